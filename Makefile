@@ -1,0 +1,44 @@
+# Every target installs what is missing first, so a fresh Debian 12 machine needs nothing else.
+SHELL := /bin/bash
+JOBS  ?= $(shell nproc)
+MINGW ?= x86_64-w64-mingw32-g++
+WINDRES ?= x86_64-w64-mingw32-windres
+DEVSERVER_PORT := 3000
+
+.PHONY: deps build run test bench devserver wincheck clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	@if ! (exec 3<>/dev/tcp/127.0.0.1/$(DEVSERVER_PORT)) 2>/dev/null; then \
+		echo "Starting the local stand-in server on 127.0.0.1:$(DEVSERVER_PORT)"; \
+		build/release/bin/tabro_devserver --port $(DEVSERVER_PORT) >build/release/devserver.log 2>&1 & \
+		for i in $$(seq 50); do (exec 3<>/dev/tcp/127.0.0.1/$(DEVSERVER_PORT)) 2>/dev/null && break; sleep 0.1; done; \
+	fi
+	build/release/bin/ovelka_business $(ARGS)
+
+devserver: build
+	build/release/bin/tabro_devserver --port $(DEVSERVER_PORT)
+
+# The Windows-only host file must stay buildable by the Windows toolchain.
+wincheck: deps
+	@mkdir -p build/wincheck
+	@$(MINGW) -std=c++20 -Wall -Wextra -Werror -municode -c host/win32_host.cpp -o build/wincheck/win32_host.o
+	@$(WINDRES) -I host/windows host/windows/ovelka_business.rc -O coff -o build/wincheck/ovelka_business.res
+	@echo "wincheck: host/win32_host.cpp and the resources build for Windows"
+
+test: deps wincheck
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(JOBS)
+
+bench: build
+	build/release/bin/tabro_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,5 @@
+#include "business_app.h"
+
+BusinessApp::BusinessApp(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("businessApp"));
+}

@@ -1,0 +1,111 @@
+// Start-up: from process start to the main window's first frame and back out, for the
+// program and for a minimal Qt Widgets program (the toolkit's floor). Reports the medians
+// of wall time and peak memory, and the program's ratio to the floor.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Sample {
+    double seconds;
+    long peakKiB;
+};
+
+std::map<std::string, std::vector<Sample>> gSamples;
+
+Sample runOnce(const std::string& program) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.emplace_back("OVELKA_EXIT_AFTER_FIRST_FRAME=1");
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", path.c_str());
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not exit cleanly (status %d)\n", path.c_str(), status);
+        std::exit(1);
+    }
+    return {seconds, usage.ru_maxrss};
+}
+
+void startup(benchmark::State& state, const std::string& name, const std::string& program) {
+    for (auto _ : state) {
+        const Sample sample = runOnce(program);
+        state.SetIterationTime(sample.seconds);
+        state.counters["peak_KiB"] = static_cast<double>(sample.peakKiB);
+        gSamples[name].push_back(sample);
+    }
+}
+
+template <typename F>
+double median(std::vector<Sample> samples, F field) {
+    std::vector<double> values;
+    for (const Sample& s : samples)
+        values.push_back(field(s));
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string bin = TABRO_BIN_DIR;
+    const std::vector<std::pair<std::string, std::string>> programs{
+        {"minimal_qt", bin + "/tabro_bench_minimal_qt"}, {"ovelka_business", bin + "/ovelka_business"}};
+    // Warm the file cache for both, so that neither pays for the first read of the libraries.
+    for (int i = 0; i < 3; ++i)
+        for (const auto& [name, program] : programs)
+            runOnce(program);
+    for (const auto& [name, program] : programs) {
+        benchmark::RegisterBenchmark(("startup/" + name).c_str(), startup, name, program)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(15);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (gSamples.count("minimal_qt") && gSamples.count("ovelka_business")) {
+        auto time = [](const Sample& s) { return s.seconds * 1000; };
+        auto peak = [](const Sample& s) { return static_cast<double>(s.peakKiB); };
+        const double floorMs = median(gSamples["minimal_qt"], time);
+        const double ourMs = median(gSamples["ovelka_business"], time);
+        const double floorKiB = median(gSamples["minimal_qt"], peak);
+        const double ourKiB = median(gSamples["ovelka_business"], peak);
+        std::printf("\nstart-up to first frame (median of %zu runs)\n", gSamples["ovelka_business"].size());
+        std::printf("  minimal Qt program : %8.1f ms  %8.0f KiB peak\n", floorMs, floorKiB);
+        std::printf("  ovelka_business    : %8.1f ms  %8.0f KiB peak\n", ourMs, ourKiB);
+        std::printf("  ratio              : %8.2f x   %8.2f x\n", ourMs / floorMs, ourKiB / floorKiB);
+    }
+    return 0;
+}

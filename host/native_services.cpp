@@ -1,0 +1,104 @@
+#include "native_services.h"
+
+#include "host_window.h"
+
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QLocale>
+#include <QTextToSpeech>
+#include <QUrl>
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+const QString kService = QStringLiteral("ovelka_business");
+}
+
+void KeychainSecureStorage::read(const QString& key, std::function<void(bool, std::optional<QString>)> done) {
+    auto* job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
+        auto* reading = static_cast<QKeychain::ReadPasswordJob*>(finished);
+        switch (reading->error()) {
+        case QKeychain::NoError:
+            done(true, reading->textData());
+            break;
+        case QKeychain::EntryNotFound:
+            done(true, std::nullopt);
+            break;
+        default:
+            done(false, std::nullopt);
+        }
+    });
+    job->start();
+}
+
+void KeychainSecureStorage::write(const QString& key, const QString& value, std::function<void(bool)> done) {
+    auto* job = new QKeychain::WritePasswordJob(kService);
+    job->setKey(key);
+    job->setTextData(value);
+    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
+        done(finished->error() == QKeychain::NoError);
+    });
+    job->start();
+}
+
+void KeychainSecureStorage::remove(const QString& key, std::function<void(bool)> done) {
+    auto* job = new QKeychain::DeletePasswordJob(kService);
+    job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
+        done(finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound);
+    });
+    job->start();
+}
+
+SystemSpeech::~SystemSpeech() = default;
+
+QTextToSpeech* SystemSpeech::engine() const {
+    if (!_engine)
+        _engine = std::make_unique<QTextToSpeech>();
+    return _engine.get();
+}
+
+bool SystemSpeech::available() const {
+    return engine()->state() != QTextToSpeech::Error;
+}
+
+void SystemSpeech::say(const QString& text, const QString& languageTag) {
+    QTextToSpeech* voice = engine();
+    if (!languageTag.isEmpty())
+        voice->setLocale(QLocale(languageTag));
+    voice->say(text);
+}
+
+bool SystemLinkOpener::allowed(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+bool SystemLinkOpener::open(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!allowed(url))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+HostServices::HostServices(HostWindow* window, QStringList arguments)
+    : _window(window), _arguments(std::move(arguments)) {}
+
+QWidget* HostServices::mainWindow() const {
+    return _window;
+}
+
+void HostServices::setRoot(QWidget* root) {
+    _window->setRoot(root);
+}

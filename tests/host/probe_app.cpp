@@ -1,0 +1,55 @@
+// A stand-in app library for the host's tests: writes what the host handed it (the
+// arguments and the main window's title and sizes) to $TABRO_PROBE_OUT once the window
+// is on screen, then quits.
+#include "native/tabro_host.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+QJsonArray sizeOf(QSize size) {
+    return QJsonArray{size.width(), size.height()};
+}
+} // namespace
+
+extern "C" Q_DECL_EXPORT int tabroAppAbi() {
+    return kTabroAppAbi;
+}
+
+extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
+    if (qEnvironmentVariableIsSet("TABRO_PROBE_FAIL")) {
+        *error = QStringLiteral("probe asked to fail");
+        return false;
+    }
+    auto* root = new QWidget;
+    root->setObjectName(QStringLiteral("probeRoot"));
+    host->setRoot(root);
+    const QStringList arguments = host->arguments();
+    auto* poll = new QTimer(root);
+    QObject::connect(poll, &QTimer::timeout, root, [host, arguments, root] {
+        QWidget* window = host->mainWindow();
+        if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
+            return;
+        QJsonObject out{
+            {"arguments", QJsonArray::fromStringList(arguments)},
+            {"title", window->windowTitle()},
+            {"size", sizeOf(window->size())},
+            {"minimumSize", sizeOf(window->minimumSize())},
+            {"position", QJsonArray{window->pos().x(), window->pos().y()}},
+            {"rootFills", root->size() == window->size()},
+        };
+        QFile file(qEnvironmentVariable("TABRO_PROBE_OUT"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(out).toJson());
+        file.close();
+        QApplication::quit();
+    });
+    poll->start(10);
+    return true;
+}

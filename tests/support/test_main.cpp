@@ -1,0 +1,77 @@
+#include "test_main.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+struct Entry {
+    const char* name;
+    std::function<std::unique_ptr<QObject>()> make;
+};
+
+std::vector<Entry>& registry() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+QString gBaseSettings;
+} // namespace
+
+bool tabroRegisterTest(const char* name, std::function<std::unique_ptr<QObject>()> make) {
+    registry().push_back({name, std::move(make)});
+    return true;
+}
+
+TempSettings::TempSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, _dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _dir.path());
+}
+
+TempSettings::~TempSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, gBaseSettings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gBaseSettings);
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("OvelkaTests"));
+    QApplication::setApplicationName(QStringLiteral("tests"));
+    QStandardPaths::setTestModeEnabled(true);
+
+    // No test ever touches the user's real preferences.
+    QTemporaryDir settingsDir;
+    gBaseSettings = settingsDir.path();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, gBaseSettings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gBaseSettings);
+
+    QStringList args = app.arguments();
+    QString only;
+    for (qsizetype i = args.size() - 1; i > 0; --i) {
+        if (args[i].startsWith(QLatin1String("--class="))) {
+            only = args[i].mid(8);
+            args.removeAt(i);
+        }
+    }
+
+    int failed = 0;
+    int ran = 0;
+    for (const Entry& entry : registry()) {
+        if (!only.isEmpty() && only != QLatin1String(entry.name))
+            continue;
+        std::unique_ptr<QObject> test = entry.make();
+        failed += QTest::qExec(test.get(), args) != 0 ? 1 : 0;
+        ++ran;
+    }
+    if (ran == 0) {
+        std::fprintf(stderr, "no test class ran\n");
+        return 1;
+    }
+    return failed;
+}
