@@ -1,0 +1,91 @@
+#pragma once
+// Delivery map, zones and zone files as the server answers them, and the points and
+// polygons written back with coordinates rounded to six decimals.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct GeoPoint {
+    double lat = 0;
+    double lng = 0;
+
+    static GeoPoint fromJson(const QJsonObject& json);
+    // [latitude, longitude], each rounded to six decimals.
+    QJsonArray toPair() const;
+};
+
+struct Zone {
+    QString id;
+    QString code;
+    QString name;
+    std::optional<QString> color;
+    QString fee;
+    std::optional<qint64> slaMinutes;
+    std::optional<qint64> promisedMinutes;
+    std::optional<QString> minOrder;
+    std::optional<QString> freeFrom;
+    std::optional<QString> cityId;
+
+    static Zone fromJson(const QJsonObject& json);
+};
+
+struct ZoneArea {
+    QString zoneId;
+    QList<GeoPoint> polygon;
+
+    static ZoneArea fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct DeliveryMap {
+    QString restaurantName;
+    QString cityName;
+    std::optional<GeoPoint> center;
+    std::optional<GeoPoint> view;
+    QString urlTemplate;
+    QStringList subdomains;
+    QString attribution;
+    QString crs;
+    QList<Zone> zones;
+    QList<Zone> inactiveZones;
+    QList<ZoneArea> areas;
+    bool editable = false;
+
+    static DeliveryMap fromJson(const QJsonObject& json);
+    // An active zone by id; inactive zones are not looked at.
+    std::optional<Zone> zone(const QString& id) const;
+};
+
+struct ProposedZone {
+    QString name;
+    std::optional<QString> color;
+    std::optional<QString> fee;
+
+    static ProposedZone fromJson(const QJsonObject& json);
+};
+
+struct ParsedPolygon {
+    QString name;
+    std::optional<QString> text;
+    std::optional<QString> fee;
+    std::optional<QString> color;
+    std::optional<QString> zoneId;
+    std::optional<ProposedZone> newZone;
+    QList<GeoPoint> polygon;
+    std::optional<QString> problem;
+
+    static ParsedPolygon fromJson(const QJsonObject& json);
+};
+
+struct ParsedZoneFile {
+    QList<ParsedPolygon> items;
+    std::optional<GeoPoint> branchPoint;
+    std::optional<QString> branchPointName;
+
+    static ParsedZoneFile fromJson(const QJsonObject& json);
+};
