@@ -1,0 +1,371 @@
+// The spreadsheet writer: the parts inside the package, the cells and styles in the sheet,
+// and a real spreadsheet program reading back exactly the cells that were written.
+#include "state/money.h"
+#include "state/xlsx.h"
+#include "test_main.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ZipEntry {
+    QString name;
+    quint16 method = 0;
+    quint8 system = 0;
+    quint32 attributes = 0;
+    QByteArray content;
+};
+
+QList<ZipEntry> unzip(const QByteArray& bytes) {
+    QList<ZipEntry> out;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!archive) {
+        qWarning("not a zip archive: %s", zip_error_strerror(&error));
+        if (source)
+            zip_source_free(source);
+        return out;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, i, 0, &stat);
+        ZipEntry entry;
+        entry.name = QString::fromUtf8(stat.name);
+        entry.method = stat.comp_method;
+        zip_file_get_external_attributes(archive, i, 0, &entry.system, &entry.attributes);
+        entry.content.resize(static_cast<qsizetype>(stat.size));
+        zip_file_t* file = zip_fopen_index(archive, i, 0);
+        zip_fread(file, entry.content.data(), stat.size);
+        zip_fclose(file);
+        out.append(entry);
+    }
+    zip_discard(archive);
+    return out;
+}
+
+QByteArray part(const QByteArray& xlsx, const QString& name) {
+    for (const ZipEntry& entry : unzip(xlsx)) {
+        if (entry.name == name)
+            return entry.content;
+    }
+    return {};
+}
+
+struct Cell {
+    QString ref;
+    QString type;
+    QString style;
+    QString text; // the inline string or the stored value
+};
+
+struct Sheet {
+    QList<int> widths;
+    QList<QList<Cell>> rows;
+    QString paneState;
+    QString error;
+};
+
+Sheet readSheet(const QByteArray& xlsx) {
+    Sheet sheet;
+    QXmlStreamReader xml(part(xlsx, u"xl/worksheets/sheet1.xml"_s));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"pane")
+            sheet.paneState = a.value(u"state"_s).toString();
+        else if (xml.name() == u"col")
+            sheet.widths.append(a.value(u"width"_s).toInt());
+        else if (xml.name() == u"row")
+            sheet.rows.append(QList<Cell>());
+        else if (xml.name() == u"c")
+            sheet.rows.last().append(Cell{a.value(u"r"_s).toString(), a.value(u"t"_s).toString(), a.value(u"s"_s).toString(), {}});
+        else if (xml.name() == u"t" || xml.name() == u"v")
+            sheet.rows.last().last().text = xml.readElementText();
+    }
+    if (xml.hasError())
+        sheet.error = xml.errorString();
+    return sheet;
+}
+
+QString xmlError(const QByteArray& content) {
+    QXmlStreamReader xml(content);
+    while (!xml.atEnd())
+        xml.readNext();
+    return xml.hasError() ? xml.errorString() : QString();
+}
+
+QVariant number(const QString& text) {
+    return QVariant::fromValue(XlsxNumber{text});
+}
+
+// RFC 4180 fields, quotes doubled inside quoted fields.
+QList<QStringList> parseCsv(const QString& text) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field.append(u'"');
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field.append(c);
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(field);
+            field.clear();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            row.append(field);
+            field.clear();
+            rows.append(row);
+            row.clear();
+        } else {
+            field.append(c);
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) {
+        row.append(field);
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+class XlsxPackageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void packageParts() {
+        const QByteArray xlsx = xlsxBytes(u"Продажи"_s, {u"Блюдо"_s}, {{u"Плов"_s}});
+        const QList<ZipEntry> entries = unzip(xlsx);
+        QStringList names;
+        for (const ZipEntry& entry : entries)
+            names.append(entry.name);
+        QCOMPARE(names, (QStringList{u"[Content_Types].xml"_s, u"_rels/.rels"_s, u"xl/workbook.xml"_s,
+                                     u"xl/_rels/workbook.xml.rels"_s, u"xl/styles.xml"_s, u"xl/worksheets/sheet1.xml"_s}));
+        for (const ZipEntry& entry : entries) {
+            QCOMPARE(entry.method, ZIP_CM_DEFLATE);
+            QCOMPARE(entry.system, ZIP_OPSYS_UNIX);
+            QCOMPARE(entry.attributes >> 16, 0100644u);
+            QVERIFY(entry.content.startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><)"));
+            QVERIFY(!entry.content.contains('\n'));
+            QVERIFY2(xmlError(entry.content).isEmpty(), qPrintable(entry.name + u": "_s + xmlError(entry.content)));
+        }
+        QVERIFY(part(xlsx, u"xl/workbook.xml"_s).contains(u"<sheet name=\"Продажи\" sheetId=\"1\" r:id=\"rId1\"/>"_s.toUtf8()));
+        const QByteArray styles = part(xlsx, u"xl/styles.xml"_s);
+        QVERIFY(styles.contains(R"(<xf numFmtId="4" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)"));
+        QVERIFY(styles.contains(R"(<xf numFmtId="3" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)"));
+        QCOMPARE(readSheet(xlsx).paneState, u"frozen"_s);
+    }
+
+    void cells_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("type"); // "" number, "inlineStr" text, "none" no cell
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole number") << number(u"1234"_s) << QString() << u"3"_s << u"1234"_s;
+        QTest::newRow("fraction keeps its zero") << number(u"1234.50"_s) << QString() << u"2"_s << u"1234.50"_s;
+        QTest::newRow("zero fraction is whole") << number(u"1234.000"_s) << QString() << u"3"_s << u"1234.000"_s;
+        QTest::newRow("negative") << number(u"-5"_s) << QString() << u"3"_s << u"-5"_s;
+        QTest::newRow("grouped digits are text") << number(u"1 234"_s) << u"inlineStr"_s << QString() << u"1 234"_s;
+        QTest::newRow("comma is text") << number(u"12,5"_s) << u"inlineStr"_s << QString() << u"12,5"_s;
+        QTest::newRow("empty number is an empty text") << number(QString()) << u"inlineStr"_s << QString() << QString();
+        QTest::newRow("plain number is text") << QVariant(42) << u"inlineStr"_s << QString() << u"42"_s;
+        QTest::newRow("other value as its text") << QVariant(QDate(2024, 3, 7)) << u"inlineStr"_s << QString() << u"2024-03-07"_s;
+        QTest::newRow("escaped, spaces kept") << QVariant(u"  a&b <c> \"d\" 'e'  "_s) << u"inlineStr"_s << QString()
+                                              << u"  a&b <c> \"d\" 'e'  "_s;
+        QTest::newRow("formula stays text") << QVariant(u"=1+2"_s) << u"inlineStr"_s << QString() << u"=1+2"_s;
+        QTest::newRow("empty text") << QVariant(u""_s) << u"none"_s << QString() << QString();
+        QTest::newRow("none") << QVariant() << u"none"_s << QString() << QString();
+    }
+    void cells() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, type);
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        const QByteArray xlsx = xlsxBytes(u"S"_s, {u"A"_s, u"B"_s}, {{value, u"after"_s}});
+        const Sheet sheet = readSheet(xlsx);
+        QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
+        QCOMPARE(sheet.rows.size(), 2);
+        const QList<Cell>& row = sheet.rows.at(1);
+        // The next cell keeps its own column whether or not this one was written.
+        QCOMPARE(row.last().ref, u"B2"_s);
+        if (type == u"none") {
+            QCOMPARE(row.size(), 1);
+            return;
+        }
+        QCOMPARE(row.size(), 2);
+        QCOMPARE(row.first().ref, u"A2"_s);
+        QCOMPARE(row.first().type, type);
+        QCOMPARE(row.first().style, style);
+        QCOMPARE(row.first().text, text);
+    }
+
+    void headerAndEscaping() {
+        const QByteArray xlsx = xlsxBytes(u"A&B <\"'>"_s, {u"Сумма & итог"_s, u" Дата "_s}, {});
+        const Sheet sheet = readSheet(xlsx);
+        QCOMPARE(sheet.rows.size(), 1); // no rows: only the frozen header
+        for (const Cell& cell : sheet.rows.at(0)) {
+            QCOMPARE(cell.type, u"inlineStr"_s);
+            QCOMPARE(cell.style, u"1"_s);
+        }
+        QCOMPARE(sheet.rows.at(0).at(0).text, u"Сумма & итог"_s);
+        QCOMPARE(sheet.rows.at(0).at(1).text, u" Дата "_s);
+        QVERIFY(part(xlsx, u"xl/workbook.xml"_s).contains("name=\"A&amp;B &lt;&quot;&apos;&gt;\""));
+        QCOMPARE(escape(u"&<>\"'"_s), u"&amp;&lt;&gt;&quot;&apos;"_s);
+    }
+
+    void columnWidths() {
+        const QByteArray xlsx = xlsxBytes(u"S"_s, {QString(70, u'x'), QString(), u"Кол-во"_s},
+                                          {{u"a"_s, QVariant(), number(u"12345"_s), u"extra column text"_s}});
+        // 70 is capped at 60; an empty column is 6 wide; a number counts 3 more; the extra
+        // column beyond the header is sized from its data.
+        QCOMPARE(readSheet(xlsx).widths, (QList<int>{60, 6, 10, 19}));
+    }
+
+    void columnLetters() {
+        QVariantList wide;
+        for (int i = 0; i < 703; ++i)
+            wide.append(u"x"_s);
+        const Sheet sheet = readSheet(xlsxBytes(u"S"_s, {}, {wide}));
+        const QList<Cell>& row = sheet.rows.at(1);
+        QCOMPARE(row.size(), 703);
+        const QList<std::pair<int, QString>> expected{{1, u"A2"_s},   {26, u"Z2"_s},   {27, u"AA2"_s}, {52, u"AZ2"_s},
+                                                      {53, u"BA2"_s}, {702, u"ZZ2"_s}, {703, u"AAA2"_s}};
+        for (const auto& [column, ref] : expected)
+            QCOMPARE(row.at(column - 1).ref, ref);
+    }
+
+    // Names spreadsheet programs refuse would make the file fail to open.
+    void sheetNamesAreMadeValid_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("short stays") << u"Выручка"_s << u"Выручка"_s;
+        QTest::newRow("forbidden characters") << u"Отчёт [01/03:31/03]*?\\"_s << u"Отчёт _01_03_31_03____"_s;
+        QTest::newRow("cut to 31") << u"Продажи по филиалам за первый квартал 2024 года"_s
+                                   << u"Продажи по филиалам за первый к"_s;
+        QTest::newRow("surrogate pair not cut") << QString(30, u'a') + u"\U0001F600"_s << QString(30, u'a');
+        QTest::newRow("apostrophes at the ends") << u"'Итог'"_s << u"Итог"_s;
+        QTest::newRow("empty") << QString() << u"Лист1"_s;
+        QTest::newRow("only bad characters") << u"\u0001\u0002"_s << u"Лист1"_s;
+    }
+    void sheetNamesAreMadeValid() {
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        QXmlStreamReader xml(part(xlsxBytes(given, {u"A"_s}, {}), u"xl/workbook.xml"_s));
+        QString name;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
+                name = xml.attributes().value(u"name"_s).toString();
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(name, written);
+    }
+
+    void charactersXmlCannotHoldAreDropped() {
+        const QString text = u"a\u0001b\u0008c\u000Bd\uFFFEe\uFFFF"_s + QChar(0xD800) + u"f\tg\U0001F600"_s;
+        const QByteArray xlsx = xlsxBytes(u"S\u0002"_s, {u"head\u001F"_s}, {{text, number(u"1"_s)}});
+        for (const ZipEntry& entry : unzip(xlsx))
+            QVERIFY2(xmlError(entry.content).isEmpty(), qPrintable(entry.name + u": "_s + xmlError(entry.content)));
+        const Sheet sheet = readSheet(xlsx);
+        QCOMPARE(sheet.rows.at(0).at(0).text, u"head"_s);
+        QCOMPARE(sheet.rows.at(1).at(0).text, u"abcdef\tg\U0001F600"_s);
+    }
+};
+
+class XlsxReaderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A real spreadsheet program opens the file and gives back exactly the cells written.
+    void libreOfficeReadsItBack() {
+        const QString office = QStandardPaths::findExecutable(u"libreoffice"_s);
+        if (office.isEmpty())
+            QSKIP("libreoffice is not installed (scripts/install-deps installs libreoffice-calc)");
+
+        const QString longName = u"Продажи: филиалы/кухни за март 2024 года"_s;
+        const QString sheetName = u"Продажи_ филиалы_кухни за март "_s; // made valid: 31 characters
+        const QStringList header{u"Блюдо"_s, u"Сумма"_s, u"Кол-во"_s, u"Дата"_s, u"Комментарий"_s};
+        const QList<QVariantList> rows{
+            {u"Шашлык из баранины"_s, number(u"1234.50"_s), number(u"3"_s), u"2024-03-07"_s,
+             u"  с луком & <соусом> \"острым\", 'да'  "_s},
+            {u"Қымыз"_s, number(u"-5"_s), QVariant(), QDate(2024, 3, 8), u""_s},
+            {QVariant(), number(u"1234567.125"_s), number(u"0.000"_s), QString(), u"=1+2"_s},
+            {u"007"_s, number(u"12,5"_s), number(u"98765432101"_s), u"31.12.2024"_s, u"конец"_s},
+        };
+        // What each written cell must read back as; numbers are compared by value.
+        const QList<QStringList> expected{
+            header,
+            {u"Шашлык из баранины"_s, u"#1234.50"_s, u"#3"_s, u"2024-03-07"_s, u"  с луком & <соусом> \"острым\", 'да'  "_s},
+            {u"Қымыз"_s, u"#-5"_s, QString(), u"2024-03-08"_s, QString()},
+            {QString(), u"#1234567.125"_s, u"#0"_s, QString(), u"=1+2"_s},
+            {u"007"_s, u"12,5"_s, u"#98765432101"_s, u"31.12.2024"_s, u"конец"_s},
+        };
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(u"report.xlsx"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xlsxBytes(longName, header, rows));
+        file.close();
+
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // Its own profile folder, so parallel runs never share one; every sheet to its own
+        // file named after the sheet; raw values, not the shown formats.
+        process.start(office, {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
+                               u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"_s,
+                               u"--outdir"_s, dir.filePath(u"out"_s), file.fileName()});
+        QVERIFY2(process.waitForFinished(180000), "libreoffice did not finish");
+        const QString log = QString::fromUtf8(process.readAll());
+        QVERIFY2(process.exitCode() == 0, qPrintable(log));
+
+        const QStringList produced = QDir(dir.filePath(u"out"_s)).entryList(QDir::Files);
+        QCOMPARE(produced, QStringList{u"report-"_s + sheetName + u".csv"_s});
+        QFile csv(dir.filePath(u"out/"_s + produced.first()));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QStringList> cells = parseCsv(QString::fromUtf8(csv.readAll()));
+        QCOMPARE(cells.size(), expected.size());
+        for (qsizetype r = 0; r < expected.size(); ++r) {
+            QCOMPARE(cells.at(r).size(), expected.at(r).size());
+            for (qsizetype c = 0; c < expected.at(r).size(); ++c) {
+                const QString& want = expected.at(r).at(c);
+                const QString& got = cells.at(r).at(c);
+                if (want.startsWith(u'#'))
+                    QVERIFY2(addMoney({got}) == addMoney({want.mid(1)}) && !got.isEmpty(),
+                             qPrintable(u"number %1 read back as %2"_s.arg(want.mid(1), got)));
+                else
+                    QCOMPARE(got, want);
+            }
+        }
+    }
+};
+
+TABRO_TEST(XlsxPackageTest)
+TABRO_TEST(XlsxReaderTest)
+
+#include "xlsx_test.moc"
