@@ -56,15 +56,15 @@ qint64 truncated(const QJsonValue& value) {
 ModelReadError::ModelReadError(const QString& path, const QString& problem)
     : std::runtime_error(
           (QStringLiteral("The server's answer cannot be read: \"%1\" %2").arg(path, problem)).toStdString()),
-      _path(path),
-      _problem(problem) {}
+      _path(path), _problem(problem) {}
 
 ModelReadError ModelReadError::within(const QString& prefix) const {
     if (_path.isEmpty())
         return ModelReadError(prefix, _problem);
     if (prefix.isEmpty())
         return *this;
-    return ModelReadError(_path.startsWith(u'[') ? QString(prefix + _path) : QString(prefix + u'.' + _path), _problem);
+    return ModelReadError(_path.startsWith(u'[') ? QString(prefix + _path) : QString(prefix + u'.' + _path),
+                          _problem);
 }
 
 JsonFields::JsonFields(const QJsonObject& object, const QString& path) : _object(object), _path(path) {}
@@ -106,7 +106,8 @@ qint64 JsonFields::integer(const QString& key) const {
     const QJsonValue value = present(key);
     const std::optional<qint64> out = integerOf(value);
     if (!out)
-        fail(key, QStringLiteral("must be a whole number, not ") + (value.isDouble() ? QStringLiteral("a fraction") : describe(value)));
+        fail(key, QStringLiteral("must be a whole number, not ") +
+                      (value.isDouble() ? QStringLiteral("a fraction") : describe(value)));
     return *out;
 }
 

@@ -62,8 +62,7 @@ public:
     std::optional<JsonFields> optFields(const QString& key) const;
 
     // A nested object read by a record reader.
-    template <class Read>
-    auto record(const QString& key, Read read) const -> decltype(read(QJsonObject())) {
+    template <class Read> auto record(const QString& key, Read read) const -> decltype(read(QJsonObject())) {
         const QJsonObject nested = jsonObject(key);
         return within(pathOf(key), [&] { return read(nested); });
     }
@@ -88,8 +87,7 @@ public:
     [[noreturn]] void fail(const QString& key, const QString& problem) const;
 
     // Runs a reader and puts the given path in front of the paths of its errors.
-    template <class F>
-    static auto within(const QString& path, F f) -> decltype(f()) {
+    template <class F> static auto within(const QString& path, F f) -> decltype(f()) {
         try {
             return f();
         } catch (const ModelReadError& error) {

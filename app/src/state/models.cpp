@@ -397,7 +397,8 @@ ReturnedOrder ReturnedOrder::fromJson(const QJsonObject& json) {
     out.returnOutcome = f.optText(u"returnOutcome"_s);
     out.returnOutcomeReason = f.optText(u"returnOutcomeReason"_s);
     f.text(u"status"_s);
-    for (const QString& key : {u"returnOutcomeOrderId"_s, u"redeliveryFee"_s, u"madeFromOrderId"_s, u"staffUserId"_s})
+    for (const QString& key :
+         {u"returnOutcomeOrderId"_s, u"redeliveryFee"_s, u"madeFromOrderId"_s, u"staffUserId"_s})
         f.optText(key);
     return out;
 }

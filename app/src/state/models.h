@@ -119,8 +119,7 @@ struct BoardCard {
 
     // Where the order came from and how the guest pays, in the kit catalogue's words:
     // "Сайт · Наличные курьеру · Сдача с 5 000 ₸".
-    template <class Strings>
-    QString channelLabel(const Strings& strings) const {
+    template <class Strings> QString channelLabel(const Strings& strings) const {
         QStringList parts;
         if (source)
             parts.append(strings.orderSource(*source));

@@ -140,7 +140,11 @@ int Money::compareTo(const Money& other) const {
 }
 
 size_t qHash(const Money& money, size_t seed) noexcept {
-    return qHash(QString::fromStdString(money.tiyn().str()), seed);
+    const Tiyn& t = money.tiyn();
+    const Tiyn magnitude = t < 0 ? Tiyn(-t) : t;
+    const Tiyn low = magnitude & Tiyn(std::numeric_limits<quint64>::max());
+    const Tiyn high = magnitude >> 64;
+    return qHashMulti(seed, static_cast<quint64>(low), static_cast<quint64>(high), t < 0);
 }
 
 QString jsonDecimalText(const QJsonValue& value) {
@@ -192,8 +196,8 @@ QString moneyOfTiyn(const Tiyn& tiyn) {
     const Tiyn magnitude = tiyn < 0 ? Tiyn(-tiyn) : tiyn;
     const Tiyn whole = magnitude / 100;
     const int cents = static_cast<int>(magnitude % 100);
-    return (tiyn < 0 ? QStringLiteral("-") : QString()) + textOf(whole) + u'.'
-           + QStringLiteral("%1").arg(cents, 2, 10, QChar(u'0'));
+    return (tiyn < 0 ? QStringLiteral("-") : QString()) + textOf(whole) + u'.' +
+           QStringLiteral("%1").arg(cents, 2, 10, QChar(u'0'));
 }
 
 int compareDecimal(const QString& a, const QString& b) {

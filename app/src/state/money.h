@@ -58,8 +58,7 @@ private:
 
 size_t qHash(const Money& money, size_t seed = 0) noexcept;
 
-template <>
-struct std::hash<Money> {
+template <> struct std::hash<Money> {
     size_t operator()(const Money& money) const noexcept { return qHash(money); }
 };
 

@@ -95,18 +95,19 @@ void writeRow(QString& xml, qsizetype rowNumber, const QVariantList& cells, bool
     xml += u"<row r=\""_s + r + u"\">"_s;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const QVariant& value = cells.at(i);
-        if (isNone(value) || (value.metaType() == QMetaType::fromType<QString>() && value.toString().isEmpty()))
+        if (isNone(value) ||
+            (value.metaType() == QMetaType::fromType<QString>() && value.toString().isEmpty()))
             continue;
         const QString ref = columnLetters(i + 1) + r;
         if (isXlsxNumber(value) && isNumber(value.value<XlsxNumber>())) {
             const QString text = value.value<XlsxNumber>().text;
             const bool whole = !text.contains(u'.') || text.contains(wholeNumber);
-            xml += u"<c r=\""_s + ref + u"\" s=\""_s + (whole ? u"3"_s : u"2"_s) + u"\"><v>"_s + text
-                   + u"</v></c>"_s;
+            xml += u"<c r=\""_s + ref + u"\" s=\""_s + (whole ? u"3"_s : u"2"_s) + u"\"><v>"_s + text +
+                   u"</v></c>"_s;
             continue;
         }
-        xml += u"<c r=\""_s + ref + u"\" t=\"inlineStr\""_s + (bold ? u" s=\"1\""_s : QString())
-               + u"><is><t xml:space=\"preserve\">"_s + escape(xmlSafe(textOf(value))) + u"</t></is></c>"_s;
+        xml += u"<c r=\""_s + ref + u"\" t=\"inlineStr\""_s + (bold ? u" s=\"1\""_s : QString()) +
+               u"><is><t xml:space=\"preserve\">"_s + escape(xmlSafe(textOf(value))) + u"</t></is></c>"_s;
     }
     xml += u"</row>"_s;
 }
@@ -132,9 +133,9 @@ QList<qsizetype> columnWidths(const QStringList& header, const QList<QVariantLis
 }
 
 QString worksheet(const QStringList& header, const QList<QVariantList>& rows) {
-    QString xml = declaration + u"<worksheet xmlns=\""_s + mainNs + u"\">"_s
-                  + u"<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
-                    u"activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>"_s;
+    QString xml = declaration + u"<worksheet xmlns=\""_s + mainNs + u"\">"_s +
+                  u"<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
+                  u"activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>"_s;
     const QList<qsizetype> widths = columnWidths(header, rows);
     // An empty cols element breaks the schema; a sheet without any column simply has none.
     if (!widths.isEmpty()) {
@@ -142,8 +143,8 @@ QString worksheet(const QStringList& header, const QList<QVariantList>& rows) {
         for (qsizetype i = 0; i < widths.size(); ++i) {
             const QString n = QString::number(i + 1);
             const qsizetype width = std::clamp<qsizetype>(widths.at(i) + 2, 6, 60);
-            xml += u"<col min=\""_s + n + u"\" max=\""_s + n + u"\" width=\""_s + QString::number(width)
-                   + u"\" customWidth=\"1\"/>"_s;
+            xml += u"<col min=\""_s + n + u"\" max=\""_s + n + u"\" width=\""_s + QString::number(width) +
+                   u"\" customWidth=\"1\"/>"_s;
         }
         xml += u"</cols>"_s;
     }
@@ -159,50 +160,54 @@ QString worksheet(const QStringList& header, const QList<QVariantList>& rows) {
 }
 
 QString contentTypes() {
-    return declaration
-           + u"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-             u"<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-             u"<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-             u"<Override PartName=\"/xl/workbook.xml\" "
-             u"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-             u"<Override PartName=\"/xl/worksheets/sheet1.xml\" "
-             u"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-             u"<Override PartName=\"/xl/styles.xml\" "
-             u"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-             u"</Types>"_s;
+    return declaration +
+           u"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+           u"<Default Extension=\"rels\" "
+           u"ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+           u"<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+           u"<Override PartName=\"/xl/workbook.xml\" "
+           u"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+           u"<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+           u"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+           u"<Override PartName=\"/xl/styles.xml\" "
+           u"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+           u"</Types>"_s;
 }
 
 QString packageRels() {
-    return declaration + u"<Relationships xmlns=\""_s + packageRelsNs + u"\"><Relationship Id=\"rId1\" Type=\""_s
-           + officeRelsNs + u"/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"_s;
+    return declaration + u"<Relationships xmlns=\""_s + packageRelsNs +
+           u"\"><Relationship Id=\"rId1\" Type=\""_s + officeRelsNs +
+           u"/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"_s;
 }
 
 QString workbook(const QString& sheetName) {
-    return declaration + u"<workbook xmlns=\""_s + mainNs + u"\" xmlns:r=\""_s + officeRelsNs
-           + u"\"><sheets><sheet name=\""_s + escape(validSheetName(sheetName))
-           + u"\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"_s;
+    return declaration + u"<workbook xmlns=\""_s + mainNs + u"\" xmlns:r=\""_s + officeRelsNs +
+           u"\"><sheets><sheet name=\""_s + escape(validSheetName(sheetName)) +
+           u"\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"_s;
 }
 
 QString workbookRels() {
-    return declaration + u"<Relationships xmlns=\""_s + packageRelsNs + u"\"><Relationship Id=\"rId1\" Type=\""_s
-           + officeRelsNs + u"/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\""_s
-           + officeRelsNs + u"/styles\" Target=\"styles.xml\"/></Relationships>"_s;
+    return declaration + u"<Relationships xmlns=\""_s + packageRelsNs +
+           u"\"><Relationship Id=\"rId1\" Type=\""_s + officeRelsNs +
+           u"/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\""_s +
+           officeRelsNs + u"/styles\" Target=\"styles.xml\"/></Relationships>"_s;
 }
 
 QString styles() {
-    return declaration + u"<styleSheet xmlns=\""_s + mainNs + u"\">"_s
-           + u"<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font>"
-             u"<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
-             u"<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-             u"<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-             u"<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-             u"<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-             u"<cellXfs count=\"4\">"
-             u"<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-             u"<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-             u"<xf numFmtId=\"4\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-             u"<xf numFmtId=\"3\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-             u"</cellXfs></styleSheet>"_s;
+    return declaration + u"<styleSheet xmlns=\""_s + mainNs + u"\">"_s +
+           u"<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font>"
+           u"<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+           u"<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+           u"<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+           u"<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+           u"<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+           u"borderId=\"0\"/></cellStyleXfs>"
+           u"<cellXfs count=\"4\">"
+           u"<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+           u"<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+           u"<xf numFmtId=\"4\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+           u"<xf numFmtId=\"3\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+           u"</cellXfs></styleSheet>"_s;
 }
 
 [[noreturn]] void zipFailed(const char* what, const char* detail) {
@@ -238,9 +243,9 @@ QByteArray zipped(const std::vector<std::pair<const char*, QByteArray>>& entries
             zipFailed(name, detail.c_str());
         }
         const auto i = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 0) != 0
-            || zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0
-            || zip_file_set_mtime(archive, i, now, 0) != 0) {
+        if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 0) != 0 ||
+            zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0 ||
+            zip_file_set_mtime(archive, i, now, 0) != 0) {
             const std::string detail = zip_strerror(archive);
             zip_discard(archive);
             zipFailed(name, detail.c_str());

@@ -67,7 +67,8 @@ QJsonObject with(const QJsonObject& object, const QString& path, const QJsonValu
 // The kit catalogue's Russian payment and source texts, as the channel line needs them.
 struct RussianTexts {
     QString orderSource(const QString& code) const {
-        static const QHash<QString, QString> labels{{u"POS"_s, u"Касса"_s}, {u"WEB"_s, u"Сайт"_s}, {u"APP"_s, u"Приложение"_s}};
+        static const QHash<QString, QString> labels{
+            {u"POS"_s, u"Касса"_s}, {u"WEB"_s, u"Сайт"_s}, {u"APP"_s, u"Приложение"_s}};
         return labels.value(code, u"Другой канал"_s);
     }
     QString paidOnline() const { return u"Онлайн, оплачено"_s; }
@@ -147,7 +148,8 @@ class RecordsTest : public QObject {
 
 private Q_SLOTS:
     void branch() {
-        const Branch b = Branch::fromJson(json(R"({"id": "r1", "name": "Абай", "timezone": "Asia/Almaty", "cityId": null})"));
+        const Branch b = Branch::fromJson(
+            json(R"({"id": "r1", "name": "Абай", "timezone": "Asia/Almaty", "cityId": null})"));
         QCOMPARE(b.id, u"r1"_s);
         QCOMPARE(b.name, u"Абай"_s);
         QCOMPARE(b.timezone, std::optional<QString>(u"Asia/Almaty"_s));
@@ -211,7 +213,8 @@ private Q_SLOTS:
         const RussianTexts texts;
         const QString dot = u" \u00B7 "_s;
         BoardCard card = BoardCard::fromJson(json(cardJson));
-        QCOMPARE(card.channelLabel(texts), u"Сайт"_s + dot + u"Наличные курьеру"_s + dot + u"Сдача с 5\u00A0000\u00A0\u20B8"_s);
+        QCOMPARE(card.channelLabel(texts),
+                 u"Сайт"_s + dot + u"Наличные курьеру"_s + dot + u"Сдача с 5\u00A0000\u00A0\u20B8"_s);
 
         card.paymentStatus = u"PAID"_s;
         QVERIFY(card.paid());
@@ -224,8 +227,10 @@ private Q_SLOTS:
         QCOMPARE(card.channelLabel(texts), u"Сайт"_s + dot + u"Онлайн, оплачено"_s);
 
         card.source.reset();
-        for (const auto& [method, label] : {std::pair{u"CARD"_s, u"Картой курьеру"_s}, {u"HALYK"_s, u"Картой курьеру"_s},
-                                            {u"KASPI"_s, u"Kaspi QR курьеру"_s}, {u"BARTER"_s, u"Другой способ"_s}}) {
+        for (const auto& [method, label] : {std::pair{u"CARD"_s, u"Картой курьеру"_s},
+                                            {u"HALYK"_s, u"Картой курьеру"_s},
+                                            {u"KASPI"_s, u"Kaspi QR курьеру"_s},
+                                            {u"BARTER"_s, u"Другой способ"_s}}) {
             card.intendedPaymentMethod = method;
             QCOMPARE(card.channelLabel(texts), label);
         }
@@ -239,10 +244,11 @@ private Q_SLOTS:
         QCOMPARE(order.address, std::optional<QString>(u"ул. Абая, 10"_s));
         QCOMPARE(order.returnedAt->toUTC().time(), QTime(12, 0));
 
-        const ReturnedOrder byAddress = ReturnedOrder::fromJson(without(json(returnedJson), u"deliveryAddress.text"_s));
+        const ReturnedOrder byAddress =
+            ReturnedOrder::fromJson(without(json(returnedJson), u"deliveryAddress.text"_s));
         QCOMPARE(byAddress.address, std::optional<QString>(u"другой"_s));
-        const ReturnedOrder bare = ReturnedOrder::fromJson(
-            without(without(json(returnedJson), u"deliveryAddress"_s), u"items"_s));
+        const ReturnedOrder bare =
+            ReturnedOrder::fromJson(without(without(json(returnedJson), u"deliveryAddress"_s), u"items"_s));
         QCOMPARE(bare.address, std::nullopt);
         QCOMPARE(bare.itemCount, 0);
     }
@@ -276,25 +282,32 @@ private Q_SLOTS:
         const Reader branch = [](const QJsonObject& o) { Branch::fromJson(o); };
 
         QTest::newRow("branch name") << branch << json(R"({"id": "r1"})") << u"name"_s;
-        for (const QString& key : {u"deliveryId"_s, u"orderNumber"_s, u"restaurantName"_s, u"column"_s, u"status"_s,
-                                   u"expectedAt"_s, u"expectedLateMinutes"_s, u"address"_s, u"itemCount"_s, u"total"_s,
-                                   u"courierPosition.lng"_s, u"transfer.reason"_s, u"transferHint.holderDeliverAt"_s}) {
+        for (const QString& key :
+             {u"deliveryId"_s, u"orderNumber"_s, u"restaurantName"_s, u"column"_s, u"status"_s,
+              u"expectedAt"_s, u"expectedLateMinutes"_s, u"address"_s, u"itemCount"_s, u"total"_s,
+              u"courierPosition.lng"_s, u"transfer.reason"_s, u"transferHint.holderDeliverAt"_s}) {
             const QString path = u"cards[0]."_s + key;
             QTest::addRow("%s", qPrintable(path)) << board << without(boardJson(), path) << path;
         }
-        for (const QString& path : {u"cards"_s, u"couriers"_s, u"batches"_s, u"couriers[0].activeDeliveries"_s,
-                                    u"couriers[0].status"_s, u"batches[0].explanation"_s, u"batches[0].deliveryIds"_s,
-                                    u"batches[0].courierUserId"_s, u"couriersToday[0].stopsLeft"_s,
-                                    u"couriersToday[0].deliveredThisShift"_s})
+        for (const QString& path :
+             {u"cards"_s, u"couriers"_s, u"batches"_s, u"couriers[0].activeDeliveries"_s,
+              u"couriers[0].status"_s, u"batches[0].explanation"_s, u"batches[0].deliveryIds"_s,
+              u"batches[0].courierUserId"_s, u"couriersToday[0].stopsLeft"_s,
+              u"couriersToday[0].deliveredThisShift"_s})
             QTest::addRow("%s", qPrintable(path)) << board << without(boardJson(), path) << path;
-        for (const QString& path : {u"byMode"_s, u"total"_s, u"total.deliveries"_s, u"byShift[0].deliveries"_s})
+        for (const QString& path :
+             {u"byMode"_s, u"total"_s, u"total.deliveries"_s, u"byShift[0].deliveries"_s})
             QTest::addRow("metrics %s", qPrintable(path)) << metrics << without(metricsJson(), path) << path;
         for (const QString& path : {u"deliveryId"_s, u"courierName"_s, u"deliveredAt"_s, u"mode"_s})
-            QTest::addRow("delivery %s", qPrintable(path)) << delivery << without(json(metricsDeliveryJson), path) << path;
+            QTest::addRow("delivery %s", qPrintable(path))
+                << delivery << without(json(metricsDeliveryJson), path) << path;
         for (const QString& path : {u"id"_s, u"number"_s, u"total"_s, u"status"_s})
-            QTest::addRow("returned %s", qPrintable(path)) << returned << without(json(returnedJson), path) << path;
-        for (const QString& path : {u"amount"_s, u"createdAt"_s, u"restaurantId"_s, u"courierUserId"_s, u"status"_s})
-            QTest::addRow("settlement %s", qPrintable(path)) << settlement << without(json(settlementJson), path) << path;
+            QTest::addRow("returned %s", qPrintable(path))
+                << returned << without(json(returnedJson), path) << path;
+        for (const QString& path :
+             {u"amount"_s, u"createdAt"_s, u"restaurantId"_s, u"courierUserId"_s, u"status"_s})
+            QTest::addRow("settlement %s", qPrintable(path))
+                << settlement << without(json(settlementJson), path) << path;
     }
     void missingRequiredKeyFails() {
         QFETCH(Reader, read);
@@ -314,18 +327,27 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("path");
         const QJsonObject board = boardJson();
-        QTest::newRow("number as text") << with(board, u"cards[0].orderNumber"_s, u"1042"_s) << u"cards[0].orderNumber"_s;
-        QTest::newRow("integer with a fraction") << with(board, u"cards[0].itemCount"_s, 2.5) << u"cards[0].itemCount"_s;
+        QTest::newRow("number as text")
+            << with(board, u"cards[0].orderNumber"_s, u"1042"_s) << u"cards[0].orderNumber"_s;
+        QTest::newRow("integer with a fraction")
+            << with(board, u"cards[0].itemCount"_s, 2.5) << u"cards[0].itemCount"_s;
         QTest::newRow("text as number") << with(board, u"cards[0].address"_s, 10) << u"cards[0].address"_s;
-        QTest::newRow("bad date-time") << with(board, u"cards[0].readyAt"_s, u"завтра"_s) << u"cards[0].readyAt"_s;
-        QTest::newRow("date-time as number") << with(board, u"cards[0].expectedAt"_s, 1709807400) << u"cards[0].expectedAt"_s;
-        QTest::newRow("optional text as object") << with(board, u"cards[0].comment"_s, QJsonObject()) << u"cards[0].comment"_s;
-        QTest::newRow("truth as text") << with(board, u"settings.autoAssign"_s, u"true"_s) << u"settings.autoAssign"_s;
+        QTest::newRow("bad date-time")
+            << with(board, u"cards[0].readyAt"_s, u"завтра"_s) << u"cards[0].readyAt"_s;
+        QTest::newRow("date-time as number")
+            << with(board, u"cards[0].expectedAt"_s, 1709807400) << u"cards[0].expectedAt"_s;
+        QTest::newRow("optional text as object")
+            << with(board, u"cards[0].comment"_s, QJsonObject()) << u"cards[0].comment"_s;
+        QTest::newRow("truth as text")
+            << with(board, u"settings.autoAssign"_s, u"true"_s) << u"settings.autoAssign"_s;
         QTest::newRow("settings not an object") << with(board, u"settings"_s, QJsonArray()) << u"settings"_s;
-        QTest::newRow("list element not an object") << with(board, u"couriers[0]"_s, u"u7"_s) << u"couriers[0]"_s;
-        QTest::newRow("validated key") << with(board, u"cards[0].slackMinutes"_s, u"4"_s) << u"cards[0].slackMinutes"_s;
+        QTest::newRow("list element not an object")
+            << with(board, u"couriers[0]"_s, u"u7"_s) << u"couriers[0]"_s;
+        QTest::newRow("validated key")
+            << with(board, u"cards[0].slackMinutes"_s, u"4"_s) << u"cards[0].slackMinutes"_s;
         QTest::newRow("list as object") << with(board, u"batches"_s, QJsonObject()) << u"batches"_s;
-        QTest::newRow("null required") << with(board, u"cards[0].total"_s, QJsonValue::Null) << u"cards[0].total"_s;
+        QTest::newRow("null required")
+            << with(board, u"cards[0].total"_s, QJsonValue::Null) << u"cards[0].total"_s;
     }
     void wrongTypeFails() {
         QFETCH(QJsonObject, answer);

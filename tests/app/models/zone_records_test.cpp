@@ -80,19 +80,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("path");
         QTest::newRow("no tiles") << QByteArray(R"("tiles")") << QByteArray(R"("tilesX")") << u"tiles"_s;
-        QTest::newRow("no geo provider") << QByteArray(R"("geoProvider")") << QByteArray(R"("x")") << u"geoProvider"_s;
-        QTest::newRow("subdomain not text") << QByteArray(R"(["a", "b"])") << QByteArray(R"(["a", 2])")
-                                            << u"tiles.subdomains[1]"_s;
-        QTest::newRow("point with one element") << QByteArray("[43.5, 76.1]") << QByteArray("[43.5]")
-                                                << u"areas[0].polygon[1]"_s;
-        QTest::newRow("point as text") << QByteArray("[43, 76]") << QByteArray(R"(["43", 76])")
-                                       << u"areas[0].polygon[0]"_s;
-        QTest::newRow("zone without fee") << QByteArray(R"("fee": "500.00",)") << QByteArray()
-                                          << u"zones[0].fee"_s;
-        QTest::newRow("inactive zone without code") << QByteArray(R"("code": "N",)") << QByteArray()
-                                                    << u"inactiveZones[0].code"_s;
-        QTest::newRow("center without lng") << QByteArray(R"(, "lng": 76.889709)") << QByteArray()
-                                            << u"center.lng"_s;
+        QTest::newRow("no geo provider")
+            << QByteArray(R"("geoProvider")") << QByteArray(R"("x")") << u"geoProvider"_s;
+        QTest::newRow("subdomain not text")
+            << QByteArray(R"(["a", "b"])") << QByteArray(R"(["a", 2])") << u"tiles.subdomains[1]"_s;
+        QTest::newRow("point with one element")
+            << QByteArray("[43.5, 76.1]") << QByteArray("[43.5]") << u"areas[0].polygon[1]"_s;
+        QTest::newRow("point as text")
+            << QByteArray("[43, 76]") << QByteArray(R"(["43", 76])") << u"areas[0].polygon[0]"_s;
+        QTest::newRow("zone without fee")
+            << QByteArray(R"("fee": "500.00",)") << QByteArray() << u"zones[0].fee"_s;
+        QTest::newRow("inactive zone without code")
+            << QByteArray(R"("code": "N",)") << QByteArray() << u"inactiveZones[0].code"_s;
+        QTest::newRow("center without lng")
+            << QByteArray(R"(, "lng": 76.889709)") << QByteArray() << u"center.lng"_s;
     }
     void brokenMapsFail() {
         QFETCH(QByteArray, from);
@@ -148,20 +149,23 @@ private Q_SLOTS:
         QTest::newRow("no items") << QByteArray(R"({"branchPoint": {"lat": 1, "lng": 2}})") << u"items"_s;
         QTest::newRow("items not a list") << QByteArray(R"({"items": {}})") << u"items"_s;
         QTest::newRow("item not an object") << QByteArray(R"({"items": [[1, 2]]})") << u"items[0]"_s;
-        QTest::newRow("no name")
-            << QByteArray(R"({"items": [{"verticesInFile": 3, "polygon": []}]})") << u"items[0].name"_s;
+        QTest::newRow("no name") << QByteArray(R"({"items": [{"verticesInFile": 3, "polygon": []}]})")
+                                 << u"items[0].name"_s;
         QTest::newRow("no vertex count")
             << QByteArray(R"({"items": [{"name": "A", "polygon": []}]})") << u"items[0].verticesInFile"_s;
-        QTest::newRow("no polygon")
-            << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3}]})") << u"items[0].polygon"_s;
+        QTest::newRow("no polygon") << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3}]})")
+                                    << u"items[0].polygon"_s;
         QTest::newRow("point not a pair")
-            << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [[1, 2], {"lat": 1}]}]})")
+            << QByteArray(
+                   R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [[1, 2], {"lat": 1}]}]})")
             << u"items[0].polygon[1]"_s;
         QTest::newRow("proposed zone without name")
-            << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [], "newZone": {"fee": "1.00"}}]})")
+            << QByteArray(
+                   R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [], "newZone": {"fee": "1.00"}}]})")
             << u"items[0].newZone.name"_s;
         QTest::newRow("branch point without lng")
-            << QByteArray(R"({"items": [], "branchPoint": {"lat": 43.2, "name": "Кухня"}})") << u"branchPoint.lng"_s;
+            << QByteArray(R"({"items": [], "branchPoint": {"lat": 43.2, "name": "Кухня"}})")
+            << u"branchPoint.lng"_s;
         QTest::newRow("fee as truth value")
             << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [], "fee": true}]})")
             << u"items[0].fee"_s;

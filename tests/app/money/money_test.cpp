@@ -29,6 +29,7 @@ private Q_SLOTS:
         QTest::newRow("tab, line break, ends") << u" \t1 000\n"_s << u"1000.00"_s;
         QTest::newRow("comma fraction") << u"0,07"_s << u"0.07"_s;
         QTest::newRow("point fraction") << u"12.5"_s << u"12.50"_s;
+        QTest::newRow("comma is the point") << u"1,5"_s << u"1.50"_s;
         QTest::newRow("zero") << u"0"_s << u"0.00"_s;
         QTest::newRow("leading zeros count as digits") << u"000000000012"_s << u"12.00"_s;
         QTest::newRow("twelve nines and ,99") << u"999999999999,99"_s << u"999999999999.99"_s;
@@ -64,8 +65,8 @@ private Q_SLOTS:
     }
 
     void amountInputTextRoundTrips() {
-        for (const QString& amount : {u"0.00"_s, u"0.01"_s, u"0.10"_s, u"0.05"_s, u"0.45"_s, u"12.35"_s, u"1234.05"_s,
-                                      u"1234567.50"_s, u"100000.00"_s, u"999999999999.99"_s}) {
+        for (const QString& amount : {u"0.00"_s, u"0.01"_s, u"0.10"_s, u"0.05"_s, u"0.45"_s, u"12.35"_s,
+                                      u"1234.05"_s, u"1234567.50"_s, u"100000.00"_s, u"999999999999.99"_s}) {
             const Money money = Money::parse(amount);
             QCOMPARE(Money::tryInput(amountInputText(amount)), std::optional<Money>(money));
         }
@@ -133,6 +134,9 @@ private Q_SLOTS:
         QCOMPARE(a.compareTo(Money::parse(u"10.050"_s)), 0);
         QVERIFY(b < a);
         QCOMPARE(qHash(a), qHash(Money::parse(u"10.05"_s)));
+        QVERIFY(qHash(a) != qHash(Money::parse(u"-10.05"_s)));
+        QCOMPARE(qHash(Money::parse(u"123456789012345678901234.56"_s)),
+                 qHash(Money::parse(u"123456789012345678901234.560"_s)));
         QVERIFY(Money::zero.isZero() && !Money::zero.isNegative() && !Money::zero.isPositive());
         QVERIFY((b - a).isNegative());
         QVERIFY(a.isPositive());
@@ -147,7 +151,8 @@ private Q_SLOTS:
 
     void jsonNumbersBecomeExactTexts() {
         const QJsonObject json =
-            QJsonDocument::fromJson(R"({"a": 0.1, "b": 1234.5, "c": 12345678901234567, "d": "7.05", "e": null})")
+            QJsonDocument::fromJson(
+                R"({"a": 0.1, "b": 1234.5, "c": 12345678901234567, "d": "7.05", "e": null})")
                 .object();
         QCOMPARE(jsonDecimalText(json.value(u"a"_s)), u"0.1"_s);
         QCOMPARE(jsonDecimalText(json.value(u"b"_s)), u"1234.5"_s);
@@ -222,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(::chartTenge(u"1234.49"_s), 1234.0);
         QCOMPARE(::chartTenge(u"-0.50"_s), -1.0);
         QCOMPARE(::chartTenge(u"-0.49"_s), 0.0);
-        QCOMPARE(::chartTenge(u"1" + QString(30, u'0')), static_cast<double>(std::numeric_limits<qint64>::max()));
+        QCOMPARE(::chartTenge(u"1" + QString(30, u'0')),
+                 static_cast<double>(std::numeric_limits<qint64>::max()));
     }
 
     void divideMoneyWhole_data() {
@@ -236,9 +242,9 @@ private Q_SLOTS:
         QTest::newRow("both negative") << u"-10.00"_s << qint64(-4) << u"3.00"_s;
         QTest::newRow("zero count") << u"10.00"_s << qint64(0) << u"0.00"_s;
         QTest::newRow("zero over negative") << u"0.00"_s << qint64(-4) << u"0.00"_s;
-        QTest::newRow("smallest count")
-            << int64MaxMoney << std::numeric_limits<qint64>::min() << u"0.00"_s;
-        QTest::newRow("beyond 64 bits") << u"184467440737095516.14"_s << qint64(2) << u"92233720368547758.00"_s;
+        QTest::newRow("smallest count") << int64MaxMoney << std::numeric_limits<qint64>::min() << u"0.00"_s;
+        QTest::newRow("beyond 64 bits")
+            << u"184467440737095516.14"_s << qint64(2) << u"92233720368547758.00"_s;
     }
     void divideMoneyWhole() {
         QFETCH(QString, amount);
@@ -264,9 +270,8 @@ private Q_SLOTS:
         QTest::newRow("1 / 0.000") << u"1"_s << u"0.000"_s << QString();
         QTest::newRow("zero") << u"0"_s << u"5"_s << u"0"_s;
         QTest::newRow("point first, trimmed") << u" .5 "_s << u"1"_s << u"0.5"_s;
-        QTest::newRow("wide operands")
-            << u"123456789012345678901234567890"_s << u"0.000001"_s
-            << u"123456789012345678901234567890000000"_s;
+        QTest::newRow("wide operands") << u"123456789012345678901234567890"_s << u"0.000001"_s
+                                       << u"123456789012345678901234567890000000"_s;
         QTest::newRow("wide divisor") << u"98765432109876543210.5"_s << u"98765432109876543210.5"_s << u"1"_s;
     }
     void exactQuotient() {

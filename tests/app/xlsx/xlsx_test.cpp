@@ -92,7 +92,8 @@ Sheet readSheet(const QByteArray& xlsx) {
         else if (xml.name() == u"row")
             sheet.rows.append(QList<Cell>());
         else if (xml.name() == u"c")
-            sheet.rows.last().append(Cell{a.value(u"r"_s).toString(), a.value(u"t"_s).toString(), a.value(u"s"_s).toString(), {}});
+            sheet.rows.last().append(
+                Cell{a.value(u"r"_s).toString(), a.value(u"t"_s).toString(), a.value(u"s"_s).toString(), {}});
         else if (xml.name() == u"t" || xml.name() == u"v")
             sheet.rows.last().last().text = xml.readElementText();
     }
@@ -165,19 +166,24 @@ private Q_SLOTS:
         for (const ZipEntry& entry : entries)
             names.append(entry.name);
         QCOMPARE(names, (QStringList{u"[Content_Types].xml"_s, u"_rels/.rels"_s, u"xl/workbook.xml"_s,
-                                     u"xl/_rels/workbook.xml.rels"_s, u"xl/styles.xml"_s, u"xl/worksheets/sheet1.xml"_s}));
+                                     u"xl/_rels/workbook.xml.rels"_s, u"xl/styles.xml"_s,
+                                     u"xl/worksheets/sheet1.xml"_s}));
         for (const ZipEntry& entry : entries) {
             QCOMPARE(entry.method, ZIP_CM_DEFLATE);
             QCOMPARE(entry.system, ZIP_OPSYS_UNIX);
             QCOMPARE(entry.attributes >> 16, 0100644u);
             QVERIFY(entry.content.startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><)"));
             QVERIFY(!entry.content.contains('\n'));
-            QVERIFY2(xmlError(entry.content).isEmpty(), qPrintable(entry.name + u": "_s + xmlError(entry.content)));
+            QVERIFY2(xmlError(entry.content).isEmpty(),
+                     qPrintable(entry.name + u": "_s + xmlError(entry.content)));
         }
-        QVERIFY(part(xlsx, u"xl/workbook.xml"_s).contains(u"<sheet name=\"Продажи\" sheetId=\"1\" r:id=\"rId1\"/>"_s.toUtf8()));
+        QVERIFY(part(xlsx, u"xl/workbook.xml"_s)
+                    .contains(u"<sheet name=\"Продажи\" sheetId=\"1\" r:id=\"rId1\"/>"_s.toUtf8()));
         const QByteArray styles = part(xlsx, u"xl/styles.xml"_s);
-        QVERIFY(styles.contains(R"(<xf numFmtId="4" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)"));
-        QVERIFY(styles.contains(R"(<xf numFmtId="3" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)"));
+        QVERIFY(styles.contains(
+            R"(<xf numFmtId="4" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)"));
+        QVERIFY(styles.contains(
+            R"(<xf numFmtId="3" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>)"));
         QCOMPARE(readSheet(xlsx).paneState, u"frozen"_s);
     }
 
@@ -187,17 +193,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole number") << number(u"1234"_s) << QString() << u"3"_s << u"1234"_s;
-        QTest::newRow("fraction keeps its zero") << number(u"1234.50"_s) << QString() << u"2"_s << u"1234.50"_s;
-        QTest::newRow("zero fraction is whole") << number(u"1234.000"_s) << QString() << u"3"_s << u"1234.000"_s;
+        QTest::newRow("fraction keeps its zero")
+            << number(u"1234.50"_s) << QString() << u"2"_s << u"1234.50"_s;
+        QTest::newRow("zero fraction is whole")
+            << number(u"1234.000"_s) << QString() << u"3"_s << u"1234.000"_s;
         QTest::newRow("negative") << number(u"-5"_s) << QString() << u"3"_s << u"-5"_s;
-        QTest::newRow("grouped digits are text") << number(u"1 234"_s) << u"inlineStr"_s << QString() << u"1 234"_s;
+        QTest::newRow("grouped digits are text")
+            << number(u"1 234"_s) << u"inlineStr"_s << QString() << u"1 234"_s;
         QTest::newRow("comma is text") << number(u"12,5"_s) << u"inlineStr"_s << QString() << u"12,5"_s;
-        QTest::newRow("empty number is an empty text") << number(QString()) << u"inlineStr"_s << QString() << QString();
+        QTest::newRow("empty number is an empty text")
+            << number(QString()) << u"inlineStr"_s << QString() << QString();
         QTest::newRow("plain number is text") << QVariant(42) << u"inlineStr"_s << QString() << u"42"_s;
-        QTest::newRow("other value as its text") << QVariant(QDate(2024, 3, 7)) << u"inlineStr"_s << QString() << u"2024-03-07"_s;
-        QTest::newRow("escaped, spaces kept") << QVariant(u"  a&b <c> \"d\" 'e'  "_s) << u"inlineStr"_s << QString()
-                                              << u"  a&b <c> \"d\" 'e'  "_s;
-        QTest::newRow("formula stays text") << QVariant(u"=1+2"_s) << u"inlineStr"_s << QString() << u"=1+2"_s;
+        QTest::newRow("other value as its text")
+            << QVariant(QDate(2024, 3, 7)) << u"inlineStr"_s << QString() << u"2024-03-07"_s;
+        QTest::newRow("escaped, spaces kept") << QVariant(u"  a&b <c> \"d\" 'e'  "_s) << u"inlineStr"_s
+                                              << QString() << u"  a&b <c> \"d\" 'e'  "_s;
+        QTest::newRow("formula stays text")
+            << QVariant(u"=1+2"_s) << u"inlineStr"_s << QString() << u"=1+2"_s;
         QTest::newRow("empty text") << QVariant(u""_s) << u"none"_s << QString() << QString();
         QTest::newRow("none") << QVariant() << u"none"_s << QString() << QString();
     }
@@ -246,6 +258,15 @@ private Q_SLOTS:
         QCOMPARE(readSheet(xlsx).widths, (QList<int>{60, 6, 10, 19}));
     }
 
+    void sheetWithoutColumns() {
+        // An empty cols element is against the schema, and strict readers refuse the file.
+        const QByteArray xlsx = xlsxBytes(u"S"_s, {}, {});
+        QVERIFY(!part(xlsx, u"xl/worksheets/sheet1.xml"_s).contains("<cols"));
+        const Sheet sheet = readSheet(xlsx);
+        QVERIFY(sheet.error.isEmpty());
+        QCOMPARE(sheet.rows.size(), 1);
+    }
+
     void columnLetters() {
         QVariantList wide;
         for (int i = 0; i < 703; ++i)
@@ -253,8 +274,9 @@ private Q_SLOTS:
         const Sheet sheet = readSheet(xlsxBytes(u"S"_s, {}, {wide}));
         const QList<Cell>& row = sheet.rows.at(1);
         QCOMPARE(row.size(), 703);
-        const QList<std::pair<int, QString>> expected{{1, u"A2"_s},   {26, u"Z2"_s},   {27, u"AA2"_s}, {52, u"AZ2"_s},
-                                                      {53, u"BA2"_s}, {702, u"ZZ2"_s}, {703, u"AAA2"_s}};
+        const QList<std::pair<int, QString>> expected{{1, u"A2"_s},    {26, u"Z2"_s},  {27, u"AA2"_s},
+                                                      {52, u"AZ2"_s},  {53, u"BA2"_s}, {702, u"ZZ2"_s},
+                                                      {703, u"AAA2"_s}};
         for (const auto& [column, ref] : expected)
             QCOMPARE(row.at(column - 1).ref, ref);
     }
@@ -289,7 +311,8 @@ private Q_SLOTS:
         const QString text = u"a\u0001b\u0008c\u000Bd\uFFFEe\uFFFF"_s + QChar(0xD800) + u"f\tg\U0001F600"_s;
         const QByteArray xlsx = xlsxBytes(u"S\u0002"_s, {u"head\u001F"_s}, {{text, number(u"1"_s)}});
         for (const ZipEntry& entry : unzip(xlsx))
-            QVERIFY2(xmlError(entry.content).isEmpty(), qPrintable(entry.name + u": "_s + xmlError(entry.content)));
+            QVERIFY2(xmlError(entry.content).isEmpty(),
+                     qPrintable(entry.name + u": "_s + xmlError(entry.content)));
         const Sheet sheet = readSheet(xlsx);
         QCOMPARE(sheet.rows.at(0).at(0).text, u"head"_s);
         QCOMPARE(sheet.rows.at(1).at(0).text, u"abcdef\tg\U0001F600"_s);
@@ -319,7 +342,8 @@ private Q_SLOTS:
         // What each written cell must read back as; numbers are compared by value.
         const QList<QStringList> expected{
             header,
-            {u"Шашлык из баранины"_s, u"#1234.50"_s, u"#3"_s, u"2024-03-07"_s, u"  с луком & <соусом> \"острым\", 'да'  "_s},
+            {u"Шашлык из баранины"_s, u"#1234.50"_s, u"#3"_s, u"2024-03-07"_s,
+             u"  с луком & <соусом> \"острым\", 'да'  "_s},
             {u"Қымыз"_s, u"#-5"_s, QString(), u"2024-03-08"_s, QString()},
             {QString(), u"#1234567.125"_s, u"#0"_s, QString(), u"=1+2"_s},
             {u"007"_s, u"12,5"_s, u"#98765432101"_s, u"31.12.2024"_s, u"конец"_s},
@@ -337,9 +361,11 @@ private Q_SLOTS:
         process.setProcessChannelMode(QProcess::MergedChannels);
         // Its own profile folder, so parallel runs never share one; every sheet to its own
         // file named after the sheet; raw values, not the shown formats.
-        process.start(office, {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
-                               u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"_s,
-                               u"--outdir"_s, dir.filePath(u"out"_s), file.fileName()});
+        process.start(office,
+                      {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
+                       u"--convert-to"_s,
+                       u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"_s,
+                       u"--outdir"_s, dir.filePath(u"out"_s), file.fileName()});
         QVERIFY2(process.waitForFinished(180000), "libreoffice did not finish");
         const QString log = QString::fromUtf8(process.readAll());
         QVERIFY2(process.exitCode() == 0, qPrintable(log));
