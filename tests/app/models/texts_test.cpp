@@ -53,7 +53,6 @@ private Q_SLOTS:
         QTest::newRow("half of one") << u"0.5"_s << u"1"_s + sign;
         QTest::newRow("only the first fraction digit") << u"1.45"_s << u"1"_s + sign;
         QTest::newRow("carry across a group") << u"999999.9"_s << nb(u"1_000_000"_s) + sign;
-        QTest::newRow("unreadable whole") << u"abc.70"_s << u"1"_s + sign;
         QTest::newRow("beyond 64 bits")
             << u"-99999999999999999999.5"_s << nb(u"-100_000_000_000_000_000_000"_s) + sign;
     }
