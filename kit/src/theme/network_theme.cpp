@@ -157,7 +157,8 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
     std::optional<QByteArray> logo;
     bool fresh = false;
     if (url && fetch) {
-        const std::optional<QByteArray> got = co_await download(*url);
+        const QString address = *url;
+        const std::optional<QByteArray> got = co_await download(address);
         if (!self || (generation && *generation != _generation))
             co_return;  // signed out meanwhile: this theme is no longer wanted
         if (got) {
@@ -174,8 +175,13 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
     _theme = theme;
     _logo = logo;
     try {
-        co_await _store.write(themeKey, QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact)));
-        co_await _store.write(logoKey, logo ? std::optional<QString>(QString::fromLatin1(logo->toBase64())) : std::nullopt);
+        // Values are made before each co_await: g++ 12 mishandles temporaries inside one.
+        const QString json = QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact));
+        co_await _store.write(themeKey, json);
+        std::optional<QString> base64;
+        if (logo)
+            base64 = QString::fromLatin1(logo->toBase64());
+        co_await _store.write(logoKey, base64);
     } catch (const std::exception&) {
         // Kept in memory; the next start shows the stored or the kit's theme.
     }
