@@ -147,6 +147,7 @@ private Q_SLOTS:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             window->findChild<QLineEdit*>()->setFocus();  // the field shows its focus ring; buttons rest
+            window->findChild<QListWidget*>()->verticalScrollBar()->setValue(1);  // the thin bar shows while scrolling
             const QImage image = window->grab().toImage();
             const QString file = shots.filePath(dark ? u"gallery-dark.png"_qs : u"gallery-light.png"_qs);
             QVERIFY(image.save(file));

@@ -2,6 +2,7 @@
 #include "test_main.h"
 
 #include "scroll_behavior.h"
+#include "scrollbar_theme.h"
 #include "theme/motion.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
@@ -145,6 +146,33 @@ private Q_SLOTS:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(!TabroScrollBehavior::wheelScrollsAcross(&list, QPoint(0, -120), {}));
+    }
+
+    void scrollbarShowsWhileScrollingThenFades() {
+        TabroScrollBehavior::install();
+        QListWidget list;
+        for (int i = 0; i < 200; ++i)
+            list.addItem(QString::number(i));
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        auto* bar = list.findChild<TabroScrollbar*>(u"tabroScrollbarV"_qs);
+        QVERIFY(bar);  // every scroll area gets the kit's bar
+        QCOMPARE(list.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(bar->thumbOpacity(), 0.0);
+        bar->setTimings(40, 40);
+        list.verticalScrollBar()->setValue(50);
+        QCOMPARE(bar->thumbOpacity(), 1.0);
+        const QRectF thumb = bar->thumbRect();
+        QCOMPARE(thumb.width(), double(tabroScrollbarThickness()));
+        QVERIFY(thumb.height() >= TabroScrollbar::minThumb);
+        QCOMPARE(thumb.right(), bar->width() - 2.0);
+        QTRY_COMPARE(bar->thumbOpacity(), 0.0);
+        // Under reduced motion it goes without a fade.
+        TabroMotion::setReduced(true);
+        list.verticalScrollBar()->setValue(60);
+        QCOMPARE(bar->thumbOpacity(), 1.0);
+        QTRY_COMPARE(bar->thumbOpacity(), 0.0);
     }
 };
 
