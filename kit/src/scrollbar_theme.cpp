@@ -68,7 +68,8 @@ TabroScrollbar::TabroScrollbar(QAbstractScrollArea* area, Qt::Orientation orient
     connect(_bar, &QScrollBar::valueChanged, this, [this] { scrolled(); });
     connect(_bar, &QScrollBar::rangeChanged, this, [this] { update(); });
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { update(); });
-    area->installEventFilter(this);
+    _viewport = area->viewport();
+    _viewport->installEventFilter(this);  // it is laid out after the area resizes
     place();
     show();
 }
@@ -96,12 +97,13 @@ void TabroScrollbar::scrolled() {
 }
 
 void TabroScrollbar::place() {
-    setGeometry(_area->viewport()->geometry());
+    if (_viewport)
+        setGeometry(_viewport->geometry());
     raise();
 }
 
 bool TabroScrollbar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _area && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    if (watched == _viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         place();
     return false;
 }

@@ -11,6 +11,7 @@ int tabroScrollbarThickness();
 QColor tabroScrollbarColor(const TabroTheme& theme);
 QString tabroScrollbarStyleSheet(const TabroTheme& theme);
 
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractScrollArea;
@@ -45,6 +46,7 @@ private:
     void place();
 
     QAbstractScrollArea* _area;
+    QPointer<QWidget> _viewport;
     QScrollBar* _bar;
     Qt::Orientation _orientation;
     QTimer* _delay;
