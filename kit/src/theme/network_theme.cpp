@@ -126,8 +126,15 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
     QNetworkAccessManager net;
     QNetworkRequest request(address);
     request.setTransferTimeout(_logoTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = net.get(request);
+    // A redirect must lead to an address the logo may come from as well.
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (logoUrlAllowed(reply->url().resolved(target)))
+            Q_EMIT reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     bool tooLarge = false;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLarge](qint64 received, qint64 total) {
         if (received > logoSizeCap || total > logoSizeCap) {

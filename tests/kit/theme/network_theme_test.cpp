@@ -159,13 +159,19 @@ private Q_SLOTS:
         server.on("GET", "/files/huge.png", FakeResponse::text(QByteArray(NetworkThemeController::logoSizeCap + 1, 'x'), 200, "image/png"));
         server.on("GET", "/files/missing.png", FakeResponse::error(404, "NOT_FOUND"));
         server.on("GET", "/files/empty.png", FakeResponse::text({}, 200, "image/png"));
+        server.on("GET", "/files/moved.png", FakeResponse::empty(302).header("Location", "http://203.0.113.7/logo.png"));
+        server.on("GET", "/files/here.png", FakeResponse::empty(302).header("Location", "/files/good.png"));
         PrefsStore store(ini());
         NetworkThemeController controller(store);
         QSignalSpy changed(&controller, &NetworkThemeController::changed);
         QCoro::waitFor(controller.apply(themeOf(u"c1"_qs, u"#3366FF"_qs, server.url("/files/good.png"), u"v1"_qs)));
         QVERIFY(controller.logo());
-        int notified = changed.count();
-        for (const char* bad : {"/files/page.html", "/files/huge.png", "/files/missing.png", "/files/empty.png"}) {
+        int notified = changed.count() + 1;  // the redirected logo is a fresh download
+        // A redirect within allowed addresses is followed; one to a plain http address outside is not.
+        QCoro::waitFor(controller.apply(themeOf(u"c1"_qs, u"#3366FF"_qs, server.url("/files/here.png"), u"v1"_qs)));
+        QVERIFY(controller.logo());
+        for (const char* bad : {"/files/page.html", "/files/huge.png", "/files/missing.png", "/files/empty.png",
+                                "/files/moved.png"}) {
             QCoro::waitFor(controller.apply(themeOf(u"c1"_qs, u"#3366FF"_qs, server.url(QString::fromLatin1(bad)), u"v1"_qs)));
             QVERIFY2(!controller.logo(), bad);
             QCOMPARE(store.readNow(NetworkThemeController::logoKey), std::nullopt);
