@@ -1,0 +1,29 @@
+#pragma once
+// Display formats shared by every screen: U+00A0 digit groups, decimal comma, U+2212 minus,
+// "₸" and "%" after a no-break space. Money and percentages arrive as the server's decimal
+// texts and are cut or rounded on their digits, never through floating point.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+class TabroStrings;
+
+class TabroFormat {
+public:
+    static QString number(qint64 n);
+    static QString money(const QString& decimal);       // tiyn cut, not rounded
+    static QString moneyWhole(const QString& decimal);  // half up on the magnitude
+    static QString percent(const QString& decimal);     // one decimal, half up
+    static QString time(const QDateTime& t);            // 09:05, no zone change
+    static QString date(const QDateTime& t);            // 07.03.2025
+    static QString phone(const QString& text);          // +7 701 234 56 78
+    static QString dayMonth(const QWidget* context, const QDate& date);
+    static QString period(const QWidget* context, const QDate& from, const QDate& to);
+};
+
+QString orderSourceLabel(const QString& code, const TabroStrings& texts);
+std::optional<QString> guestPaymentLabel(const std::optional<QString>& method, bool paid, const TabroStrings& texts);

@@ -1,0 +1,231 @@
+#include "theme/network_theme.h"
+
+#include "store/settings_store.h"
+#include "theme/colors.h"
+
+#include <QHostAddress>
+#include <QImage>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <QCoro/QCoroNetworkReply>
+
+namespace {
+std::optional<QString> nonEmptyText(const QJsonValue& v) {
+    if (!v.isString() || v.toString().isEmpty())
+        return std::nullopt;
+    return v.toString();
+}
+
+QJsonValue orNull(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+
+bool localHost(const QString& host) {
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address(host);
+    if (address.isNull())
+        return false;
+    if (address.isLoopback() || address.isLinkLocal())
+        return true;
+    for (const char* subnet : {"10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16", "fc00::/7"}) {
+        if (address.isInSubnet(QHostAddress::parseSubnet(QString::fromLatin1(subnet))))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+const NetworkTheme& NetworkTheme::tabro() {
+    static const NetworkTheme theme{std::nullopt, std::nullopt, BrandPalette::tabro(), std::nullopt,
+                                    QStringLiteral("tabro|no-logo")};
+    return theme;
+}
+
+std::optional<NetworkTheme> NetworkTheme::fromJson(const QJsonValue& value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const auto palette = BrandPalette::fromJson(o.value(QLatin1String("palette")));
+    const QJsonValue version = o.value(QLatin1String("version"));
+    if (!palette || !version.isString())
+        return std::nullopt;
+    NetworkTheme t;
+    t.companyId = nonEmptyText(o.value(QLatin1String("companyId")));
+    const QJsonValue brand = o.value(QLatin1String("brandColor"));
+    t.brandColor = brand.isString() ? std::optional<QString>(brand.toString()) : std::nullopt;
+    t.palette = *palette;
+    t.logoUrl = nonEmptyText(o.value(QLatin1String("logoUrl")));
+    t.version = version.toString();
+    return t;
+}
+
+QJsonObject NetworkTheme::toJson() const {
+    return {{"companyId", orNull(companyId)},
+            {"brandColor", orNull(brandColor)},
+            {"palette", palette.toJson()},
+            {"logoUrl", orNull(logoUrl)},
+            {"version", version}};
+}
+
+TabroThemeData NetworkTheme::light(TabroDensity density) const {
+    return tabroTheme(palette, TabroBrightness::light, density).tabro();
+}
+
+TabroThemeData NetworkTheme::dark(TabroDensity density) const {
+    return tabroTheme(palette, TabroBrightness::dark, density).tabro();
+}
+
+NetworkThemeController::NetworkThemeController(SettingsStore& store, QObject* parent)
+    : QObject(parent), _store(store), _theme(NetworkTheme::tabro()) {}
+
+bool NetworkThemeController::logoUrlAllowed(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"https")
+        return true;
+    return scheme == u"http" && localHost(url.host());
+}
+
+QCoro::Task<void> NetworkThemeController::restore() {
+    try {
+        const std::optional<QString> text = co_await _store.read(themeKey);
+        if (!text)
+            co_return;
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            co_return;
+        const std::optional<NetworkTheme> theme = NetworkTheme::fromJson(doc.object());
+        if (!doc.isObject() || !theme || !theme->companyId)
+            co_return;
+        _theme = *theme;
+        _logo.reset();
+        if (_theme.logoUrl) {
+            const std::optional<QString> logo = co_await _store.read(logoKey);
+            if (logo) {
+                const auto decoded =
+                    QByteArray::fromBase64Encoding(logo->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+                if (!decoded)
+                    co_return;
+                _logo = *decoded;
+            }
+        }
+        Q_EMIT changed();
+    } catch (const std::exception&) {
+        // A bad stored theme leaves the kit's own.
+    }
+}
+
+QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString url) {
+    const QUrl address(url);
+    if (!logoUrlAllowed(address))
+        co_return std::nullopt;
+    QNetworkAccessManager net;
+    QNetworkRequest request(address);
+    request.setTransferTimeout(_logoTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = net.get(request);
+    // A redirect must lead to an address the logo may come from as well.
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (logoUrlAllowed(reply->url().resolved(target)))
+            Q_EMIT reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    bool tooLarge = false;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLarge](qint64 received, qint64 total) {
+        if (received > logoSizeCap || total > logoSizeCap) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    co_await reply;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    if (tooLarge || status != 200 || body.isEmpty() || body.size() > logoSizeCap)
+        co_return std::nullopt;
+    if (QImage::fromData(body).isNull())
+        co_return std::nullopt;  // not an image: never stored
+    co_return body;
+}
+
+QCoro::Task<void> NetworkThemeController::apply(NetworkTheme theme) { return applyFrom(std::move(theme), std::nullopt); }
+
+QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::optional<quint64> generation) {
+    QPointer<NetworkThemeController> self(this);
+    if (theme.logoUrl && theme.logoUrl->isEmpty())
+        theme.logoUrl.reset();
+    const std::optional<QString> url = theme.logoUrl;
+    const bool fetch = url != _theme.logoUrl || (url && !_logo);
+    std::optional<QByteArray> logo;
+    bool fresh = false;
+    if (url && fetch) {
+        const QString address = *url;
+        const std::optional<QByteArray> got = co_await download(address);
+        if (!self || (generation && *generation != _generation))
+            co_return;  // signed out meanwhile: this theme is no longer wanted
+        if (got) {
+            logo = got;
+            fresh = true;
+        } else if (url == _theme.logoUrl) {
+            logo = _logo;
+        }
+    } else if (url) {
+        logo = _logo;
+    }
+    const bool sameLogo = !fresh && logo.has_value() == _logo.has_value() && (!logo || *logo == *_logo);
+    const bool notify = !(theme.version == _theme.version && theme.palette == _theme.palette && sameLogo);
+    _theme = theme;
+    _logo = logo;
+    try {
+        // Values are made before each co_await: g++ 12 mishandles temporaries inside one.
+        const QString json = QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact));
+        co_await _store.write(themeKey, json);
+        std::optional<QString> base64;
+        if (logo)
+            base64 = QString::fromLatin1(logo->toBase64());
+        co_await _store.write(logoKey, base64);
+    } catch (const std::exception&) {
+        // Kept in memory; the next start shows the stored or the kit's theme.
+    }
+    if (self && notify)
+        Q_EMIT changed();
+}
+
+QCoro::Task<void> NetworkThemeController::refresh(Load load, std::optional<QString> companyId) {
+    QPointer<NetworkThemeController> self(this);
+    if (companyId && _theme.companyId && *_theme.companyId != *companyId)
+        co_await reset();
+    if (!self)
+        co_return;
+    const quint64 generation = _generation;
+    std::optional<NetworkTheme> theme;
+    try {
+        theme = NetworkTheme::fromJson(co_await load());
+    } catch (...) {
+        co_return;  // a server failure leaves the current theme
+    }
+    if (!self || generation != _generation || !theme)
+        co_return;
+    if (companyId && theme->companyId != companyId)
+        co_return;
+    co_await applyFrom(*theme, generation);
+}
+
+QCoro::Task<void> NetworkThemeController::reset() {
+    QPointer<NetworkThemeController> self(this);
+    ++_generation;
+    _theme = NetworkTheme::tabro();
+    _logo.reset();
+    try {
+        co_await _store.write(themeKey, std::nullopt);
+        co_await _store.write(logoKey, std::nullopt);
+    } catch (const std::exception&) {
+    }
+    if (self)
+        Q_EMIT changed();
+}
