@@ -17,15 +17,6 @@ QString groups(const QString& digits) {
     return out;
 }
 
-bool asciiDigits(QStringView text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
 
 QString twoDigits(int value) {
     return u"%1"_s.arg(value, 2, 10, QChar(u'0'));

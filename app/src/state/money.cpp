@@ -13,15 +13,6 @@ namespace {
 
 const BigInt hundred = 100;
 
-bool asciiDigits(QStringView text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
 
 QString textOf(const BigInt& value) {
     return QString::fromStdString(value.str());
@@ -344,4 +335,14 @@ QString amountInputText(const QString& text) {
 
 QString amountInputText(const Money& money) {
     return amountInputText(money.toApi());
+}
+
+bool asciiDigits(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
 }

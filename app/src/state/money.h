@@ -78,6 +78,8 @@ double chartTenge(const QString& text);
 QString divideMoneyWhole(const QString& text, qint64 count);
 std::optional<QString> exactQuotient(const QString& a, const QString& b);
 
+// True for a non-empty run of the ASCII digits 0-9 (not other scripts' digits).
+bool asciiDigits(QStringView text);
 // Digits grouped by three with plain spaces, for texts that go back into amount fields.
 QString groupDigits(const QString& digits);
 // The text an amount field starts with; Money::tryInput reads it back to the same amount.
