@@ -48,12 +48,8 @@ std::optional<QString> minimumOf(const std::optional<QJsonValue>& answer) {
 QCoro::Task<std::optional<QJsonValue>> answerWithin(TabroUpdate::ServerVersion call, int ms) {
     if (!call)
         co_return std::nullopt;
-    TabroSharedTask<QJsonValue> answer;
-    try {
-        answer = TabroSharedTask<QJsonValue>(call());
-    } catch (...) {
-        co_return std::nullopt;
-    }
+    // The callable stays alive with the work: a late answer still runs on after this ends.
+    const TabroSharedTask<QJsonValue> answer = TabroSharedTask<QJsonValue>::start([call] { return call(); });
     if (!answer.isDone()) {
         QTimer gate;
         gate.setSingleShot(true);
