@@ -44,28 +44,30 @@ std::optional<QString> minimumOf(const std::optional<QJsonValue>& answer) {
 }
 
 // The answer of the call when it arrives within the limit; none on a failure or time-out.
-// A late answer is dropped when it comes.
-QCoro::Task<std::optional<QJsonValue>> answerWithin(TabroUpdate::ServerVersion call, int ms) {
+// A late answer is dropped when it comes. The wait belongs to the owner: once the owner is
+// gone it never resumes, so nothing touches it afterwards.
+QCoro::Task<std::optional<QJsonValue>> answerWithin(TabroUpdate::ServerVersion call, int ms, QObject* owner) {
     if (!call)
         co_return std::nullopt;
     // The callable stays alive with the work: a late answer still runs on after this ends.
     const TabroSharedTask<QJsonValue> answer = TabroSharedTask<QJsonValue>::start([call] { return call(); });
     if (!answer.isDone()) {
-        QTimer gate;
-        gate.setSingleShot(true);
-        const QPointer<QTimer> guard(&gate);
+        const QPointer<QTimer> gate = new QTimer(owner);
+        gate->setSingleShot(true);
         spawn(
-            [answer, guard]() -> QCoro::Task<void> {
+            [answer, gate]() -> QCoro::Task<void> {
                 try {
                     co_await answer;
                 } catch (...) {
                 }
-                if (guard)
-                    guard->start(0);
+                if (gate)
+                    gate->start(0);
             },
             QStringLiteral("server version"));
-        gate.start(ms);
-        co_await gate;
+        gate->start(ms);
+        co_await gate.data();
+        if (gate)
+            gate->deleteLater();
     }
     if (!answer.isDone() || answer.failed())
         co_return std::nullopt;
@@ -236,7 +238,9 @@ void TabroUpdate::armCheck(bool answered) {
 QCoro::Task<bool> TabroUpdate::askServer() {
     if (_disposed)
         co_return false;
-    const std::optional<QJsonValue> answer = co_await answerWithin(_serverVersion, _options.timings.requestTimeoutMs);
+    // Arguments are made before the co_await: g++ 12 mishandles temporaries inside one.
+    const ServerVersion call = _serverVersion;
+    const std::optional<QJsonValue> answer = co_await answerWithin(call, _options.timings.requestTimeoutMs, this);
     const bool answered = answer && nonEmpty(*answer);
     // No valid minimum lifts an earlier block: an unreachable server never locks the app.
     const std::optional<QString> minimum = answered ? minimumOf(answer) : std::nullopt;
@@ -308,8 +312,9 @@ QCoro::Task<void> TabroUpdate::downloadOnce(bool loud) {
         notify();
     };
     try {
+        const QUrl manifestUrl = _options.manifestUrl;
         const std::optional<Fetched> manifest =
-            co_await fetch(_options.manifestUrl, _options.timings.requestTimeoutMs, _options.manifestLimit);
+            co_await fetch(manifestUrl, _options.timings.requestTimeoutMs, _options.manifestLimit);
         if (!manifest) {
             if (loud)
                 fail();
@@ -328,8 +333,9 @@ QCoro::Task<void> TabroUpdate::downloadOnce(bool loud) {
             co_return;
         _state = TabroUpdateState::downloading;
         notify();
+        const QUrl fileUrl = latest->url;
         const std::optional<Fetched> file =
-            co_await fetch(latest->url, _options.timings.downloadTimeoutMs, _options.installerLimit);
+            co_await fetch(fileUrl, _options.timings.downloadTimeoutMs, _options.installerLimit);
         if (!file) {
             fail();
             co_return;

@@ -334,6 +334,8 @@ private Q_SLOTS:
         QTest::newRow("cut off") << 2;
         QTest::newRow("plain http address") << 3;
         QTest::newRow("certificate not trusted") << 4;
+        QTest::newRow("manifest over plain http") << 5;
+        QTest::newRow("redirect to plain http") << 6;
     }
     void failedDownloads() {
         QFETCH(int, kind);
@@ -351,12 +353,25 @@ private Q_SLOTS:
                 http.replace("https:", "http:");
                 rig.files.on("GET", "/manifest.json", FakeResponse::json(manifestOf(entryFor("1.0.2", 1, http, installerBytes))));
             }
-            TabroUpdate& updater = rig.make(rig.options(kind != 4));
+            FakeServer plain;
+            plain.listen();
+            plain.on("GET", "/setup-1.0.2.exe", FakeResponse::text(installerBytes));
+            if (kind == 6) {
+                rig.files.on("GET", "/files/setup-1.0.2.exe",
+                             FakeResponse::empty(302).header("Location", plain.url("/setup-1.0.2.exe").toUtf8()));
+            }
+            TabroUpdateOptions options = rig.options(kind != 4);
+            if (kind == 5)
+                options.manifestUrl.setScheme("http");
+            TabroUpdate& updater = rig.make(options);
             awaitTask(loud ? updater.install() : updater.check());
             QCOMPARE(updater.state(), loud ? TabroUpdateState::failed : TabroUpdateState::none);
             QVERIFY(!rig.installer->kept(TabroUpdate::appKey));
-            if (kind >= 3)
+            if (kind >= 3 && kind <= 5)
                 QCOMPARE(rig.installerGets(), 0);
+            if (kind == 5)
+                QCOMPARE(rig.manifestGets(), 0);
+            QCOMPARE(plain.count("GET", "/setup-1.0.2.exe"), 0);
             QVERIFY(rig.starts.isEmpty());
         }
     }
@@ -473,6 +488,22 @@ private Q_SLOTS:
         QVERIFY(!updater.launching());
         QVERIFY(!updater.kept());
         QVERIFY(!QDir(rig.dir.filePath("updates/business")).exists());
+    }
+
+    // The app may drop the updater mid-download: the request ends and nothing runs on.
+    void destroyedWhileDownloading() {
+        Rig rig;
+        rig.offer("1.0.2", 1);
+        rig.files.on("GET", "/files/setup-1.0.2.exe", FakeResponse::text(installerBytes).stallBody(-1));
+        TabroUpdateOptions options = rig.options();
+        options.timings.downloadTimeoutMs = 600'000;
+        TabroUpdate& updater = rig.make(options);
+        const TabroSharedTask<void> running(updater.check());
+        QTRY_COMPARE(updater.state(), TabroUpdateState::downloading);
+        rig.updater.reset();
+        QVERIFY(running.isDone());
+        QVERIFY(!rig.installer->kept(TabroUpdate::appKey));
+        QTest::qWait(0);
     }
 
     void laterHidesAndDisposeSilences() {
