@@ -320,6 +320,9 @@ QCoro::Task<void> TabroUpdate::downloadOnce(bool loud) {
                 fail();
             co_return;
         }
+        // The user may have started the kept installer meanwhile; leave that alone.
+        if (_state == TabroUpdateState::installing || _state == TabroUpdateState::downloading || _disposed)
+            co_return;
         std::optional<AppVersion> latest;
         if (manifest->status == 200)
             latest = AppVersion::latestOf(manifest->body, appKey);

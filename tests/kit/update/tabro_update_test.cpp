@@ -408,6 +408,27 @@ private Q_SLOTS:
         QCOMPARE(other.state(), TabroUpdateState::ready);
     }
 
+    // A quiet check that ends while the user's install runs does not take its state away.
+    void installDuringQuietCheckKeepsInstalling() {
+        Rig rig;
+        rig.offer("1.0.2", 1);
+        TabroUpdate& updater = rig.make();
+        awaitTask(updater.check());
+        QCOMPARE(updater.state(), TabroUpdateState::ready);
+        const QByteArray newer = "MZ installer 1.0.3";
+        rig.files.on("GET", "/manifest.json",
+                     FakeResponse::json(manifestOf(entryFor("1.0.3", 1, rig.files.url("/files/new.exe"), newer))).delayHead(150));
+        rig.files.on("GET", "/files/new.exe", FakeResponse::text(newer));
+        const TabroSharedTask<void> quiet(updater.check());
+        QTRY_COMPARE(rig.manifestGets(), 2);
+        awaitTask(updater.install());
+        QCOMPARE(updater.state(), TabroUpdateState::installing);
+        awaitTask(quiet.wait());
+        QCOMPARE(updater.state(), TabroUpdateState::installing);
+        QCOMPARE(rig.files.count("GET", "/files/new.exe"), 0);
+        QCOMPARE(rig.starts.size(), 1);
+    }
+
     // Installed at start-up: marked tried before it runs, watched for 120 s.
     void keptInstallerLaunchedAtStart() {
         Rig rig;
