@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -231,6 +232,12 @@ private Q_SLOTS:
 
         rig.api.listen(rig.api.port());
         rig.checkTimer().fire();
+        QTRY_COMPARE(rig.checkTimer().interval, 1'800'000);
+
+        // Coming back to the app checks at once.
+        const int versionCalls = rig.api.count("GET", "/api/v1/version");
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_COMPARE(rig.api.count("GET", "/api/v1/version"), versionCalls + 1);
         QTRY_COMPARE(rig.checkTimer().interval, 1'800'000);
 
         // A second start runs no second cycle.
