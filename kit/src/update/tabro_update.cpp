@@ -167,7 +167,7 @@ QCoro::Task<void> TabroUpdate::start() {
     if (_launching && _kept) {
         bool ran = false;
         try {
-            // Checked again right before it runs: the file may have changed since start-up.
+            // Checked right before it runs, and the copy that runs is checked once more.
             if (sound(*_kept)) {
                 _installer->tried(appKey);
                 _installer->run(_kept->bytes, _kept->version.fileName(), _kept->version.sha256);
