@@ -239,7 +239,6 @@ TabroRoute* TabroRoute::open(QWidget* context, Params params, const std::functio
         route->_surface->layout()->addWidget(route->_body);
     }
     overlay->routeAdded(route);
-    connect(route, &QObject::destroyed, overlay, [overlay] { overlay->routeGone(); });
     route->show();
     route->raise();
     route->relayout();
@@ -268,6 +267,10 @@ TabroRoute::~TabroRoute() {
         _closed = true;
         Q_EMIT closed(QVariant(), false);
     }
+    // Queued, so the layer counts its pages once this one is gone (and not at all when the
+    // layer itself is going).
+    if (auto* overlay = qobject_cast<TabroOverlay*>(parentWidget()))
+        QMetaObject::invokeMethod(overlay, [overlay] { overlay->routeGone(); }, Qt::QueuedConnection);
 }
 
 QRect TabroRoute::computePlacement() const {
