@@ -11,7 +11,7 @@ class QScrollArea;
 struct TabroCardParams {
     QWidget* child = nullptr;
     QMargins padding = QMargins(16, 16, 16, 16);
-    std::function<void()> onTap;
+    std::function<void()> onTap{};
 };
 
 class TabroCard : public TabroPressable {
@@ -47,11 +47,11 @@ private:
 
 struct TabroNoticeParams {
     TabroStatus tone = TabroStatus::info;
-    QString title;
-    std::optional<QString> text;
-    std::optional<TabroGlyph> icon;
+    QString title{};
+    std::optional<QString> text{};
+    std::optional<TabroGlyph> icon{};
     QWidget* trailing = nullptr;
-    QString key;
+    QString key{};
 };
 
 class TabroNotice : public TabroControl {
@@ -109,12 +109,12 @@ private:
 };
 
 struct TabroListRowParams {
-    QString title;
-    std::optional<QString> subtitle;
-    std::optional<TabroStatus> tone;
-    std::optional<QString> value;
+    QString title{};
+    std::optional<QString> subtitle{};
+    std::optional<TabroStatus> tone{};
+    std::optional<QString> value{};
     QWidget* trailing = nullptr;
-    std::function<void()> onTap;
+    std::function<void()> onTap{};
     bool last = false;
 };
 
@@ -172,11 +172,11 @@ private:
 };
 
 struct TabroRadioTileParams {
-    QString title;
-    std::optional<QString> note;
-    std::optional<std::pair<QString, TabroStatus>> chip;
+    QString title{};
+    std::optional<QString> note{};
+    std::optional<std::pair<QString, TabroStatus>> chip{};
     bool selected = false;
-    std::function<void()> onTap;
+    std::function<void()> onTap{};
 };
 
 class TabroRadioTile : public TabroPressable {

@@ -7,13 +7,13 @@
 
 struct TabroMenuItem {
     bool divider = false;
-    QString id;
-    QString label;
-    QIcon icon;
-    std::optional<TabroGlyph> glyph;
-    std::function<void()> action;
-    std::optional<QString> disabledReason;
-    std::optional<QString> note;
+    QString id{};
+    QString label{};
+    QIcon icon{};
+    std::optional<TabroGlyph> glyph{};
+    std::function<void()> action{};
+    std::optional<QString> disabledReason{};
+    std::optional<QString> note{};
     bool danger = false;
 
     bool enabled() const { return bool(action) && !disabledReason; }

@@ -49,7 +49,7 @@ protected:
     double _radius;
 
 private:
-    std::function<void()> _onTap;
+    std::function<void()> _onTap{};
     bool _hovered = false;
     TabroPressScale* _press;
 };
@@ -59,16 +59,16 @@ private:
 enum class TabroButtonKind { main, secondary, danger, inverse, row };
 
 struct TabroButtonParams {
-    QString label;
-    std::function<void()> action;  // none: disabled
-    std::optional<TabroGlyph> glyph;
-    QIcon icon;
+    QString label{};
+    std::function<void()> action{};  // none: disabled
+    std::optional<TabroGlyph> glyph{};
+    QIcon icon{};
     TabroButtonKind kind = TabroButtonKind::main;
     bool fullWidth = false;
     bool compact = false;
-    std::optional<QString> missing;  // main and danger: why the action cannot run yet
-    std::function<void()> onMissing;
-    QString key;
+    std::optional<QString> missing{};  // main and danger: why the action cannot run yet
+    std::function<void()> onMissing{};
+    QString key{};
 };
 
 class TabroButtonFace;
@@ -111,18 +111,18 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    std::function<void()> _onPressed;
+    std::function<void()> _onPressed{};
     bool _hover = false;
 };
 
 struct TabroDialogFrameParams {
-    QString title;
-    std::optional<QString> eyebrow;
-    std::optional<QString> subtitle;
+    QString title{};
+    std::optional<QString> eyebrow{};
+    std::optional<QString> subtitle{};
     double titleSize = 24;
     QWidget* content = nullptr;
     QWidget* footer = nullptr;
-    std::function<void()> onClose;
+    std::function<void()> onClose{};
 };
 
 class TabroDialogFrame : public TabroControl {
@@ -160,12 +160,12 @@ TabroRoute* showTabroEmptyChoice(QWidget* context, std::optional<QString> text =
 // ---- Form controls -------------------------------------------------------------------------
 
 struct TabroSelectParams {
-    std::optional<QVariant> value;
-    std::vector<std::pair<QVariant, QString>> options;
-    std::function<void(const QVariant&)> onChanged;
-    std::optional<QString> hint;
-    std::optional<QString> emptyText;
-    QString label;
+    std::optional<QVariant> value{};
+    std::vector<std::pair<QVariant, QString>> options{};
+    std::function<void(const QVariant&)> onChanged{};
+    std::optional<QString> hint{};
+    std::optional<QString> emptyText{};
+    QString label{};
 };
 
 class TabroSelectCombo;
@@ -192,8 +192,8 @@ private:
 };
 
 struct TabroButtonRowParams {
-    std::vector<QWidget*> buttons;
-    std::vector<int> flexes;
+    std::vector<QWidget*> buttons{};
+    std::vector<int> flexes{};
     int breakpoint = 440;
 };
 
@@ -219,11 +219,11 @@ private:
 
 struct TabroQuantityStepperParams {
     int value = 0;
-    std::function<void(int)> onChanged;
+    std::function<void(int)> onChanged{};
     int min = 0;
     int buttonSize = 40;
-    QString lessKey;
-    QString moreKey;
+    QString lessKey{};
+    QString moreKey{};
 };
 
 class TabroQuantityStepper : public TabroControl {
@@ -247,10 +247,10 @@ private:
 };
 
 struct TabroSwitchRowParams {
-    QString title;
-    std::optional<QString> note;
+    QString title{};
+    std::optional<QString> note{};
     bool value = false;
-    std::function<void(bool)> onChanged;
+    std::function<void(bool)> onChanged{};
 };
 
 class TabroSwitchRow : public TabroPressable {
@@ -275,11 +275,11 @@ private:
 enum class TabroOptionMark { radio };
 
 struct TabroOptionCardParams {
-    QString title;
-    QString subtitle;
-    std::optional<QString> trailing;
+    QString title{};
+    QString subtitle{};
+    std::optional<QString> trailing{};
     bool selected = false;
-    std::function<void()> onTap;
+    std::function<void()> onTap{};
     TabroOptionMark mark = TabroOptionMark::radio;
 };
 
@@ -302,9 +302,9 @@ private:
 };
 
 struct TabroFormSectionParams {
-    QString title;
-    std::optional<QString> note;
-    std::vector<QWidget*> fields;
+    QString title{};
+    std::optional<QString> note{};
+    std::vector<QWidget*> fields{};
     QWidget* trailing = nullptr;
 };
 
@@ -323,8 +323,8 @@ private:
 };
 
 struct TabroFieldGroupParams {
-    QString label;
-    std::optional<QString> note;
+    QString label{};
+    std::optional<QString> note{};
     QWidget* child = nullptr;
 };
 

@@ -44,10 +44,10 @@ public:
         int maxWidth = 0;             // dialog width limit; bottom sheet width limit when > 0
         double maxHeightShare = 1.0;  // bottom sheets: share of the window height
         bool dragHandle = false;
-        QPoint position;              // popups: in the overlay's coordinates
-        QColor barrier;               // invisible when transparent
+        QPoint position{};              // popups: in the overlay's coordinates
+        QColor barrier{};               // invisible when transparent
         int durationMs = 220;
-        QString barrierLabel;
+        QString barrierLabel{};
     };
 
     // Opens a page over the context's window with the body the builder makes.

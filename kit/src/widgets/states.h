@@ -6,10 +6,10 @@
 
 struct TabroStateBlockParams {
     TabroGlyph icon = TabroGlyph::info;
-    QIcon customIcon;
-    QString title;
-    std::optional<QString> text;
-    std::optional<TabroButtonParams> action;
+    QIcon customIcon{};
+    QString title{};
+    std::optional<QString> text{};
+    std::optional<TabroButtonParams> action{};
     bool liveRegion = false;
 };
 
@@ -38,12 +38,12 @@ private:
 
 struct TabroEmptyParams {
     TabroGlyph icon = TabroGlyph::info;
-    QIcon customIcon;
-    QString title;
-    std::optional<QString> text;
-    std::optional<QString> actionLabel;
-    std::function<void()> onAction;
-    QString actionKey;
+    QIcon customIcon{};
+    QString title{};
+    std::optional<QString> text{};
+    std::optional<QString> actionLabel{};
+    std::function<void()> onAction{};
+    QString actionKey{};
 };
 
 class TabroEmpty : public TabroStateBlock {
@@ -53,9 +53,9 @@ public:
 };
 
 struct TabroLoadErrorParams {
-    std::optional<QString> message;
-    std::function<void()> onRetry;
-    QString retryKey;
+    std::optional<QString> message{};
+    std::function<void()> onRetry{};
+    QString retryKey{};
 };
 
 class TabroLoadError : public TabroStateBlock {
