@@ -478,7 +478,7 @@ TabroScrollFade::TabroScrollFade(QWidget* child, int fade, QWidget* parent) : Ta
     _scroll->setWidget(child);
     child->setAutoFillBackground(false);
     layout->addWidget(_scroll);
-    setFixedHeight(child->sizeHint().height());
+    setFixedHeight(std::max({child->sizeHint().height(), child->minimumHeight(), child->height()}));
     _mask = new ScrollFadeMask(this, this);
     _scroll->viewport()->installEventFilter(this);
     child->installEventFilter(this);
