@@ -40,7 +40,11 @@ bool TabroMenuRegion::eventFilter(QObject* watched, QEvent* event) {
             watch(child);
     } else if (event->type() == QEvent::MouseButtonRelease && _onMenu) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
+        // A release the child ignores travels on to its parents: it asks for the menu once.
+        const bool seen = _lastEvent == event && _lastTimestamp == mouse->timestamp();
+        if (mouse->button() == Qt::RightButton && !seen) {
+            _lastEvent = event;
+            _lastTimestamp = mouse->timestamp();
             // The child keeps its own handling of the event.
             const QPoint at = mouse->globalPosition().toPoint();
             auto onMenu = _onMenu;
@@ -57,14 +61,6 @@ bool TabroMenuRegion::event(QEvent* event) {
             hold && hold->state() == Qt::GestureStarted) {
             auto onMenu = _onMenu;
             onMenu(hold->position().toPoint());
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && _onMenu) {
-        // A right click on the region's own margins.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
-            auto onMenu = _onMenu;
-            onMenu(mouse->globalPosition().toPoint());
             return true;
         }
     }

@@ -34,6 +34,8 @@ protected:
 private:
     void watch(QObject* object);
     OnMenu _onMenu;
+    const QEvent* _lastEvent = nullptr;
+    quint64 _lastTimestamp = 0;
 };
 
 // One entry row of the menu.
