@@ -14,12 +14,12 @@ struct TabroCardParams {
     std::function<void()> onTap{};
 };
 
-class TabroCard : public TabroPressable {
+class TabroCard : public TabroTapSurface {
     Q_OBJECT
 public:
     explicit TabroCard(TabroCardParams params, QWidget* parent = nullptr);
     void setOnTap(std::function<void()> onTap) {
-        TabroPressable::setOnTap(std::move(onTap));
+        TabroTapSurface::setOnTap(std::move(onTap));
         setEnabled(true);
     }
 
@@ -118,7 +118,7 @@ struct TabroListRowParams {
     bool last = false;
 };
 
-class TabroListRow : public TabroPressable {
+class TabroListRow : public TabroTapSurface {
     Q_OBJECT
 public:
     explicit TabroListRow(TabroListRowParams params, QWidget* parent = nullptr);
@@ -179,7 +179,7 @@ struct TabroRadioTileParams {
     std::function<void()> onTap{};
 };
 
-class TabroRadioTile : public TabroPressable {
+class TabroRadioTile : public TabroTapSurface {
     Q_OBJECT
 public:
     explicit TabroRadioTile(TabroRadioTileParams params, QWidget* parent = nullptr);

@@ -71,7 +71,7 @@ bool TabroMenuRegion::event(QEvent* event) {
 
 TabroMenuPoint::TabroMenuPoint(TabroMenuItem item, std::function<void(const TabroMenuItem&)> onPick, bool tall, bool,
                                QWidget* parent)
-    : TabroPressable(parent, 10), _item(std::move(item)), _tall(tall) {
+    : TabroTapSurface(parent, 10), _item(std::move(item)), _tall(tall) {
     setObjectName(QStringLiteral("menu-") + _item.id);
     setAccessibleName(_item.label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -23,16 +23,16 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 }
 } // namespace
 
-// ---- TabroPressable --------------------------------------------------------------------------
+// ---- TabroTapSurface --------------------------------------------------------------------------
 
-TabroPressable::TabroPressable(QWidget* parent, double radius)
+TabroTapSurface::TabroTapSurface(QWidget* parent, double radius)
     : TabroControl(parent), _radius(radius), _press(new TabroPressScale(this)) {
     connect(_press, &TabroPressScale::scaleChanged, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_Hover);
     setOnTap(nullptr);
 }
 
-void TabroPressable::setOnTap(std::function<void()> onTap) {
+void TabroTapSurface::setOnTap(std::function<void()> onTap) {
     _onTap = std::move(onTap);
     const bool on = bool(_onTap);
     setEnabled(on);
@@ -48,7 +48,7 @@ void TabroPressable::setOnTap(std::function<void()> onTap) {
     update();
 }
 
-void TabroPressable::paintEvent(QPaintEvent*) {
+void TabroTapSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     paintSurface(p);
@@ -66,20 +66,20 @@ void TabroPressable::paintEvent(QPaintEvent*) {
     }
 }
 
-void TabroPressable::enterEvent(QEnterEvent* event) {
+void TabroTapSurface::enterEvent(QEnterEvent* event) {
     _hovered = bool(_onTap);
     update();
     TabroControl::enterEvent(event);
 }
 
-void TabroPressable::leaveEvent(QEvent* event) {
+void TabroTapSurface::leaveEvent(QEvent* event) {
     _hovered = false;
     _press->setPressed(false);
     update();
     TabroControl::leaveEvent(event);
 }
 
-void TabroPressable::mousePressEvent(QMouseEvent* event) {
+void TabroTapSurface::mousePressEvent(QMouseEvent* event) {
     if (_onTap && event->button() == Qt::LeftButton) {
         _press->setPressed(true);
         event->accept();
@@ -88,7 +88,7 @@ void TabroPressable::mousePressEvent(QMouseEvent* event) {
     TabroControl::mousePressEvent(event);
 }
 
-void TabroPressable::mouseReleaseEvent(QMouseEvent* event) {
+void TabroTapSurface::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && _press->pressed()) {
         _press->setPressed(false);
         if (rect().contains(event->position().toPoint()))
@@ -99,7 +99,7 @@ void TabroPressable::mouseReleaseEvent(QMouseEvent* event) {
     TabroControl::mouseReleaseEvent(event);
 }
 
-void TabroPressable::keyPressEvent(QKeyEvent* event) {
+void TabroTapSurface::keyPressEvent(QKeyEvent* event) {
     const int k = event->key();
     if (_onTap && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && !event->isAutoRepeat()) {
         tap();
@@ -109,17 +109,17 @@ void TabroPressable::keyPressEvent(QKeyEvent* event) {
     TabroControl::keyPressEvent(event);
 }
 
-void TabroPressable::focusInEvent(QFocusEvent* event) {
+void TabroTapSurface::focusInEvent(QFocusEvent* event) {
     update();
     TabroControl::focusInEvent(event);
 }
 
-void TabroPressable::focusOutEvent(QFocusEvent* event) {
+void TabroTapSurface::focusOutEvent(QFocusEvent* event) {
     update();
     TabroControl::focusOutEvent(event);
 }
 
-void TabroPressable::tap() {
+void TabroTapSurface::tap() {
     if (auto onTap = _onTap)  // a copy: the callback may hand this control new parameters
         onTap();
 }

@@ -20,12 +20,13 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
-// A tappable area: hover tint, focus outline, hand cursor, Enter/Space, press scale. Enabled
-// exactly when it has a tap callback.
-class TabroPressable : public TabroControl {
+// The base of the kit's self-painted tappable controls (cards, rows, option cards, stepper
+// buttons): the same hover tint, focus outline, hand cursor, Enter/Space and press scale as
+// TabroPressable, which wraps a child instead. Enabled exactly when it has a tap callback.
+class TabroTapSurface : public TabroControl {
     Q_OBJECT
 public:
-    explicit TabroPressable(QWidget* parent = nullptr, double radius = 12);
+    explicit TabroTapSurface(QWidget* parent = nullptr, double radius = 12);
     void setOnTap(std::function<void()> onTap);
     bool hasTap() const { return bool(_onTap); }
     bool hovered() const { return _hovered; }
@@ -231,8 +232,8 @@ class TabroQuantityStepper : public TabroControl {
 public:
     explicit TabroQuantityStepper(TabroQuantityStepperParams params, QWidget* parent = nullptr);
     void setParams(TabroQuantityStepperParams params);
-    TabroPressable* lessButton() const { return _less; }
-    TabroPressable* moreButton() const { return _more; }
+    TabroTapSurface* lessButton() const { return _less; }
+    TabroTapSurface* moreButton() const { return _more; }
 
 protected:
     void restyle() override;
@@ -241,8 +242,8 @@ protected:
 private:
     void apply();
     TabroQuantityStepperParams _params;
-    TabroPressable* _less;
-    TabroPressable* _more;
+    TabroTapSurface* _less;
+    TabroTapSurface* _more;
     QLabel* _value;
 };
 
@@ -253,7 +254,7 @@ struct TabroSwitchRowParams {
     std::function<void(bool)> onChanged{};
 };
 
-class TabroSwitchRow : public TabroPressable {
+class TabroSwitchRow : public TabroTapSurface {
     Q_OBJECT
 public:
     explicit TabroSwitchRow(TabroSwitchRowParams params, QWidget* parent = nullptr);
@@ -283,7 +284,7 @@ struct TabroOptionCardParams {
     TabroOptionMark mark = TabroOptionMark::radio;
 };
 
-class TabroOptionCard : public TabroPressable {
+class TabroOptionCard : public TabroTapSurface {
     Q_OBJECT
 public:
     explicit TabroOptionCard(TabroOptionCardParams params, QWidget* parent = nullptr);

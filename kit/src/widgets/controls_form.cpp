@@ -32,9 +32,9 @@ protected:
     }
 };
 
-class TabroSelectEmpty : public TabroPressable {
+class TabroSelectEmpty : public TabroTapSurface {
 public:
-    explicit TabroSelectEmpty(QWidget* parent) : TabroPressable(parent, 12) {
+    explicit TabroSelectEmpty(QWidget* parent) : TabroTapSurface(parent, 12) {
         setObjectName(QStringLiteral("tabroSelectEmpty"));
         setMinimumHeight(40);
     }
@@ -238,9 +238,9 @@ void TabroButtonRow::place() {
 // ---- TabroQuantityStepper ------------------------------------------------------------------
 
 namespace {
-class StepButton : public TabroPressable {
+class StepButton : public TabroTapSurface {
 public:
-    StepButton(TabroGlyph glyph, QWidget* parent) : TabroPressable(parent, 12), _glyph(glyph) {}
+    StepButton(TabroGlyph glyph, QWidget* parent) : TabroTapSurface(parent, 12), _glyph(glyph) {}
 
 protected:
     void paintSurface(QPainter& p) override {
@@ -358,7 +358,7 @@ protected:
 } // namespace
 
 TabroSwitchRow::TabroSwitchRow(TabroSwitchRowParams params, QWidget* parent)
-    : TabroPressable(parent, 12), _params(std::move(params)) {
+    : TabroTapSurface(parent, 12), _params(std::move(params)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(12);
@@ -410,7 +410,7 @@ void TabroSwitchRow::restyle() {
 // ---- TabroOptionCard -------------------------------------------------------------------------
 
 TabroOptionCard::TabroOptionCard(TabroOptionCardParams params, QWidget* parent)
-    : TabroPressable(parent, 14), _params(std::move(params)) {
+    : TabroTapSurface(parent, 14), _params(std::move(params)) {
     setMinimumHeight(64);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setParams(_params);
