@@ -476,7 +476,7 @@ TabroScrollFade::TabroScrollFade(QWidget* child, int fade, QWidget* parent) : Ta
     _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->setWidget(child);
-    child->setAutoFillBackground(false);
+    child->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise
     layout->addWidget(_scroll);
     setFixedHeight(std::max({child->sizeHint().height(), child->minimumHeight(), child->height()}));
     _mask = new ScrollFadeMask(this, this);

@@ -239,6 +239,7 @@ TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& it
         scroll->viewport()->setAutoFillBackground(false);
         auto* body = new TabroMenuBody(items, onPick, title, sheet);
         scroll->setWidget(body);
+        body->setAutoFillBackground(false);  // the page's surface shows through
         return scroll;
     });
     // The route's own closed handler runs first: the action comes after the menu has gone.

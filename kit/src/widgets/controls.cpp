@@ -143,7 +143,7 @@ public:
         const QFontMetrics fm(labelFont());
         const int iconSize = pr.compact ? 18 : 20;
         const bool hasIcon = pr.glyph || !pr.icon.isNull();
-        int w = fm.horizontalAdvance(pr.label) + (hasIcon ? iconSize + 8 : 0) + 2 * (pr.compact ? 14 : 20);
+        int w = fm.horizontalAdvance(pr.label) + 2 + (hasIcon ? iconSize + 8 : 0) + 2 * (pr.compact ? 14 : 20);
         int h;
         if (pr.compact) {
             w = std::max(w, 48);
@@ -296,9 +296,8 @@ void TabroButton::apply() {
     _face->setEnabled(bool(_params.action));
     _face->setText(_params.label);
     _face->setAccessibleName(_params.label);
-    layout()->setAlignment(_face, _params.fullWidth ? Qt::Alignment() : Qt::AlignLeft);
     setSizePolicy(_params.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);
-    _face->setSizePolicy(_params.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    _face->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     _face->setFixedHeight(_face->sizeHint().height());
     const bool show = _showingMissing && _params.missing;
     _missing->setText(_params.missing.value_or(QString()));
@@ -443,6 +442,7 @@ TabroDialogFrame::TabroDialogFrame(TabroDialogFrameParams params, QWidget* paren
     if (_params.content)
         holderLayout->addWidget(_params.content);
     _scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);
     _scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     column->addWidget(_scroll, 1);
 

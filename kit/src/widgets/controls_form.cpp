@@ -574,7 +574,7 @@ TabroFormWidth::TabroFormWidth(QWidget* child, int maxWidth, QWidget* parent) : 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     child->setMaximumWidth(maxWidth);
-    layout->addWidget(child, 1, Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(child, 1, Qt::AlignTop);  // as wide as allowed, up to the limit
     layout->addStretch(0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }

@@ -232,7 +232,7 @@ TabroRoute* TabroRoute::open(QWidget* context, Params params, const std::functio
     if (!overlay)
         return nullptr;
     auto* route = new TabroRoute(overlay, context, std::move(params));
-    route->_previousFocus = QApplication::focusWidget();
+    route->_previousFocus = QApplication::focusWidget() ? QApplication::focusWidget() : context->window()->focusWidget();
     route->_body = builder ? builder(route) : nullptr;
     if (route->_body) {
         route->_body->setParent(route->_surface);
@@ -246,7 +246,8 @@ TabroRoute* TabroRoute::open(QWidget* context, Params params, const std::functio
     // Keyboard focus moves into the page: its first control that takes focus, else the page.
     QWidget* first = nullptr;
     for (QWidget* w : route->_surface->findChildren<QWidget*>()) {
-        if (w->isVisibleTo(route) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (w->isVisibleTo(route) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->objectName() != QLatin1String("tabroClose")) {
             first = w;
             break;
         }
@@ -451,4 +452,19 @@ bool TabroRoute::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _surface && event->type() == QEvent::LayoutRequest && !_closed)
         relayout();
     return TabroControl::eventFilter(watched, event);
+}
+
+bool TabroRoute::focusNextPrevChild(bool next) {
+    QWidget* current = QApplication::focusWidget();
+    QWidget* w = current ? current : this;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == current)
+            break;
+        if (_surface->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }

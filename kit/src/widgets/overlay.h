@@ -81,6 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab stay inside the page while it is open.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TabroRoute(TabroOverlay* overlay, QWidget* context, Params params);

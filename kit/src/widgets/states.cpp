@@ -50,6 +50,7 @@ TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
     centre->addWidget(block, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     scroll->setWidget(page);
+    page->setAutoFillBackground(false);
     restyle();
 }
 

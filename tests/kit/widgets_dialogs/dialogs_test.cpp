@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QBoxLayout>
 
 namespace {
 struct Outcome {
@@ -159,6 +160,34 @@ private Q_SLOTS:
             QCOMPARE(out->value, std::optional<QVariant>(42));
         }
         QTRY_VERIFY(!w.overlay()->isVisible());
+    }
+
+    void keyboardFocusStaysInsideThePage() {
+        KitWindow w(1024, 700);
+        auto* layout = new QVBoxLayout(w.get());
+        auto* behind = new QPushButton(QStringLiteral("behind"));
+        layout->addWidget(behind);
+        QTRY_VERIFY(behind->isVisible());
+        behind->setFocus();
+        TabroRoute* route = showTabroDialog(w.get(), [](TabroRoute*) {
+            auto* box = new QWidget;
+            auto* column = new QVBoxLayout(box);
+            for (const char* name : {"a", "b"}) {
+                auto* b = new QPushButton(QString::fromLatin1(name));
+                b->setObjectName(QString::fromLatin1(name));
+                column->addWidget(b);
+            }
+            return box;
+        }, 400);
+        auto* a = route->findChild<QPushButton*>(QStringLiteral("a"));
+        auto* b = route->findChild<QPushButton*>(QStringLiteral("b"));
+        QTRY_COMPARE(QApplication::focusWidget(), a);  // focus moved into the dialog
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), a);  // round again, never to the screen behind
+        route->dismiss();
+        QCOMPARE(QApplication::focusWidget(), behind);  // and back where it was
     }
 
     void sheetsBySize_data() {
