@@ -402,7 +402,7 @@ void TabroSwitchRow::apply() {
 
 void TabroSwitchRow::restyle() {
     const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 15, 500, isEnabled() || true ? t.neutrals.text : t.neutrals.muted);
+    tabroStyleLabel(_title, 15, 500, t.neutrals.text);
     tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
     update();
 }

@@ -9,6 +9,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -451,6 +452,41 @@ bool TabroRoute::event(QEvent* event) {
 bool TabroRoute::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _surface && event->type() == QEvent::LayoutRequest && !_closed)
         relayout();
+    // A bottom sheet with a handle follows a drag down from its top strip and closes when
+    // pulled far enough; otherwise it returns to its place.
+    if (watched == _surface && _params.kind == Kind::bottomSheet && _params.dragHandle && !_closed) {
+        const bool isMouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                             event->type() == QEvent::MouseButtonRelease;
+        auto* mouse = isMouse ? static_cast<QMouseEvent*>(event) : nullptr;
+        switch (mouse ? event->type() : QEvent::None) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton && mouse->position().y() <= 28) {
+                _dragFrom = mouse->globalPosition().y();
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (_dragFrom) {
+                const int dy = std::max(0, qRound(mouse->globalPosition().y() - *_dragFrom));
+                _surface->move(_placement.topLeft() + QPoint(0, dy));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (_dragFrom) {
+                const int dy = qRound(mouse->globalPosition().y() - *_dragFrom);
+                _dragFrom.reset();
+                if (dy > std::min(120, _placement.height() / 3))
+                    dismiss();
+                else
+                    applyProgress(_progress);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return TabroControl::eventFilter(watched, event);
 }
 

@@ -98,6 +98,7 @@ private:
     QWidget* _body = nullptr;
     QRect _placement;
     double _progress = 1.0;
+    std::optional<double> _dragFrom;
     bool _closed = false;
     QVariantAnimation* _animation = nullptr;
     QGraphicsOpacityEffect* _fade = nullptr;

@@ -172,6 +172,31 @@ private Q_SLOTS:
         QVERIFY(!skeleton.accessibleName().isEmpty());
     }
 
+    void restyleAndRetextKeepState() {
+        KitWindow w(600, 400);
+        auto* layout = new QVBoxLayout(w.get());
+        bool value = true;
+        auto* row = new TabroSwitchRow({QStringLiteral("Звук"), std::nullopt, value, [&](bool v) { value = v; }});
+        auto* stepper = new TabroQuantityStepper({5, [](int) {}, 0, 40, QStringLiteral("l"), QStringLiteral("m")});
+        auto* badge = new StatusBadge(TabroStatus::success, QStringLiteral("Готово"));
+        layout->addWidget(row);
+        layout->addWidget(stepper);
+        layout->addWidget(badge);
+        TabroRoute* open = showTabroDialog(w.get(), [](TabroRoute*) { return new FixedBody(100); }, 400);
+        kitTestTheme(TabroBrightness::dark);
+        const TabroTheme& dark = TabroTheme::of();
+        QVERIFY(row->titleLabel()->styleSheet().contains(dark.neutrals.text.name()));
+        QVERIFY(badge->label()->styleSheet().contains(dark.success.foreground.name()));
+        QVERIFY(!open->isClosed());  // an open dialog survives the change
+        tabroSetStringsLanguage(QStringLiteral("kk"));
+        tabroAnnounceLanguage();
+        QCOMPARE(stepper->lessButton()->toolTip(), QStringLiteral("Азырақ"));
+        QCOMPARE(stepper->moreButton()->toolTip(), QStringLiteral("Көбірек"));
+        QCOMPARE(stepper->findChild<QLabel*>()->text(), QStringLiteral("5"));
+        kitTestTheme();
+        QVERIFY(row->titleLabel()->styleSheet().contains(TabroTheme::of().neutrals.text.name()));
+    }
+
     void scrollFadeEdges() {
         QCOMPARE(TabroScrollFade::fadeShare(32, 400), 0.08);
         QCOMPARE(TabroScrollFade::fadeShare(300, 400), 0.5);

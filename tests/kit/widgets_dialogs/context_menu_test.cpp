@@ -90,6 +90,31 @@ private Q_SLOTS:
         }
     }
 
+    void sheetClosesWhenDraggedDown() {
+        KitWindow w(420, 760);
+        int runs = 0;
+        std::vector<TabroMenuItem> items{entry(QStringLiteral("open"), [&] { ++runs; })};
+        TabroRoute* route = showTabroMenu(w.get(), items, w->mapToGlobal(QPoint(100, 100)));
+        QWidget* sheet = route->surface();
+        auto drag = [&](int dy) {
+            const QPointF from(sheet->width() / 2.0, 10);
+            const QPointF origin = sheet->mapToGlobal(QPointF(0, 0));  // the pointer moves, not the sheet's start
+            auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+                QMouseEvent e(type, at, origin + at, Qt::LeftButton, buttons, Qt::NoModifier);
+                QCoreApplication::sendEvent(sheet, &e);
+            };
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, from + QPointF(0, dy), Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, from + QPointF(0, dy), Qt::NoButton);
+        };
+        drag(20);  // a small pull springs back
+        QVERIFY(!route->isClosed());
+        QCOMPARE(sheet->geometry(), route->placement());
+        drag(200);
+        QVERIFY(route->isClosed());
+        QCOMPARE(runs, 0);  // nothing picked
+    }
+
     void disabledEntries() {
         KitWindow w(900, 600);
         int runs = 0;
