@@ -291,6 +291,7 @@ public:
     void setParams(TabroOptionCardParams params);
     // Where the title text starts: it stays put whether or not the card is selected.
     QPoint titleOrigin() const;
+    double selectionProgress() const { return _selection; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {120, 64}; }
 
@@ -300,6 +301,8 @@ protected:
 private:
     QMargins padding() const;
     TabroOptionCardParams _params;
+    double _selection = 0;  // 0 unselected .. 1 selected, animated between
+    class QVariantAnimation* _selectionAnimation = nullptr;
 };
 
 struct TabroFormSectionParams {

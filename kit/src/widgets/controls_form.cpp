@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QStylePainter>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <numeric>
@@ -413,11 +414,28 @@ TabroOptionCard::TabroOptionCard(TabroOptionCardParams params, QWidget* parent)
     : TabroTapSurface(parent, 14), _params(std::move(params)) {
     setMinimumHeight(64);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _selection = _params.selected ? 1 : 0;
+    _selectionAnimation = new QVariantAnimation(this);
+    connect(_selectionAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        _selection = v.toDouble();
+        update();
+    });
     setParams(_params);
 }
 
 void TabroOptionCard::setParams(TabroOptionCardParams params) {
     _params = std::move(params);
+    const double target = _params.selected ? 1 : 0;
+    const int duration = TabroMotion::of(this, 100);
+    _selectionAnimation->stop();
+    if (duration <= 0 || !isVisible()) {
+        _selection = target;
+    } else if (target != _selection) {
+        _selectionAnimation->setDuration(duration);
+        _selectionAnimation->setStartValue(_selection);
+        _selectionAnimation->setEndValue(target);
+        _selectionAnimation->start();
+    }
     setAccessibleName(_params.title);
     setAccessibleDescription(_params.subtitle);
     QPointer<TabroOptionCard> self(this);
@@ -452,13 +470,17 @@ void TabroOptionCard::paintSurface(QPainter& p) {
     const TabroTheme& t = theme();
     const bool on = isEnabled();
     const bool sel = _params.selected;
-    const double outline = sel ? 2 : 1;
-    p.setPen(QPen(sel ? t.action() : t.neutrals.border, outline));
+    const double s = _selection;
+    const double outline = 1 + s;
+    const QColor edge = QColor::fromRgbF(t.neutrals.border.redF() + (t.action().redF() - t.neutrals.border.redF()) * s,
+                                         t.neutrals.border.greenF() + (t.action().greenF() - t.neutrals.border.greenF()) * s,
+                                         t.neutrals.border.blueF() + (t.action().blueF() - t.neutrals.border.blueF()) * s);
+    p.setPen(QPen(edge, outline));
     p.setBrush(on ? t.neutrals.surface : t.neutrals.background);
     const double half = outline / 2;
     p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), _radius, _radius);
     const QPoint origin = titleOrigin();
-    const int inner = int(outline) + padding().top();
+    const int inner = (sel ? 2 : 1) + padding().top();
     const int contentH = height() - 2 * inner;
     // Radio mark.
     const QRectF mark(origin.x() - 36, inner + (contentH - 24) / 2.0, 24, 24);
@@ -476,7 +498,7 @@ void TabroOptionCard::paintSurface(QPainter& p) {
     }
     const QFont trailingFont = tabroFont(16, 700);
     const int trailingW = _params.trailing ? QFontMetrics(trailingFont).horizontalAdvance(*_params.trailing) + 12 : 0;
-    const int textW = width() - origin.x() - int(outline) - padding().right() - trailingW;
+    const int textW = width() - origin.x() - (sel ? 2 : 1) - padding().right() - trailingW;
     const QFont titleFont = tabroFont(16, 600);
     const QFont subFont = tabroFont(13, 400);
     const QFontMetrics tf(titleFont);
@@ -496,7 +518,7 @@ void TabroOptionCard::paintSurface(QPainter& p) {
     if (_params.trailing) {
         p.setFont(trailingFont);
         p.setPen(t.neutrals.text);
-        p.drawText(QRect(width() - int(outline) - padding().right() - trailingW, 0, trailingW, height()),
+        p.drawText(QRect(width() - (sel ? 2 : 1) - padding().right() - trailingW, 0, trailingW, height()),
                    Qt::AlignRight | Qt::AlignVCenter, *_params.trailing);
     }
 }

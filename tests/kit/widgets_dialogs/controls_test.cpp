@@ -195,6 +195,14 @@ private Q_SLOTS:
         QTest::keyClick(&card, Qt::Key_Return);
         QCOMPARE(taps, 2);
         QVERIFY(card.height() >= 64);
+        // The outline change animates over 100 ms unless motion is reduced.
+        TabroMotion::setReduced(false);
+        p.selected = false;
+        card.setParams(p);
+        QVERIFY(card.selectionProgress() > 0);
+        QTRY_COMPARE(card.selectionProgress(), 0.0);
+        QCOMPARE(card.titleOrigin(), before);
+        TabroMotion::setReduced(true);
     }
 
     void kitButtonMissingHint_data() {
