@@ -522,7 +522,9 @@ TabroRoute* showTabroEmptyChoice(QWidget* context, std::optional<QString> text) 
         tabroStyleLabel(heading, 20, 600, t.neutrals.text);
         auto* body = tabroMakeLabel(box, sentence);
         body->setObjectName(QStringLiteral("emptyChoice.text"));
-        body->setFixedWidth(400);
+        // 400 px wide, or what a narrow window leaves beside its margins.
+        const int room = route->context() ? route->context()->window()->width() - 32 - 48 : 400;
+        body->setFixedWidth(std::clamp(room, 160, 400));
         tabroStyleLabel(body, 14, 400, t.neutrals.icon);
         auto* ok = new QPushButton(done, box);
         ok->setObjectName(QStringLiteral("emptyChoice.done"));
