@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -186,6 +187,15 @@ void TabroMenuBody::restyle() {
         line->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(t.neutrals.divider)));
 }
 
+void TabroMenuBody::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        event->accept();
+        return;
+    }
+    TabroControl::keyPressEvent(event);
+}
+
 namespace {
 // The scrolling holder of the body: it asks for the body's whole height and the page limits it.
 class MenuScroll : public QScrollArea {
@@ -233,6 +243,7 @@ TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& it
         auto* scroll = new MenuScroll;
         scroll->setObjectName(QStringLiteral("contextMenu.scroll"));
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);  // focus goes to the entries
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

@@ -70,6 +70,8 @@ public:
 
 protected:
     void restyle() override;
+    // Up and Down walk the enabled entries, as in any desktop menu.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool _inSheet;

@@ -431,6 +431,7 @@ TabroDialogFrame::TabroDialogFrame(TabroDialogFrameParams params, QWidget* paren
 
     _scroll = new FittingScroll(this);
     _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setFocusPolicy(Qt::NoFocus);  // focus goes to the content's controls
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

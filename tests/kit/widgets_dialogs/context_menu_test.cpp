@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QApplication>
 
 namespace {
 TabroMenuItem entry(const QString& id, std::function<void()> action, std::optional<QString> reason = std::nullopt,
@@ -163,6 +164,23 @@ private Q_SLOTS:
         QCOMPARE(closedSignals, 1);
         QTRY_VERIFY(!menu);
         QCOMPARE(w.top(), dialog);  // the dialog stands over the screen, the menu is gone
+    }
+
+    void keyboardWalksAndPicks() {
+        KitWindow w(900, 600);
+        std::vector<QString> ran;
+        std::vector<TabroMenuItem> items{entry(QStringLiteral("open"), [&] { ran.push_back(QStringLiteral("open")); }),
+                                         entry(QStringLiteral("reverse"), [&] { ran.push_back(QStringLiteral("reverse")); },
+                                               QStringLiteral("Период закрыт")),
+                                         TabroMenuItem::separator(),
+                                         entry(QStringLiteral("delete"), [&] { ran.push_back(QStringLiteral("delete")); })};
+        TabroRoute* route = showTabroMenu(w.get(), items, w->mapToGlobal(QPoint(40, 40)));
+        QTRY_COMPARE(QApplication::focusWidget(), route->findChild<QWidget*>(QStringLiteral("menu-open")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // skips the disabled entry
+        QCOMPARE(QApplication::focusWidget(), route->findChild<QWidget*>(QStringLiteral("menu-delete")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(route->isClosed());
+        QCOMPARE(ran, std::vector<QString>{QStringLiteral("delete")});
     }
 
     void tappingOutsidePicksNothing() {
