@@ -1,0 +1,45 @@
+#pragma once
+// What every kit control shares: it restyles when the theme changes and re-texts when the
+// language changes, keeping its own state; plus the kit's drawn glyphs and label styling.
+
+#include "theme/tabro_theme.h"
+
+#include <QIcon>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPainter;
+
+class TabroControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabroControl(QWidget* parent = nullptr);
+
+protected:
+    virtual void restyle() { update(); }
+    virtual void retranslate() {}
+    void changeEvent(QEvent* event) override;
+    const TabroTheme& theme() const { return TabroTheme::of(this); }
+};
+
+// Sends a language change to every window, so kit controls re-read their kit texts.
+void tabroAnnounceLanguage();
+
+// The text scale the user asked for; 1 on desktop unless changed.
+class TabroTextScale {
+public:
+    static double factor();
+    static void setFactor(double factor);
+};
+
+enum class TabroGlyph { close, chevronRight, arrowDown, minus, plus, cloudOff, refresh, check, info };
+void tabroPaintGlyph(QPainter& painter, TabroGlyph glyph, const QRectF& box, const QColor& color);
+QIcon tabroGlyphIcon(TabroGlyph glyph, const QColor& color, int size);
+
+QString tabroCss(const QColor& color);
+QColor tabroAlpha(QColor color, double alpha);
+// Styles a label with the kit font at a size and weight, in a colour; plain text only.
+void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color);
+QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap = true);

@@ -1,0 +1,506 @@
+#include "widgets/overlay.h"
+
+#include "theme/motion.h"
+
+#include <QCoro/QCoroSignal>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+// The painted surface a page's body sits on.
+class RouteSurface : public TabroControl {
+public:
+    RouteSurface(TabroRoute::Kind kind, QWidget* parent) : TabroControl(parent), _kind(kind) {
+        setAttribute(Qt::WA_StyledBackground, false);
+        setAutoFillBackground(false);
+    }
+    bool handle = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& t = theme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath path;
+        switch (_kind) {
+        case TabroRoute::Kind::bottomSheet: {
+            const double radius = 24;
+            path.moveTo(r.left(), r.bottom() + 1);
+            path.lineTo(r.left(), r.top() + radius);
+            path.quadTo(r.topLeft(), QPointF(r.left() + radius, r.top()));
+            path.lineTo(r.right() - radius, r.top());
+            path.quadTo(r.topRight(), QPointF(r.right(), r.top() + radius));
+            path.lineTo(r.right(), r.bottom() + 1);
+            path.closeSubpath();
+            break;
+        }
+        case TabroRoute::Kind::popup:
+            path.addRoundedRect(r, 14, 14);
+            break;
+        case TabroRoute::Kind::sidePanel:
+            path.addRoundedRect(r, 20, 20);
+            break;
+        default:
+            path.addRoundedRect(r, 24, 24);
+        }
+        const bool outlined = _kind == TabroRoute::Kind::popup || _kind == TabroRoute::Kind::sidePanel || t.isDark();
+        p.setPen(outlined ? QPen(t.neutrals.border, 1) : Qt::NoPen);
+        p.setBrush(t.neutrals.surface);
+        p.drawPath(path);
+        if (handle) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.neutrals.outline);
+            p.drawRoundedRect(QRectF(width() / 2.0 - 18, 8, 36, 4), 2, 2);
+        }
+    }
+
+private:
+    TabroRoute::Kind _kind;
+};
+
+int wantedHeight(QWidget* surface, int width) {
+    if (QLayout* l = surface->layout()) {
+        if (l->hasHeightForWidth())
+            return l->totalHeightForWidth(width);
+        return l->totalSizeHint().height();
+    }
+    return surface->sizeHint().height();
+}
+} // namespace
+
+std::optional<int> tabroBarBottom(const QWidget* context) {
+    if (!context)
+        return std::nullopt;
+    auto isBar = [](const QWidget* w) {
+        return w->inherits("TabroWorkspaceBar") || w->inherits("TabroScreenHeader") || w->property("tabroTopBar").toBool();
+    };
+    const QWidget* window = context->window();
+    for (const QWidget* scope = context; scope; scope = scope->parentWidget()) {
+        QList<const QWidget*> queue{scope};
+        while (!queue.isEmpty()) {
+            const QWidget* w = queue.takeFirst();
+            if (w != scope && isBar(w)) {
+                if (!w->isVisible() || w->size().isEmpty())
+                    return std::nullopt;
+                return w->mapTo(window, QPoint(0, w->height())).y();
+            }
+            for (QObject* child : w->children())
+                if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && !qobject_cast<TabroOverlay*>(cw))
+                    queue.append(cw);
+        }
+        if (scope == window)
+            break;
+    }
+    return std::nullopt;
+}
+
+QRect tabroDialogPlacement(const QSize& area, const QSize& wanted, int maxWidth, int top, bool anchored) {
+    const int w = std::max(0, std::min({wanted.width(), maxWidth, area.width()}));
+    const int room = area.height() - top;
+    const int maxH = std::max(0, anchored ? room : area.height());
+    const int h = std::clamp(wanted.height(), 0, maxH);
+    const int x = (area.width() - w) / 2;
+    const int centred = (area.height() - h) / 2;
+    const int y = h > room ? centred : std::max(top, centred);
+    return QRect(x, y, w, h);
+}
+
+QRect tabroMenuPlacement(const QSize& screen, const QPoint& position, int wantedHeight) {
+    const int margin = 8;
+    const int w = std::max(0, std::min(screen.width() - 2 * margin, 320));
+    const int h = std::clamp(wantedHeight, 0, std::max(screen.height() - 2 * margin, 0));
+    int x = position.x();
+    if (x + w > screen.width() - margin)
+        x -= w;
+    int y = position.y();
+    if (y + h > screen.height() - margin)
+        y -= h;
+    x = std::clamp(x, margin, std::max(margin, screen.width() - margin - w));
+    y = std::clamp(y, margin, std::max(margin, screen.height() - margin - h));
+    return QRect(x, y, w, h);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TabroOverlay::TabroOverlay(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("tabroOverlay"));
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+    hide();
+}
+
+TabroOverlay* TabroOverlay::find(QWidget* context) {
+    if (!context)
+        return nullptr;
+    return context->window()->findChild<TabroOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TabroOverlay* TabroOverlay::of(QWidget* context) {
+    if (!context)
+        return nullptr;
+    if (TabroOverlay* found = find(context))
+        return found;
+    return new TabroOverlay(context->window());
+}
+
+QList<TabroRoute*> TabroOverlay::routes() const {
+    QList<TabroRoute*> open;
+    for (TabroRoute* r : findChildren<TabroRoute*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!r->isClosed())
+            open.append(r);
+    return open;
+}
+
+TabroRoute* TabroOverlay::top() const {
+    const QList<TabroRoute*> open = routes();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
+bool TabroOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent()) {
+        if (event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            for (TabroRoute* r : findChildren<TabroRoute*>(QString(), Qt::FindDirectChildrenOnly)) {
+                r->setGeometry(rect());
+                r->relayout();
+            }
+        } else if (event->type() == QEvent::ChildAdded && isVisible()) {
+            QPointer<TabroOverlay> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self)
+                    self->raise();
+            });
+        }
+    }
+    return false;
+}
+
+void TabroOverlay::routeAdded(TabroRoute*) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+}
+
+void TabroOverlay::routeGone() {
+    const auto all = findChildren<TabroRoute*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool anyOpen = std::any_of(all.begin(), all.end(), [](TabroRoute* r) { return !r->isClosed(); });
+    setAttribute(Qt::WA_TransparentForMouseEvents, !anyOpen);
+    if (all.isEmpty())
+        hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TabroRoute::TabroRoute(TabroOverlay* overlay, QWidget* context, Params params)
+    : TabroControl(overlay), _params(std::move(params)), _context(context) {
+    setGeometry(overlay->rect());
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(_params.barrierLabel);
+    auto* surface = new RouteSurface(_params.kind, this);
+    surface->setObjectName(QStringLiteral("tabroSurface"));
+    surface->handle = _params.dragHandle;
+    _surface = surface;
+    _surface->installEventFilter(this);
+    auto* layout = new QVBoxLayout(_surface);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    int top = _params.dragHandle ? 20 : 0;
+    const int inset = _params.kind == Kind::popup ? 6 : 0;
+    layout->setContentsMargins(inset, inset + top, inset, inset);
+    if (_params.kind == Kind::popup) {
+        auto* shadow = new QGraphicsDropShadowEffect(_surface);
+        shadow->setBlurRadius(24);
+        shadow->setOffset(0, 4);
+        shadow->setColor(QColor(0, 0, 0, 66));
+        _surface->setGraphicsEffect(shadow);
+    }
+}
+
+TabroRoute* TabroRoute::open(QWidget* context, Params params, const std::function<QWidget*(TabroRoute*)>& builder) {
+    TabroOverlay* overlay = TabroOverlay::of(context);
+    if (!overlay)
+        return nullptr;
+    auto* route = new TabroRoute(overlay, context, std::move(params));
+    route->_previousFocus = QApplication::focusWidget() ? QApplication::focusWidget() : context->window()->focusWidget();
+    route->_body = builder ? builder(route) : nullptr;
+    if (route->_body) {
+        route->_body->setParent(route->_surface);
+        route->_surface->layout()->addWidget(route->_body);
+    }
+    overlay->routeAdded(route);
+    route->show();
+    route->raise();
+    route->relayout();
+    route->animateIn();
+    // Keyboard focus moves into the page: its first control that takes focus, else the page.
+    QWidget* first = nullptr;
+    for (QWidget* w : route->_surface->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(route) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->objectName() != QLatin1String("tabroClose")) {
+            first = w;
+            break;
+        }
+    }
+    (first ? first : static_cast<QWidget*>(route))->setFocus(Qt::PopupFocusReason);
+    return route;
+}
+
+TabroRoute* TabroRoute::of(const QWidget* widget) {
+    for (const QObject* o = widget; o; o = o->parent())
+        if (auto* route = qobject_cast<const TabroRoute*>(o))
+            return const_cast<TabroRoute*>(route);
+    return nullptr;
+}
+
+TabroRoute::~TabroRoute() {
+    if (!_closed) {
+        _closed = true;
+        Q_EMIT closed(QVariant(), false);
+    }
+    // Queued, so the layer counts its pages once this one is gone (and not at all when the
+    // layer itself is going).
+    if (auto* overlay = qobject_cast<TabroOverlay*>(parentWidget()))
+        QMetaObject::invokeMethod(overlay, [overlay] { overlay->routeGone(); }, Qt::QueuedConnection);
+}
+
+QRect TabroRoute::computePlacement() const {
+    const QSize screen = size();
+    const int W = screen.width();
+    const int H = screen.height();
+    switch (_params.kind) {
+    case Kind::dialog:
+    case Kind::alert: {
+        const int margin = 16;
+        const QSize area(std::max(0, W - 2 * margin), std::max(0, H - 2 * margin));
+        int top = 0;
+        bool anchored = false;
+        if (_params.kind == Kind::dialog) {
+            const bool narrow = W < 600;
+            const bool tall = H >= 800;
+            std::optional<int> bar = tabroBarBottom(_context);
+            if (!bar && narrow)
+                bar = 56;
+            if (bar)
+                top = std::max(0, *bar + 8 - margin);
+            anchored = narrow || tall;
+        }
+        const int maxWidth = _params.maxWidth > 0 ? _params.maxWidth : area.width();
+        int width = std::min(maxWidth, area.width());
+        if (_params.kind == Kind::alert)
+            width = std::min(width, _surface->sizeHint().width());
+        const QSize wanted(width, wantedHeight(_surface, width));
+        return tabroDialogPlacement(area, wanted, maxWidth, top, anchored).translated(margin, margin);
+    }
+    case Kind::sidePanel:
+        return QRect(W - 12 - 440, 12, std::min(440, W - 24), std::max(0, H - 24));
+    case Kind::bottomSheet: {
+        const int w = _params.maxWidth > 0 ? std::min(_params.maxWidth, W) : W;
+        const int maxH = int(H * _params.maxHeightShare);
+        const int h = std::clamp(wantedHeight(_surface, w), 0, maxH);
+        return QRect((W - w) / 2, H - h, w, h);
+    }
+    case Kind::popup:
+        return tabroMenuPlacement(screen, _params.position, wantedHeight(_surface, std::min(W - 16, 320)));
+    }
+    return {};
+}
+
+void TabroRoute::relayout() {
+    _placement = computePlacement();
+    applyProgress(_progress);
+}
+
+void TabroRoute::applyProgress(double v) {
+    _progress = v;
+    QPoint offset;
+    switch (_params.kind) {
+    case Kind::dialog:
+    case Kind::alert:
+        offset = QPoint(0, qRound((1 - v) * 12));
+        break;
+    case Kind::sidePanel:
+        offset = QPoint(qRound((1 - v) * 24), 0);
+        break;
+    case Kind::bottomSheet:
+        offset = QPoint(0, qRound((1 - v) * _placement.height()));
+        break;
+    case Kind::popup:
+        break;
+    }
+    _surface->setGeometry(_placement.translated(offset));
+    if (_fade)
+        _fade->setOpacity(_params.kind == Kind::bottomSheet ? 1.0 : v);
+    update();
+}
+
+void TabroRoute::animateIn() {
+    const int duration = TabroMotion::of(this, _params.durationMs);
+    if (duration <= 0) {
+        applyProgress(1.0);
+        return;
+    }
+    _fade = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(_fade);
+    _animation = new QVariantAnimation(this);
+    _animation->setDuration(duration);
+    _animation->setStartValue(0.0);
+    _animation->setEndValue(1.0);
+    _animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applyProgress(v.toDouble()); });
+    connect(_animation, &QVariantAnimation::finished, this, [this] {
+        if (_closed) {
+            deleteLater();
+            return;
+        }
+        // Drawn plainly once in place: the effect would keep rendering the page off screen.
+        setGraphicsEffect(nullptr);
+        _fade = nullptr;
+    });
+    applyProgress(0.0);
+    _animation->start();
+}
+
+void TabroRoute::pop(const QVariant& value) { finish(value, true); }
+void TabroRoute::dismiss() { finish(QVariant(), false); }
+
+void TabroRoute::finish(const QVariant& value, bool picked) {
+    if (_closed)
+        return;
+    _closed = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (auto* overlay = qobject_cast<TabroOverlay*>(parentWidget()))
+        overlay->routeGone();
+    if (_previousFocus && _previousFocus->isVisible())
+        _previousFocus->setFocus(Qt::PopupFocusReason);
+    const int duration = TabroMotion::of(this, _params.kind == Kind::popup ? 90 : _params.durationMs);
+    if (duration <= 0) {
+        hide();
+        deleteLater();
+    } else {
+        if (!_fade) {
+            _fade = new QGraphicsOpacityEffect(this);
+            setGraphicsEffect(_fade);
+        }
+        if (_animation)
+            _animation->stop();
+        else {
+            _animation = new QVariantAnimation(this);
+            connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applyProgress(v.toDouble()); });
+            connect(_animation, &QVariantAnimation::finished, this, [this] {
+                if (_closed)
+                    deleteLater();
+            });
+        }
+        _animation->setDuration(duration);
+        _animation->setStartValue(_progress);
+        _animation->setEndValue(0.0);
+        _animation->setEasingCurve(QEasingCurve::InCubic);
+        _animation->start();
+    }
+    Q_EMIT closed(value, picked);
+}
+
+QCoro::Task<std::optional<QVariant>> TabroRoute::result(TabroRoute* route) {
+    if (!route || route->isClosed())
+        co_return std::nullopt;
+    const auto [value, picked] = co_await qCoro(route, &TabroRoute::closed);
+    if (!picked)
+        co_return std::nullopt;
+    co_return value;
+}
+
+void TabroRoute::paintEvent(QPaintEvent*) {
+    if (_params.barrier.alpha() == 0)
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), _params.barrier);
+}
+
+void TabroRoute::mousePressEvent(QMouseEvent* event) {
+    if (!_surface->geometry().contains(event->position().toPoint()))
+        dismiss();
+    event->accept();
+}
+
+void TabroRoute::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        event->accept();
+        return;
+    }
+    event->accept();  // keys never fall through to the screen under the page
+}
+
+bool TabroRoute::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        relayout();
+    return TabroControl::event(event);
+}
+
+bool TabroRoute::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _surface && event->type() == QEvent::LayoutRequest && !_closed)
+        relayout();
+    // A bottom sheet with a handle follows a drag down from its top strip and closes when
+    // pulled far enough; otherwise it returns to its place.
+    if (watched == _surface && _params.kind == Kind::bottomSheet && _params.dragHandle && !_closed) {
+        const bool isMouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                             event->type() == QEvent::MouseButtonRelease;
+        auto* mouse = isMouse ? static_cast<QMouseEvent*>(event) : nullptr;
+        switch (mouse ? event->type() : QEvent::None) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton && mouse->position().y() <= 28) {
+                _dragFrom = mouse->globalPosition().y();
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (_dragFrom) {
+                const int dy = std::max(0, qRound(mouse->globalPosition().y() - *_dragFrom));
+                _surface->move(_placement.topLeft() + QPoint(0, dy));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (_dragFrom) {
+                const int dy = qRound(mouse->globalPosition().y() - *_dragFrom);
+                _dragFrom.reset();
+                if (dy > std::min(120, _placement.height() / 3))
+                    dismiss();
+                else
+                    applyProgress(_progress);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return TabroControl::eventFilter(watched, event);
+}
+
+bool TabroRoute::focusNextPrevChild(bool next) {
+    QWidget* current = QApplication::focusWidget();
+    QWidget* w = current ? current : this;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == current)
+            break;
+        if (_surface->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}

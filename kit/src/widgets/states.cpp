@@ -1,0 +1,127 @@
+#include "widgets/states.h"
+
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_theme_data.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    page->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* centre = new QVBoxLayout(page);
+    centre->setContentsMargins(24, 24, 24, 24);
+    centre->addStretch(1);
+    auto* block = new QWidget(page);
+    block->setObjectName(QStringLiteral("tabroStateBlock"));
+    block->setMaximumWidth(440);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _icon = new QLabel(block);
+    _icon->setFixedSize(32, 32);
+    column->addWidget(_icon, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    _title = tabroMakeLabel(block, _params.title);
+    _title->setAlignment(Qt::AlignHCenter);
+    column->addWidget(_title);
+    if (_params.text) {
+        column->addSpacing(6);
+        _text = tabroMakeLabel(block, *_params.text);
+        _text->setAlignment(Qt::AlignHCenter);
+        column->addWidget(_text);
+    }
+    if (_params.action) {
+        column->addSpacing(16);
+        _action = new TabroButton(*_params.action, block);
+        column->addWidget(_action, 0, Qt::AlignHCenter);
+    }
+    centre->addWidget(block, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    scroll->setWidget(page);
+    page->setAutoFillBackground(false);
+    restyle();
+}
+
+void TabroStateBlock::setTitle(const QString& title) { _title->setText(title); }
+
+void TabroStateBlock::restyle() {
+    const TabroTheme& t = theme();
+    const QIcon icon = _params.customIcon.isNull() ? tabroGlyphIcon(_params.icon, t.neutrals.muted, 32) : _params.customIcon;
+    _icon->setPixmap(icon.pixmap(32, 32));
+    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
+    if (_text)
+        tabroStyleLabel(_text, 14, 400, t.neutrals.muted);
+}
+
+void TabroStateBlock::showEvent(QShowEvent* event) {
+    TabroControl::showEvent(event);
+    if (_params.liveRegion && !_announced) {
+        _announced = true;
+        // A live region: screen readers announce the failure as soon as it shows.
+        QAccessibleEvent announce(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announce);
+    }
+}
+
+namespace {
+TabroStateBlockParams emptyBlock(TabroEmptyParams p) {
+    TabroStateBlockParams b;
+    b.icon = p.icon;
+    b.customIcon = p.customIcon;
+    b.title = p.title;
+    b.text = p.text;
+    if (p.actionLabel) {
+        TabroButtonParams button;
+        button.label = *p.actionLabel;
+        button.action = p.onAction;
+        button.kind = TabroButtonKind::main;
+        button.key = p.actionKey;
+        b.action = button;
+    }
+    return b;
+}
+
+TabroStateBlockParams errorBlock(const TabroLoadErrorParams& p) {
+    TabroStateBlockParams b;
+    b.icon = TabroGlyph::cloudOff;
+    b.title = TabroStrings::of().loadFailed();
+    b.text = p.message;
+    TabroButtonParams button;
+    button.label = TabroStrings::of().retry();
+    button.action = p.onRetry;
+    button.glyph = TabroGlyph::refresh;
+    button.kind = TabroButtonKind::secondary;
+    button.key = p.retryKey;
+    b.action = button;
+    b.liveRegion = true;
+    return b;
+}
+} // namespace
+
+TabroEmpty::TabroEmpty(TabroEmptyParams params, QWidget* parent) : TabroStateBlock(emptyBlock(std::move(params)), parent) {}
+
+TabroLoadError::TabroLoadError(TabroLoadErrorParams params, QWidget* parent)
+    : TabroStateBlock(errorBlock(params), parent), _params(std::move(params)) {}
+
+void TabroLoadError::retranslate() {
+    const TabroStrings& s = TabroStrings::of(this);
+    setTitle(s.loadFailed());
+    if (TabroButton* button = action()) {
+        TabroButtonParams p = button->params();
+        p.label = s.retry();
+        button->setParams(p);
+    }
+}

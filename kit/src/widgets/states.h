@@ -1,0 +1,71 @@
+#pragma once
+// The two page states lists and reports show instead of data: nothing there yet, and a load
+// that failed with its retry.
+
+#include "widgets/controls.h"
+
+struct TabroStateBlockParams {
+    TabroGlyph icon = TabroGlyph::info;
+    QIcon customIcon{};
+    QString title{};
+    std::optional<QString> text{};
+    std::optional<TabroButtonParams> action{};
+    bool liveRegion = false;
+};
+
+class TabroStateBlock : public TabroControl {
+    Q_OBJECT
+public:
+    explicit TabroStateBlock(TabroStateBlockParams params, QWidget* parent = nullptr);
+    TabroButton* action() const { return _action; }
+    QLabel* titleLabel() const { return _title; }
+    QLabel* textLabel() const { return _text; }
+    bool liveRegion() const { return _params.liveRegion; }
+
+protected:
+    void restyle() override;
+    void showEvent(QShowEvent* event) override;
+    void setTitle(const QString& title);
+
+private:
+    TabroStateBlockParams _params;
+    QLabel* _icon;
+    QLabel* _title;
+    QLabel* _text = nullptr;
+    TabroButton* _action = nullptr;
+    bool _announced = false;
+};
+
+struct TabroEmptyParams {
+    TabroGlyph icon = TabroGlyph::info;
+    QIcon customIcon{};
+    QString title{};
+    std::optional<QString> text{};
+    std::optional<QString> actionLabel{};
+    std::function<void()> onAction{};
+    QString actionKey{};
+};
+
+class TabroEmpty : public TabroStateBlock {
+    Q_OBJECT
+public:
+    explicit TabroEmpty(TabroEmptyParams params, QWidget* parent = nullptr);
+};
+
+struct TabroLoadErrorParams {
+    std::optional<QString> message{};
+    std::function<void()> onRetry{};
+    QString retryKey{};
+};
+
+class TabroLoadError : public TabroStateBlock {
+    Q_OBJECT
+public:
+    explicit TabroLoadError(TabroLoadErrorParams params, QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
+
+private:
+    TabroLoadErrorParams _params;
+};

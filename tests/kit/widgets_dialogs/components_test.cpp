@@ -1,0 +1,228 @@
+// Cards, badges, notices, page states, rows and strips.
+#include "test_main.h"
+#include "widget_fixture.h"
+
+#include "widgets/components.h"
+#include "widgets/states.h"
+
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+class ComponentsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        kitTestTheme();
+        TabroMotion::setReduced(true);
+    }
+    void init() { tabroSetStringsLanguage(QStringLiteral("ru")); }
+
+    void stepProgress_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("no steps") << 2 << 0 << 0.0;
+        QTest::newRow("beyond the end") << 7 << 5 << 1.0;
+        QTest::newRow("below zero") << -1 << 5 << 0.0;
+        QTest::newRow("middle") << 2 << 4 << 0.5;
+    }
+    void stepProgress() {
+        QFETCH(int, step);
+        QFETCH(int, total);
+        QFETCH(double, fraction);
+        TabroStepProgress bar(step, total);
+        QCOMPARE(bar.drawnFraction(), fraction);
+        QCOMPARE(bar.height(), 6);
+    }
+
+    void stepProgressAnimatesAndSpeaks() {
+        TabroStepProgress bar(1, 4);
+        QCOMPARE(bar.accessibleName(), QStringLiteral("Шаг 1 из 4"));
+        TabroMotion::setReduced(false);
+        bar.setStep(3, 4);
+        QVERIFY(bar.drawnFraction() < 0.75);  // on its way
+        QTRY_COMPARE(bar.drawnFraction(), 0.75);
+        TabroMotion::setReduced(true);
+        bar.setStep(4, 4);
+        QCOMPARE(bar.drawnFraction(), 1.0);  // at once
+        tabroSetStringsLanguage(QStringLiteral("kk"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&bar, &change);
+        QCOMPARE(bar.accessibleName(), QStringLiteral("4-қадам, барлығы 4"));
+    }
+
+    void networkLogo() {
+        QImage image(80, 40, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        NetworkLogo logo(png, QStringLiteral("Сеть «Пицца»"), 40);
+        QVERIFY(logo.showsImage());
+        QCOMPARE(logo.sizeHint(), QSize(80, 40));
+        QCOMPARE(logo.accessibleName(), QStringLiteral("Сеть «Пицца»"));
+        logo.setLogo(QByteArray("not an image"), QStringLiteral("Сеть «Пицца»"));
+        QVERIFY(!logo.showsImage());  // the name is drawn instead, on one line
+        QCOMPARE(logo.height(), 40);
+    }
+
+    void emptyState() {
+        TabroEmpty plain({.title = QStringLiteral("Пока пусто"), .text = QStringLiteral("Добавьте первый склад")});
+        QVERIFY(!plain.findChild<TabroButton*>());
+        QVERIFY(!plain.liveRegion());
+        int added = 0;
+        TabroEmpty withAction({.title = QStringLiteral("Пока пусто"), .actionLabel = QStringLiteral("Добавить"),
+                               .onAction = [&] { ++added; }, .actionKey = QStringLiteral("addStock")});
+        withAction.resize(600, 400);
+        withAction.show();
+        auto* button = withAction.findChild<TabroButton*>(QStringLiteral("addStock"));
+        QVERIFY(button);
+        QCOMPARE(button->params().kind, TabroButtonKind::main);
+        clickAt(button->face());
+        QCOMPARE(added, 1);
+        QVERIFY(withAction.findChild<QWidget*>(QStringLiteral("tabroStateBlock"))->maximumWidth() <= 440);
+    }
+
+    void loadError() {
+        int retries = 0;
+        TabroLoadError error({.onRetry = [&] { ++retries; }, .retryKey = QStringLiteral("ordersRetry")});
+        error.resize(600, 400);
+        error.show();
+        QVERIFY(error.liveRegion());
+        QCOMPARE(error.titleLabel()->text(), QStringLiteral("Не загрузилось"));
+        QVERIFY(!error.textLabel());  // no message, no text
+        auto* retry = error.findChild<TabroButton*>(QStringLiteral("ordersRetry"));
+        QVERIFY(retry);
+        QCOMPARE(retry->params().label, QStringLiteral("Повторить"));
+        QCOMPARE(retry->params().kind, TabroButtonKind::secondary);
+        clickAt(retry->face());
+        clickAt(retry->face());
+        QCOMPARE(retries, 2);
+        tabroSetStringsLanguage(QStringLiteral("kk"));
+        tabroAnnounceLanguage();
+        QCOMPARE(error.titleLabel()->text(), QStringLiteral("Жүктелмеді"));
+        QCOMPARE(retry->params().label, QStringLiteral("Қайталау"));
+        TabroLoadError withMessage({.message = QStringLiteral("Сервер недоступен"), .onRetry = [] {}});
+        QCOMPARE(withMessage.textLabel()->text(), QStringLiteral("Сервер недоступен"));
+    }
+
+    void cardReactsOnlyWithTap() {
+        KitWindow w(400, 300);
+        auto* layout = new QVBoxLayout(w.get());
+        auto* inner = new QLabel(QStringLiteral("Смена"));
+        auto* still = new TabroCard({.child = inner});
+        int taps = 0;
+        auto* tappable = new TabroCard({.child = new QLabel(QStringLiteral("Открыть")), .onTap = [&] { ++taps; }});
+        layout->addWidget(still);
+        layout->addWidget(tappable);
+        QTest::mouseMove(still, still->rect().center());
+        QVERIFY(!still->hovered());
+        QVERIFY(still->cursor().shape() != Qt::PointingHandCursor);
+        QVERIFY(inner->isEnabled());  // its content still works
+        QCOMPARE(tappable->cursor().shape(), Qt::PointingHandCursor);
+        clickAt(tappable);
+        clickAt(still);
+        tappable->setFocus();
+        QTest::keyClick(tappable, Qt::Key_Space);
+        QCOMPARE(taps, 2);
+    }
+
+    void badgeAndNotice() {
+        StatusBadge badge(TabroStatus::problem, QStringLiteral("Просрочено"));
+        QCOMPARE(badge.label()->text(), QStringLiteral("Просрочено"));
+        QVERIFY(badge.label()->styleSheet().contains(TabroTheme::of().problem.foreground.name()));
+        TabroNotice notice({.tone = TabroStatus::attention, .title = QStringLiteral("Смена не закрыта"), .key = QStringLiteral("shiftNotice")});
+        QCOMPARE(notice.objectName(), QStringLiteral("shiftNotice"));
+    }
+
+    void listRow() {
+        int taps = 0;
+        TabroListRow bare({.title = QStringLiteral("Склад"), .onTap = [&] { ++taps; }});
+        QVERIFY(!bare.hasRightColumn());
+        QVERIFY(bare.showsChevron());
+        bare.resize(400, 52);
+        bare.show();
+        clickAt(&bare);
+        QCOMPARE(taps, 1);
+        TabroListRow valued({.title = QStringLiteral("Выручка"), .subtitle = QStringLiteral("за день"),
+                             .tone = TabroStatus::success, .value = QStringLiteral("12 000 ₸"), .last = true});
+        QVERIFY(valued.hasRightColumn());
+        QVERIFY(!valued.showsChevron());
+        QVERIFY(valued.minimumHeight() >= 52);
+    }
+
+    void radioTileKeepsContentInPlace() {
+        TabroRadioTileParams p{.title = QStringLiteral("Наличные"), .note = QStringLiteral("в кассе"), .onTap = [] {}};
+        TabroRadioTile tile(p);
+        const QPoint before = tile.titleOrigin();
+        p.selected = true;
+        tile.setParams(p);
+        QCOMPARE(tile.titleOrigin(), before);
+    }
+
+    void skeletonSpeaksLoading() {
+        TabroSkeleton skeleton(120, 16, 6);
+        QCOMPARE(skeleton.size(), QSize(120, 16));
+        // The kit text itself belongs to the kit catalogue.
+        QCOMPARE(skeleton.accessibleName(), TabroStrings::of().loading());
+        QVERIFY(!skeleton.accessibleName().isEmpty());
+    }
+
+    void restyleAndRetextKeepState() {
+        KitWindow w(600, 400);
+        auto* layout = new QVBoxLayout(w.get());
+        bool value = true;
+        auto* row = new TabroSwitchRow({QStringLiteral("Звук"), std::nullopt, value, [&](bool v) { value = v; }});
+        auto* stepper = new TabroQuantityStepper({5, [](int) {}, 0, 40, QStringLiteral("l"), QStringLiteral("m")});
+        auto* badge = new StatusBadge(TabroStatus::success, QStringLiteral("Готово"));
+        layout->addWidget(row);
+        layout->addWidget(stepper);
+        layout->addWidget(badge);
+        TabroRoute* open = showTabroDialog(w.get(), [](TabroRoute*) { return new FixedBody(100); }, 400);
+        kitTestTheme(TabroBrightness::dark);
+        const TabroTheme& dark = TabroTheme::of();
+        QVERIFY(row->titleLabel()->styleSheet().contains(dark.neutrals.text.name()));
+        QVERIFY(badge->label()->styleSheet().contains(dark.success.foreground.name()));
+        QVERIFY(!open->isClosed());  // an open dialog survives the change
+        tabroSetStringsLanguage(QStringLiteral("kk"));
+        tabroAnnounceLanguage();
+        QCOMPARE(stepper->lessButton()->toolTip(), QStringLiteral("Азырақ"));
+        QCOMPARE(stepper->moreButton()->toolTip(), QStringLiteral("Көбірек"));
+        QCOMPARE(stepper->findChild<QLabel*>()->text(), QStringLiteral("5"));
+        kitTestTheme();
+        QVERIFY(row->titleLabel()->styleSheet().contains(TabroTheme::of().neutrals.text.name()));
+    }
+
+    void scrollFadeEdges() {
+        QCOMPARE(TabroScrollFade::fadeShare(32, 400), 0.08);
+        QCOMPARE(TabroScrollFade::fadeShare(300, 400), 0.5);
+        QCOMPARE(TabroScrollFade::fadeShare(32, 0), 0.0);
+        KitWindow w(300, 100);
+        auto* strip = new QWidget;
+        strip->setFixedSize(900, 40);
+        auto* fade = new TabroScrollFade(strip, 32, w.get());
+        fade->setGeometry(0, 0, 300, 40);
+        fade->show();
+        QTRY_VERIFY(fade->fadeEnd());
+        QVERIFY(!fade->fadeStart());
+        QScrollBar* bar = fade->scrollArea()->horizontalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QVERIFY(fade->fadeStart() && fade->fadeEnd());
+        bar->setValue(bar->maximum());
+        QVERIFY(fade->fadeStart() && !fade->fadeEnd());
+        auto* fits = new QWidget;
+        fits->setFixedSize(100, 40);
+        TabroScrollFade small(fits, 32);
+        small.resize(300, 40);
+        small.show();
+        QTest::qWait(0);
+        QVERIFY(!small.fadeStart() && !small.fadeEnd());
+    }
+};
+
+TABRO_TEST(ComponentsTest)
+#include "components_test.moc"
