@@ -24,8 +24,7 @@ constexpr int requests = 2000;
 FakeServer* gServer = nullptr;
 std::map<std::string, std::vector<double>> gSeconds;
 
-template<typename T>
-T run(QCoro::Task<T>&& task) {
+template <typename T> T run(QCoro::Task<T>&& task) {
     const TabroSharedTask<T> shared(std::move(task));
     while (!shared.isDone())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -71,7 +71,8 @@ bool temporary(int status) {
 
 std::optional<QString> StockPress::path() const {
     if (kind == QStringLiteral("count"))
-        return apiPath({QStringLiteral("inventory-sessions"), sessionId.value_or(QString()), QStringLiteral("counts")});
+        return apiPath(
+            {QStringLiteral("inventory-sessions"), sessionId.value_or(QString()), QStringLiteral("counts")});
     if (kind == QStringLiteral("create"))
         return QStringLiteral("/stock-documents");
     if (documentId)
@@ -80,8 +81,9 @@ std::optional<QString> StockPress::path() const {
 }
 
 QJsonObject StockPress::toJson() const {
-    QJsonObject object{{QStringLiteral("id"), id},   {QStringLiteral("kind"), kind},   {QStringLiteral("at"), at},
-                       {QStringLiteral("key"), key}, {QStringLiteral("first"), first}, {QStringLiteral("body"), body}};
+    QJsonObject object{{QStringLiteral("id"), id},       {QStringLiteral("kind"), kind},
+                       {QStringLiteral("at"), at},       {QStringLiteral("key"), key},
+                       {QStringLiteral("first"), first}, {QStringLiteral("body"), body}};
     if (sessionId)
         object.insert(QStringLiteral("sessionId"), *sessionId);
     if (itemId)
@@ -128,7 +130,8 @@ PressKept::PressKept(StockPress press_) : press(std::move(press_)) {
     _text = QString(QStringLiteral("PressKept(") + press.kind + u' ' + press.id + u')').toStdString();
 }
 
-StockQueue::StockQueue(std::shared_ptr<SettingsStore> store, QObject* parent) : QObject(parent), _store(std::move(store)) {
+StockQueue::StockQueue(std::shared_ptr<SettingsStore> store, QObject* parent)
+    : QObject(parent), _store(std::move(store)) {
     refusalText = [](std::exception_ptr error) -> QString {
         try {
             std::rethrow_exception(error);
@@ -194,18 +197,20 @@ void StockQueue::signedOut() {
 
 QCoro::Task<void> StockQueue::_change(Edit edit) {
     Stored written;
-    auto updating = _store->update(_storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-        written = readStored(current);
-        edit(written.presses, written.sent);
-        return writeStored(written);
-    });
+    auto updating =
+        _store->update(_storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
+            written = readStored(current);
+            edit(written.presses, written.sent);
+            return writeStored(written);
+        });
     co_await std::move(updating);
     _presses = written.presses;
     _sent = written.sent;
 }
 
 QCoro::Task<void> StockQueue::add(StockPress press) {
-    auto changing = _change([press](QList<StockPress>& presses, QMap<QString, QString>&) { presses.append(press); });
+    auto changing =
+        _change([press](QList<StockPress>& presses, QMap<QString, QString>&) { presses.append(press); });
     co_await std::move(changing);
     Q_EMIT changed();
     _schedule();
@@ -228,7 +233,8 @@ std::optional<StockPress> StockQueue::press(const QString& id) const {
 QList<StockPress> StockQueue::drafts(const QString& warehouseId, const QString& type) const {
     QList<StockPress> out;
     for (const StockPress& p : _presses)
-        if (p.kind == QStringLiteral("create") && p.first.value(QStringLiteral("warehouseId")) == warehouseId &&
+        if (p.kind == QStringLiteral("create") &&
+            p.first.value(QStringLiteral("warehouseId")) == warehouseId &&
             p.first.value(QStringLiteral("type")) == type)
             out.append(p);
     return out;
@@ -242,7 +248,8 @@ QList<StockPress> StockQueue::counts(const QString& sessionId) const {
     return out;
 }
 
-std::optional<StockPress> StockQueue::postOf(std::optional<QString> documentId, std::optional<QString> draft) const {
+std::optional<StockPress> StockQueue::postOf(std::optional<QString> documentId,
+                                             std::optional<QString> draft) const {
     for (const StockPress& p : _presses) {
         if (p.kind != QStringLiteral("post"))
             continue;
@@ -261,11 +268,13 @@ void StockQueue::dispose() {
 }
 
 void StockQueue::_schedule() {
-    const bool anyWaiting = std::any_of(_presses.begin(), _presses.end(), [](const StockPress& p) { return p.waiting(); });
+    const bool anyWaiting =
+        std::any_of(_presses.begin(), _presses.end(), [](const StockPress& p) { return p.waiting(); });
     if (anyWaiting && !_timer) {
         _timer = new QTimer(this);
         _timer->setInterval(retry);
-        connect(_timer, &QTimer::timeout, this, [this] { spawn(flush().wait(), QStringLiteral("stock queue")); });
+        connect(_timer, &QTimer::timeout, this,
+                [this] { spawn(flush().wait(), QStringLiteral("stock queue")); });
         _timer->start();
     } else if (!anyWaiting && _timer) {
         delete _timer;
@@ -321,21 +330,23 @@ QCoro::Task<void> StockQueue::_flushOnce() {
             const auto made = press.draft ? _sent.constFind(*press.draft) : _sent.constEnd();
             if (made == _sent.constEnd()) {
                 const QString text = noDocumentText();
-                auto refusing = _change([id = press.id, text](QList<StockPress>& presses, QMap<QString, QString>&) {
-                    for (StockPress& p : presses)
-                        if (p.id == id)
-                            p.refusal = text;
-                });
+                auto refusing =
+                    _change([id = press.id, text](QList<StockPress>& presses, QMap<QString, QString>&) {
+                        for (StockPress& p : presses)
+                            if (p.id == id)
+                                p.refusal = text;
+                    });
                 co_await std::move(refusing);
                 continue;
             }
             press.documentId = *made;
             const QString documentId = *made;
-            auto filling = _change([id = press.id, documentId](QList<StockPress>& presses, QMap<QString, QString>&) {
-                for (StockPress& p : presses)
-                    if (p.id == id)
-                        p.documentId = documentId;
-            });
+            auto filling =
+                _change([id = press.id, documentId](QList<StockPress>& presses, QMap<QString, QString>&) {
+                    for (StockPress& p : presses)
+                        if (p.id == id)
+                            p.documentId = documentId;
+                });
             co_await std::move(filling);
         }
 
@@ -361,20 +372,21 @@ QCoro::Task<void> StockQueue::_flushOnce() {
         if (offline)
             break;
         if (refusal && temporary(refusal->statusCode)) {
-            failure = nullptr;  // nothing lost: the next pass starts with this press
+            failure = nullptr; // nothing lost: the next pass starts with this press
             break;
         }
         const bool create = press.kind == QStringLiteral("create");
         const QJsonValue madeId = answer.toObject().value(QStringLiteral("id"));
         if (create && !refusal && !unclear && !failure && !madeId.isString())
-            unclear = true;  // taken, but without the id of the new document
+            unclear = true; // taken, but without the id of the new document
         if (refusal || (unclear && create)) {
             const QString text = refusal ? refusalText(failure) : unclearText();
-            auto refusing = _change([id = press.id, text](QList<StockPress>& presses, QMap<QString, QString>&) {
-                for (StockPress& p : presses)
-                    if (p.id == id)
-                        p.refusal = text;
-            });
+            auto refusing =
+                _change([id = press.id, text](QList<StockPress>& presses, QMap<QString, QString>&) {
+                    for (StockPress& p : presses)
+                        if (p.id == id)
+                            p.refusal = text;
+                });
             co_await std::move(refusing);
             Q_EMIT changed();
             failure = nullptr;
@@ -382,11 +394,12 @@ QCoro::Task<void> StockQueue::_flushOnce() {
         }
         if (failure)
             break;
-        auto removing = _change([id = press.id, create, madeId](QList<StockPress>& presses, QMap<QString, QString>& sent) {
-            presses.removeIf([&](const StockPress& p) { return p.id == id; });
-            if (create && madeId.isString())
-                sent.insert(id, madeId.toString());
-        });
+        auto removing = _change(
+            [id = press.id, create, madeId](QList<StockPress>& presses, QMap<QString, QString>& sent) {
+                presses.removeIf([&](const StockPress& p) { return p.id == id; });
+                if (create && madeId.isString())
+                    sent.insert(id, madeId.toString());
+            });
         co_await std::move(removing);
         Q_EMIT changed();
     }

@@ -28,7 +28,7 @@ class QTimer;
 
 struct StockPress {
     QString id;
-    QString kind;  // "create", "post" or "count"
+    QString kind; // "create", "post" or "count"
     QString at;
     QString key;
     QJsonObject first;
@@ -88,7 +88,8 @@ public:
     std::optional<StockPress> press(const QString& id) const;
     QList<StockPress> drafts(const QString& warehouseId, const QString& type) const;
     QList<StockPress> counts(const QString& sessionId) const;
-    std::optional<StockPress> postOf(std::optional<QString> documentId, std::optional<QString> draft = std::nullopt) const;
+    std::optional<StockPress> postOf(std::optional<QString> documentId,
+                                     std::optional<QString> draft = std::nullopt) const;
 
     void dispose();
     bool retrying() const;

@@ -11,9 +11,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QSettings>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 const Strings& ru() {
@@ -36,20 +36,25 @@ class ServerErrorTextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void userMessages() {
-        QCOMPARE(ApiException(403, "FORBIDDEN").userMessage(ru()), QString("Что-то пошло не так. Повторите через минуту"));
+        QCOMPARE(ApiException(403, "FORBIDDEN").userMessage(ru()),
+                 QString("Что-то пошло не так. Повторите через минуту"));
         QCOMPARE(ApiException(403, "FORBIDDEN").userMessage(kk()),
                  QString("Бірдеңе дұрыс болмады. Бір минуттан кейін қайталаңыз"));
-        const QJsonObject fields{{"fields", QJsonArray{QJsonObject{
-                                                {"field", "name"},
-                                                {"reasons", QJsonArray{QJsonObject{{"message", "Имя занято"}},
-                                                                       QJsonObject{{"message", "второе"}}}}}}}};
-        QCOMPARE(ApiException(422, "VALIDATION_FAILED", "Проверьте поля", fields).userMessage(ru()), QString("Имя занято"));
-        QCOMPARE(ApiException(422, "VALIDATION_FAILED", "Проверьте поля", QJsonObject{{"fields", QJsonArray{}}})
-                     .userMessage(ru()),
-                 QString("Проверьте поля"));
-        QVERIFY(ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}}).versionConflict());
+        const QJsonObject fields{
+            {"fields", QJsonArray{QJsonObject{{"field", "name"},
+                                              {"reasons", QJsonArray{QJsonObject{{"message", "Имя занято"}},
+                                                                     QJsonObject{{"message", "второе"}}}}}}}};
+        QCOMPARE(ApiException(422, "VALIDATION_FAILED", "Проверьте поля", fields).userMessage(ru()),
+                 QString("Имя занято"));
+        QCOMPARE(
+            ApiException(422, "VALIDATION_FAILED", "Проверьте поля", QJsonObject{{"fields", QJsonArray{}}})
+                .userMessage(ru()),
+            QString("Проверьте поля"));
+        QVERIFY(ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}})
+                    .versionConflict());
         QVERIFY(!ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}}).versionConflict());
-        QVERIFY(!ApiException(409, "OTHER", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}}).versionConflict());
+        QVERIFY(!ApiException(409, "OTHER", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}})
+                     .versionConflict());
     }
 
     void lockOutTexts_data() {
@@ -74,7 +79,8 @@ private Q_SLOTS:
         QTest::newRow("past") << QJsonObject{{"lockedUntil", "2026-03-01T09:00:00Z"}}
                               << "Слишком много попыток, попробуйте через 1 минуту"
                               << "Әрекет тым көп, 1 минуттан кейін қайталаңыз";
-        QTest::newRow("unknown") << QJsonObject{{"lockedUntil", "soon"}} << "Слишком много попыток, попробуйте позже"
+        QTest::newRow("unknown") << QJsonObject{{"lockedUntil", "soon"}}
+                                 << "Слишком много попыток, попробуйте позже"
                                  << "Әрекет тым көп, кейінірек қайталаңыз";
     }
     void lockOutTexts() {
@@ -87,14 +93,19 @@ private Q_SLOTS:
     }
 
     void pageFrameTexts() {
-        const auto shown = [](auto error, const Strings& s) { return errorMessage(std::make_exception_ptr(error), s); };
-        QCOMPARE(shown(OfflineException("x"), ru()), QString("Нет связи. Повторите, когда появится интернет"));
-        QCOMPARE(shown(OfflineException("x"), kk()), QString("Байланыс жоқ. Интернет пайда болғанда қайталаңыз"));
+        const auto shown = [](auto error, const Strings& s) {
+            return errorMessage(std::make_exception_ptr(error), s);
+        };
+        QCOMPARE(shown(OfflineException("x"), ru()),
+                 QString("Нет связи. Повторите, когда появится интернет"));
+        QCOMPARE(shown(OfflineException("x"), kk()),
+                 QString("Байланыс жоқ. Интернет пайда болғанда қайталаңыз"));
         QCOMPARE(shown(FormatException("x"), ru()), QString("Ответ не понятен, обновите данные"));
         QCOMPARE(shown(FormatException("x"), kk()), QString("Жауап түсініксіз, деректерді жаңартыңыз"));
         QCOMPARE(shown(std::runtime_error("x"), ru()), QString("Не получилось. Повторите ещё раз"));
         QCOMPARE(shown(std::runtime_error("x"), kk()), QString("Болмады. Қайталап көріңіз"));
-        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::empty), ru()), QString("Укажите адрес компьютера филиала"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::empty), ru()),
+                 QString("Укажите адрес компьютера филиала"));
         QCOMPARE(shown(ServerAddressException(ServerAddressProblem::empty), kk()),
                  QString("Филиал компьютерінің мекенжайын көрсетіңіз"));
         QCOMPARE(shown(ServerAddressException(ServerAddressProblem::malformed), ru()),
@@ -107,7 +118,8 @@ private Q_SLOTS:
         QCOMPARE(shown(ServerAddressException(ServerAddressProblem::cleartext), kk()),
                  QString("Қорғалған қосылымсыз тек филиал ішіндегі компьютермен жұмыс істеуге болады. "
                          "Мекенжайды әкімшіден тексеріңіз"));
-        QCOMPARE(kk().stock().notSentNoDocument(), QString("Құжат жетпеді, сондықтан оны өткізу мүмкін емес"));
+        QCOMPARE(kk().stock().notSentNoDocument(),
+                 QString("Құжат жетпеді, сондықтан оны өткізу мүмкін емес"));
         QCOMPARE(ru().stock().notSentNoDocument(), QString("Документ не дошёл, поэтому провести его нельзя"));
     }
 };
@@ -117,22 +129,36 @@ class ServerAddressTest : public QObject {
 private Q_SLOTS:
     void normalize_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("address");  // empty: refused
+        QTest::addColumn<QString>("address"); // empty: refused
         QTest::addColumn<int>("problem");
-        QTest::newRow("ipv4 alone") << "192.168.1.5" << "http://192.168.1.5:3000/api/v1" << -1;
-        QTest::newRow("own port") << " 192.168.1.5:8080/ " << "http://192.168.1.5:8080/api/v1" << -1;
-        QTest::newRow("http typed") << "http://192.168.1.5" << "http://192.168.1.5/api/v1" << -1;
-        QTest::newRow("single label") << "branch-pc" << "http://branch-pc:3000/api/v1" << -1;
-        QTest::newRow(".local") << "Kassa.local" << "http://kassa.local:3000/api/v1" << -1;
-        QTest::newRow("public") << "api.example.kz" << "https://api.example.kz/api/v1" << -1;
-        QTest::newRow("own path") << "https://10.0.0.2/api/v2" << "https://10.0.0.2/api/v2" << -1;
-        QTest::newRow("172.15") << "172.15.0.1" << "https://172.15.0.1/api/v1" << -1;
-        QTest::newRow("172.16") << "172.16.0.1" << "http://172.16.0.1:3000/api/v1" << -1;
-        QTest::newRow("public http") << "http://api.example.kz" << "" << int(ServerAddressProblem::cleartext);
-        QTest::newRow("ftp") << "ftp://192.168.1.5" << "" << int(ServerAddressProblem::malformed);
-        QTest::newRow("spaces") << "   " << "" << int(ServerAddressProblem::empty);
-        QTest::newRow("group above 255") << "192.168.1.300" << "" << int(ServerAddressProblem::malformed);
-        QTest::newRow("group above 255, http") << "http://10.0.0.256" << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("ipv4 alone") << "192.168.1.5"
+                                    << "http://192.168.1.5:3000/api/v1" << -1;
+        QTest::newRow("own port") << " 192.168.1.5:8080/ "
+                                  << "http://192.168.1.5:8080/api/v1" << -1;
+        QTest::newRow("http typed") << "http://192.168.1.5"
+                                    << "http://192.168.1.5/api/v1" << -1;
+        QTest::newRow("single label") << "branch-pc"
+                                      << "http://branch-pc:3000/api/v1" << -1;
+        QTest::newRow(".local") << "Kassa.local"
+                                << "http://kassa.local:3000/api/v1" << -1;
+        QTest::newRow("public") << "api.example.kz"
+                                << "https://api.example.kz/api/v1" << -1;
+        QTest::newRow("own path") << "https://10.0.0.2/api/v2"
+                                  << "https://10.0.0.2/api/v2" << -1;
+        QTest::newRow("172.15") << "172.15.0.1"
+                                << "https://172.15.0.1/api/v1" << -1;
+        QTest::newRow("172.16") << "172.16.0.1"
+                                << "http://172.16.0.1:3000/api/v1" << -1;
+        QTest::newRow("public http") << "http://api.example.kz"
+                                     << "" << int(ServerAddressProblem::cleartext);
+        QTest::newRow("ftp") << "ftp://192.168.1.5"
+                             << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("spaces") << "   "
+                                << "" << int(ServerAddressProblem::empty);
+        QTest::newRow("group above 255") << "192.168.1.300"
+                                         << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("group above 255, http") << "http://10.0.0.256"
+                                               << "" << int(ServerAddressProblem::malformed);
     }
     void normalize() {
         QFETCH(QString, typed);
@@ -154,7 +180,8 @@ private Q_SLOTS:
         for (const char* host : {"[::1]", "fe80::1%eth0", "fd12::5", "localhost", "LOCALHOST.", "x.home.arpa",
                                  "100.64.0.1", "169.254.1.1", "127.0.0.1"})
             QVERIFY2(isLocalHost(host), host);
-        for (const char* host : {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz"})
+        for (const char* host :
+             {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz"})
             QVERIFY2(!isLocalHost(host), host);
     }
 };
@@ -171,7 +198,8 @@ private Q_SLOTS:
         QCOMPARE(a.size(), 36);
         QCOMPARE(a.left(13).remove('-'), b.left(13).remove('-'));
         QVERIFY(a != b);
-        static const QRegularExpression form("^[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+        static const QRegularExpression form(
+            "^[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
         for (int i = 0; i < 200; ++i)
             QVERIFY(form.match(uuidV7()).hasMatch());
     }
@@ -205,7 +233,8 @@ private Q_SLOTS:
         TempSettings settings;
         const QString ini = settings.path() + "/prefs.ini";
         auto one = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
-        auto two = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));  // another running instance
+        auto two =
+            std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini)); // another running instance
         awaitTask(one->signedIn("u1"));
         awaitTask(two->signedIn("u1"));
         const QString a = awaitTask(one->open("transfer"));
@@ -222,7 +251,8 @@ private Q_SLOTS:
         // Stored form: {"owner", "keys", "recorded"}.
         awaitTask(one->recorded("settlement"));
         const QJsonObject stored =
-            QJsonDocument::fromJson(QSettings(ini, QSettings::IniFormat).value("moneyOperationKeys:u1").toString().toUtf8())
+            QJsonDocument::fromJson(
+                QSettings(ini, QSettings::IniFormat).value("moneyOperationKeys:u1").toString().toUtf8())
                 .object();
         QCOMPARE(stored["owner"], QJsonValue("u1"));
         QCOMPARE(stored["keys"].toObject()["transfer"], QJsonValue(a));

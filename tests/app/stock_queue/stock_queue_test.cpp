@@ -58,10 +58,10 @@ struct Fixture {
     }
     std::unique_ptr<StockQueue> queue(const QString& user = QStringLiteral("u1")) {
         auto q = std::make_unique<StockQueue>(std::make_shared<PrefsStore>(ini));
-        q->retry = 1h;  // ticks only where a test asks for them
+        q->retry = 1h; // ticks only where a test asks for them
         q->noDocumentText = [] { return appStrings().stock().notSentNoDocument(); };
         awaitTask(q->signedIn(user, api.get()));
-        awaitTask(q->flush().wait());  // the pass that signing in starts
+        awaitTask(q->flush().wait()); // the pass that signing in starts
         return q;
     }
 };
@@ -73,7 +73,8 @@ private Q_SLOTS:
     void keptAcrossRestartAndSentInOrderWhenTheLinkReturns() {
         Fixture f;
         f.server.on("POST", docs, [](const FakeRequest& r) {
-            return FakeResponse::json(QJsonObject{{"id", QString("doc-" + r.json().toObject()["name"].toString())}}, 201);
+            return FakeResponse::json(
+                QJsonObject{{"id", QString("doc-" + r.json().toObject()["name"].toString())}}, 201);
         });
         f.server.on("GET", base + "/ping", FakeResponse::json(QJsonObject{}));
         f.api->setBaseUrl(closedPortUrl());
@@ -94,7 +95,7 @@ private Q_SLOTS:
 
         f.api->setBaseUrl(f.server.url(base));
         QSignalSpy changed(queue.get(), &StockQueue::changed);
-        awaitTask(f.api->get("/ping"));  // the link turns online
+        awaitTask(f.api->get("/ping")); // the link turns online
         QTRY_VERIFY(queue->presses().isEmpty());
         QCOMPARE(namesSent(f.server), (QStringList{"A", "B", "C"}));
         const auto sent = f.server.requests("POST", docs);
@@ -126,7 +127,8 @@ private Q_SLOTS:
             }
         };
         const StockPress a = pressOf("create", "A");
-        for (const StockPress& p : {a, pressOf("create", "B"), pressOf("create", "C"), pressOf("create", "D")})
+        for (const StockPress& p :
+             {a, pressOf("create", "B"), pressOf("create", "C"), pressOf("create", "D")})
             awaitTask(queue->add(p));
         awaitTask(queue->flush().wait());
         // A refused, B taken, C met a temporary refusal: the pass stops before D.
@@ -143,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(queue->presses().size(), 3);
         awaitTask(queue->dismiss(a.id));
         QVERIFY(!queue->press(a.id));
-        QCOMPARE(f.queue()->presses().size(), 2);  // gone from the preferences too
+        QCOMPARE(f.queue()->presses().size(), 2); // gone from the preferences too
     }
 
     void postWaitsForItsCreate() {
@@ -179,7 +181,8 @@ private Q_SLOTS:
         awaitTask(queue->add(refused));
         awaitTask(queue->add(orphan));
         awaitTask(queue->flush().wait());
-        QCOMPARE(queue->press(orphan.id)->refusal, std::optional<QString>("Документ не дошёл, поэтому провести его нельзя"));
+        QCOMPARE(queue->press(orphan.id)->refusal,
+                 std::optional<QString>("Документ не дошёл, поэтому провести его нельзя"));
     }
 
     void reusedKeyIsAnsweredWithTheFirstBody() {
@@ -218,7 +221,7 @@ private Q_SLOTS:
         awaitTask(queue->flush().wait());
         QCOMPARE(queue->press(noId.id)->refusal, std::optional<QString>("Ответ не понятен, обновите данные"));
         QCOMPARE(queue->press(html.id)->refusal, std::optional<QString>("Ответ не понятен, обновите данные"));
-        QVERIFY(!queue->retrying());  // nothing waits: no resending every retry period
+        QVERIFY(!queue->retrying()); // nothing waits: no resending every retry period
         QCOMPARE(f.server.count("POST", docs), 2);
     }
 
@@ -231,7 +234,7 @@ private Q_SLOTS:
         awaitTask(queue->add(pressOf("create", "A")));
         awaitTask(queue->flush().wait());
         QCOMPARE(queue->presses().size(), 1);
-        QCOMPARE(f.api->link(), TabroLink::online);  // no link change to wake the queue
+        QCOMPARE(f.api->link(), TabroLink::online); // no link change to wake the queue
         QTRY_VERIFY(queue->presses().isEmpty());
         QCOMPARE(f.server.count("POST", docs), 2);
         QVERIFY(!queue->retrying());
@@ -241,7 +244,7 @@ private Q_SLOTS:
         Fixture f;
         f.api->setBaseUrl(closedPortUrl());
         auto first = f.queue("u1");
-        auto second = f.queue("u1");  // another running instance of the program
+        auto second = f.queue("u1"); // another running instance of the program
         awaitTask(first->add(pressOf("create", "one")));
         awaitTask(second->add(pressOf("create", "two")));
         QCOMPARE(f.queue("u1")->presses().size(), 2);
