@@ -114,7 +114,7 @@ private:
     std::shared_ptr<State> _state;
 };
 
-// At most one piece of work in flight: while one runs, every caller joins it; once it has
+// At most one run of the work in flight: while one runs, every caller joins it; once it has
 // ended (success or failure), the next caller starts a new one.
 template <typename T = void> class TabroSingleFlight {
 public:
