@@ -418,7 +418,7 @@ void TabroMetricCard::restyle() {
 void TabroMetricCard::placeIcons() {
     const double inner = width() - 32;
     const bool beside = _iconCount == 0 ||
-                        TabroFit::longestWord({_params.label}, {13.0, 400, 1.3}, tabroTextScale(this)) + 32 * _iconCount <= inner;
+                        TabroFit::longestWord({_params.label}, TabroTextStyle::base().merged({13.0, 400, 1.3, std::nullopt}), tabroTextScale(this)) + 32 * _iconCount <= inner;
     if (beside == _beside && _icons->parentWidget())
         return;
     _beside = beside;

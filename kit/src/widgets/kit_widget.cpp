@@ -25,6 +25,8 @@ void tabroSetTextScale(QWidget* widget, double scale) { widget->setProperty("tab
 
 QFont tabroKitFont(double pixelSize, int weight) {
     QFont f = tabroFont(std::max(1.0, pixelSize), weight);
+    // Unhinted outlines: widths then follow the size, the same on every machine.
+    f.setHintingPreference(QFont::PreferNoHinting);
     if (std::abs(pixelSize - std::round(pixelSize)) > 1e-9) {
         // Qt keeps pixel sizes whole; points carry the fraction (the kit lays out at 96 dpi).
         f.setPointSizeF(pixelSize * 72.0 / 96.0);

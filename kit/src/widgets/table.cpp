@@ -102,7 +102,7 @@ protected:
             const auto& c = params.columns[i];
             const QRectF box(x, y, widths[i], headH - 5);
             const bool right = c.numeric;
-            const double widest = TabroFit::longestWord({c.caption}, {12.0, 600, 1.25}, 1.0);
+            const double widest = TabroFit::longestWord({c.caption}, TabroTextStyle::base().merged({12.0, 600, 1.25, std::nullopt}), 1.0);
             p.setPen(t.neutrals.muted);
             if (widest > box.width() && box.width() > 0) {
                 // A caption whose longest word does not fit is shrunk on one line.

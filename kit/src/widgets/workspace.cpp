@@ -3,6 +3,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/colors.h"
 #include "theme/motion.h"
+#include "theme/tabro_theme_data.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -18,7 +19,7 @@
 #include <cmath>
 #include <limits>
 
-TabroTextStyle TabroTextStyle::base() { return TabroTextStyle{14.0, 400, 0}; }
+TabroTextStyle TabroTextStyle::base() { return TabroTextStyle{14.0, 400, 0, interTracking(14)}; }
 
 TabroTextStyle TabroTextStyle::merged(const TabroTextStyle& over) const {
     TabroTextStyle s = *this;
@@ -28,13 +29,39 @@ TabroTextStyle TabroTextStyle::merged(const TabroTextStyle& over) const {
         s.weight = over.weight;
     if (over.lineHeight > 0)
         s.lineHeight = over.lineHeight;
+    if (over.letterSpacing)
+        s.letterSpacing = over.letterSpacing;
     return s;
 }
 
-QFont TabroTextStyle::font(double textScale) const { return tabroKitFont(pixelSize() * textScale, weight.value_or(400)); }
+QFont TabroTextStyle::font(double textScale) const {
+    QFont f = tabroKitFont(pixelSize() * textScale, weight.value_or(400));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.value_or(interTracking(pixelSize())));
+    return f;
+}
 
 namespace {
-double singleLineWidth(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
+// Qt's font engine draws and measures at whole pixel sizes; label fitting works in fractions.
+// Widths at a fractional size lie between those of the two whole sizes around it, so the
+// result is continuous, grows with the size and equals the real metrics at whole sizes.
+double widthAt(const QString& text, double px, int weight, double spacing) {
+    if (text.isEmpty())
+        return 0;
+    const double lo = std::floor(px), hi = std::ceil(px);
+    auto at = [&](double size) {
+        QFont f = tabroKitFont(std::max(1.0, size), weight);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        return QFontMetricsF(f).horizontalAdvance(text);
+    };
+    if (lo == hi || lo < 1)
+        return at(std::max(1.0, hi)) * (hi < 1 ? px : 1.0);
+    return at(lo) + (px - lo) * (at(hi) - at(lo));
+}
+
+double singleLineWidth(const QString& text, const TabroTextStyle& style, double scale) {
+    return widthAt(text, style.pixelSize() * scale, style.weight.value_or(400),
+                   style.letterSpacing.value_or(interTracking(style.pixelSize())));
+}
 
 QStringList wordsOf(const QStringList& texts) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -48,10 +75,11 @@ QStringList wordsOf(const QStringList& texts) {
 int tabroTextWidth(const QWidget* context, const QStringList& texts, const TabroTextStyle& style) {
     if (texts.isEmpty())
         return 0;
-    const QFont font = TabroTextStyle::base().merged(style).font(tabroTextScale(context));
+    const TabroTextStyle merged = TabroTextStyle::base().merged(style);
+    const double scale = tabroTextScale(context);
     double widest = 0;
     for (const QString& t : texts)
-        widest = std::max(widest, singleLineWidth(t, font));
+        widest = std::max(widest, singleLineWidth(t, merged, scale));
     return int(std::ceil(widest - 1e-9));
 }
 
@@ -74,36 +102,54 @@ QString unbrokenNumbers(const QString& text) {
 
 namespace TabroFit {
 double longestWord(const QStringList& texts, const TabroTextStyle& style, double textScale) {
-    const QFont font = style.font(textScale);
     double widest = 0;
     for (const QString& w : wordsOf(texts))
-        widest = std::max(widest, singleLineWidth(w, font));
+        widest = std::max(widest, singleLineWidth(w, style, textScale));
     return widest;
 }
 
 double wordFit(const QString& text, const TabroTextStyle& style, double width, double textScale) {
-    const QFont font = style.font(textScale);
     double widest = 0;
     for (const QString& w : text.split(QChar(u' ')))
-        widest = std::max(widest, singleLineWidth(w, font));
+        widest = std::max(widest, singleLineWidth(w, style, textScale));
     if (std::isfinite(width) && widest > width)
         return width / widest * 0.98;
     return 1.0;
 }
 
 int lineCount(const QString& text, const TabroTextStyle& style, double width, double textScale) {
-    QTextLayout layout(text, style.font(textScale));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    // Greedy breaking at spaces; a word wider than the line breaks between characters.
+    const double space = singleLineWidth(QStringLiteral(" "), style, textScale);
     int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+    double used = 0;
+    bool open = false;
+    for (const QString& word : text.split(QChar(u' '), Qt::SkipEmptyParts)) {
+        const double w = singleLineWidth(word, style, textScale);
+        if (open && used + space + w <= width) {
+            used += space + w;
+            continue;
+        }
+        if (w <= width) {
+            ++lines;
+            used = w;
+            open = true;
+            continue;
+        }
+        QString part;
+        for (const QChar c : word) {
+            const QString next = part + c;
+            if (!part.isEmpty() && singleLineWidth(next, style, textScale) > width) {
+                ++lines;
+                part = c;
+            } else {
+                part = next;
+            }
+        }
         ++lines;
+        used = singleLineWidth(part, style, textScale);
+        open = true;
     }
-    layout.endLayout();
-    return lines;
+    return std::max(lines, text.trimmed().isEmpty() ? 0 : 1);
 }
 
 double fittedSize(const QString& text, const TabroTextStyle& style, double width, double textScale) {
@@ -263,7 +309,7 @@ private:
     QVariantAnimation* _fill;
 };
 
-TabroTextStyle TabroBottomNav::labelStyle() { return TabroTextStyle::base().merged({12.0, 600, 1.2}); }
+TabroTextStyle TabroBottomNav::labelStyle() { return TabroTextStyle::base().merged({12.0, 600, 1.2, std::nullopt}); }
 
 TabroBottomNav::Fit TabroBottomNav::fit(const std::vector<TabroNavDestination>& destinations, double width,
                                         double textScale) {

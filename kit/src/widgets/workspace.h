@@ -18,6 +18,9 @@ struct TabroTextStyle {
     std::optional<double> size;
     std::optional<int> weight;
     double lineHeight = 0;  // a factor of the size; 0 keeps the font's own
+    // Letter spacing in logical pixels; like the size it is inherited from the base style
+    // (Inter's tracking at 14) and does not follow a changed size.
+    std::optional<double> letterSpacing;
 
     // The base style of the workspace controls: the theme's medium body text (Inter 14, 400).
     static TabroTextStyle base();
