@@ -14,11 +14,7 @@
 #include <cmath>
 
 namespace {
-void setColor(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
+void setColor(QWidget* w, const QColor& c) { tabroSetTextColor(w, c); }
 
 QLabel* plainLabel(const QString& text, const QFont& font) {
     auto* l = new QLabel(text);

@@ -23,6 +23,10 @@ double tabroTextScale(const QWidget* widget) {
 
 void tabroSetTextScale(QWidget* widget, double scale) { widget->setProperty("tabroTextScale", scale); }
 
+void tabroSetTextColor(QWidget* widget, const QColor& color) {
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+}
+
 QFont tabroKitFont(double pixelSize, int weight) {
     QFont f = tabroFont(std::max(1.0, pixelSize), weight);
     // Unhinted outlines: widths then follow the size, the same on every machine.

@@ -17,6 +17,10 @@ class TabroPressScale;
 double tabroTextScale(const QWidget* widget);
 void tabroSetTextScale(QWidget* widget, double scale);
 
+// The text colour of a plain child widget (a label). The application's style sheet sets the
+// colour of every widget, so a palette alone would not show.
+void tabroSetTextColor(QWidget* widget, const QColor& color);
+
 // Inter at any pixel size (fractions kept), with the kit's tracking.
 QFont tabroKitFont(double pixelSize, int weight = 400);
 

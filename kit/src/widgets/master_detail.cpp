@@ -118,9 +118,7 @@ TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroKitW
     _caption->setTextFormat(Qt::PlainText);
     _caption->setWordWrap(true);
     _caption->setFont(tabroKitFont(14));
-    QPalette pal = _caption->palette();
-    pal.setColor(QPalette::WindowText, theme().neutrals.muted);
-    _caption->setPalette(pal);
+    tabroSetTextColor(_caption, theme().neutrals.muted);
     row->addWidget(_back);
     row->addWidget(_caption, 1);
     col->addWidget(_backRow);

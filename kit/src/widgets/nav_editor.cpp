@@ -311,9 +311,7 @@ QWidget* TabroNavEditor::heading(const QString& title, QWidget* lead, QWidget* t
     label->setTextFormat(Qt::PlainText);
     label->setFont(tabroKitFont(12, 600));
     label->setAccessibleDescription(QStringLiteral("heading"));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, theme().neutrals.muted);
-    label->setPalette(pal);
+    tabroSetTextColor(label, theme().neutrals.muted);
     row->addWidget(label, 1);
     if (trailing)
         row->addWidget(trailing);
@@ -359,9 +357,7 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
     tf.setStrikeOut(hidden);
     title->setFont(tf);
     title->setMaximumHeight(QFontMetrics(tf).lineSpacing() * 2 + 2);
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::WindowText, hidden ? theme().neutrals.muted : theme().neutrals.text);
-    title->setPalette(pal);
+    tabroSetTextColor(title, hidden ? theme().neutrals.muted : theme().neutrals.text);
 
     const int side = touch ? 44 : 32;
     const QString code = section.code;

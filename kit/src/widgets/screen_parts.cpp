@@ -20,12 +20,7 @@
 #include <limits>
 
 namespace {
-void setColor(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    w->setPalette(pal);
-}
+void setColor(QWidget* w, const QColor& c) { tabroSetTextColor(w, c); }
 
 QLabel* plainLabel(const QString& text, const QFont& font, bool wrap = true) {
     auto* l = new QLabel(text);

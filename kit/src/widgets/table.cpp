@@ -218,18 +218,28 @@ void TabroTable::scrollToRow(int row) {
         bar->setValue(bar->value() + r.bottom() - viewport()->height() + 1);
 }
 
-void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const std::vector<double>&) {
-    const auto& t = TabroTheme::of(this);
+// What every line of one paint shares, worked out once per paint.
+struct TabroTable::PaintContext {
+    const TabroTheme* theme;
+    bool dense;
+    double size;
+    QFont font;
+    QFontMetricsF metrics;
+    std::vector<double> plain, highlighted, selected;  // column widths per content inset
+};
+
+void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
+    const auto& t = *ctx.theme;
     const auto& r = _params.rows[size_t(row)];
-    const bool d = dense();
     const bool selected = r.selected;
     const bool highlighted = r.highlighted && !selected;
-    p.fillRect(line, t.neutrals.surface);
     if (selected || highlighted) {
+        p.fillRect(line, t.neutrals.surface);
         QPainterPath path;
         path.addRoundedRect(QRectF(line), 10, 10);
         p.fillPath(path, selected ? t.palette.soft : t.neutrals.background);
     } else {
+        p.fillRect(line.adjusted(0, 0, 0, -1), t.neutrals.surface);
         p.fillRect(QRect(line.left(), line.bottom(), line.width(), 1), t.neutrals.border);
     }
     if (row == _hover && r.onTap) {
@@ -245,34 +255,31 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const std::v
         p.drawRoundedRect(QRectF(line).adjusted(1, 1, -1, -1), 10, 10);
     }
     const int left = selected ? 10 : highlighted ? 4 : 0;
-    const int right = selected ? 4 : highlighted ? 4 : 0;
-    const int vpad = d ? 3 : 6;
-    const QRect content = line.adjusted(left, vpad, -right, -vpad);
-    const auto widths = columnWidths(_params.columns, content.width(), _params.spacing);
-    const double size = cellTextSize() * tabroTextScale(this);
-    const QFont font = tabroKitFont(size);
-    const QFontMetricsF fm(font);
-    p.setFont(font);
+    const int vpad = ctx.dense ? 3 : 6;
+    const QRect content = line.adjusted(left, vpad, 0, -vpad);
+    const auto& widths = selected ? ctx.selected : highlighted ? ctx.highlighted : ctx.plain;
     p.setPen(t.neutrals.text);
     double x = content.left();
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const auto& c = _params.columns[i];
         const QRectF box(x, content.top(), widths[i], content.height());
-        const QString text = i < size_t(r.cells.size()) ? r.cells[qsizetype(i)] : QString();
-        if (!text.isEmpty() && box.width() > 0) {
-            const bool right = c.numeric || c.width.has_value();
-            const double w = fm.horizontalAdvance(text);
-            if (c.numeric && w > box.width()) {
-                // Numbers are never cut: they shrink to fit their line.
-                p.setFont(tabroKitFont(std::max(1.0, size * box.width() / w)));
-                p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
-                p.setFont(font);
-            } else {
-                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                           w > box.width() ? fm.elidedText(text, Qt::ElideRight, box.width()) : text);
-            }
-        }
         x += widths[i] + _params.spacing;
+        if (i >= size_t(r.cells.size()) || box.width() <= 0)
+            continue;
+        const QString& text = r.cells[qsizetype(i)];
+        if (text.isEmpty())
+            continue;
+        const bool right = c.numeric || c.width.has_value();
+        const double w = ctx.metrics.horizontalAdvance(text);
+        if (c.numeric && w > box.width()) {
+            // Numbers are never cut: they shrink to fit their line.
+            p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w)));
+            p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+            p.setFont(ctx.font);
+        } else {
+            p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                       w > box.width() ? ctx.metrics.elidedText(text, Qt::ElideRight, box.width()) : text);
+        }
     }
     if (selected) {
         QPainterPath bar;
@@ -285,16 +292,30 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const auto& t = TabroTheme::of(this);
     const QRect exposed = event->rect();
-    p.fillRect(exposed, t.neutrals.surface);
     const int pitch = linePitch();
     const int offset = verticalScrollBar()->value();
     const int n = int(_params.rows.size());
     const int first = std::max(0, (exposed.top() + offset) / pitch);
     const int last = std::min(n - 1, (exposed.bottom() + offset) / pitch);
+    const bool d = dense();
+    const double size = cellTextSize() * tabroTextScale(this);
+    const QFont font = tabroKitFont(size);
+    const int W = viewport()->width();
+    PaintContext ctx{&t,
+                     d,
+                     size,
+                     font,
+                     QFontMetricsF(font),
+                     columnWidths(_params.columns, W, _params.spacing),
+                     columnWidths(_params.columns, W - 8, _params.spacing),
+                     columnWidths(_params.columns, W - 14, _params.spacing)};
+    const int paintedBottom = n > 0 ? (last + 1) * pitch - offset : 0;
+    if (paintedBottom < exposed.bottom() + 1)
+        p.fillRect(QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom), t.neutrals.surface);
     p.setRenderHint(QPainter::Antialiasing);
-    const std::vector<double> none;
+    p.setFont(font);
     for (int row = first; row <= last; ++row)
-        paintLine(p, row, lineRect(row), none);
+        paintLine(p, row, lineRect(row), ctx);
     _lastPainted = {first, last};
 }
 

@@ -91,8 +91,9 @@ protected:
 
 private:
     class Head;
+    struct PaintContext;
     void updateGeometries();
-    void paintLine(class QPainter& p, int row, const QRect& line, const std::vector<double>& widths);
+    void paintLine(class QPainter& p, int row, const QRect& line, const PaintContext& ctx);
     double innerWidth() const;
     Params _params;
     Head* _head;

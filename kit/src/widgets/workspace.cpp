@@ -249,13 +249,18 @@ protected:
         const QColor fg = selected ? readableOn(t.action()) : t.neutrals.muted;
         const double scale = _nav->scaler();
         const double size = _nav->_fit.size;
+        // Qt draws at whole pixel sizes: lay the label out at the next whole size and scale
+        // the painter down to the fitted size, so the drawing breaks where the fitting did.
+        const double px = size * scale;
+        const double whole = std::ceil(px - 1e-9);
+        const double k = px / whole;
         TabroTextStyle style = TabroBottomNav::labelStyle();
-        style.size = size;
+        style.size = whole / scale;
         style.weight = selected ? 600 : 500;
         const QFont font = style.font(scale);
-        const double lineH = size * scale * 1.2;
+        const double slotW = width() / k;
+        const double lineH = whole * 1.2;
         const QString text = shownLabel();
-        // Lay the label out in at most two lines to know the content's height.
         QTextLayout layout(text, font);
         QTextOption option(Qt::AlignHCenter);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -263,11 +268,11 @@ protected:
         layout.beginLayout();
         std::vector<QTextLine> lines;
         for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < 2; line = layout.createLine()) {
-            line.setLineWidth(pill.width() - 4);
+            line.setLineWidth(slotW);
             lines.push_back(line);
         }
         layout.endLayout();
-        const double contentH = 22 + 4 + lineH * double(lines.size());
+        const double contentH = 22 + 4 + lineH * k * double(lines.size());
         double y = pill.top() + (pill.height() - contentH) / 2;
         const QRectF iconBox(pill.center().x() - 11, y, 22, 22);
         if (!d.icon.isNull())
@@ -288,18 +293,21 @@ protected:
             p.setFont(bf);
             p.drawText(badge, Qt::AlignCenter, b);
         }
-        y = iconBox.bottom() + 4;
+        p.save();
+        p.translate(0, iconBox.bottom() + 4);
+        p.scale(k, k);
         p.setPen(fg);
         p.setFont(font);
+        double ly = 0;
         for (size_t i = 0; i < lines.size(); ++i) {
             QTextLine& line = lines[i];
             QString part = text.mid(line.textStart(), line.textLength());
             if (i == 1 && line.textStart() + line.textLength() < text.size())
-                part = QFontMetricsF(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, pill.width() - 4);
-            p.drawText(QRectF(pill.left() + 2, y, pill.width() - 4, lineH), Qt::AlignHCenter | Qt::AlignVCenter,
-                       part.trimmed());
-            y += lineH;
+                part = QFontMetricsF(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, slotW);
+            p.drawText(QRectF(0, ly, slotW, lineH), Qt::AlignHCenter | Qt::AlignVCenter, part.trimmed());
+            ly += lineH;
         }
+        p.restore();
         paintOverlay(p);
     }
 
