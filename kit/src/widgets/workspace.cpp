@@ -4,8 +4,18 @@
 #include "theme/colors.h"
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
+#include "widgets/screen_parts.h"
 
+#include <QCoro/QCoroSignal>
+
+#include <QDialog>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -623,4 +633,333 @@ void TabroWorkspaceBar::paintEvent(QPaintEvent*) {
     const auto& t = theme();
     p.fillRect(rect(), t.neutrals.surface);
     p.fillRect(QRect(0, height() - 1, width(), 1), t.neutrals.border);
+}
+
+// ---- sections sheet
+
+namespace {
+class SectionTile : public TabroTapArea {
+public:
+    SectionTile(const TabroNavDestination& d, bool selected, QWidget* parent)
+        : TabroTapArea(parent), _d(d), _selected(selected) {
+        setObjectName(d.key);
+        setAccessibleName(d.label);
+        setProperty("selected", selected);
+        setMinimumHeight(76);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const auto& t = theme();
+        const QColor fill = _selected ? t.action() : t.neutrals.background;
+        const QColor fg = _selected ? readableOn(t.action()) : t.neutrals.muted;
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+        const QRectF icon(width() / 2.0 - 11, 14, 22, 22);
+        if (!_d.icon.isNull())
+            _d.icon.paint(&p, icon.toRect());
+        else {
+            p.setPen(QPen(fg, 2));
+            p.drawEllipse(icon.adjusted(4, 4, -4, -4));
+        }
+        p.setPen(fg);
+        p.setFont(tabroKitFont(13, _selected ? 600 : 500));
+        p.drawText(QRectF(4, icon.bottom() + 6, width() - 8, height() - icon.bottom() - 10),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, _d.label);
+        paintOverlay(p);
+    }
+
+private:
+    TabroNavDestination _d;
+    bool _selected;
+};
+
+QLabel* sheetLabel(const QString& text, const QFont& font, const QColor& color) {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(font);
+    tabroSetTextColor(l, color);
+    return l;
+}
+} // namespace
+
+int TabroSectionsSheet::columnsFor(double widest, double width) {
+    int n = 4;
+    while (n > 2 && widest > tileWidth(n, width) - 8)
+        --n;
+    return n;
+}
+
+TabroSectionsSheet::TabroSectionsSheet(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tabroSections"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    _body = new QWidget;
+    scroll->setWidget(_body);
+    const auto& t = theme();
+    auto done = _params.onDone;
+    auto* title = sheetLabel(_params.title, tabroKitFont(21, 700), t.neutrals.text);
+    title->setParent(_body);
+    title->setObjectName(QStringLiteral("tabroSections.title"));
+    _close = new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(),
+                                  [done] {
+                                      if (done)
+                                          done(std::nullopt);
+                                  },
+                                  false, _body);
+    _close->setObjectName(QStringLiteral("tabroSections.close"));
+    QString previous;
+    for (size_t i = 0; i < _params.destinations.size(); ++i) {
+        const auto& d = _params.destinations[i];
+        if (i == 0 || d.group != previous) {
+            // A new run of a group; one without a caption shows none.
+            QLabel* caption = d.group.isEmpty() ? nullptr : sheetLabel(d.group.toUpper(), tabroKitFont(12, 600), t.neutrals.muted);
+            if (caption) {
+                caption->setParent(_body);
+                caption->setAccessibleDescription(QStringLiteral("heading"));
+            }
+            _captions.push_back(caption);
+            _tiles.push_back(nullptr);  // a group break
+        }
+        previous = d.group;
+        auto* tile = new SectionTile(d, _params.current && *_params.current == int(i), _body);
+        const int index = int(i);
+        tile->setOnTap([done, index] {
+            if (done)
+                done(index);
+        });
+        _tiles.push_back(tile);
+    }
+    _noteLabel = sheetLabel(_params.note, tabroKitFont(13), t.neutrals.muted);
+    _noteLabel->setParent(_body);
+    auto* edit = new TabroSelectButton({_params.editLabel, [done] {
+                                            if (done)
+                                                done(-1);
+                                        },
+                                        {}, {}, {}},
+                                       _body);
+    edit->setObjectName(QStringLiteral("tabroSections.edit"));
+    _edit = edit;
+    relayout();
+}
+
+void TabroSectionsSheet::retranslate() {
+    _close->setToolTip(TabroStrings::of(this).close());
+    _close->setAccessibleName(TabroStrings::of(this).close());
+}
+
+void TabroSectionsSheet::resizeEvent(QResizeEvent* e) {
+    TabroKitWidget::resizeEvent(e);
+    relayout();
+}
+
+void TabroSectionsSheet::relayout() {
+    const int margin = 20;
+    const double W = std::max(100, width() - 2 * margin);
+    QStringList labels;
+    for (const auto& d : _params.destinations)
+        labels << d.label;
+    const double widest = TabroFit::longestWord(labels, TabroTextStyle::base().merged({13.0, 600, 0, std::nullopt}), tabroTextScale(this));
+    _columns = columnsFor(widest, W);
+    const double tileW = tileWidth(_columns, W);
+    auto* title = _body->findChild<QLabel*>(QStringLiteral("tabroSections.title"));
+    int y = 16;
+    title->setGeometry(margin, y, int(W) - 52, 44);
+    _close->move(margin + int(W) - _close->width(), y);
+    y += 56;
+    size_t captionIndex = 0;
+    int col = 0;
+    double x = margin;
+    int rowBottom = y;
+    for (QWidget* tile : _tiles) {
+        if (!tile) {
+            if (col != 0 || captionIndex > 0)
+                y = rowBottom + 12;
+            col = 0;
+            x = margin;
+            QWidget* caption = _captions[captionIndex++];
+            if (caption) {
+                caption->setGeometry(margin, y, int(W), 18);
+                y += 24;
+            }
+            rowBottom = y;
+            continue;
+        }
+        if (col == _columns) {
+            col = 0;
+            x = margin;
+            y = rowBottom + 8;
+        }
+        const int h = 76;
+        tile->setGeometry(QRectF(x, y, tileW, h).toAlignedRect());
+        rowBottom = y + h;
+        x += tileW + 8;
+        ++col;
+    }
+    y = rowBottom + 16;
+    const int noteH = static_cast<QLabel*>(_noteLabel)->heightForWidth(int(W));
+    _noteLabel->setGeometry(margin, y, int(W), std::max(0, noteH));
+    y += std::max(0, noteH) + 12;
+    _edit->setGeometry(margin, y, int(W), 44);
+    _body->setMinimumHeight(y + 44 + 20);
+}
+
+QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<TabroNavDestination> destinations,
+                                                  QString editLabel, QString note, std::optional<int> current,
+                                                  QString title) {
+    auto result = std::make_shared<std::optional<int>>();
+    QPointer<QDialog> dialog = new QDialog(context ? context->window() : nullptr);
+    dialog->setObjectName(QStringLiteral("tabroSectionsDialog"));
+    dialog->setWindowModality(Qt::WindowModal);
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(0, 0, 0, 0);
+    QPointer<QDialog> guard = dialog;
+    column->addWidget(new TabroSectionsSheet({std::move(destinations), current, std::move(title), std::move(note),
+                                              std::move(editLabel),
+                                              [result, guard](std::optional<int> answer) {
+                                                  *result = answer;
+                                                  if (guard)
+                                                      guard->accept();
+                                              }},
+                                             dialog));
+    if (context)
+        dialog->resize(context->window()->width(), std::min(context->window()->height(), 640));
+    dialog->open();
+    // The dialog is removed only after the wait: the resumption is delivered through it.
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
+    co_return *result;
+}
+
+// ---- page tabs and header
+
+TabroPageTabs::TabroPageTabs(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+    setObjectName(_params.key);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(40);
+    setCursor(Qt::PointingHandCursor);
+}
+
+int TabroPageTabs::needed() const {
+    int sum = 0;
+    for (const QString& l : _params.labels)
+        sum += tabroTextWidth(this, {l}, {14.0, 600, 0, std::nullopt}) + 22;
+    return sum;
+}
+
+QRectF TabroPageTabs::labelRect(int index) const {
+    double x = 0;
+    for (int i = 0; i < index; ++i)
+        x += tabroTextWidth(this, {_params.labels[i]}, {14.0, 600, 0, std::nullopt}) + 22;
+    return QRectF(x, 0, tabroTextWidth(this, {_params.labels[index]}, {14.0, 600, 0, std::nullopt}), height());
+}
+
+void TabroPageTabs::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const auto& t = theme();
+    for (int i = 0; i < _params.labels.size(); ++i) {
+        const bool sel = i == _params.selected;
+        const QRectF r = labelRect(i);
+        p.setFont(TabroTextStyle::base().merged({14.0, sel ? 600 : 500, 0, std::nullopt}).font(tabroTextScale(this)));
+        p.setPen(sel ? t.neutrals.text : t.neutrals.muted);
+        p.drawText(r.adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter, _params.labels[i]);
+        if (sel)
+            p.fillRect(QRectF(r.left(), height() - 2, r.width(), 2), t.action());
+    }
+}
+
+void TabroPageTabs::mouseReleaseEvent(QMouseEvent* e) {
+    if (!_params.onSelect || e->button() != Qt::LeftButton)
+        return;
+    for (int i = 0; i < _params.labels.size(); ++i)
+        if (labelRect(i).adjusted(0, 0, 22, 0).contains(e->position())) {
+            auto onSelect = _params.onSelect;
+            onSelect(i);
+            return;
+        }
+}
+
+TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, const QString& key) {
+    return new TabroPageTabs({labels, 0, nullptr, key}, context);
+}
+
+TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("tabroPageHeader"));
+    _grid = new QGridLayout(this);
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setHorizontalSpacing(28);
+    _grid->setVerticalSpacing(0);
+    _title = new QLabel(_params.title, this);
+    _title->setTextFormat(Qt::PlainText);
+    QFont f = tabroKitFont(24, 700);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -0.48);
+    _title->setFont(f);
+    tabroSetTextColor(_title, theme().neutrals.text);
+    relayout();
+}
+
+void TabroPageHeader::resizeEvent(QResizeEvent* e) {
+    TabroKitWidget::resizeEvent(e);
+    relayout();
+}
+
+void TabroPageHeader::relayout() {
+    const double W = width();
+    Arrangement a = Arrangement::narrow;
+    if (wide(this, W)) {
+        a = Arrangement::row;
+        if (_params.tabs && _params.tabsWidth && !_params.trailing) {
+            const int titleW = tabroTextWidth(this, {_params.title}, {24.0, 700, 0, -0.48});
+            if (titleW + 28 + *_params.tabsWidth > W)
+                a = Arrangement::stacked;
+        }
+    }
+    if (_placed && a == _arrangement)
+        return;
+    _placed = true;
+    _arrangement = a;
+    while (_grid->count() > 0)
+        delete _grid->takeAt(0);
+    for (int c = 0; c < 3; ++c)
+        _grid->setColumnStretch(c, 0);
+    switch (a) {
+    case Arrangement::row:
+        _grid->addWidget(_title, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
+        if (_params.tabs) {
+            _grid->addWidget(_params.tabs, 0, 1, Qt::AlignBottom);
+            _grid->setColumnStretch(1, 1);
+            if (_params.trailing)
+                _grid->addWidget(_params.trailing, 0, 2, Qt::AlignBottom | Qt::AlignRight);
+        } else if (_params.trailing) {
+            _grid->addWidget(_params.trailing, 0, 1, Qt::AlignBottom | Qt::AlignRight);
+            _grid->setColumnStretch(1, 1);
+        } else {
+            _grid->setColumnStretch(0, 1);
+        }
+        break;
+    case Arrangement::stacked:
+        _title->setMinimumHeight(_params.tabs->sizeHint().height());
+        _grid->addWidget(_title, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
+        _grid->addWidget(_params.tabs, 1, 0);
+        _grid->setColumnStretch(0, 1);
+        break;
+    case Arrangement::narrow:
+        _grid->addWidget(_title, 0, 0, Qt::AlignVCenter | Qt::AlignLeft);
+        _grid->setColumnStretch(0, 1);
+        if (_params.trailing)
+            _grid->addWidget(_params.trailing, 0, 1, Qt::AlignVCenter | Qt::AlignRight);
+        if (_params.tabs)
+            _grid->addWidget(_params.tabs, 1, 0, 1, 2);
+        break;
+    }
 }

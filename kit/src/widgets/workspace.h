@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -188,4 +190,99 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// The sections sheet of the phone layout: every destination as a tile, grouped by adjacent
+// runs of the same group caption, with the edit button under them.
+class TabroSectionsSheet : public TabroKitWidget {
+    Q_OBJECT
+public:
+    struct Params {
+        std::vector<TabroNavDestination> destinations;
+        std::optional<int> current;
+        QString title;
+        QString note;
+        QString editLabel;
+        // The sheet's answer: a tile's index, -1 for the edit button, none for the close button.
+        std::function<void(std::optional<int>)> onDone;
+    };
+    explicit TabroSectionsSheet(Params params, QWidget* parent = nullptr);
+    // Columns for the widest word of the labels in the available width: 4, fewer while the
+    // word does not fit a tile's inner width, never fewer than 2.
+    static int columnsFor(double widestWord, double width);
+    static double tileWidth(int columns, double width) { return (width - 8 * (columns - 1)) / columns; }
+    int columns() const { return _columns; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void retranslate() override;
+
+private:
+    void relayout();
+    Params _params;
+    QWidget* _body;
+    class TabroRoundButton* _close;
+    std::vector<QWidget*> _captions;
+    std::vector<QWidget*> _tiles;
+    QWidget* _noteLabel;
+    QWidget* _edit;
+    int _columns = 4;
+};
+
+// Opens the sections sheet over the context's window; completes with a tile's index, -1 for
+// the edit button, or none when it was closed any other way.
+QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<TabroNavDestination> destinations,
+                                                  QString editLabel, QString note, std::optional<int> current,
+                                                  QString title);
+
+// The tab strip of a page: labels from the start, 22 px after each, the chosen one underlined.
+class TabroPageTabs : public TabroKitWidget {
+    Q_OBJECT
+public:
+    struct Params {
+        QStringList labels;
+        int selected = 0;
+        std::function<void(int)> onSelect;
+        QString key;
+    };
+    explicit TabroPageTabs(Params params, QWidget* parent = nullptr);
+    // The width the strip needs: the sum of (label width rounded up + 22).
+    int needed() const;
+    QSize sizeHint() const override { return {needed(), 40}; }
+    QRectF labelRect(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Params _params;
+};
+
+TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, const QString& key = {});
+
+class TabroPageHeader : public TabroKitWidget {
+    Q_OBJECT
+public:
+    enum class Arrangement { row, stacked, narrow };
+    struct Params {
+        QString title;
+        QWidget* tabs = nullptr;
+        std::optional<int> tabsWidth;
+        QWidget* trailing = nullptr;
+    };
+    explicit TabroPageHeader(Params params, QWidget* parent = nullptr);
+    static bool wide(const QWidget* context, double width) { return width / tabroTextScale(context) >= 760; }
+    Arrangement arrangement() const { return _arrangement; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+    Params _params;
+    class QLabel* _title;
+    class QGridLayout* _grid;
+    Arrangement _arrangement = Arrangement::row;
+    bool _placed = false;
 };

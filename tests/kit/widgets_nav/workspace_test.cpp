@@ -5,7 +5,9 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/workspace.h"
 
+#include <QDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,5 +183,84 @@ private Q_SLOTS:
     }
 };
 
+class SectionsSheetTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tabroRegisterFonts(); }
+
+    void columnsAndGroupRuns() {
+        QCOMPARE(TabroSectionsSheet::columnsFor(40, 360), 4);
+        QCOMPARE(TabroSectionsSheet::columnsFor(1000, 360), 2);
+        // 3 columns: the word fits a third of the width but not a quarter.
+        const double w = 360;
+        QCOMPARE(TabroSectionsSheet::columnsFor(TabroSectionsSheet::tileWidth(3, w) - 8, w), 3);
+        std::vector<TabroNavDestination> d{{QStringLiteral("Сегодня"), {}, {}, 0, QStringLiteral("a"), QStringLiteral("Сеть")},
+                                           {QStringLiteral("Заказы"), {}, {}, 0, QStringLiteral("b"), QStringLiteral("Сеть")},
+                                           {QStringLiteral("Деньги"), {}, {}, 0, QStringLiteral("c"), QStringLiteral("Учёт")},
+                                           {QStringLiteral("Меню"), {}, {}, 0, QStringLiteral("d"), QStringLiteral("Сеть")}};
+        TabroSectionsSheet sheet({d, 1, QStringLiteral("Разделы"), {}, QStringLiteral("Настроить"), nullptr});
+        QStringList captions;
+        for (auto* l : sheet.findChildren<QLabel*>())
+            if (l->accessibleDescription() == QStringLiteral("heading"))
+                captions << l->text();
+        QCOMPARE(captions, (QStringList{"СЕТЬ", "УЧЁТ", "СЕТЬ"}));
+        QVERIFY(sheet.findChild<QWidget*>(QStringLiteral("b"))->property("selected").toBool());
+    }
+
+    void sheetAnswers_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");  // -2: none
+        QTest::newRow("tile") << "nav-orders" << 1;
+        QTest::newRow("edit") << "tabroSections.edit" << -1;
+        QTest::newRow("close") << "tabroSections.close" << -2;
+    }
+    void sheetAnswers() {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QWidget host;
+        host.resize(400, 700);
+        host.show();
+        std::vector<TabroNavDestination> d{{QStringLiteral("Сегодня"), {}, {}, 0, QStringLiteral("nav-today"), {}},
+                                           {QStringLiteral("Заказы"), {}, {}, 0, QStringLiteral("nav-orders"), {}}};
+        std::optional<std::optional<int>> got;
+        auto run = [&]() -> QCoro::Task<> {
+            got = co_await showTabroSections(&host, d, QStringLiteral("Настроить"), QStringLiteral("Заметка"), 0,
+                                             QStringLiteral("Разделы"));
+        };
+        auto task = run();
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = host.findChild<QDialog*>(QStringLiteral("tabroSectionsDialog"))));
+        QTRY_VERIFY(dialog->isVisible());
+        auto* target = dialog->findChild<QWidget*>(press);
+        QVERIFY(target);
+        QTRY_VERIFY(target->isVisible());
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(got.has_value());
+        QCOMPARE(got->value_or(-2), answer);
+    }
+
+    void pageHeaderArrangements() {
+        auto* tabs = tabroPageTabBar(nullptr, {QStringLiteral("Остатки"), QStringLiteral("Движение")});
+        QCOMPARE(tabs->needed(), tabroTextWidth(tabs, {QStringLiteral("Остатки")}, {14.0, 600, 0, std::nullopt}) + 22 +
+                                     tabroTextWidth(tabs, {QStringLiteral("Движение")}, {14.0, 600, 0, std::nullopt}) + 22);
+        TabroPageHeader stacked({QStringLiteral("Склад"), tabs, 800, nullptr});
+        stacked.show();
+        const int titleW = tabroTextWidth(&stacked, {QStringLiteral("Склад")}, {24.0, 700, 0, -0.48});
+        stacked.resize(titleW + 28 + 800 + 1, 100);
+        QCOMPARE(stacked.arrangement(), TabroPageHeader::Arrangement::row);
+        stacked.resize(titleW + 28 + 800 - 1, 100);
+        QCOMPARE(stacked.arrangement(), TabroPageHeader::Arrangement::stacked);
+        stacked.resize(700, 100);
+        QCOMPARE(stacked.arrangement(), TabroPageHeader::Arrangement::narrow);
+        // With a trailing control it never stacks.
+        auto* tabs2 = tabroPageTabBar(nullptr, {QStringLiteral("Остатки"), QStringLiteral("Движение")});
+        TabroPageHeader withTrailing({QStringLiteral("Склад и производство"), tabs2, 4000, new QLabel(QStringLiteral("x"))});
+        withTrailing.show();
+        withTrailing.resize(800, 100);
+        QCOMPARE(withTrailing.arrangement(), TabroPageHeader::Arrangement::row);
+    }
+};
+
 TABRO_TEST(TextMeasureTest)
+TABRO_TEST(SectionsSheetTest)
 #include "workspace_test.moc"
