@@ -45,6 +45,8 @@ QWidget* navPage() {
                                        new TabroUserButton(QStringLiteral("Айгерим Садыкова"), QStringLiteral("Управляющая"), [] {}),
                                        620});
     left->addWidget(bar);
+    auto* tabs = new TabroPageTabs({{QStringLiteral("Остатки"), QStringLiteral("Движение"), QStringLiteral("Инвентаризации")}, 1, [](int) {}, QStringLiteral("tabs")});
+    left->addWidget(new TabroPageHeader({QStringLiteral("Склад"), tabs, tabs->needed(), nullptr}));
     left->addWidget(new TabroScreenHeader({QStringLiteral("Склад"), QStringLiteral("Остатки по складам"), new TabroRoundButton(TabroRoundButton::Glyph::close, QStringLiteral("Закрыть"), [] {}, true), {}}));
     TabroSegmented::Params seg;
     seg.segments = {{1, QStringLiteral("День"), QStringLiteral("d")}, {2, QStringLiteral("Неделя"), QStringLiteral("w")}, {3, QStringLiteral("Месяц"), QStringLiteral("m")}};
@@ -148,6 +150,20 @@ QWidget* chartsPage() {
     return page;
 }
 
+QWidget* sectionsPage() {
+    std::vector<TabroNavDestination> d;
+    const char* names[][2] = {{"Сегодня", "Сеть"}, {"Проблемы", "Сеть"}, {"Заказы", "Сеть"}, {"Доставка", "Сеть"},
+                              {"Финансы", "Учёт"}, {"Зарплата", "Учёт"}, {"Отчёты", "Учёт"},
+                              {"Сотрудники", "Люди"}, {"Меню", "Сеть"}};
+    for (auto& n : names)
+        d.push_back({QString::fromUtf8(n[0]), {}, {}, 0, {}, QString::fromUtf8(n[1])});
+    auto* page = new Page;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new TabroSectionsSheet({d, 2, QStringLiteral("Все разделы"), QStringLiteral("Порядок и закрепление меняются в настройках меню."), QStringLiteral("Настроить меню"), [](std::optional<int>) {}}));
+    return page;
+}
+
 QWidget* masterDetailPage(bool wide) {
     auto* list = new QWidget;
     auto* col = new QVBoxLayout(list);
@@ -204,6 +220,7 @@ private Q_SLOTS:
         shoot(navPage(), {1000, 900}, QStringLiteral("nav_controls") + suffix);
         shoot(tablePage(), {900, 660}, QStringLiteral("nav_table") + suffix);
         shoot(chartsPage(), {900, 560}, QStringLiteral("nav_charts") + suffix);
+        shoot(sectionsPage(), {400, 640}, QStringLiteral("nav_sections") + suffix);
         shoot(masterDetailPage(true), {1100, 420}, QStringLiteral("nav_master_detail_wide") + suffix);
         shoot(masterDetailPage(false), {700, 420}, QStringLiteral("nav_master_detail_narrow") + suffix);
         const QImage img(shotPath(QStringLiteral("nav_table") + suffix));
