@@ -188,6 +188,11 @@ void TabroMasterDetail::relayout(bool animate) {
 
 void TabroMasterDetail::resizeEvent(QResizeEvent*) { relayout(false); }
 
+void TabroMasterDetail::restyle() {
+    tabroSetTextColor(_caption, theme().neutrals.muted);
+    update();
+}
+
 bool TabroMasterDetail::interceptBack() {
     if (isSideBySide() || !_params.detail || !_params.onClose)
         return false;

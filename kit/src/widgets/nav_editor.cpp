@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -487,11 +488,15 @@ void TabroNavEditor::rebuild() {
     column->addWidget(groups);
     column->addStretch(1);
 
-    // The old content may be running the handler that asked for this rebuild.
+    // The old content may be running the handler that asked for this rebuild. The list keeps
+    // its scroll position across rebuilds.
+    const int scrolled = _scroll->verticalScrollBar()->value();
     if (QWidget* old = _scroll->takeWidget()) {
         old->hide();
         old->setParent(nullptr);
         old->deleteLater();
     }
     _scroll->setWidget(content);
+    content->adjustSize();
+    _scroll->verticalScrollBar()->setValue(scrolled);
 }

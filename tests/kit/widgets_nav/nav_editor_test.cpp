@@ -161,6 +161,19 @@ private Q_SLOTS:
         QCOMPARE(host.last.groups[0].code, QStringLiteral("money"));
     }
 
+    // A change of language or theme re-texts the editor in place.
+    void retextsOnLanguageChange() {
+        Host host(sample());
+        QCOMPARE(host.find(QStringLiteral("navEdit.pin.menu"))->toolTip(), QStringLiteral("Закрепить"));
+        tabroSetStringsLanguage(QStringLiteral("kk"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&host.editor, &change);
+        QCOMPARE(host.find(QStringLiteral("navEdit.pin.menu"))->toolTip(), QStringLiteral("Бекіту"));
+        tabroSetStringsLanguage(QStringLiteral("ru"));
+        QCoreApplication::sendEvent(&host.editor, &change);
+        QCOMPARE(host.find(QStringLiteral("navEdit.hide.menu"))->toolTip(), QStringLiteral("Скрыть"));
+    }
+
     void withoutCallbackNothingActs() {
         TabroNavEditor editor({sample(), nullptr, 5, true, {}});
         editor.show();

@@ -109,6 +109,17 @@ private Q_SLOTS:
         QVERIFY(s >= 20 && s < 26 && s == std::floor(s));
     }
 
+    void restylesWhenTheThemeChanges() {
+        const BrandPalette brand = BrandPalette::tabro();
+        TabroTheme::setCurrent(TabroTheme::light(brand));
+        TabroCallout callout({TabroStatus::problem, QStringLiteral("Внимание"), nullptr, {TabroCallout::textLine(QStringLiteral("Текст"))}});
+        auto* caption = callout.findChild<QLabel*>();
+        QVERIFY(caption->styleSheet().contains(TabroTheme::light(brand).problem.foreground.name(QColor::HexArgb)));
+        TabroTheme::setCurrent(TabroTheme::dark(brand));
+        QVERIFY(caption->styleSheet().contains(TabroTheme::dark(brand).problem.foreground.name(QColor::HexArgb)));
+        TabroTheme::setCurrent(TabroTheme::light(brand));
+    }
+
     void roundButtonAndRows() {
         int taps = 0;
         TabroRoundButton b(TabroRoundButton::Glyph::close, QStringLiteral("Закрыть"), [&] { ++taps; });
