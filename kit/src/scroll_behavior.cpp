@@ -1,5 +1,7 @@
 #include "scroll_behavior.h"
 
+#include "scrollbar_theme.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScrollBar>
@@ -38,6 +40,12 @@ bool TabroScrollBehavior::wheelScrollsAcross(QAbstractScrollArea* area, QPoint a
 }
 
 bool TabroScrollBehavior::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        // Every scroll area gets the kit's thin, fading bars instead of the platform's.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(watched))
+            TabroScrollbar::attach(area);
+        return false;
+    }
     if (event->type() != QEvent::Wheel)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

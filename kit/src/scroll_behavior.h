@@ -1,6 +1,6 @@
 #pragma once
 // The application's scroll behaviour: a vertical mouse wheel moves horizontal strips sideways,
-// and every scroll area gets the kit's thin scrollbars (through the theme's style sheet).
+// and every scroll area gets the kit's thin scrollbars, shown only while it scrolls.
 
 #include <QObject>
 

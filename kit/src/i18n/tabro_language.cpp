@@ -61,7 +61,10 @@ QCoro::Task<void> TabroLanguage::_save(QString code) {
 QCoro::Task<void> TabroLanguage::_setPending(bool pending) {
     _pending = pending;
     try {
-        co_await _store.write(pendingKey, pending ? std::optional<QString>(QStringLiteral("1")) : std::nullopt);
+        std::optional<QString> mark;
+        if (pending)
+            mark = QStringLiteral("1");
+        co_await _store.write(pendingKey, mark);
     } catch (const std::exception&) {
     }
 }

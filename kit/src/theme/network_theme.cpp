@@ -126,8 +126,15 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
     QNetworkAccessManager net;
     QNetworkRequest request(address);
     request.setTransferTimeout(_logoTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = net.get(request);
+    // A redirect must lead to an address the logo may come from as well.
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (logoUrlAllowed(reply->url().resolved(target)))
+            Q_EMIT reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     bool tooLarge = false;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLarge](qint64 received, qint64 total) {
         if (received > logoSizeCap || total > logoSizeCap) {
@@ -157,7 +164,8 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
     std::optional<QByteArray> logo;
     bool fresh = false;
     if (url && fetch) {
-        const std::optional<QByteArray> got = co_await download(*url);
+        const QString address = *url;
+        const std::optional<QByteArray> got = co_await download(address);
         if (!self || (generation && *generation != _generation))
             co_return;  // signed out meanwhile: this theme is no longer wanted
         if (got) {
@@ -174,8 +182,13 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
     _theme = theme;
     _logo = logo;
     try {
-        co_await _store.write(themeKey, QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact)));
-        co_await _store.write(logoKey, logo ? std::optional<QString>(QString::fromLatin1(logo->toBase64())) : std::nullopt);
+        // Values are made before each co_await: g++ 12 mishandles temporaries inside one.
+        const QString json = QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact));
+        co_await _store.write(themeKey, json);
+        std::optional<QString> base64;
+        if (logo)
+            base64 = QString::fromLatin1(logo->toBase64());
+        co_await _store.write(logoKey, base64);
     } catch (const std::exception&) {
         // Kept in memory; the next start shows the stored or the kit's theme.
     }

@@ -7,7 +7,10 @@
 #include <QFontDatabase>
 #include <QStyle>
 
-static void tabroInitFontResources() { Q_INIT_RESOURCE(tabro_fonts); }
+static void tabroInitResources() {
+    Q_INIT_RESOURCE(tabro_fonts);
+    Q_INIT_RESOURCE(tabro_icons);
+}
 
 namespace {
 TabroDensity currentDensity = TabroDensity::touch;
@@ -34,7 +37,7 @@ QString font(int size, int weight) { return QStringLiteral("font-size: %1px; fon
 
 QString tabroRegisterFonts() {
     static const QString family = [] {
-        tabroInitFontResources();
+        tabroInitResources();
         QString name;
         for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
             const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/tabro/fonts/Inter-%1.otf").arg(QLatin1String(weight)));
@@ -179,10 +182,11 @@ TabroThemeData tabroTheme(const BrandPalette& brand, TabroBrightness brightness,
     s += QStringLiteral(
              "QCheckBox, QRadioButton { color: %1; spacing: 8px; }\n"
              "QCheckBox::indicator { width: 18px; height: 18px; border: 1.5px solid %2; border-radius: 5px; background: %3; }\n"
-             "QCheckBox::indicator:checked { background: %4; border-color: %4; }\n"
+             "QCheckBox::indicator:checked { background: %4; border-color: %4; image: url(%5); }\n"
              "QRadioButton::indicator { width: 18px; height: 18px; border: 1.5px solid %2; border-radius: 9px; background: %3; }\n"
-             "QRadioButton::indicator:checked { background: %4; border-color: %4; }\n")
-             .arg(css(n.text), css(n.fieldBorder), css(n.surface), css(action));
+             "QRadioButton::indicator:checked { background: %3; border: 5px solid %4; width: 11px; height: 11px; }\n")
+             .arg(css(n.text), css(n.fieldBorder), css(n.surface), css(action),
+                  onAction == QColor(Qt::white) ? u":/tabro/icons/check-white.svg"_qs : u":/tabro/icons/check-ink.svg"_qs);
     // Progress indicators and sliders.
     s += QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; max-height: 4px; text-align: center; color: transparent; }\n"
                         "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")

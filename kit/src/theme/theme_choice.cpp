@@ -52,7 +52,10 @@ QCoro::Task<void> TabroThemeChoice::choose(TabroThemeMode mode) {
 
 QCoro::Task<void> TabroThemeChoice::keep() {
     try {
-        co_await _store.write(key, _value ? std::optional<QString>(nameOf(*_value)) : std::nullopt);
+        std::optional<QString> name;
+        if (_value)
+            name = nameOf(*_value);
+        co_await _store.write(key, name);
     } catch (const std::exception&) {
     }
 }
