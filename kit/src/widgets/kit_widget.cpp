@@ -3,6 +3,8 @@
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -49,7 +51,49 @@ void TabroKitWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+namespace {
+// Every tappable kit area is one button node: enabled only with an action, selected or
+// toggled as its "selected" and "toggled" properties say; its inner parts are not announced.
+class TapAreaAccessible : public QAccessibleWidget {
+public:
+    explicit TapAreaAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWidget* w = widget();
+        s.disabled = !w->isEnabled();
+        s.focusable = w->isEnabled();
+        if (w->property("selected").isValid()) {
+            s.selectable = true;
+            s.selected = w->property("selected").toBool();
+        }
+        if (w->property("toggled").isValid()) {
+            s.checkable = true;
+            s.checked = w->property("toggled").toBool();
+        }
+        if (w->property("expanded").isValid()) {
+            s.expandable = true;
+            s.expanded = w->property("expanded").toBool();
+            s.collapsed = !s.expanded;
+        }
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+QAccessibleInterface* tapAreaFactory(const QString&, QObject* object) {
+    if (auto* area = qobject_cast<TabroTapArea*>(object))
+        return new TapAreaAccessible(area);
+    return nullptr;
+}
+} // namespace
+
 TabroTapArea::TabroTapArea(QWidget* parent) : TabroKitWidget(parent), _scale(new TabroPressScale(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(tapAreaFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     connect(_scale, &TabroPressScale::scaleChanged, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_Hover);
     setOnTap(nullptr);

@@ -5,6 +5,7 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/workspace.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
@@ -138,9 +139,17 @@ private Q_SLOTS:
         QTest::keyClick(more, Qt::Key_Space);
         QCOMPARE(picked, (std::vector<int>{2, 4}));
         QVERIFY(nav.findChild<QWidget*>(QStringLiteral("nav-approvals"))->property("selected").toBool());
+        // One button node per item, selected when current, labelled with the full label.
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(nav.findChild<QWidget*>(QStringLiteral("nav-approvals")));
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QVERIFY(node->state().selected);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Согласования"));
+        QCOMPARE(node->childCount(), 0);
         // Without a callback every item is disabled and does nothing.
         nav.setParams({longRussian(), 1, nullptr});
         QVERIFY(!staff->isEnabled());
+        QVERIFY(QAccessible::queryAccessibleInterface(staff)->state().disabled);
         QTest::mouseClick(staff, Qt::LeftButton);
         QCOMPARE(picked.size(), size_t(2));
     }
