@@ -162,23 +162,46 @@ public:
     }
     // The final index of an item dropped at a point of this list: the number of the other
     // items whose middle lies above it.
-    void drop(QWidget* item, const QPoint& globalPos) {
-        const auto from = _items.indexOf(item);
-        if (from < 0)
-            return;
+    int target(QWidget* item, const QPoint& globalPos) const {
         const int y = mapFromGlobal(globalPos).y();
         int to = 0;
         for (QWidget* other : _items)
             if (other != item && other->geometry().center().y() < y)
                 ++to;
+        return to;
+    }
+    // While dragging, a line shows where the item would land.
+    void hover(QWidget* item, const QPoint& globalPos) {
+        const int to = target(item, globalPos);
+        QList<QWidget*> others = _items;
+        others.removeAll(item);
+        _indicator = to < others.size() ? others[to]->geometry().top() : (others.isEmpty() ? 0 : others.last()->geometry().bottom() + 1);
+        update();
+    }
+    void drop(QWidget* item, const QPoint& globalPos) {
+        _indicator = -1;
+        update();
+        const auto from = _items.indexOf(item);
+        if (from < 0)
+            return;
+        const int to = target(item, globalPos);
         if (to != from && _onMoved)
             _onMoved(int(from), to);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (_indicator < 0)
+            return;
+        QPainter p(this);
+        p.fillRect(QRect(0, std::max(0, _indicator - 1), width(), 2), TabroTheme::of(this).action());
     }
 
 private:
     std::function<void(int, int)> _onMoved;
     QVBoxLayout* _column;
     QList<QWidget*> _items;
+    int _indicator = -1;
 };
 
 // The drag handle: a drag-indicator in a 28 x 32 target with the grab cursor.
@@ -200,6 +223,10 @@ protected:
             setCursor(Qt::ClosedHandCursor);
             e->accept();
         }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (_dragging && _list && _item)
+            _list->hover(_item, e->globalPosition().toPoint());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton || !_dragging)

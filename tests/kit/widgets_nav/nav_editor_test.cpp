@@ -55,6 +55,7 @@ struct Host {
         QVERIFY2(h && target, qPrintable(handle + " " + onto));
         QTest::mousePress(h, Qt::LeftButton, {}, QPoint(10, 10));
         const QPoint dropGlobal = target->mapToGlobal(QPoint(20, below ? target->height() - 2 : 2));
+        QTest::mouseMove(h, h->mapFromGlobal(dropGlobal));
         QTest::mouseRelease(h, Qt::LeftButton, {}, h->mapFromGlobal(dropGlobal));
     }
     TabroNavEditor editor;
