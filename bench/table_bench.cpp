@@ -1,0 +1,162 @@
+// The kit table against a plain QTableView over the same 50,000 x 8 data: building it,
+// painting it, and scrolling from the first line to the last one page at a time, with a
+// repaint per step. Prints the time per frame of both and their ratio at the end.
+#include "theme/tabro_theme_data.h"
+#include "widgets/table.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+constexpr int kRows = 50000;
+constexpr int kColumns = 8;
+
+const std::vector<QStringList>& data() {
+    static const std::vector<QStringList> rows = [] {
+        std::vector<QStringList> out;
+        out.reserve(kRows);
+        for (int r = 0; r < kRows; ++r) {
+            QStringList cells;
+            cells << QStringLiteral("Позиция номер %1").arg(r) << QStringLiteral("Склад %1").arg(r % 17)
+                  << QStringLiteral("%1 шт").arg(r % 97);
+            for (int c = 3; c < kColumns; ++c)
+                cells << QStringLiteral("%1 %2,%3 ₸").arg(r % 1000).arg((r * 7 + c) % 1000, 3, 10, QChar(u'0')).arg(c * 11 % 100);
+            out.push_back(cells);
+        }
+        return out;
+    }();
+    return rows;
+}
+
+class DataModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kRows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            return ::data()[size_t(index.row())][index.column()];
+        if (role == Qt::TextAlignmentRole && index.column() >= 3)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+};
+
+TabroTable::Params tableParams() {
+    TabroTable::Params p;
+    p.spacing = 10;
+    for (int c = 0; c < kColumns; ++c)
+        p.columns.push_back({QStringLiteral("Колонка %1").arg(c + 1), c == 0 ? 2.0 : 1.0, {}, c >= 3, std::nullopt});
+    p.rows.reserve(kRows);
+    for (const auto& cells : data()) {
+        TabroTableRow row;
+        row.cells = cells;
+        row.onTap = [] {};
+        p.rows.push_back(std::move(row));
+    }
+    return p;
+}
+
+std::map<std::string, double> gPerFrame;
+
+// Scrolls a scroll area from top to bottom one page per frame, repainting every frame.
+template <typename Area>
+int scrollEndToEnd(Area& area) {
+    QScrollBar* bar = area.verticalScrollBar();
+    bar->setValue(0);
+    int frames = 0;
+    while (true) {
+        area.viewport()->repaint();
+        ++frames;
+        if (bar->value() >= bar->maximum())
+            break;
+        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
+    }
+    return frames;
+}
+
+void BM_TabroTableBuildAndPaint(benchmark::State& state) {
+    data();
+    for (auto _ : state) {
+        TabroTable table(tableParams());
+        table.resize(1200, 800);
+        table.show();
+        table.viewport()->repaint();
+        benchmark::DoNotOptimize(table.lastPainted());
+    }
+}
+
+void BM_QTableViewBuildAndPaint(benchmark::State& state) {
+    data();
+    DataModel model;
+    for (auto _ : state) {
+        QTableView view;
+        view.verticalHeader()->setDefaultSectionSize(46);
+        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view.setModel(&model);
+        view.resize(1200, 800);
+        view.show();
+        view.viewport()->repaint();
+    }
+}
+
+template <typename Area>
+void measureScroll(benchmark::State& state, Area& area, const char* name) {
+    area.resize(1200, 800);
+    area.show();
+    QCoreApplication::processEvents();
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(area);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double perFrame = frames ? seconds / double(frames) : 0;
+    gPerFrame[name] = perFrame;
+    state.counters["frames"] = double(frames) / double(state.iterations());
+    state.counters["ms_per_frame"] = perFrame * 1000;
+}
+
+void BM_TabroTableScroll(benchmark::State& state) {
+    TabroTable table(tableParams());
+    measureScroll(state, table, "tabro");
+}
+
+void BM_QTableViewScroll(benchmark::State& state) {
+    DataModel model;
+    QTableView view;
+    view.verticalHeader()->setDefaultSectionSize(46);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view.setModel(&model);
+    measureScroll(state, view, "qtableview");
+}
+} // namespace
+
+BENCHMARK(BM_TabroTableBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QTableViewBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TabroTableScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QTableViewScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gPerFrame.count("tabro") && gPerFrame.count("qtableview") && gPerFrame["qtableview"] > 0)
+        std::printf("scroll: TabroTable %.3f ms/frame, QTableView %.3f ms/frame, ratio %.2f (limit 1.5)\n",
+                    gPerFrame["tabro"] * 1000, gPerFrame["qtableview"] * 1000, gPerFrame["tabro"] / gPerFrame["qtableview"]);
+    return 0;
+}

@@ -1,0 +1,330 @@
+#include "widgets/master_detail.h"
+
+#include "theme/motion.h"
+#include "widgets/screen_parts.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// The card that frames each pane: surface, corner radius 16, a border line, content clipped.
+class Pane : public TabroKitWidget {
+public:
+    explicit Pane(QWidget* parent) : TabroKitWidget(parent) {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(1, 1, 1, 1);
+    }
+    void hold(QWidget* child) {
+        auto* l = layout();
+        while (l->count() > 0) {
+            QLayoutItem* item = l->takeAt(0);
+            if (QWidget* w = item->widget(); w && w != child) {
+                w->hide();
+                w->setParent(nullptr);
+            }
+            delete item;
+        }
+        if (child) {
+            l->addWidget(child);
+            child->show();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme().neutrals.border, 1));
+        p.setBrush(theme().neutrals.surface);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        TabroKitWidget::resizeEvent(e);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), 16, 16);
+        setMask(QRegion(clip.toFillPolygon().toPolygon()));
+    }
+};
+
+Pane* pane(QWidget* w) { return static_cast<Pane*>(w); }
+} // namespace
+
+// ---- selected mark
+
+TabroSelectedMark* TabroSelectedMark::attach(QWidget* target, bool selected) {
+    if (!selected)
+        return nullptr;
+    return new TabroSelectedMark(target);
+}
+
+TabroSelectedMark::TabroSelectedMark(QWidget* target) : TabroKitWidget(target) {
+    setObjectName(QStringLiteral("tabroSelectedMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    target->installEventFilter(this);
+    follow();
+    show();
+    raise();
+}
+
+void TabroSelectedMark::follow() {
+    const QWidget* t = parentWidget();
+    setGeometry(0, 6, 4, std::max(0, t->height() - 12));
+}
+
+bool TabroSelectedMark::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        follow();
+    return false;
+}
+
+void TabroSelectedMark::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme().action());
+    p.drawRoundedRect(QRectF(rect()), 2, 2);
+}
+
+// ---- master-detail
+
+TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("tabroMasterDetail"));
+    setFocusPolicy(Qt::StrongFocus);
+    _listPane = new Pane(this);
+    _listPane->setObjectName(QStringLiteral("masterList"));
+    _page = new QWidget(this);
+    auto* col = new QVBoxLayout(_page);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(10);
+    _backRow = new QWidget(_page);
+    auto* row = new QHBoxLayout(_backRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto onClose = _params.onClose;
+    _back = new TabroRoundButton(TabroRoundButton::Glyph::back, _params.backLabel,
+                                 onClose ? std::function<void()>([onClose] { onClose(); }) : std::function<void()>(), true,
+                                 _backRow);
+    _back->setObjectName(QStringLiteral("masterBack"));
+    _caption = new QLabel(_backRow);
+    _caption->setTextFormat(Qt::PlainText);
+    _caption->setWordWrap(true);
+    _caption->setFont(tabroKitFont(14));
+    tabroSetTextColor(_caption, theme().neutrals.muted);
+    row->addWidget(_back);
+    row->addWidget(_caption, 1);
+    col->addWidget(_backRow);
+    _detailPane = new Pane(_page);
+    _detailPane->setObjectName(QStringLiteral("masterDetail"));
+    col->addWidget(_detailPane, 1);
+    pane(_listPane)->hold(_params.master);
+    relayout(false);
+}
+
+TabroMasterDetail::~TabroMasterDetail() = default;
+
+bool TabroMasterDetail::sideBySide(const QWidget* context, double width, int breakpoint) {
+    return width >= breakpoint * tabroTextScale(context);
+}
+
+bool TabroMasterDetail::isSideBySide() const { return sideBySide(this, width(), _params.breakpoint); }
+
+void TabroMasterDetail::setDetail(QWidget* detail, const QString& detailCaption) {
+    if (_params.detail && _params.detail != detail) {
+        _params.detail->hide();
+        _params.detail->setParent(nullptr);
+    }
+    _params.detail = detail;
+    _params.detailCaption = detailCaption;
+    _mode = -1;
+    relayout(true);
+}
+
+void TabroMasterDetail::relayout(bool animate) {
+    const QRect inner = rect().marginsRemoved(_params.insets);
+    const bool wide = isSideBySide();
+    const int mode = wide ? 0 : (_params.detail ? 2 : 1);
+    const bool changed = mode != _mode;
+    if (changed) {
+        QWidget* shown = wide ? (_params.detail ? _params.detail : _params.placeholder) : _params.detail;
+        if (!wide && _params.placeholder && _params.placeholder->parentWidget() == _detailPane) {
+            _params.placeholder->hide();
+            _params.placeholder->setParent(nullptr);
+        }
+        pane(_detailPane)->hold(shown);
+        _caption->setText(_params.detailCaption);
+        _caption->setVisible(!_params.detailCaption.isEmpty());
+        _backRow->setVisible(mode == 2);
+        _page->setObjectName(mode == 2 ? QStringLiteral("masterDetailPage") : QString());
+    }
+    if (mode == 0) {
+        _listPane->setGeometry(inner.left(), inner.top(), std::min(_params.masterWidth, inner.width()), inner.height());
+        const int x = inner.left() + _params.masterWidth + _params.gap;
+        _page->setGeometry(x, inner.top(), std::max(0, inner.right() + 1 - x), inner.height());
+        _listPane->show();
+        _page->show();
+    } else if (mode == 1) {
+        _listPane->setGeometry(inner);
+        _listPane->show();
+        _page->hide();
+    } else {
+        _page->setGeometry(inner);
+        _listPane->hide();
+        _page->show();
+    }
+    // On narrow windows list and detail page cross-fade.
+    if (changed && animate && _mode != -1 && mode != 0 && _mode != 0)
+        tabroPageTransition(mode == 2 ? _page : _listPane);
+    _mode = mode;
+}
+
+void TabroMasterDetail::resizeEvent(QResizeEvent*) { relayout(false); }
+
+void TabroMasterDetail::restyle() {
+    tabroSetTextColor(_caption, theme().neutrals.muted);
+    update();
+}
+
+bool TabroMasterDetail::interceptBack() {
+    if (isSideBySide() || !_params.detail || !_params.onClose)
+        return false;
+    auto onClose = _params.onClose;
+    onClose();
+    return true;
+}
+
+void TabroMasterDetail::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) && interceptBack()) {
+        event->accept();
+        return;
+    }
+    TabroKitWidget::keyPressEvent(event);
+}
+
+void TabroMasterDetail::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::BackButton && interceptBack()) {
+        event->accept();
+        return;
+    }
+    TabroKitWidget::mouseReleaseEvent(event);
+}
+
+// ---- master rows
+
+TabroMasterSection::TabroMasterSection(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+    setOnTap(_params.onTap);
+    setRadius(10);
+    setAccessibleName(_params.title);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, _params.trailing ? 1 : 7, 6, _params.trailing ? 1 : 7);
+    row->addStretch(1);
+    if (_params.trailing)
+        row->addWidget(_params.trailing);
+    TabroSelectedMark::attach(this, _params.selected);
+}
+
+QSize TabroMasterSection::sizeHint() const {
+    const int h = int(std::ceil(13 * 1.3)) + (_params.trailing ? 2 : 14);
+    return {200, std::max(h, _params.trailing ? _params.trailing->sizeHint().height() + 2 : 0)};
+}
+
+void TabroMasterSection::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto& t = theme();
+    if (_params.selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.palette.soft);
+        p.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+    const double right = _params.trailing ? _params.trailing->geometry().left() - 6 : width() - 6;
+    const QRectF box(10, 0, std::max(0.0, right - 10), height());
+    const QFont tf = tabroKitFont(13, 600);
+    p.setFont(tf);
+    p.setPen(_params.selected ? t.palette.onSoft : t.neutrals.icon);
+    const QString title = QFontMetricsF(tf).elidedText(_params.title, Qt::ElideRight, box.width());
+    p.drawText(box, Qt::AlignVCenter | Qt::AlignLeft, title);
+    if (!_params.note.isEmpty()) {
+        const double tw = QFontMetricsF(tf).horizontalAdvance(title + QStringLiteral("  "));
+        const QFont nf = tabroKitFont(13, 400);
+        p.setFont(nf);
+        p.setPen(t.neutrals.muted);
+        p.drawText(box.adjusted(tw, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetricsF(nf).elidedText(_params.note, Qt::ElideRight, std::max(0.0, box.width() - tw)));
+    }
+    paintOverlay(p);
+}
+
+TabroMasterRow::TabroMasterRow(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+    setOnTap(_params.onTap);
+    setAccessibleName(_params.subtitle.isEmpty() ? _params.title : _params.title + QStringLiteral(", ") + _params.subtitle);
+    setProperty("selected", _params.selected);
+    setMinimumHeight(52);
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+    if (_params.trailing)
+        _params.trailing->setParent(this);
+    TabroSelectedMark::attach(this, _params.selected);
+}
+
+double TabroMasterRow::textWidth(int width) const {
+    const int trailing = _params.trailing ? _params.trailing->sizeHint().width() + 8 : 0;
+    return std::max(1, width - 20 - trailing);
+}
+
+int TabroMasterRow::heightForWidth(int width) const {
+    const double w = textWidth(width);
+    const QFontMetricsF tf(tabroKitFont(15, 600));
+    double h = tf.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.title).height();
+    if (!_params.subtitle.isEmpty())
+        h += 2 + QFontMetricsF(tabroKitFont(13)).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.subtitle).height();
+    return std::max(52, int(std::ceil(h)) + 16);
+}
+
+QSize TabroMasterRow::sizeHint() const { return {280, heightForWidth(280)}; }
+
+void TabroMasterRow::resizeEvent(QResizeEvent* e) {
+    TabroTapArea::resizeEvent(e);
+    if (_params.trailing) {
+        const QSize s = _params.trailing->sizeHint();
+        _params.trailing->setGeometry(width() - 10 - s.width(), (height() - s.height()) / 2, s.width(), s.height());
+    }
+}
+
+void TabroMasterRow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto& t = theme();
+    if (_params.selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.palette.soft);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+    const double w = textWidth(width());
+    const QFont tf = tabroKitFont(15, 600);
+    const QRectF titleBox = QFontMetricsF(tf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.title);
+    double sh = 0;
+    const QFont sf = tabroKitFont(13);
+    if (!_params.subtitle.isEmpty())
+        sh = 2 + QFontMetricsF(sf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.subtitle).height();
+    double y = (height() - titleBox.height() - sh) / 2;
+    p.setFont(tf);
+    p.setPen(_params.selected ? t.palette.onSoft : t.neutrals.text);
+    p.drawText(QRectF(10, y, w, titleBox.height()), Qt::TextWordWrap, _params.title);
+    if (!_params.subtitle.isEmpty()) {
+        y += titleBox.height() + 2;
+        p.setFont(sf);
+        p.setPen(t.neutrals.muted);
+        p.drawText(QRectF(10, y, w, sh), Qt::TextWordWrap, _params.subtitle);
+    }
+    paintOverlay(p);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// A list screen with a detail card: side by side on wide windows; on narrow ones the list
+// fills the screen and a chosen item replaces it by the detail with a back button. The screen
+// owns the selection and hands in the detail (or none) and a callback that clears the choice.
+
+#include "widgets/kit_widget.h"
+
+#include <QMargins>
+#include <QPointer>
+
+#include <functional>
+
+class QLabel;
+class TabroRoundButton;
+
+// The bar that marks a chosen row: 4 px in the action colour over the left edge of its target,
+// 6 px from top and bottom. It follows the target's size.
+class TabroSelectedMark : public TabroKitWidget {
+    Q_OBJECT
+public:
+    // Puts a mark over the target when selected; answers it, or nullptr when not selected.
+    static TabroSelectedMark* attach(QWidget* target, bool selected);
+
+protected:
+    explicit TabroSelectedMark(QWidget* target);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void follow();
+};
+
+class TabroMasterDetail : public TabroKitWidget {
+    Q_OBJECT
+public:
+    struct Params {
+        QWidget* master = nullptr;
+        QWidget* detail = nullptr;
+        std::function<void()> onClose;
+        QString backLabel;
+        QWidget* placeholder = nullptr;
+        QString detailCaption;
+        int masterWidth = 320;
+        int breakpoint = 1000;
+        int gap = 16;
+        QMargins insets;
+    };
+    explicit TabroMasterDetail(Params params, QWidget* parent = nullptr);
+    ~TabroMasterDetail() override;
+
+    // The screen's new choice: the detail of the chosen item, or nullptr; the old detail is
+    // the caller's to keep or delete (it is taken out of the layout).
+    void setDetail(QWidget* detail, const QString& detailCaption = {});
+    QWidget* detail() const { return _params.detail; }
+
+    // True when the width is at least 1000 logical pixels times the text scale.
+    static bool sideBySide(const QWidget* context, double width, int breakpoint = 1000);
+    bool isSideBySide() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void restyle() override;
+
+private:
+    void relayout(bool animate);
+    bool interceptBack();
+    Params _params;
+    QWidget* _listPane;
+    QWidget* _detailPane;
+    QWidget* _page;
+    QWidget* _backRow;
+    TabroRoundButton* _back;
+    QLabel* _caption;
+    int _mode = -1;
+};
+
+class TabroMasterSection : public TabroTapArea {
+    Q_OBJECT
+public:
+    struct Params {
+        QString title;
+        QString note;
+        QWidget* trailing = nullptr;
+        std::function<void()> onTap;
+        bool selected = false;
+    };
+    explicit TabroMasterSection(Params params, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Params _params;
+};
+
+class TabroMasterRow : public TabroTapArea {
+    Q_OBJECT
+public:
+    struct Params {
+        QString title;
+        QString subtitle;
+        QWidget* trailing = nullptr;
+        bool selected = false;
+        std::function<void()> onTap;
+    };
+    explicit TabroMasterRow(Params params, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    double textWidth(int width) const;
+    Params _params;
+};

@@ -1,0 +1,529 @@
+#include "widgets/nav_editor.h"
+
+#include "i18n/tabro_strings.h"
+#include "theme/colors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TabroNavLayout TabroNavLayout::copyWith(std::optional<QList<TabroNavEditGroup>> g, std::optional<QStringList> p,
+                                        std::optional<QSet<QString>> f, std::optional<QSet<QString>> h) const {
+    TabroNavLayout l = *this;
+    if (g)
+        l.groups = std::move(*g);
+    if (p)
+        l.pinned = std::move(*p);
+    if (f)
+        l.folded = std::move(*f);
+    if (h)
+        l.hidden = std::move(*h);
+    return l;
+}
+
+std::optional<TabroNavEditSection> TabroNavLayout::section(const QString& code) const {
+    for (const auto& g : groups)
+        for (const auto& s : g.sections)
+            if (s.code == code)
+                return s;
+    return std::nullopt;
+}
+
+namespace {
+enum class Glyph { drag, pin, eye, eyeOff, chevronDown, chevronRight };
+
+void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = box.center();
+    QPen pen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case Glyph::drag:
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        for (int col = 0; col < 2; ++col)
+            for (int row = 0; row < 3; ++row)
+                p.drawEllipse(QPointF(c.x() - 3 + 6 * col, c.y() - 6 + 6 * row), 1.6, 1.6);
+        break;
+    case Glyph::pin: {
+        QPainterPath head;
+        head.moveTo(c + QPointF(-4, -7));
+        head.lineTo(c + QPointF(4, -7));
+        head.lineTo(c + QPointF(3, -1));
+        head.lineTo(c + QPointF(6, 2));
+        head.lineTo(c + QPointF(-6, 2));
+        head.lineTo(c + QPointF(-3, -1));
+        head.closeSubpath();
+        p.drawPath(head);
+        p.drawLine(c + QPointF(0, 2), c + QPointF(0, 8));
+        break;
+    }
+    case Glyph::eye:
+    case Glyph::eyeOff: {
+        QPainterPath eye;
+        eye.moveTo(c + QPointF(-8, 0));
+        eye.quadTo(c + QPointF(0, -8), c + QPointF(8, 0));
+        eye.quadTo(c + QPointF(0, 8), c + QPointF(-8, 0));
+        p.drawPath(eye);
+        p.drawEllipse(c, 2.5, 2.5);
+        if (glyph == Glyph::eyeOff)
+            p.drawLine(c + QPointF(-7, -7), c + QPointF(7, 7));
+        break;
+    }
+    case Glyph::chevronDown:
+        p.drawPolyline(QPolygonF{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
+        break;
+    case Glyph::chevronRight:
+        p.drawPolyline(QPolygonF{c + QPointF(-2.5, -5), c + QPointF(2.5, 0), c + QPointF(-2.5, 5)});
+        break;
+    }
+    p.restore();
+}
+
+// A square pin or visibility toggle; without an action it is dimmed and does not react.
+class Toggle : public TabroTapArea {
+public:
+    Toggle(Glyph glyph, bool on, int side, QWidget* parent) : TabroTapArea(parent), _glyph(glyph), _on(on) {
+        setFixedSize(side, side);
+        setRadius(8);
+        setProperty("toggled", on);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const auto& t = theme();
+        const QRectF box = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+        QColor fg;
+        if (_on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.action());
+            p.drawRoundedRect(box, 8, 8);
+            fg = readableOn(t.action());
+        } else if (hasTap()) {
+            p.setPen(QPen(t.neutrals.border, 1));
+            p.setBrush(t.neutrals.surface);
+            p.drawRoundedRect(box, 8, 8);
+            fg = t.neutrals.text;
+        } else {
+            fg = t.neutrals.muted;
+            fg.setAlphaF(0.5);
+        }
+        drawGlyph(p, _glyph, box, fg);
+        paintOverlay(p);
+    }
+
+private:
+    Glyph _glyph;
+    bool _on;
+};
+
+// A 32 x 32 fold button with a chevron.
+class FoldButton : public TabroTapArea {
+public:
+    FoldButton(bool folded, QWidget* parent) : TabroTapArea(parent), _folded(folded) {
+        setFixedSize(32, 32);
+        setRadius(8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawGlyph(p, _folded ? Glyph::chevronRight : Glyph::chevronDown, rect(), theme().neutrals.muted);
+        paintOverlay(p);
+    }
+
+private:
+    bool _folded;
+};
+
+// An item list that is reordered by dragging an item's handle, only inside itself.
+class ReorderList : public QWidget {
+public:
+    ReorderList(std::function<void(int, int)> onMoved, QWidget* parent)
+        : QWidget(parent), _onMoved(std::move(onMoved)), _column(new QVBoxLayout(this)) {
+        _column->setContentsMargins(0, 0, 0, 0);
+        _column->setSpacing(0);
+    }
+    void add(QWidget* item) {
+        _items.push_back(item);
+        _column->addWidget(item);
+    }
+    // The final index of an item dropped at a point of this list: the number of the other
+    // items whose middle lies above it.
+    int target(QWidget* item, const QPoint& globalPos) const {
+        const int y = mapFromGlobal(globalPos).y();
+        int to = 0;
+        for (QWidget* other : _items)
+            if (other != item && other->geometry().center().y() < y)
+                ++to;
+        return to;
+    }
+    // While dragging, a line shows where the item would land.
+    void hover(QWidget* item, const QPoint& globalPos) {
+        const int to = target(item, globalPos);
+        QList<QWidget*> others = _items;
+        others.removeAll(item);
+        _indicator = to < others.size() ? others[to]->geometry().top() : (others.isEmpty() ? 0 : others.last()->geometry().bottom() + 1);
+        update();
+    }
+    void drop(QWidget* item, const QPoint& globalPos) {
+        _indicator = -1;
+        update();
+        const auto from = _items.indexOf(item);
+        if (from < 0)
+            return;
+        const int to = target(item, globalPos);
+        if (to != from && _onMoved)
+            _onMoved(int(from), to);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (_indicator < 0)
+            return;
+        QPainter p(this);
+        p.fillRect(QRect(0, std::max(0, _indicator - 1), width(), 2), TabroTheme::of(this).action());
+    }
+
+private:
+    std::function<void(int, int)> _onMoved;
+    QVBoxLayout* _column;
+    QList<QWidget*> _items;
+    int _indicator = -1;
+};
+
+// The drag handle: a drag-indicator in a 28 x 32 target with the grab cursor.
+class Handle : public TabroKitWidget {
+public:
+    Handle(ReorderList* list, QWidget* item, QWidget* parent) : TabroKitWidget(parent), _list(list), _item(item) {
+        setFixedSize(28, 32);
+        setCursor(Qt::OpenHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawGlyph(p, Glyph::drag, rect(), theme().neutrals.muted);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) {
+            _dragging = true;
+            setCursor(Qt::ClosedHandCursor);
+            e->accept();
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (_dragging && _list && _item)
+            _list->hover(_item, e->globalPosition().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton || !_dragging)
+            return;
+        _dragging = false;
+        setCursor(Qt::OpenHandCursor);
+        if (_list && _item)
+            _list->drop(_item, e->globalPosition().toPoint());
+        e->accept();
+    }
+
+private:
+    QPointer<ReorderList> _list;
+    QPointer<QWidget> _item;
+    bool _dragging = false;
+};
+
+} // namespace
+
+TabroNavEditor::TabroNavEditor(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("tabroNavEditor"));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->addWidget(_scroll);
+    rebuild();
+}
+
+void TabroNavEditor::setParams(Params params) {
+    _params = std::move(params);
+    rebuild();
+}
+
+void TabroNavEditor::setLayoutValue(TabroNavLayout layout) {
+    _params.layout = std::move(layout);
+    rebuild();
+}
+
+QList<TabroNavEditSection> TabroNavEditor::resolvedPins() const {
+    QList<TabroNavEditSection> out;
+    for (const QString& code : _params.layout.pinned)
+        if (auto s = _params.layout.section(code))
+            out.push_back(*s);
+    return out;
+}
+
+void TabroNavEditor::emitChanged(const TabroNavLayout& layout) {
+    auto onChanged = _params.onChanged;
+    if (onChanged)
+        onChanged(layout);
+}
+
+void TabroNavEditor::pinToggled(const QString& code) {
+    QStringList pinned = _params.layout.pinned;
+    if (pinned.contains(code))
+        pinned.removeAll(code);
+    else
+        pinned.push_back(code);
+    emitChanged(_params.layout.copyWith(std::nullopt, pinned));
+}
+
+void TabroNavEditor::hideToggled(const QString& code) {
+    QSet<QString> hidden = _params.layout.hidden;
+    if (hidden.contains(code))
+        hidden.remove(code);
+    else
+        hidden.insert(code);
+    QStringList pinned = _params.layout.pinned;
+    pinned.removeIf([&](const QString& c) { return hidden.contains(c); });
+    emitChanged(_params.layout.copyWith(std::nullopt, pinned, std::nullopt, hidden));
+}
+
+void TabroNavEditor::foldToggled(const QString& groupCode) {
+    QSet<QString> folded = _params.layout.folded;
+    if (folded.contains(groupCode))
+        folded.remove(groupCode);
+    else
+        folded.insert(groupCode);
+    emitChanged(_params.layout.copyWith(std::nullopt, std::nullopt, folded));
+}
+
+void TabroNavEditor::groupMoved(int from, int to) { emitChanged(_params.layout.copyWith(tabroMoved(_params.layout.groups, from, to))); }
+
+void TabroNavEditor::sectionMoved(const QString& groupCode, int from, int to) {
+    QList<TabroNavEditGroup> groups = _params.layout.groups;
+    for (auto& g : groups)
+        if (g.code == groupCode)
+            g = TabroNavEditGroup{g.code, g.title, tabroMoved(g.sections, from, to)};
+    emitChanged(_params.layout.copyWith(groups));
+}
+
+void TabroNavEditor::pinnedMoved(int from, int to) {
+    QStringList codes;
+    for (const auto& s : resolvedPins())
+        codes.push_back(s.code);
+    emitChanged(_params.layout.copyWith(std::nullopt, tabroMoved(codes, from, to)));
+}
+
+QWidget* TabroNavEditor::heading(const QString& title, QWidget* lead, QWidget* trailing) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(lead ? 0 : 8, 10, 4, 4);
+    row->setSpacing(4);
+    if (lead)
+        row->addWidget(lead);
+    auto* label = new QLabel(title.toUpper());
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(tabroKitFont(12, 600));
+    label->setAccessibleDescription(QStringLiteral("heading"));
+    tabroSetTextColor(label, theme().neutrals.muted);
+    row->addWidget(label, 1);
+    if (trailing)
+        row->addWidget(trailing);
+    return box;
+}
+
+QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inPinned) {
+    const auto& s = TabroStrings::of(this);
+    const auto& lay = _params.layout;
+    const bool touch = _params.touch;
+    const bool pinned = inPinned || lay.pinned.contains(section.code);
+    const bool hidden = !inPinned && lay.hidden.contains(section.code);
+    const bool full = !pinned && lay.pinned.size() >= _params.maxPins;
+    auto* row = new QWidget;
+    row->setObjectName((inPinned ? QStringLiteral("pinned-") : QStringLiteral("section-")) + section.code);
+    row->setMinimumHeight(touch ? 48 : 36);
+    row->setAccessibleName(hidden ? section.title + QStringLiteral(", ") + s.hiddenSection() : section.title);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    row->setProperty("tabroHandleSlot", true);
+
+    auto* icon = new QLabel;
+    icon->setFixedSize(20, 20);
+    if (!section.icon.isNull()) {
+        QPixmap pm = section.icon.pixmap(20, 20);
+        if (hidden) {
+            QPixmap faded(pm.size());
+            faded.fill(Qt::transparent);
+            QPainter fp(&faded);
+            fp.setOpacity(0.6);
+            fp.drawPixmap(0, 0, pm);
+            fp.end();
+            pm = faded;
+        }
+        icon->setPixmap(pm);
+    }
+    auto* title = new QLabel(section.title);
+    title->setObjectName(QStringLiteral("title"));
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    QFont tf = tabroKitFont(touch ? 15 : 14, 500);
+    tf.setStrikeOut(hidden);
+    title->setFont(tf);
+    title->setMaximumHeight(QFontMetrics(tf).lineSpacing() * 2 + 2);
+    tabroSetTextColor(title, hidden ? theme().neutrals.muted : theme().neutrals.text);
+
+    const int side = touch ? 44 : 32;
+    const QString code = section.code;
+    QPointer<TabroNavEditor> self(this);
+    auto* pin = new Toggle(Glyph::pin, pinned, side, row);
+    pin->setObjectName((inPinned ? QStringLiteral("navEdit.unpinTop.") : QStringLiteral("navEdit.pin.")) + code);
+    const bool pinEnabled = inPinned || (!hidden && !full);
+    if (pinEnabled && _params.onChanged)
+        pin->setOnTap([self, code] {
+            if (self)
+                self->pinToggled(code);
+        });
+    pin->setToolTip(full ? s.pinnedFull() : (pinned ? s.unpin() : s.pin()));
+    pin->setAccessibleName((pinned ? s.unpin() : s.pin()) + QStringLiteral(": ") + section.title);
+
+    // The handle goes first; its list is set by the caller through the "handle" slot.
+    row->setProperty("code", code);
+    h->addSpacing(28);  // the handle's place, filled in by the caller
+    h->addWidget(icon);
+    h->addWidget(title, 1);
+    h->addWidget(pin);
+    if (!inPinned) {
+        auto* eye = new Toggle(hidden ? Glyph::eyeOff : Glyph::eye, false, side, row);
+        eye->setObjectName(QStringLiteral("navEdit.hide.") + code);
+        if (_params.onChanged)
+            eye->setOnTap([self, code] {
+                if (self)
+                    self->hideToggled(code);
+            });
+        eye->setToolTip(hidden ? s.show() : s.hide());
+        eye->setAccessibleName((hidden ? s.show() : s.hide()) + QStringLiteral(": ") + section.title);
+        h->addWidget(eye);
+    }
+    return row;
+}
+
+namespace {
+// Puts a handle into the place a row or heading keeps for it.
+void placeHandle(QWidget* row, Handle* handle) {
+    auto* h = static_cast<QHBoxLayout*>(row->layout());
+    delete h->takeAt(0);  // the reserved spacing
+    h->insertWidget(0, handle);
+}
+} // namespace
+
+void TabroNavEditor::rebuild() {
+    const auto& s = TabroStrings::of(this);
+    const auto& lay = _params.layout;
+    QPointer<TabroNavEditor> self(this);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(_params.insets);
+    column->setSpacing(0);
+
+    const auto pins = resolvedPins();
+    if (!pins.isEmpty()) {
+        auto* count = new QLabel(s.pinnedOf(int(pins.size())));
+        count->setFont(tabroKitFont(12, 500));
+        column->addWidget(heading(s.pinnedSections(), nullptr, count));
+        auto* list = new ReorderList(
+            [self](int from, int to) {
+                if (self)
+                    self->pinnedMoved(from, to);
+            },
+            content);
+        list->setObjectName(QStringLiteral("tabroNavEditor.pinned"));
+        for (const auto& sec : pins) {
+            QWidget* row = sectionRow(sec, true);
+            auto* handle = new Handle(list, row, row);
+            handle->setObjectName(QStringLiteral("navEdit.dragPinned.") + sec.code);
+            handle->setAccessibleName(s.dragToMove() + QStringLiteral(": ") + sec.title);
+            placeHandle(row, handle);
+            list->add(row);
+        }
+        column->addWidget(list);
+    }
+
+    auto* groups = new ReorderList(
+        [self](int from, int to) {
+            if (self)
+                self->groupMoved(from, to);
+        },
+        content);
+    groups->setObjectName(QStringLiteral("tabroNavEditor.groups"));
+    for (const auto& g : lay.groups) {
+        auto* item = new QWidget(groups);
+        item->setObjectName(QStringLiteral("group-") + g.code);
+        auto* itemColumn = new QVBoxLayout(item);
+        itemColumn->setContentsMargins(0, 0, 0, 0);
+        itemColumn->setSpacing(0);
+        const bool folded = lay.folded.contains(g.code);
+        auto* handle = new Handle(groups, item, nullptr);
+        handle->setObjectName(QStringLiteral("navEdit.dragGroup.") + g.code);
+        handle->setAccessibleName(s.dragToMove() + QStringLiteral(": ") + g.title);
+        auto* fold = new FoldButton(folded, nullptr);
+        fold->setObjectName(QStringLiteral("navEdit.fold.") + g.code);
+        const QString gc = g.code;
+        if (_params.onChanged)
+            fold->setOnTap([self, gc] {
+                if (self)
+                    self->foldToggled(gc);
+            });
+        fold->setToolTip(folded ? s.unfoldGroup() : s.foldGroup());
+        fold->setAccessibleName((folded ? s.unfoldGroup() : s.foldGroup()) + QStringLiteral(": ") + g.title);
+        fold->setProperty("expanded", !folded);
+        itemColumn->addWidget(heading(g.title, handle, fold));
+        if (!folded) {
+            auto* list = new ReorderList(
+                [self, gc](int from, int to) {
+                    if (self)
+                        self->sectionMoved(gc, from, to);
+                },
+                item);
+            list->setObjectName(QStringLiteral("tabroNavEditor.group.") + g.code);
+            for (const auto& sec : g.sections) {
+                QWidget* row = sectionRow(sec, false);
+                auto* h = new Handle(list, row, row);
+                h->setObjectName(QStringLiteral("navEdit.drag.") + sec.code);
+                h->setAccessibleName(s.dragToMove() + QStringLiteral(": ") + sec.title);
+                placeHandle(row, h);
+                list->add(row);
+            }
+            itemColumn->addWidget(list);
+        }
+        groups->add(item);
+    }
+    column->addWidget(groups);
+    column->addStretch(1);
+
+    // The old content may be running the handler that asked for this rebuild. The list keeps
+    // its scroll position across rebuilds.
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    if (QWidget* old = _scroll->takeWidget()) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    _scroll->setWidget(content);
+    content->adjustSize();
+    _scroll->verticalScrollBar()->setValue(scrolled);
+}

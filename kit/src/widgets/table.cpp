@@ -1,0 +1,410 @@
+#include "widgets/table.h"
+
+#include "widgets/workspace.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+QFont headFont() { return tabroKitFont(12, 600); }
+constexpr double headLineHeight = 12 * 1.25;
+} // namespace
+
+std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
+    std::vector<double> out(columns.size(), 0);
+    if (columns.empty())
+        return out;
+    double fixed = 0;
+    int total = 0;
+    for (const auto& c : columns) {
+        if (c.width)
+            fixed += *c.width;
+        total += c.weight();
+    }
+    const double free = std::max(0.0, width - (spacing * double(columns.size() - 1) + fixed));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto& c = columns[i];
+        if (c.width)
+            out[i] = *c.width;
+        else
+            out[i] = total != 0 ? free * c.weight() / total : 0;
+    }
+    return out;
+}
+
+bool TabroTable::hasGroups(const std::vector<TabroTableColumn>& columns) {
+    return std::any_of(columns.begin(), columns.end(), [](const auto& c) { return !c.group.isEmpty(); });
+}
+
+std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
+    const auto widths = columnWidths(columns, width, spacing);
+    std::vector<TabroTableRun> runs;
+    size_t i = 0;
+    while (i < columns.size()) {
+        TabroTableRun run{columns[i].group, int(i), 1, widths[i]};
+        size_t j = i + 1;
+        if (!run.group.isEmpty())
+            for (; j < columns.size() && columns[j].group == run.group; ++j) {
+                run.width += widths[j] + spacing;
+                ++run.columnCount;
+            }
+        runs.push_back(run);
+        i = j;
+    }
+    return runs;
+}
+
+// The fixed head: the group row (when any column has a group) and the caption row.
+class TabroTable::Head : public QWidget {
+public:
+    explicit Head(TabroTable* table) : QWidget(table), _table(table) { setObjectName(QStringLiteral("tabroTable.head")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const auto& t = TabroTheme::of(this);
+        p.fillRect(rect(), t.neutrals.surface);
+        const auto& params = _table->_params;
+        const double W = _table->innerWidth();
+        const int spacing = params.spacing;
+        const QFont font = headFont();
+        const QFontMetricsF fm(font);
+        p.setFont(font);
+        p.setPen(t.neutrals.muted);
+        int y = 0;
+        const int gh = _table->groupHeight();
+        if (gh > 0) {
+            double x = 0;
+            for (const auto& run : groupRuns(params.columns, W, spacing)) {
+                if (!run.group.isEmpty()) {
+                    const QRectF box(x, 0, run.width, gh - 1);
+                    p.setPen(t.neutrals.muted);
+                    p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom,
+                               fm.elidedText(run.group, Qt::ElideRight, run.width));
+                    p.fillRect(QRectF(x, gh - 1, run.width, 1), t.neutrals.border);
+                }
+                x += run.width + spacing;
+            }
+            y = gh;
+        }
+        const auto widths = columnWidths(params.columns, W, spacing);
+        const double headH = height() - y;
+        double x = 0;
+        for (size_t i = 0; i < params.columns.size(); ++i) {
+            const auto& c = params.columns[i];
+            const QRectF box(x, y, widths[i], headH - 5);
+            const bool right = c.numeric;
+            const double widest = TabroFit::longestWord({c.caption}, TabroTextStyle::base().merged({12.0, 600, 1.25, std::nullopt}), 1.0);
+            p.setPen(t.neutrals.muted);
+            if (widest > box.width() && box.width() > 0) {
+                // A caption whose longest word does not fit is shrunk on one line.
+                const double whole = fm.horizontalAdvance(c.caption);
+                p.setFont(tabroKitFont(std::max(1.0, 12 * box.width() / whole), 600));
+                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.caption);
+                p.setFont(font);
+            } else {
+                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap, c.caption);
+            }
+            x += widths[i] + spacing;
+        }
+        p.fillRect(QRect(0, height() - 1, width(), 1), t.neutrals.border);
+    }
+
+private:
+    TabroTable* _table;
+};
+
+TabroTable::TabroTable(Params params, QWidget* parent) : QAbstractScrollArea(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("tabroTable"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    _head = new Head(this);
+    connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] {
+        viewport()->update();
+        _head->update();
+    });
+    updateGeometries();
+}
+
+TabroTable::~TabroTable() = default;
+
+void TabroTable::setParams(Params params) {
+    _params = std::move(params);
+    _hover = _pressed = -1;
+    updateGeometries();
+    viewport()->update();
+    _head->update();
+}
+
+void TabroTable::setRows(std::vector<TabroTableRow> rows) {
+    _params.rows = std::move(rows);
+    _hover = _pressed = -1;
+    if (_focusRow >= int(_params.rows.size()))
+        _focusRow = -1;
+    updateGeometries();
+    viewport()->update();
+}
+
+bool TabroTable::dense() const { return TabroDense::of(this); }
+
+int TabroTable::linePitch() const {
+    const double scale = tabroTextScale(this);
+    const double text = cellTextSize() * scale * 1.3 + 2 * (dense() ? 3 : 6);
+    return std::max(minimumLineHeight(), int(std::ceil(text)));
+}
+
+int TabroTable::groupHeight() const {
+    if (!hasGroups(_params.columns))
+        return 0;
+    return int(std::ceil(headLineHeight * tabroTextScale(this))) + 6;
+}
+
+int TabroTable::headHeight() const {
+    const double W = innerWidth();
+    const auto widths = columnWidths(_params.columns, W, _params.spacing);
+    const QFontMetricsF fm(headFont());
+    double h = 0;
+    for (size_t i = 0; i < _params.columns.size(); ++i) {
+        const QString& c = _params.columns[i].caption;
+        const double lines = widths[i] > 0 ? fm.boundingRect(QRectF(0, 0, widths[i], 1e6), Qt::TextWordWrap, c).height() : 0;
+        h = std::max(h, lines);
+    }
+    return std::max(32, int(std::ceil(h)) + 6);
+}
+
+double TabroTable::innerWidth() const { return viewport()->width(); }
+
+void TabroTable::updateGeometries() {
+    const int top = groupHeight() + headHeight();
+    setViewportMargins(0, top, 0, 0);
+    _head->setGeometry(contentsRect().left(), contentsRect().top(), viewport()->width(), top);
+    const int pitch = linePitch();
+    auto* bar = verticalScrollBar();
+    const qint64 total = qint64(_params.rows.size()) * pitch;
+    bar->setRange(0, int(std::max<qint64>(0, total - viewport()->height())));
+    bar->setPageStep(viewport()->height());
+    bar->setSingleStep(pitch);
+    horizontalScrollBar()->setRange(0, 0);
+}
+
+QRect TabroTable::lineRect(int row) const {
+    const int pitch = linePitch();
+    return QRect(0, row * pitch - verticalScrollBar()->value(), viewport()->width(), pitch);
+}
+
+int TabroTable::rowAt(const QPoint& pos) const {
+    if (pos.y() < 0 || pos.x() < 0 || pos.x() >= viewport()->width())
+        return -1;
+    const int row = (pos.y() + verticalScrollBar()->value()) / linePitch();
+    return row < int(_params.rows.size()) ? row : -1;
+}
+
+void TabroTable::scrollToRow(int row) {
+    const QRect r = lineRect(row);
+    auto* bar = verticalScrollBar();
+    if (r.top() < 0)
+        bar->setValue(bar->value() + r.top());
+    else if (r.bottom() > viewport()->height())
+        bar->setValue(bar->value() + r.bottom() - viewport()->height() + 1);
+}
+
+// What every line of one paint shares, worked out once per paint.
+struct TabroTable::PaintContext {
+    const TabroTheme* theme;
+    bool dense;
+    double size;
+    QFont font;
+    QFontMetricsF metrics;
+    std::vector<double> plain, highlighted, selected;  // column widths per content inset
+};
+
+void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
+    const auto& t = *ctx.theme;
+    const auto& r = _params.rows[size_t(row)];
+    const bool selected = r.selected;
+    const bool highlighted = r.highlighted && !selected;
+    if (selected || highlighted) {
+        p.fillRect(line, t.neutrals.surface);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(line), 10, 10);
+        p.fillPath(path, selected ? t.palette.soft : t.neutrals.background);
+    } else {
+        p.fillRect(line.adjusted(0, 0, 0, -1), t.neutrals.surface);
+        p.fillRect(QRect(line.left(), line.bottom(), line.width(), 1), t.neutrals.border);
+    }
+    if (row == _hover && r.onTap) {
+        QColor tint = t.neutrals.text;
+        tint.setAlphaF(row == _pressed ? 0.10 : 0.04);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(line), 10, 10);
+        p.fillPath(path, tint);
+    }
+    if (row == _focusRow && hasFocus()) {
+        p.setPen(QPen(t.neutrals.text, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(line).adjusted(1, 1, -1, -1), 10, 10);
+    }
+    const int left = selected ? 10 : highlighted ? 4 : 0;
+    const int vpad = ctx.dense ? 3 : 6;
+    const QRect content = line.adjusted(left, vpad, 0, -vpad);
+    const auto& widths = selected ? ctx.selected : highlighted ? ctx.highlighted : ctx.plain;
+    p.setPen(t.neutrals.text);
+    double x = content.left();
+    for (size_t i = 0; i < _params.columns.size(); ++i) {
+        const auto& c = _params.columns[i];
+        const QRectF box(x, content.top(), widths[i], content.height());
+        x += widths[i] + _params.spacing;
+        if (i >= size_t(r.cells.size()) || box.width() <= 0)
+            continue;
+        const QString& text = r.cells[qsizetype(i)];
+        if (text.isEmpty())
+            continue;
+        const bool right = c.numeric || c.width.has_value();
+        const double w = ctx.metrics.horizontalAdvance(text);
+        if (c.numeric && w > box.width()) {
+            // Numbers are never cut: they shrink to fit their line.
+            p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w)));
+            p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+            p.setFont(ctx.font);
+        } else {
+            p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                       w > box.width() ? ctx.metrics.elidedText(text, Qt::ElideRight, box.width()) : text);
+        }
+    }
+    if (selected) {
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(line.left(), line.top() + 6, 4, line.height() - 12), 2, 2);
+        p.fillPath(bar, t.action());
+    }
+}
+
+void TabroTable::paintEvent(QPaintEvent* event) {
+    QPainter p(viewport());
+    const auto& t = TabroTheme::of(this);
+    const QRect exposed = event->rect();
+    const int pitch = linePitch();
+    const int offset = verticalScrollBar()->value();
+    const int n = int(_params.rows.size());
+    const int first = std::max(0, (exposed.top() + offset) / pitch);
+    const int last = std::min(n - 1, (exposed.bottom() + offset) / pitch);
+    const bool d = dense();
+    const double size = cellTextSize() * tabroTextScale(this);
+    const QFont font = tabroKitFont(size);
+    const int W = viewport()->width();
+    PaintContext ctx{&t,
+                     d,
+                     size,
+                     font,
+                     QFontMetricsF(font),
+                     columnWidths(_params.columns, W, _params.spacing),
+                     columnWidths(_params.columns, W - 8, _params.spacing),
+                     columnWidths(_params.columns, W - 14, _params.spacing)};
+    const int paintedBottom = n > 0 ? (last + 1) * pitch - offset : 0;
+    if (paintedBottom < exposed.bottom() + 1)
+        p.fillRect(QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom), t.neutrals.surface);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font);
+    for (int row = first; row <= last; ++row)
+        paintLine(p, row, lineRect(row), ctx);
+    _lastPainted = {first, last};
+}
+
+void TabroTable::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateGeometries();
+}
+
+void TabroTable::showEvent(QShowEvent* event) {
+    // The dense marker is known once the table stands in its place.
+    QAbstractScrollArea::showEvent(event);
+    updateGeometries();
+}
+
+bool TabroTable::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        updateGeometries();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TabroTable::mousePressEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && row >= 0) {
+        _pressed = row;
+        _focusRow = row;
+        viewport()->update();
+    }
+    event->accept();
+}
+
+void TabroTable::mouseReleaseEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    const int pressed = _pressed;
+    _pressed = -1;
+    viewport()->update();
+    if (row < 0)
+        return;
+    const auto& r = _params.rows[size_t(row)];
+    if (event->button() == Qt::LeftButton && row == pressed && r.onTap) {
+        auto onTap = r.onTap;
+        onTap();
+    } else if (event->button() == Qt::RightButton && r.onMenu) {
+        auto onMenu = r.onMenu;
+        onMenu(event->globalPosition().toPoint());
+    }
+    event->accept();
+}
+
+void TabroTable::mouseMoveEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    if (row != _hover) {
+        _hover = row;
+        viewport()->setCursor(row >= 0 && _params.rows[size_t(row)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        viewport()->update();
+    }
+}
+
+void TabroTable::leaveEvent(QEvent* event) {
+    _hover = -1;
+    viewport()->update();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void TabroTable::keyPressEvent(QKeyEvent* event) {
+    const int n = int(_params.rows.size());
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (n > 0) {
+            _focusRow = std::clamp(_focusRow + (event->key() == Qt::Key_Down ? 1 : -1), 0, n - 1);
+            scrollToRow(_focusRow);
+            viewport()->update();
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (_focusRow >= 0 && _focusRow < n && _params.rows[size_t(_focusRow)].onTap) {
+            auto onTap = _params.rows[size_t(_focusRow)].onTap;
+            onTap();
+        }
+        return;
+    case Qt::Key_Menu:
+        if (_focusRow >= 0 && _focusRow < n && _params.rows[size_t(_focusRow)].onMenu) {
+            auto onMenu = _params.rows[size_t(_focusRow)].onMenu;
+            onMenu(viewport()->mapToGlobal(lineRect(_focusRow).center()));
+        }
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}

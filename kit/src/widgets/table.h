@@ -1,0 +1,104 @@
+#pragma once
+// The kit's data table: a head row of captions, an optional row of group captions above it,
+// and one line per data row with tap, menu, highlighted and selected states. Lines are
+// painted, and only those in view, so lists of tens of thousands of rows scroll smoothly;
+// the head stays in place while the lines scroll.
+
+#include "widgets/kit_widget.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct TabroTableColumn {
+    QString caption;
+    double share = 1;
+    QString group;  // empty: none
+    bool numeric = false;
+    std::optional<int> width;  // fixed width; the share is then not used
+
+    int weight() const { return width ? 0 : int(std::lround(share * 100)); }
+};
+
+struct TabroTableRow {
+    QStringList cells;  // one text per column
+    std::function<void()> onTap;
+    std::function<void(QPoint globalPos)> onMenu;
+    bool highlighted = false;
+    bool selected = false;
+    QString key;
+};
+
+// A run of adjacent columns that share one group caption (or one column without a group).
+struct TabroTableRun {
+    QString group;
+    int firstColumn = 0;
+    int columnCount = 0;
+    double width = 0;
+};
+
+class TabroTable : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    struct Params {
+        std::vector<TabroTableColumn> columns;
+        std::vector<TabroTableRow> rows;
+        int spacing = 10;
+    };
+    explicit TabroTable(Params params, QWidget* parent = nullptr);
+    ~TabroTable() override;
+
+    void setParams(Params params);
+    void setRows(std::vector<TabroTableRow> rows);
+    const Params& params() const { return _params; }
+
+    // Widths of the columns in an available width: fixed widths as given, the free width
+    // shared by weight (0 for every weighted column when no column has a weight).
+    static std::vector<double> columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing);
+    static std::vector<TabroTableRun> groupRuns(const std::vector<TabroTableColumn>& columns, double width, int spacing);
+    static bool hasGroups(const std::vector<TabroTableColumn>& columns);
+
+    bool dense() const;
+    int linePitch() const;
+    int minimumLineHeight() const { return dense() ? 30 : 46; }
+    double cellTextSize() const { return dense() ? 13 : 14; }
+    int headHeight() const;
+    int groupHeight() const;
+
+    // Where a row's line stands in the viewport, and which row is under a viewport point (-1: none).
+    QRect lineRect(int row) const;
+    int rowAt(const QPoint& viewportPos) const;
+    void scrollToRow(int row);
+    // The rows whose lines the last paint drew: the virtualisation, visible to tests.
+    std::pair<int, int> lastPainted() const { return _lastPainted; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    class Head;
+    struct PaintContext;
+    void updateGeometries();
+    void paintLine(class QPainter& p, int row, const QRect& line, const PaintContext& ctx);
+    double innerWidth() const;
+    Params _params;
+    Head* _head;
+    int _hover = -1;
+    int _pressed = -1;
+    int _focusRow = -1;
+    std::pair<int, int> _lastPainted{-1, -1};
+};

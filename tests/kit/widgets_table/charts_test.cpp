@@ -1,0 +1,111 @@
+// The axis maximum and bar widths are rules screens depend on for readable charts; the metric
+// card's tone and icon placement are what users see first on a dashboard.
+#include "test_main.h"
+
+#include "theme/tabro_theme.h"
+#include "theme/tabro_theme_data.h"
+#include "widgets/charts.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class ChartsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tabroRegisterFonts(); }
+
+    void niceMax_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("top");
+        QTest::newRow("zero") << 0.0 << 1.0;
+        QTest::newRow("negative") << -5.0 << 1.0;
+        QTest::newRow("7") << 7.0 << 10.0;
+        QTest::newRow("10") << 10.0 << 10.0;
+        QTest::newRow("11") << 11.0 << 20.0;
+        QTest::newRow("230") << 230.0 << 250.0;
+        QTest::newRow("260") << 260.0 << 500.0;
+        QTest::newRow("0.034") << 0.034 << 0.05;
+    }
+    void niceMax() {
+        QFETCH(double, x);
+        QFETCH(double, top);
+        QVERIFY2(std::abs(TabroBarChart::niceMax(x) - top) < 1e-12, qPrintable(QString::number(TabroBarChart::niceMax(x))));
+    }
+
+    void zeroChartAndBarWidths() {
+        TabroBarChart zero({{{QStringLiteral("Пн"), 0, std::nullopt, nullptr, {}, {}}}, nullptr, QStringLiteral("Выручка"), 200});
+        QCOMPARE(zero.top(), 1.0);
+        QCOMPARE(zero.ticks(), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+        QCOMPARE(TabroBarChart::barShares(15).first, 0.5);
+        QCOMPARE(TabroBarChart::barShares(14).first, 0.34);
+        QCOMPARE(TabroBarChart::barShares(8).first, 0.34);
+        QCOMPARE(TabroBarChart::barShares(7), (std::pair<double, double>{0.3, 0.18}));
+    }
+
+    void barsStandOnTheBaseLineCentred() {
+        int taps = 0;
+        std::vector<TabroBarGroup> groups{{QStringLiteral("Пн"), 50, 100.0, nullptr, QStringLiteral("bar-1"), {}},
+                                          {QStringLiteral("Вт"), 80, std::nullopt, [&] { ++taps; }, QStringLiteral("bar-2"), {}},
+                                          {QStringLiteral("Ср"), -5, std::nullopt, nullptr, QStringLiteral("bar-3"), {}}};
+        TabroBarChart chart({groups, [](double v) { return QString::number(v); }, QStringLiteral("Выручка"), 200});
+        chart.resize(400, 200);
+        chart.show();
+        QCOMPARE(chart.top(), 100.0);
+        const auto [main1, second1] = chart.barRects(0);
+        QCOMPARE(main1.bottom(), second1.bottom());
+        QVERIFY(std::abs(second1.height() - 2 * main1.height()) < 1e-9);
+        QVERIFY(std::abs(second1.left() - main1.right() - 2) < 1e-9);
+        const auto [main2, second2] = chart.barRects(1);
+        QVERIFY(second2.isNull());
+        // Alone in its slot, the bar is centred.
+        auto* slot = chart.findChild<QWidget*>(QStringLiteral("bar-2"));
+        QVERIFY(slot);
+        QVERIFY(std::abs(main2.center().x() - slot->geometry().center().x()) <= 1.0);
+        QCOMPARE(chart.barRects(2).first.height(), 0.0);  // a negative value draws nothing
+        QTest::mouseClick(slot, Qt::LeftButton);
+        QTest::mouseClick(chart.findChild<QWidget*>(QStringLiteral("bar-1")), Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        QVERIFY(!chart.findChild<QWidget*>(QStringLiteral("bar-1"))->isEnabled());
+    }
+
+    void shareIsClamped() {
+        QCOMPARE(TabroShareBar({QStringLiteral("Кухня"), {}, QStringLiteral("40 %"), 1.7, nullptr}).filled(), 1.0);
+        QCOMPARE(TabroShareBar({QStringLiteral("Кухня"), {}, QStringLiteral("0 %"), -0.2, nullptr}).filled(), 0.0);
+    }
+
+    void metricCardToneAndIcons() {
+        const auto& t = TabroTheme::of();
+        TabroMetricCard problem({QStringLiteral("Списания"), QStringLiteral("12 000 ₸"), {}, {}, TabroStatus::problem,
+                                 nullptr, {}, {}, QStringLiteral("value"), nullptr});
+        QCOMPARE(problem.borderWidth(), 2);
+        QCOMPARE(problem.borderColor(), t.problem.foreground);
+        QCOMPARE(problem.valueColor(), t.problem.foreground);
+        TabroMetricCard success({QStringLiteral("Выручка"), QStringLiteral("1 ₸"), {}, {}, TabroStatus::success, nullptr,
+                                 {}, {}, {}, nullptr});
+        QCOMPARE(success.borderColor(), t.success.foreground);
+        QCOMPARE(success.valueColor(), t.neutrals.text);
+        TabroMetricCard plain({QStringLiteral("Чеки"), QStringLiteral("5"), {}, {}, std::nullopt, nullptr, {}, {}, {}, nullptr});
+        QCOMPARE(plain.borderWidth(), 1);
+
+        // A long single word with two icons pushes the icons under the note.
+        int opens = 0;
+        auto* hint = new QWidget;
+        hint->setFixedSize(24, 24);
+        TabroMetricCard card({QStringLiteral("Себестоимостьпродаж"), QStringLiteral("48 %"), QStringLiteral("выше плана"),
+                              TabroStatus::attention, std::nullopt, [&] { ++opens; }, {}, QStringLiteral("open"),
+                              QStringLiteral("value"), hint});
+        card.show();
+        card.resize(190, 140);
+        QVERIFY(!card.iconsBesideLabel());
+        card.resize(600, 140);
+        QVERIFY(card.iconsBesideLabel());
+        auto* open = card.findChild<QWidget*>(QStringLiteral("open"));
+        QCOMPARE(open->toolTip(), QStringLiteral("Раскрыть до операций"));
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(opens, 1);
+    }
+};
+
+TABRO_TEST(ChartsTest)
+#include "charts_test.moc"

@@ -1,0 +1,141 @@
+// The table's widths and group runs are exact arithmetic callers rely on; its lines must be
+// painted only where they are seen, and taps and menus must reach the row under the pointer.
+#include "test_main.h"
+
+#include "theme/tabro_theme.h"
+#include "theme/tabro_theme_data.h"
+#include "widgets/table.h"
+#include "widgets/workspace.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+TabroTableColumn col(const char* caption, double share, const char* group = "", std::optional<int> width = std::nullopt) {
+    return {QString::fromUtf8(caption), share, QString::fromUtf8(group), false, width};
+}
+
+std::vector<TabroTableRow> manyRows(int n, std::vector<int>* taps = nullptr) {
+    std::vector<TabroTableRow> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        rows[size_t(i)].cells = {QStringLiteral("Строка %1").arg(i), QString::number(i * 7)};
+        rows[size_t(i)].key = QStringLiteral("row-%1").arg(i);
+        if (taps)
+            rows[size_t(i)].onTap = [taps, i] { taps->push_back(i); };
+    }
+    return rows;
+}
+} // namespace
+
+class TableTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tabroRegisterFonts(); }
+
+    void widthsAndGroupRuns() {
+        // A, B in "X", C alone, D in "X" again: three runs.
+        const std::vector<TabroTableColumn> cols{col("A", 1, "X"), col("B", 1, "X"), col("C", 2), col("D", 0.5, "X", 80)};
+        const auto w = TabroTable::columnWidths(cols, 1000, 10);
+        // Free width 1000 - 30 - 80 = 890 shared 100 : 100 : 200.
+        QCOMPARE(w, (std::vector<double>{222.5, 222.5, 445, 80}));
+        const auto runs = TabroTable::groupRuns(cols, 1000, 10);
+        QCOMPARE(runs.size(), size_t(3));
+        QCOMPARE(runs[0].group, QStringLiteral("X"));
+        QCOMPARE(runs[0].columnCount, 2);
+        QCOMPARE(runs[0].width, 455.0);
+        QVERIFY(runs[1].group.isEmpty());
+        QCOMPARE(runs[2].group, QStringLiteral("X"));
+        QCOMPARE(runs[2].width, 80.0);
+        // All fixed: nothing is divided by the zero total weight.
+        const std::vector<TabroTableColumn> fixed{col("A", 1, "", 50), col("B", 1, "", 70)};
+        QCOMPARE(TabroTable::columnWidths(fixed, 300, 10), (std::vector<double>{50, 70}));
+        // Too narrow: the free width is 0, never negative.
+        QCOMPARE(TabroTable::columnWidths({col("A", 1), col("B", 1, "", 100)}, 50, 10), (std::vector<double>{0, 100}));
+    }
+
+    void groupRowOnlyWithGroups() {
+        TabroTable plain({{col("A", 1), col("B", 1)}, {}, 10});
+        QCOMPARE(plain.groupHeight(), 0);
+        TabroTable grouped({{col("A", 1, "X"), col("B", 1)}, {}, 10});
+        QVERIFY(grouped.groupHeight() > 0);
+    }
+
+    void denseLines() {
+        TabroTable outside({{col("A", 1)}, manyRows(3), 10});
+        QCOMPARE(outside.linePitch(), 46);
+        QCOMPARE(outside.cellTextSize(), 14.0);
+        TabroDense dense(true);
+        auto* inside = new TabroTable({{col("A", 1)}, manyRows(3), 10});
+        dense.setChild(inside);
+        QCOMPARE(inside->linePitch(), 30);
+        QCOMPARE(inside->cellTextSize(), 13.0);
+    }
+
+    void paintsOnlyTheLinesInView() {
+        TabroTable table({{col("Название", 2), col("Сумма", 1)}, manyRows(50000), 10});
+        table.resize(600, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.viewport()->repaint();
+        auto [first, last] = table.lastPainted();
+        QCOMPARE(first, 0);
+        QVERIFY(last - first < 12);
+        auto* bar = table.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        table.viewport()->repaint();
+        std::tie(first, last) = table.lastPainted();
+        QCOMPARE(last, 49999);
+        QVERIFY(last - first < 12);
+        QCOMPARE(table.rowAt(table.lineRect(49999).center()), 49999);
+    }
+
+    void tapsMenusAndKeys() {
+        std::vector<int> taps;
+        auto rows = manyRows(20, &taps);
+        QPoint menuAt;
+        int menuRow = -1;
+        rows[3].onMenu = [&](QPoint p) {
+            menuAt = p;
+            menuRow = 3;
+        };
+        rows[4].onTap = nullptr;
+        TabroTable table({{col("A", 1), col("B", 1)}, rows, 10});
+        table.resize(500, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QWidget* vp = table.viewport();
+        QTest::mouseClick(vp, Qt::LeftButton, {}, table.lineRect(2).center());
+        QTest::mouseClick(vp, Qt::LeftButton, {}, table.lineRect(4).center());  // no onTap: nothing
+        QTest::mouseClick(vp, Qt::RightButton, {}, table.lineRect(3).center());
+        QCOMPARE(taps, std::vector<int>{2});
+        QCOMPARE(menuRow, 3);
+        QCOMPARE(menuAt, vp->mapToGlobal(table.lineRect(3).center()));
+        // Keyboard: the focus line moves with the arrows and Enter taps it.
+        QTest::keyClick(&table, Qt::Key_Down);
+        QTest::keyClick(&table, Qt::Key_Return);
+        QCOMPARE(taps, (std::vector<int>{2, 5}));  // from row 4, the last one clicked
+    }
+
+    void selectedWinsOverHighlighted() {
+        TabroTheme::setCurrent(TabroTheme::light(BrandPalette::compute(QColor(QStringLiteral("#3366FF")))));
+        auto rows = manyRows(3);
+        rows[0].highlighted = rows[0].selected = true;
+        rows[1].highlighted = true;
+        TabroTable table({{col("A", 1), col("B", 1)}, rows, 10});
+        table.resize(400, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QImage img = table.viewport()->grab().toImage();
+        const auto& t = TabroTheme::of();
+        const QPoint inLine0(300, table.lineRect(0).top() + 3);
+        const QPoint inLine1(300, table.lineRect(1).top() + 3);
+        QCOMPARE(QColor(img.pixel(inLine0)).name(), t.palette.soft.name());
+        QCOMPARE(QColor(img.pixel(inLine1)).name(), t.neutrals.background.name());
+        // The selected mark stands at the left edge of the selected line only.
+        QCOMPARE(QColor(img.pixel(1, table.lineRect(0).center().y())).name(), t.action().name());
+        TabroTheme::setCurrent(TabroTheme::light(BrandPalette::tabro()));
+    }
+};
+
+TABRO_TEST(TableTest)
+#include "table_test.moc"
