@@ -121,6 +121,7 @@ public:
         row->addStretch(1);
         row->addWidget(column, 1000);
         row->addStretch(1);
+        tabroDropLater(_scroll->takeWidget());
         _scroll->setWidget(holder);
         setAccessibleName(title);
         announce(this);
@@ -316,7 +317,7 @@ bool TabroUpdateBar::showing() const {
 void TabroUpdateBar::rebuild() {
     const auto* shownMessage = _content ? _content->findChild<QLabel*>(QStringLiteral("update-message")) : nullptr;
     const QString before = shownMessage ? shownMessage->text() : QString();
-    delete _content;
+    tabroDropLater(_content);
     _content = nullptr;
     if (!showing()) {
         setVisible(false);
@@ -459,7 +460,7 @@ void TabroUpdateScope::refresh() {
                                                 : Cover::none;
     if (wanted == _shown)
         return;
-    delete _cover;
+    tabroDropLater(_cover);
     _cover = nullptr;
     _shown = wanted;
     if (wanted == Cover::launch)

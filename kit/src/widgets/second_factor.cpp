@@ -525,14 +525,14 @@ void TabroSecondFactorPage::rebuild() {
         keep->setParent(this);
     }
     if (_codeField && _stage != Stage::setup) {
-        delete _codeField;
+        tabroDropLater(_codeField);
         _codeField = nullptr;
     }
     if (_codeField) {
         _codeField->hide();
         _codeField->setParent(this);
     }
-    delete _content;
+    tabroDropLater(_content);
     _content = new QWidget;
     auto* col = new QVBoxLayout(_content);
     col->setContentsMargins(0, 0, 0, 0);
