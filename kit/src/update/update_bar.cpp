@@ -123,6 +123,7 @@ public:
         row->addStretch(1);
         tabroDropLater(_scroll->takeWidget());
         _scroll->setWidget(holder);
+        holder->show();
         setAccessibleName(title);
         announce(this);
     }
@@ -402,6 +403,7 @@ void TabroUpdateBar::rebuild() {
     if (state == TabroUpdateState::installing)
         col->addWidget(progressLine(_content));
     static_cast<QVBoxLayout*>(layout())->addWidget(_content);
+    _content->show();
     setAccessibleName(text);
     setVisible(true);
     if (text != before)

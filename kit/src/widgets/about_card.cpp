@@ -71,6 +71,7 @@ void TabroAboutCard::rebuild() {
         col->addWidget(row);
     }
     layout()->addWidget(_content);
+    _content->show();
     setVisible(!rows.empty() || !isWindow());
 }
 

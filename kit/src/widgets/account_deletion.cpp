@@ -68,6 +68,7 @@ private:
             _sheet = new TabroSheet({s.deleteAccountTitle(), children, new TabroButton(ask), QStringLiteral("closeDeleteAccount"), close});
         }
         layout()->addWidget(_sheet);
+        _sheet->show();
     }
 
     void send() {

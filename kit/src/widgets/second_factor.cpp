@@ -538,6 +538,7 @@ void TabroSecondFactorPage::rebuild() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
     _column->addWidget(_content);
+    _content->show();
     const auto add = [col](QWidget* w) {
         col->addWidget(w);
         return w;
