@@ -10,6 +10,12 @@
 #include "update/update_bar.h"
 #include "widgets/controls.h"
 
+#include "theme/colors.h"
+#include "theme/tabro_theme_data.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -348,5 +354,84 @@ private Q_SLOTS:
     }
 };
 
+namespace {
+QString shotPath(const QString& name) {
+    QDir dir(QStringLiteral(TABRO_BIN_DIR "/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    return dir.filePath(name);
+}
+void shoot(QWidget* page, const QSize& size, const QString& name) {
+    page->resize(size);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCoreApplication::processEvents();
+    QVERIFY(page->grab().toImage().save(shotPath(name)));
+}
+} // namespace
+
+// Screenshots of the bar and the covers in both themes (build/<preset>/screenshots/update_*.png).
+class UpdateGalleryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() {
+        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()), tabroTheme(BrandPalette::tabro()));
+    }
+    void screenshots_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void screenshots() {
+        QFETCH(bool, dark);
+        tabroSetStringsLanguage(QStringLiteral("ru"));
+        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
+                        tabroTheme(BrandPalette::compute(QColor(QStringLiteral("#E11D48"))),
+                                   dark ? TabroBrightness::dark : TabroBrightness::light, TabroDensity::mouse));
+        const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
+
+        Rig ready, failed, installing;
+        ready.offer();
+        installing.offer();
+        awaitTask(ready.make().check());
+        awaitTask(failed.make().install());
+        awaitTask(installing.make().check());
+        awaitTask(installing.updater->install());
+        QWidget bars;
+        bars.setAutoFillBackground(true);
+        auto* col = new QVBoxLayout(&bars);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(16);
+        col->addWidget(new TabroUpdateBar(ready.updater.get()));
+        col->addWidget(new TabroUpdateBar(installing.updater.get()));
+        auto* narrow = new TabroUpdateBar(failed.updater.get());
+        narrow->setFixedWidth(420);
+        col->addWidget(narrow);
+        col->addStretch(1);
+        shoot(&bars, {900, 300}, QStringLiteral("update_bar") + suffix);
+
+        Rig blocked;
+        blocked.minimum = QStringLiteral("1.0.2");
+        TabroUpdate& u = blocked.make();
+        awaitTask(u.check());
+        awaitTask(u.install());  // nothing offered: the cover says the download failed
+        TabroUpdateScope required(&u, new QWidget);
+        shoot(&required, {900, 640}, QStringLiteral("update_required") + suffix);
+        const QImage img(shotPath(QStringLiteral("update_required") + suffix));
+        QCOMPARE(relativeLuminance(QColor(img.pixel(4, 4))) < 0.2, dark);
+
+        Rig launching;
+        launching.installer->keep(TabroUpdate::appKey,
+                                  *AppVersion::fromJson(QJsonObject{{"version", "1.0.2"}, {"build", 1},
+                                                                    {"url", "https://u.example/setup.exe"},
+                                                                    {"size", installerBytes.size()},
+                                                                    {"sha256", sha256Hex(installerBytes)}}),
+                                  installerBytes);
+        awaitTask(launching.make().prepare());
+        TabroUpdateScope launch(launching.updater.get(), new QWidget);
+        shoot(&launch, {900, 640}, QStringLiteral("update_launch") + suffix);
+    }
+};
+
 TABRO_TEST(UpdateScreensTest)
+TABRO_TEST(UpdateGalleryTest)
 #include "update_screens_test.moc"
