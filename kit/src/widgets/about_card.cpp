@@ -63,7 +63,7 @@ void TabroAboutCard::rebuild() {
         if (_beside) {
             label->setFixedWidth(qRound(112 * scale));
             grid->addWidget(label, 0, 0, Qt::AlignTop);
-            grid->addWidget(value, 0, 1);
+            grid->addWidget(value, 0, 1, Qt::AlignTop);
         } else {
             grid->addWidget(label, 0, 0);
             grid->addWidget(value, 1, 0);

@@ -325,6 +325,9 @@ void TabroCodeField::apply() {
     QFont font = tabroKitFont(24, 600);
     font.setLetterSpacing(QFont::AbsoluteSpacing, _backup ? 3 : 8);
     _input->setFont(font);
+    // The application sheet sizes every input; the code is set large on top of it.
+    _input->setStyleSheet(QStringLiteral("QLineEdit { font-size: 24px; font-weight: 600; letter-spacing: %1px; }")
+                              .arg(_backup ? 3 : 8));
     _input->setEnabled(!_params.busy);
     _hint->setText(s.backupCodeText());
     _hint->setVisible(_backup);
