@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-bool tabroHasHardKeyboard() { return true; }
+bool tabroHasHardKeyboard() {
+    return true;
+}
 
 TabroFieldLabel::TabroFieldLabel(const QString& text, QWidget* parent) : TabroControl(parent) {
     auto* col = new QVBoxLayout(this);
@@ -18,7 +20,9 @@ TabroFieldLabel::TabroFieldLabel(const QString& text, QWidget* parent) : TabroCo
     restyle();
 }
 
-void TabroFieldLabel::restyle() { tabroStyleLabel(_label, 14, 500, theme().neutrals.text); }
+void TabroFieldLabel::restyle() {
+    tabroStyleLabel(_label, 14, 500, theme().neutrals.text);
+}
 
 TabroEntryProblem::TabroEntryProblem(const QString& message, std::function<void()> onRetry, QWidget* parent)
     : TabroControl(parent), _onRetry(std::move(onRetry)) {

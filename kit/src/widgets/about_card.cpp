@@ -27,8 +27,9 @@ std::vector<std::pair<QString, QString>> TabroAboutCard::shownRows() const {
         const TabroAppInfo info = update->info();
         if (!info.version.isEmpty()) {
             const TabroStrings& s = TabroStrings::of(this);
-            shown.emplace_back(s.aboutVersion(), info.build < 1 ? info.version
-                                                                : s.versionAndBuild(info.version, QString::number(info.build)));
+            shown.emplace_back(s.aboutVersion(),
+                               info.build < 1 ? info.version
+                                              : s.versionAndBuild(info.version, QString::number(info.build)));
         }
     }
     return shown;

@@ -39,11 +39,13 @@ struct Rig {
         api.accept(QJsonObject{{"accessToken", "access-1"}, {"refreshToken", "refresh-1"}});
     }
     TabroCoreSecondFactor calls() {
-        return TabroCoreSecondFactor([this](const QString& path) { return api.get(path); },
-                                     [this](const QString& path, const QJsonObject& body) { return api.post(path, body); },
-                                     messageOf);
+        return TabroCoreSecondFactor(
+            [this](const QString& path) { return api.get(path); },
+            [this](const QString& path, const QJsonObject& body) { return api.post(path, body); }, messageOf);
     }
-    void status(const QJsonObject& answer) { server.on("GET", base + "/me/second-factor", FakeResponse::json(answer)); }
+    void status(const QJsonObject& answer) {
+        server.on("GET", base + "/me/second-factor", FakeResponse::json(answer));
+    }
     QList<FakeRequest> sent(const QString& path) const { return server.requests("POST", base + path); }
 };
 
@@ -77,14 +79,16 @@ QString stateText(QWidget* page) {
     return pill ? pill->accessibleName() : QStringLiteral("<none>");
 }
 
-const QJsonObject setupAnswer{{"otpauthUri", "otpauth://totp/Ovelka:Aigerim?secret=JBSWY3DPEHPK3PXP&issuer=Ovelka"},
-                              {"key", "JBSW Y3DP EHPK 3PXP"},
-                              {"account", "Aigerim"}};
+const QJsonObject setupAnswer{
+    {"otpauthUri", "otpauth://totp/Ovelka:Aigerim?secret=JBSWY3DPEHPK3PXP&issuer=Ovelka"},
+    {"key", "JBSW Y3DP EHPK 3PXP"},
+    {"account", "Aigerim"}};
 
 QJsonArray tenCodes() {
     QJsonArray codes;
     for (int i = 0; i < 10; ++i)
-        codes.append(QStringLiteral("C%1D%2").arg(i, 3, 10, QLatin1Char('0')).arg(i * 7, 3, 10, QLatin1Char('0')));
+        codes.append(
+            QStringLiteral("C%1D%2").arg(i, 3, 10, QLatin1Char('0')).arg(i * 7, 3, 10, QLatin1Char('0')));
     return codes;
 }
 
@@ -144,7 +148,8 @@ private Q_SLOTS:
         QWidget* box = page.findChild<QWidget*>("backupCodes");
         QVERIFY(box);
         for (const QString& c : codes)
-            QVERIFY(std::ranges::any_of(box->findChildren<QLabel*>(), [&](QLabel* l) { return l->text() == c; }));
+            QVERIFY(
+                std::ranges::any_of(box->findChildren<QLabel*>(), [&](QLabel* l) { return l->text() == c; }));
         QVERIFY(click(&page, "copyBackupCodes"));
         QCOMPARE(copied.last(), codes.join('\n'));
 
@@ -153,7 +158,8 @@ private Q_SLOTS:
         QTRY_COMPARE(stateText(&page), QStringLiteral("Включён"));
         QCOMPARE(labelText(&page, "backupLeft"), QStringLiteral("Осталось резервных кодов: 10"));
         // The codes are gone with their stage.
-        QVERIFY(!std::ranges::any_of(page.findChildren<QLabel*>(), [&](QLabel* l) { return l->text() == codes[0]; }));
+        QVERIFY(!std::ranges::any_of(page.findChildren<QLabel*>(),
+                                     [&](QLabel* l) { return l->text() == codes[0]; }));
 
         QCOMPARE(rig.sent("/me/second-factor/setup").size(), 1);
         QCOMPARE(rig.sent("/me/second-factor/setup")[0].json(), QJsonValue(QJsonObject{}));
@@ -168,8 +174,10 @@ private Q_SLOTS:
     void turningOffKeepsInputsOnARefusal() {
         Rig rig;
         rig.status({{"enabled", true}, {"required", false}, {"backupCodesLeft", 4}});
-        rig.server.queue("POST", base + "/me/second-factor/disable", FakeResponse::error(400, "INVALID_CODE", "Код не подошёл"));
-        rig.server.on("POST", base + "/me/second-factor/disable", FakeResponse::json(QJsonObject{{"ok", true}}));
+        rig.server.queue("POST", base + "/me/second-factor/disable",
+                         FakeResponse::error(400, "INVALID_CODE", "Код не подошёл"));
+        rig.server.on("POST", base + "/me/second-factor/disable",
+                      FakeResponse::json(QJsonObject{{"ok", true}}));
         TabroSecondFactorPage page(rig.calls());
         page.resize(600, 900);
         page.show();
@@ -192,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(code->text(), QStringLiteral(" ab12cd34 "));
 
         rig.status({{"enabled", false}});
-        QTest::keyClick(code, Qt::Key_Return);  // submitting the code field turns off too
+        QTest::keyClick(code, Qt::Key_Return); // submitting the code field turns off too
         QTRY_COMPARE(page.stage(), TabroSecondFactorPage::Stage::status);
         QTRY_COMPARE(stateText(&page), QStringLiteral("Выключен"));
         QVERIFY(password->text().isEmpty() && code->text().isEmpty());
@@ -208,15 +216,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("turnOff");
         QTest::addColumn<bool>("unavailable");
         QTest::addColumn<bool>("required");
-        QTest::addColumn<QString>("left");  // "<none>" when not shown
+        QTest::addColumn<QString>("left"); // "<none>" when not shown
         QTest::newRow("off, nothing said") << QJsonObject{} << true << false << false << false << "<none>";
-        QTest::newRow("off, unavailable") << QJsonObject{{"available", false}} << false << false << true << false << "<none>";
-        QTest::newRow("on, codes as 7.0") << QJsonObject{{"enabled", true}, {"backupCodesLeft", 7.0}} << false << true << false
-                                          << false << "Осталось резервных кодов: 7";
-        QTest::newRow("on, count missing") << QJsonObject{{"enabled", true}} << false << true << false << false
-                                           << "Осталось резервных кодов: 0";
-        QTest::newRow("on and required") << QJsonObject{{"enabled", true}, {"required", true}, {"backupCodesLeft", 3}} << false
-                                         << false << false << true << "Осталось резервных кодов: 3";
+        QTest::newRow("off, unavailable")
+            << QJsonObject{{"available", false}} << false << false << true << false << "<none>";
+        QTest::newRow("on, codes as 7.0") << QJsonObject{{"enabled", true}, {"backupCodesLeft", 7.0}} << false
+                                          << true << false << false << "Осталось резервных кодов: 7";
+        QTest::newRow("on, count missing") << QJsonObject{{"enabled", true}} << false << true << false
+                                           << false << "Осталось резервных кодов: 0";
+        QTest::newRow("on and required")
+            << QJsonObject{{"enabled", true}, {"required", true}, {"backupCodesLeft", 3}} << false << false
+            << false << true << "Осталось резервных кодов: 3";
         QTest::newRow("true as a text is not true")
             << QJsonObject{{"enabled", "true"}} << true << false << false << false << "<none>";
     }
@@ -241,7 +251,8 @@ private Q_SLOTS:
 
     void failedLoadsAndSetups() {
         Rig rig;
-        rig.server.on("GET", base + "/me/second-factor", FakeResponse::error(500, "INTERNAL_ERROR", "Сервер устал"));
+        rig.server.on("GET", base + "/me/second-factor",
+                      FakeResponse::error(500, "INTERNAL_ERROR", "Сервер устал"));
         TabroSecondFactorPage page(rig.calls());
         page.show();
         QVERIFY(page.findChild<QWidget*>("secondFactorLoading"));
@@ -259,20 +270,21 @@ private Q_SLOTS:
         QVERIFY(click(&page, "turnOnSecondFactor"));
         QTRY_VERIFY(page.findChild<QWidget*>("secondFactorProblem"));
         QCOMPARE(page.stage(), TabroSecondFactorPage::Stage::status);
-        QVERIFY(waitButton(&page, "turnOnSecondFactor"));  // enabled again
+        QVERIFY(waitButton(&page, "turnOnSecondFactor")); // enabled again
     }
 
     void closingWithARequestInFlight() {
         Rig rig;
         rig.status({{"enabled", false}});
-        rig.server.on("POST", base + "/me/second-factor/setup", FakeResponse::json(setupAnswer).delayHead(200));
+        rig.server.on("POST", base + "/me/second-factor/setup",
+                      FakeResponse::json(setupAnswer).delayHead(200));
         auto* page = new TabroSecondFactorPage(rig.calls());
         page->show();
         QVERIFY(click(page, "turnOnSecondFactor"));
         QTRY_COMPARE(rig.server.count("POST", base + "/me/second-factor/setup"), 1);
         const int failures = spawnFailures();
         delete page;
-        QTest::qWait(400);  // the answer arrives for a page that is gone
+        QTest::qWait(400); // the answer arrives for a page that is gone
         QCOMPARE(spawnFailures(), failures);
     }
 
@@ -283,7 +295,8 @@ private Q_SLOTS:
             const QString code = r.json().toObject().value("code").toString();
             if (code != "654321" && code != "AB12CD34")
                 return FakeResponse::error(401, "INVALID_CODE", "Неверный код");
-            return FakeResponse::json(QJsonObject{{"accessToken", QString(QStringLiteral("a-") + code)}, {"refreshToken", "r"}});
+            return FakeResponse::json(
+                QJsonObject{{"accessToken", QString(QStringLiteral("a-") + code)}, {"refreshToken", "r"}});
         });
         std::optional<QString> error;
         TabroCodeField* fieldPtr = nullptr;

@@ -23,10 +23,15 @@
 namespace {
 
 struct Window : QWidget {
-    Window() { resize(1280, 800); show(); }
+    Window() {
+        resize(1280, 800);
+        show();
+    }
 };
 
-TabroButton* buttonOf(QWidget* root, const QString& key) { return root->findChild<TabroButton*>(key); }
+TabroButton* buttonOf(QWidget* root, const QString& key) {
+    return root->findChild<TabroButton*>(key);
+}
 void press(QWidget* root, const QString& key) {
     TabroButton* b = buttonOf(root, key);
     QVERIFY2(b, qPrintable(key));
@@ -93,10 +98,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("three digits") << "123" << "123" << false;
-        QTest::newRow("seven digits cannot be typed") << "1234567" << "123456" << true;
-        QTest::newRow("four digits") << "1234" << "1234" << true;
-        QTest::newRow("letters refused") << "12ab34" << "1234" << true;
+        QTest::newRow("three digits") << "123"
+                                      << "123" << false;
+        QTest::newRow("seven digits cannot be typed") << "1234567"
+                                                      << "123456" << true;
+        QTest::newRow("four digits") << "1234"
+                                     << "1234" << true;
+        QTest::newRow("letters refused") << "12ab34"
+                                         << "1234" << true;
     }
     void formCheck() {
         QFETCH(QString, typed);
@@ -104,19 +113,21 @@ private Q_SLOTS:
         QFETCH(bool, passes);
         Window window;
         QList<PinCall> calls;
-        TabroPinSave save = [&](QString pin, std::optional<QString> password,
-                                std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
+        TabroPinSave save =
+            [&](QString pin, std::optional<QString> password,
+                std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
             calls.append({pin, password, code});
             co_return std::nullopt;
         };
-        TabroSharedTask<bool> result(showTabroTillPinSheet(&window, save, TabroStrings::of().setPin(), false));
+        TabroSharedTask<bool> result(
+            showTabroTillPinSheet(&window, save, TabroStrings::of().setPin(), false));
         auto* pin = window.findChild<QLineEdit*>("newPin");
         QVERIFY(pin);
         QCOMPARE(pin->echoMode(), QLineEdit::Password);
         QVERIFY(!window.findChild<QLineEdit*>("pinPassword"));
         QTest::keyClicks(pin, typed);
         QCOMPARE(pin->text(), kept);
-        QTest::keyClick(pin, Qt::Key_Return);  // without a password input, Enter saves
+        QTest::keyClick(pin, Qt::Key_Return); // without a password input, Enter saves
         if (!passes) {
             QCOMPARE(textOf(&window, "newPinError"), QStringLiteral("PIN: от 4 до 6 цифр"));
             QVERIFY(calls.isEmpty());
@@ -139,12 +150,14 @@ private Q_SLOTS:
         QList<std::optional<TabroPinSaveProblem>> answers{
             TabroPinSaveProblem{QStringLiteral("Нужен код из приложения"), QStringLiteral("code")},
             std::nullopt};
-        TabroPinSave save = [&](QString pin, std::optional<QString> password,
-                                std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
+        TabroPinSave save =
+            [&](QString pin, std::optional<QString> password,
+                std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
             calls.append({pin, password, code});
             co_return answers.takeFirst();
         };
-        TabroSharedTask<bool> result(showTabroTillPinSheet(&window, save, TabroStrings::of().changePin(), true));
+        TabroSharedTask<bool> result(
+            showTabroTillPinSheet(&window, save, TabroStrings::of().changePin(), true));
         auto* pin = window.findChild<QLineEdit*>("newPin");
         auto* password = window.findChild<QLineEdit*>("pinPassword");
         QVERIFY(pin && password);
@@ -158,7 +171,7 @@ private Q_SLOTS:
         QTest::keyClicks(password, "secret");
         QTest::keyClick(password, Qt::Key_Return);
         QTRY_COMPARE(calls.size(), 1);
-        QVERIFY(!calls[0].code);  // no code input yet
+        QVERIFY(!calls[0].code); // no code input yet
         auto* code = window.findChild<QLineEdit*>("pinCode");
         QTRY_VERIFY(code->isVisibleTo(&window));
         QCOMPARE(textOf(&window, "pinCodeError"), QStringLiteral("Нужен код из приложения"));
@@ -178,29 +191,32 @@ private Q_SLOTS:
         Window window;
         int calls = 0;
         std::optional<QString> lastCode = QStringLiteral("unset");
-        TabroPinSave save = [&](QString, std::optional<QString>, std::optional<QString> code)
-            -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
+        TabroPinSave save =
+            [&](QString, std::optional<QString>,
+                std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
             ++calls;
             lastCode = code;
             if (calls == 1)
-                co_return TabroPinSaveProblem{QStringLiteral("Такой PIN уже у другого кассира"), QStringLiteral("pin")};
+                co_return TabroPinSaveProblem{QStringLiteral("Такой PIN уже у другого кассира"),
+                                              QStringLiteral("pin")};
             if (calls == 2)
                 co_return TabroPinSaveProblem{QStringLiteral("Нужен код"), QStringLiteral("code")};
             co_return TabroPinSaveProblem{QStringLiteral("Сервер недоступен"), std::nullopt};
         };
-        TabroSharedTask<bool> result(showTabroTillPinSheet(&window, save, TabroStrings::of().setPin(), false));
+        TabroSharedTask<bool> result(
+            showTabroTillPinSheet(&window, save, TabroStrings::of().setPin(), false));
         QTest::keyClicks(window.findChild<QLineEdit*>("newPin"), "1111");
         press(&window, "savePin");
         QTRY_COMPARE(textOf(&window, "newPinError"), QStringLiteral("Такой PIN уже у другого кассира"));
         press(&window, "savePin");
         QTRY_VERIFY(window.findChild<QLineEdit*>("pinCode")->isVisibleTo(&window));
-        press(&window, "savePin");  // a blank code input sends no code
+        press(&window, "savePin"); // a blank code input sends no code
         QTRY_COMPARE(calls, 3);
         QCOMPARE(lastCode, std::nullopt);
         QTRY_VERIFY(window.findChild<QWidget*>("pinSaveProblem"));
         QVERIFY(textsOf(&window).contains(QStringLiteral("Сервер недоступен")));
         QCOMPARE(textOf(&window, "newPinError"), QStringLiteral("<none>"));
-        QVERIFY(window.findChild<QLineEdit*>("pinCode")->isVisibleTo(&window));  // stays shown
+        QVERIFY(window.findChild<QLineEdit*>("pinCode")->isVisibleTo(&window)); // stays shown
         pressArea(&window, "closePinSheet");
         QTRY_VERIFY(result.isDone());
         QVERIFY(!result.result());
@@ -212,18 +228,21 @@ class AccountDeletionTest : public QObject {
 private Q_SLOTS:
     void init() {
         tabroSetStringsLanguage(QStringLiteral("ru"));
-        qputenv("TZ", "UTC-3");  // three hours east of UTC, without a history
+        qputenv("TZ", "UTC-3"); // three hours east of UTC, without a history
     }
 
     void requestFromTheRow_data() {
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("UTC time shown locally") << QJsonObject{{"requestedAt", "2026-03-05T06:30:00Z"}}
-                                                << "Просьба отправлена 5 марта 09:30. Руководитель сети закроет вход и удалит данные.";
-        QTest::newRow("no time: now") << QJsonObject{{"ok", true}}
-                                      << "Просьба отправлена 21 декабря 17:05. Руководитель сети закроет вход и удалит данные.";
-        QTest::newRow("not a date: now") << QJsonObject{{"requestedAt", "скоро"}}
-                                         << "Просьба отправлена 21 декабря 17:05. Руководитель сети закроет вход и удалит данные.";
+        QTest::newRow("UTC time shown locally")
+            << QJsonObject{{"requestedAt", "2026-03-05T06:30:00Z"}}
+            << "Просьба отправлена 5 марта 09:30. Руководитель сети закроет вход и удалит данные.";
+        QTest::newRow("no time: now")
+            << QJsonObject{{"ok", true}}
+            << "Просьба отправлена 21 декабря 17:05. Руководитель сети закроет вход и удалит данные.";
+        QTest::newRow("not a date: now")
+            << QJsonObject{{"requestedAt", "скоро"}}
+            << "Просьба отправлена 21 декабря 17:05. Руководитель сети закроет вход и удалит данные.";
     }
     void requestFromTheRow() {
         QFETCH(QJsonObject, answer);
@@ -241,10 +260,13 @@ private Q_SLOTS:
         params.messageOf = messageOf;
         params.now = [] { return QDateTime(QDate(2026, 12, 21), QTime(14, 5), Qt::UTC); };
         auto* menu = new QWidget(&window);
-        auto* row = new TabroAccountDeletionRow(params, [&] {
-            ++menusClosed;
-            menu->deleteLater();  // the menu goes with the row in it
-        }, menu);
+        auto* row = new TabroAccountDeletionRow(
+            params,
+            [&] {
+                ++menusClosed;
+                menu->deleteLater(); // the menu goes with the row in it
+            },
+            menu);
         menu->show();
         QCOMPARE(row->objectName(), QStringLiteral("deleteAccount"));
         QCOMPARE(row->accessibleName(), QStringLiteral("Удалить аккаунт"));
@@ -269,7 +291,8 @@ private Q_SLOTS:
     void failureKeepsTheRequestView() {
         FakeServer server;
         QVERIFY(server.listen());
-        server.queue("POST", "/api/v1/me/account-deletion-request", FakeResponse::error(503, "UNAVAILABLE", "Сервер занят"));
+        server.queue("POST", "/api/v1/me/account-deletion-request",
+                     FakeResponse::error(503, "UNAVAILABLE", "Сервер занят"));
         server.on("POST", "/api/v1/me/account-deletion-request", FakeResponse::json(QJsonObject{}));
         QNetworkAccessManager net;
         Window window;
@@ -285,7 +308,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sheet->findChild<QWidget*>("deleteAccountError"));
         QVERIFY(textsOf(sheet).contains(QStringLiteral("Сервер занят")));
         QVERIFY(!sheet->findChild<QWidget*>("deleteAccountSent"));
-        press(sheet, "confirmDeleteAccount");  // enabled again
+        press(sheet, "confirmDeleteAccount"); // enabled again
         QTRY_VERIFY(sheet->findChild<QWidget*>("deleteAccountSent"));
         QVERIFY(!sheet->findChild<QWidget*>("deleteAccountError"));
         QVERIFY(!closed.isDone());
@@ -296,7 +319,8 @@ private Q_SLOTS:
     void closedWhileSending() {
         FakeServer server;
         QVERIFY(server.listen());
-        server.on("POST", "/api/v1/me/account-deletion-request", FakeResponse::json(QJsonObject{}).delayHead(200));
+        server.on("POST", "/api/v1/me/account-deletion-request",
+                  FakeResponse::json(QJsonObject{}).delayHead(200));
         QNetworkAccessManager net;
         Window window;
         TabroAccountDeletionParams params;
@@ -307,11 +331,11 @@ private Q_SLOTS:
         TabroSharedTask<void> closed(showAccountDeletion(&window, params));
         QWidget* sheet = window.findChild<QWidget*>("deleteAccountSheet");
         press(sheet, "confirmDeleteAccount");
-        QVERIFY(!buttonOf(sheet, "confirmDeleteAccount")->face()->isEnabled());  // busy
+        QVERIFY(!buttonOf(sheet, "confirmDeleteAccount")->face()->isEnabled()); // busy
         pressArea(sheet, "closeDeleteAccount");
         QTRY_VERIFY(closed.isDone());
         QTRY_COMPARE(server.count("POST", "/api/v1/me/account-deletion-request"), 1);
-        QTest::qWait(300);  // the answer comes for a sheet that is gone
+        QTest::qWait(300); // the answer comes for a sheet that is gone
     }
 };
 
@@ -324,7 +348,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("scoped");
         QTest::addColumn<QString>("version");
         QTest::addColumn<qint64>("build");
-        QTest::addColumn<QString>("shownVersion");  // empty: no version row
+        QTest::addColumn<QString>("shownVersion"); // empty: no version row
         QTest::newRow("this app") << true << "1.0.1" << qint64(18) << "1.0.1, сборка 18";
         QTest::newRow("build 0") << true << "1.0.1" << qint64(0) << "1.0.1";
         QTest::newRow("empty version") << true << "" << qint64(18) << "";
@@ -335,9 +359,8 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(qint64, build);
         QFETCH(QString, shownVersion);
-        TabroUpdate updater({version, build, TabroInstallSource::unknown, {}}, []() -> QCoro::Task<QJsonValue> {
-            co_return QJsonValue();
-        });
+        TabroUpdate updater({version, build, TabroInstallSource::unknown, {}},
+                            []() -> QCoro::Task<QJsonValue> { co_return QJsonValue(); });
         const TabroStrings& s = TabroStrings::of();
         auto* card = new TabroAboutCard({{s.aboutRole(2), QStringLiteral("  Управляющая, Кассир  ")},
                                          {QStringLiteral("Филиал"), QStringLiteral("   ")},
@@ -351,12 +374,14 @@ private Q_SLOTS:
         }
         root->resize(500, 400);
         root->show();
-        std::vector<std::pair<QString, QString>> expected{{QStringLiteral("Роли"), QStringLiteral("Управляющая, Кассир")}};
+        std::vector<std::pair<QString, QString>> expected{
+            {QStringLiteral("Роли"), QStringLiteral("Управляющая, Кассир")}};
         if (!shownVersion.isEmpty())
             expected.emplace_back(QStringLiteral("Версия"), shownVersion);
         QCOMPARE(card->shownRows(), expected);
         QCOMPARE(textOf(card, "about-Роли"), QStringLiteral("Управляющая, Кассир"));
-        QCOMPARE(textOf(card, "about-Версия"), shownVersion.isEmpty() ? QStringLiteral("<none>") : shownVersion);
+        QCOMPARE(textOf(card, "about-Версия"),
+                 shownVersion.isEmpty() ? QStringLiteral("<none>") : shownVersion);
         QCOMPARE(textOf(card, "about-Филиал"), QStringLiteral("<none>"));
     }
 
@@ -371,7 +396,7 @@ private Q_SLOTS:
         QVERIFY(TabroAboutCard::besideAt(510, 1.5));
         QLabel* value = card.findChild<QLabel*>("about-Роль");
         QTRY_VERIFY(value->isVisible());
-        QVERIFY(value->y() > 20);  // under its label
+        QVERIFY(value->y() > 20); // under its label
     }
 };
 

@@ -42,12 +42,13 @@ TabroCoreSecondFactor canned(QJsonObject status) {
         [status](const QString&) -> QCoro::Task<QJsonValue> { co_return status; },
         [](const QString& path, const QJsonObject&) -> QCoro::Task<QJsonValue> {
             if (path.endsWith(QStringLiteral("/setup")))
-                co_return QJsonObject{{"otpauthUri", "otpauth://totp/Ovelka:Aigerim?secret=JBSWY3DPEHPK3PXP&issuer=Ovelka"},
-                                      {"key", "JBSW Y3DP EHPK 3PXP"},
-                                      {"account", "Айгерим · +7 701 123 45 67"}};
+                co_return QJsonObject{
+                    {"otpauthUri", "otpauth://totp/Ovelka:Aigerim?secret=JBSWY3DPEHPK3PXP&issuer=Ovelka"},
+                    {"key", "JBSW Y3DP EHPK 3PXP"},
+                    {"account", "Айгерим · +7 701 123 45 67"}};
             QJsonArray codes;
-            for (const char* c : {"7KQ2-M9XD", "P4TZ-8WRN", "H6CV-3LJB", "N2FG-7YKS", "W9BX-5QDM", "R3JT-6HPV",
-                                  "Z8LC-2NWF", "D5MK-9TRX", "G7YP-4BSQ", "C2HW-8VLN"})
+            for (const char* c : {"7KQ2-M9XD", "P4TZ-8WRN", "H6CV-3LJB", "N2FG-7YKS", "W9BX-5QDM",
+                                  "R3JT-6HPV", "Z8LC-2NWF", "D5MK-9TRX", "G7YP-4BSQ", "C2HW-8VLN"})
                 codes.append(QString::fromLatin1(c));
             co_return QJsonObject{{"backupCodes", codes}};
         },
@@ -65,10 +66,11 @@ void clickKey(QWidget* root, const QString& key) {
 class SecondFactorGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { TabroMotion::setReduced(true); }  // sheets stand at once
+    void initTestCase() { TabroMotion::setReduced(true); } // sheets stand at once
     void cleanupTestCase() {
         TabroMotion::setReduced(false);
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()), tabroTheme(BrandPalette::tabro()));
+        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
+                        tabroTheme(BrandPalette::tabro()));
     }
     void screenshots_data() {
         QTest::addColumn<bool>("dark");
@@ -80,11 +82,13 @@ private Q_SLOTS:
         tabroSetStringsLanguage(QStringLiteral("ru"));
         tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
                         tabroTheme(BrandPalette::compute(QColor(QStringLiteral("#E11D48"))),
-                                   dark ? TabroBrightness::dark : TabroBrightness::light, TabroDensity::mouse));
+                                   dark ? TabroBrightness::dark : TabroBrightness::light,
+                                   TabroDensity::mouse));
         const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
 
         {
-            TabroSecondFactorPage page(canned({{"enabled", true}, {"required", true}, {"backupCodesLeft", 7}}));
+            TabroSecondFactorPage page(
+                canned({{"enabled", true}, {"required", true}, {"backupCodesLeft", 7}}));
             page.resize(640, 520);
             page.show();
             QTRY_VERIFY(page.findChild<QWidget*>("secondFactorState"));
@@ -111,8 +115,9 @@ private Q_SLOTS:
             shoot(&page, QStringLiteral("second_factor_off") + suffix);
         }
         {
-            TabroCodeField field({[](const QString&) {}, QStringLiteral("Неверный код. Введите новый из приложения"), false,
-                                  true, false});
+            TabroCodeField field({[](const QString&) {},
+                                  QStringLiteral("Неверный код. Введите новый из приложения"), false, true,
+                                  false});
             field.resize(420, 200);
             field.setAutoFillBackground(true);
             field.show();
@@ -122,16 +127,20 @@ private Q_SLOTS:
             QWidget window;
             window.resize(900, 720);
             window.setAutoFillBackground(true);
-            auto* about = new TabroAboutCard({{TabroStrings::of().aboutRole(2), QStringLiteral("Управляющая, Кассир")},
-                                              {QStringLiteral("Филиал"), QStringLiteral("Абая, 12")}},
-                                             &window);
+            auto* about =
+                new TabroAboutCard({{TabroStrings::of().aboutRole(2), QStringLiteral("Управляющая, Кассир")},
+                                    {QStringLiteral("Филиал"), QStringLiteral("Абая, 12")}},
+                                   &window);
             about->setGeometry(24, 24, 420, 140);
             window.show();
-            TabroPinSave save = [](QString, std::optional<QString>, std::optional<QString>)
-                -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
-                co_return TabroPinSaveProblem{QStringLiteral("Такой PIN уже у другого кассира"), QStringLiteral("pin")};
+            TabroPinSave save =
+                [](QString, std::optional<QString>,
+                   std::optional<QString>) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
+                co_return TabroPinSaveProblem{QStringLiteral("Такой PIN уже у другого кассира"),
+                                              QStringLiteral("pin")};
             };
-            TabroSharedTask<bool> pin(showTabroTillPinSheet(&window, save, TabroStrings::of().changePin(), true));
+            TabroSharedTask<bool> pin(
+                showTabroTillPinSheet(&window, save, TabroStrings::of().changePin(), true));
             QTest::keyClicks(window.findChild<QLineEdit*>("newPin"), "1234");
             QTest::keyClicks(window.findChild<QLineEdit*>("pinPassword"), "secret");
             clickKey(&window, "savePin");
@@ -141,7 +150,9 @@ private Q_SLOTS:
             QTRY_VERIFY(pin.isDone());
 
             TabroAccountDeletionParams params;
-            params.post = [](const QString&, const QJsonObject&) -> QCoro::Task<QJsonValue> { co_return QJsonObject{}; };
+            params.post = [](const QString&, const QJsonObject&) -> QCoro::Task<QJsonValue> {
+                co_return QJsonObject{};
+            };
             TabroSharedTask<void> deletion(showAccountDeletion(&window, params));
             QCoreApplication::processEvents();
             shoot(&window, QStringLiteral("account_deletion") + suffix);

@@ -34,7 +34,10 @@ public:
 const QByteArray installerBytes = "MZ installer 1.0.2";
 
 QJsonObject manifestFor(const QString& key, const QString& url) {
-    const QJsonObject latest{{"version", "1.0.2"}, {"build", 1}, {"url", url}, {"size", installerBytes.size()},
+    const QJsonObject latest{{"version", "1.0.2"},
+                             {"build", 1},
+                             {"url", url},
+                             {"size", installerBytes.size()},
                              {"sha256", sha256Hex(installerBytes)}};
     return QJsonObject{{"apps", QJsonObject{{key, QJsonObject{{"latest", latest}}}}}};
 }
@@ -54,8 +57,10 @@ struct Rig {
             [this](const QString& program, const QStringList&) { started.append(program); });
     }
     void offer(const QString& key = QStringLiteral("business")) {
-        files.on("GET", "/manifest.json", FakeResponse::json(manifestFor(key, files.url("/files/setup-1.0.2.exe"))));
-        files.on("GET", "/files/setup-1.0.2.exe", FakeResponse::text(installerBytes, 200, "application/octet-stream"));
+        files.on("GET", "/manifest.json",
+                 FakeResponse::json(manifestFor(key, files.url("/files/setup-1.0.2.exe"))));
+        files.on("GET", "/files/setup-1.0.2.exe",
+                 FakeResponse::text(installerBytes, 200, "application/octet-stream"));
     }
     TabroUpdate& make(TabroAppInfo info = TabroAppInfo::current()) {
         TabroUpdateOptions o;
@@ -67,9 +72,12 @@ struct Rig {
         o.timers = [](const QString&) { return std::make_unique<IdleTimer>(); };
         o.timings.requestTimeoutMs = 2000;
         o.timings.downloadTimeoutMs = 2000;
-        updater = std::make_unique<TabroUpdate>(info, [this]() -> QCoro::Task<QJsonValue> {
-            co_return QJsonObject{{"minAppVersions", QJsonObject{{"business", minimum}}}};
-        }, std::move(o));
+        updater = std::make_unique<TabroUpdate>(
+            info,
+            [this]() -> QCoro::Task<QJsonValue> {
+                co_return QJsonObject{{"minAppVersions", QJsonObject{{"business", minimum}}}};
+            },
+            std::move(o));
         return *updater;
     }
 };
@@ -79,7 +87,9 @@ QString textOf(QWidget* root, const QString& key) {
     return label ? label->text() : QStringLiteral("<none>");
 }
 
-TabroButton* buttonOf(QWidget* root, const QString& key) { return root ? root->findChild<TabroButton*>(key) : nullptr; }
+TabroButton* buttonOf(QWidget* root, const QString& key) {
+    return root ? root->findChild<TabroButton*>(key) : nullptr;
+}
 bool enabled(QWidget* root, const QString& key) {
     TabroButton* b = buttonOf(root, key);
     return b && b->face()->isEnabled();
@@ -134,7 +144,7 @@ private Q_SLOTS:
         const QStringList texts = textsOf(cover);
         QVERIFY(texts.contains(TabroStrings::of().updateRequiredText()));
         QVERIFY(texts.contains(QStringLiteral("Сейчас версия 1.0.1, нужна 1.0.2 или новее")));
-        QCOMPARE(textOf(cover, "update-how"), QStringLiteral("<none>"));  // this build installs itself
+        QCOMPARE(textOf(cover, "update-how"), QStringLiteral("<none>")); // this build installs itself
         QCOMPARE(buttonOf(cover, "update-install")->params().label, QStringLiteral("Установить"));
         QCOMPARE(buttonOf(cover, "update-check")->params().kind, TabroButtonKind::secondary);
 
@@ -183,7 +193,8 @@ private Q_SLOTS:
         Rig rig;
         rig.minimum = QStringLiteral("9.0");
         rig.installer->keep(TabroUpdate::appKey,
-                            *AppVersion::fromJson(QJsonObject{{"version", "1.0.2"}, {"build", 1},
+                            *AppVersion::fromJson(QJsonObject{{"version", "1.0.2"},
+                                                              {"build", 1},
                                                               {"url", "https://u.example/setup.exe"},
                                                               {"size", installerBytes.size()},
                                                               {"sha256", sha256Hex(installerBytes)}}),
@@ -211,7 +222,7 @@ private Q_SLOTS:
         scope.resize(900, 600);
         scope.show();
         TabroUpdateBar* bar = scope.bar();
-        QVERIFY(!bar->isVisible());  // none, and downloads run unseen
+        QVERIFY(!bar->isVisible()); // none, and downloads run unseen
 
         awaitTask(updater.check());
         QCOMPARE(updater.state(), TabroUpdateState::ready);
@@ -223,13 +234,14 @@ private Q_SLOTS:
         press(bar, "update-now");
         QTRY_COMPARE(updater.state(), TabroUpdateState::installing);
         QCOMPARE(textOf(bar, "update-message"), QStringLiteral("Обновляем"));
-        QVERIFY(!buttonOf(bar, "update-now") && !buttonOf(bar, "update-later") && !buttonOf(bar, "update-retry"));
+        QVERIFY(!buttonOf(bar, "update-now") && !buttonOf(bar, "update-later") &&
+                !buttonOf(bar, "update-retry"));
         QVERIFY(bar->findChild<QProgressBar*>("update-progress"));
         QCOMPARE(bar->findChild<QProgressBar*>("update-progress")->height(), 4);
     }
 
     void failedBarRetriesAndLaterHides() {
-        Rig rig;  // no manifest: a loud download fails
+        Rig rig; // no manifest: a loud download fails
         TabroUpdate& updater = rig.make();
         TabroUpdateScope scope(&updater, new QWidget);
         scope.resize(900, 600);
@@ -296,23 +308,29 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("build");
         QTest::addColumn<QString>("bundle");
         QTest::addColumn<int>("way");
-        QTest::addColumn<QString>("mainKey");  // empty: no main button
+        QTest::addColumn<QString>("mainKey"); // empty: no main button
         QTest::addColumn<QString>("how");
         using S = TabroInstallSource;
         using W = TabroUpdateWay;
         const TabroStrings& s = TabroStrings::of();
-        QTest::newRow("this build") << int(S::unknown) << qint64(18) << "" << int(W::install) << "update-install" << "<none>";
-        QTest::newRow("server") << int(S::server) << qint64(5) << "" << int(W::server) << "update-download" << s.updateHowServer();
-        QTest::newRow("play with id") << int(S::googlePlay) << qint64(5) << "kz.ovelka" << int(W::play) << "update-store"
-                                      << s.updateHowPlay();
-        QTest::newRow("play without id") << int(S::googlePlay) << qint64(5) << "" << int(W::install) << "update-install"
-                                         << "<none>";
-        QTest::newRow("app store") << int(S::appStore) << qint64(5) << "" << int(W::appStore) << "update-store"
-                                   << s.updateHowAppStore();
-        QTest::newRow("testflight") << int(S::testFlight) << qint64(5) << "" << int(W::testFlight) << "update-store"
-                                    << s.updateHowApple();
-        QTest::newRow("app tester") << int(S::appTester) << qint64(5) << "" << int(W::android) << "" << s.updateHowAndroid();
-        QTest::newRow("no build") << int(S::unknown) << qint64(0) << "" << int(W::ask) << "" << s.updateHowAsk();
+        QTest::newRow("this build") << int(S::unknown) << qint64(18) << "" << int(W::install)
+                                    << "update-install"
+                                    << "<none>";
+        QTest::newRow("server") << int(S::server) << qint64(5) << "" << int(W::server) << "update-download"
+                                << s.updateHowServer();
+        QTest::newRow("play with id") << int(S::googlePlay) << qint64(5) << "kz.ovelka" << int(W::play)
+                                      << "update-store" << s.updateHowPlay();
+        QTest::newRow("play without id")
+            << int(S::googlePlay) << qint64(5) << "" << int(W::install) << "update-install"
+            << "<none>";
+        QTest::newRow("app store") << int(S::appStore) << qint64(5) << "" << int(W::appStore)
+                                   << "update-store" << s.updateHowAppStore();
+        QTest::newRow("testflight") << int(S::testFlight) << qint64(5) << "" << int(W::testFlight)
+                                    << "update-store" << s.updateHowApple();
+        QTest::newRow("app tester") << int(S::appTester) << qint64(5) << "" << int(W::android) << ""
+                                    << s.updateHowAndroid();
+        QTest::newRow("no build") << int(S::unknown) << qint64(0) << "" << int(W::ask) << ""
+                                  << s.updateHowAsk();
     }
     void waysOfOtherInstalls() {
         QFETCH(int, source);
@@ -349,7 +367,8 @@ private Q_SLOTS:
         scope.show();
         awaitTask(updater.check());
         QCOMPARE(textOf(scope.cover(), "update-title"), QStringLiteral("Жаңа нұсқа керек"));
-        QVERIFY(textsOf(scope.cover()).contains(QStringLiteral("Қазір 1.0.1 нұсқасы, 1.0.2 немесе жаңарағы керек")));
+        QVERIFY(textsOf(scope.cover())
+                    .contains(QStringLiteral("Қазір 1.0.1 нұсқасы, 1.0.2 немесе жаңарағы керек")));
         tabroSetStringsLanguage(QStringLiteral("ru"));
     }
 };
@@ -374,7 +393,8 @@ class UpdateGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanupTestCase() {
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()), tabroTheme(BrandPalette::tabro()));
+        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
+                        tabroTheme(BrandPalette::tabro()));
     }
     void screenshots_data() {
         QTest::addColumn<bool>("dark");
@@ -386,7 +406,8 @@ private Q_SLOTS:
         tabroSetStringsLanguage(QStringLiteral("ru"));
         tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
                         tabroTheme(BrandPalette::compute(QColor(QStringLiteral("#E11D48"))),
-                                   dark ? TabroBrightness::dark : TabroBrightness::light, TabroDensity::mouse));
+                                   dark ? TabroBrightness::dark : TabroBrightness::light,
+                                   TabroDensity::mouse));
         const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
 
         Rig ready, failed, installing;
@@ -413,7 +434,7 @@ private Q_SLOTS:
         blocked.minimum = QStringLiteral("1.0.2");
         TabroUpdate& u = blocked.make();
         awaitTask(u.check());
-        awaitTask(u.install());  // nothing offered: the cover says the download failed
+        awaitTask(u.install()); // nothing offered: the cover says the download failed
         TabroUpdateScope required(&u, new QWidget);
         shoot(&required, {900, 640}, QStringLiteral("update_required") + suffix);
         const QImage img(shotPath(QStringLiteral("update_required") + suffix));
@@ -421,7 +442,8 @@ private Q_SLOTS:
 
         Rig launching;
         launching.installer->keep(TabroUpdate::appKey,
-                                  *AppVersion::fromJson(QJsonObject{{"version", "1.0.2"}, {"build", 1},
+                                  *AppVersion::fromJson(QJsonObject{{"version", "1.0.2"},
+                                                                    {"build", 1},
                                                                     {"url", "https://u.example/setup.exe"},
                                                                     {"size", installerBytes.size()},
                                                                     {"sha256", sha256Hex(installerBytes)}}),
