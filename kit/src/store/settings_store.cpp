@@ -26,10 +26,11 @@ PrefsStore::PrefsStore(QString iniPath) : _iniPath(std::move(iniPath)) {}
 
 QString PrefsStore::lockPath() const {
     // Beside the preferences file, so every instance of the same user finds the same lock.
+    // Not "<file>.lock": QSettings takes that one itself while it syncs.
     const QString file = open(_iniPath)->fileName();
     const QFileInfo info(file);
     if (info.isAbsolute() && QDir().mkpath(info.absolutePath()))
-        return file + QStringLiteral(".lock");
+        return file + QStringLiteral(".update.lock");
     return QDir::temp().filePath(QStringLiteral("ovelka_business-prefs.lock"));
 }
 

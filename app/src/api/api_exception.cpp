@@ -1,0 +1,90 @@
+#include "api/api_exception.h"
+
+#include "i18n/strings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+
+ApiException::ApiException(int statusCode_, QString code_, QString message_, QJsonObject details_,
+                           std::optional<QString> correlationId_)
+    : statusCode(statusCode_), code(std::move(code_)), message(std::move(message_)), details(std::move(details_)),
+      correlationId(std::move(correlationId_)) {
+    _text = QString(QStringLiteral("ApiException(") + QString::number(statusCode) + u' ' + code +
+                    QStringLiteral(": ") + message + u')')
+                .toStdString();
+}
+
+std::optional<QString> ApiException::rule() const {
+    const QJsonValue value = details.value(QStringLiteral("rule"));
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool ApiException::versionConflict() const {
+    return statusCode == 409 && code == QStringLiteral("CONFLICT") &&
+           details.contains(QStringLiteral("expectedVersion")) && details.contains(QStringLiteral("currentVersion"));
+}
+
+QString ApiException::userMessage(const Strings& strings) const {
+    return userMessage(strings, QDateTime::currentDateTime());
+}
+
+QString ApiException::userMessage(const Strings& strings, const QDateTime& now) const {
+    if (rule() == QStringLiteral("ACCOUNT_LOCKED"))
+        return lockedMessage(details, now, strings);
+    if (code == QStringLiteral("VALIDATION_FAILED")) {
+        const QJsonValue fields = details.value(QStringLiteral("fields"));
+        if (fields.isArray() && !fields.toArray().isEmpty() && fields.toArray().first().isObject()) {
+            const QJsonValue reasons = fields.toArray().first().toObject().value(QStringLiteral("reasons"));
+            if (reasons.isArray() && !reasons.toArray().isEmpty() && reasons.toArray().first().isObject()) {
+                const QJsonValue text = reasons.toArray().first().toObject().value(QStringLiteral("message"));
+                if (text.isString())
+                    return text.toString();
+            }
+        }
+    }
+    if (!message.isEmpty())
+        return message;
+    return strings.serverError();
+}
+
+OfflineException::OfflineException(QString cause_) : cause(std::move(cause_)) {
+    _text = QString(QStringLiteral("OfflineException(") + cause + u')').toStdString();
+}
+
+FormatException::FormatException(QString message_) : message(std::move(message_)) {
+    _text = message.toStdString();
+}
+
+bool gatewayDown(int status, const QByteArray& body) {
+    if (status != 502 && status != 503 && status != 504)
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return true;
+    return !(document.isObject() && document.object().value(QStringLiteral("error")).isObject());
+}
+
+QString lockedMessage(const QJsonObject& details, const QDateTime& now, const Strings& strings) {
+    std::optional<qint64> seconds;
+    const QJsonValue retryAfter = details.value(QStringLiteral("retryAfterSeconds"));
+    const QJsonValue lockedUntil = details.value(QStringLiteral("lockedUntil"));
+    if (retryAfter.isDouble()) {
+        seconds = static_cast<qint64>(std::trunc(retryAfter.toDouble()));
+    } else if (lockedUntil.isString()) {
+        const QDateTime until = QDateTime::fromString(lockedUntil.toString(), Qt::ISODateWithMs);
+        if (until.isValid())
+            seconds = now.secsTo(until);
+    }
+    if (!seconds)
+        return strings.lockedLater();
+    const qint64 minutes = *seconds > 60 ? (*seconds + 59) / 60 : 1;
+    if (minutes >= 60)
+        return strings.lockedFor(minutes);
+    return strings.lockedMinutes(minutes);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// How the server's refusals and an unreachable server reach the program's code.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <exception>
+#include <optional>
+#include <string>
+
+class Strings;
+
+// A refusal of the server, read from its error envelope.
+class ApiException : public std::exception {
+public:
+    ApiException(int statusCode, QString code = QStringLiteral("INTERNAL_ERROR"), QString message = {},
+                 QJsonObject details = {}, std::optional<QString> correlationId = std::nullopt);
+
+    int statusCode;
+    QString code;
+    QString message;
+    QJsonObject details;
+    std::optional<QString> correlationId;
+
+    // "details"."rule" when it is a text.
+    std::optional<QString> rule() const;
+    // Someone else saved the record first.
+    bool versionConflict() const;
+    // The text for the user in the catalogue's language.
+    QString userMessage(const Strings& strings) const;
+    QString userMessage(const Strings& strings, const QDateTime& now) const;
+
+    const char* what() const noexcept override { return _text.c_str(); }
+
+private:
+    std::string _text;
+};
+
+// The server could not be reached, or its gateway answered for it.
+class OfflineException : public std::exception {
+public:
+    explicit OfflineException(QString cause);
+    QString cause;
+    const char* what() const noexcept override { return _text.c_str(); }
+
+private:
+    std::string _text;
+};
+
+// An answer (or a typed value) that does not have the expected form.
+class FormatException : public std::exception {
+public:
+    explicit FormatException(QString message);
+    QString message;
+    const char* what() const noexcept override { return _text.c_str(); }
+
+private:
+    std::string _text;
+};
+
+// 502, 503 or 504 that is not the server's own JSON error envelope.
+bool gatewayDown(int status, const QByteArray& body);
+
+// The lock-out text for the details of an "ACCOUNT_LOCKED" refusal.
+QString lockedMessage(const QJsonObject& details, const QDateTime& now, const Strings& strings);

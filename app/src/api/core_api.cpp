@@ -1,0 +1,510 @@
+#include "api/core_api.h"
+
+#include "api/uuid.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+// Request options are written as designated initializers that name only what differs.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+const QByteArray clientName = "tabro-business/0.1.0";
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+bool strictUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+// The decoded body: none for an empty body, FormatException when it is not UTF-8 JSON.
+QJsonValue decodeJson(const QByteArray& body) {
+    if (body.isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error == QJsonParseError::NoError) {
+        if (document.isObject())
+            return document.object();
+        return document.array();
+    }
+    // A bare number, text, truth value or null.
+    const QByteArray trimmed = body.trimmed();
+    if (!trimmed.isEmpty() && trimmed.front() != '{' && trimmed.front() != '[') {
+        const QJsonDocument wrapped = QJsonDocument::fromJson('[' + body + ']', &error);
+        if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1)
+            return wrapped.array().first();
+    }
+    throw FormatException(QStringLiteral("the server's answer is not JSON"));
+}
+
+QJsonValue decodeOrNone(const QByteArray& body) {
+    try {
+        return decodeJson(body);
+    } catch (const FormatException&) {
+        return QJsonValue(QJsonValue::Null);
+    }
+}
+
+QJsonObject requireObject(const QJsonValue& value) {
+    if (!value.isObject())
+        throw FormatException(QStringLiteral("the server's answer is not a JSON object"));
+    return value.toObject();
+}
+
+bool isOfflineError(QNetworkReply::NetworkError error) {
+    // Below 100: the connection itself failed (refused, closed, no host, TLS, time-out, ...).
+    return error != QNetworkReply::NoError && static_cast<int>(error) < 100;
+}
+} // namespace
+
+CoreApi::CoreApi(QString baseUrl, QObject* parent)
+    : QObject(parent), _baseUrl(std::move(baseUrl)), _client(new TabroPinnedClient(this)),
+      _keys(std::make_shared<OperationKeys>(std::make_shared<MemoryStore>())) {
+    acceptLanguage = [] { return QStringLiteral("ru"); };
+}
+
+CoreApi::~CoreApi() = default;
+
+void CoreApi::setBaseUrl(QString baseUrl) {
+    _baseUrl = std::move(baseUrl);
+    _client->setPin(std::nullopt);
+}
+
+void CoreApi::useEdge(QString baseUrl, QString pin) {
+    _baseUrl = std::move(baseUrl);
+    const QUrl url(_baseUrl);
+    _client->setPin(TabroPin{pin, url.host(), url.port(url.scheme() == QStringLiteral("https") ? 443 : 80)});
+}
+
+std::optional<QString> CoreApi::pin() const {
+    if (!_client->pin())
+        return std::nullopt;
+    return _client->pin()->sha256;
+}
+
+void CoreApi::setTimeouts(std::chrono::milliseconds head, std::chrono::milliseconds body) {
+    _headLimit = head;
+    _bodyLimit = body;
+}
+
+void CoreApi::_setLink(TabroLink link) {
+    if (_link == link)
+        return;
+    _link = link;
+    Q_EMIT linkChanged(link);
+}
+
+QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body body, std::optional<ApiQuery> query,
+                                           std::optional<QString> token, std::optional<QString> key,
+                                           std::optional<ApiVersion> version) {
+    QUrl url(_baseUrl + path);
+    if (query)
+        url.setQuery(apiQuery(*query));
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("X-Client", clientName);
+    request.setRawHeader("Accept-Language", (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8());
+    QByteArray bytes;
+    if (const auto* file = std::get_if<FileBody>(&body)) {
+        request.setRawHeader("Content-Type", file->contentType.toUtf8());
+        bytes = file->bytes;
+    } else if (const auto* json = std::get_if<QJsonValue>(&body)) {
+        request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+        if (json->isObject())
+            bytes = QJsonDocument(json->toObject()).toJson(QJsonDocument::Compact);
+        else if (json->isArray())
+            bytes = QJsonDocument(json->toArray()).toJson(QJsonDocument::Compact);
+        else {
+            bytes = QJsonDocument(QJsonArray{*json}).toJson(QJsonDocument::Compact);
+            bytes = bytes.mid(1, bytes.size() - 2);
+        }
+    }
+    if (token)
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    if (key)
+        request.setRawHeader("Idempotency-Key", key->toUtf8());
+    if (version)
+        request.setRawHeader("If-Match", '"' + version->text.toUtf8() + '"');
+
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
+        method == "GET" && bytes.isEmpty() ? _client->get(request) : _client->sendCustomRequest(request, method, bytes));
+
+    // One limit for the head, then a fresh one for the body.
+    bool timedOut = false;
+    bool headSeen = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QNetworkReply* raw = reply.get();
+    connect(&limit, &QTimer::timeout, raw, [&timedOut, raw] {
+        timedOut = true;
+        // Aborting finishes the reply, which ends this frame and the timer in it: not from
+        // inside the timer's own signal.
+        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    connect(raw, &QNetworkReply::metaDataChanged, &limit, [&] {
+        if (!headSeen) {
+            headSeen = true;
+            limit.start(_bodyLimit);
+        }
+    });
+    limit.start(_headLimit);
+    co_await raw;
+    limit.stop();
+
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (timedOut) {
+        _setLink(TabroLink::offline);
+        throw OfflineException(headSeen ? QStringLiteral("time-out while reading the answer")
+                                        : QStringLiteral("time-out waiting for the answer"));
+    }
+    // No answer at all, or the head came and the connection broke while the body was on its way.
+    if (!status.isValid() || isOfflineError(raw->error())) {
+        _setLink(TabroLink::offline);
+        throw OfflineException(raw->errorString());
+    }
+    Answer answer;
+    answer.status = status.toInt();
+    answer.body = raw->readAll();
+    if (raw->hasRawHeader("x-correlation-id"))
+        answer.correlationId = QString::fromUtf8(raw->rawHeader("x-correlation-id"));
+    _setLink(gatewayDown(answer.status, answer.body) ? TabroLink::offline : TabroLink::online);
+    co_return answer;
+}
+
+QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOptions options) {
+    std::optional<QString> key;
+    if (method != "GET")
+        key = options.idempotencyKey ? *options.idempotencyKey : uuidV7();
+    bool repeatedOnce = false;
+    bool routeAsked = false;
+    bool refreshed = false;
+    Answer answer;
+    for (;;) {
+        std::optional<QString> token;
+        if (options.auth && _session)
+            token = _session->accessToken;
+        std::exception_ptr offline;
+        try {
+            // Arguments are bound before the wait (temporaries inside a co_await are unsafe with GCC 12).
+            auto pending1 = _raw(method, path, options.body, options.query, token, key, options.version);
+            answer = co_await std::move(pending1);
+        } catch (const OfflineException&) {
+            offline = std::current_exception();
+        }
+        if (offline) {
+            if (!repeatedOnce) {
+                repeatedOnce = true;
+                continue;
+            }
+            if (routeAsked)
+                std::rethrow_exception(offline);
+            // Asked once per call; a changing request is still not sent a third time.
+            routeAsked = true;
+            const bool changed = retryRoute ? co_await retryRoute() : false;
+            if (changed && method == "GET")
+                continue;
+            std::rethrow_exception(offline);
+        }
+        if (answer.status != 401)
+            break;
+        if (!options.auth || refreshed || !_session)
+            break;
+        if (token && _session->accessToken == *token) {
+            const bool renewed = co_await _refresh();
+            if (!renewed)
+                break;
+        }
+        refreshed = true;
+    }
+    if (gatewayDown(answer.status, answer.body))
+        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status));
+    if (answer.status < 400)
+        co_return decodeJson(answer.body);
+    throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
+}
+
+TabroSharedTask<bool> CoreApi::_refresh() {
+    return _refreshing.run([this] { return _refreshOnce(); });
+}
+
+QCoro::Task<bool> CoreApi::_refreshOnce() {
+    if (!_session)
+        co_return false;
+    QJsonObject body;
+    body.insert(QStringLiteral("refreshToken"), _session->refreshToken);
+    auto pending2 = _raw("POST", QStringLiteral("/auth/refresh"), QJsonValue(body), std::nullopt,
+                                        std::nullopt, std::nullopt, std::nullopt);
+    const Answer answer = co_await std::move(pending2);
+    if (answer.status == 400 || answer.status == 401) {
+        _session.reset();
+        if (sessionChanged)
+            sessionChanged(std::nullopt);
+        co_return false;
+    }
+    if (gatewayDown(answer.status, answer.body))
+        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status));
+    if (answer.status == 200) {
+        const QJsonObject tokens = requireObject(decodeJson(answer.body));
+        const QJsonValue access = tokens.value(QStringLiteral("accessToken"));
+        const QJsonValue refresh = tokens.value(QStringLiteral("refreshToken"));
+        if (!access.isString() || !refresh.isString())
+            throw FormatException(QStringLiteral("the refresh answer has no tokens"));
+        if (!_session)
+            co_return false;
+        _session->accessToken = access.toString();
+        _session->refreshToken = refresh.toString();
+        if (sessionChanged)
+            sessionChanged(_session);
+        co_return true;
+    }
+    throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
+}
+
+ApiException CoreApi::_error(int status, const QJsonValue& body, const std::optional<QString>& correlationId) {
+    if (!body.isObject() || !body.toObject().value(QStringLiteral("error")).isObject())
+        return ApiException(status);
+    const QJsonObject envelope = body.toObject().value(QStringLiteral("error")).toObject();
+    const auto text = [&](const QString& name, const QString& fallback) -> QString {
+        const QJsonValue value = envelope.value(name);
+        if (value.isUndefined() || value.isNull())
+            return fallback;
+        if (!value.isString())
+            throw FormatException(QStringLiteral("the error's \"") + name + QStringLiteral("\" is not a text"));
+        return value.toString();
+    };
+    const QJsonValue detailsValue = envelope.value(QStringLiteral("details"));
+    if (!detailsValue.isUndefined() && !detailsValue.isNull() && !detailsValue.isObject())
+        throw FormatException(QStringLiteral("the error's \"details\" is not an object"));
+    const QJsonObject details = detailsValue.toObject();
+    if (details.value(QStringLiteral("rule")) == QStringLiteral("MODULE_DISABLED") && moduleDisabled)
+        QTimer::singleShot(0, this, [this] {
+            if (moduleDisabled)
+                moduleDisabled();
+        });
+    const QString code = text(QStringLiteral("code"), QStringLiteral("INTERNAL_ERROR"));
+    const QString message = text(QStringLiteral("message"), QString());
+    std::optional<QString> correlation = correlationId;
+    const QJsonValue envelopeId = envelope.value(QStringLiteral("correlationId"));
+    if (envelopeId.isString())
+        correlation = envelopeId.toString();
+    return ApiException(status, code, message, details, correlation);
+}
+
+QCoro::Task<QJsonValue> CoreApi::get(QString path, std::optional<ApiQuery> query) {
+    auto pending3 = _send("GET", std::move(path), SendOptions{.query = std::move(query)});
+    co_return co_await std::move(pending3);
+}
+
+QCoro::Task<QJsonValue> CoreApi::post(QString path, QJsonValue body, std::optional<ApiVersion> version) {
+    auto pending4 = _send("POST", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
+    co_return co_await std::move(pending4);
+}
+
+QCoro::Task<QJsonValue> CoreApi::put(QString path, QJsonValue body, std::optional<ApiVersion> version) {
+    auto pending5 = _send("PUT", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
+    co_return co_await std::move(pending5);
+}
+
+QCoro::Task<QJsonValue> CoreApi::patch(QString path, QJsonValue body, std::optional<ApiVersion> version) {
+    auto pending6 = _send("PATCH", std::move(path),
+                             SendOptions{.body = std::move(body), .version = std::move(version)});
+    co_return co_await std::move(pending6);
+}
+
+QCoro::Task<QJsonValue> CoreApi::del(QString path, QJsonValue body, std::optional<ApiQuery> query) {
+    auto pending7 = _send("DELETE", std::move(path), SendOptions{.body = std::move(body), .query = std::move(query)});
+    co_return co_await std::move(pending7);
+}
+
+QCoro::Task<QJsonValue> CoreApi::postDraft(QString path, QJsonValue body, QString key) {
+    auto pending8 = _send("POST", std::move(path),
+                             SendOptions{.body = std::move(body), .idempotencyKey = std::move(key)});
+    co_return co_await std::move(pending8);
+}
+
+QCoro::Task<QJsonValue> CoreApi::postOnce(QString path, QJsonValue body, QString name) {
+    auto pending9 = _once("POST", std::move(path), std::move(body), std::move(name));
+    co_return co_await std::move(pending9);
+}
+
+QCoro::Task<QJsonValue> CoreApi::putOnce(QString path, QJsonValue body, QString name) {
+    auto pending10 = _once("PUT", std::move(path), std::move(body), std::move(name));
+    co_return co_await std::move(pending10);
+}
+
+QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonValue body, QString name) {
+    // The keys may be replaced meanwhile; this operation stays with the store it began in.
+    const std::shared_ptr<OperationKeys> keys = _keys;
+    auto pending11 = keys->open(name);
+    const QString key = co_await std::move(pending11);
+    QJsonValue result;
+    std::optional<ApiException> refusal;
+    std::exception_ptr failure;
+    try {
+        auto pending12 = _send(method, path, SendOptions{.body = body, .idempotencyKey = key});
+        result = co_await std::move(pending12);
+    } catch (const ApiException& error) {
+        refusal = error;
+        failure = std::current_exception();
+    }
+    if (refusal) {
+        if (refusal->code == QStringLiteral("IDEMPOTENCY_KEY_REUSED")) {
+            auto pending13 = keys->recorded(name);
+            co_await std::move(pending13);
+            throw OperationRecorded(name, keys);
+        }
+        const int status = refusal->statusCode;
+        // A definite refusal frees the name; an uncertain one keeps the key for the retry.
+        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429) {
+            auto pending14 = keys->close(name);
+            co_await std::move(pending14);
+        }
+        std::rethrow_exception(failure);
+    }
+    auto pending15 = keys->close(name);
+    co_await std::move(pending15);
+    co_return result;
+}
+
+QCoro::Task<QJsonValue> CoreApi::postFile(QString path, QByteArray bytes, QString contentType,
+                                          std::optional<ApiQuery> query) {
+    auto pending16 = _send("POST", std::move(path),
+                             SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)},
+                                         .query = std::move(query)});
+    co_return co_await std::move(pending16);
+}
+
+QCoro::Task<QJsonValue> CoreApi::putFile(QString path, QByteArray bytes, QString contentType) {
+    auto pending17 = _send("PUT", std::move(path),
+                             SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
+    co_return co_await std::move(pending17);
+}
+
+QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQuery> query) {
+    const auto token = [this]() -> std::optional<QString> {
+        return _session ? std::optional<QString>(_session->accessToken) : std::nullopt;
+    };
+    auto pending18 = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt);
+    Answer answer = co_await std::move(pending18);
+    if (answer.status == 401 && _session) {
+        const bool renewed = co_await _refresh();
+        if (renewed) {
+            auto pending19 = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt);
+            answer = co_await std::move(pending19);
+        }
+    }
+    if (gatewayDown(answer.status, answer.body))
+        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status));
+    co_return answer;
+}
+
+QCoro::Task<QString> CoreApi::getText(QString path, std::optional<ApiQuery> query) {
+    auto pending20 = _single(std::move(path), std::move(query));
+    const Answer answer = co_await std::move(pending20);
+    if (answer.status >= 400)
+        throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
+    if (!strictUtf8(answer.body))
+        throw FormatException(QStringLiteral("the server's text is not UTF-8"));
+    QString text = QString::fromUtf8(answer.body);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    co_return text;
+}
+
+QCoro::Task<QByteArray> CoreApi::getBytes(QString path, std::optional<ApiQuery> query) {
+    auto pending21 = _single(std::move(path), std::move(query));
+    const Answer answer = co_await std::move(pending21);
+    if (answer.status >= 400)
+        throw _error(answer.status, QJsonValue(QJsonValue::Null), answer.correlationId);
+    co_return answer.body;
+}
+
+QCoro::Task<QByteArray> CoreApi::download(QString path) {
+    auto pending22 = _single(std::move(path), std::nullopt);
+    const Answer answer = co_await std::move(pending22);
+    if (answer.status >= 400)
+        throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
+    co_return answer.body;
+}
+
+Session CoreApi::accept(const QJsonObject& answer) {
+    const QJsonValue access = answer.value(QStringLiteral("accessToken"));
+    const QJsonValue refresh = answer.value(QStringLiteral("refreshToken"));
+    if (!access.isString() || !refresh.isString())
+        throw FormatException(QStringLiteral("the sign-in answer has no tokens"));
+    Session session{access.toString(), refresh.toString(),
+                    answer.value(QStringLiteral("mustChangePassword")).toBool(false)};
+    _session = session;
+    if (sessionChanged)
+        sessionChanged(_session);
+    return session;
+}
+
+QCoro::Task<Session> CoreApi::_open(QString path, QJsonObject body) {
+    auto pending23 = _send("POST", std::move(path), SendOptions{.auth = false, .body = body});
+    const QJsonValue answer = co_await std::move(pending23);
+    co_return accept(requireObject(answer));
+}
+
+QCoro::Task<Session> CoreApi::loginWithCode(QString challenge, QString code) {
+    QJsonObject body;
+    body.insert(QStringLiteral("challenge"), challenge);
+    body.insert(QStringLiteral("code"), code);
+    auto pending24 = _open(QStringLiteral("/auth/login/second-factor"), body);
+    co_return co_await std::move(pending24);
+}
+
+QCoro::Task<QJsonObject> CoreApi::enrolSetup(QString challenge) {
+    QJsonObject body;
+    body.insert(QStringLiteral("challenge"), challenge);
+    auto pending25 = _send("POST", QStringLiteral("/auth/login/second-factor/setup"),
+                                             SendOptions{.auth = false, .body = body});
+    const QJsonValue answer = co_await std::move(pending25);
+    co_return requireObject(answer);
+}
+
+QCoro::Task<QJsonObject> CoreApi::enrolConfirm(QString challenge, QString code) {
+    QJsonObject body;
+    body.insert(QStringLiteral("challenge"), challenge);
+    body.insert(QStringLiteral("code"), code);
+    auto pending26 = _send("POST", QStringLiteral("/auth/login/second-factor/confirm"),
+                                             SendOptions{.auth = false, .body = body});
+    const QJsonValue answer = co_await std::move(pending26);
+    co_return requireObject(answer);
+}
+
+QCoro::Task<void> CoreApi::logout() {
+    const std::optional<Session> old = std::exchange(_session, std::nullopt);
+    if (sessionChanged)
+        sessionChanged(std::nullopt);
+    if (!old)
+        co_return;
+    try {
+        auto pending27 = _raw("POST", QStringLiteral("/auth/logout"), QJsonValue(QJsonObject()), std::nullopt,
+                      old->accessToken, std::nullopt, std::nullopt);
+        co_await std::move(pending27);
+    } catch (...) {
+        // Signing out never fails on the server's account.
+    }
+}
+
+QCoro::Task<bool> CoreApi::resume(QString refreshToken) {
+    _session = Session{QString(), std::move(refreshToken), false};
+    try {
+        co_return co_await _refresh();
+    } catch (...) {
+        _session.reset();
+        throw;
+    }
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The program's only way to the network's server: JSON over HTTP to one base address, the
+// signed-in user's bearer token with one shared refresh, an idempotency key on every changing
+// request, record versions as preconditions, the error envelope as ApiException and an
+// unreachable server as OfflineException, and whether the server is reachable (link).
+
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "api/operation_keys.h"
+#include "async/shared_task.h"
+#include "connect/pinned_client_io.h"
+#include "connect/tabro_link.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+struct Session {
+    QString accessToken;  // memory only
+    QString refreshToken;
+    bool mustChangePassword = false;
+};
+
+struct FileBody {
+    QByteArray bytes;
+    QString contentType;
+};
+
+// A record version for "If-Match": a number or a text.
+struct ApiVersion {
+    ApiVersion(qint64 number) : text(QString::number(number)) {}
+    ApiVersion(QString value) : text(std::move(value)) {}
+    ApiVersion(const char* value) : text(QString::fromUtf8(value)) {}
+    QString text;
+};
+
+class CoreApi : public QObject {
+    Q_OBJECT
+public:
+    explicit CoreApi(QString baseUrl, QObject* parent = nullptr);
+    ~CoreApi() override;
+
+    // The base address; a new one drops the certificate pin (the route is the main server again).
+    QString baseUrl() const { return _baseUrl; }
+    void setBaseUrl(QString baseUrl);
+    // A branch's own server: the base address and the SHA-256 of its certificate, which is
+    // accepted only on that address's host and port.
+    void useEdge(QString baseUrl, QString pin);
+    std::optional<QString> pin() const;
+
+    // Limits for the answer's head and then its body; 15 s each.
+    void setTimeouts(std::chrono::milliseconds head, std::chrono::milliseconds body);
+    std::chrono::milliseconds timeout() const { return _headLimit; }
+
+    const std::optional<Session>& session() const { return _session; }
+    TabroLink link() const { return _link; }
+
+    std::function<QCoro::Task<bool>()> retryRoute;
+    std::function<void()> moduleDisabled;
+    std::function<QString()> acceptLanguage;
+    std::function<void(const std::optional<Session>&)> sessionChanged;
+
+    std::shared_ptr<OperationKeys> keys() const { return _keys; }
+    void setKeys(std::shared_ptr<OperationKeys> keys) { _keys = std::move(keys); }
+
+    QCoro::Task<QJsonValue> get(QString path, std::optional<ApiQuery> query = std::nullopt);
+    QCoro::Task<QJsonValue> post(QString path, QJsonValue body = QJsonObject(),
+                                 std::optional<ApiVersion> version = std::nullopt);
+    QCoro::Task<QJsonValue> put(QString path, QJsonValue body, std::optional<ApiVersion> version = std::nullopt);
+    QCoro::Task<QJsonValue> patch(QString path, QJsonValue body, std::optional<ApiVersion> version = std::nullopt);
+    // DELETE ("delete" is taken by the language).
+    QCoro::Task<QJsonValue> del(QString path, QJsonValue body = QJsonObject(),
+                                std::optional<ApiQuery> query = std::nullopt);
+    // POST with the caller's idempotency key.
+    QCoro::Task<QJsonValue> postDraft(QString path, QJsonValue body, QString key);
+    // Named exactly-once operations: the name's stored key until the server took or refused it.
+    QCoro::Task<QJsonValue> postOnce(QString path, QJsonValue body, QString name);
+    QCoro::Task<QJsonValue> putOnce(QString path, QJsonValue body, QString name);
+    QCoro::Task<QJsonValue> postFile(QString path, QByteArray bytes, QString contentType,
+                                     std::optional<ApiQuery> query = std::nullopt);
+    QCoro::Task<QJsonValue> putFile(QString path, QByteArray bytes, QString contentType);
+    QCoro::Task<QString> getText(QString path, std::optional<ApiQuery> query = std::nullopt);
+    QCoro::Task<QByteArray> getBytes(QString path, std::optional<ApiQuery> query = std::nullopt);
+    QCoro::Task<QByteArray> download(QString path);
+
+    // A sign-in answer becomes the session; FormatException when the tokens are not texts.
+    Session accept(const QJsonObject& answer);
+    QCoro::Task<void> logout();
+    QCoro::Task<bool> resume(QString refreshToken);
+    QCoro::Task<Session> loginWithCode(QString challenge, QString code);
+    QCoro::Task<QJsonObject> enrolSetup(QString challenge);
+    QCoro::Task<QJsonObject> enrolConfirm(QString challenge, QString code);
+
+Q_SIGNALS:
+    void linkChanged(TabroLink link);
+
+private:
+    using Body = std::variant<std::monostate, QJsonValue, FileBody>;
+    struct Answer {
+        int status = 0;
+        QByteArray body;
+        std::optional<QString> correlationId;
+    };
+    struct SendOptions {
+        bool auth = true;
+        Body body;
+        std::optional<QString> idempotencyKey;
+        std::optional<ApiQuery> query;
+        std::optional<ApiVersion> version;
+    };
+
+    QCoro::Task<Answer> _raw(QByteArray method, QString path, Body body, std::optional<ApiQuery> query,
+                             std::optional<QString> token, std::optional<QString> key,
+                             std::optional<ApiVersion> version);
+    QCoro::Task<QJsonValue> _send(QByteArray method, QString path, SendOptions options);
+    TabroSharedTask<bool> _refresh();
+    QCoro::Task<bool> _refreshOnce();
+    ApiException _error(int status, const QJsonValue& body, const std::optional<QString>& correlationId);
+    QCoro::Task<QJsonValue> _once(QByteArray method, QString path, QJsonValue body, QString name);
+    QCoro::Task<Session> _open(QString path, QJsonObject body);
+    QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query);
+    void _setLink(TabroLink link);
+
+    QString _baseUrl;
+    std::chrono::milliseconds _headLimit{15000};
+    std::chrono::milliseconds _bodyLimit{15000};
+    TabroPinnedClient* _client;
+    std::optional<Session> _session;
+    TabroLink _link = TabroLink::online;
+    std::shared_ptr<OperationKeys> _keys;
+    TabroSingleFlight<bool> _refreshing;
+};

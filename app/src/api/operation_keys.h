@@ -1,0 +1,54 @@
+#pragma once
+// One idempotency key per named operation, kept on the machine until the server has taken or
+// refused the operation, so that a repetition (also after a restart) reuses the same key.
+// Keys are kept per user; every change is read, made and written in one locked step, so two
+// running instances of the program never lose each other's keys.
+
+#include "store/settings_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+class OperationKeys;
+
+// The server already recorded this operation under its key.
+class OperationRecorded : public std::exception {
+public:
+    OperationRecorded(QString name, std::shared_ptr<OperationKeys> keys);
+    QString name;
+    std::shared_ptr<OperationKeys> keys;
+    // Frees the name, so that the next attempt is a new operation with a new key.
+    QCoro::Task<void> release() const;
+    const char* what() const noexcept override { return _text.c_str(); }
+
+private:
+    std::string _text;
+};
+
+class OperationKeys : public std::enable_shared_from_this<OperationKeys> {
+public:
+    explicit OperationKeys(std::shared_ptr<SettingsStore> store);
+
+    // The name's key, a new stored one when it has none; OperationRecorded when recorded.
+    QCoro::Task<QString> open(QString name);
+    // Forgets the name's key and its recorded mark.
+    QCoro::Task<void> close(QString name);
+    // Marks the name as recorded by the server.
+    QCoro::Task<void> recorded(QString name);
+    // The keys from now on belong to this user; another user's keys stay stored for them.
+    QCoro::Task<void> signedIn(QString userId);
+
+    std::optional<QString> owner() const { return _owner; }
+    std::shared_ptr<SettingsStore> store() const { return _store; }
+    // Where the current owner's keys are stored.
+    QString storeKey() const;
+
+private:
+    std::shared_ptr<SettingsStore> _store;
+    std::optional<QString> _owner;
+};

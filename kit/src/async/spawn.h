@@ -1,0 +1,48 @@
+#pragma once
+// Work that runs on without being awaited: the task is kept alive until it ends, and a
+// failure is logged instead of escaping into the event loop or vanishing.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+namespace tabro_async_detail {
+void logFailure(const QString& what, std::exception_ptr error);
+
+template<typename T>
+QCoro::Task<void> guarded(QCoro::Task<T> task, QString what) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        logFailure(what, std::current_exception());
+    }
+}
+
+template<typename F>
+QCoro::Task<void> guardedCallable(F make, QString what) {
+    try {
+        co_await make();
+    } catch (...) {
+        logFailure(what, std::current_exception());
+    }
+}
+} // namespace tabro_async_detail
+
+// Runs a task that is already started on to its end.
+template<typename T>
+void spawn(QCoro::Task<T>&& task, const QString& what = {}) {
+    tabro_async_detail::guarded(std::move(task), what);
+}
+
+// Starts the task a callable makes; the callable (and its captures) lives until the end.
+template<typename F>
+    requires std::is_invocable_v<F&>
+void spawn(F make, const QString& what = {}) {
+    tabro_async_detail::guardedCallable(std::move(make), what);
+}
+
+// How many spawned tasks failed so far in this process (for tests).
+int spawnFailures();

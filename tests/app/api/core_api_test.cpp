@@ -1,0 +1,469 @@
+// The server client against a real HTTP(S) server: tokens, repetitions, time limits, the
+// error envelope, exactly-once keys across restarts and the certificate pin.
+#include "api/core_api.h"
+#include "api/uuid.h"
+#include "await_task.h"
+#include "fake_server.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString base = QStringLiteral("/api/v1");
+
+QString closedPortUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
+}
+
+template<typename T>
+TabroSharedTask<T> started(QCoro::Task<T>&& task) {
+    return TabroSharedTask<T>(std::move(task));
+}
+
+void signIn(CoreApi& api, const QString& access = QStringLiteral("old")) {
+    api.accept(QJsonObject{{"accessToken", access}, {"refreshToken", "r1"}});
+}
+
+template<typename E, typename T>
+E failureOf(QCoro::Task<T>&& task) {
+    try {
+        awaitTask(std::move(task));
+    } catch (const E& e) {
+        return e;
+    }
+    throw std::runtime_error("the expected failure did not happen");
+}
+} // namespace
+
+class CoreApiTokenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void twoExpiredRequestsShareOneRefresh() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        const auto byToken = [](const FakeRequest& r) {
+            if (r.header("Authorization") == "Bearer new")
+                return FakeResponse::json(QJsonObject{{"path", r.path}});
+            return FakeResponse::error(401, "UNAUTHORIZED");
+        };
+        server.on("GET", base + "/a", byToken);
+        server.on("GET", base + "/b", byToken);
+        server.on("POST", base + "/auth/refresh",
+                  FakeResponse::json(QJsonObject{{"accessToken", "new"}, {"refreshToken", "r2"}}).delayHead(100));
+        CoreApi api(server.url(base));
+        QList<std::optional<Session>> told;
+        api.sessionChanged = [&](const std::optional<Session>& s) { told << s; };
+        signIn(api);
+
+        const auto a = started(api.get("/a"));
+        const auto b = started(api.get("/b"));
+        QCOMPARE(awaitTask(a.wait()).toObject()["path"].toString(), base + "/a");
+        QCOMPARE(awaitTask(b.wait()).toObject()["path"].toString(), base + "/b");
+        QCOMPARE(server.count("POST", base + "/auth/refresh"), 1);
+        QCOMPARE(server.requests("POST", base + "/auth/refresh").first().json(),
+                 QJsonValue(QJsonObject{{"refreshToken", "r1"}}));
+        QVERIFY(!server.requests("POST", base + "/auth/refresh").first().hasHeader("Authorization"));
+        QCOMPARE(server.count("GET", base + "/a"), 2);
+        QCOMPARE(server.count("GET", base + "/b"), 2);
+        QCOMPARE(api.session()->refreshToken, QString("r2"));
+        QCOMPARE(told.last()->accessToken, QString("new"));
+
+        // A request whose 401 comes after another one renewed the token repeats without a refresh.
+        server.clearLog();
+        server.on("POST", base + "/auth/refresh",
+                  FakeResponse::json(QJsonObject{{"accessToken", "newer"}, {"refreshToken", "r3"}}));
+        server.on("GET", base + "/a", [](const FakeRequest& r) {
+            return r.header("Authorization") == "Bearer newer" ? FakeResponse::json(QJsonObject{})
+                                                               : FakeResponse::error(401, "UNAUTHORIZED").delayHead(300);
+        });
+        server.queue("GET", base + "/b", FakeResponse::error(401, "UNAUTHORIZED"));
+        server.on("GET", base + "/b", FakeResponse::json(QJsonObject{}));
+        const auto late = started(api.get("/a"));
+        awaitTask(api.get("/b"));
+        awaitTask(late.wait());
+        QCOMPARE(server.count("POST", base + "/auth/refresh"), 1);
+        QCOMPARE(server.count("GET", base + "/a"), 2);
+        QCOMPARE(server.count("GET", base + "/b"), 2);
+    }
+
+    void secondUnauthorizedAfterRefreshIsRaised() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", base + "/me", FakeResponse::error(401, "UNAUTHORIZED", "Войдите снова"));
+        server.on("POST", base + "/auth/refresh",
+                  FakeResponse::json(QJsonObject{{"accessToken", "new"}, {"refreshToken", "r2"}}));
+        CoreApi api(server.url(base));
+        signIn(api);
+        const auto e = failureOf<ApiException>(api.get("/me"));
+        QCOMPARE(e.statusCode, 401);
+        QCOMPARE(e.message, QString("Войдите снова"));
+        QCOMPARE(server.count("POST", base + "/auth/refresh"), 1);
+        QCOMPARE(server.count("GET", base + "/me"), 2);
+    }
+
+    void refusedRefreshEndsTheSession() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", base + "/me", FakeResponse::error(401, "UNAUTHORIZED"));
+        server.on("POST", base + "/auth/refresh", FakeResponse::error(401, "UNAUTHORIZED"));
+        CoreApi api(server.url(base));
+        int dropped = 0;
+        api.sessionChanged = [&](const std::optional<Session>& s) { dropped += s ? 0 : 1; };
+        signIn(api);
+        QCOMPARE(failureOf<ApiException>(api.get("/me")).statusCode, 401);
+        QVERIFY(!api.session());
+        QCOMPARE(dropped, 1);
+        QCOMPARE(server.count("GET", base + "/me"), 1);
+
+        // resume: a refused kept token answers false; a good one gives a session.
+        QVERIFY(!awaitTask(api.resume("kept")));
+        QVERIFY(!api.session());
+        server.on("POST", base + "/auth/refresh",
+                  FakeResponse::json(QJsonObject{{"accessToken", "a3"}, {"refreshToken", "r3"}}));
+        QVERIFY(awaitTask(api.resume("kept")));
+        QCOMPARE(api.session()->accessToken, QString("a3"));
+        QCOMPARE(server.requests("POST", base + "/auth/refresh").last().json().toObject()["refreshToken"],
+                 QJsonValue("kept"));
+
+        // logout: the session goes at once, the server is told with the old token.
+        server.on("POST", base + "/auth/logout", FakeResponse::empty());
+        awaitTask(api.logout());
+        QVERIFY(!api.session());
+        QCOMPARE(server.requests("POST", base + "/auth/logout").first().header("Authorization"), QByteArray("Bearer a3"));
+        QVERIFY(!server.requests("POST", base + "/auth/logout").first().hasHeader("Idempotency-Key"));
+    }
+
+    void signInAnswers() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("POST", base + "/auth/login/second-factor",
+                  FakeResponse::json(QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}, {"mustChangePassword", true}}));
+        CoreApi api(server.url(base));
+        const Session s = awaitTask(api.loginWithCode("ch", "123456"));
+        QVERIFY(s.mustChangePassword);
+        const FakeRequest sent = server.requests().first();
+        QCOMPARE(sent.json(), QJsonValue(QJsonObject{{"challenge", "ch"}, {"code", "123456"}}));
+        QVERIFY(!sent.hasHeader("Authorization"));
+        QVERIFY(sent.hasHeader("Idempotency-Key"));
+        QVERIFY_THROWS_EXCEPTION(FormatException, api.accept(QJsonObject{{"accessToken", 5}, {"refreshToken", "r"}}));
+        QCOMPARE(api.session()->accessToken, QString("a"));
+    }
+};
+
+class CoreApiOfflineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void changingRequestIsSentTwiceWithOneKey() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        // Never answers within the (shortened) head limit: the server is as good as gone.
+        server.on("POST", base + "/payments", FakeResponse::json(QJsonObject{}).delayHead(2000));
+        server.on("GET", base + "/list", FakeResponse::json(QJsonObject{}).delayHead(2000));
+        CoreApi api(server.url(base));
+        api.setTimeouts(150ms, 150ms);
+        int asked = 0;
+        api.retryRoute = [&]() -> QCoro::Task<bool> {
+            ++asked;
+            co_return true;
+        };
+        QSignalSpy links(&api, &CoreApi::linkChanged);
+
+        const auto e = failureOf<OfflineException>(api.post("/payments", QJsonObject{{"sum", "10.00"}}));
+        QVERIFY(e.cause.contains("time-out"));
+        const auto posts = server.requests("POST", base + "/payments");
+        QCOMPARE(posts.size(), 2);
+        QVERIFY(!posts[0].header("Idempotency-Key").isEmpty());
+        QCOMPARE(posts[0].header("Idempotency-Key"), posts[1].header("Idempotency-Key"));
+        QCOMPARE(asked, 1);  // the route may change for later requests
+        QCOMPARE(api.link(), TabroLink::offline);
+        QCOMPARE(links.size(), 1);
+
+        failureOf<OfflineException>(api.get("/list", ApiQuery{{"q", "+7 701"}}));
+        const auto gets = server.requests("GET", base + "/list");
+        QCOMPARE(gets.size(), 3);
+        for (const FakeRequest& r : gets) {
+            QVERIFY(!r.hasHeader("Idempotency-Key"));
+            QCOMPARE(r.query.queryItemValue("q", QUrl::FullyDecoded), QString("+7 701"));
+        }
+        QVERIFY(gets[0].rawTarget.endsWith("q=%2B7%20701"));
+        QCOMPARE(asked, 2);
+    }
+
+    void unreachableServerWithoutRouteChange() {
+        CoreApi api(closedPortUrl());
+        int asked = 0;
+        api.retryRoute = [&]() -> QCoro::Task<bool> {
+            ++asked;
+            co_return false;
+        };
+        failureOf<OfflineException>(api.get("/list"));
+        QCOMPARE(asked, 1);
+        QCOMPARE(api.link(), TabroLink::offline);
+    }
+
+    void gatewayAnswersAndTheLink() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        CoreApi api(server.url(base));
+        QSignalSpy links(&api, &CoreApi::linkChanged);
+
+        server.queue("GET", base + "/x", FakeResponse::error(503, "MAINTENANCE", "Сервер обновляется"));
+        const auto refusal = failureOf<ApiException>(api.get("/x"));
+        QCOMPARE(refusal.statusCode, 503);
+        QCOMPARE(refusal.code, QString("MAINTENANCE"));
+        QCOMPARE(api.link(), TabroLink::online);
+
+        server.queue("GET", base + "/x", FakeResponse::gatewayPage(503));
+        QCOMPARE(failureOf<OfflineException>(api.get("/x")).cause, QString("HTTP 503"));
+        QCOMPARE(server.count("GET", base + "/x"), 2);  // a gateway answer is not repeated
+        QCOMPARE(api.link(), TabroLink::offline);
+
+        server.queue("GET", base + "/x", FakeResponse::error(504, "GATEWAY", "Нет ответа"));
+        QCOMPARE(failureOf<ApiException>(api.get("/x")).statusCode, 504);
+        QCOMPARE(api.link(), TabroLink::online);
+        QCOMPARE(links.size(), 2);
+    }
+
+    void headAndBodyLimits() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        const QJsonObject big{{"text", QString(4000, u'x')}};
+        server.on("GET", base + "/slow-head", FakeResponse::json(big).delayHead(1500));
+        server.on("GET", base + "/slow-body", FakeResponse::json(big).delayHead(200).stallBody(1500));
+        server.on("GET", base + "/in-time", FakeResponse::json(big).delayHead(200).stallBody(200));
+        CoreApi api(server.url(base));
+        api.setTimeouts(400ms, 400ms);
+        QVERIFY(failureOf<OfflineException>(api.get("/slow-head")).cause.contains("waiting"));
+        QVERIFY(failureOf<OfflineException>(api.get("/slow-body")).cause.contains("reading"));
+        // Each wait has its own limit: 200 ms + 200 ms stays within both.
+        QCOMPARE(awaitTask(api.get("/in-time")).toObject(), big);
+        QCOMPARE(api.link(), TabroLink::online);
+    }
+};
+
+class CoreApiRequestTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void headersBodiesAndVersions() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.setFallback([](const FakeRequest& r) {
+            if (r.path.endsWith("/text"))
+                return FakeResponse::text("\xEF\xBB\xBF" "Привет");
+            if (r.path.endsWith("/number"))
+                return FakeResponse::text("42", 200, "application/json");
+            return FakeResponse::json(QJsonObject{{"ok", true}});
+        });
+        CoreApi api(server.url(base));
+        api.acceptLanguage = [] { return QStringLiteral("kk, ru;q=0.5"); };
+        signIn(api, "tok");
+
+        awaitTask(api.put(apiPath({"items", "a/b c?#", "..x"}), QJsonObject{{"name", "Соль"}}, 3));
+        FakeRequest r = server.requests().last();
+        QCOMPARE(r.method, QByteArray("PUT"));
+        QCOMPARE(r.rawTarget, QByteArray("/api/v1/items/a%2Fb%20c%3F%23/..x"));
+        QCOMPARE(r.path, QString("/api/v1/items/a/b c?#/..x"));
+        for (const QString& bad : {QString(), QString("."), QString("..")})
+            QVERIFY_THROWS_EXCEPTION(FormatException, apiPath({"items", bad, "post"}));
+        QCOMPARE(apiQuery({{"q", "+7 701"}, {"a&b", "=/"}}), QString("q=%2B7%20701&a%26b=%3D%2F"));
+        QCOMPARE(r.header("If-Match"), QByteArray("\"3\""));
+        QCOMPARE(r.header("Accept"), QByteArray("application/json"));
+        QCOMPARE(r.header("X-Client"), QByteArray("tabro-business/0.1.0"));
+        QCOMPARE(r.header("Accept-Language"), QByteArray("kk, ru;q=0.5"));
+        QCOMPARE(r.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+        QCOMPARE(r.header("Authorization"), QByteArray("Bearer tok"));
+        QCOMPARE(r.json(), QJsonValue(QJsonObject{{"name", "Соль"}}));
+        QCOMPARE(QString::fromLatin1(r.header("Idempotency-Key")).size(), 36);
+
+        awaitTask(api.patch("/items/1", QJsonObject{}, "v7"));
+        QCOMPARE(server.requests().last().header("If-Match"), QByteArray("\"v7\""));
+        awaitTask(api.post("/items"));
+        QCOMPARE(server.requests().last().json(), QJsonValue(QJsonObject{}));
+        QVERIFY(!server.requests().last().hasHeader("If-Match"));
+        awaitTask(api.del("/items/1", QJsonObject{}, ApiQuery{{"reason", "a&b=c"}}));
+        QCOMPARE(server.requests().last().query.queryItemValue("reason", QUrl::FullyDecoded), QString("a&b=c"));
+        awaitTask(api.postDraft("/drafts", QJsonObject{}, "draft-key"));
+        QCOMPARE(server.requests().last().header("Idempotency-Key"), QByteArray("draft-key"));
+        awaitTask(api.postFile("/files", "\x89PNG", "image/png", ApiQuery{{"kind", "slip"}}));
+        r = server.requests().last();
+        QCOMPARE(r.header("Content-Type"), QByteArray("image/png"));
+        QCOMPARE(r.body, QByteArray("\x89PNG"));
+        awaitTask(api.get("/list"));
+        QVERIFY(!server.requests().last().hasHeader("Idempotency-Key"));
+        QVERIFY(!server.requests().last().hasHeader("Content-Type"));
+
+        QCOMPARE(awaitTask(api.getText("/text")), QString("Привет"));
+        QCOMPARE(awaitTask(api.get("/number")), QJsonValue(42));
+        QCOMPARE(awaitTask(api.download("/text")), QByteArray("\xEF\xBB\xBF" "Привет"));
+    }
+
+    void errorEnvelopes() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        CoreApi api(server.url(base));
+        int moduleCalls = 0;
+        api.moduleDisabled = [&] { ++moduleCalls; };
+
+        server.queue("GET", base + "/e",
+                     FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "FORBIDDEN"},
+                                                                          {"details", QJsonObject{{"rule", "MODULE_DISABLED"}}}}}},
+                                        403)
+                         .header("x-correlation-id", "c-1"));
+        auto e = failureOf<ApiException>(api.get("/e"));
+        QCOMPARE(e.code, QString("FORBIDDEN"));
+        QCOMPARE(e.message, QString());
+        QCOMPARE(e.rule(), std::optional<QString>("MODULE_DISABLED"));
+        QCOMPARE(e.correlationId, std::optional<QString>("c-1"));
+        QCOMPARE(QString::fromUtf8(e.what()), QString("ApiException(403 FORBIDDEN: )"));
+        // The hook runs on a later turn of the event loop, once.
+        QTRY_COMPARE(moduleCalls, 1);
+
+        server.queue("GET", base + "/e", FakeResponse::text("<html>oops</html>", 500, "text/html"));
+        e = failureOf<ApiException>(api.get("/e"));
+        QCOMPARE(e.code, QString("INTERNAL_ERROR"));
+        QVERIFY(!e.correlationId);
+
+        server.queue("GET", base + "/e", FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", 7}}}}, 400));
+        failureOf<FormatException>(api.get("/e"));
+
+        server.queue("GET", base + "/e", FakeResponse::text("not json", 200, "application/json"));
+        failureOf<FormatException>(api.get("/e"));
+        server.queue("GET", base + "/e", FakeResponse::text("\xFF\xFE", 200, "text/plain"));
+        failureOf<FormatException>(api.getText("/e"));
+        QCOMPARE(moduleCalls, 1);
+    }
+};
+
+class CoreApiOnceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void namedOperationAcrossRestarts() {
+        TempSettings settings;
+        const QString ini = settings.path() + "/prefs.ini";
+        FakeServer server;
+        QVERIFY(server.listen());
+        const QString path = base + "/cash-orders";
+        const auto keyOf = [&](int i) { return server.requests("POST", path).at(i).header("Idempotency-Key"); };
+        const auto program = [&]() {
+            auto api = std::make_unique<CoreApi>(server.url(base));
+            api->setTimeouts(150ms, 150ms);
+            api->setKeys(std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini)));
+            awaitTask(api->keys()->signedIn("u1"));
+            return api;
+        };
+        const QJsonObject body{{"sum", "100.00"}};
+
+        auto api = program();
+        server.queue("POST", path, FakeResponse::error(500, "INTERNAL_ERROR"));
+        QCOMPARE(failureOf<ApiException>(api->postOnce("/cash-orders", body, "expense")).statusCode, 500);
+        api = program();  // restart
+        server.queue("POST", path, FakeResponse::json(QJsonObject{}).delayHead(1500));
+        server.queue("POST", path, FakeResponse::json(QJsonObject{}).delayHead(1500));
+        failureOf<OfflineException>(api->postOnce("/cash-orders", body, "expense"));
+        api = program();
+        server.queue("POST", path, FakeResponse::error(409, "CONFLICT"));
+        QCOMPARE(failureOf<ApiException>(api->postOnce("/cash-orders", body, "expense")).statusCode, 409);
+        QCOMPARE(server.count("POST", path), 4);
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(keyOf(i), keyOf(0));
+
+        // 409 closed the name: a new key, which the server says it has seen already.
+        api = program();
+        server.queue("POST", path, FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED"));
+        OperationRecorded recorded =
+            failureOf<OperationRecorded>(api->postOnce("/cash-orders", body, "expense"));
+        QCOMPARE(recorded.name, QString("expense"));
+        QCOMPARE(QString::fromUtf8(recorded.what()), QString("OperationRecorded(expense)"));
+        QVERIFY(keyOf(4) != keyOf(0));
+        api = program();
+        failureOf<OperationRecorded>(api->postOnce("/cash-orders", body, "expense"));
+        QCOMPARE(server.count("POST", path), 5);  // not sent at all
+
+        awaitTask(recorded.release());
+        server.on("POST", path, FakeResponse::json(QJsonObject{{"id", "co-1"}}, 201));
+        server.on("PUT", path, FakeResponse::json(QJsonObject{{"id", "co-1"}}));
+        QCOMPARE(awaitTask(api->postOnce("/cash-orders", body, "expense")).toObject()["id"], QJsonValue("co-1"));
+        QVERIFY(keyOf(5) != keyOf(4));
+        // Accepted: the name is free again.
+        awaitTask(api->putOnce("/cash-orders", body, "expense"));
+        QVERIFY(server.requests().last().header("Idempotency-Key") != keyOf(5));
+    }
+};
+
+class PinnedClientTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void selfSignedCertificateOnlyWithItsPin() {
+        FakeServer server(FakeServer::Scheme::Https);
+        QVERIFY(server.listen());
+        server.on("GET", base + "/status", FakeResponse::json(QJsonObject{{"edge", true}}));
+        const QString pin = FakeServer::certificateSha256();
+        QCOMPARE(pin.size(), 64);
+        QCOMPARE(tabroPinnedCertificate(FakeServer::certificate()), pin);
+
+        CoreApi api(server.url(base));
+        failureOf<OfflineException>(api.get("/status"));  // normal verification refuses it
+
+        api.useEdge(server.url(base), pin);
+        QCOMPARE(api.pin(), std::optional<QString>(pin));
+        QCOMPARE(awaitTask(api.get("/status")).toObject()["edge"], QJsonValue(true));
+
+        QString wrong = pin;
+        wrong[0] = wrong[0] == u'a' ? u'b' : u'a';
+
+        CoreApi other(server.url(base));
+        other.useEdge(server.url(base), wrong);
+        failureOf<OfflineException>(other.get("/status"));
+
+        // Back to the main server: the pin is gone.
+        api.setBaseUrl(server.url(base));
+        QVERIFY(!api.pin());
+        CoreApi fresh(server.url(base));
+        fresh.useEdge(server.url(base), pin);
+        fresh.setBaseUrl(server.url(base));
+        failureOf<OfflineException>(fresh.get("/status"));
+    }
+
+    void pinHoldsOnlyForItsHostAndPort() {
+        FakeServer server(FakeServer::Scheme::Https);
+        QVERIFY(server.listen());
+        server.on("GET", "/ok", FakeResponse::json(QJsonObject{}));
+        const QString pin = FakeServer::certificateSha256();
+        const auto fetch = [&](TabroPinnedClient& client, const QString& url) {
+            QNetworkReply* reply = client.get(QNetworkRequest(QUrl(url)));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            done.wait(10000);
+            const auto error = reply->error();
+            reply->deleteLater();
+            return error;
+        };
+        const QString direct = server.url("/ok");
+        const QString byName = QString(direct).replace("127.0.0.1", "localhost");
+        TabroPinnedClient client;
+        client.setPin(TabroPin{pin, "127.0.0.1", server.port()});
+        QCOMPARE(fetch(client, direct), QNetworkReply::NoError);
+        TabroPinnedClient otherHost;
+        otherHost.setPin(TabroPin{pin, "127.0.0.1", server.port()});
+        QCOMPARE(fetch(otherHost, byName), QNetworkReply::SslHandshakeFailedError);
+        TabroPinnedClient otherPort;
+        otherPort.setPin(TabroPin{pin, "127.0.0.1", server.port() + 1});
+        QCOMPARE(fetch(otherPort, direct), QNetworkReply::SslHandshakeFailedError);
+    }
+};
+
+TABRO_TEST(CoreApiTokenTest)
+TABRO_TEST(CoreApiOfflineTest)
+TABRO_TEST(CoreApiRequestTest)
+TABRO_TEST(CoreApiOnceTest)
+TABRO_TEST(PinnedClientTest)
+#include "core_api_test.moc"
