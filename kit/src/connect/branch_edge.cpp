@@ -70,7 +70,8 @@ QCoro::Task<std::optional<BranchEdge>> BranchEdgeBook::of(QString core, QString 
 }
 
 QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::optional<BranchEdge> edge) {
-    co_await _store->update(kBookKey, [core, branchId, edge](const std::optional<QString>& current) {
+    // A named change: GCC destroys a lambda temporary inside co_await twice.
+    const SettingsStore::Change change = [core, branchId, edge](const std::optional<QString>& current) {
         const std::optional<QJsonObject> book = readBook(current);
         QJsonObject edges;
         if (book && book->value(QStringLiteral("network")).isString() &&
@@ -82,7 +83,8 @@ QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::opti
             edges.remove(branchId);
         const QJsonObject next{{QStringLiteral("network"), core}, {QStringLiteral("edges"), edges}};
         return std::optional<QString>(QString::fromUtf8(QJsonDocument(next).toJson(QJsonDocument::Compact)));
-    });
+    };
+    co_await _store->update(kBookKey, change);
 }
 
 QCoro::Task<void> BranchEdgeBook::forget() { co_await _store->write(kBookKey, std::nullopt); }
@@ -129,6 +131,13 @@ QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
     co_return answer.ok;
 }
 
+void BranchEdgeRoute::_forgetEdgeConnections() {
+    // A kept-alive connection to the edge passed its check under the old pin; none may
+    // outlive it.
+    if (_p.client)
+        _p.client->clearConnectionCache();
+}
+
 void BranchEdgeRoute::_probePin(const std::optional<BranchEdge>& edge) {
     if (!_p.client)
         return;
@@ -159,8 +168,10 @@ QCoro::Task<bool> BranchEdgeRoute::_tryEdge(int generation, BranchEdge edge) {
     // Still on the main server: the probe's pin goes, unless a newer step set its own.
     const std::optional<TabroPin> now = _p.client ? _p.client->pin() : std::nullopt;
     if (!onEdge() && now && probing && now->sha256 == probing->sha256 && now->host == probing->host &&
-        now->port == probing->port)
+        now->port == probing->port) {
         _probePin(std::nullopt);
+        _forgetEdgeConnections();
+    }
     co_return false;
 }
 
@@ -180,6 +191,7 @@ void BranchEdgeRoute::_toCore() {
         return;
     }
     _p.setApi(*_core, std::nullopt);
+    _forgetEdgeConnections();
     _notify();
 }
 
