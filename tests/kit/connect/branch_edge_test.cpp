@@ -11,12 +11,21 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
 
 namespace {
 QString hex64(char c) { return QString(64, QLatin1Char(c)); }
+
+// The route's timers are its children; none may run once it has stopped.
+bool noTimerRuns(const QObject& route) {
+    for (const QTimer* timer : route.findChildren<QTimer*>())
+        if (timer->isActive())
+            return false;
+    return true;
+}
 
 struct Rig {
     FakeServer core;
@@ -191,9 +200,7 @@ private Q_SLOTS:
         awaitTask(rig.route->useBranch(rig.coreUrl(), std::nullopt));
         QCOMPARE(rig.base, rig.coreUrl());
         QCOMPARE(rig.client.pin(), std::nullopt);
-        const int polls = rig.edge.count("GET", "/edge/status");
-        QTest::qWait(120);  // several poll intervals: none may come
-        QCOMPARE(rig.edge.count("GET", "/edge/status"), polls);
+        QVERIFY(noTimerRuns(*rig.route));
     }
 
     void unknownUserThenRecheck() {
@@ -242,13 +249,18 @@ private Q_SLOTS:
         Rig rig({std::chrono::milliseconds(20), std::chrono::hours(1), std::chrono::seconds(2)});
         awaitTask(rig.route->useBranch(rig.coreUrl(), QString("b1")));
         QSignalSpy changed(rig.route.get(), &BranchEdgeRoute::changed);
+        // A status read in flight when the route is disposed changes nothing.
+        rig.edge.on("GET", "/edge/status", FakeResponse::json(QJsonObject{{"mode", "CORE_LOST"}}).delayHead(50));
+        const int reads = rig.edge.count("GET", "/edge/status");
+        QTRY_VERIFY(rig.edge.count("GET", "/edge/status") > reads);
         rig.route->dispose();
-        rig.edge.on("GET", "/edge/status", FakeResponse::json(QJsonObject{{"mode", "CORE_LOST"}}));
-        QTest::qWait(80);
+        QVERIFY(noTimerRuns(*rig.route));
+        // A read started after it ends after it.
+        QVERIFY(rig.reaches(rig.edge.url("/edge/status")));
+        QCoreApplication::processEvents();
         QCOMPARE(changed.size(), 0);
         QVERIFY(!rig.route->edgeAlone());
         // Destroyed with a probe in flight: nothing touches it afterwards.
-        rig.edge.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{}).delayHead(100));
         Rig second;
         awaitTask(second.route->useBranch(second.coreUrl(), QString("b1")));
         second.edge.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{}).delayHead(100));
