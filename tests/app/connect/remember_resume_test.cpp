@@ -30,22 +30,27 @@ class RememberResumeTest : public QObject {
 private Q_SLOTS:
     void resumesWithoutPassword() {
         logged().clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& message) { logged() += message + u'\n'; });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+                logged() += message + u'\n';
+            });
 
         FakeServer server;
         QVERIFY(server.listen());
         FakeServer directory;
         QVERIFY(directory.listen());
         const QString base = server.url("/api/v1");
-        directory.on("POST", "/api/v1/directory/sign-in",
-                     FakeResponse::json(QJsonObject{{"servers", QJsonArray{QJsonObject{{"serverUrl", base}}}}}));
+        directory.on(
+            "POST", "/api/v1/directory/sign-in",
+            FakeResponse::json(QJsonObject{{"servers", QJsonArray{QJsonObject{{"serverUrl", base}}}}}));
         server.on("POST", "/api/v1/auth/login",
-                  FakeResponse::json(QJsonObject{{"accessToken", "access-first"}, {"refreshToken", "refresh-first"}}));
+                  FakeResponse::json(
+                      QJsonObject{{"accessToken", "access-first"}, {"refreshToken", "refresh-first"}}));
         server.on("POST", "/api/v1/auth/refresh", [](const FakeRequest& request) {
             if (request.json().toObject().value("refreshToken").toString() != "refresh-first")
                 return FakeResponse::error(401, "UNAUTHORIZED");
-            return FakeResponse::json(QJsonObject{{"accessToken", "access-second"}, {"refreshToken", "refresh-second"}});
+            return FakeResponse::json(
+                QJsonObject{{"accessToken", "access-second"}, {"refreshToken", "refresh-second"}});
         });
         server.on("GET", "/api/v1/me", FakeResponse::json(QJsonObject{{"id", "u1"}}));
 
@@ -61,13 +66,15 @@ private Q_SLOTS:
             CoreApi api(base);
             TabroSerialChain writes;
             api.sessionChanged = [&](const std::optional<Session>& session) {
-                const std::optional<QString> token = session ? std::optional<QString>(session->refreshToken) : std::nullopt;
+                const std::optional<QString> token =
+                    session ? std::optional<QString>(session->refreshToken) : std::nullopt;
                 const bool forbid = session && session->mustChangePassword;
                 spawn(writes.run([&remember, token, forbid] { return remember->keep(token, forbid); }));
             };
             NetworkDirectory dir(directory.url("/api/v1"), directory.url("/probe"));
             QNetworkAccessManager client;
-            TabroPhoneSignIn phone(dir, [] { return TabroHeaders{}; }, &client);
+            TabroPhoneSignIn phone(
+                dir, [] { return TabroHeaders{}; }, &client);
             const TabroPhoneStep step = awaitTask(phone.signIn("+7 701 234 56 78", "password"));
             awaitTask(remember->learned(true, true));
             api.accept(std::get<TabroPhoneSigned>(step).answer);
@@ -84,7 +91,8 @@ private Q_SLOTS:
             CoreApi api(base);
             TabroSerialChain writes;
             api.sessionChanged = [&](const std::optional<Session>& session) {
-                const std::optional<QString> token = session ? std::optional<QString>(session->refreshToken) : std::nullopt;
+                const std::optional<QString> token =
+                    session ? std::optional<QString>(session->refreshToken) : std::nullopt;
                 spawn(writes.run([&remember, token] { return remember->keep(token, false); }));
             };
             const std::optional<QString> token = awaitTask(remember->token());
@@ -96,7 +104,8 @@ private Q_SLOTS:
             QCOMPARE(secrets.values().value("tabro.remember.refresh"), QString("refresh-second"));
         }
         QCOMPARE(server.count("POST", "/api/v1/auth/login"), 1);
-        QCOMPARE(server.requests("GET", "/api/v1/me").at(0).header("Authorization"), QByteArray("Bearer access-second"));
+        QCOMPARE(server.requests("GET", "/api/v1/me").at(0).header("Authorization"),
+                 QByteArray("Bearer access-second"));
 
         // The access tokens reached no store and no log.
         qInstallMessageHandler(previous);

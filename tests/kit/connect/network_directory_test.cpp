@@ -52,17 +52,20 @@ class NetworkDirectoryTest : public QObject {
 
 private Q_SLOTS:
     void construction() {
-        QCOMPARE(NetworkDirectory("https://dir.example.kz/api/v1///").base(), QString("https://dir.example.kz/api/v1"));
+        QCOMPARE(NetworkDirectory("https://dir.example.kz/api/v1///").base(),
+                 QString("https://dir.example.kz/api/v1"));
         QCOMPARE(NetworkDirectory().base(), QString::fromLatin1(kTabroDirectoryUrl));
         NetworkDirectory("http://localhost:3000/api/v1");
         NetworkDirectory("http://127.0.0.1/api/v1");
         NetworkDirectory("");
-        for (const char* bad : {"http://dir.example.kz/api/v1", "http://192.168.1.5/api", "ftp://dir.example.kz"}) {
+        for (const char* bad :
+             {"http://dir.example.kz/api/v1", "http://192.168.1.5/api", "ftp://dir.example.kz"}) {
             try {
                 NetworkDirectory directory{QString::fromLatin1(bad)};
                 QFAIL(bad);
             } catch (const std::invalid_argument& error) {
-                QVERIFY(QString::fromLatin1(error.what()).contains("the directory of networks is https only"));
+                QVERIFY(
+                    QString::fromLatin1(error.what()).contains("the directory of networks is https only"));
             }
         }
     }
@@ -72,12 +75,14 @@ private Q_SLOTS:
         QVERIFY(dir.listen());
         const QString local = "http://127.0.0.1:4000/api/v1";
         dir.on("POST", "/api/v1/directory/sign-in",
-               FakeResponse::json(QJsonObject{{"servers", QJsonArray{
-                   QJsonObject{{"serverUrl", local}}, QJsonObject{{"serverUrl", local + "/"}},
-                   QJsonObject{{"serverUrl", "http://10.0.2.2:3000/api/v1"}},
-                   QJsonObject{{"serverUrl", "http://shop.example.kz/api/v1"}}, QJsonObject{{"serverUrl", 5}},
-                   "https://bare.example.kz", QJsonObject{{"serverUrl", "https://net.example.kz/api/v1//"}},
-                   QJsonObject{{"serverUrl", "ftp://net.example.kz"}}}}}));
+               FakeResponse::json(QJsonObject{
+                   {"servers",
+                    QJsonArray{QJsonObject{{"serverUrl", local}}, QJsonObject{{"serverUrl", local + "/"}},
+                               QJsonObject{{"serverUrl", "http://10.0.2.2:3000/api/v1"}},
+                               QJsonObject{{"serverUrl", "http://shop.example.kz/api/v1"}},
+                               QJsonObject{{"serverUrl", 5}}, "https://bare.example.kz",
+                               QJsonObject{{"serverUrl", "https://net.example.kz/api/v1//"}},
+                               QJsonObject{{"serverUrl", "ftp://net.example.kz"}}}}}));
         NetworkDirectory directory(dir.url("/api/v1"), dir.url("/probe"));
         QCOMPARE(lookup(directory), local + " http://10.0.2.2:3000/api/v1 https://net.example.kz/api/v1");
         const FakeRequest sent = dir.requests().at(0);
@@ -90,29 +95,56 @@ private Q_SLOTS:
         FakeServer secure(FakeServer::Scheme::Https);
         QVERIFY(secure.listen());
         secure.on("POST", "/api/v1/directory/sign-in",
-                  FakeResponse::json(QJsonObject{{"servers", QJsonArray{QJsonObject{{"serverUrl", local}},
-                                                                       QJsonObject{{"serverUrl", "https://a.kz/"}}}}}));
+                  FakeResponse::json(
+                      QJsonObject{{"servers", QJsonArray{QJsonObject{{"serverUrl", local}},
+                                                         QJsonObject{{"serverUrl", "https://a.kz/"}}}}}));
         NetworkDirectory https(secure.url("/api/v1"), dir.url("/probe"));
         QCOMPARE(lookup(https), QString("https://a.kz"));
     }
 
     void answersAndFailures_data() {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("probe");  // "up", "down"
+        QTest::addColumn<QString>("probe"); // "up", "down"
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty list") << "empty" << "up" << "";
-        QTest::newRow("missing servers") << "noServers" << "up" << "badAnswer";
-        QTest::newRow("not json") << "html" << "up" << "badAnswer";
-        QTest::newRow("redirect") << "302" << "up" << "badAnswer";
-        QTest::newRow("404") << "404" << "up" << "directoryDown";
-        QTest::newRow("500") << "500" << "up" << "directoryDown";
-        QTest::newRow("429 details") << "429details" << "up" << "tooManyTries:Подождите:13s";
-        QTest::newRow("429 header, blank message") << "429header" << "up" << "tooManyTries:30s";
-        QTest::newRow("no directory, internet") << "closed" << "up" << "directoryDown";
-        QTest::newRow("no directory, probe says 500") << "closed" << "500" << "directoryDown";
-        QTest::newRow("no internet") << "closed" << "down" << "directoryUnavailable";
-        QTest::newRow("directory too slow") << "slow" << "up" << "directoryDown";
-        QTest::newRow("no directory set") << "unset" << "down" << "directoryUnavailable";
+        QTest::newRow("empty list") << "empty"
+                                    << "up"
+                                    << "";
+        QTest::newRow("missing servers") << "noServers"
+                                         << "up"
+                                         << "badAnswer";
+        QTest::newRow("not json") << "html"
+                                  << "up"
+                                  << "badAnswer";
+        QTest::newRow("redirect") << "302"
+                                  << "up"
+                                  << "badAnswer";
+        QTest::newRow("404") << "404"
+                             << "up"
+                             << "directoryDown";
+        QTest::newRow("500") << "500"
+                             << "up"
+                             << "directoryDown";
+        QTest::newRow("429 details") << "429details"
+                                     << "up"
+                                     << "tooManyTries:Подождите:13s";
+        QTest::newRow("429 header, blank message") << "429header"
+                                                   << "up"
+                                                   << "tooManyTries:30s";
+        QTest::newRow("no directory, internet") << "closed"
+                                                << "up"
+                                                << "directoryDown";
+        QTest::newRow("no directory, probe says 500") << "closed"
+                                                      << "500"
+                                                      << "directoryDown";
+        QTest::newRow("no internet") << "closed"
+                                     << "down"
+                                     << "directoryUnavailable";
+        QTest::newRow("directory too slow") << "slow"
+                                            << "up"
+                                            << "directoryDown";
+        QTest::newRow("no directory set") << "unset"
+                                          << "down"
+                                          << "directoryUnavailable";
     }
     void answersAndFailures() {
         QFETCH(QString, answer);
@@ -130,14 +162,18 @@ private Q_SLOTS:
         else if (answer == "html")
             dir.on("POST", route, FakeResponse::text("<html>", 200, "text/html"));
         else if (answer == "302")
-            dir.on("POST", route, FakeResponse::empty(302).header("Location", dir.url("/elsewhere").toUtf8()));
+            dir.on("POST", route,
+                   FakeResponse::empty(302).header("Location", dir.url("/elsewhere").toUtf8()));
         else if (answer == "404" || answer == "500")
             dir.on("POST", route, FakeResponse::error(answer.toInt(), "X"));
         else if (answer == "429details")
             dir.on("POST", route,
-                   FakeResponse::json(QJsonObject{{"error", QJsonObject{{"message", " Подождите "},
-                                                                        {"details", QJsonObject{{"retryAfterSeconds", 12.2}}}}}},
-                                      429).header("Retry-After", "99"));
+                   FakeResponse::json(
+                       QJsonObject{
+                           {"error", QJsonObject{{"message", " Подождите "},
+                                                 {"details", QJsonObject{{"retryAfterSeconds", 12.2}}}}}},
+                       429)
+                       .header("Retry-After", "99"));
         else if (answer == "429header")
             dir.on("POST", route, FakeResponse::error(429, "TOO_MANY", "  ").header("Retry-After", "30"));
         else if (answer == "slow")
@@ -154,17 +190,20 @@ private Q_SLOTS:
                                    probeServer.url("/generate_204"), std::chrono::milliseconds(300));
         QCOMPARE(lookup(directory), expected);
         if (answer == "302")
-            QCOMPARE(dir.count("GET", "/elsewhere"), 0);  // redirects are not followed
+            QCOMPARE(dir.count("GET", "/elsewhere"), 0); // redirects are not followed
     }
 
     void errorTexts() {
         QCOMPARE(NetworkConnectError(NetworkConnectProblem::tooManyTries).messageIn(),
                  QString("Слишком много попыток. Подождите 10 минут и попробуйте снова"));
-        QCOMPARE(NetworkConnectError(NetworkConnectProblem::tooManyTries, QString("Ждите")).messageIn(), QString("Ждите"));
+        QCOMPARE(NetworkConnectError(NetworkConnectProblem::tooManyTries, QString("Ждите")).messageIn(),
+                 QString("Ждите"));
         QCOMPARE(NetworkConnectError(NetworkConnectProblem::directoryUnavailable).messageIn(),
-                 QString("Для первого подключения нужен интернет. Подключите устройство к интернету или Wi-Fi и нажмите «Повторить»"));
+                 QString("Для первого подключения нужен интернет. Подключите устройство к интернету или "
+                         "Wi-Fi и нажмите «Повторить»"));
         QCOMPARE(NetworkConnectError(NetworkConnectProblem::directoryDown).messageIn(),
-                 QString("Не получилось связаться с Ovelka. Проверьте интернет и попробуйте ещё раз, или обратитесь в поддержку"));
+                 QString("Не получилось связаться с Ovelka. Проверьте интернет и попробуйте ещё раз, или "
+                         "обратитесь в поддержку"));
         QCOMPARE(QString::fromUtf8(NetworkConnectError(NetworkConnectProblem::badAnswer).what()),
                  QString("Не получилось проверить сеть. Попробуйте ещё раз"));
     }
@@ -191,42 +230,51 @@ private Q_SLOTS:
     }
 
     void rules() {
-        for (const char* good : {"https://net.example.kz/api/v1", "http://localhost:3000", "http://127.0.0.1/api",
-                                 "http://10.0.2.2:3000/api/v1"})
+        for (const char* good : {"https://net.example.kz/api/v1", "http://localhost:3000",
+                                 "http://127.0.0.1/api", "http://10.0.2.2:3000/api/v1"})
             QVERIFY2(isTabroServerUrl(QString::fromLatin1(good)), good);
-        for (const char* bad : {"http://192.168.1.5:3000", "http://net.example.kz", "ftp://net.example.kz", "https://",
-                                "not a url", ""})
+        for (const char* bad : {"http://192.168.1.5:3000", "http://net.example.kz", "ftp://net.example.kz",
+                                "https://", "not a url", ""})
             QVERIFY2(!isTabroServerUrl(QString::fromLatin1(bad)), bad);
 
         QCOMPARE(normalizeNetworkCode(" ab3-c 9x "), QString("AB3C9X"));
-        QCOMPARE(normalizeNetworkCode(QString::fromUtf8("АВ3-С9Х")), QString("AB3C9X"));  // Cyrillic look-alikes
+        QCOMPARE(normalizeNetworkCode(QString::fromUtf8("АВ3-С9Х")),
+                 QString("AB3C9X")); // Cyrillic look-alikes
         QCOMPARE(normalizeNetworkCode(QString::fromUtf8("ктмнру")), QString("KTMHPY"));
         for (const char* bad : {"AB3C9", "AB3C9XY", "AB0C9X", "AB1C9X", "ABIC9X", "ABLC9X", "ABOC9X", ""})
             QVERIFY2(!normalizeNetworkCode(QString::fromLatin1(bad)), bad);
     }
 
     void linkTextForm() {
-        const NetworkLink link{QString("AB3C9X"), QString("net-1"), "Сеть \"Ы\"", "https://net.example.kz/api/v1",
-                               QString("https://cdn.example.kz/l.png"), QByteArray("\x89PNG\0\1", 6)};
+        const NetworkLink link{QString("AB3C9X"),
+                               QString("net-1"),
+                               "Сеть \"Ы\"",
+                               "https://net.example.kz/api/v1",
+                               QString("https://cdn.example.kz/l.png"),
+                               QByteArray("\x89PNG\0\1", 6)};
         const QString text = link.toJsonText();
         QVERIFY(text.startsWith("{\"code\":\"AB3C9X\",\"networkId\":\"net-1\",\"name\":"));
         QVERIFY(text.indexOf("\"serverUrl\"") < text.indexOf("\"logoUrl\"") &&
                 text.indexOf("\"logoUrl\"") < text.indexOf("\"logo\":"));
         QCOMPARE(NetworkLink::fromJsonText(text), link);
-        const NetworkLink bare{std::nullopt, QString("n"), "N", "http://localhost:3000/api/v1", std::nullopt, std::nullopt};
+        const NetworkLink bare{std::nullopt, QString("n"), "N", "http://localhost:3000/api/v1",
+                               std::nullopt, std::nullopt};
         QVERIFY(bare.toJsonText().contains("\"code\":null"));
         QCOMPARE(NetworkLink::fromJsonText(bare.toJsonText()), bare);
         // A code typed in another form is kept normalised.
-        QCOMPARE(NetworkLink::fromJsonText("{\"code\":\"ab3-c9x\",\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}")->code,
-                 QString("AB3C9X"));
+        QCOMPARE(
+            NetworkLink::fromJsonText("{\"code\":\"ab3-c9x\",\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}")
+                ->code,
+            QString("AB3C9X"));
 
-        for (const char* bad : {"{\"code\":\"AB0C9X\",\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}",
-                                "{\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}",
-                                "{\"networkId\":\"n\",\"name\":\"N\",\"serverUrl\":\"http://a.kz\"}",
-                                "{\"networkId\":\"n\",\"serverUrl\":\"https://a.kz\"}",
-                                "{\"networkId\":5,\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}",
-                                "{\"networkId\":\"n\",\"name\":\"N\",\"serverUrl\":\"https://a.kz\",\"logo\":\"@@\"}",
-                                "[\"n\"]", "{broken"})
+        for (const char* bad :
+             {"{\"code\":\"AB0C9X\",\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}",
+              "{\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}",
+              "{\"networkId\":\"n\",\"name\":\"N\",\"serverUrl\":\"http://a.kz\"}",
+              "{\"networkId\":\"n\",\"serverUrl\":\"https://a.kz\"}",
+              "{\"networkId\":5,\"name\":\"N\",\"serverUrl\":\"https://a.kz\"}",
+              "{\"networkId\":\"n\",\"name\":\"N\",\"serverUrl\":\"https://a.kz\",\"logo\":\"@@\"}",
+              "[\"n\"]", "{broken"})
             QVERIFY2(!NetworkLink::fromJsonText(QString::fromUtf8(bad)), bad);
         QVERIFY(!NetworkLink::fromJsonText(std::nullopt));
     }
@@ -237,15 +285,18 @@ private Q_SLOTS:
         QVERIFY(!TabroLoginNetwork::fromJson(QJsonObject{{"id", "n1"}, {"name", "  "}}));
         QVERIFY(!TabroLoginNetwork::fromJson(QJsonObject{{"id", 1}, {"name", "x"}}));
         QVERIFY(!TabroLoginNetwork::fromJson(QJsonValue("x")));
-        const TabroLoginNetwork offered = TabroLoginNetwork{"n1", "Кафе", QString("https://l/x.png"), std::nullopt}
-                                              .withLogo(QByteArray("img"));
+        const TabroLoginNetwork offered =
+            TabroLoginNetwork{"n1", "Кафе", QString("https://l/x.png"), std::nullopt}.withLogo(
+                QByteArray("img"));
         const NetworkLink link = offered.linkAt("https://net.example.kz/api/v1");
         QCOMPARE(link, (NetworkLink{std::nullopt, QString("n1"), "Кафе", "https://net.example.kz/api/v1",
                                     QString("https://l/x.png"), QByteArray("img")}));
 
         MemoryStore prefs;
         const auto read = [&prefs](QString key) { return prefs.read(key); };
-        const auto write = [&prefs](QString key, std::optional<QString> value) { return prefs.write(key, value); };
+        const auto write = [&prefs](QString key, std::optional<QString> value) {
+            return prefs.write(key, value);
+        };
         QCOMPARE(awaitTask(NetworkJoin::restore(read)), std::nullopt);
         NetworkJoin join(std::make_shared<NetworkDirectory>(""), write);
         awaitTask(join.joined(link));
