@@ -4,6 +4,7 @@
 #include "await_task.h"
 #include "fake_server.h"
 #include "test_main.h"
+#include "trust_fake_certificate.h"
 
 #include "connect/network_directory.h"
 #include "store/settings_store.h"
@@ -16,21 +17,6 @@
 #include <stdexcept>
 
 namespace {
-// Trusts the fake servers' certificate as a normal one while it lives (the directory and the
-// logo hosts are verified as usual, never pinned).
-class TrustFakeCertificate {
-public:
-    TrustFakeCertificate() : _saved(QSslConfiguration::defaultConfiguration()) {
-        QSslConfiguration trusted = _saved;
-        trusted.addCaCertificate(FakeServer::certificate());
-        QSslConfiguration::setDefaultConfiguration(trusted);
-    }
-    ~TrustFakeCertificate() { QSslConfiguration::setDefaultConfiguration(_saved); }
-
-private:
-    QSslConfiguration _saved;
-};
-
 // The outcome of a lookup as one text: the servers, or the problem with its details.
 QString lookup(NetworkDirectory& directory) {
     try {

@@ -5,6 +5,7 @@
 #include "await_task.h"
 #include "fake_server.h"
 #include "test_main.h"
+#include "trust_fake_certificate.h"
 
 #include "connect/phone_sign_in.h"
 #include "i18n/tabro_strings.h"
@@ -278,6 +279,35 @@ private Q_SLOTS:
             QCOMPARE(f.describe(chosen), QString("code:0"));
             QCOMPARE(f.servers[0]->requests("POST", "/api/v1/auth/login")[1].json().toObject(),
                      (QJsonObject{{"login", "+77012345678"}, {"password", "pw"}, {"networkId", "a-0"}}));
+        }
+    }
+
+    void logosJoinTheResult() {
+        TrustFakeCertificate trust;
+        FakeServer logos(FakeServer::Scheme::Https);
+        QVERIFY(logos.listen());
+        logos.on("GET", "/a.png", FakeResponse::text("logo-a", 200, "image/png"));
+        logos.on("GET", "/b.png", FakeResponse::text("logo-b", 200, "image/png"));
+        const auto signedWithLogo = [&](int index, const QString& file) {
+            return FakeResponse::json(
+                QJsonObject{{"accessToken", "at"},
+                            {"network", QJsonObject{{"id", "n" + QString::number(index)},
+                                                    {"name", "N"},
+                                                    {"logoUrl", logos.url(file)}}}});
+        };
+        {
+            Fixture f({"wrong", "signed"});
+            f.servers[1]->on("POST", "/api/v1/auth/login", signedWithLogo(1, "/a.png"));
+            const auto step = std::get<TabroPhoneSigned>(awaitTask(f.signIn->signIn("+77012345678", "pw")));
+            QCOMPARE(step.network->logo, QByteArray("logo-a"));
+        }
+        {
+            Fixture f({"signed", "signed"});
+            f.servers[0]->on("POST", "/api/v1/auth/login", signedWithLogo(0, "/a.png"));
+            f.servers[1]->on("POST", "/api/v1/auth/login", signedWithLogo(1, "/missing.png"));
+            const auto choice = std::get<TabroPhoneChoice>(awaitTask(f.signIn->signIn("+77012345678", "pw")));
+            QCOMPARE(choice.options[0].network.logo, QByteArray("logo-a"));
+            QCOMPARE(choice.options[1].network.logo, std::nullopt); // a missing logo fails nothing
         }
     }
 
