@@ -39,10 +39,10 @@ QPainterPath topRounded(const QRectF& r, double radius) {
 }
 
 // One line of text shrunk to fit its width.
-class FitText : public TabroKitWidget {
+class FitText : public TabroControl {
 public:
     FitText(QString text, double size, int weight, double tracking, QWidget* parent = nullptr)
-        : TabroKitWidget(parent), _text(std::move(text)), _size(size), _weight(weight), _tracking(tracking) {
+        : TabroControl(parent), _text(std::move(text)), _size(size), _weight(weight), _tracking(tracking) {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setFixedHeight(int(std::ceil(size * 1.3)));
         setAccessibleName(_text);
@@ -134,7 +134,7 @@ std::pair<double, double> TabroBarChart::barShares(int groups) {
     return {0.34, 0.2};
 }
 
-TabroBarChart::TabroBarChart(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroBarChart::TabroBarChart(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroBarChart"));
     setAccessibleName(_params.label);
     setMinimumHeight(_params.height);
@@ -249,7 +249,7 @@ void TabroBarChart::paintEvent(QPaintEvent*) {
 // ---- legend
 
 TabroLegend::TabroLegend(QString main, QString second, QWidget* parent)
-    : TabroKitWidget(parent), _main(std::move(main)), _second(std::move(second)) {
+    : TabroControl(parent), _main(std::move(main)), _second(std::move(second)) {
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sp.setHeightForWidth(true);
     setSizePolicy(sp);
@@ -443,7 +443,7 @@ void TabroMetricCard::paintEvent(QPaintEvent*) {
 
 // ---- panel
 
-TabroPanel::TabroPanel(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroPanel::TabroPanel(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(_params.padding);
     col->setSpacing(0);
@@ -474,7 +474,7 @@ void TabroPanel::restyle() {
 }
 
 void TabroPanel::resizeEvent(QResizeEvent* e) {
-    TabroKitWidget::resizeEvent(e);
+    TabroControl::resizeEvent(e);
     if (!_header || !_title || !_params.trailing)
         return;
     // Title and trailing control go under each other when they do not fit side by side.
@@ -496,7 +496,7 @@ void TabroPanel::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
 
-TabroPanelNote::TabroPanelNote(QString text, QWidget* parent) : TabroKitWidget(parent) {
+TabroPanelNote::TabroPanelNote(QString text, QWidget* parent) : TabroControl(parent) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     _text = plainLabel(text, tabroKitFont(12));

@@ -24,7 +24,7 @@ struct TabroBarGroup {
     QString semanticLabel;
 };
 
-class TabroBarChart : public TabroKitWidget {
+class TabroBarChart : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -60,7 +60,7 @@ private:
     std::vector<QWidget*> _slots;
 };
 
-class TabroLegend : public TabroKitWidget {
+class TabroLegend : public TabroControl {
     Q_OBJECT
 public:
     TabroLegend(QString main, QString second, QWidget* parent = nullptr);
@@ -138,7 +138,7 @@ private:
     bool _beside = true;
 };
 
-class TabroPanel : public TabroKitWidget {
+class TabroPanel : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -160,7 +160,7 @@ private:
     QBoxLayout* _header = nullptr;
 };
 
-class TabroPanelNote : public TabroKitWidget {
+class TabroPanelNote : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroPanelNote(QString text, QWidget* parent = nullptr);

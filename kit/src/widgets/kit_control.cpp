@@ -1,4 +1,5 @@
 #include "widgets/kit_control.h"
+#include "widgets/kit_widget.h"
 
 #include "theme/tabro_theme_data.h"
 
@@ -8,10 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-namespace {
-double textScale = 1.0;
-}
 
 TabroControl::TabroControl(QWidget* parent) : QWidget(parent) {
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
@@ -30,8 +27,9 @@ void tabroAnnounceLanguage() {
     }
 }
 
-double TabroTextScale::factor() { return textScale; }
-void TabroTextScale::setFactor(double factor) { textScale = factor > 0 ? factor : 1.0; }
+// One application-wide scale, the same one the workspace controls read per widget.
+double TabroTextScale::factor() { return tabroTextScale(nullptr); }
+void TabroTextScale::setFactor(double factor) { qApp->setProperty("tabroTextScale", factor > 0 ? factor : 1.0); }
 
 void tabroPaintGlyph(QPainter& p, TabroGlyph glyph, const QRectF& box, const QColor& color) {
     p.save();

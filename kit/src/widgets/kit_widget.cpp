@@ -41,16 +41,6 @@ QFont tabroKitFont(double pixelSize, int weight) {
     return f;
 }
 
-TabroKitWidget::TabroKitWidget(QWidget* parent) : QWidget(parent) {
-    connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
-}
-
-void TabroKitWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
 namespace {
 // Every tappable kit area is one button node: enabled only with an action, selected or
 // toggled as its "selected" and "toggled" properties say; its inner parts are not announced.
@@ -88,7 +78,7 @@ QAccessibleInterface* tapAreaFactory(const QString&, QObject* object) {
 }
 } // namespace
 
-TabroTapArea::TabroTapArea(QWidget* parent) : TabroKitWidget(parent), _scale(new TabroPressScale(this)) {
+TabroTapArea::TabroTapArea(QWidget* parent) : TabroControl(parent), _scale(new TabroPressScale(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(tapAreaFactory);
         return true;
@@ -143,7 +133,7 @@ void TabroTapArea::paintOverlay(QPainter& p) {
 void TabroTapArea::enterEvent(QEnterEvent* event) {
     _hovered = hasTap();
     update();
-    TabroKitWidget::enterEvent(event);
+    TabroControl::enterEvent(event);
 }
 
 void TabroTapArea::leaveEvent(QEvent* event) {
@@ -151,7 +141,7 @@ void TabroTapArea::leaveEvent(QEvent* event) {
     _pressed = false;
     _scale->setPressed(false);
     update();
-    TabroKitWidget::leaveEvent(event);
+    TabroControl::leaveEvent(event);
 }
 
 void TabroTapArea::mousePressEvent(QMouseEvent* event) {
@@ -161,7 +151,7 @@ void TabroTapArea::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    TabroKitWidget::mousePressEvent(event);
+    TabroControl::mousePressEvent(event);
 }
 
 void TabroTapArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -173,7 +163,7 @@ void TabroTapArea::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    TabroKitWidget::mouseReleaseEvent(event);
+    TabroControl::mouseReleaseEvent(event);
 }
 
 void TabroTapArea::keyPressEvent(QKeyEvent* event) {
@@ -183,17 +173,17 @@ void TabroTapArea::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    TabroKitWidget::keyPressEvent(event);
+    TabroControl::keyPressEvent(event);
 }
 
 void TabroTapArea::focusInEvent(QFocusEvent* event) {
     update();
-    TabroKitWidget::focusInEvent(event);
+    TabroControl::focusInEvent(event);
 }
 
 void TabroTapArea::focusOutEvent(QFocusEvent* event) {
     update();
-    TabroKitWidget::focusOutEvent(event);
+    TabroControl::focusOutEvent(event);
 }
 
 void TabroTapArea::activate() {

@@ -1,9 +1,9 @@
 #pragma once
-// What every control of the workspace, table, chart and screen-part files shares: restyling
-// when the theme changes, re-texting on a language change, text scale and fonts at
-// fractional sizes (label fitting works below whole pixels), and a tappable area.
+// Text scale, fonts at fractional sizes (label fitting works below whole pixels) and the
+// tappable area of the workspace, table, chart and screen-part controls.
 
 #include "theme/tabro_theme.h"
+#include "widgets/kit_control.h"
 
 #include <QFont>
 #include <QWidget>
@@ -24,24 +24,11 @@ void tabroSetTextColor(QWidget* widget, const QColor& color);
 // Inter at any pixel size (fractions kept), with the kit's tracking.
 QFont tabroKitFont(double pixelSize, int weight = 400);
 
-class TabroKitWidget : public QWidget {
-    Q_OBJECT
-public:
-    explicit TabroKitWidget(QWidget* parent = nullptr);
-
-protected:
-    const TabroTheme& theme() const { return TabroTheme::of(this); }
-    // The theme changed: colours are read in paint, so by default a repaint is enough.
-    virtual void restyle() { update(); }
-    // The language changed: controls with kit texts of their own set them again.
-    virtual void retranslate() {}
-    void changeEvent(QEvent* event) override;
-};
 
 // A pressable area: enabled exactly when it has a tap callback; Enter and Space activate it,
 // the cursor is a hand, hover tints with the text colour at 5 %, focus draws a 2 px outline
 // in the given radius, and a press scales the content through TabroPressScale.
-class TabroTapArea : public TabroKitWidget {
+class TabroTapArea : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroTapArea(QWidget* parent = nullptr);

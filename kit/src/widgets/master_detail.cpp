@@ -17,9 +17,9 @@
 
 namespace {
 // The card that frames each pane: surface, corner radius 16, a border line, content clipped.
-class Pane : public TabroKitWidget {
+class Pane : public TabroControl {
 public:
-    explicit Pane(QWidget* parent) : TabroKitWidget(parent) {
+    explicit Pane(QWidget* parent) : TabroControl(parent) {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(1, 1, 1, 1);
     }
@@ -48,7 +48,7 @@ protected:
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
     }
     void resizeEvent(QResizeEvent* e) override {
-        TabroKitWidget::resizeEvent(e);
+        TabroControl::resizeEvent(e);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(rect()), 16, 16);
         setMask(QRegion(clip.toFillPolygon().toPolygon()));
@@ -66,7 +66,7 @@ TabroSelectedMark* TabroSelectedMark::attach(QWidget* target, bool selected) {
     return new TabroSelectedMark(target);
 }
 
-TabroSelectedMark::TabroSelectedMark(QWidget* target) : TabroKitWidget(target) {
+TabroSelectedMark::TabroSelectedMark(QWidget* target) : TabroControl(target) {
     setObjectName(QStringLiteral("tabroSelectedMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     target->installEventFilter(this);
@@ -96,7 +96,7 @@ void TabroSelectedMark::paintEvent(QPaintEvent*) {
 
 // ---- master-detail
 
-TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroMasterDetail"));
     setFocusPolicy(Qt::StrongFocus);
     _listPane = new Pane(this);
@@ -206,7 +206,7 @@ void TabroMasterDetail::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    TabroKitWidget::keyPressEvent(event);
+    TabroControl::keyPressEvent(event);
 }
 
 void TabroMasterDetail::mouseReleaseEvent(QMouseEvent* event) {
@@ -214,7 +214,7 @@ void TabroMasterDetail::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    TabroKitWidget::mouseReleaseEvent(event);
+    TabroControl::mouseReleaseEvent(event);
 }
 
 // ---- master rows

@@ -15,7 +15,7 @@ class TabroRoundButton;
 
 // The bar that marks a chosen row: 4 px in the action colour over the left edge of its target,
 // 6 px from top and bottom. It follows the target's size.
-class TabroSelectedMark : public TabroKitWidget {
+class TabroSelectedMark : public TabroControl {
     Q_OBJECT
 public:
     // Puts a mark over the target when selected; answers it, or nullptr when not selected.
@@ -30,7 +30,7 @@ private:
     void follow();
 };
 
-class TabroMasterDetail : public TabroKitWidget {
+class TabroMasterDetail : public TabroControl {
     Q_OBJECT
 public:
     struct Params {

@@ -205,9 +205,9 @@ private:
 };
 
 // The drag handle: a drag-indicator in a 28 x 32 target with the grab cursor.
-class Handle : public TabroKitWidget {
+class Handle : public TabroControl {
 public:
-    Handle(ReorderList* list, QWidget* item, QWidget* parent) : TabroKitWidget(parent), _list(list), _item(item) {
+    Handle(ReorderList* list, QWidget* item, QWidget* parent) : TabroControl(parent), _list(list), _item(item) {
         setFixedSize(28, 32);
         setCursor(Qt::OpenHandCursor);
     }
@@ -246,7 +246,7 @@ private:
 
 } // namespace
 
-TabroNavEditor::TabroNavEditor(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroNavEditor::TabroNavEditor(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     _scroll = new QScrollArea(this);

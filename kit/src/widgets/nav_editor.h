@@ -53,7 +53,7 @@ QList<T> tabroMoved(QList<T> list, qsizetype from, qsizetype to) {
     return list;
 }
 
-class TabroNavEditor : public TabroKitWidget {
+class TabroNavEditor : public TabroControl {
     Q_OBJECT
 public:
     struct Params {

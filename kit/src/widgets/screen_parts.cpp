@@ -111,7 +111,7 @@ private:
 };
 
 TabroSegmented::TabroSegmented(Params params, QWidget* parent)
-    : TabroKitWidget(parent), _params(std::move(params)), _track(new QWidget(this)) {
+    : TabroControl(parent), _params(std::move(params)), _track(new QWidget(this)) {
     _track->setAttribute(Qt::WA_StyledBackground, false);
     _track->installEventFilter(this);
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -249,7 +249,7 @@ void TabroSegmented::resizeEvent(QResizeEvent*) { relayout(); }
 void TabroSegmented::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::DynamicPropertyChange)
         relayout();
-    TabroKitWidget::changeEvent(event);
+    TabroControl::changeEvent(event);
 }
 
 bool TabroSegmented::eventFilter(QObject* watched, QEvent* event) {
@@ -262,7 +262,7 @@ bool TabroSegmented::eventFilter(QObject* watched, QEvent* event) {
         p.drawRoundedRect(QRectF(_track->rect()), r, r);
         return true;
     }
-    return TabroKitWidget::eventFilter(watched, event);
+    return TabroControl::eventFilter(watched, event);
 }
 
 // ---- screen header
@@ -281,7 +281,7 @@ double TabroScreenHeader::titleSize(const QString& title, double W, double scale
     return s1 >= 20 ? s1 : std::min(s2, 20.0);
 }
 
-TabroScreenHeader::TabroScreenHeader(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroScreenHeader::TabroScreenHeader(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroScreenHeader"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(_params.insets);
@@ -316,7 +316,7 @@ void TabroScreenHeader::refit() {
 }
 
 void TabroScreenHeader::resizeEvent(QResizeEvent* e) {
-    TabroKitWidget::resizeEvent(e);
+    TabroControl::resizeEvent(e);
     refit();
 }
 
@@ -376,7 +376,7 @@ void TabroRoundButton::paintEvent(QPaintEvent*) {
 // ---- pill
 
 TabroPill::TabroPill(QString label, std::optional<TabroStatus> tone, QWidget* parent)
-    : TabroKitWidget(parent), _label(std::move(label)), _tone(tone) {
+    : TabroControl(parent), _label(std::move(label)), _tone(tone) {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
@@ -467,7 +467,7 @@ QLabel* TabroCallout::textLine(const QString& text) {
     return l;
 }
 
-TabroCallout::TabroCallout(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroCallout::TabroCallout(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 14, 16, 14);
     col->setSpacing(0);
@@ -508,7 +508,7 @@ void TabroCallout::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(rect(), 16, 16);
 }
 
-TabroNote::TabroNote(QString text, bool filled, QWidget* parent) : TabroKitWidget(parent), _filled(filled) {
+TabroNote::TabroNote(QString text, bool filled, QWidget* parent) : TabroControl(parent), _filled(filled) {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 10, 12, 10);
     _text = plainLabel(text, tabroKitFont(14));
@@ -532,7 +532,7 @@ void TabroNote::paintEvent(QPaintEvent*) {
 
 // ---- sheet body
 
-TabroSheet::TabroSheet(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroSheet::TabroSheet(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -596,7 +596,7 @@ void TabroNavRow::paintEvent(QPaintEvent*) {
     paintOverlay(p);
 }
 
-TabroNavGroup::TabroNavGroup(std::vector<QWidget*> rows, QWidget* parent) : TabroKitWidget(parent), _rows(std::move(rows)) {
+TabroNavGroup::TabroNavGroup(std::vector<QWidget*> rows, QWidget* parent) : TabroControl(parent), _rows(std::move(rows)) {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(1, 1, 1, 1);
     col->setSpacing(1);
@@ -605,7 +605,7 @@ TabroNavGroup::TabroNavGroup(std::vector<QWidget*> rows, QWidget* parent) : Tabr
 }
 
 void TabroNavGroup::resizeEvent(QResizeEvent* e) {
-    TabroKitWidget::resizeEvent(e);
+    TabroControl::resizeEvent(e);
     QPainterPath clip;
     clip.addRoundedRect(QRectF(rect()), 16, 16);
     setMask(QRegion(clip.toFillPolygon().toPolygon()));

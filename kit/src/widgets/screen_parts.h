@@ -23,7 +23,7 @@ struct TabroSegment {
 
 class TabroSegmentItem;
 
-class TabroSegmented : public TabroKitWidget {
+class TabroSegmented : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -75,7 +75,7 @@ private:
     friend class TabroSegmentItem;
 };
 
-class TabroScreenHeader : public TabroKitWidget {
+class TabroScreenHeader : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -122,7 +122,7 @@ private:
     bool _raised;
 };
 
-class TabroPill : public TabroKitWidget {
+class TabroPill : public TabroControl {
     Q_OBJECT
 public:
     TabroPill(QString label, std::optional<TabroStatus> tone = std::nullopt, QWidget* parent = nullptr);
@@ -151,7 +151,7 @@ private:
     bool _selected;
 };
 
-class TabroCallout : public TabroKitWidget {
+class TabroCallout : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -173,7 +173,7 @@ private:
     QLabel* _caption = nullptr;
 };
 
-class TabroNote : public TabroKitWidget {
+class TabroNote : public TabroControl {
     Q_OBJECT
 public:
     TabroNote(QString text, bool filled = false, QWidget* parent = nullptr);
@@ -188,7 +188,7 @@ private:
 };
 
 // The body of a sheet or side panel: a title with a close button, the children, a footer.
-class TabroSheet : public TabroKitWidget {
+class TabroSheet : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -227,7 +227,7 @@ private:
     QIcon _icon;
 };
 
-class TabroNavGroup : public TabroKitWidget {
+class TabroNavGroup : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroNavGroup(std::vector<QWidget*> rows, QWidget* parent = nullptr);

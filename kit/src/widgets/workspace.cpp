@@ -355,7 +355,7 @@ TabroBottomNav::Fit TabroBottomNav::fit(const std::vector<TabroNavDestination>& 
     return f;
 }
 
-TabroBottomNav::TabroBottomNav(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroBottomNav::TabroBottomNav(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroBottomNav"));
     rebuild();
 }
@@ -412,7 +412,7 @@ void TabroBottomNav::resizeEvent(QResizeEvent*) { refit(); }
 void TabroBottomNav::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
         refit();
-    TabroKitWidget::changeEvent(event);
+    TabroControl::changeEvent(event);
 }
 
 void TabroBottomNav::paintEvent(QPaintEvent*) {
@@ -441,7 +441,7 @@ QString tabroInitials(const QString& name) {
 }
 
 TabroAvatar::TabroAvatar(QString name, int size, bool outlined, QWidget* parent)
-    : TabroKitWidget(parent), _name(std::move(name)), _size(size), _outlined(outlined) {
+    : TabroControl(parent), _name(std::move(name)), _size(size), _outlined(outlined) {
     setFixedSize(size, size);
 }
 
@@ -605,7 +605,7 @@ void TabroSelectButton::paintEvent(QPaintEvent*) {
 
 // ---- workspace bar
 
-TabroWorkspaceBar::TabroWorkspaceBar(Params params, QWidget* parent) : TabroKitWidget(parent) {
+TabroWorkspaceBar::TabroWorkspaceBar(Params params, QWidget* parent) : TabroControl(parent) {
     setObjectName(QStringLiteral("tabroWorkspaceBar"));
     setMinimumHeight(60);
     auto* row = new QHBoxLayout(this);
@@ -694,7 +694,7 @@ int TabroSectionsSheet::columnsFor(double widest, double width) {
     return n;
 }
 
-TabroSectionsSheet::TabroSectionsSheet(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroSectionsSheet::TabroSectionsSheet(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -758,7 +758,7 @@ void TabroSectionsSheet::retranslate() {
 }
 
 void TabroSectionsSheet::resizeEvent(QResizeEvent* e) {
-    TabroKitWidget::resizeEvent(e);
+    TabroControl::resizeEvent(e);
     relayout();
 }
 
@@ -843,7 +843,7 @@ QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<
 
 // ---- page tabs and header
 
-TabroPageTabs::TabroPageTabs(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroPageTabs::TabroPageTabs(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(_params.key);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(40);
@@ -893,7 +893,7 @@ TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, cons
     return new TabroPageTabs({labels, 0, nullptr, key}, context);
 }
 
-TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroKitWidget(parent), _params(std::move(params)) {
+TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroPageHeader"));
     _grid = new QGridLayout(this);
     _grid->setContentsMargins(0, 0, 0, 0);
@@ -909,7 +909,7 @@ TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroKitWidge
 }
 
 void TabroPageHeader::resizeEvent(QResizeEvent* e) {
-    TabroKitWidget::resizeEvent(e);
+    TabroControl::resizeEvent(e);
     relayout();
 }
 

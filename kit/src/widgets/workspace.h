@@ -75,7 +75,7 @@ struct TabroNavDestination {
 
 class TabroBottomNavItem;
 
-class TabroBottomNav : public TabroKitWidget {
+class TabroBottomNav : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -122,7 +122,7 @@ private:
 // Initials of a name: the first letters of its first two words, upper-cased; "?" when blank.
 QString tabroInitials(const QString& name);
 
-class TabroAvatar : public TabroKitWidget {
+class TabroAvatar : public TabroControl {
     Q_OBJECT
 public:
     TabroAvatar(QString name, int size, bool outlined, QWidget* parent = nullptr);
@@ -177,7 +177,7 @@ private:
     Params _params;
 };
 
-class TabroWorkspaceBar : public TabroKitWidget {
+class TabroWorkspaceBar : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -194,7 +194,7 @@ protected:
 
 // The sections sheet of the phone layout: every destination as a tile, grouped by adjacent
 // runs of the same group caption, with the edit button under them.
-class TabroSectionsSheet : public TabroKitWidget {
+class TabroSectionsSheet : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -236,7 +236,7 @@ QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<
                                                   QString title);
 
 // The tab strip of a page: labels from the start, 22 px after each, the chosen one underlined.
-class TabroPageTabs : public TabroKitWidget {
+class TabroPageTabs : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
@@ -261,7 +261,7 @@ private:
 
 TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, const QString& key = {});
 
-class TabroPageHeader : public TabroKitWidget {
+class TabroPageHeader : public TabroControl {
     Q_OBJECT
 public:
     enum class Arrangement { row, stacked, narrow };
