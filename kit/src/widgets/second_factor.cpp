@@ -307,11 +307,15 @@ TabroCodeField::TabroCodeField(TabroCodeFieldParams params, QWidget* parent)
 
 void TabroCodeField::setParams(TabroCodeFieldParams params) {
     const bool newError = params.error && params.error != _params.error;
+    const bool freed = _params.busy && !params.busy;
     _params = std::move(params);
     // The next code goes into an empty field.
     if (newError && !_backup)
         _input->clear();
     apply();
+    // The input lost the focus while it was off; the user types on without clicking.
+    if (freed && _params.autofocus)
+        _input->setFocus();
 }
 
 void TabroCodeField::apply() {

@@ -136,6 +136,7 @@ private Q_SLOTS:
         code = page.findChild<QLineEdit*>("totpCode");
         QTRY_VERIFY(code->isEnabled());
         QVERIFY(code->text().isEmpty());
+        QCOMPARE(page.focusWidget(), static_cast<QWidget*>(code));
         QTest::keyClicks(code, "123456");
         QTRY_COMPARE(page.stage(), TabroSecondFactorPage::Stage::codes);
 
