@@ -603,9 +603,10 @@ void TabroSecondFactorPage::rebuild() {
             if (required) {
                 auto* req = textLabel(nullptr, s.secondFactorRequired(), 13, 500, t.neutrals.muted);
                 req->setObjectName(QStringLiteral("secondFactorRequired"));
-                row->addWidget(req);
+                row->addWidget(req, 1);
+            } else {
+                row->addStretch(1);
             }
-            row->addStretch(1);
             col->addLayout(row);
             if (enabled)
                 add(textLabel(nullptr, s.backupLeft(left), 14, 400, t.neutrals.muted))
