@@ -39,6 +39,7 @@ test: deps wincheck
 
 bench: build
 	build/release/bin/tabro_bench
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
 
 clean:
 	rm -rf build

@@ -9,8 +9,7 @@
 
 #include <stdexcept>
 
-template<typename T>
-T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 20000) {
+template <typename T> T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 20000) {
     const TabroSharedTask<T> shared(std::move(task));
     QDeadlineTimer deadline(timeoutMs);
     while (!shared.isDone()) {

@@ -10,8 +10,8 @@
 
 ApiException::ApiException(int statusCode_, QString code_, QString message_, QJsonObject details_,
                            std::optional<QString> correlationId_)
-    : statusCode(statusCode_), code(std::move(code_)), message(std::move(message_)), details(std::move(details_)),
-      correlationId(std::move(correlationId_)) {
+    : statusCode(statusCode_), code(std::move(code_)), message(std::move(message_)),
+      details(std::move(details_)), correlationId(std::move(correlationId_)) {
     _text = QString(QStringLiteral("ApiException(") + QString::number(statusCode) + u' ' + code +
                     QStringLiteral(": ") + message + u')')
                 .toStdString();
@@ -26,7 +26,8 @@ std::optional<QString> ApiException::rule() const {
 
 bool ApiException::versionConflict() const {
     return statusCode == 409 && code == QStringLiteral("CONFLICT") &&
-           details.contains(QStringLiteral("expectedVersion")) && details.contains(QStringLiteral("currentVersion"));
+           details.contains(QStringLiteral("expectedVersion")) &&
+           details.contains(QStringLiteral("currentVersion"));
 }
 
 QString ApiException::userMessage(const Strings& strings) const {

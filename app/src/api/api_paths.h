@@ -11,7 +11,8 @@
 
 using ApiQuery = QList<QPair<QString, QString>>;
 
-// "/" followed by the segments, each percent-encoded as one segment: apiPath({"stock-documents", id, "post"}).
+// "/" followed by the segments, each percent-encoded as one segment: apiPath({"stock-documents", id,
+// "post"}).
 QString apiPath(std::initializer_list<QString> segments);
 // One segment, encoded; FormatException for an empty one, "." and "..".
 QString pathSegment(const QString& segment);

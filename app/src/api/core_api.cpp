@@ -105,16 +105,17 @@ void CoreApi::_setLink(TabroLink link) {
     Q_EMIT linkChanged(link);
 }
 
-QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body body, std::optional<ApiQuery> query,
-                                           std::optional<QString> token, std::optional<QString> key,
-                                           std::optional<ApiVersion> version) {
+QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body body,
+                                           std::optional<ApiQuery> query, std::optional<QString> token,
+                                           std::optional<QString> key, std::optional<ApiVersion> version) {
     QUrl url(_baseUrl + path);
     if (query)
         url.setQuery(apiQuery(*query));
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("X-Client", clientName);
-    request.setRawHeader("Accept-Language", (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8());
+    request.setRawHeader("Accept-Language",
+                         (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8());
     QByteArray bytes;
     if (const auto* file = std::get_if<FileBody>(&body)) {
         request.setRawHeader("Content-Type", file->contentType.toUtf8());
@@ -138,7 +139,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         request.setRawHeader("If-Match", '"' + version->text.toUtf8() + '"');
 
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        method == "GET" && bytes.isEmpty() ? _client->get(request) : _client->sendCustomRequest(request, method, bytes));
+        method == "GET" && bytes.isEmpty() ? _client->get(request)
+                                           : _client->sendCustomRequest(request, method, bytes));
 
     // One limit for the head, then a fresh one for the body.
     bool timedOut = false;
@@ -221,7 +223,8 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
         if (!options.auth || refreshed || !_session)
             break;
         if (token && _session->accessToken == *token) {
-            const bool renewed = co_await _refresh();
+            const TabroSharedTask<bool> refresh = _refresh();
+            const bool renewed = co_await refresh;
             if (!renewed)
                 break;
         }
@@ -244,7 +247,7 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
     QJsonObject body;
     body.insert(QStringLiteral("refreshToken"), _session->refreshToken);
     auto pending2 = _raw("POST", QStringLiteral("/auth/refresh"), QJsonValue(body), std::nullopt,
-                                        std::nullopt, std::nullopt, std::nullopt);
+                         std::nullopt, std::nullopt, std::nullopt);
     const Answer answer = co_await std::move(pending2);
     if (answer.status == 400 || answer.status == 401) {
         _session.reset();
@@ -271,7 +274,8 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
     throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
 }
 
-ApiException CoreApi::_error(int status, const QJsonValue& body, const std::optional<QString>& correlationId) {
+ApiException CoreApi::_error(int status, const QJsonValue& body,
+                             const std::optional<QString>& correlationId) {
     if (!body.isObject() || !body.toObject().value(QStringLiteral("error")).isObject())
         return ApiException(status);
     const QJsonObject envelope = body.toObject().value(QStringLiteral("error")).toObject();
@@ -280,7 +284,8 @@ ApiException CoreApi::_error(int status, const QJsonValue& body, const std::opti
         if (value.isUndefined() || value.isNull())
             return fallback;
         if (!value.isString())
-            throw FormatException(QStringLiteral("the error's \"") + name + QStringLiteral("\" is not a text"));
+            throw FormatException(QStringLiteral("the error's \"") + name +
+                                  QStringLiteral("\" is not a text"));
         return value.toString();
     };
     const QJsonValue detailsValue = envelope.value(QStringLiteral("details"));
@@ -307,29 +312,32 @@ QCoro::Task<QJsonValue> CoreApi::get(QString path, std::optional<ApiQuery> query
 }
 
 QCoro::Task<QJsonValue> CoreApi::post(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    auto pending4 = _send("POST", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
+    auto pending4 =
+        _send("POST", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
     co_return co_await std::move(pending4);
 }
 
 QCoro::Task<QJsonValue> CoreApi::put(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    auto pending5 = _send("PUT", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
+    auto pending5 =
+        _send("PUT", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
     co_return co_await std::move(pending5);
 }
 
 QCoro::Task<QJsonValue> CoreApi::patch(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    auto pending6 = _send("PATCH", std::move(path),
-                             SendOptions{.body = std::move(body), .version = std::move(version)});
+    auto pending6 =
+        _send("PATCH", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
     co_return co_await std::move(pending6);
 }
 
 QCoro::Task<QJsonValue> CoreApi::del(QString path, QJsonValue body, std::optional<ApiQuery> query) {
-    auto pending7 = _send("DELETE", std::move(path), SendOptions{.body = std::move(body), .query = std::move(query)});
+    auto pending7 =
+        _send("DELETE", std::move(path), SendOptions{.body = std::move(body), .query = std::move(query)});
     co_return co_await std::move(pending7);
 }
 
 QCoro::Task<QJsonValue> CoreApi::postDraft(QString path, QJsonValue body, QString key) {
     auto pending8 = _send("POST", std::move(path),
-                             SendOptions{.body = std::move(body), .idempotencyKey = std::move(key)});
+                          SendOptions{.body = std::move(body), .idempotencyKey = std::move(key)});
     co_return co_await std::move(pending8);
 }
 
@@ -379,15 +387,15 @@ QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonVal
 
 QCoro::Task<QJsonValue> CoreApi::postFile(QString path, QByteArray bytes, QString contentType,
                                           std::optional<ApiQuery> query) {
-    auto pending16 = _send("POST", std::move(path),
-                             SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)},
-                                         .query = std::move(query)});
+    auto pending16 = _send(
+        "POST", std::move(path),
+        SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}, .query = std::move(query)});
     co_return co_await std::move(pending16);
 }
 
 QCoro::Task<QJsonValue> CoreApi::putFile(QString path, QByteArray bytes, QString contentType) {
     auto pending17 = _send("PUT", std::move(path),
-                             SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
+                           SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
     co_return co_await std::move(pending17);
 }
 
@@ -398,7 +406,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQue
     auto pending18 = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt);
     Answer answer = co_await std::move(pending18);
     if (answer.status == 401 && _session) {
-        const bool renewed = co_await _refresh();
+        const TabroSharedTask<bool> refresh = _refresh();
+        const bool renewed = co_await refresh;
         if (renewed) {
             auto pending19 = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt);
             answer = co_await std::move(pending19);
@@ -469,7 +478,7 @@ QCoro::Task<QJsonObject> CoreApi::enrolSetup(QString challenge) {
     QJsonObject body;
     body.insert(QStringLiteral("challenge"), challenge);
     auto pending25 = _send("POST", QStringLiteral("/auth/login/second-factor/setup"),
-                                             SendOptions{.auth = false, .body = body});
+                           SendOptions{.auth = false, .body = body});
     const QJsonValue answer = co_await std::move(pending25);
     co_return requireObject(answer);
 }
@@ -479,7 +488,7 @@ QCoro::Task<QJsonObject> CoreApi::enrolConfirm(QString challenge, QString code) 
     body.insert(QStringLiteral("challenge"), challenge);
     body.insert(QStringLiteral("code"), code);
     auto pending26 = _send("POST", QStringLiteral("/auth/login/second-factor/confirm"),
-                                             SendOptions{.auth = false, .body = body});
+                           SendOptions{.auth = false, .body = body});
     const QJsonValue answer = co_await std::move(pending26);
     co_return requireObject(answer);
 }
@@ -492,7 +501,7 @@ QCoro::Task<void> CoreApi::logout() {
         co_return;
     try {
         auto pending27 = _raw("POST", QStringLiteral("/auth/logout"), QJsonValue(QJsonObject()), std::nullopt,
-                      old->accessToken, std::nullopt, std::nullopt);
+                              old->accessToken, std::nullopt, std::nullopt);
         co_await std::move(pending27);
     } catch (...) {
         // Signing out never fails on the server's account.
@@ -502,7 +511,8 @@ QCoro::Task<void> CoreApi::logout() {
 QCoro::Task<bool> CoreApi::resume(QString refreshToken) {
     _session = Session{QString(), std::move(refreshToken), false};
     try {
-        co_return co_await _refresh();
+        const TabroSharedTask<bool> refresh = _refresh();
+        co_return co_await refresh;
     } catch (...) {
         _session.reset();
         throw;

@@ -26,7 +26,7 @@
 #include <variant>
 
 struct Session {
-    QString accessToken;  // memory only
+    QString accessToken; // memory only
     QString refreshToken;
     bool mustChangePassword = false;
 };
@@ -76,8 +76,10 @@ public:
     QCoro::Task<QJsonValue> get(QString path, std::optional<ApiQuery> query = std::nullopt);
     QCoro::Task<QJsonValue> post(QString path, QJsonValue body = QJsonObject(),
                                  std::optional<ApiVersion> version = std::nullopt);
-    QCoro::Task<QJsonValue> put(QString path, QJsonValue body, std::optional<ApiVersion> version = std::nullopt);
-    QCoro::Task<QJsonValue> patch(QString path, QJsonValue body, std::optional<ApiVersion> version = std::nullopt);
+    QCoro::Task<QJsonValue> put(QString path, QJsonValue body,
+                                std::optional<ApiVersion> version = std::nullopt);
+    QCoro::Task<QJsonValue> patch(QString path, QJsonValue body,
+                                  std::optional<ApiVersion> version = std::nullopt);
     // DELETE ("delete" is taken by the language).
     QCoro::Task<QJsonValue> del(QString path, QJsonValue body = QJsonObject(),
                                 std::optional<ApiQuery> query = std::nullopt);

@@ -11,7 +11,7 @@ const QString baseKey = QStringLiteral("moneyOperationKeys");
 
 struct Book {
     std::optional<QString> owner;
-    QList<QPair<QString, QString>> keys;  // in the order they were opened
+    QList<QPair<QString, QString>> keys; // in the order they were opened
     QStringList recorded;
 
     int indexOf(const QString& name) const {
@@ -46,9 +46,10 @@ QString writeBook(const Book& book) {
     QJsonObject keys;
     for (const auto& [name, key] : book.keys)
         keys.insert(name, key);
-    QJsonObject object{{QStringLiteral("owner"), book.owner ? QJsonValue(*book.owner) : QJsonValue(QJsonValue::Null)},
-                       {QStringLiteral("keys"), keys},
-                       {QStringLiteral("recorded"), QJsonArray::fromStringList(book.recorded)}};
+    QJsonObject object{
+        {QStringLiteral("owner"), book.owner ? QJsonValue(*book.owner) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("keys"), keys},
+        {QStringLiteral("recorded"), QJsonArray::fromStringList(book.recorded)}};
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 } // namespace
@@ -74,22 +75,23 @@ QCoro::Task<QString> OperationKeys::open(QString name) {
     bool isRecorded = false;
     QString key;
     const std::optional<QString> owner = _owner;
-    auto pending1 = _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-        Book book = readBook(current);
-        book.owner = owner;
-        if (book.recorded.contains(name)) {
-            isRecorded = true;
+    auto pending1 =
+        _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
+            Book book = readBook(current);
+            book.owner = owner;
+            if (book.recorded.contains(name)) {
+                isRecorded = true;
+                return writeBook(book);
+            }
+            const int at = book.indexOf(name);
+            if (at >= 0) {
+                key = book.keys[at].second;
+                return writeBook(book);
+            }
+            key = uuidV7();
+            book.keys.append({name, key});
             return writeBook(book);
-        }
-        const int at = book.indexOf(name);
-        if (at >= 0) {
-            key = book.keys[at].second;
-            return writeBook(book);
-        }
-        key = uuidV7();
-        book.keys.append({name, key});
-        return writeBook(book);
-    });
+        });
     co_await std::move(pending1);
     if (isRecorded)
         throw OperationRecorded(name, shared_from_this());
@@ -98,27 +100,29 @@ QCoro::Task<QString> OperationKeys::open(QString name) {
 
 QCoro::Task<void> OperationKeys::close(QString name) {
     const std::optional<QString> owner = _owner;
-    auto pending2 = _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-        Book book = readBook(current);
-        book.owner = owner;
-        const int at = book.indexOf(name);
-        if (at >= 0)
-            book.keys.removeAt(at);
-        book.recorded.removeAll(name);
-        return writeBook(book);
-    });
+    auto pending2 =
+        _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
+            Book book = readBook(current);
+            book.owner = owner;
+            const int at = book.indexOf(name);
+            if (at >= 0)
+                book.keys.removeAt(at);
+            book.recorded.removeAll(name);
+            return writeBook(book);
+        });
     co_await std::move(pending2);
 }
 
 QCoro::Task<void> OperationKeys::recorded(QString name) {
     const std::optional<QString> owner = _owner;
-    auto pending3 = _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-        Book book = readBook(current);
-        book.owner = owner;
-        if (!book.recorded.contains(name))
-            book.recorded.append(name);
-        return writeBook(book);
-    });
+    auto pending3 =
+        _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
+            Book book = readBook(current);
+            book.owner = owner;
+            if (!book.recorded.contains(name))
+                book.recorded.append(name);
+            return writeBook(book);
+        });
     co_await std::move(pending3);
 }
 

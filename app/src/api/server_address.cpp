@@ -25,7 +25,8 @@ bool isLocalIPv6(QString host) {
 
 // Four groups of one to three digits; empty when the text is not written that way.
 QList<int> dottedGroups(const QString& host) {
-    static const QRegularExpression quad(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    static const QRegularExpression quad(
+        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
     const QRegularExpressionMatch match = quad.match(host);
     if (!match.hasMatch())
         return {};
@@ -71,8 +72,9 @@ bool isLocalHost(const QString& hostText) {
     for (const int group : g)
         if (group > 255)
             return false;
-    return g[0] == 10 || g[0] == 127 || (g[0] == 172 && g[1] >= 16 && g[1] <= 31) || (g[0] == 192 && g[1] == 168) ||
-           (g[0] == 169 && g[1] == 254) || (g[0] == 100 && g[1] >= 64 && g[1] <= 127);
+    return g[0] == 10 || g[0] == 127 || (g[0] == 172 && g[1] >= 16 && g[1] <= 31) ||
+           (g[0] == 192 && g[1] == 168) || (g[0] == 169 && g[1] == 254) ||
+           (g[0] == 100 && g[1] >= 64 && g[1] <= 127);
 }
 
 QString normalizeServerUrl(const QString& typed) {

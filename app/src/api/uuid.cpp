@@ -5,7 +5,8 @@
 #include <array>
 
 QString uuidV7(std::optional<QDateTime> now) {
-    const quint64 ms = static_cast<quint64>((now ? *now : QDateTime::currentDateTimeUtc()).toMSecsSinceEpoch());
+    const quint64 ms =
+        static_cast<quint64>((now ? *now : QDateTime::currentDateTimeUtc()).toMSecsSinceEpoch());
     std::array<quint8, 16> bytes{};
     // The system generator is the platform's cryptographic source.
     for (auto& byte : bytes)

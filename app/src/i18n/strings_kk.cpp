@@ -22,7 +22,8 @@ QString KkStrings::lockedLater() const {
 }
 
 QString KkStrings::lockedMinutes(qint64 minutes) const {
-    return QStringLiteral("Әрекет тым көп, ") + QString::number(minutes) + QStringLiteral(" минуттан кейін қайталаңыз");
+    return QStringLiteral("Әрекет тым көп, ") + QString::number(minutes) +
+           QStringLiteral(" минуттан кейін қайталаңыз");
 }
 
 QString KkStrings::lockedFor(qint64 minutes) const {

@@ -11,12 +11,11 @@
 
 class TabroSerialChain {
 public:
-    template<typename F>
-    auto run(F step) -> QCoro::Task<typename std::invoke_result_t<F&>::value_type> {
+    template <typename F> auto run(F step) -> QCoro::Task<typename std::invoke_result_t<F&>::value_type> {
         using T = typename std::invoke_result_t<F&>::value_type;
         const TabroSharedTask<void> previous = _tail;
-        const TabroSharedTask<T> mine = TabroSharedTask<T>::start(
-            [previous, step = std::move(step)]() mutable -> QCoro::Task<T> {
+        const TabroSharedTask<T> mine =
+            TabroSharedTask<T>::start([previous, step = std::move(step)]() mutable -> QCoro::Task<T> {
                 if (previous.isValid()) {
                     try {
                         co_await previous;

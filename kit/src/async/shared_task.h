@@ -14,8 +14,7 @@
 #include <variant>
 #include <vector>
 
-template<typename T = void>
-class TabroSharedTask {
+template <typename T = void> class TabroSharedTask {
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
     struct State {
@@ -45,8 +44,7 @@ public:
 
     // Starts the work of a callable that makes a task. The callable is kept alive until the
     // work ends, so a lambda's captures stay valid across its waits.
-    template<typename F>
-    static TabroSharedTask start(F make) {
+    template <typename F> static TabroSharedTask start(F make) {
         TabroSharedTask shared;
         shared._state = std::make_shared<State>();
         driveCallable(std::move(make), shared._state);
@@ -99,8 +97,7 @@ private:
         state->finish();
     }
 
-    template<typename F>
-    static QCoro::Task<void> driveCallable(F make, std::shared_ptr<State> state) {
+    template <typename F> static QCoro::Task<void> driveCallable(F make, std::shared_ptr<State> state) {
         try {
             if constexpr (std::is_void_v<T>) {
                 co_await make();
@@ -117,13 +114,11 @@ private:
     std::shared_ptr<State> _state;
 };
 
-// At most one piece of work in flight: while one runs, every caller joins it; once it has
+// At most one run of the work in flight: while one runs, every caller joins it; once it has
 // ended (success or failure), the next caller starts a new one.
-template<typename T = void>
-class TabroSingleFlight {
+template <typename T = void> class TabroSingleFlight {
 public:
-    template<typename F>
-    TabroSharedTask<T> run(F make) {
+    template <typename F> TabroSharedTask<T> run(F make) {
         if (running())
             return _current;
         TabroSharedTask<T> started = TabroSharedTask<T>::start(std::move(make));

@@ -12,8 +12,7 @@
 namespace tabro_async_detail {
 void logFailure(const QString& what, std::exception_ptr error);
 
-template<typename T>
-QCoro::Task<void> guarded(QCoro::Task<T> task, QString what) {
+template <typename T> QCoro::Task<void> guarded(QCoro::Task<T> task, QString what) {
     try {
         co_await std::move(task);
     } catch (...) {
@@ -21,8 +20,7 @@ QCoro::Task<void> guarded(QCoro::Task<T> task, QString what) {
     }
 }
 
-template<typename F>
-QCoro::Task<void> guardedCallable(F make, QString what) {
+template <typename F> QCoro::Task<void> guardedCallable(F make, QString what) {
     try {
         co_await make();
     } catch (...) {
@@ -32,14 +30,13 @@ QCoro::Task<void> guardedCallable(F make, QString what) {
 } // namespace tabro_async_detail
 
 // Runs a task that is already started on to its end.
-template<typename T>
-void spawn(QCoro::Task<T>&& task, const QString& what = {}) {
+template <typename T> void spawn(QCoro::Task<T>&& task, const QString& what = {}) {
     tabro_async_detail::guarded(std::move(task), what);
 }
 
 // Starts the task a callable makes; the callable (and its captures) lives until the end.
-template<typename F>
-    requires std::is_invocable_v<F&>
+template <typename F>
+requires std::is_invocable_v<F&>
 void spawn(F make, const QString& what = {}) {
     tabro_async_detail::guardedCallable(std::move(make), what);
 }

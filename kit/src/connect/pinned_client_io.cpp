@@ -6,7 +6,8 @@
 #include <QSslError>
 
 QString tabroPinnedCertificate(const QSslCertificate& certificate) {
-    return QString::fromLatin1(QCryptographicHash::hash(certificate.toDer(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(certificate.toDer(), QCryptographicHash::Sha256).toHex());
 }
 
 TabroPinnedClient::TabroPinnedClient(QObject* parent) : QNetworkAccessManager(parent) {}
@@ -17,7 +18,8 @@ void TabroPinnedClient::setPin(std::optional<TabroPin> pin) {
     _pin = std::move(pin);
 }
 
-QNetworkReply* TabroPinnedClient::createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) {
+QNetworkReply* TabroPinnedClient::createRequest(Operation op, const QNetworkRequest& request,
+                                                QIODevice* data) {
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
     if (request.url().scheme() != QStringLiteral("https"))
         return reply;

@@ -11,7 +11,7 @@
 #include <optional>
 
 struct TabroPin {
-    QString sha256;  // 64 lower-case hex digits
+    QString sha256; // 64 lower-case hex digits
     QString host;
     int port = -1;
 };

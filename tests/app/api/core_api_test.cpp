@@ -25,8 +25,7 @@ QString closedPortUrl() {
     return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
 }
 
-template<typename T>
-TabroSharedTask<T> started(QCoro::Task<T>&& task) {
+template <typename T> TabroSharedTask<T> started(QCoro::Task<T>&& task) {
     return TabroSharedTask<T>(std::move(task));
 }
 
@@ -34,8 +33,7 @@ void signIn(CoreApi& api, const QString& access = QStringLiteral("old")) {
     api.accept(QJsonObject{{"accessToken", access}, {"refreshToken", "r1"}});
 }
 
-template<typename E, typename T>
-E failureOf(QCoro::Task<T>&& task) {
+template <typename E, typename T> E failureOf(QCoro::Task<T>&& task) {
     try {
         awaitTask(std::move(task));
     } catch (const E& e) {
@@ -58,8 +56,9 @@ private Q_SLOTS:
         };
         server.on("GET", base + "/a", byToken);
         server.on("GET", base + "/b", byToken);
-        server.on("POST", base + "/auth/refresh",
-                  FakeResponse::json(QJsonObject{{"accessToken", "new"}, {"refreshToken", "r2"}}).delayHead(100));
+        server.on(
+            "POST", base + "/auth/refresh",
+            FakeResponse::json(QJsonObject{{"accessToken", "new"}, {"refreshToken", "r2"}}).delayHead(100));
         CoreApi api(server.url(base));
         QList<std::optional<Session>> told;
         api.sessionChanged = [&](const std::optional<Session>& s) { told << s; };
@@ -83,8 +82,9 @@ private Q_SLOTS:
         server.on("POST", base + "/auth/refresh",
                   FakeResponse::json(QJsonObject{{"accessToken", "newer"}, {"refreshToken", "r3"}}));
         server.on("GET", base + "/a", [](const FakeRequest& r) {
-            return r.header("Authorization") == "Bearer newer" ? FakeResponse::json(QJsonObject{})
-                                                               : FakeResponse::error(401, "UNAUTHORIZED").delayHead(300);
+            return r.header("Authorization") == "Bearer newer"
+                       ? FakeResponse::json(QJsonObject{})
+                       : FakeResponse::error(401, "UNAUTHORIZED").delayHead(300);
         });
         server.queue("GET", base + "/b", FakeResponse::error(401, "UNAUTHORIZED"));
         server.on("GET", base + "/b", FakeResponse::json(QJsonObject{}));
@@ -139,15 +139,22 @@ private Q_SLOTS:
         server.on("POST", base + "/auth/logout", FakeResponse::empty());
         awaitTask(api.logout());
         QVERIFY(!api.session());
-        QCOMPARE(server.requests("POST", base + "/auth/logout").first().header("Authorization"), QByteArray("Bearer a3"));
+        QCOMPARE(server.requests("POST", base + "/auth/logout").first().header("Authorization"),
+                 QByteArray("Bearer a3"));
         QVERIFY(!server.requests("POST", base + "/auth/logout").first().hasHeader("Idempotency-Key"));
+
+        // A refresh that cannot reach the server: resume fails and keeps no half session.
+        server.on("POST", base + "/auth/refresh", FakeResponse::gatewayPage(503));
+        QCOMPARE(failureOf<OfflineException>(api.resume("kept")).cause, QString("HTTP 503"));
+        QVERIFY(!api.session());
     }
 
     void signInAnswers() {
         FakeServer server;
         QVERIFY(server.listen());
         server.on("POST", base + "/auth/login/second-factor",
-                  FakeResponse::json(QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}, {"mustChangePassword", true}}));
+                  FakeResponse::json(QJsonObject{
+                      {"accessToken", "a"}, {"refreshToken", "r"}, {"mustChangePassword", true}}));
         CoreApi api(server.url(base));
         const Session s = awaitTask(api.loginWithCode("ch", "123456"));
         QVERIFY(s.mustChangePassword);
@@ -155,7 +162,8 @@ private Q_SLOTS:
         QCOMPARE(sent.json(), QJsonValue(QJsonObject{{"challenge", "ch"}, {"code", "123456"}}));
         QVERIFY(!sent.hasHeader("Authorization"));
         QVERIFY(sent.hasHeader("Idempotency-Key"));
-        QVERIFY_THROWS_EXCEPTION(FormatException, api.accept(QJsonObject{{"accessToken", 5}, {"refreshToken", "r"}}));
+        QVERIFY_THROWS_EXCEPTION(FormatException,
+                                 api.accept(QJsonObject{{"accessToken", 5}, {"refreshToken", "r"}}));
         QCOMPARE(api.session()->accessToken, QString("a"));
     }
 };
@@ -184,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(posts.size(), 2);
         QVERIFY(!posts[0].header("Idempotency-Key").isEmpty());
         QCOMPARE(posts[0].header("Idempotency-Key"), posts[1].header("Idempotency-Key"));
-        QCOMPARE(asked, 1);  // the route may change for later requests
+        QCOMPARE(asked, 1); // the route may change for later requests
         QCOMPARE(api.link(), TabroLink::offline);
         QCOMPARE(links.size(), 1);
 
@@ -225,7 +233,7 @@ private Q_SLOTS:
 
         server.queue("GET", base + "/x", FakeResponse::gatewayPage(503));
         QCOMPARE(failureOf<OfflineException>(api.get("/x")).cause, QString("HTTP 503"));
-        QCOMPARE(server.count("GET", base + "/x"), 2);  // a gateway answer is not repeated
+        QCOMPARE(server.count("GET", base + "/x"), 2); // a gateway answer is not repeated
         QCOMPARE(api.link(), TabroLink::offline);
 
         server.queue("GET", base + "/x", FakeResponse::error(504, "GATEWAY", "Нет ответа"));
@@ -259,7 +267,8 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.setFallback([](const FakeRequest& r) {
             if (r.path.endsWith("/text"))
-                return FakeResponse::text("\xEF\xBB\xBF" "Привет");
+                return FakeResponse::text("\xEF\xBB\xBF"
+                                          "Привет");
             if (r.path.endsWith("/number"))
                 return FakeResponse::text("42", 200, "application/json");
             return FakeResponse::json(QJsonObject{{"ok", true}});
@@ -291,7 +300,8 @@ private Q_SLOTS:
         QCOMPARE(server.requests().last().json(), QJsonValue(QJsonObject{}));
         QVERIFY(!server.requests().last().hasHeader("If-Match"));
         awaitTask(api.del("/items/1", QJsonObject{}, ApiQuery{{"reason", "a&b=c"}}));
-        QCOMPARE(server.requests().last().query.queryItemValue("reason", QUrl::FullyDecoded), QString("a&b=c"));
+        QCOMPARE(server.requests().last().query.queryItemValue("reason", QUrl::FullyDecoded),
+                 QString("a&b=c"));
         awaitTask(api.postDraft("/drafts", QJsonObject{}, "draft-key"));
         QCOMPARE(server.requests().last().header("Idempotency-Key"), QByteArray("draft-key"));
         awaitTask(api.postFile("/files", "\x89PNG", "image/png", ApiQuery{{"kind", "slip"}}));
@@ -304,7 +314,8 @@ private Q_SLOTS:
 
         QCOMPARE(awaitTask(api.getText("/text")), QString("Привет"));
         QCOMPARE(awaitTask(api.get("/number")), QJsonValue(42));
-        QCOMPARE(awaitTask(api.download("/text")), QByteArray("\xEF\xBB\xBF" "Привет"));
+        QCOMPARE(awaitTask(api.download("/text")), QByteArray("\xEF\xBB\xBF"
+                                                              "Привет"));
     }
 
     void errorEnvelopes() {
@@ -314,11 +325,13 @@ private Q_SLOTS:
         int moduleCalls = 0;
         api.moduleDisabled = [&] { ++moduleCalls; };
 
-        server.queue("GET", base + "/e",
-                     FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "FORBIDDEN"},
-                                                                          {"details", QJsonObject{{"rule", "MODULE_DISABLED"}}}}}},
-                                        403)
-                         .header("x-correlation-id", "c-1"));
+        server.queue(
+            "GET", base + "/e",
+            FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "FORBIDDEN"},
+                                                  {"details", QJsonObject{{"rule", "MODULE_DISABLED"}}}}}},
+                403)
+                .header("x-correlation-id", "c-1"));
         auto e = failureOf<ApiException>(api.get("/e"));
         QCOMPARE(e.code, QString("FORBIDDEN"));
         QCOMPARE(e.message, QString());
@@ -333,7 +346,8 @@ private Q_SLOTS:
         QCOMPARE(e.code, QString("INTERNAL_ERROR"));
         QVERIFY(!e.correlationId);
 
-        server.queue("GET", base + "/e", FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", 7}}}}, 400));
+        server.queue("GET", base + "/e",
+                     FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", 7}}}}, 400));
         failureOf<FormatException>(api.get("/e"));
 
         server.queue("GET", base + "/e", FakeResponse::text("not json", 200, "application/json"));
@@ -353,7 +367,9 @@ private Q_SLOTS:
         FakeServer server;
         QVERIFY(server.listen());
         const QString path = base + "/cash-orders";
-        const auto keyOf = [&](int i) { return server.requests("POST", path).at(i).header("Idempotency-Key"); };
+        const auto keyOf = [&](int i) {
+            return server.requests("POST", path).at(i).header("Idempotency-Key");
+        };
         const auto program = [&]() {
             auto api = std::make_unique<CoreApi>(server.url(base));
             api->setTimeouts(150ms, 150ms);
@@ -366,7 +382,7 @@ private Q_SLOTS:
         auto api = program();
         server.queue("POST", path, FakeResponse::error(500, "INTERNAL_ERROR"));
         QCOMPARE(failureOf<ApiException>(api->postOnce("/cash-orders", body, "expense")).statusCode, 500);
-        api = program();  // restart
+        api = program(); // restart
         server.queue("POST", path, FakeResponse::json(QJsonObject{}).delayHead(1500));
         server.queue("POST", path, FakeResponse::json(QJsonObject{}).delayHead(1500));
         failureOf<OfflineException>(api->postOnce("/cash-orders", body, "expense"));
@@ -387,12 +403,13 @@ private Q_SLOTS:
         QVERIFY(keyOf(4) != keyOf(0));
         api = program();
         failureOf<OperationRecorded>(api->postOnce("/cash-orders", body, "expense"));
-        QCOMPARE(server.count("POST", path), 5);  // not sent at all
+        QCOMPARE(server.count("POST", path), 5); // not sent at all
 
         awaitTask(recorded.release());
         server.on("POST", path, FakeResponse::json(QJsonObject{{"id", "co-1"}}, 201));
         server.on("PUT", path, FakeResponse::json(QJsonObject{{"id", "co-1"}}));
-        QCOMPARE(awaitTask(api->postOnce("/cash-orders", body, "expense")).toObject()["id"], QJsonValue("co-1"));
+        QCOMPARE(awaitTask(api->postOnce("/cash-orders", body, "expense")).toObject()["id"],
+                 QJsonValue("co-1"));
         QVERIFY(keyOf(5) != keyOf(4));
         // Accepted: the name is free again.
         awaitTask(api->putOnce("/cash-orders", body, "expense"));
@@ -412,7 +429,7 @@ private Q_SLOTS:
         QCOMPARE(tabroPinnedCertificate(FakeServer::certificate()), pin);
 
         CoreApi api(server.url(base));
-        failureOf<OfflineException>(api.get("/status"));  // normal verification refuses it
+        failureOf<OfflineException>(api.get("/status")); // normal verification refuses it
 
         api.useEdge(server.url(base), pin);
         QCOMPARE(api.pin(), std::optional<QString>(pin));

@@ -51,7 +51,9 @@ private Q_SLOTS:
             co_return 42;
         });
         QList<int> seen;
-        auto waiter = [](TabroSharedTask<int> s, QList<int>* out) -> QCoro::Task<void> { out->append(co_await s); };
+        auto waiter = [](TabroSharedTask<int> s, QList<int>* out) -> QCoro::Task<void> {
+            out->append(co_await s);
+        };
         auto a = waiter(shared, &seen);
         auto b = waiter(shared, &seen);
         auto c = waiter(shared, &seen);
@@ -165,7 +167,7 @@ private Q_SLOTS:
         chain.run(step(QStringLiteral("c"), &third));
         QCOMPARE(log, QStringList{"a start"});
         QVERIFY(chain.busy());
-        second.open();  // b is not running yet: nothing happens
+        second.open(); // b is not running yet: nothing happens
         QCOMPARE(log, QStringList{"a start"});
         first.open();
         QCOMPARE(log, (QStringList{"a start", "a end", "b start"}));

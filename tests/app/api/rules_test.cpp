@@ -1,0 +1,274 @@
+// The rules without a server: texts the user sees, typed addresses, identifiers and the key store.
+#include "api/api_exception.h"
+#include "api/operation_keys.h"
+#include "api/server_address.h"
+#include "api/uuid.h"
+#include "await_task.h"
+#include "i18n/strings.h"
+#include "test_main.h"
+#include "ui/shell/error_message.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+const Strings& ru() {
+    return stringsFor("ru");
+}
+const Strings& kk() {
+    return stringsFor("kk");
+}
+const QString nb = QString(QChar(0x00A0));
+
+ApiException locked(const QJsonObject& more) {
+    QJsonObject details{{"rule", "ACCOUNT_LOCKED"}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        details.insert(it.key(), it.value());
+    return ApiException(423, "LOCKED", "server text", details);
+}
+} // namespace
+
+class ServerErrorTextTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void userMessages() {
+        QCOMPARE(ApiException(403, "FORBIDDEN").userMessage(ru()),
+                 QString("Что-то пошло не так. Повторите через минуту"));
+        QCOMPARE(ApiException(403, "FORBIDDEN").userMessage(kk()),
+                 QString("Бірдеңе дұрыс болмады. Бір минуттан кейін қайталаңыз"));
+        const QJsonObject fields{
+            {"fields", QJsonArray{QJsonObject{{"field", "name"},
+                                              {"reasons", QJsonArray{QJsonObject{{"message", "Имя занято"}},
+                                                                     QJsonObject{{"message", "второе"}}}}}}}};
+        QCOMPARE(ApiException(422, "VALIDATION_FAILED", "Проверьте поля", fields).userMessage(ru()),
+                 QString("Имя занято"));
+        QCOMPARE(
+            ApiException(422, "VALIDATION_FAILED", "Проверьте поля", QJsonObject{{"fields", QJsonArray{}}})
+                .userMessage(ru()),
+            QString("Проверьте поля"));
+        QVERIFY(ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}})
+                    .versionConflict());
+        QVERIFY(!ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}}).versionConflict());
+        QVERIFY(!ApiException(409, "OTHER", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}})
+                     .versionConflict());
+    }
+
+    void lockOutTexts_data() {
+        QTest::addColumn<QJsonObject>("details");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("kazakh");
+        QTest::newRow("61 s") << QJsonObject{{"retryAfterSeconds", 61}}
+                              << "Слишком много попыток, попробуйте через 2 минуты"
+                              << "Әрекет тым көп, 2 минуттан кейін қайталаңыз";
+        QTest::newRow("30 s") << QJsonObject{{"retryAfterSeconds", 30.9}}
+                              << "Слишком много попыток, попробуйте через 1 минуту"
+                              << "Әрекет тым көп, 1 минуттан кейін қайталаңыз";
+        QTest::newRow("11 min") << QJsonObject{{"retryAfterSeconds", 660}}
+                                << "Слишком много попыток, попробуйте через 11 минут"
+                                << "Әрекет тым көп, 11 минуттан кейін қайталаңыз";
+        QTest::newRow("1 h") << QJsonObject{{"retryAfterSeconds", 3600}}
+                             << "Слишком много попыток, попробуйте через 1" + nb + "ч"
+                             << "Әрекет тым көп, 1" + nb + "сағаттан кейін қайталаңыз";
+        QTest::newRow("1 h 5 min") << QJsonObject{{"lockedUntil", "2026-03-01T11:04:30Z"}}
+                                   << "Слишком много попыток, попробуйте через 1" + nb + "ч 5" + nb + "мин"
+                                   << "Әрекет тым көп, 1" + nb + "сағ 5" + nb + "минуттан кейін қайталаңыз";
+        QTest::newRow("past") << QJsonObject{{"lockedUntil", "2026-03-01T09:00:00Z"}}
+                              << "Слишком много попыток, попробуйте через 1 минуту"
+                              << "Әрекет тым көп, 1 минуттан кейін қайталаңыз";
+        QTest::newRow("unknown") << QJsonObject{{"lockedUntil", "soon"}}
+                                 << "Слишком много попыток, попробуйте позже"
+                                 << "Әрекет тым көп, кейінірек қайталаңыз";
+    }
+    void lockOutTexts() {
+        QFETCH(QJsonObject, details);
+        QFETCH(QString, russian);
+        QFETCH(QString, kazakh);
+        const QDateTime now = QDateTime::fromString("2026-03-01T10:00:00Z", Qt::ISODate);
+        QCOMPARE(locked(details).userMessage(ru(), now), russian);
+        QCOMPARE(locked(details).userMessage(kk(), now), kazakh);
+    }
+
+    void pageFrameTexts() {
+        const auto shown = [](auto error, const Strings& s) {
+            return errorMessage(std::make_exception_ptr(error), s);
+        };
+        QCOMPARE(shown(OfflineException("x"), ru()),
+                 QString("Нет связи. Повторите, когда появится интернет"));
+        QCOMPARE(shown(OfflineException("x"), kk()),
+                 QString("Байланыс жоқ. Интернет пайда болғанда қайталаңыз"));
+        QCOMPARE(shown(FormatException("x"), ru()), QString("Ответ не понятен, обновите данные"));
+        QCOMPARE(shown(FormatException("x"), kk()), QString("Жауап түсініксіз, деректерді жаңартыңыз"));
+        QCOMPARE(shown(std::runtime_error("x"), ru()), QString("Не получилось. Повторите ещё раз"));
+        QCOMPARE(shown(std::runtime_error("x"), kk()), QString("Болмады. Қайталап көріңіз"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::empty), ru()),
+                 QString("Укажите адрес компьютера филиала"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::empty), kk()),
+                 QString("Филиал компьютерінің мекенжайын көрсетіңіз"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::malformed), ru()),
+                 QString("Это не похоже на адрес компьютера филиала. Проверьте его у администратора"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::malformed), kk()),
+                 QString("Бұл филиал компьютерінің мекенжайына ұқсамайды. Әкімшіден тексеріңіз"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::cleartext), ru()),
+                 QString("Без защищённого подключения можно работать только с компьютером внутри филиала. "
+                         "Проверьте адрес у администратора"));
+        QCOMPARE(shown(ServerAddressException(ServerAddressProblem::cleartext), kk()),
+                 QString("Қорғалған қосылымсыз тек филиал ішіндегі компьютермен жұмыс істеуге болады. "
+                         "Мекенжайды әкімшіден тексеріңіз"));
+        QCOMPARE(kk().stock().notSentNoDocument(),
+                 QString("Құжат жетпеді, сондықтан оны өткізу мүмкін емес"));
+        QCOMPARE(ru().stock().notSentNoDocument(), QString("Документ не дошёл, поэтому провести его нельзя"));
+    }
+};
+
+class ServerAddressTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void normalize_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address"); // empty: refused
+        QTest::addColumn<int>("problem");
+        QTest::newRow("ipv4 alone") << "192.168.1.5"
+                                    << "http://192.168.1.5:3000/api/v1" << -1;
+        QTest::newRow("own port") << " 192.168.1.5:8080/ "
+                                  << "http://192.168.1.5:8080/api/v1" << -1;
+        QTest::newRow("http typed") << "http://192.168.1.5"
+                                    << "http://192.168.1.5/api/v1" << -1;
+        QTest::newRow("single label") << "branch-pc"
+                                      << "http://branch-pc:3000/api/v1" << -1;
+        QTest::newRow(".local") << "Kassa.local"
+                                << "http://kassa.local:3000/api/v1" << -1;
+        QTest::newRow("public") << "api.example.kz"
+                                << "https://api.example.kz/api/v1" << -1;
+        QTest::newRow("own path") << "https://10.0.0.2/api/v2"
+                                  << "https://10.0.0.2/api/v2" << -1;
+        QTest::newRow("172.15") << "172.15.0.1"
+                                << "https://172.15.0.1/api/v1" << -1;
+        QTest::newRow("172.16") << "172.16.0.1"
+                                << "http://172.16.0.1:3000/api/v1" << -1;
+        QTest::newRow("public http") << "http://api.example.kz"
+                                     << "" << int(ServerAddressProblem::cleartext);
+        QTest::newRow("ftp") << "ftp://192.168.1.5"
+                             << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("spaces") << "   "
+                                << "" << int(ServerAddressProblem::empty);
+        QTest::newRow("group above 255") << "192.168.1.300"
+                                         << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("group above 255, http") << "http://10.0.0.256"
+                                               << "" << int(ServerAddressProblem::malformed);
+    }
+    void normalize() {
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
+        QFETCH(int, problem);
+        if (problem < 0) {
+            QCOMPARE(normalizeServerUrl(typed), address);
+            return;
+        }
+        try {
+            normalizeServerUrl(typed);
+            QFAIL("accepted");
+        } catch (const ServerAddressException& e) {
+            QCOMPARE(int(e.problem), problem);
+        }
+    }
+
+    void localHosts() {
+        for (const char* host : {"[::1]", "fe80::1%eth0", "fd12::5", "localhost", "LOCALHOST.", "x.home.arpa",
+                                 "100.64.0.1", "169.254.1.1", "127.0.0.1"})
+            QVERIFY2(isLocalHost(host), host);
+        for (const char* host :
+             {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz"})
+            QVERIFY2(!isLocalHost(host), host);
+    }
+};
+
+class IdentifierTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void uuidVersion7() {
+        const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(1, Qt::UTC);
+        QVERIFY(uuidV7(epoch).startsWith("00000000-0001-7"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QString a = uuidV7(now);
+        const QString b = uuidV7(now);
+        QCOMPARE(a.size(), 36);
+        QCOMPARE(a.left(13).remove('-'), b.left(13).remove('-'));
+        QVERIFY(a != b);
+        static const QRegularExpression form(
+            "^[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(form.match(uuidV7()).hasMatch());
+    }
+};
+
+class OperationKeysTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openCloseRecordRelease() {
+        auto keys = std::make_shared<OperationKeys>(std::make_shared<MemoryStore>());
+        awaitTask(keys->signedIn("u1"));
+        const QString first = awaitTask(keys->open("expense"));
+        QCOMPARE(awaitTask(keys->open("expense")), first);
+        awaitTask(keys->close("expense"));
+        const QString second = awaitTask(keys->open("expense"));
+        QVERIFY(second != first);
+        awaitTask(keys->recorded("expense"));
+        OperationRecorded recorded("", nullptr);
+        try {
+            awaitTask(keys->open("expense"));
+            QFAIL("not raised");
+        } catch (const OperationRecorded& e) {
+            recorded = e;
+        }
+        awaitTask(recorded.release());
+        const QString third = awaitTask(keys->open("expense"));
+        QVERIFY(third != second);
+    }
+
+    void keptPerUserAndAcrossInstances() {
+        TempSettings settings;
+        const QString ini = settings.path() + "/prefs.ini";
+        auto one = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        auto two =
+            std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini)); // another running instance
+        awaitTask(one->signedIn("u1"));
+        awaitTask(two->signedIn("u1"));
+        const QString a = awaitTask(one->open("transfer"));
+        const QString b = awaitTask(two->open("settlement"));
+        QCOMPARE(awaitTask(one->open("settlement")), b);
+        QCOMPARE(awaitTask(two->open("transfer")), a);
+
+        // Another user's sign-in leaves the first user's open keys in place.
+        awaitTask(one->signedIn("u2"));
+        QVERIFY(awaitTask(one->open("transfer")) != a);
+        awaitTask(one->signedIn("u1"));
+        QCOMPARE(awaitTask(one->open("transfer")), a);
+
+        // Stored form: {"owner", "keys", "recorded"}.
+        awaitTask(one->recorded("settlement"));
+        const QJsonObject stored =
+            QJsonDocument::fromJson(
+                QSettings(ini, QSettings::IniFormat).value("moneyOperationKeys:u1").toString().toUtf8())
+                .object();
+        QCOMPARE(stored["owner"], QJsonValue("u1"));
+        QCOMPARE(stored["keys"].toObject()["transfer"], QJsonValue(a));
+        QCOMPARE(stored["recorded"], QJsonValue(QJsonArray{"settlement"}));
+
+        // A damaged value behaves as empty and is overwritten.
+        QSettings(ini, QSettings::IniFormat).setValue("moneyOperationKeys:u3", "{oops");
+        awaitTask(one->signedIn("u3"));
+        const QString fresh = awaitTask(one->open("transfer"));
+        awaitTask(two->signedIn("u3"));
+        QCOMPARE(awaitTask(two->open("transfer")), fresh);
+    }
+};
+
+TABRO_TEST(ServerErrorTextTest)
+TABRO_TEST(ServerAddressTest)
+TABRO_TEST(IdentifierTest)
+TABRO_TEST(OperationKeysTest)
+#include "rules_test.moc"
