@@ -105,6 +105,7 @@ private:
     void _stop();
     void _notify();
     void _probePin(const std::optional<BranchEdge>& edge);
+    void _forgetEdgeConnections();
     QCoro::Task<bool> _knowsMe(QString address);
     QCoro::Task<bool> _answers(QString address);
     TabroHttpRequest _request(const QString& url) const;
