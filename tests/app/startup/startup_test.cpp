@@ -3,6 +3,7 @@
 #include "app_start.h"
 #include "await_task.h"
 #include "business_app.h"
+#include "dev_server.h"
 #include "connect/network_directory.h"
 #include "connect/phone_sign_in.h"
 #include "theme/theme_choice.h"
@@ -180,6 +181,38 @@ private Q_SLOTS:
     }
 };
 
+class DevServerStartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The sample data of the stand-in server is enough to sign in and reach the home screen.
+    void signsInAgainstTheSampleData() {
+        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        FakeServer server;
+        server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
+        QVERIFY(server.listen());
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        Start start(store);
+        BusinessController& c = start.controller();
+        const TabroPhoneStep wrong = awaitTask(c.phoneSignIn().signIn("+77010000001", "nope", std::nullopt, server.url(b)));
+        QVERIFY(std::holds_alternative<TabroPhoneFailed>(wrong));
+        const TabroPhoneStep step = awaitTask(c.phoneSignIn().signIn("+77010000001", "demo1234", std::nullopt, server.url(b)));
+        QVERIFY(std::holds_alternative<TabroPhoneSigned>(step));
+        awaitTask(c.openSignedIn(std::get<TabroPhoneSigned>(step)));
+        QCOMPARE(start.app().screen(), BusinessApp::Screen::home);
+        QCOMPARE(c.branches().size(), 3);
+        QCOMPARE(c.cityNames().size(), 2);
+        QSet<QString> zones;
+        for (const Branch& branch : c.branches())
+            zones.insert(branch.timezone.value_or(QString()));
+        QCOMPARE(zones.size(), 2);
+        QVERIFY(c.canSeeRules() && c.canDispatch());
+        QCOMPARE(c.unreadCount(), 2);
+        QTRY_COMPARE(start.root->themeController()->theme().companyId, QStringLiteral("co-zorizezo"));
+    }
+};
+
 TABRO_TEST(StartOrderTest)
+TABRO_TEST(DevServerStartTest)
 TABRO_TEST(RootViewTest)
 #include "startup_test.moc"
