@@ -95,11 +95,13 @@ struct ControllerFixture {
         return controller->openSignedIn(TabroPhoneSigned{server.url("/api/v1"), tokens(), std::nullopt});
     }
 
-    // "GET /me" and the like, in the order the server saw them.
+    // "GET /me" and the like, in the order the server saw them; the edge route's own reads,
+    // which run on beside the load, are left out.
     QStringList seen() const {
         QStringList list;
         for (const FakeRequest& request : server.requests())
-            list.append(QString::fromLatin1(request.method) + u' ' + request.path.mid(7));
+            if (!request.path.endsWith(QStringLiteral("/branch-edge")))
+                list.append(QString::fromLatin1(request.method) + u' ' + request.path.mid(7));
         return list;
     }
 };

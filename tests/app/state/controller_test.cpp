@@ -34,6 +34,8 @@ private Q_SLOTS:
         QCOMPARE(f.seen(), QStringList({"GET /me", "GET /restaurants", "GET /me/data-policy", "GET /cities",
                                         "GET /me/view-settings", "GET /me/notifications"}));
         QCOMPARE(changed.count(), 1);
+        // The edge route follows the place's restaurant.
+        QTRY_COMPARE(f.server.count("GET", b + "/restaurants/r2/branch-edge"), 1);
         BusinessController& c = *f.controller;
         QVERIFY(c.signedIn());
         QCOMPARE(c.displayName(), QStringLiteral("Айгерим"));
