@@ -253,6 +253,52 @@ private Q_SLOTS:
         QCOMPARE(f.server.count("POST", b + "/auth/logout"), 0);
     }
 
+    void rememberedSessionsResumeAndAreForgotten() {
+        ControllerFixture f;
+        BusinessController& c = *f.controller;
+        QVERIFY(!awaitTask(c.resumeRemembered()));
+        awaitTask(c.chooseRemember(true));
+        awaitTask(f.signIn());
+        awaitTask(c.rememberWritesIdle());
+        QCOMPARE(awaitTask(c.rememberMe().token()), QStringLiteral("refresh-1"));
+        awaitTask(c.logout());
+        awaitTask(c.rememberWritesIdle());
+        QCOMPARE(awaitTask(c.rememberMe().token()), std::nullopt);
+
+        awaitTask(c.rememberMe().keep(QStringLiteral("refresh-9"), false));
+        f.server.queue("POST", b + "/auth/refresh", FakeResponse::error(401, "UNAUTHORIZED"));
+        QVERIFY(!awaitTask(c.resumeRemembered()));
+        QVERIFY(!c.signedIn());
+        awaitTask(c.rememberMe().keep(QStringLiteral("refresh-9"), false));
+        f.server.on("POST", b + "/auth/refresh", FakeResponse::json(QJsonObject{{"accessToken", "a2"}, {"refreshToken", "refresh-10"}}));
+        QVERIFY(awaitTask(c.resumeRemembered()));
+        QVERIFY(c.signedIn());
+        QCOMPARE(f.server.requests(QByteArray("POST"), b + "/auth/refresh").last().json()["refreshToken"], QJsonValue("refresh-9"));
+
+        awaitTask(c.leaveNetwork());
+        QVERIFY(!c.signedIn());
+        QCOMPARE(awaitTask(c.rememberMe().token()), std::nullopt);
+        QCOMPARE(c.rememberMe().choice(), std::nullopt);
+    }
+
+    void secondFactorEnrolment() {
+        ControllerFixture f;
+        BusinessController& c = *f.controller;
+        awaitTask(c.finishEnrol());
+        QCOMPARE(f.server.requests().size(), 0);
+        f.server.on("POST", b + "/auth/login/second-factor/confirm", FakeResponse::json(tokens()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.enrolConfirm("ch", "123456")));
+        QVERIFY(c.pendingEnrol());
+        QJsonObject answer = tokens();
+        answer["backupCodes"] = QJsonArray{"a1", "b2"};
+        f.server.on("POST", b + "/auth/login/second-factor/confirm", FakeResponse::json(answer));
+        QCOMPARE(awaitTask(c.enrolConfirm("ch", "123456")), QStringList({"a1", "b2"}));
+        QVERIFY(!c.signedIn());
+        awaitTask(c.finishEnrol());
+        QVERIFY(c.signedIn());
+        QVERIFY(!c.pendingEnrol());
+    }
+
     void focusRequestsAreOneShotPerKind() {
         ControllerFixture f;
         f.controller->focusRequest = qMakePair(QStringLiteral("product"), QStringLiteral("p1"));
