@@ -49,7 +49,10 @@ QCoro::Task<void> BusinessRoot::start() {
     }
     auto directory = std::make_shared<NetworkDirectory>();
     auto join = std::make_unique<NetworkJoin>(
-        directory, [store](QString key, std::optional<QString> value) { return store->write(std::move(key), std::move(value)); },
+        directory,
+        [store](QString key, std::optional<QString> value) {
+            return store->write(std::move(key), std::move(value));
+        },
         link);
 
     if (!self)
@@ -64,7 +67,8 @@ QCoro::Task<void> BusinessRoot::start() {
         language = co_await std::move(pending103);
     } catch (...) {
         language = std::make_unique<TabroLanguage>(
-            TabroLanguage::defaultFor(_options.deviceLanguage.value_or(TabroLanguage::deviceLanguageCode())), false, *store);
+            TabroLanguage::defaultFor(_options.deviceLanguage.value_or(TabroLanguage::deviceLanguageCode())),
+            false, *store);
     }
     std::unique_ptr<TabroThemeChoice> themeChoice;
     try {
@@ -80,8 +84,8 @@ QCoro::Task<void> BusinessRoot::start() {
     const QString address = link ? link->serverUrl : coreUrl ? *coreUrl : kFallbackServerUrl;
     auto* api = new CoreApi(address);
     std::unique_ptr<TabroRememberMe> rememberMe = TabroRememberMe::device(*_options.secureStorage, *store);
-    _controller = new BusinessController(api, std::move(language), std::move(join), std::move(rememberMe), store,
-                                         std::move(themeChoice));
+    _controller = new BusinessController(api, std::move(language), std::move(join), std::move(rememberMe),
+                                         store, std::move(themeChoice));
     try {
         auto pending105 = _controller->rememberMe().load();
         co_await std::move(pending105);

@@ -25,16 +25,17 @@ bool systemLooksDark() {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
-template<typename T>
-void retranslate(QWidget* widget) {
+template <typename T> void retranslate(QWidget* widget) {
     if (auto* screen = qobject_cast<T*>(widget))
         screen->retranslate();
 }
 
 } // namespace
 
-BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController& themeController, QWidget* parent)
-    : QWidget(parent), _controller(controller), _themeController(&themeController), _systemDark(systemLooksDark()) {
+BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
+                         QWidget* parent)
+    : QWidget(parent), _controller(controller), _themeController(&themeController),
+      _systemDark(systemLooksDark()) {
     setObjectName(QStringLiteral("businessApp"));
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);

@@ -19,7 +19,8 @@ class BusinessApp : public QWidget {
 public:
     enum class Screen { login, dataPolicy, onboarding, home };
 
-    BusinessApp(BusinessController& controller, NetworkThemeController& themeController, QWidget* parent = nullptr);
+    BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
+                QWidget* parent = nullptr);
     ~BusinessApp() override;
 
     static Screen choose(const BusinessController& controller);

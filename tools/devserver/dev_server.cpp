@@ -35,7 +35,8 @@ std::optional<FakeResponse> DevServer::scriptedWrite(const FakeRequest& request)
     const QJsonDocument doc = QJsonDocument::fromJson(data.readAll());
     const QJsonObject script = doc.object();
     if (doc.isNull() || !script.value(QStringLiteral("answer")).isObject())
-        return FakeResponse::error(500, QStringLiteral("INTERNAL_ERROR"), QStringLiteral("broken sample file ") + data.fileName());
+        return FakeResponse::error(500, QStringLiteral("INTERNAL_ERROR"),
+                                   QStringLiteral("broken sample file ") + data.fileName());
     // "when": the body members the write must carry to get "answer"; else "otherwise".
     const QJsonObject body = request.json().toObject();
     const QJsonObject when = script.value(QStringLiteral("when")).toObject();
@@ -54,10 +55,12 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         const QString file = fileFor(request.path);
         QFile data(file);
         if (file.isEmpty() || !data.open(QIODevice::ReadOnly))
-            return FakeResponse::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("no sample data for ") + request.path);
+            return FakeResponse::error(404, QStringLiteral("NOT_FOUND"),
+                                       QStringLiteral("no sample data for ") + request.path);
         const QJsonDocument doc = QJsonDocument::fromJson(data.readAll());
         if (doc.isNull())
-            return FakeResponse::error(500, QStringLiteral("INTERNAL_ERROR"), QStringLiteral("broken sample file ") + file);
+            return FakeResponse::error(500, QStringLiteral("INTERNAL_ERROR"),
+                                       QStringLiteral("broken sample file ") + file);
         return doc.isObject() ? FakeResponse::json(doc.object()) : FakeResponse::json(doc.array());
     }
     if (request.method == "DELETE")

@@ -27,12 +27,14 @@ std::optional<QString> linkOf(const QJsonObject& json, const QString& key) {
 } // namespace
 
 AppConnect AppConnect::fromJson(const QJsonValue& value) {
-    const QJsonObject links = objectOrEmpty(objectOrEmpty(value, QStringLiteral("the answer")).value(QStringLiteral("storeLinks")),
-                                            QStringLiteral("storeLinks"));
+    const QJsonObject links =
+        objectOrEmpty(objectOrEmpty(value, QStringLiteral("the answer")).value(QStringLiteral("storeLinks")),
+                      QStringLiteral("storeLinks"));
     AppConnect connect;
     for (const QString& app : {QStringLiteral("courier"), QStringLiteral("staff"), QStringLiteral("kds")}) {
         const QJsonObject entry = objectOrEmpty(links.value(app), app);
-        connect.apps.append({app, linkOf(entry, QStringLiteral("ios")), linkOf(entry, QStringLiteral("android"))});
+        connect.apps.append(
+            {app, linkOf(entry, QStringLiteral("ios")), linkOf(entry, QStringLiteral("android"))});
     }
     return connect;
 }

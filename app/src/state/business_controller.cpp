@@ -55,7 +55,8 @@ QJsonObject withApp(QJsonObject body) {
 } // namespace
 
 BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLanguage> language,
-                                       std::unique_ptr<NetworkJoin> join, std::unique_ptr<TabroRememberMe> rememberMe,
+                                       std::unique_ptr<NetworkJoin> join,
+                                       std::unique_ptr<TabroRememberMe> rememberMe,
                                        std::shared_ptr<SettingsStore> store,
                                        std::unique_ptr<TabroThemeChoice> themeChoice, QObject* parent)
     : QObject(parent), _api(api), _language(std::move(language)), _join(std::move(join)),
@@ -67,7 +68,8 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
 
     BranchEdgeRoute::Params route;
     route.readEdge = [this](QString restaurantId) -> QCoro::Task<QJsonValue> {
-        return _api->get(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("branch-edge")}));
+        return _api->get(
+            apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("branch-edge")}));
     };
     route.headers = [this] {
         return TabroHeaders{{"Accept", "application/json"},
@@ -93,11 +95,13 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
     _api->retryRoute = [this] { return _edgeRoute->silent(); };
 
     _api->sessionChanged = [this](const std::optional<Session>& session) {
-        const std::optional<QString> token = session ? std::optional<QString>(session->refreshToken) : std::nullopt;
+        const std::optional<QString> token =
+            session ? std::optional<QString>(session->refreshToken) : std::nullopt;
         const bool mustChange = session && session->mustChangePassword;
         TabroRememberMe* remember = _rememberMe.get();
-        spawn(_rememberWrites.run([remember, token, mustChange] { return remember->keep(token, mustChange); }),
-              QStringLiteral("remember-me write"));
+        spawn(
+            _rememberWrites.run([remember, token, mustChange] { return remember->keep(token, mustChange); }),
+            QStringLiteral("remember-me write"));
     };
 }
 
@@ -115,7 +119,9 @@ BusinessController::~BusinessController() {
 StockQueue& BusinessController::stockQueue() {
     if (!_stockQueue) {
         _stockQueue = new StockQueue(_store, this);
-        _stockQueue->refusalText = [this](std::exception_ptr error) { return errorMessage(error, strings()); };
+        _stockQueue->refusalText = [this](std::exception_ptr error) {
+            return errorMessage(error, strings());
+        };
         _stockQueue->noDocumentText = [this] { return strings().stock().notSentNoDocument(); };
     }
     return *_stockQueue;
@@ -130,10 +136,12 @@ RecentPlaces& BusinessController::recent() {
 TabroPhoneSignIn& BusinessController::phoneSignIn() {
     if (!_phoneSignIn) {
         auto headers = [this] {
-            return TabroHeaders{{"X-Client", kClient.toUtf8()}, {"Accept-Language", _language->acceptLanguage().toUtf8()}};
+            return TabroHeaders{{"X-Client", kClient.toUtf8()},
+                                {"Accept-Language", _language->acceptLanguage().toUtf8()}};
         };
         _phoneSignIn = std::make_unique<TabroPhoneSignIn>(
-            _join->directory(), headers, _api->findChild<TabroPinnedClient*>(QString(), Qt::FindDirectChildrenOnly),
+            _join->directory(), headers,
+            _api->findChild<TabroPinnedClient*>(QString(), Qt::FindDirectChildrenOnly),
             std::chrono::seconds(15));
     }
     return *_phoneSignIn;
@@ -157,16 +165,19 @@ void BusinessController::setWaitingCount(int count) {
 }
 
 bool BusinessController::canSeeDelivery() const {
-    return (_permissions.contains(QStringLiteral("delivery.assign")) || _permissions.contains(QStringLiteral("delivery.view"))) &&
+    return (_permissions.contains(QStringLiteral("delivery.assign")) ||
+            _permissions.contains(QStringLiteral("delivery.view"))) &&
            hasModule(QStringLiteral("own_delivery"));
 }
 
 bool BusinessController::canSeeCouriers() const {
-    return (canDispatch() || _permissions.contains(QStringLiteral("timesheet.view"))) && hasModule(QStringLiteral("own_delivery"));
+    return (canDispatch() || _permissions.contains(QStringLiteral("timesheet.view"))) &&
+           hasModule(QStringLiteral("own_delivery"));
 }
 
 bool BusinessController::canSeeZones() const {
-    for (const char* code : {"order.create", "order.accept", "delivery.view", "delivery.assign", "geo.manage"}) {
+    for (const char* code :
+         {"order.create", "order.accept", "delivery.view", "delivery.assign", "geo.manage"}) {
         if (_permissions.contains(QLatin1String(code)))
             return true;
     }
@@ -278,15 +289,15 @@ QCoro::Task<void> BusinessController::refreshAccess() {
         if (generation != _sessionGeneration)
             co_return;
         QStringList roleCodes = access.roles.keys();
-        const bool same = access.modules == _modules && access.loyaltyEnabled == _loyaltyEnabled &&
-                          access.permissions == _permissions && access.networkPermissions == _networkPermissions &&
-                          QSet<QString>(roleCodes.begin(), roleCodes.end()) ==
-                              [this] {
-                                  const QStringList codes = _roles.keys();
-                                  return QSet<QString>(codes.begin(), codes.end());
-                              }() &&
-                          access.scopes == _scopes && sameBranches(branches, _branches) &&
-                          (!names || *names == _cityNames);
+        const bool same =
+            access.modules == _modules && access.loyaltyEnabled == _loyaltyEnabled &&
+            access.permissions == _permissions && access.networkPermissions == _networkPermissions &&
+            QSet<QString>(roleCodes.begin(), roleCodes.end()) ==
+                [this] {
+                    const QStringList codes = _roles.keys();
+                    return QSet<QString>(codes.begin(), codes.end());
+                }() &&
+            access.scopes == _scopes && sameBranches(branches, _branches) && (!names || *names == _cityNames);
         if (same)
             co_return;
         const bool stockReason = _stockReasonRequired;
@@ -300,7 +311,8 @@ QCoro::Task<void> BusinessController::refreshAccess() {
             if (const Branch* fresh = _branchById(_currentBranch->id))
                 _currentBranch = *fresh;
             else
-                _currentBranch = _branches.isEmpty() ? std::nullopt : std::optional<Branch>(_branches.first());
+                _currentBranch =
+                    _branches.isEmpty() ? std::nullopt : std::optional<Branch>(_branches.first());
         }
         Q_EMIT changed();
     } catch (...) {
@@ -384,13 +396,13 @@ const Branch* BusinessController::_branchById(const QString& id) const {
 
 void BusinessController::_write(std::function<QCoro::Task<void>()> step) {
     spawn(_viewWrites.run([step = std::move(step)]() -> QCoro::Task<void> {
-              try {
-                  auto pending10 = step();
-                  co_await std::move(pending10);
-              } catch (...) {
-                  // A refused save keeps the local value; later saves still run.
-              }
-          }),
+        try {
+            auto pending10 = step();
+            co_await std::move(pending10);
+        } catch (...) {
+            // A refused save keeps the local value; later saves still run.
+        }
+    }),
           QStringLiteral("view settings write"));
 }
 
@@ -435,7 +447,8 @@ void BusinessController::setNav(NavView nav) {
     Q_EMIT changed();
     CoreApi* api = _api;
     const QJsonObject layout = withApp(nav.toJson());
-    const QJsonObject hidden = withApp(QJsonObject{{QStringLiteral("sections"), QJsonArray::fromStringList(sortedList(nav.hidden))}});
+    const QJsonObject hidden = withApp(
+        QJsonObject{{QStringLiteral("sections"), QJsonArray::fromStringList(sortedList(nav.hidden))}});
     _write([api, layout, hidden, hiddenChanged]() -> QCoro::Task<void> {
         auto pending13 = api->put(QStringLiteral("/me/view-settings/nav"), layout);
         co_await std::move(pending13);

@@ -53,9 +53,10 @@ class BusinessController : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    BusinessController(CoreApi* api, std::unique_ptr<TabroLanguage> language, std::unique_ptr<NetworkJoin> join,
-                       std::unique_ptr<TabroRememberMe> rememberMe, std::shared_ptr<SettingsStore> store,
-                       std::unique_ptr<TabroThemeChoice> themeChoice, QObject* parent = nullptr);
+    BusinessController(CoreApi* api, std::unique_ptr<TabroLanguage> language,
+                       std::unique_ptr<NetworkJoin> join, std::unique_ptr<TabroRememberMe> rememberMe,
+                       std::shared_ptr<SettingsStore> store, std::unique_ptr<TabroThemeChoice> themeChoice,
+                       QObject* parent = nullptr);
     ~BusinessController() override;
 
     // Services.
@@ -171,8 +172,10 @@ public:
     QCoro::Task<QJsonObject> enrolSetup(QString challenge);
     QCoro::Task<QStringList> enrolConfirm(QString challenge, QString code);
     QCoro::Task<void> finishEnrol();
-    QCoro::Task<void> setNewPassword(QString currentPassword, QString newPassword, std::optional<QString> code);
-    QCoro::Task<void> changePassword(QString currentPassword, QString newPassword, std::optional<QString> code);
+    QCoro::Task<void> setNewPassword(QString currentPassword, QString newPassword,
+                                     std::optional<QString> code);
+    QCoro::Task<void> changePassword(QString currentPassword, QString newPassword,
+                                     std::optional<QString> code);
     QCoro::Task<std::optional<QString>> signInServer();
     QCoro::Task<void> useServer(QString address);
     QCoro::Task<void> connectByAddress();
@@ -184,7 +187,8 @@ public:
 
     // Core server calls used by several features.
     QCoro::Task<QJsonObject> crmSegments();
-    QCoro::Task<QJsonObject> crmCustomers(std::optional<QString> search, std::optional<QString> segment = std::nullopt,
+    QCoro::Task<QJsonObject> crmCustomers(std::optional<QString> search,
+                                          std::optional<QString> segment = std::nullopt,
                                           std::optional<QString> segmentId = std::nullopt,
                                           QString sort = QStringLiteral("lastOrder"));
     QCoro::Task<QList<QJsonObject>> menuCategories();
@@ -193,7 +197,8 @@ public:
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);
     QCoro::Task<QJsonObject> confirmSettlement(QString settlementId);
     QCoro::Task<QJsonObject> rejectSettlement(QString settlementId, QString reason);
-    QCoro::Task<QList<CourierSettlement>> pendingSettlements(std::optional<QString> restaurantId = std::nullopt);
+    QCoro::Task<QList<CourierSettlement>>
+    pendingSettlements(std::optional<QString> restaurantId = std::nullopt);
     QCoro::Task<QList<QJsonObject>> kitchenStations();
     QCoro::Task<void> setTillPin(QString pin, QString password, std::optional<QString> code);
     QCoro::Task<bool> tillPinSet();

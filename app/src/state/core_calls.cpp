@@ -26,7 +26,8 @@ QCoro::Task<QJsonObject> BusinessController::crmSegments() {
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> BusinessController::crmCustomers(std::optional<QString> search, std::optional<QString> segment,
+QCoro::Task<QJsonObject> BusinessController::crmCustomers(std::optional<QString> search,
+                                                          std::optional<QString> segment,
                                                           std::optional<QString> segmentId, QString sort) {
     ApiQuery query;
     if (search)
@@ -70,22 +71,26 @@ QCoro::Task<QJsonObject> BusinessController::newPairingCode(QString deviceId) {
 }
 
 QCoro::Task<QJsonObject> BusinessController::confirmSettlement(QString settlementId) {
-    const QString path = apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("confirm")});
+    const QString path =
+        apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("confirm")});
     auto pending23 = _api->post(path, QJsonObject());
     const QJsonValue answer = co_await std::move(pending23);
     co_return answerObject(answer);
 }
 
 QCoro::Task<QJsonObject> BusinessController::rejectSettlement(QString settlementId, QString reason) {
-    const QString path = apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("reject")});
+    const QString path =
+        apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("reject")});
     auto pending24 = _api->post(path, reasonBody(reason));
     const QJsonValue answer = co_await std::move(pending24);
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<CourierSettlement>> BusinessController::pendingSettlements(std::optional<QString> restaurantId) {
-    const ApiQuery query{{QStringLiteral("restaurantId"), restaurantId ? *restaurantId : branchId(_currentBranch)},
-                         {QStringLiteral("status"), QStringLiteral("PENDING")}};
+QCoro::Task<QList<CourierSettlement>>
+BusinessController::pendingSettlements(std::optional<QString> restaurantId) {
+    const ApiQuery query{
+        {QStringLiteral("restaurantId"), restaurantId ? *restaurantId : branchId(_currentBranch)},
+        {QStringLiteral("status"), QStringLiteral("PENDING")}};
     auto pending25 = _api->get(QStringLiteral("/courier-cash-settlements"), query);
     const QJsonValue answer = co_await std::move(pending25);
     QList<CourierSettlement> settlements;
@@ -117,7 +122,8 @@ QCoro::Task<bool> BusinessController::tillPinSet() {
 }
 
 QCoro::Task<DeliveryMap> BusinessController::deliveryMap() {
-    const QString path = apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("delivery-map")});
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("delivery-map")});
     auto pending29 = _api->get(path);
     const QJsonValue answer = co_await std::move(pending29);
     co_return DeliveryMap::fromJson(answerObject(answer));

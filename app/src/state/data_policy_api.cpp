@@ -36,7 +36,8 @@ QCoro::Task<void> DataPolicyApi::acceptDataPolicy() {
     BusinessController& c = _c;
     if (!c._dataPolicy)
         co_return;
-    const QJsonObject body{{QStringLiteral("version"), c._dataPolicy->version}, {QStringLiteral("app"), QStringLiteral("BUSINESS")}};
+    const QJsonObject body{{QStringLiteral("version"), c._dataPolicy->version},
+                           {QStringLiteral("app"), QStringLiteral("BUSINESS")}};
     bool changedOnServer = false;
     std::exception_ptr failure;
     try {

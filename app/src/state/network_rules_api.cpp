@@ -5,7 +5,8 @@
 
 namespace {
 
-std::optional<ApiQuery> idsQuery(const std::optional<QString>& cityId, const std::optional<QString>& restaurantId) {
+std::optional<ApiQuery> idsQuery(const std::optional<QString>& cityId,
+                                 const std::optional<QString>& restaurantId) {
     ApiQuery query;
     if (cityId)
         query.append({QStringLiteral("cityId"), *cityId});
@@ -22,13 +23,15 @@ bool NetworkRulesApi::canSeeRules() const {
     return _c.canSeeRules();
 }
 
-QCoro::Task<QJsonObject> NetworkRulesApi::networkRules(std::optional<QString> cityId, std::optional<QString> restaurantId) {
+QCoro::Task<QJsonObject> NetworkRulesApi::networkRules(std::optional<QString> cityId,
+                                                       std::optional<QString> restaurantId) {
     auto pending36 = _c.api().get(QStringLiteral("/network-rules"), idsQuery(cityId, restaurantId));
     const QJsonValue answer = co_await std::move(pending36);
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> NetworkRulesApi::setNetworkRule(QString rule, QJsonValue value, std::optional<QString> cityId,
+QCoro::Task<QJsonObject> NetworkRulesApi::setNetworkRule(QString rule, QJsonValue value,
+                                                         std::optional<QString> cityId,
                                                          std::optional<QString> restaurantId,
                                                          std::optional<QString> effectiveFrom) {
     QJsonObject body{{QStringLiteral("value"), value}};
@@ -45,14 +48,15 @@ QCoro::Task<QJsonObject> NetworkRulesApi::setNetworkRule(QString rule, QJsonValu
 }
 
 QCoro::Task<QJsonObject> NetworkRulesApi::cancelScheduledRule(QString rule, QString scheduledId) {
-    const QString path =
-        apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("scheduled"), scheduledId, QStringLiteral("cancel")});
+    const QString path = apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("scheduled"),
+                                  scheduledId, QStringLiteral("cancel")});
     auto pending38 = _c.api().post(path, QJsonObject());
     const QJsonValue answer = co_await std::move(pending38);
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> NetworkRulesApi::networkRuleHistory(QString rule, std::optional<QString> cityId,
+QCoro::Task<QList<QJsonObject>> NetworkRulesApi::networkRuleHistory(QString rule,
+                                                                    std::optional<QString> cityId,
                                                                     std::optional<QString> restaurantId) {
     const QString path = apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("history")});
     auto pending39 = _c.api().get(path, idsQuery(cityId, restaurantId));

@@ -19,7 +19,8 @@ public:
     bool canSeeRules() const;
     QCoro::Task<QJsonObject> networkRules(std::optional<QString> cityId = std::nullopt,
                                           std::optional<QString> restaurantId = std::nullopt);
-    QCoro::Task<QJsonObject> setNetworkRule(QString rule, QJsonValue value, std::optional<QString> cityId = std::nullopt,
+    QCoro::Task<QJsonObject> setNetworkRule(QString rule, QJsonValue value,
+                                            std::optional<QString> cityId = std::nullopt,
                                             std::optional<QString> restaurantId = std::nullopt,
                                             std::optional<QString> effectiveFrom = std::nullopt);
     QCoro::Task<QJsonObject> cancelScheduledRule(QString rule, QString scheduledId);

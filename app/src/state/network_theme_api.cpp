@@ -20,7 +20,8 @@ QCoro::Task<void> NetworkThemeApi::_apply(BusinessController& c, std::optional<N
 
 QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::saveBrandColor(std::optional<QString> color) {
     BusinessController& c = _c;
-    const QJsonObject body{{QStringLiteral("brandColor"), color ? QJsonValue(*color) : QJsonValue(QJsonValue::Null)}};
+    const QJsonObject body{
+        {QStringLiteral("brandColor"), color ? QJsonValue(*color) : QJsonValue(QJsonValue::Null)}};
     auto pending42 = c.api().put(QStringLiteral("/network-theme/brand-color"), body);
     const QJsonValue answer = co_await std::move(pending42);
     const std::optional<NetworkTheme> theme = NetworkTheme::fromJson(answer);
@@ -39,7 +40,8 @@ QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::_reload(BusinessContro
 
 QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::uploadLogo(QByteArray bytes, QString contentType) {
     BusinessController& c = _c;
-    auto pending46 = c.api().putFile(QStringLiteral("/network-theme/logo"), std::move(bytes), std::move(contentType));
+    auto pending46 =
+        c.api().putFile(QStringLiteral("/network-theme/logo"), std::move(bytes), std::move(contentType));
     co_await std::move(pending46);
     auto pending47 = _reload(c);
     co_return co_await std::move(pending47);
@@ -54,5 +56,7 @@ QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::removeLogo() {
 }
 
 bool NetworkThemeApi::holdsOnNetwork(const QJsonObject& me) {
-    return me.value(QStringLiteral("networkPermissions")).toArray().contains(QStringLiteral("network.settings"));
+    return me.value(QStringLiteral("networkPermissions"))
+        .toArray()
+        .contains(QStringLiteral("network.settings"));
 }

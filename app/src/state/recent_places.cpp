@@ -16,8 +16,9 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {"page", &RecentEntry::page},     {"documentId", &RecentEntry::documentId}, {"type", &RecentEntry::type},
-    {"number", &RecentEntry::number}, {"focus", &RecentEntry::focus},           {"focusId", &RecentEntry::focusId},
+    {"page", &RecentEntry::page},   {"documentId", &RecentEntry::documentId},
+    {"type", &RecentEntry::type},   {"number", &RecentEntry::number},
+    {"focus", &RecentEntry::focus}, {"focusId", &RecentEntry::focusId},
     {"name", &RecentEntry::name},
 };
 
@@ -83,7 +84,8 @@ void RecentPlaces::document(QString documentId, QString type, QString number) {
     _add(std::move(entry));
 }
 
-void RecentPlaces::thing(QString section, std::optional<QString> page, QString focus, QString focusId, QString name) {
+void RecentPlaces::thing(QString section, std::optional<QString> page, QString focus, QString focusId,
+                         QString name) {
     RecentEntry entry;
     entry.section = std::move(section);
     entry.page = std::move(page);
@@ -113,9 +115,9 @@ void RecentPlaces::_add(RecentEntry entry) {
 
 QCoro::Task<void> RecentPlaces::signedIn(std::optional<QString> companyId, std::optional<QString> userId) {
     const quint64 load = ++_loads;
-    _storageKey = companyId && userId
-                      ? std::optional<QString>(QStringLiteral("business.recent.") + *companyId + QLatin1Char('.') + *userId)
-                      : std::nullopt;
+    _storageKey = companyId && userId ? std::optional<QString>(QStringLiteral("business.recent.") +
+                                                               *companyId + QLatin1Char('.') + *userId)
+                                      : std::nullopt;
     _entries.clear();
     if (_storageKey) {
         const std::shared_ptr<SettingsStore> store = _store;

@@ -235,15 +235,18 @@ QCoro::Task<void> BusinessController::finishEnrol() {
     co_await std::move(pending82);
 }
 
-QCoro::Task<void> BusinessController::setNewPassword(QString currentPassword, QString newPassword, std::optional<QString> code) {
+QCoro::Task<void> BusinessController::setNewPassword(QString currentPassword, QString newPassword,
+                                                     std::optional<QString> code) {
     auto pending83 = changePassword(std::move(currentPassword), std::move(newPassword), std::move(code));
     co_await std::move(pending83);
     auto pending84 = _opened();
     co_await std::move(pending84);
 }
 
-QCoro::Task<void> BusinessController::changePassword(QString currentPassword, QString newPassword, std::optional<QString> code) {
-    QJsonObject body{{QStringLiteral("currentPassword"), currentPassword}, {QStringLiteral("newPassword"), newPassword}};
+QCoro::Task<void> BusinessController::changePassword(QString currentPassword, QString newPassword,
+                                                     std::optional<QString> code) {
+    QJsonObject body{{QStringLiteral("currentPassword"), currentPassword},
+                     {QStringLiteral("newPassword"), newPassword}};
     if (code)
         body.insert(QStringLiteral("code"), *code);
     auto pending85 = _api->post(QStringLiteral("/auth/password"), body);

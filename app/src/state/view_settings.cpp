@@ -199,7 +199,8 @@ NavView NavView::fromJson(const QJsonValue& value) {
                 continue;
             const QJsonValue sections = entry.value(QStringLiteral("sections"));
             if (!sections.isUndefined() && !sections.isNull() && !sections.isArray())
-                throw FormatException(QStringLiteral("navigation layout: \"sections\" of a group is not a list"));
+                throw FormatException(
+                    QStringLiteral("navigation layout: \"sections\" of a group is not a list"));
             const QStringList ids = textItems(sections);
             bool replaced = false;
             for (auto& known : nav.sectionOrder) {

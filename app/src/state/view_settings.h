@@ -23,7 +23,9 @@ struct ViewPlace {
 
     static ViewPlace network() { return {}; }
     static ViewPlace city(QString id) { return {QStringLiteral("CITY"), std::move(id), std::nullopt}; }
-    static ViewPlace restaurant(QString id) { return {QStringLiteral("RESTAURANT"), std::nullopt, std::move(id)}; }
+    static ViewPlace restaurant(QString id) {
+        return {QStringLiteral("RESTAURANT"), std::nullopt, std::move(id)};
+    }
 
     static std::optional<ViewPlace> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
@@ -81,8 +83,9 @@ struct NavView {
     NavView copyWith(const Changes& changes) const;
 
     // The items rearranged by a list of keys; items whose key is not listed follow in their order.
-    template<typename T>
-    static QList<T> ordered(const QList<T>& items, const QStringList& order, const std::function<QString(const T&)>& key) {
+    template <typename T>
+    static QList<T> ordered(const QList<T>& items, const QStringList& order,
+                            const std::function<QString(const T&)>& key) {
         QHash<QString, qsizetype> byKey;
         for (qsizetype i = 0; i < items.size(); ++i)
             byKey.insert(key(items[i]), i);

@@ -3,10 +3,9 @@
 #include "app_start.h"
 #include "await_task.h"
 #include "business_app.h"
-#include "dev_server.h"
 #include "connect/network_directory.h"
 #include "connect/phone_sign_in.h"
-#include "theme/theme_choice.h"
+#include "dev_server.h"
 #include "fake_server.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
@@ -14,6 +13,7 @@
 #include "state/business_controller.h"
 #include "state/data_policy_api.h"
 #include "test_main.h"
+#include "theme/theme_choice.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -50,20 +50,26 @@ struct Start {
 };
 
 QJsonObject me(bool networkSettings) {
-    return QJsonObject{{"user", QJsonObject{{"displayName", "Айгерим"}, {"id", "u1"}, {"companyId", "co1"}}},
-                       {"permissions", QJsonArray{"crm.view"}},
-                       {"networkPermissions", networkSettings ? QJsonArray{"network.settings"} : QJsonArray()},
-                       {"roleAssignments", QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", QJsonObject{{"code", "owner"}}}}}}};
+    return QJsonObject{
+        {"user", QJsonObject{{"displayName", "Айгерим"}, {"id", "u1"}, {"companyId", "co1"}}},
+        {"permissions", QJsonArray{"crm.view"}},
+        {"networkPermissions", networkSettings ? QJsonArray{"network.settings"} : QJsonArray()},
+        {"roleAssignments",
+         QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", QJsonObject{{"code", "owner"}}}}}}};
 }
 
 void routes(FakeServer& server, bool policyAccepted) {
     server.on("GET", b + "/me", FakeResponse::json(me(true)));
     server.on("GET", b + "/onboarding", FakeResponse::json(QJsonObject{{"due", true}}));
-    server.on("GET", b + "/restaurants",
-              FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "r1"}, {"name", "Абая"}, {"cityId", "c1"}, {"timezone", "Asia/Almaty"}}}}}));
+    server.on(
+        "GET", b + "/restaurants",
+        FakeResponse::json(QJsonObject{
+            {"items", QJsonArray{QJsonObject{
+                          {"id", "r1"}, {"name", "Абая"}, {"cityId", "c1"}, {"timezone", "Asia/Almaty"}}}}}));
     server.on("GET", b + "/cities", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
     server.on("GET", b + "/me/data-policy",
-              FakeResponse::json(QJsonObject{{"version", "3"}, {"title", "Политика"}, {"accepted", policyAccepted}}));
+              FakeResponse::json(
+                  QJsonObject{{"version", "3"}, {"title", "Политика"}, {"accepted", policyAccepted}}));
     server.on("POST", b + "/me/data-policy/accept",
               FakeResponse::json(QJsonObject{{"version", "3"}, {"title", "Политика"}, {"accepted", true}}));
     server.on("GET", b + "/me/view-settings", FakeResponse::json(QJsonObject()));
@@ -135,7 +141,8 @@ private Q_SLOTS:
         QVERIFY(app.findChild<QWidget*>("loginScreen"));
 
         QSignalSpy rebuilt(&app, &BusinessApp::rebuilt);
-        awaitTask(c.openSignedIn(TabroPhoneSigned{server.url(b), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+        awaitTask(c.openSignedIn(TabroPhoneSigned{
+            server.url(b), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
         // The policy comes before the pending onboarding.
         QCOMPARE(app.screen(), BusinessApp::Screen::dataPolicy);
         QVERIFY(app.findChild<QWidget*>("dataPolicyScreen"));
@@ -194,9 +201,11 @@ private Q_SLOTS:
         awaitTask(store->write("coreUrl", server.url(b)));
         Start start(store);
         BusinessController& c = start.controller();
-        const TabroPhoneStep wrong = awaitTask(c.phoneSignIn().signIn("+77010000001", "nope", std::nullopt, server.url(b)));
+        const TabroPhoneStep wrong =
+            awaitTask(c.phoneSignIn().signIn("+77010000001", "nope", std::nullopt, server.url(b)));
         QVERIFY(std::holds_alternative<TabroPhoneFailed>(wrong));
-        const TabroPhoneStep step = awaitTask(c.phoneSignIn().signIn("+77010000001", "demo1234", std::nullopt, server.url(b)));
+        const TabroPhoneStep step =
+            awaitTask(c.phoneSignIn().signIn("+77010000001", "demo1234", std::nullopt, server.url(b)));
         QVERIFY(std::holds_alternative<TabroPhoneSigned>(step));
         awaitTask(c.openSignedIn(std::get<TabroPhoneSigned>(step)));
         QCOMPARE(start.app().screen(), BusinessApp::Screen::home);

@@ -16,7 +16,10 @@ namespace {
 const QString b = QStringLiteral("/api/v1");
 
 QJsonObject policy(const QString& version, bool accepted) {
-    return {{"version", version}, {"title", QString(QStringLiteral("Политика ") + version)}, {"text", "..."}, {"accepted", accepted}};
+    return {{"version", version},
+            {"title", QString(QStringLiteral("Политика ") + version)},
+            {"text", "..."},
+            {"accepted", accepted}};
 }
 } // namespace
 
@@ -31,7 +34,8 @@ private Q_SLOTS:
         awaitTask(NetworkRulesApi(c).networkRules());
         awaitTask(NetworkRulesApi(c).networkRules(QStringLiteral("c1"), QStringLiteral("r 1")));
         awaitTask(NetworkRulesApi(c).setNetworkRule("guests.churn_days", 45));
-        awaitTask(NetworkRulesApi(c).setNetworkRule("a/b", true, std::nullopt, QStringLiteral("r1"), QStringLiteral("2024-04-01")));
+        awaitTask(NetworkRulesApi(c).setNetworkRule("a/b", true, std::nullopt, QStringLiteral("r1"),
+                                                    QStringLiteral("2024-04-01")));
         awaitTask(NetworkThemeApi(c).saveBrandColor(std::nullopt));
         awaitTask(c.crmCustomers(std::nullopt));
         awaitTask(c.crmCustomers(QStringLiteral("+7 701"), QStringLiteral("vip")));
@@ -43,7 +47,8 @@ private Q_SLOTS:
         QVERIFY(r[1].rawTarget.endsWith("/network-rules?cityId=c1&restaurantId=r%201"));
         QCOMPARE(r[2].json(), QJsonValue(QJsonObject{{"value", 45}}));
         QVERIFY(r[3].rawTarget.endsWith("/network-rules/a%2Fb"));
-        QCOMPARE(r[3].json(), QJsonValue(QJsonObject{{"value", true}, {"restaurantId", "r1"}, {"effectiveFrom", "2024-04-01"}}));
+        QCOMPARE(r[3].json(), QJsonValue(QJsonObject{
+                                  {"value", true}, {"restaurantId", "r1"}, {"effectiveFrom", "2024-04-01"}}));
         QCOMPARE(r[4].json(), QJsonValue(QJsonObject{{"brandColor", QJsonValue::Null}}));
         QVERIFY(r[5].rawTarget.endsWith("/crm/customers?sort=lastOrder&limit=100"));
         QVERIFY(r[6].rawTarget.endsWith("/crm/customers?q=%2B7%20701&segment=vip&sort=lastOrder&limit=100"));
@@ -59,11 +64,15 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.pendingSettlements()));
         QCOMPARE(f.server.requests().size(), 0);
         f.server.on("GET", b + "/courier-cash-settlements",
-                    FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "s1"}, {"courierName", "Ерлан"},
-                                                                                    {"method", "CASH"}, {"amount", "1500.00"},
-                                                                                    {"createdAt", "2024-03-15T10:00:00Z"},
-                                                                                    {"restaurantId", "r9"}, {"courierUserId", "k1"},
-                                                                                    {"status", "PENDING"}}}}}));
+                    FakeResponse::json(
+                        QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "s1"},
+                                                                     {"courierName", "Ерлан"},
+                                                                     {"method", "CASH"},
+                                                                     {"amount", "1500.00"},
+                                                                     {"createdAt", "2024-03-15T10:00:00Z"},
+                                                                     {"restaurantId", "r9"},
+                                                                     {"courierUserId", "k1"},
+                                                                     {"status", "PENDING"}}}}}));
         const QList<CourierSettlement> settlements = awaitTask(c.pendingSettlements(QStringLiteral("r9")));
         QCOMPARE(settlements.size(), 1);
         QCOMPARE(f.server.requests().last().query.queryItemValue("status"), QStringLiteral("PENDING"));
@@ -82,8 +91,9 @@ private Q_SLOTS:
         QCOMPARE(empty.apps.size(), 3);
         QCOMPARE(empty.apps[2].app, QStringLiteral("kds"));
         QVERIFY(!empty.apps[0].ios && !empty.apps[0].android);
-        f.server.on("GET", b + "/network/app-connect",
-                    FakeResponse::json(QJsonObject{{"storeLinks", QJsonObject{{"staff", QJsonObject{{"ios", 5}}}}}}));
+        f.server.on(
+            "GET", b + "/network/app-connect",
+            FakeResponse::json(QJsonObject{{"storeLinks", QJsonObject{{"staff", QJsonObject{{"ios", 5}}}}}}));
         QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(AppConnectApi(*f.controller).loadAppConnect()));
     }
 
@@ -116,12 +126,16 @@ private Q_SLOTS:
         awaitTask(DataPolicyApi(c).loadDataPolicy());
         f.server.on("GET", b + "/me/data-policy", FakeResponse::json(policy("4", false)));
         FakeResponse refusal = FakeResponse::json(
-            QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"}, {"message", "changed"}, {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
+            QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                              {"message", "changed"},
+                                              {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
             409);
         f.server.queue("POST", b + "/me/data-policy/accept", refusal);
         QSignalSpy changed(&c, &BusinessController::changed);
         QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(DataPolicyApi(c).acceptDataPolicy()));
-        QCOMPARE(f.server.requests(QByteArray("POST"), b + "/me/data-policy/accept").first().json()["version"], QJsonValue("3"));
+        QCOMPARE(
+            f.server.requests(QByteArray("POST"), b + "/me/data-policy/accept").first().json()["version"],
+            QJsonValue("3"));
         QCOMPARE(c.dataPolicy()->version, QStringLiteral("4"));
         QVERIFY(!c.dataPolicy()->accepted);
         QCOMPARE(changed.count(), 1);

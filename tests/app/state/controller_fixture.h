@@ -25,14 +25,18 @@ inline QJsonObject sampleMe() {
         {"permissions", QJsonArray{"crm.view", "delivery.view", "stock.document.create"}},
         {"networkPermissions", QJsonArray{"integration.manage"}},
         {"roleAssignments",
-         QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", QJsonObject{{"code", "owner"}, {"name", "Владелец"}}}},
-                    QJsonObject{{"scopeType", "CITY"}, {"revokedAt", "2024-01-01T00:00:00Z"},
+         QJsonArray{QJsonObject{{"scopeType", "NETWORK"},
+                                {"role", QJsonObject{{"code", "owner"}, {"name", "Владелец"}}}},
+                    QJsonObject{{"scopeType", "CITY"},
+                                {"revokedAt", "2024-01-01T00:00:00Z"},
                                 {"role", QJsonObject{{"code", "old"}}}}}},
-        {"features", QJsonObject{{"loyaltyEnabled", true},
-                                 {"modules", QJsonObject{{"own_delivery", true}, {"loyalty", false}, {"odd", "yes"}}}}}};
+        {"features",
+         QJsonObject{{"loyaltyEnabled", true},
+                     {"modules", QJsonObject{{"own_delivery", true}, {"loyalty", false}, {"odd", "yes"}}}}}};
 }
 
-inline QJsonObject branchJson(const QString& id, const QString& name, const QString& city, const QString& zone) {
+inline QJsonObject branchJson(const QString& id, const QString& name, const QString& city,
+                              const QString& zone) {
     return QJsonObject{{"id", id}, {"name", name}, {"cityId", city}, {"timezone", zone}};
 }
 
@@ -55,9 +59,10 @@ inline void sampleRoutes(FakeServer& server) {
     server.on("GET", b + "/me/data-policy",
               FakeResponse::json(QJsonObject{{"version", "3"}, {"title", "Политика"}, {"accepted", true}}));
     server.on("GET", b + "/me/view-settings",
-              FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r2"}}},
-                                             {"period", QJsonObject{{"preset", "DAYS_7"}}},
-                                             {"nav", QJsonObject{{"pinned", QJsonArray{"stock"}}, {"hidden", QJsonArray{"crm"}}}}}));
+              FakeResponse::json(QJsonObject{
+                  {"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r2"}}},
+                  {"period", QJsonObject{{"preset", "DAYS_7"}}},
+                  {"nav", QJsonObject{{"pinned", QJsonArray{"stock"}}, {"hidden", QJsonArray{"crm"}}}}}));
     server.on("GET", b + "/me/notifications", FakeResponse::json(QJsonObject{{"unread", 4}}));
     server.on("GET", b + "/onboarding", FakeResponse::json(QJsonObject{{"due", true}}));
     server.on("PUT", b + "/**", FakeResponse::json(QJsonObject{}));
@@ -80,13 +85,17 @@ struct ControllerFixture {
         sampleRoutes(server);
         auto* api = new CoreApi(server.url("/api/v1"));
         std::shared_ptr<MemoryStore> keep = store;
-        auto join = std::make_unique<NetworkJoin>(
-            std::make_shared<NetworkDirectory>(QString()),
-            [keep](QString key, std::optional<QString> value) { return keep->write(std::move(key), std::move(value)); });
+        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
+                                                  [keep](QString key, std::optional<QString> value) {
+                                                      return keep->write(std::move(key), std::move(value));
+                                                  });
         controller = std::make_unique<BusinessController>(
             api, std::make_unique<TabroLanguage>(language, false, *store), std::move(join),
-            TabroRememberMe::device(secure, *store), store, std::make_unique<TabroThemeChoice>(std::nullopt, *store));
-        controller->viewClock = [] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0), QTimeZone(5 * 3600)); };
+            TabroRememberMe::device(secure, *store), store,
+            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+        controller->viewClock = [] {
+            return QDateTime(QDate(2024, 3, 15), QTime(12, 0), QTimeZone(5 * 3600));
+        };
     }
 
     ~ControllerFixture() { controller.reset(); }

@@ -44,7 +44,8 @@ private Q_SLOTS:
         QCOMPARE(c.scopes(), QSet<QString>{"NETWORK"});
         QVERIFY(c.networkScope() && !c.cityScope());
         QVERIFY(c.loyaltyEnabled() && c.stockReasonRequired());
-        QVERIFY(c.hasModule("own_delivery") && !c.hasModule("loyalty") && c.hasModule("odd") && c.hasModule("unlisted"));
+        QVERIFY(c.hasModule("own_delivery") && !c.hasModule("loyalty") && c.hasModule("odd") &&
+                c.hasModule("unlisted"));
         QVERIFY(c.canSeeCrm() && c.canSeeDelivery() && c.canSeeZones() && c.canConnectApps());
         QVERIFY(!c.canDispatch() && !c.canSeeRules() && !c.networkSettings());
         QCOMPARE(c.branches().size(), 3);
@@ -87,17 +88,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("user refused") << "/me" << QJsonValue() << 500 << "ru" << "";
-        QTest::newRow("no permission list") << "/me" << QJsonValue(QJsonObject{{"user", QJsonObject{{"displayName", "A"}}}})
-                                            << 200 << "ru" << "Ответ не понятен, обновите данные";
+        QTest::newRow("user refused") << "/me" << QJsonValue() << 500 << "ru"
+                                      << "";
+        QTest::newRow("no permission list")
+            << "/me" << QJsonValue(QJsonObject{{"user", QJsonObject{{"displayName", "A"}}}}) << 200 << "ru"
+            << "Ответ не понятен, обновите данные";
         QTest::newRow("no display name")
-            << "/me" << QJsonValue(QJsonObject{{"permissions", QJsonArray()}, {"user", QJsonObject{{"id", "u1"}}}}) << 200
-            << "ru" << "Ответ не понятен, обновите данные";
-        QTest::newRow("branches refused") << "/restaurants" << QJsonValue() << 503 << "ru" << "";
-        QTest::newRow("no branches") << "/restaurants" << QJsonValue(QJsonObject{{"items", QJsonArray()}}) << 200 << "ru"
+            << "/me"
+            << QJsonValue(QJsonObject{{"permissions", QJsonArray()}, {"user", QJsonObject{{"id", "u1"}}}})
+            << 200 << "ru"
+            << "Ответ не понятен, обновите данные";
+        QTest::newRow("branches refused") << "/restaurants" << QJsonValue() << 503 << "ru"
+                                          << "";
+        QTest::newRow("no branches") << "/restaurants" << QJsonValue(QJsonObject{{"items", QJsonArray()}})
+                                     << 200 << "ru"
                                      << "Нет филиалов в вашей зоне доступа";
-        QTest::newRow("no branches, Kazakh") << "/restaurants" << QJsonValue(QJsonObject{{"items", QJsonArray()}}) << 200
-                                             << "kk" << "Сіздің қолжетімділік аймағыңызда филиал жоқ";
+        QTest::newRow("no branches, Kazakh")
+            << "/restaurants" << QJsonValue(QJsonObject{{"items", QJsonArray()}}) << 200 << "kk"
+            << "Сіздің қолжетімділік аймағыңызда филиал жоқ";
     }
     void failuresLeaveTheUserSignedOut() {
         QFETCH(QString, path);
@@ -146,10 +154,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keptBranch");
         QTest::addColumn<ViewPlace>("place");
         QTest::addColumn<bool>("placeWritten");
-        const QJsonObject layoutBroken{{"sectionOrder", QJsonArray{QJsonObject{{"group", "g"}, {"sections", "x"}}}}};
+        const QJsonObject layoutBroken{
+            {"sectionOrder", QJsonArray{QJsonObject{{"group", "g"}, {"sections", "x"}}}}};
         QTest::newRow("unreachable restaurant becomes the default")
-            << QJsonValue(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "gone"}}}}) << ""
-            << ViewPlace::network() << false;
+            << QJsonValue(
+                   QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "gone"}}}})
+            << "" << ViewPlace::network() << false;
         QTest::newRow("a broken layout is the default layout")
             << QJsonValue(QJsonObject{{"nav", layoutBroken}}) << "" << ViewPlace::network() << false;
         QTest::newRow("kept branch fills a missing place")
@@ -214,15 +224,17 @@ private Q_SLOTS:
         awaitTask(f.controller->refreshAccess());
         QCOMPARE(changed.count(), 0);
         f.server.on("GET", b + "/restaurants",
-                    FakeResponse::json(QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "Asia/Almaty"),
-                                                                        branchJson("r2", "Достык 2", "c1", "Asia/Aqtobe")}}}));
+                    FakeResponse::json(QJsonObject{
+                        {"items", QJsonArray{branchJson("r1", "Абая", "c1", "Asia/Almaty"),
+                                             branchJson("r2", "Достык 2", "c1", "Asia/Aqtobe")}}}));
         awaitTask(f.controller->refreshAccess());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(f.controller->currentBranch()->name, QStringLiteral("Достык 2"));
         QCOMPARE(f.controller->currentBranch()->timezone, QStringLiteral("Asia/Aqtobe"));
         // Dropping the current branch makes the first one current; the place stays.
         f.server.on("GET", b + "/restaurants",
-                    FakeResponse::json(QJsonObject{{"items", QJsonArray{branchJson("r3", "Мангилик Ел", "c2", "Asia/Aqtobe")}}}));
+                    FakeResponse::json(QJsonObject{
+                        {"items", QJsonArray{branchJson("r3", "Мангилик Ел", "c2", "Asia/Aqtobe")}}}));
         awaitTask(f.controller->refreshAccess());
         QCOMPARE(f.controller->currentBranch()->id, QStringLiteral("r3"));
         QCOMPARE(f.controller->place(), ViewPlace::restaurant("r2"));
@@ -270,10 +282,12 @@ private Q_SLOTS:
         QVERIFY(!awaitTask(c.resumeRemembered()));
         QVERIFY(!c.signedIn());
         awaitTask(c.rememberMe().keep(QStringLiteral("refresh-9"), false));
-        f.server.on("POST", b + "/auth/refresh", FakeResponse::json(QJsonObject{{"accessToken", "a2"}, {"refreshToken", "refresh-10"}}));
+        f.server.on("POST", b + "/auth/refresh",
+                    FakeResponse::json(QJsonObject{{"accessToken", "a2"}, {"refreshToken", "refresh-10"}}));
         QVERIFY(awaitTask(c.resumeRemembered()));
         QVERIFY(c.signedIn());
-        QCOMPARE(f.server.requests(QByteArray("POST"), b + "/auth/refresh").last().json()["refreshToken"], QJsonValue("refresh-9"));
+        QCOMPARE(f.server.requests(QByteArray("POST"), b + "/auth/refresh").last().json()["refreshToken"],
+                 QJsonValue("refresh-9"));
 
         awaitTask(c.leaveNetwork());
         QVERIFY(!c.signedIn());
@@ -317,7 +331,8 @@ private Q_SLOTS:
         awaitTask(f.signIn());
         f.server.clearLog();
         // The first write answers slowly; the next still waits for it.
-        f.server.queue("PUT", b + "/me/view-settings/period", FakeResponse::json(QJsonObject()).delayHead(100));
+        f.server.queue("PUT", b + "/me/view-settings/period",
+                       FakeResponse::json(QJsonObject()).delayHead(100));
         f.controller->setPeriod(ViewPeriod::of("YESTERDAY"));
         f.controller->setPeriod(ViewPeriod::of("YESTERDAY"));
         auto place = f.controller->setPlace(ViewPlace::city("c2"));
@@ -330,10 +345,11 @@ private Q_SLOTS:
         awaitTask(std::move(place));
         awaitTask(f.controller->viewWritesIdle());
         QCOMPARE(f.seen(), QStringList({"PUT /me/view-settings/period", "PUT /me/view-settings/place",
-                                        "PUT /me/view-settings/nav", "PUT /me/view-settings/nav", "PUT /me/hidden-sections",
-                                        "DELETE /me/view-settings/nav"}));
+                                        "PUT /me/view-settings/nav", "PUT /me/view-settings/nav",
+                                        "PUT /me/hidden-sections", "DELETE /me/view-settings/nav"}));
         const QList<FakeRequest> requests = f.server.requests();
-        QCOMPARE(requests[1].json(), QJsonValue(QJsonObject{{"app", "BUSINESS"}, {"scope", "CITY"}, {"cityId", "c2"}}));
+        QCOMPARE(requests[1].json(),
+                 QJsonValue(QJsonObject{{"app", "BUSINESS"}, {"scope", "CITY"}, {"cityId", "c2"}}));
         QCOMPARE(requests[4].json()["sections"], QJsonValue(QJsonArray{"alpha", "zeta"}));
         QCOMPARE(requests[5].query.queryItemValue("app"), QStringLiteral("BUSINESS"));
         QVERIFY(f.controller->nav() == NavView());
@@ -363,7 +379,8 @@ private Q_SLOTS:
         QCOMPARE(f.controller->pinnedWindows()->first()["id"], QJsonValue("9"));
         QTRY_COMPARE(f.server.count("PUT", b + "/me/view-settings/pinned-windows"), 1);
         awaitTask(f.controller->viewWritesIdle());
-        QCOMPARE(f.server.requests().last().json()["windows"], QJsonValue(QJsonArray{QJsonObject{{"id", "9"}}}));
+        QCOMPARE(f.server.requests().last().json()["windows"],
+                 QJsonValue(QJsonArray{QJsonObject{{"id", "9"}}}));
         f.controller->setPinnedWindows({});
         QTRY_COMPARE(f.server.count("PUT", b + "/me/view-settings/pinned-windows"), 2);
     }

@@ -38,11 +38,13 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
         QTest::newRow("today") << "TODAY" << at(2024, 3, 15) << d(2024, 3, 15) << d(2024, 3, 15);
-        QTest::newRow("yesterday over a month") << "YESTERDAY" << at(2024, 3, 1) << d(2024, 2, 29) << d(2024, 2, 29);
+        QTest::newRow("yesterday over a month")
+            << "YESTERDAY" << at(2024, 3, 1) << d(2024, 2, 29) << d(2024, 2, 29);
         QTest::newRow("7 days") << "DAYS_7" << at(2024, 3, 15) << d(2024, 3, 9) << d(2024, 3, 15);
         QTest::newRow("30 days") << "DAYS_30" << at(2024, 3, 15) << d(2024, 2, 15) << d(2024, 3, 15);
         QTest::newRow("this month") << "THIS_MONTH" << at(2024, 3, 15) << d(2024, 3, 1) << d(2024, 3, 15);
-        QTest::newRow("last month over a year") << "LAST_MONTH" << at(2024, 1, 10) << d(2023, 12, 1) << d(2023, 12, 31);
+        QTest::newRow("last month over a year")
+            << "LAST_MONTH" << at(2024, 1, 10) << d(2023, 12, 1) << d(2023, 12, 31);
     }
     void rangesOfPresets() {
         QFETCH(QString, preset);
@@ -72,20 +74,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("n");
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<ViewPeriod>("expected");
-        QTest::newRow("this month back is last month") << ViewPeriod::of("THIS_MONTH") << -1 << at(2024, 3, 15)
-                                                       << ViewPeriod::of("LAST_MONTH");
+        QTest::newRow("this month back is last month")
+            << ViewPeriod::of("THIS_MONTH") << -1 << at(2024, 3, 15) << ViewPeriod::of("LAST_MONTH");
         QTest::newRow("last month back in March") << ViewPeriod::of("LAST_MONTH") << -1 << at(2024, 3, 15)
                                                   << ViewPeriod::custom(d(2024, 1, 1), d(2024, 1, 31));
-        QTest::newRow("last month on is the whole month") << ViewPeriod::of("LAST_MONTH") << 1 << at(2024, 3, 15)
-                                                          << ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 31));
-        QTest::newRow("on the last day that is this month") << ViewPeriod::of("LAST_MONTH") << 1 << at(2024, 3, 31)
-                                                            << ViewPeriod::of("THIS_MONTH");
-        QTest::newRow("yesterday on is today") << ViewPeriod::of("YESTERDAY") << 1 << at(2024, 3, 15)
-                                               << ViewPeriod::of("TODAY");
+        QTest::newRow("last month on is the whole month")
+            << ViewPeriod::of("LAST_MONTH") << 1 << at(2024, 3, 15)
+            << ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 31));
+        QTest::newRow("on the last day that is this month")
+            << ViewPeriod::of("LAST_MONTH") << 1 << at(2024, 3, 31) << ViewPeriod::of("THIS_MONTH");
+        QTest::newRow("yesterday on is today")
+            << ViewPeriod::of("YESTERDAY") << 1 << at(2024, 3, 15) << ViewPeriod::of("TODAY");
         QTest::newRow("7 days back") << ViewPeriod::of("DAYS_7") << -1 << at(2024, 3, 15)
                                      << ViewPeriod::custom(d(2024, 3, 2), d(2024, 3, 8));
-        QTest::newRow("custom ten days on") << ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 10)) << 1
-                                            << at(2024, 6, 15) << ViewPeriod::custom(d(2024, 3, 11), d(2024, 3, 20));
+        QTest::newRow("custom ten days on")
+            << ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 10)) << 1 << at(2024, 6, 15)
+            << ViewPeriod::custom(d(2024, 3, 11), d(2024, 3, 20));
         QTest::newRow("a custom whole month moves by months")
             << ViewPeriod::custom(d(2024, 2, 1), d(2024, 2, 29)) << 1 << at(2024, 6, 15)
             << ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 31));
@@ -101,7 +105,8 @@ private Q_SLOTS:
     void matchingPrefersTheFirstPreset() {
         // The 1st to today on the 1st is "TODAY", not "THIS_MONTH".
         QCOMPARE(ViewPeriod::matching(d(2024, 3, 1), d(2024, 3, 1), at(2024, 3, 1)), ViewPeriod::of("TODAY"));
-        QCOMPARE(ViewPeriod::matching(d(2024, 3, 1), d(2024, 3, 5), at(2024, 3, 5)), ViewPeriod::of("THIS_MONTH"));
+        QCOMPARE(ViewPeriod::matching(d(2024, 3, 1), d(2024, 3, 5), at(2024, 3, 5)),
+                 ViewPeriod::of("THIS_MONTH"));
         QCOMPARE(ViewPeriod::matching(d(2024, 3, 2), d(2024, 3, 5), at(2024, 3, 5)),
                  ViewPeriod::custom(d(2024, 3, 2), d(2024, 3, 5)));
     }
@@ -109,13 +114,15 @@ private Q_SLOTS:
     void readsAndWritesTheServerForm() {
         QCOMPARE(ViewPeriod::fromJson(json(R"({"preset":"CUSTOM","from":"2024-03-01","to":"2024-03-10"})")),
                  ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 10)));
-        QCOMPARE(ViewPeriod::fromJson(json(R"({"preset":"CUSTOM","from":"2024-03-01","to":"soon"})")), std::nullopt);
+        QCOMPARE(ViewPeriod::fromJson(json(R"({"preset":"CUSTOM","from":"2024-03-01","to":"soon"})")),
+                 std::nullopt);
         QCOMPARE(ViewPeriod::fromJson(json(R"({"preset":"DAYS_7","from":"x"})")), ViewPeriod::of("DAYS_7"));
         QCOMPARE(ViewPeriod::fromJson(json(R"({"preset":"WEEK"})")), std::nullopt);
         QCOMPARE(ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 10)).toJson(),
                  json(R"({"preset":"CUSTOM","from":"2024-03-01","to":"2024-03-10"})").toObject());
         QCOMPARE(ViewPeriod::of("TODAY").toJson(), json(R"({"preset":"TODAY"})").toObject());
-        QVERIFY(ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 10)) != ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 11)));
+        QVERIFY(ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 10)) !=
+                ViewPeriod::custom(d(2024, 3, 1), d(2024, 3, 11)));
     }
 };
 
@@ -127,7 +134,8 @@ private Q_SLOTS:
         QCOMPARE(ViewPlace::fromJson(json(R"({"scope":"CITY","cityId":"c1"})")), ViewPlace::city("c1"));
         QCOMPARE(ViewPlace::fromJson(json(R"({"scope":"CITY"})")), std::nullopt);
         QCOMPARE(ViewPlace::fromJson(json(R"({"scope":"RESTAURANT","restaurantId":7})")), std::nullopt);
-        QCOMPARE(ViewPlace::restaurant("r1").toJson(), json(R"({"scope":"RESTAURANT","restaurantId":"r1"})").toObject());
+        QCOMPARE(ViewPlace::restaurant("r1").toJson(),
+                 json(R"({"scope":"RESTAURANT","restaurantId":"r1"})").toObject());
     }
 
     void layoutRoundTripAndLooseReading() {
@@ -143,15 +151,17 @@ private Q_SLOTS:
         QCOMPARE(nav.hidden, QSet<QString>{"crm"});
         QCOMPARE(nav.toJson(), json(R"({"groupOrder":["money","stock"],
             "sectionOrder":[{"group":"money","sections":["pnl"]},{"group":"stock","sections":[]}],
-            "collapsed":["money","stock"],"pinned":[]})").toObject());
+            "collapsed":["money","stock"],"pinned":[]})")
+                                   .toObject());
         QCOMPARE(NavView::fromJson(QJsonValue(42)), NavView());
-        QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 NavView::fromJson(json(R"({"sectionOrder":[{"group":"g","sections":"x"}]})")));
+        QVERIFY_THROWS_EXCEPTION(
+            std::exception, NavView::fromJson(json(R"({"sectionOrder":[{"group":"g","sections":"x"}]})")));
     }
 
     void orderedByKeys() {
         const std::function<QString(const QString&)> key = [](const QString& s) { return s; };
-        QCOMPARE(NavView::ordered<QString>({"A", "B", "C"}, {"C", "X", "A"}, key), QStringList({"C", "A", "B"}));
+        QCOMPARE(NavView::ordered<QString>({"A", "B", "C"}, {"C", "X", "A"}, key),
+                 QStringList({"C", "A", "B"}));
         QCOMPARE(NavView::ordered<QString>({"A", "B"}, {"B", "B"}, key), QStringList({"B", "B", "A"}));
     }
 };
@@ -187,7 +197,8 @@ private Q_SLOTS:
             twelve.append(QJsonObject{{"section", "reports"}, {"page", QString::number(i)}});
         twelve.append(QJsonObject{{"page", "x"}});
         awaitTask(store->write("business.recent.co.u1", QString::fromUtf8(QJsonDocument(twelve).toJson())));
-        awaitTask(store->write("business.recent.co.u2", QStringLiteral(R"([{"section":"a"},{"section":"b","name":5}])")));
+        awaitTask(store->write("business.recent.co.u2",
+                               QStringLiteral(R"([{"section":"a"},{"section":"b","name":5}])")));
         RecentPlaces recent(store);
         QSignalSpy changed(&recent, &RecentPlaces::changed);
         awaitTask(recent.signedIn(QStringLiteral("co"), QStringLiteral("u1")));

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* parent) : QWidget(parent), _controller(controller) {
+DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* parent)
+    : QWidget(parent), _controller(controller) {
     setObjectName(QStringLiteral("dataPolicyScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);

@@ -1,5 +1,6 @@
 #pragma once
-// The personal-data policy the user accepts. For now it shows the policy's title; the screen comes with the data policy feature.
+// The personal-data policy the user accepts. For now it shows the policy's title; the screen comes with the
+// data policy feature.
 
 #include <QWidget>
 

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent) : QWidget(parent), _controller(controller) {
+LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent)
+    : QWidget(parent), _controller(controller) {
     setObjectName(QStringLiteral("loginScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* parent) : QWidget(parent), _controller(controller) {
+OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* parent)
+    : QWidget(parent), _controller(controller) {
     setObjectName(QStringLiteral("onboardingScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent) : QWidget(parent), _controller(controller) {
+HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
+    : QWidget(parent), _controller(controller) {
     setObjectName(QStringLiteral("homeScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);
