@@ -242,6 +242,42 @@ private Q_SLOTS:
         QCOMPARE(f.controller->place(), ViewPlace::network());
     }
 
+    void aDisabledModuleReloadsTheRights() {
+        ControllerFixture f;
+        awaitTask(f.signIn());
+        QVERIFY(f.controller->hasModule("own_delivery"));
+        QJsonObject me = sampleMe();
+        me["features"] = QJsonObject{{"modules", QJsonObject{{"own_delivery", false}}}};
+        f.server.on("GET", b + "/me", FakeResponse::json(me));
+        f.server.on(
+            "GET", b + "/orders",
+            FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "FORBIDDEN"},
+                                                  {"details", QJsonObject{{"rule", "MODULE_DISABLED"}}}}}},
+                403));
+        QSignalSpy changed(f.controller.get(), &BusinessController::changed);
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(f.controller->api().get("/orders")));
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(!f.controller->hasModule("own_delivery"));
+        QVERIFY(!f.controller->canSeeDelivery());
+        QVERIFY(!f.controller->loyaltyEnabled());
+    }
+
+    void selectingABranchMovesThePlaceAndNotifiesTwice() {
+        ControllerFixture f;
+        awaitTask(f.signIn());
+        QSignalSpy changed(f.controller.get(), &BusinessController::changed);
+        awaitTask(f.controller->selectBranch(f.controller->branches().at(2)));
+        // The wait lasted until the place was saved.
+        QCOMPARE(f.server.count("PUT", b + "/me/view-settings/place"), 1);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(f.controller->place(), ViewPlace::restaurant("r3"));
+        QCOMPARE(f.controller->currentBranch()->id, QStringLiteral("r3"));
+        f.controller->moduleChanged("loyalty", true);
+        QVERIFY(f.controller->loyaltyEnabled() && f.controller->hasModule("loyalty"));
+        QCOMPARE(changed.count(), 3);
+    }
+
     void useServerStoresOnlyAChange() {
         ControllerFixture f;
         QSignalSpy changed(f.controller.get(), &BusinessController::changed);
