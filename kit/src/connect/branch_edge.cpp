@@ -87,16 +87,24 @@ QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::opti
     co_await _store->update(kBookKey, change);
 }
 
-QCoro::Task<void> BranchEdgeBook::forget() { co_await _store->write(kBookKey, std::nullopt); }
+QCoro::Task<void> BranchEdgeBook::forget() {
+    co_await _store->write(kBookKey, std::nullopt);
+}
 
 BranchEdgeRoute::BranchEdgeRoute(Params params, QObject* parent)
     : QObject(parent), _p(std::move(params)), _alive(std::make_shared<bool>(true)) {}
 
-BranchEdgeRoute::~BranchEdgeRoute() { *_alive = false; }
+BranchEdgeRoute::~BranchEdgeRoute() {
+    *_alive = false;
+}
 
-bool BranchEdgeRoute::onEdge() const { return _edge && _p.apiBase && _p.apiBase() == _edge->url; }
+bool BranchEdgeRoute::onEdge() const {
+    return _edge && _p.apiBase && _p.apiBase() == _edge->url;
+}
 
-bool BranchEdgeRoute::edgeAlone() const { return onEdge() && _mode && *_mode != QStringLiteral("ONLINE"); }
+bool BranchEdgeRoute::edgeAlone() const {
+    return onEdge() && _mode && *_mode != QStringLiteral("ONLINE");
+}
 
 void BranchEdgeRoute::_notify() {
     if (!_disposed)
@@ -121,7 +129,7 @@ QCoro::Task<bool> BranchEdgeRoute::_knowsMe(QString address) {
     request.headers.append(TabroHeaders::value_type("Authorization", "Bearer " + token->toUtf8()));
     const QPointer<TabroPinnedClient> client = _p.client;
     const TabroHttpAnswer answer = co_await tabroFetch(client.data(), request);
-    co_return answer.ok && answer.status == 200;
+    co_return answer.ok&& answer.status == 200;
 }
 
 QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
@@ -196,18 +204,22 @@ void BranchEdgeRoute::_toCore() {
 }
 
 void BranchEdgeRoute::_watch() {
-    spawn([this, alive = _alive]() -> QCoro::Task<void> {
-        if (*alive)
-            co_await _readStatus();
-    }, QStringLiteral("edge status"));
+    spawn(
+        [this, alive = _alive]() -> QCoro::Task<void> {
+            if (*alive)
+                co_await _readStatus();
+        },
+        QStringLiteral("edge status"));
     if (!_statusTimer) {
         _statusTimer = new QTimer(this);
         _statusTimer->setInterval(_p.timings.status);
         connect(_statusTimer, &QTimer::timeout, this, [this] {
-            spawn([this, alive = _alive]() -> QCoro::Task<void> {
-                if (*alive)
-                    co_await _readStatus();
-            }, QStringLiteral("edge status"));
+            spawn(
+                [this, alive = _alive]() -> QCoro::Task<void> {
+                    if (*alive)
+                        co_await _readStatus();
+                },
+                QStringLiteral("edge status"));
         });
         _statusTimer->start();
     }
@@ -244,10 +256,12 @@ void BranchEdgeRoute::_startRecheck(int generation) {
         if (_generation != generation || !_edge)
             return;
         if (!onEdge() && !_busy) {
-            spawn([this, alive = _alive, generation, edge = *_edge]() -> QCoro::Task<void> {
-                if (*alive)
-                    co_await _tryEdge(generation, edge);
-            }, QStringLiteral("edge recheck"));
+            spawn(
+                [this, alive = _alive, generation, edge = *_edge]() -> QCoro::Task<void> {
+                    if (*alive)
+                        co_await _tryEdge(generation, edge);
+                },
+                QStringLiteral("edge recheck"));
         }
     });
     _recheck->start();

@@ -23,8 +23,8 @@
 class QTimer;
 
 struct BranchEdge {
-    QString url;          // https with a host, no trailing "/"
-    QString fingerprint;  // 64 lower-case hex digits
+    QString url;         // https with a host, no trailing "/"
+    QString fingerprint; // 64 lower-case hex digits
 
     static std::optional<BranchEdge> fromCore(const QJsonValue& value);
     QJsonObject toJson() const;

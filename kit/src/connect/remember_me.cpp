@@ -16,11 +16,12 @@ const QString kDefault = QStringLiteral("tabro.remember.default");
 const QString kInstall = QStringLiteral("tabro.remember.install");
 const QString kInstallPref = QStringLiteral("tabro.install");
 
-QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 // The store answers through a callback, at once or later; this waits for it.
-template<typename Result>
-struct Pending {
+template <typename Result> struct Pending {
     std::optional<Result> result;
     std::coroutine_handle<> waiter;
 
@@ -33,8 +34,7 @@ struct Pending {
     }
 };
 
-template<typename Result>
-struct PendingAwaiter {
+template <typename Result> struct PendingAwaiter {
     std::shared_ptr<Pending<Result>> pending;
     bool await_ready() const noexcept { return pending->result.has_value(); }
     void await_suspend(std::coroutine_handle<> handle) { pending->waiter = handle; }
@@ -62,7 +62,9 @@ void logFailure(const char* step, const std::exception& error) {
 QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
     const auto pending = std::make_shared<Pending<ReadResult>>();
     const auto done = Pending<ReadResult>::callback(pending);
-    _storage->read(key, [done](bool ok, std::optional<QString> value) { done(ReadResult{ok, std::move(value)}); });
+    _storage->read(key, [done](bool ok, std::optional<QString> value) {
+        done(ReadResult{ok, std::move(value)});
+    });
     PendingAwaiter<ReadResult> wait{pending};
     const ReadResult answer = co_await wait;
     if (!answer.ok)
@@ -83,9 +85,13 @@ QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> 
         throw TabroSecureStoreError(key);
 }
 
-QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() { co_return co_await _store->read(kInstallPref); }
+QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() {
+    co_return co_await _store->read(kInstallPref);
+}
 
-QCoro::Task<void> TabroDeviceInstallMark::write(QString mark) { co_await _store->write(kInstallPref, mark); }
+QCoro::Task<void> TabroDeviceInstallMark::write(QString mark) {
+    co_await _store->write(kInstallPref, mark);
+}
 
 TabroRememberMe::TabroRememberMe(TabroDeviceSecrets secrets, TabroDeviceInstallMark installMark)
     : _secrets(secrets), _installMark(installMark) {}

@@ -73,12 +73,13 @@ QCoro::Task<TabroHttpAnswer> tabroFetch(QNetworkAccessManager* client, TabroHttp
         }
     });
     if (request.maxBody >= 0) {
-        QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&failed, raw, max = request.maxBody](qint64 got, qint64) {
-            if (got > max && !failed) {
-                failed = true;
-                QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
-            }
-        });
+        QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+                         [&failed, raw, max = request.maxBody](qint64 got, qint64) {
+                             if (got > max && !failed) {
+                                 failed = true;
+                                 QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+                             }
+                         });
     }
     limit.start(request.headLimit);
     FinishedOrGone wait{raw, {}, {}};

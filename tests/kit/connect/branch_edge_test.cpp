@@ -11,12 +11,23 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
 
 namespace {
-QString hex64(char c) { return QString(64, QLatin1Char(c)); }
+QString hex64(char c) {
+    return QString(64, QLatin1Char(c));
+}
+
+// The route's timers are its children; none may run once it has stopped.
+bool noTimerRuns(const QObject& route) {
+    for (const QTimer* timer : route.findChildren<QTimer*>())
+        if (timer->isActive())
+            return false;
+    return true;
+}
 
 struct Rig {
     FakeServer core;
@@ -27,7 +38,8 @@ struct Rig {
     int readEdgeCalls = 0;
     std::unique_ptr<BranchEdgeRoute> route;
 
-    explicit Rig(BranchEdgeTimings timings = {std::chrono::hours(1), std::chrono::hours(1), std::chrono::seconds(2)}) {
+    explicit Rig(BranchEdgeTimings timings = {std::chrono::hours(1), std::chrono::hours(1),
+                                              std::chrono::seconds(2)}) {
         QVERIFY(core.listen());
         QVERIFY(edge.listen());
         core.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{{"ok", true}}));
@@ -52,7 +64,8 @@ struct Rig {
         p.setApi = [this](QString address, std::optional<QString> pin) {
             base = address;
             const QUrl url(address);
-            client.setPin(pin ? std::optional<TabroPin>(TabroPin{*pin, url.host(), url.port(443)}) : std::nullopt);
+            client.setPin(pin ? std::optional<TabroPin>(TabroPin{*pin, url.host(), url.port(443)})
+                              : std::nullopt);
         };
         p.headers = [] { return TabroHeaders{{"X-Client", "tabro-business/0.1.0"}}; };
         p.token = [] { return std::optional<QString>("access-1"); };
@@ -82,11 +95,19 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("valid");
         const QString fp = hex64('a');
-        QTest::newRow("valid") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5:8443/api/v1//"}, {"fingerprint", fp}}) << true;
-        QTest::newRow("upper case") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5"}, {"fingerprint", hex64('A')}}) << false;
-        QTest::newRow("63 digits") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5"}, {"fingerprint", fp.left(63)}}) << false;
-        QTest::newRow("http") << QJsonValue(QJsonObject{{"url", "http://10.0.0.5"}, {"fingerprint", fp}}) << false;
-        QTest::newRow("no host") << QJsonValue(QJsonObject{{"url", "https://"}, {"fingerprint", fp}}) << false;
+        QTest::newRow("valid") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5:8443/api/v1//"},
+                                                         {"fingerprint", fp}})
+                               << true;
+        QTest::newRow("upper case") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5"},
+                                                              {"fingerprint", hex64('A')}})
+                                    << false;
+        QTest::newRow("63 digits") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5"},
+                                                             {"fingerprint", fp.left(63)}})
+                                   << false;
+        QTest::newRow("http") << QJsonValue(QJsonObject{{"url", "http://10.0.0.5"}, {"fingerprint", fp}})
+                              << false;
+        QTest::newRow("no host") << QJsonValue(QJsonObject{{"url", "https://"}, {"fingerprint", fp}})
+                                 << false;
         QTest::newRow("number url") << QJsonValue(QJsonObject{{"url", 5}, {"fingerprint", fp}}) << false;
         QTest::newRow("null") << QJsonValue() << false;
     }
@@ -111,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(book.of("https://core-1", "b2")), a);
         QCOMPARE(awaitTask(book.of("https://core-2", "b2")), std::nullopt);
         awaitTask(book.keep("https://core-2", "b3", a));
-        QCOMPARE(awaitTask(book.of("https://core-1", "b1")), std::nullopt);  // the other core's edges went
+        QCOMPARE(awaitTask(book.of("https://core-1", "b1")), std::nullopt); // the other core's edges went
         QCOMPARE(awaitTask(book.of("https://core-2", "b3")), a);
         awaitTask(book.keep("https://core-2", "b3", std::nullopt));
         QCOMPARE(awaitTask(book.of("https://core-2", "b3")), std::nullopt);
@@ -133,12 +154,12 @@ private Q_SLOTS:
         const FakeRequest me = rig.edge.requests("GET", "/api/v1/me").at(0);
         QCOMPARE(me.header("Authorization"), QByteArray("Bearer access-1"));
         QCOMPARE(me.header("X-Client"), QByteArray("tabro-business/0.1.0"));
-        awaitTask(rig.route->useBranch(rig.coreUrl(), QString("b1")));  // already there: stays
+        awaitTask(rig.route->useBranch(rig.coreUrl(), QString("b1"))); // already there: stays
         QVERIFY(rig.route->onEdge());
 
         // The pin holds for the edge's host and port only.
         QVERIFY(rig.reaches(rig.edgeUrl() + "/health"));
-        FakeServer other(FakeServer::Scheme::Https);  // same certificate, another port
+        FakeServer other(FakeServer::Scheme::Https); // same certificate, another port
         QVERIFY(other.listen());
         other.on("GET", "/health", FakeResponse::json(QJsonObject{}));
         QVERIFY(!rig.reaches(other.url("/health")));
@@ -185,15 +206,13 @@ private Q_SLOTS:
         rig.edge.on("GET", "/edge/status", FakeResponse::text("<html>", 200, "text/html"));
         QTRY_COMPARE(rig.route->mode(), std::nullopt);
         QVERIFY(!rig.route->edgeAlone());
-        QCOMPARE(changed.size(), 4);  // the switch and three modes
+        QCOMPARE(changed.size(), 4); // the switch and three modes
 
         // Back to the whole network: core again, status polling stops.
         awaitTask(rig.route->useBranch(rig.coreUrl(), std::nullopt));
         QCOMPARE(rig.base, rig.coreUrl());
         QCOMPARE(rig.client.pin(), std::nullopt);
-        const int polls = rig.edge.count("GET", "/edge/status");
-        QTest::qWait(120);  // several poll intervals: none may come
-        QCOMPARE(rig.edge.count("GET", "/edge/status"), polls);
+        QVERIFY(noTimerRuns(*rig.route));
     }
 
     void unknownUserThenRecheck() {
@@ -202,7 +221,7 @@ private Q_SLOTS:
         awaitTask(rig.route->useBranch(rig.coreUrl(), QString("b1")));
         QVERIFY(!rig.route->onEdge());
         QCOMPARE(rig.base, rig.coreUrl());
-        QCOMPARE(rig.client.pin(), std::nullopt);  // the probe's pin does not stay behind
+        QCOMPARE(rig.client.pin(), std::nullopt); // the probe's pin does not stay behind
         rig.edge.on("GET", "/api/v1/me", FakeResponse::json(QJsonObject{{"id", "u1"}}));
         QTRY_VERIFY(rig.route->onEdge());
         QCOMPARE(rig.client.pin()->port, int(rig.edge.port()));
@@ -228,7 +247,8 @@ private Q_SLOTS:
 
     void newestChoiceWins() {
         Rig rig;
-        rig.core.on("GET", "/api/v1/restaurants/b1/branch-edge", FakeResponse::json(rig.edgeJson()).delayHead(150));
+        rig.core.on("GET", "/api/v1/restaurants/b1/branch-edge",
+                    FakeResponse::json(rig.edgeJson()).delayHead(150));
         auto first = TabroSharedTask<void>(rig.route->useBranch(rig.coreUrl(), QString("b1")));
         awaitTask(rig.route->useBranch(rig.coreUrl(), QString("b2")));
         QTRY_VERIFY(first.isDone());
@@ -242,13 +262,19 @@ private Q_SLOTS:
         Rig rig({std::chrono::milliseconds(20), std::chrono::hours(1), std::chrono::seconds(2)});
         awaitTask(rig.route->useBranch(rig.coreUrl(), QString("b1")));
         QSignalSpy changed(rig.route.get(), &BranchEdgeRoute::changed);
+        // A status read in flight when the route is disposed changes nothing.
+        rig.edge.on("GET", "/edge/status",
+                    FakeResponse::json(QJsonObject{{"mode", "CORE_LOST"}}).delayHead(50));
+        const int reads = rig.edge.count("GET", "/edge/status");
+        QTRY_VERIFY(rig.edge.count("GET", "/edge/status") > reads);
         rig.route->dispose();
-        rig.edge.on("GET", "/edge/status", FakeResponse::json(QJsonObject{{"mode", "CORE_LOST"}}));
-        QTest::qWait(80);
+        QVERIFY(noTimerRuns(*rig.route));
+        // A read started after it ends after it.
+        QVERIFY(rig.reaches(rig.edge.url("/edge/status")));
+        QCoreApplication::processEvents();
         QCOMPARE(changed.size(), 0);
         QVERIFY(!rig.route->edgeAlone());
         // Destroyed with a probe in flight: nothing touches it afterwards.
-        rig.edge.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{}).delayHead(100));
         Rig second;
         awaitTask(second.route->useBranch(second.coreUrl(), QString("b1")));
         second.edge.on("GET", "/api/v1/health", FakeResponse::json(QJsonObject{}).delayHead(100));

@@ -5,6 +5,7 @@
 #include "await_task.h"
 #include "fake_server.h"
 #include "test_main.h"
+#include "trust_fake_certificate.h"
 
 #include "connect/phone_sign_in.h"
 #include "i18n/tabro_strings.h"
@@ -26,31 +27,36 @@ QJsonObject errorBody(const QString& code, const QString& message, const QJsonOb
     return QJsonObject{{"error", error}};
 }
 
-QJsonObject network(const QString& id, const QString& name) { return QJsonObject{{"id", id}, {"name", name}}; }
+QJsonObject network(const QString& id, const QString& name) {
+    return QJsonObject{{"id", id}, {"name", name}};
+}
 
 // One scripted answer to POST /auth/login; "down" is a closed port.
 FakeResponse loginAnswer(const QString& kind, int index) {
     const QString n = QString::number(index);
     if (kind == "signed")
-        return FakeResponse::json(QJsonObject{{"accessToken", "at-" + n}, {"refreshToken", "rt-" + n},
+        return FakeResponse::json(QJsonObject{{"accessToken", "at-" + n},
+                                              {"refreshToken", "rt-" + n},
                                               {"network", network("net-" + n, " Net " + n + " ")}});
     if (kind == "signedNoNet")
         return FakeResponse::json(QJsonObject{{"accessToken", "at-" + n}});
     if (kind == "code" || kind == "enrol")
-        return FakeResponse::json(
-            errorBody("UNAUTHORIZED", "code please",
-                      QJsonObject{{"rule", "SECOND_FACTOR_REQUIRED"}, {"challenge", "ch-" + n},
-                                  {"enrol", kind == "enrol"}, {"network", network("net-" + n, "Net " + n)}}),
-            401);
+        return FakeResponse::json(errorBody("UNAUTHORIZED", "code please",
+                                            QJsonObject{{"rule", "SECOND_FACTOR_REQUIRED"},
+                                                        {"challenge", "ch-" + n},
+                                                        {"enrol", kind == "enrol"},
+                                                        {"network", network("net-" + n, "Net " + n)}}),
+                                  401);
     if (kind == "choice1" || kind == "choice2") {
         QJsonArray networks{network("a-" + n, "Alpha " + n), QJsonObject{{"id", 5}, {"name", "broken"}}};
         if (kind == "choice2")
             networks.append(network("b-" + n, "Beta " + n));
         return FakeResponse::json(
-            errorBody("CONFLICT", "choose", QJsonObject{{"rule", "NETWORK_CHOICE_REQUIRED"}, {"networks", networks}}),
+            errorBody("CONFLICT", "choose",
+                      QJsonObject{{"rule", "NETWORK_CHOICE_REQUIRED"}, {"networks", networks}}),
             409);
     }
-    if (kind == "choiceNone")  // no valid network: a plain refusal
+    if (kind == "choiceNone") // no valid network: a plain refusal
         return FakeResponse::json(errorBody("CONFLICT", "choose none",
                                             QJsonObject{{"rule", "NETWORK_CHOICE_REQUIRED"},
                                                         {"networks", QJsonArray{QJsonObject{{"id", 1}}}}}),
@@ -60,7 +66,8 @@ FakeResponse loginAnswer(const QString& kind, int index) {
     if (kind == "limited")
         return FakeResponse::error(429, "TOO_MANY_REQUESTS", "slow down " + n);
     if (kind == "locked")
-        return FakeResponse::json(errorBody("FORBIDDEN", "locked " + n, QJsonObject{{"rule", "ACCOUNT_LOCKED"}}), 403);
+        return FakeResponse::json(
+            errorBody("FORBIDDEN", "locked " + n, QJsonObject{{"rule", "ACCOUNT_LOCKED"}}), 403);
     if (kind == "other")
         return FakeResponse::error(400, "BAD_REQUEST", "other " + n);
     if (kind == "garbage2xx")
@@ -109,7 +116,8 @@ struct Fixture {
         signIn = std::make_unique<TabroPhoneSignIn>(
             *dir,
             [] {
-                return TabroHeaders{{"X-Client", "tabro-business/0.1.0"}, {"Accept-Language", "kk, ru;q=0.5"}};
+                return TabroHeaders{{"X-Client", "tabro-business/0.1.0"},
+                                    {"Accept-Language", "kk, ru;q=0.5"}};
             },
             &client, std::chrono::seconds(5));
     }
@@ -185,7 +193,8 @@ private Q_SLOTS:
                 continue;
             const QList<FakeRequest> logins = f.servers[i]->requests("POST", "/api/v1/auth/login");
             QCOMPARE(logins.size(), 1);
-            QCOMPARE(logins[0].json().toObject(), (QJsonObject{{"login", "+77012345678"}, {"password", "secret"}}));
+            QCOMPARE(logins[0].json().toObject(),
+                     (QJsonObject{{"login", "+77012345678"}, {"password", "secret"}}));
             QCOMPARE(logins[0].header("X-Client"), QByteArray("tabro-business/0.1.0"));
             QCOMPARE(logins[0].header("Content-Type"), QByteArray("application/json"));
         }
@@ -193,28 +202,29 @@ private Q_SLOTS:
     }
 
     void directoryOutcomes() {
-        {  // no server knows the phone: a wrong password, no login request anywhere
+        { // no server knows the phone: a wrong password, no login request anywhere
             Fixture f({});
             QCOMPARE(f.describe(awaitTask(f.signIn->signIn("+77012345678", "x"))), QString("wrong"));
         }
-        {  // a user name without a known server: nothing is sent
+        { // a user name without a known server: nothing is sent
             Fixture f({"signed"});
             QCOMPARE(f.describe(awaitTask(f.signIn->signIn("  admin ", "x"))), QString("notPhone"));
             QCOMPARE(f.directory.requests().size(), 0);
             QCOMPARE(f.servers[0]->requests().size(), 0);
         }
-        {  // the directory refuses for too many lookups
+        { // the directory refuses for too many lookups
             Fixture f({"signed"});
             f.directory.on("POST", "/api/v1/directory/sign-in",
                            FakeResponse::error(429, "TOO_MANY_REQUESTS", " Подождите "));
-            QCOMPARE(f.describe(awaitTask(f.signIn->signIn("+77012345678", "x"))), QString("limited:Подождите"));
+            QCOMPARE(f.describe(awaitTask(f.signIn->signIn("+77012345678", "x"))),
+                     QString("limited:Подождите"));
         }
-        {  // the directory is down while the internet works
+        { // the directory is down while the internet works
             Fixture f({"signed"});
             f.directory.on("POST", "/api/v1/directory/sign-in", FakeResponse::error(500, "INTERNAL_ERROR"));
             QCOMPARE(f.describe(awaitTask(f.signIn->signIn("+77012345678", "x"))), QString("unreachable"));
         }
-        {  // neither the directory nor the probe answers: no internet
+        { // neither the directory nor the probe answers: no internet
             Fixture f({"signed"});
             f.directory.close();
             f.probe.close();
@@ -237,7 +247,8 @@ private Q_SLOTS:
         known.on("POST", "/api/v1/auth/login", FakeResponse::gatewayPage(502));
         QCOMPARE(f.describe(awaitTask(f.signIn->signIn("boss", "x", std::nullopt, known.url("/api/v1")))),
                  QString("unreachable"));
-        QCOMPARE(f.describe(awaitTask(f.signIn->signIn("+7 701 234 56 78", "x", std::nullopt, known.url("/api/v1")))),
+        QCOMPARE(f.describe(awaitTask(
+                     f.signIn->signIn("+7 701 234 56 78", "x", std::nullopt, known.url("/api/v1")))),
                  QString("signed:0"));
         QCOMPARE(f.directory.requests().size(), 1);
     }
@@ -247,54 +258,103 @@ private Q_SLOTS:
             Fixture f({"signed", "signed"});
             const TabroPhoneStep step = awaitTask(f.signIn->signIn("+77012345678", "pw"));
             const auto choice = std::get<TabroPhoneChoice>(step);
-            const TabroPhoneStep chosen = awaitTask(f.signIn->choose(choice, choice.options[1], "+77012345678", "pw"));
+            const TabroPhoneStep chosen =
+                awaitTask(f.signIn->choose(choice, choice.options[1], "+77012345678", "pw"));
             QCOMPARE(f.describe(chosen), QString("signed:1"));
-            QCOMPARE(std::get<TabroPhoneSigned>(chosen).answer.value("accessToken").toString(), QString("at-1"));
+            QCOMPARE(std::get<TabroPhoneSigned>(chosen).answer.value("accessToken").toString(),
+                     QString("at-1"));
             QTRY_COMPARE(f.servers[0]->count("POST", "/api/v1/auth/logout"), 1);
             const FakeRequest logout = f.servers[0]->requests("POST", "/api/v1/auth/logout")[0];
             QCOMPARE(logout.header("Authorization"), QByteArray("Bearer at-0"));
             QCOMPARE(logout.json().toObject(), QJsonObject());
             QCOMPARE(f.servers[1]->count("POST", "/api/v1/auth/logout"), 0);
-            QCOMPARE(f.servers[1]->count("POST", "/api/v1/auth/login"), 1);  // no new login
+            QCOMPARE(f.servers[1]->count("POST", "/api/v1/auth/login"), 1); // no new login
         }
         {
             Fixture f({"choice1"});
             const auto choice = std::get<TabroPhoneChoice>(awaitTask(f.signIn->signIn("+77012345678", "pw")));
             f.servers[0]->on("POST", "/api/v1/auth/login", loginAnswer("code", 0));
-            const TabroPhoneStep chosen = awaitTask(f.signIn->choose(choice, choice.options[0], "8 701 234 56 78", "pw"));
+            const TabroPhoneStep chosen =
+                awaitTask(f.signIn->choose(choice, choice.options[0], "8 701 234 56 78", "pw"));
             QCOMPARE(f.describe(chosen), QString("code:0"));
             QCOMPARE(f.servers[0]->requests("POST", "/api/v1/auth/login")[1].json().toObject(),
                      (QJsonObject{{"login", "+77012345678"}, {"password", "pw"}, {"networkId", "a-0"}}));
         }
     }
 
+    void logosJoinTheResult() {
+        TrustFakeCertificate trust;
+        FakeServer logos(FakeServer::Scheme::Https);
+        QVERIFY(logos.listen());
+        logos.on("GET", "/a.png", FakeResponse::text("logo-a", 200, "image/png"));
+        logos.on("GET", "/b.png", FakeResponse::text("logo-b", 200, "image/png"));
+        const auto signedWithLogo = [&](int index, const QString& file) {
+            return FakeResponse::json(
+                QJsonObject{{"accessToken", "at"},
+                            {"network", QJsonObject{{"id", "n" + QString::number(index)},
+                                                    {"name", "N"},
+                                                    {"logoUrl", logos.url(file)}}}});
+        };
+        {
+            Fixture f({"wrong", "signed"});
+            f.servers[1]->on("POST", "/api/v1/auth/login", signedWithLogo(1, "/a.png"));
+            const auto step = std::get<TabroPhoneSigned>(awaitTask(f.signIn->signIn("+77012345678", "pw")));
+            QCOMPARE(step.network->logo, QByteArray("logo-a"));
+        }
+        {
+            Fixture f({"signed", "signed"});
+            f.servers[0]->on("POST", "/api/v1/auth/login", signedWithLogo(0, "/a.png"));
+            f.servers[1]->on("POST", "/api/v1/auth/login", signedWithLogo(1, "/missing.png"));
+            const auto choice = std::get<TabroPhoneChoice>(awaitTask(f.signIn->signIn("+77012345678", "pw")));
+            QCOMPARE(choice.options[0].network.logo, QByteArray("logo-a"));
+            QCOMPARE(choice.options[1].network.logo, std::nullopt); // a missing logo fails nothing
+        }
+    }
+
     void failureTexts() {
         const TabroStrings ru;
         const TabroStringsKk kk;
-        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::wrong, "ignored"}).messageIn(ru), ru.wrongPhoneOrPassword());
-        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::limited, std::nullopt}).messageIn(kk), kk.tooManyTries());
+        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::wrong, "ignored"}).messageIn(ru),
+                 ru.wrongPhoneOrPassword());
+        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::limited, std::nullopt}).messageIn(kk),
+                 kk.tooManyTries());
         QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::limited, "wait"}).messageIn(kk), QString("wait"));
         QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::other, std::nullopt}).messageIn(ru), ru.serverError());
-        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::offline, std::nullopt}).messageIn(ru), ru.directoryUnavailable());
-        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::unreachable, std::nullopt}).messageIn(kk), kk.directoryDown());
-        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::notPhone, std::nullopt}).messageIn(ru), ru.phoneNeeded());
+        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::offline, std::nullopt}).messageIn(ru),
+                 ru.directoryUnavailable());
+        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::unreachable, std::nullopt}).messageIn(kk),
+                 kk.directoryDown());
+        QCOMPARE((TabroPhoneFailed{TabroPhoneProblem::notPhone, std::nullopt}).messageIn(ru),
+                 ru.phoneNeeded());
     }
 
     void phoneRules_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("normal");  // "" for none
-        QTest::newRow("8 with brackets") << "8 (701) 234-56-78" << "+77012345678";
-        QTest::newRow("7 with dots") << "7.701.234.56.78" << "+77012345678";
-        QTest::newRow("ten digits") << " 7012345678 " << "+77012345678";
-        QTest::newRow("foreign 8") << "+49123456" << "+49123456";
-        QTest::newRow("foreign 15") << "+123456789012345" << "+123456789012345";
-        QTest::newRow("plus 7 digits") << "+4912345" << "";
-        QTest::newRow("plus 16 digits") << "+1234567890123456" << "";
-        QTest::newRow("plus zero") << "+0123456789" << "";
-        QTest::newRow("plus inside") << "8701+2345678" << "";
-        QTest::newRow("letter") << "8701234567a" << "";
-        QTest::newRow("eleven digits with 9") << "97012345678" << "";
-        QTest::newRow("blank") << "   " << "";
+        QTest::addColumn<QString>("normal"); // "" for none
+        QTest::newRow("8 with brackets") << "8 (701) 234-56-78"
+                                         << "+77012345678";
+        QTest::newRow("7 with dots") << "7.701.234.56.78"
+                                     << "+77012345678";
+        QTest::newRow("ten digits") << " 7012345678 "
+                                    << "+77012345678";
+        QTest::newRow("foreign 8") << "+49123456"
+                                   << "+49123456";
+        QTest::newRow("foreign 15") << "+123456789012345"
+                                    << "+123456789012345";
+        QTest::newRow("plus 7 digits") << "+4912345"
+                                       << "";
+        QTest::newRow("plus 16 digits") << "+1234567890123456"
+                                        << "";
+        QTest::newRow("plus zero") << "+0123456789"
+                                   << "";
+        QTest::newRow("plus inside") << "8701+2345678"
+                                     << "";
+        QTest::newRow("letter") << "8701234567a"
+                                << "";
+        QTest::newRow("eleven digits with 9") << "97012345678"
+                                              << "";
+        QTest::newRow("blank") << "   "
+                               << "";
     }
     void phoneRules() {
         QFETCH(QString, text);
@@ -311,8 +371,10 @@ private Q_SLOTS:
         const TabroEditValue typed = formatter.formatEditUpdate({"8701234567", 10}, {"87012345678", 11});
         QCOMPARE(typed, (TabroEditValue{"+7 701 234 56 78", 16}));
         QCOMPARE(formatter.formatEditUpdate({}, {"7012345678", 10}), (TabroEditValue{"7012345678", 10}));
-        QCOMPARE(formatter.formatEditUpdate({}, {"+7 701 234 56 78", 3}), (TabroEditValue{"+7 701 234 56 78", 3}));
-        QCOMPARE(formatter.formatEditUpdate({}, {"+77012345678", 5}), (TabroEditValue{"+7 701 234 56 78", 16}));
+        QCOMPARE(formatter.formatEditUpdate({}, {"+7 701 234 56 78", 3}),
+                 (TabroEditValue{"+7 701 234 56 78", 3}));
+        QCOMPARE(formatter.formatEditUpdate({}, {"+77012345678", 5}),
+                 (TabroEditValue{"+7 701 234 56 78", 16}));
         QCOMPARE(formatter.formatEditUpdate({}, {"boss", 4}), (TabroEditValue{"boss", 4}));
     }
 };

@@ -17,9 +17,8 @@ class LogCapture {
 public:
     LogCapture() {
         _text().clear();
-        _previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-            _text() += message + u'\n';
-        });
+        _previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { _text() += message + u'\n'; });
     }
     ~LogCapture() { qInstallMessageHandler(_previous); }
     QString text() const { return _text(); }
@@ -85,7 +84,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("forbid");
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<bool>("byDefault");
-        QTest::addColumn<int>("choice");  // -1 never ticked, 0 unticked, 1 ticked
+        QTest::addColumn<int>("choice"); // -1 never ticked, 0 unticked, 1 ticked
         QTest::addColumn<bool>("written");
         QTest::newRow("sign-out wipes") << false << false << true << true << 1 << false;
         QTest::newRow("must change password") << true << true << true << true << 1 << false;
@@ -114,7 +113,8 @@ private Q_SLOTS:
         awaitTask(remember->learned(allowed, byDefault));
         if (choice >= 0)
             awaitTask(remember->choose(choice == 1));
-        awaitTask(remember->keep(hasToken ? std::optional<QString>(QStringLiteral("new")) : std::nullopt, forbid));
+        awaitTask(
+            remember->keep(hasToken ? std::optional<QString>(QStringLiteral("new")) : std::nullopt, forbid));
         QCOMPARE(secrets.values().contains(kRefresh), written);
         if (written)
             QCOMPARE(secrets.values().value(kRefresh), QStringLiteral("new"));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         awaitTask(remember->keep(QStringLiteral("t1"), false));
         awaitTask(remember->choose(false));
         QVERIFY(!secrets.values().contains(kRefresh));
-        awaitTask(remember->keep(QStringLiteral("t2"), false));  // a later refresh
+        awaitTask(remember->keep(QStringLiteral("t2"), false)); // a later refresh
         QVERIFY(!secrets.values().contains(kRefresh));
         QCOMPARE(secrets.values().value(QStringLiteral("tabro.remember.choice")), QStringLiteral("false"));
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         LogCapture log;
         PrefsStore prefs(ini);
         auto remember = TabroRememberMe::device(secrets, prefs);
-        awaitTask(remember->load());  // does not raise
+        awaitTask(remember->load()); // does not raise
         QCOMPARE(awaitTask(remember->token()), std::nullopt);
         QVERIFY(log.text().contains(QStringLiteral("nothing remembered")));
         QVERIFY(!log.text().contains(token));
