@@ -1,5 +1,145 @@
 #include "business_app.h"
 
-BusinessApp::BusinessApp(QWidget* parent) : QWidget(parent) {
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "state/business_controller.h"
+#include "theme/network_theme.h"
+#include "theme/network_theme_builder.h"
+#include "theme/tabro_theme_data.h"
+#include "theme/theme_choice.h"
+#include "ui/data_policy/data_policy_screen.h"
+#include "ui/entry/login_screen.h"
+#include "ui/entry/onboarding_screen.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/shell/chosen_branch_zone.h"
+#include "ui/shell/home_screen.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace {
+
+bool systemLooksDark() {
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+template <typename T> void retranslate(QWidget* widget) {
+    if (auto* screen = qobject_cast<T*>(widget))
+        screen->retranslate();
+}
+
+} // namespace
+
+BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
+                         QWidget* parent)
+    : QWidget(parent), _controller(controller), _themeController(&themeController),
+      _systemDark(systemLooksDark()) {
     setObjectName(QStringLiteral("businessApp"));
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+
+    _controller.setThemeController(&themeController);
+    BusinessController* c = &_controller;
+    NetworkThemeBuilder::Params params;
+    params.signedIn = [c] { return c->signedIn(); };
+    params.load = [c]() -> QCoro::Task<QJsonValue> { return c->api().get(QStringLiteral("/network-theme")); };
+    params.companyId = [c] { return c->companyId(); };
+    params.build = [this](const NetworkTheme& theme) { _build(theme); };
+    _builder = new NetworkThemeBuilder(themeController, std::move(params), this);
+
+    connect(&_controller.language(), &TabroLanguage::changed, this, &BusinessApp::_rebuild);
+    connect(&_controller.themeChoice(), &TabroThemeChoice::changed, this, &BusinessApp::_rebuild);
+    connect(&_controller, &BusinessController::changed, this, &BusinessApp::_chooseScreen);
+    connect(&_controller, &BusinessController::changed, _builder, &NetworkThemeBuilder::sessionChanged);
+    _builder->start();
+    _chooseScreen();
+}
+
+BusinessApp::~BusinessApp() {
+    if (_controller.themeController() == _themeController.data())
+        _controller.setThemeController(nullptr);
+}
+
+void BusinessApp::setSystemDark(bool dark) {
+    if (_systemDark == dark)
+        return;
+    _systemDark = dark;
+    _rebuild();
+}
+
+void BusinessApp::_rebuild() {
+    if (_themeController)
+        _build(_themeController->theme());
+}
+
+void BusinessApp::_build(const NetworkTheme& theme) {
+    setAppStrings(_controller.strings());
+    BusinessController* c = &_controller;
+    chosenBranchZone() = [c]() -> std::optional<QString> {
+        if (!c->currentBranch())
+            return std::nullopt;
+        return c->currentBranch()->timezone;
+    };
+    BranchClock::networkZone() = [c]() -> std::optional<QString> {
+        if (c->branches().isEmpty())
+            return std::nullopt;
+        return c->branches().first().timezone;
+    };
+
+    const bool dark = _controller.themeChoice().isDark(_systemDark);
+    const TabroThemeData data = dark ? theme.dark(TabroDensity::mouse) : theme.light(TabroDensity::mouse);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        tabroApplyTheme(*app, data);
+    const QString title = _controller.strings().appTitle();
+    setWindowTitle(title);
+    if (QWidget* top = window(); top && top != this)
+        top->setWindowTitle(title);
+    setLocale(_controller.language().locale());
+
+    retranslate<LoginScreen>(_current);
+    retranslate<DataPolicyScreen>(_current);
+    retranslate<OnboardingScreen>(_current);
+    retranslate<HomeScreen>(_current);
+    Q_EMIT rebuilt();
+}
+
+BusinessApp::Screen BusinessApp::choose(const BusinessController& controller) {
+    if (!controller.signedIn())
+        return Screen::login;
+    if (controller.dataPolicy() && !controller.dataPolicy()->accepted)
+        return Screen::dataPolicy;
+    if (controller.onboardingOpen())
+        return Screen::onboarding;
+    return Screen::home;
+}
+
+void BusinessApp::_chooseScreen() {
+    const Screen next = choose(_controller);
+    if (_hasScreen && next == _screen && _current)
+        return;
+    QWidget* screen = nullptr;
+    switch (next) {
+    case Screen::login:
+        screen = new LoginScreen(_controller, this);
+        break;
+    case Screen::dataPolicy:
+        screen = new DataPolicyScreen(_controller, this);
+        break;
+    case Screen::onboarding:
+        screen = new OnboardingScreen(_controller, this);
+        break;
+    case Screen::home:
+        screen = new HomeScreen(_controller, this);
+        break;
+    }
+    if (_current) {
+        _layout->removeWidget(_current);
+        _current->deleteLater();
+    }
+    _current = screen;
+    _screen = next;
+    _hasScreen = true;
+    _layout->addWidget(screen);
 }

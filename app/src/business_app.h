@@ -1,10 +1,49 @@
 #pragma once
+// The root view that fills the main window: applies the network's theme in the user's light or
+// dark choice, re-texts everything on a language change, and shows exactly one first screen
+// (sign-in, data policy, onboarding or home), chosen from the central state alone.
+
+#include "theme/network_theme.h"
+
+#include <QPointer>
 #include <QWidget>
 
-// The root view that fills the main window. It grows into the first-screen choice
-// (sign-in, data policy, onboarding, home) once the central state exists.
+class BusinessController;
+class NetworkThemeBuilder;
+class NetworkThemeController;
+class QVBoxLayout;
+struct NetworkTheme;
+
 class BusinessApp : public QWidget {
     Q_OBJECT
 public:
-    explicit BusinessApp(QWidget* parent = nullptr);
+    enum class Screen { login, dataPolicy, onboarding, home };
+
+    BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
+                QWidget* parent = nullptr);
+    ~BusinessApp() override;
+
+    static Screen choose(const BusinessController& controller);
+    Screen screen() const { return _screen; }
+    QWidget* current() const { return _current; }
+    // The light or dark look of the system, when the user follows it (tests set it).
+    void setSystemDark(bool dark);
+
+Q_SIGNALS:
+    // The frame was rebuilt for a new language, theme or light/dark choice.
+    void rebuilt();
+
+private:
+    void _build(const NetworkTheme& theme);
+    void _rebuild();
+    void _chooseScreen();
+
+    BusinessController& _controller;
+    QPointer<NetworkThemeController> _themeController;
+    NetworkThemeBuilder* _builder = nullptr;
+    QVBoxLayout* _layout;
+    QPointer<QWidget> _current;
+    Screen _screen = Screen::login;
+    bool _hasScreen = false;
+    bool _systemDark = false;
 };

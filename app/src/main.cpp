@@ -1,5 +1,6 @@
 // The app library's entry points, called by the host program.
-#include "business_app.h"
+#include "app_start.h"
+#include "async/spawn.h"
 #include "native/tabro_host.h"
 
 extern "C" Q_DECL_EXPORT int tabroAppAbi() {
@@ -12,6 +13,9 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
             *error = QStringLiteral("no host");
         return false;
     }
-    host->setRoot(new BusinessApp);
+    auto* root = new BusinessRoot(BusinessStartOptions{nullptr, &host->secureStorage(), std::nullopt});
+    host->setRoot(root);
+    // The restore steps wait on the event loop; the root view appears inside root when they are done.
+    spawn(root->start(), QStringLiteral("start-up"));
     return true;
 }

@@ -3,8 +3,11 @@
 
 #include <QDir>
 
+#include <optional>
+
 // The local stand-in for the network's server: reads answer from JSON files under the
 // data folder ("/api/v1/a/b" reads "a/b.json"), writes are echoed back with a new version.
+// A write to a path with a "<path>.post.json" beside it gets that file's scripted answer.
 // It holds no business logic.
 class DevServer {
 public:
@@ -17,5 +20,6 @@ public:
     static constexpr const char* kPrefix = "/api/v1";
 
 private:
+    std::optional<FakeResponse> scriptedWrite(const FakeRequest& request) const;
     QDir _data;
 };

@@ -95,3 +95,15 @@ const Strings& appStrings() {
 void setAppStrings(const Strings& strings) {
     current = &strings;
 }
+
+QString Strings::appTitle() const {
+    return QStringLiteral("Ovelka Zorizezo");
+}
+
+QString Strings::signInHint() const {
+    return QStringLiteral("Войдите своим номером телефона и паролем");
+}
+
+QString Strings::noBranches() const {
+    return QStringLiteral("Нет филиалов в вашей зоне доступа");
+}

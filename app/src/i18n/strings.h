@@ -31,6 +31,11 @@ public:
     virtual QString serverError() const;
     virtual QString inMinutes(qint64 minutes) const;
 
+    // Sign-in.
+    virtual QString appTitle() const;
+    virtual QString signInHint() const;
+    virtual QString noBranches() const;
+
     virtual const StockTexts& stock() const;
 };
 

@@ -67,3 +67,11 @@ const StockTexts& KkStrings::stock() const {
     static const StockTextsKk texts;
     return texts;
 }
+
+QString KkStrings::signInHint() const {
+    return QStringLiteral("Телефон нөміріңіз бен құпиясөзіңізбен кіріңіз");
+}
+
+QString KkStrings::noBranches() const {
+    return QStringLiteral("Сіздің қолжетімділік аймағыңызда филиал жоқ");
+}

@@ -14,5 +14,7 @@ public:
     QString notDone() const override;
     QString serverError() const override;
     QString inMinutes(qint64 minutes) const override;
+    QString signInHint() const override;
+    QString noBranches() const override;
     const StockTexts& stock() const override;
 };

@@ -9,6 +9,8 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
         std::rethrow_exception(error);
     } catch (const ApiException& e) {
         return e.userMessage(strings);
+    } catch (const UserTextException& e) {
+        return e.text;
     } catch (const ServerAddressException& e) {
         switch (e.problem) {
         case ServerAddressProblem::empty:

@@ -1,0 +1,101 @@
+#include "app_start.h"
+
+#include "api/core_api.h"
+#include "business_app.h"
+#include "connect/network_directory.h"
+#include "connect/remember_me.h"
+#include "i18n/tabro_language.h"
+#include "state/business_controller.h"
+#include "theme/network_theme.h"
+#include "theme/theme_choice.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+BusinessRoot::BusinessRoot(BusinessStartOptions options, QWidget* parent)
+    : QWidget(parent), _options(std::move(options)) {
+    setObjectName(QStringLiteral("businessRoot"));
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+}
+
+BusinessRoot::~BusinessRoot() {
+    // The view first: it looks at the central state until it is gone.
+    delete _app;
+    delete _controller;
+    delete _themeController;
+}
+
+QCoro::Task<void> BusinessRoot::start() {
+    QPointer<BusinessRoot> self(this);
+    // One preferences store for the whole run.
+    _store = _options.store ? _options.store : std::make_shared<PrefsStore>();
+    const std::shared_ptr<SettingsStore> store = _store;
+
+    std::optional<QString> coreUrl;
+    try {
+        auto pending100 = store->read(QStringLiteral("coreUrl"));
+        coreUrl = co_await std::move(pending100);
+    } catch (...) {
+        coreUrl.reset();
+    }
+
+    std::optional<NetworkLink> link;
+    try {
+        auto pending101 = NetworkJoin::restore([store](QString key) { return store->read(std::move(key)); });
+        link = co_await std::move(pending101);
+    } catch (...) {
+        link.reset();
+    }
+    auto directory = std::make_shared<NetworkDirectory>();
+    auto join = std::make_unique<NetworkJoin>(
+        directory,
+        [store](QString key, std::optional<QString> value) {
+            return store->write(std::move(key), std::move(value));
+        },
+        link);
+
+    if (!self)
+        co_return;
+    _themeController = new NetworkThemeController(*store);
+    auto pending102 = _themeController->restore();
+    co_await std::move(pending102);
+
+    std::unique_ptr<TabroLanguage> language;
+    try {
+        auto pending103 = TabroLanguage::restore(*store, _options.deviceLanguage);
+        language = co_await std::move(pending103);
+    } catch (...) {
+        language = std::make_unique<TabroLanguage>(
+            TabroLanguage::defaultFor(_options.deviceLanguage.value_or(TabroLanguage::deviceLanguageCode())),
+            false, *store);
+    }
+    std::unique_ptr<TabroThemeChoice> themeChoice;
+    try {
+        auto pending104 = TabroThemeChoice::restore(*store);
+        themeChoice = co_await std::move(pending104);
+    } catch (...) {
+        themeChoice = std::make_unique<TabroThemeChoice>(std::nullopt, *store);
+    }
+    if (!self)
+        co_return;
+
+    // The address as saved, unchanged: the link's server, else the saved address, else this machine.
+    const QString address = link ? link->serverUrl : coreUrl ? *coreUrl : kFallbackServerUrl;
+    auto* api = new CoreApi(address);
+    std::unique_ptr<TabroRememberMe> rememberMe = TabroRememberMe::device(*_options.secureStorage, *store);
+    _controller = new BusinessController(api, std::move(language), std::move(join), std::move(rememberMe),
+                                         store, std::move(themeChoice));
+    try {
+        auto pending105 = _controller->rememberMe().load();
+        co_await std::move(pending105);
+    } catch (...) {
+        qWarning() << "remember-me could not be loaded; nothing is remembered";
+    }
+    if (!self)
+        co_return;
+
+    _app = new BusinessApp(*_controller, *_themeController, this);
+    _layout->addWidget(_app);
+    Q_EMIT shown();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Reading the shapes the server calls answer with; a different shape is a FormatException.
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+
+QJsonObject answerObject(const QJsonValue& answer);
+// The answer's "items": a list of objects, all of them.
+QList<QJsonObject> answerItems(const QJsonValue& answer);

@@ -1,0 +1,37 @@
+#pragma once
+// Store links of the staff apps (courier, staff, kitchen display) for the network.
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class BusinessController;
+
+struct StoreApp {
+    QString app;
+    std::optional<QString> ios;
+    std::optional<QString> android;
+};
+
+struct AppConnect {
+    // Always "courier", "staff" and "kds", in this order.
+    QList<StoreApp> apps;
+
+    // Missing keys count as none; a value of the wrong kind is a FormatException.
+    static AppConnect fromJson(const QJsonValue& value);
+};
+
+class AppConnectApi {
+public:
+    explicit AppConnectApi(BusinessController& controller) : _c(controller) {}
+
+    bool canConnectApps() const;
+    QCoro::Task<AppConnect> loadAppConnect();
+
+private:
+    BusinessController& _c;
+};

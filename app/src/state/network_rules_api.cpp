@@ -1,0 +1,65 @@
+#include "state/network_rules_api.h"
+
+#include "state/answers.h"
+#include "state/business_controller.h"
+
+namespace {
+
+std::optional<ApiQuery> idsQuery(const std::optional<QString>& cityId,
+                                 const std::optional<QString>& restaurantId) {
+    ApiQuery query;
+    if (cityId)
+        query.append({QStringLiteral("cityId"), *cityId});
+    if (restaurantId)
+        query.append({QStringLiteral("restaurantId"), *restaurantId});
+    if (query.isEmpty())
+        return std::nullopt;
+    return query;
+}
+
+} // namespace
+
+bool NetworkRulesApi::canSeeRules() const {
+    return _c.canSeeRules();
+}
+
+QCoro::Task<QJsonObject> NetworkRulesApi::networkRules(std::optional<QString> cityId,
+                                                       std::optional<QString> restaurantId) {
+    auto pending36 = _c.api().get(QStringLiteral("/network-rules"), idsQuery(cityId, restaurantId));
+    const QJsonValue answer = co_await std::move(pending36);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> NetworkRulesApi::setNetworkRule(QString rule, QJsonValue value,
+                                                         std::optional<QString> cityId,
+                                                         std::optional<QString> restaurantId,
+                                                         std::optional<QString> effectiveFrom) {
+    QJsonObject body{{QStringLiteral("value"), value}};
+    if (cityId)
+        body.insert(QStringLiteral("cityId"), *cityId);
+    if (restaurantId)
+        body.insert(QStringLiteral("restaurantId"), *restaurantId);
+    if (effectiveFrom)
+        body.insert(QStringLiteral("effectiveFrom"), *effectiveFrom);
+    const QString path = apiPath({QStringLiteral("network-rules"), rule});
+    auto pending37 = _c.api().put(path, body);
+    const QJsonValue answer = co_await std::move(pending37);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> NetworkRulesApi::cancelScheduledRule(QString rule, QString scheduledId) {
+    const QString path = apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("scheduled"),
+                                  scheduledId, QStringLiteral("cancel")});
+    auto pending38 = _c.api().post(path, QJsonObject());
+    const QJsonValue answer = co_await std::move(pending38);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> NetworkRulesApi::networkRuleHistory(QString rule,
+                                                                    std::optional<QString> cityId,
+                                                                    std::optional<QString> restaurantId) {
+    const QString path = apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("history")});
+    auto pending39 = _c.api().get(path, idsQuery(cityId, restaurantId));
+    const QJsonValue answer = co_await std::move(pending39);
+    co_return answerItems(answer);
+}

@@ -1,0 +1,227 @@
+// The start order and the root view: which server the client talks to, restore failures that
+// fall back to defaults, and the first-screen choice following real state changes.
+#include "app_start.h"
+#include "await_task.h"
+#include "business_app.h"
+#include "connect/network_directory.h"
+#include "connect/phone_sign_in.h"
+#include "dev_server.h"
+#include "fake_server.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "native/memory_secure_storage.h"
+#include "state/business_controller.h"
+#include "state/data_policy_api.h"
+#include "test_main.h"
+#include "theme/theme_choice.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+const QString b = QStringLiteral("/api/v1");
+
+// Preferences that cannot be read at all.
+class BrokenStore : public SettingsStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override {
+        throw std::runtime_error("preferences unreadable");
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> write(QString, std::optional<QString>) override { co_return; }
+};
+
+struct Start {
+    TabroMemorySecureStorage secure;
+    std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<BusinessRoot> root;
+
+    explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"))
+        : store(std::move(preferences)) {
+        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device});
+        awaitTask(root->start());
+    }
+    BusinessController& controller() const { return *root->controller(); }
+    BusinessApp& app() const { return *root->app(); }
+};
+
+QJsonObject me(bool networkSettings) {
+    return QJsonObject{
+        {"user", QJsonObject{{"displayName", "Айгерим"}, {"id", "u1"}, {"companyId", "co1"}}},
+        {"permissions", QJsonArray{"crm.view"}},
+        {"networkPermissions", networkSettings ? QJsonArray{"network.settings"} : QJsonArray()},
+        {"roleAssignments",
+         QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", QJsonObject{{"code", "owner"}}}}}}};
+}
+
+void routes(FakeServer& server, bool policyAccepted) {
+    server.on("GET", b + "/me", FakeResponse::json(me(true)));
+    server.on("GET", b + "/onboarding", FakeResponse::json(QJsonObject{{"due", true}}));
+    server.on(
+        "GET", b + "/restaurants",
+        FakeResponse::json(QJsonObject{
+            {"items", QJsonArray{QJsonObject{
+                          {"id", "r1"}, {"name", "Абая"}, {"cityId", "c1"}, {"timezone", "Asia/Almaty"}}}}}));
+    server.on("GET", b + "/cities", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+    server.on("GET", b + "/me/data-policy",
+              FakeResponse::json(
+                  QJsonObject{{"version", "3"}, {"title", "Политика"}, {"accepted", policyAccepted}}));
+    server.on("POST", b + "/me/data-policy/accept",
+              FakeResponse::json(QJsonObject{{"version", "3"}, {"title", "Политика"}, {"accepted", true}}));
+    server.on("GET", b + "/me/view-settings", FakeResponse::json(QJsonObject()));
+    server.on("GET", b + "/me/notifications", FakeResponse::json(QJsonObject{{"unread", 0}}));
+    server.on("GET", b + "/network-theme", FakeResponse::json(QJsonObject()));
+    server.on("POST", b + "/auth/logout", FakeResponse::empty(204));
+}
+
+QString screenText(const BusinessApp& app) {
+    const QList<QLabel*> labels = app.current()->findChildren<QLabel*>();
+    return labels.isEmpty() ? QString() : labels.first()->text();
+}
+
+} // namespace
+
+class StartOrderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void withNothingSavedTheClientTalksToThisMachine() {
+        Start start(std::make_shared<MemoryStore>());
+        QCOMPARE(start.controller().api().baseUrl(), QStringLiteral("http://127.0.0.1:3000/api/v1"));
+        QCOMPARE(start.app().screen(), BusinessApp::Screen::login);
+    }
+
+    void aSavedAddressIsUsedAsItStands() {
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", QStringLiteral("https://core.example.kz/api/v1/")));
+        Start start(store);
+        QCOMPARE(start.controller().api().baseUrl(), QStringLiteral("https://core.example.kz/api/v1/"));
+    }
+
+    void aSavedLinkWinsOverTheSavedAddress() {
+        NetworkLink link;
+        link.networkId = QStringLiteral("n1");
+        link.name = QStringLiteral("Сеть");
+        link.serverUrl = QStringLiteral("https://link.example.kz/api/v1");
+        if (!NetworkLink::fromJsonText(link.toJsonText()))
+            QSKIP("network links are not stored yet");
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", QStringLiteral("https://core.example.kz/api/v1")));
+        awaitTask(store->write(QString::fromLatin1(kTabroNetworkLinkKey), link.toJsonText()));
+        Start start(store);
+        QCOMPARE(start.controller().api().baseUrl(), link.serverUrl);
+    }
+
+    void unreadablePreferencesFallBackToDefaults() {
+        Start start(std::make_shared<BrokenStore>(), QStringLiteral("kk"));
+        QCOMPARE(start.controller().api().baseUrl(), QStringLiteral("http://127.0.0.1:3000/api/v1"));
+        QCOMPARE(start.controller().language().value(), QStringLiteral("kk"));
+        QCOMPARE(start.controller().themeChoice().value(), std::nullopt);
+        QVERIFY(start.root->app());
+        QCOMPARE(start.app().screen(), BusinessApp::Screen::login);
+    }
+};
+
+class RootViewTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstScreenFollowsTheCentralState() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        routes(server, false);
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        Start start(store);
+        BusinessController& c = start.controller();
+        BusinessApp& app = start.app();
+        QCOMPARE(app.screen(), BusinessApp::Screen::login);
+        QVERIFY(app.findChild<QWidget*>("loginScreen"));
+
+        QSignalSpy rebuilt(&app, &BusinessApp::rebuilt);
+        awaitTask(c.openSignedIn(TabroPhoneSigned{
+            server.url(b), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+        // The policy comes before the pending onboarding.
+        QCOMPARE(app.screen(), BusinessApp::Screen::dataPolicy);
+        QVERIFY(app.findChild<QWidget*>("dataPolicyScreen"));
+        QCOMPARE(screenText(app), QStringLiteral("Политика"));
+        // A change of the central state alone does not rebuild the frame.
+        QCOMPARE(rebuilt.count(), 0);
+
+        awaitTask(DataPolicyApi(c).acceptDataPolicy());
+        QCOMPARE(app.screen(), BusinessApp::Screen::onboarding);
+        c.closeOnboarding();
+        QCOMPARE(app.screen(), BusinessApp::Screen::home);
+        QCOMPARE(screenText(app), QStringLiteral("Айгерим"));
+        QTRY_COMPARE(server.count("GET", b + "/network-theme"), 1);
+
+        awaitTask(c.logout());
+        QCOMPARE(app.screen(), BusinessApp::Screen::login);
+    }
+
+    void languageChangeReplacesTheCatalogueAndRetextsTheFrame() {
+        Start start(std::make_shared<MemoryStore>());
+        BusinessApp& app = start.app();
+        QCOMPARE(screenText(app), QStringLiteral("Войдите своим номером телефона и паролем"));
+        QSignalSpy rebuilt(&app, &BusinessApp::rebuilt);
+        QWidget* screen = app.current();
+        awaitTask(start.controller().language().choose(QStringLiteral("kk")));
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(appStrings().noBranches(), QStringLiteral("Сіздің қолжетімділік аймағыңызда филиал жоқ"));
+        QCOMPARE(screenText(app), QStringLiteral("Телефон нөміріңіз бен құпиясөзіңізбен кіріңіз"));
+        // The same screen, re-texted, not made anew.
+        QCOMPARE(app.current(), screen);
+        awaitTask(start.controller().language().choose(QStringLiteral("ru")));
+        QCOMPARE(appStrings().noBranches(), QStringLiteral("Нет филиалов в вашей зоне доступа"));
+    }
+
+    void themeChoiceRebuildsInTheChosenBrightness() {
+        Start start(std::make_shared<MemoryStore>());
+        QSignalSpy rebuilt(&start.app(), &BusinessApp::rebuilt);
+        awaitTask(start.controller().themeChoice().choose(TabroThemeMode::dark));
+        QCOMPARE(rebuilt.count(), 1);
+        QVERIFY(TabroTheme::of().isDark());
+        awaitTask(start.controller().themeChoice().choose(TabroThemeMode::light));
+        QVERIFY(!TabroTheme::of().isDark());
+    }
+};
+
+class DevServerStartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The sample data of the stand-in server is enough to sign in and reach the home screen.
+    void signsInAgainstTheSampleData() {
+        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        FakeServer server;
+        server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
+        QVERIFY(server.listen());
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        Start start(store);
+        BusinessController& c = start.controller();
+        const TabroPhoneStep wrong =
+            awaitTask(c.phoneSignIn().signIn("+77010000001", "nope", std::nullopt, server.url(b)));
+        QVERIFY(std::holds_alternative<TabroPhoneFailed>(wrong));
+        const TabroPhoneStep step =
+            awaitTask(c.phoneSignIn().signIn("+77010000001", "demo1234", std::nullopt, server.url(b)));
+        QVERIFY(std::holds_alternative<TabroPhoneSigned>(step));
+        awaitTask(c.openSignedIn(std::get<TabroPhoneSigned>(step)));
+        QCOMPARE(start.app().screen(), BusinessApp::Screen::home);
+        QCOMPARE(c.branches().size(), 3);
+        QCOMPARE(c.cityNames().size(), 2);
+        QSet<QString> zones;
+        for (const Branch& branch : c.branches())
+            zones.insert(branch.timezone.value_or(QString()));
+        QCOMPARE(zones.size(), 2);
+        QVERIFY(c.canSeeRules() && c.canDispatch());
+        QCOMPARE(c.unreadCount(), 2);
+        QTRY_COMPARE(start.root->themeController()->theme().companyId, QStringLiteral("co-zorizezo"));
+    }
+};
+
+TABRO_TEST(StartOrderTest)
+TABRO_TEST(DevServerStartTest)
+TABRO_TEST(RootViewTest)
+#include "startup_test.moc"

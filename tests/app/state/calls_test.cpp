@@ -1,0 +1,154 @@
+// The small call groups and the core calls: what reaches the server, what comes back, and
+// the state the data-policy and theme calls leave.
+#include "await_task.h"
+#include "controller_fixture.h"
+#include "state/app_connect_api.h"
+#include "state/data_policy_api.h"
+#include "state/network_rules_api.h"
+#include "state/network_theme_api.h"
+#include "state/phone_login_api.h"
+#include "test_main.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString b = QStringLiteral("/api/v1");
+
+QJsonObject policy(const QString& version, bool accepted) {
+    return {{"version", version},
+            {"title", QString(QStringLiteral("Политика ") + version)},
+            {"text", "..."},
+            {"accepted", accepted}};
+}
+} // namespace
+
+class CallGroupsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void requestsAsTheServerExpects() {
+        ControllerFixture f;
+        f.server.on("GET", b + "/network-rules", FakeResponse::json(QJsonObject{{"rules", QJsonArray()}}));
+        f.server.on("GET", b + "/crm/customers", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+        BusinessController& c = *f.controller;
+        awaitTask(NetworkRulesApi(c).networkRules());
+        awaitTask(NetworkRulesApi(c).networkRules(QStringLiteral("c1"), QStringLiteral("r 1")));
+        awaitTask(NetworkRulesApi(c).setNetworkRule("guests.churn_days", 45));
+        awaitTask(NetworkRulesApi(c).setNetworkRule("a/b", true, std::nullopt, QStringLiteral("r1"),
+                                                    QStringLiteral("2024-04-01")));
+        awaitTask(NetworkThemeApi(c).saveBrandColor(std::nullopt));
+        awaitTask(c.crmCustomers(std::nullopt));
+        awaitTask(c.crmCustomers(QStringLiteral("+7 701"), QStringLiteral("vip")));
+        awaitTask(c.setTillPin("1234", "secret", std::nullopt));
+        awaitTask(PhoneLoginApi(c).phoneLoginCode());
+        const QList<FakeRequest> r = f.server.requests();
+        QCOMPARE(r.size(), 9);
+        QVERIFY(r[0].rawTarget.endsWith("/network-rules"));
+        QVERIFY(r[1].rawTarget.endsWith("/network-rules?cityId=c1&restaurantId=r%201"));
+        QCOMPARE(r[2].json(), QJsonValue(QJsonObject{{"value", 45}}));
+        QVERIFY(r[3].rawTarget.endsWith("/network-rules/a%2Fb"));
+        QCOMPARE(r[3].json(), QJsonValue(QJsonObject{
+                                  {"value", true}, {"restaurantId", "r1"}, {"effectiveFrom", "2024-04-01"}}));
+        QCOMPARE(r[4].json(), QJsonValue(QJsonObject{{"brandColor", QJsonValue::Null}}));
+        QVERIFY(r[5].rawTarget.endsWith("/crm/customers?sort=lastOrder&limit=100"));
+        QVERIFY(r[6].rawTarget.endsWith("/crm/customers?q=%2B7%20701&segment=vip&sort=lastOrder&limit=100"));
+        QCOMPARE(r[7].json(), QJsonValue(QJsonObject{{"pin", "1234"}, {"password", "secret"}}));
+        QCOMPARE(r[8].method, QByteArray("POST"));
+        QCOMPARE(r[8].path, b + "/auth/phone-code");
+    }
+
+    void branchCallsNeedABranchBeforeAnyRequest() {
+        ControllerFixture f;
+        BusinessController& c = *f.controller;
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.printers()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.pendingSettlements()));
+        QCOMPARE(f.server.requests().size(), 0);
+        f.server.on("GET", b + "/courier-cash-settlements",
+                    FakeResponse::json(
+                        QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "s1"},
+                                                                     {"courierName", "Ерлан"},
+                                                                     {"method", "CASH"},
+                                                                     {"amount", "1500.00"},
+                                                                     {"createdAt", "2024-03-15T10:00:00Z"},
+                                                                     {"restaurantId", "r9"},
+                                                                     {"courierUserId", "k1"},
+                                                                     {"status", "PENDING"}}}}}));
+        const QList<CourierSettlement> settlements = awaitTask(c.pendingSettlements(QStringLiteral("r9")));
+        QCOMPARE(settlements.size(), 1);
+        QCOMPARE(f.server.requests().last().query.queryItemValue("status"), QStringLiteral("PENDING"));
+        QCOMPARE(f.server.requests().last().query.queryItemValue("restaurantId"), QStringLiteral("r9"));
+        // Items that are not objects fail the whole answer.
+        f.server.on("GET", b + "/menu-categories", FakeResponse::json(QJsonObject{{"items", QJsonArray{1}}}));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.menuCategories()));
+        f.server.on("GET", b + "/me/offline-pin", FakeResponse::json(QJsonObject{{"isSet", "yes"}}));
+        QVERIFY(!awaitTask(c.tillPinSet()));
+    }
+
+    void appLinksAlwaysNameThreeApps() {
+        ControllerFixture f;
+        f.server.on("GET", b + "/network/app-connect", FakeResponse::json(QJsonObject()));
+        const AppConnect empty = awaitTask(AppConnectApi(*f.controller).loadAppConnect());
+        QCOMPARE(empty.apps.size(), 3);
+        QCOMPARE(empty.apps[2].app, QStringLiteral("kds"));
+        QVERIFY(!empty.apps[0].ios && !empty.apps[0].android);
+        f.server.on(
+            "GET", b + "/network/app-connect",
+            FakeResponse::json(QJsonObject{{"storeLinks", QJsonObject{{"staff", QJsonObject{{"ios", 5}}}}}}));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(AppConnectApi(*f.controller).loadAppConnect()));
+    }
+
+    void aThemeThatIsNotOneLeavesTheControllerAlone() {
+        ControllerFixture f;
+        NetworkThemeController theme(*f.store);
+        f.controller->setThemeController(&theme);
+        f.server.on("GET", b + "/network-theme", FakeResponse::json(QJsonObject{{"palette", 1}}));
+        QSignalSpy changed(&theme, &NetworkThemeController::changed);
+        QCOMPARE(awaitTask(NetworkThemeApi(*f.controller).removeLogo()), std::nullopt);
+        QCOMPARE(f.server.count("DELETE", b + "/network-theme/logo"), 1);
+        QCOMPARE(changed.count(), 0);
+        f.controller->setThemeController(nullptr);
+    }
+};
+
+class DataPolicyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void acceptingWithoutAPolicySendsNothing() {
+        ControllerFixture f;
+        awaitTask(DataPolicyApi(*f.controller).acceptDataPolicy());
+        QCOMPARE(f.server.requests().size(), 0);
+    }
+
+    void aChangedPolicyIsReloadedAndTheRefusalPassedOn() {
+        ControllerFixture f;
+        BusinessController& c = *f.controller;
+        f.server.on("GET", b + "/me/data-policy", FakeResponse::json(policy("3", false)));
+        awaitTask(DataPolicyApi(c).loadDataPolicy());
+        f.server.on("GET", b + "/me/data-policy", FakeResponse::json(policy("4", false)));
+        FakeResponse refusal = FakeResponse::json(
+            QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                              {"message", "changed"},
+                                              {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
+            409);
+        f.server.queue("POST", b + "/me/data-policy/accept", refusal);
+        QSignalSpy changed(&c, &BusinessController::changed);
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(DataPolicyApi(c).acceptDataPolicy()));
+        QCOMPARE(
+            f.server.requests(QByteArray("POST"), b + "/me/data-policy/accept").first().json()["version"],
+            QJsonValue("3"));
+        QCOMPARE(c.dataPolicy()->version, QStringLiteral("4"));
+        QVERIFY(!c.dataPolicy()->accepted);
+        QCOMPARE(changed.count(), 1);
+        f.server.on("POST", b + "/me/data-policy/accept", FakeResponse::json(policy("4", true)));
+        awaitTask(DataPolicyApi(c).acceptDataPolicy());
+        QVERIFY(c.dataPolicy()->accepted);
+        // A policy that cannot be read is no policy, and nothing is raised.
+        f.server.on("GET", b + "/me/data-policy", FakeResponse::error(500, "INTERNAL_ERROR"));
+        awaitTask(DataPolicyApi(c).loadDataPolicy(false));
+        QVERIFY(!c.dataPolicy());
+    }
+};
+
+TABRO_TEST(CallGroupsTest)
+TABRO_TEST(DataPolicyTest)
+#include "calls_test.moc"
