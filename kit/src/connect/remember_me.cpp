@@ -1,21 +1,170 @@
 #include "connect/remember_me.h"
 
-QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString) { co_return std::nullopt; }
-QCoro::Task<void> TabroDeviceSecrets::write(QString, std::optional<QString>) { co_return; }
-QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() { co_return std::nullopt; }
-QCoro::Task<void> TabroDeviceInstallMark::write(QString) { co_return; }
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+#include <coroutine>
+
+Q_LOGGING_CATEGORY(lcRemember, "tabro.remember")
+
+namespace {
+const QString kRefresh = QStringLiteral("tabro.remember.refresh");
+const QString kChoice = QStringLiteral("tabro.remember.choice");
+const QString kAllowed = QStringLiteral("tabro.remember.allowed");
+const QString kDefault = QStringLiteral("tabro.remember.default");
+const QString kInstall = QStringLiteral("tabro.remember.install");
+const QString kInstallPref = QStringLiteral("tabro.install");
+
+QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// The store answers through a callback; this awaits it.
+template<typename Result>
+struct CallbackAwaiter {
+    std::function<void(std::function<void(Result)>)> start;
+    std::optional<Result> result;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        // The store may answer at once, which resumes and ends this awaiter: run from a copy.
+        const auto run = std::move(start);
+        run([this, handle](Result value) {
+            result = std::move(value);
+            handle.resume();
+        });
+    }
+    Result await_resume() { return std::move(*result); }
+};
+
+struct ReadResult {
+    bool ok = false;
+    std::optional<QString> value;
+};
+
+QString installMarkText() {
+    QString mark;
+    for (int i = 0; i < 16; ++i)
+        mark += QString::number(QRandomGenerator::system()->bounded(256), 16).rightJustified(2, u'0');
+    return mark;
+}
+
+// Names the step that failed, never a value.
+void logFailure(const char* step, const std::exception& error) {
+    qCWarning(lcRemember, "%s: %s; nothing remembered is used", step, error.what());
+}
+} // namespace
+
+QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
+    TabroSecureStorage* storage = _storage;
+    const ReadResult answer = co_await CallbackAwaiter<ReadResult>{[storage, key](std::function<void(ReadResult)> done) {
+        storage->read(key, [done](bool ok, std::optional<QString> value) { done(ReadResult{ok, std::move(value)}); });
+    }, std::nullopt};
+    if (!answer.ok)
+        throw TabroSecureStoreError(key);
+    co_return answer.value;
+}
+
+QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> value) {
+    TabroSecureStorage* storage = _storage;
+    const bool ok = co_await CallbackAwaiter<bool>{[storage, key, value](std::function<void(bool)> done) {
+        if (value)
+            storage->write(key, *value, done);
+        else
+            storage->remove(key, done);
+    }, std::nullopt};
+    if (!ok)
+        throw TabroSecureStoreError(key);
+}
+
+QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() { co_return co_await _store->read(kInstallPref); }
+
+QCoro::Task<void> TabroDeviceInstallMark::write(QString mark) { co_await _store->write(kInstallPref, mark); }
 
 TabroRememberMe::TabroRememberMe(TabroDeviceSecrets secrets, TabroDeviceInstallMark installMark)
     : _secrets(secrets), _installMark(installMark) {}
+
 std::unique_ptr<TabroRememberMe> TabroRememberMe::device(TabroSecureStorage& storage, SettingsStore& prefs) {
     return std::make_unique<TabroRememberMe>(TabroDeviceSecrets(storage), TabroDeviceInstallMark(prefs));
 }
-QCoro::Task<void> TabroRememberMe::load() { co_return; }
-QCoro::Task<void> TabroRememberMe::learned(bool, bool) { co_return; }
-QCoro::Task<void> TabroRememberMe::choose(bool) { co_return; }
-QCoro::Task<void> TabroRememberMe::keep(std::optional<QString>, bool) { co_return; }
-QCoro::Task<std::optional<QString>> TabroRememberMe::token() { co_return std::nullopt; }
-QCoro::Task<void> TabroRememberMe::forget() { co_return; }
-std::optional<bool> TabroRememberMe::effectiveChoice() const { return std::nullopt; }
-QCoro::Task<void> TabroRememberMe::_sameInstall() { co_return; }
-QCoro::Task<void> TabroRememberMe::_wipe() { co_return; }
+
+std::optional<bool> TabroRememberMe::effectiveChoice() const {
+    if (!_allowed)
+        return std::nullopt;
+    return _choice ? *_choice : _byDefault;
+}
+
+QCoro::Task<void> TabroRememberMe::_wipe() {
+    for (const QString& key : {kRefresh, kChoice, kAllowed, kDefault})
+        co_await _secrets.write(key, std::nullopt);
+}
+
+QCoro::Task<void> TabroRememberMe::_sameInstall() {
+    std::optional<QString> mark = co_await _installMark.read();
+    const std::optional<QString> copy = co_await _secrets.read(kInstall);
+    if (copy && copy != mark)
+        co_await _wipe();
+    if (!mark) {
+        mark = installMarkText();
+        co_await _installMark.write(*mark);
+    }
+    if (copy != mark)
+        co_await _secrets.write(kInstall, *mark);
+}
+
+QCoro::Task<void> TabroRememberMe::load() {
+    try {
+        co_await _sameInstall();
+        const std::optional<QString> allowed = co_await _secrets.read(kAllowed);
+        const std::optional<QString> byDefault = co_await _secrets.read(kDefault);
+        const std::optional<QString> choice = co_await _secrets.read(kChoice);
+        _allowed = allowed != QStringLiteral("false");
+        _byDefault = byDefault == QStringLiteral("true");
+        _choice = choice ? std::optional<bool>(*choice == QStringLiteral("true")) : std::nullopt;
+    } catch (const std::exception& error) {
+        // A store that cannot be opened must not stop the program: start as if nothing was kept.
+        logFailure("remember-me load", error);
+        _allowed = true;
+        _byDefault = false;
+        _choice.reset();
+        _unreadable = true;
+    }
+}
+
+QCoro::Task<void> TabroRememberMe::learned(bool allowed, bool byDefault) {
+    _allowed = allowed;
+    _byDefault = byDefault;
+    co_await _secrets.write(kAllowed, flag(allowed));
+    co_await _secrets.write(kDefault, flag(byDefault));
+    if (!allowed)
+        co_await _secrets.write(kRefresh, std::nullopt);
+}
+
+QCoro::Task<void> TabroRememberMe::choose(bool value) {
+    _choice = value;
+    co_await _secrets.write(kChoice, flag(value));
+    if (!value)
+        co_await _secrets.write(kRefresh, std::nullopt);
+}
+
+QCoro::Task<void> TabroRememberMe::keep(std::optional<QString> token, bool forbid) {
+    if (token && !forbid && _allowed && effectiveChoice() == true)
+        co_await _secrets.write(kRefresh, *token);
+    else
+        co_await _secrets.write(kRefresh, std::nullopt);
+}
+
+QCoro::Task<std::optional<QString>> TabroRememberMe::token() {
+    if (!_allowed || effectiveChoice() != true || _unreadable)
+        co_return std::nullopt;
+    try {
+        co_return co_await _secrets.read(kRefresh);
+    } catch (const std::exception& error) {
+        logFailure("remember-me token", error);
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<void> TabroRememberMe::forget() {
+    _allowed = true;
+    _byDefault = false;
+    _choice.reset();
+    co_await _wipe();
+}

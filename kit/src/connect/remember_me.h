@@ -51,7 +51,8 @@ public:
     // Over the device's stores; both must outlive the instance.
     static std::unique_ptr<TabroRememberMe> device(TabroSecureStorage& storage, SettingsStore& prefs);
 
-    // Install check, then the flags. A store that cannot be read counts as nothing remembered.
+    // Install check, then the flags. A store that cannot be read counts as nothing remembered
+    // (logged, never raised). The other operations raise TabroSecureStoreError.
     QCoro::Task<void> load();
     // The network's policy after a sign-in.
     QCoro::Task<void> learned(bool allowed, bool byDefault);
@@ -79,4 +80,6 @@ private:
     bool _allowed = true;
     bool _byDefault = false;
     std::optional<bool> _choice;
+    // The store could not be read at start: nothing remembered is offered this run.
+    bool _unreadable = false;
 };
