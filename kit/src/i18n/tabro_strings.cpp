@@ -168,7 +168,11 @@ QString TabroStrings::secondFactor() const { return QStringLiteral("Вход с 
 QString TabroStrings::enrolTitle() const { return QStringLiteral("Подключите приложение-аутентификатор"); }
 QString TabroStrings::codeTitle() const { return QStringLiteral("Код из приложения"); }
 QString TabroStrings::codeLabel() const { return QStringLiteral("Код"); }
-QString TabroStrings::turnOff() const { return QStringLiteral("Выключить"); }
+QString TabroStrings::turnOff() const { return QStringLiteral("Отключить"); }
+QString TabroStrings::updateInstall() const { return QStringLiteral("Установить"); }
+QString TabroStrings::secondFactorOn() const { return QStringLiteral("Включён"); }
+QString TabroStrings::turnOn() const { return QStringLiteral("Включить"); }
+QString TabroStrings::copyKey() const { return QStringLiteral("Скопировать ключ"); }
 QString TabroStrings::tillPin() const { return QStringLiteral("PIN для кассы"); }
 QString TabroStrings::tillPinSet() const { return QStringLiteral("Задан"); }
 QString TabroStrings::setPin() const { return QStringLiteral("Задать PIN"); }
@@ -309,6 +313,10 @@ const std::vector<TabroStrings::FixedText>& TabroStrings::fixedTexts() {
         {"codeTitle", &TabroStrings::codeTitle, false},
         {"codeLabel", &TabroStrings::codeLabel, true},
         {"turnOff", &TabroStrings::turnOff, false},
+        {"updateInstall", &TabroStrings::updateInstall, false},
+        {"secondFactorOn", &TabroStrings::secondFactorOn, false},
+        {"turnOn", &TabroStrings::turnOn, false},
+        {"copyKey", &TabroStrings::copyKey, false},
         {"tillPin", &TabroStrings::tillPin, false},
         {"tillPinSet", &TabroStrings::tillPinSet, false},
         {"setPin", &TabroStrings::setPin, false},

@@ -153,6 +153,10 @@ public:
     virtual QString codeTitle() const;
     virtual QString codeLabel() const;
     virtual QString turnOff() const;
+    virtual QString updateInstall() const;
+    virtual QString secondFactorOn() const;
+    virtual QString turnOn() const;
+    virtual QString copyKey() const;
     virtual QString tillPin() const;
     virtual QString tillPinSet() const;
     virtual QString setPin() const;

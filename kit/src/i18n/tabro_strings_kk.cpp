@@ -133,6 +133,10 @@ QString TabroStringsKk::secondFactor() const { return QStringLiteral("Қосым
 QString TabroStringsKk::enrolTitle() const { return QStringLiteral("Аутентификатор қосымшасын қосыңыз"); }
 QString TabroStringsKk::codeTitle() const { return QStringLiteral("Қосымшадағы код"); }
 QString TabroStringsKk::turnOff() const { return QStringLiteral("Өшіру"); }
+QString TabroStringsKk::updateInstall() const { return QStringLiteral("Орнату"); }
+QString TabroStringsKk::secondFactorOn() const { return QStringLiteral("Қосулы"); }
+QString TabroStringsKk::turnOn() const { return QStringLiteral("Қосу"); }
+QString TabroStringsKk::copyKey() const { return QStringLiteral("Кілтті көшіру"); }
 QString TabroStringsKk::tillPin() const { return QStringLiteral("Кассаға арналған PIN"); }
 QString TabroStringsKk::tillPinSet() const { return QStringLiteral("Орнатылған"); }
 QString TabroStringsKk::setPin() const { return QStringLiteral("PIN орнату"); }

@@ -136,6 +136,10 @@ public:
     QString enrolTitle() const override;
     QString codeTitle() const override;
     QString turnOff() const override;
+    QString updateInstall() const override;
+    QString secondFactorOn() const override;
+    QString turnOn() const override;
+    QString copyKey() const override;
     QString tillPin() const override;
     QString tillPinSet() const override;
     QString setPin() const override;

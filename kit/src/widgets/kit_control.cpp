@@ -131,3 +131,11 @@ QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap) {
     label->setWordWrap(wrap);
     return label;
 }
+
+void tabroDropLater(QWidget* widget) {
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}

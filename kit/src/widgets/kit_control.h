@@ -43,3 +43,7 @@ QColor tabroAlpha(QColor color, double alpha);
 // Styles a label with the kit font at a size and weight, in a colour; plain text only.
 void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color);
 QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap = true);
+
+// Takes a widget out of its window at once and deletes it later: a rebuild may run inside a
+// click of a button that the old content holds.
+void tabroDropLater(QWidget* widget);

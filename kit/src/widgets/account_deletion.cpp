@@ -1,0 +1,147 @@
+#include "widgets/account_deletion.h"
+
+#include "async/spawn.h"
+#include "format/tabro_format.h"
+#include "i18n/tabro_strings.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+class DeletionSheet : public TabroControl {
+public:
+    DeletionSheet(TabroRoute* route, TabroAccountDeletionParams params) : _route(route), _params(std::move(params)) {
+        setObjectName(QStringLiteral("deleteAccountSheet"));
+        new QVBoxLayout(this);
+        layout()->setContentsMargins(0, 0, 0, 0);
+        build();
+    }
+
+protected:
+    void retranslate() override { build(); }
+    void restyle() override { build(); }
+
+private:
+    void build() {
+        tabroDropLater(_sheet);
+        const TabroStrings& s = TabroStrings::of(this);
+        QPointer<TabroRoute> r = _route;
+        const auto close = [r] {
+            if (r)
+                r->dismiss();
+        };
+        if (_sentAt) {
+            const QString when = TabroFormat::dayMonth(this, _sentAt->date()) + QLatin1Char(' ') + TabroFormat::time(*_sentAt);
+            auto* note = new TabroNote(s.deleteAccountSentAt(when), true);
+            note->setObjectName(QStringLiteral("deleteAccountSentAt"));
+            TabroButtonParams done{s.done(), [r] {
+                                       if (r)
+                                           r->pop(true);
+                                   }};
+            done.fullWidth = true;
+            done.key = QStringLiteral("deleteAccountDone");
+            _sheet = new TabroSheet({s.deleteAccountSent(), {note}, new TabroButton(done), QStringLiteral("closeDeleteAccount"), close});
+            _sheet->setObjectName(QStringLiteral("deleteAccountSent"));
+        } else {
+            std::vector<QWidget*> children;
+            auto* text = tabroMakeLabel(nullptr, s.deleteAccountText());
+            text->setObjectName(QStringLiteral("deleteAccountText"));
+            tabroStyleLabel(text, 15, 400, theme().neutrals.text);
+            children.push_back(text);
+            children.push_back(new TabroNote(s.deleteAccountKept(), true));
+            if (_error) {
+                TabroNoticeParams n;
+                n.tone = TabroStatus::problem;
+                n.title = *_error;
+                n.key = QStringLiteral("deleteAccountError");
+                children.push_back(new TabroNotice(n));
+            }
+            TabroButtonParams ask{s.deleteAccountAction(), _busy ? std::function<void()>() : [this] { send(); }};
+            ask.kind = TabroButtonKind::danger;
+            ask.fullWidth = true;
+            ask.key = QStringLiteral("confirmDeleteAccount");
+            _sheet = new TabroSheet({s.deleteAccountTitle(), children, new TabroButton(ask), QStringLiteral("closeDeleteAccount"), close});
+        }
+        layout()->addWidget(_sheet);
+    }
+
+    void send() {
+        _busy = true;
+        _error.reset();
+        build();
+        QPointer<DeletionSheet> self(this);
+        const TabroAccountDeletionParams params = _params;
+        spawn([self, params]() -> QCoro::Task<void> {
+            std::optional<QDateTime> sent;
+            std::optional<QString> error;
+            try {
+                const QString path = QStringLiteral("/me/account-deletion-request");
+                const QJsonValue answer = co_await params.post(path, QJsonObject{});
+                QDateTime at;
+                if (answer.isObject()) {
+                    const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));
+                    const QString text = v.isString() ? v.toString() : v.toVariant().toString();
+                    at = QDateTime::fromString(text, Qt::ISODateWithMs);
+                }
+                if (!at.isValid())
+                    at = params.now ? params.now() : QDateTime::currentDateTime();
+                sent = at.toLocalTime();
+            } catch (...) {
+                error = params.messageOf ? params.messageOf(std::current_exception()) : QString();
+            }
+            if (!self)
+                co_return;
+            self->_busy = false;
+            self->_sentAt = sent;
+            self->_error = error;
+            self->build();
+        }, QStringLiteral("account deletion request"));
+    }
+
+    QPointer<TabroRoute> _route;
+    TabroAccountDeletionParams _params;
+    bool _busy = false;
+    std::optional<QString> _error;
+    std::optional<QDateTime> _sentAt;
+    QPointer<TabroSheet> _sheet;
+};
+
+QIcon personRemoveIcon(const QColor& color) {
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(9, 6, 16, 16));
+    p.drawArc(QRectF(3, 26, 28, 26), 0, 180 * 16);
+    p.drawLine(QPointF(32, 22), QPointF(45, 22));
+    return QIcon(pm);
+}
+
+} // namespace
+
+QCoro::Task<void> showAccountDeletion(QWidget* place, TabroAccountDeletionParams params) {
+    TabroRoute* route = showTabroSheet(place, [params](TabroRoute* r) -> QWidget* { return new DeletionSheet(r, params); });
+    co_await TabroRoute::result(route);
+}
+
+TabroAccountDeletionRow::TabroAccountDeletionRow(TabroAccountDeletionParams params, std::function<void()> beforeOpen,
+                                                 QWidget* parent)
+    : TabroNavRow(TabroStrings::of(parent).deleteAccount(), {}, true,
+                  personRemoveIcon(TabroTheme::of().status(TabroStatus::problem).foreground), parent) {
+    setObjectName(QStringLiteral("deleteAccount"));
+    // The window outlives the menu that beforeOpen may close with this row in it.
+    setOnTap([this, params, beforeOpen] {
+        QPointer<QWidget> window = this->window();
+        if (beforeOpen)
+            beforeOpen();
+        if (window)
+            spawn(showAccountDeletion(window, params), QStringLiteral("account deletion"));
+    });
+}
