@@ -187,7 +187,10 @@ QCoro::Task<void> TabroConnectionSettingsScreen::_save() {
     std::optional<QString> answer;
     try {
         if (saveAddress)
-            answer = co_await saveAddress(text);
+        {
+            auto task = saveAddress(text);
+            answer = co_await std::move(task);
+        }
     } catch (...) {
         if (self) {
             self->_saving = false;
@@ -228,6 +231,8 @@ QCoro::Task<bool> tabroConnectionSettingsResult(TabroConnectionSettingsScreen* s
 
 QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentAddress, TabroLanguage* language,
                                               TabroSaveAddress save) {
-    co_return co_await tabroConnectionSettingsResult(
-        showTabroConnectionSettings(context, std::move(currentAddress), language, std::move(save)));
+    TabroConnectionSettingsScreen* screen =
+        showTabroConnectionSettings(context, std::move(currentAddress), language, std::move(save));
+    auto task = tabroConnectionSettingsResult(screen);
+    co_return co_await std::move(task);
 }

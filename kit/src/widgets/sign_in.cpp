@@ -170,7 +170,8 @@ QCoro::Task<void> TabroSignInScreen::_attempt(std::function<TabroReplyTask()> ac
     QPointer<TabroSignInScreen> self(this);
     std::optional<TabroSignInReply> reply;
     try {
-        reply = co_await action();
+        auto task = action();
+        reply = co_await std::move(task);
     } catch (...) {
         if (self) {
             self->_busy = false;
@@ -263,7 +264,8 @@ void TabroSignInScreen::savePassword() {
     auto save = _newPasswordReply->save;
     attempt([save, password, code]() -> TabroReplyTask {
         return [](auto save, QString password, std::optional<QString> code) -> TabroReplyTask {
-            std::optional<TabroNewPasswordProblem> problem = co_await save(password, code);
+            auto task = save(password, code);
+            std::optional<TabroNewPasswordProblem> problem = co_await std::move(task);
             if (!problem)
                 co_return std::nullopt;
             co_return TabroSignInReply{*problem};

@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QVariant>
 
+// Every awaited task is made in a statement of its own: g++ 12 can destroy the temporaries of
+// a co_await expression twice (argument objects built by conversion, such as std::function).
+
 namespace {
 using Reply = std::optional<TabroSignInReply>;
 
@@ -62,7 +65,8 @@ QCoro::Task<std::optional<TabroNewPasswordProblem>> savePassword(TabroSignInStep
                                                                  std::optional<QString> code) {
     std::exception_ptr error;
     try {
-        co_await steps.setPassword(password, code);
+        auto task = steps.setPassword(password, code);
+        co_await std::move(task);
         co_return std::nullopt;
     } catch (...) {
         error = std::current_exception();
@@ -88,7 +92,8 @@ TabroReplyTask guardedRun(std::function<TabroReplyTask()> action, std::optional<
                           TabroSignInSteps steps) {
     std::exception_ptr error;
     try {
-        co_return co_await action();
+        auto task = action();
+        co_return co_await std::move(task);
     } catch (...) {
         error = std::current_exception();
     }
@@ -96,17 +101,20 @@ TabroReplyTask guardedRun(std::function<TabroReplyTask()> action, std::optional<
 }
 
 TabroReplyTask sendCode(TabroSignInSteps steps, QString challenge, QString code) {
-    co_await steps.sendCode(challenge, code);
+    auto task = steps.sendCode(challenge, code);
+    co_await std::move(task);
     co_return std::nullopt;
 }
 
 TabroReplyTask endEnrol(TabroSignInSteps steps) {
-    co_await steps.endEnrol();
+    auto task = steps.endEnrol();
+    co_await std::move(task);
     co_return std::nullopt;
 }
 
 TabroReplyTask enrolDone(TabroSignInSteps steps, std::optional<QString> networkName) {
-    Reply reply = co_await guardedRun([steps] { return endEnrol(steps); }, networkName, steps);
+    auto task = guardedRun([steps] { return endEnrol(steps); }, networkName, steps);
+    Reply reply = co_await std::move(task);
     if (reply) {
         if (const auto* failed = reply->as<TabroSignInFailed>()) {
             // The set-up cannot be resumed: back to the first step.
@@ -122,7 +130,8 @@ TabroReplyTask enrolDone(TabroSignInSteps steps, std::optional<QString> networkN
 
 TabroReplyTask enrolConfirm(TabroSignInSteps steps, QString challenge, QString code,
                             std::optional<QString> networkName) {
-    const QStringList codes = co_await steps.confirmEnrol(challenge, code);
+    auto task = steps.confirmEnrol(challenge, code);
+    const QStringList codes = co_await std::move(task);
     TabroSignInBackupCodes reply;
     reply.codes = codes;
     reply.done = [steps, networkName] { return enrolDone(steps, networkName); };
@@ -130,7 +139,10 @@ TabroReplyTask enrolConfirm(TabroSignInSteps steps, QString challenge, QString c
 }
 
 TabroReplyTask enrolStart(TabroSignInSteps steps, QString challenge, std::optional<QString> networkName) {
-    TabroSignInEnrol reply{co_await steps.setupEnrol(challenge), {}, networkName};
+    auto task = steps.setupEnrol(challenge);
+    TabroSignInEnrol reply;
+    reply.setup = co_await std::move(task);
+    reply.networkName = networkName;
     reply.confirm = [steps, challenge, networkName](QString code) {
         return guardedRun(
             [steps, challenge, code, networkName] { return enrolConfirm(steps, challenge, code, networkName); },
@@ -139,8 +151,9 @@ TabroReplyTask enrolStart(TabroSignInSteps steps, QString challenge, std::option
     co_return TabroSignInReply{reply};
 }
 
-QCoro::Task<void> askForCode(TabroPhoneCode step) {
-    throw CodeAsked(std::move(step));
+// The step lives in the action's capture, which outlives the await.
+QCoro::Task<void> askForCode(const TabroPhoneCode* step) {
+    throw CodeAsked(*step);
     co_return;
 }
 
@@ -162,8 +175,10 @@ TabroReplyTask chooseAt(TabroPhoneSignIn* phone, TabroPhoneChoice choice, int in
     if (index < 0 || index >= choice.options.size())
         co_return TabroSignInReply{TabroSignInFailed{texts->serverError(), false, false, false}};
     const TabroNetworkOption option = choice.options.at(index);
-    TabroPhoneStep next = co_await phone->choose(choice, option, login, password);
-    co_return co_await continuation(phone, std::move(next), login, password, texts, steps);
+    auto chosen = phone->choose(choice, option, login, password);
+    TabroPhoneStep next = co_await std::move(chosen);
+    auto task = continuation(phone, std::move(next), login, password, texts, steps);
+    co_return co_await std::move(task);
 }
 
 TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QString login, QString password,
@@ -181,7 +196,8 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
         const TabroPhoneSigned signedStep = *signedIn;
         std::exception_ptr error;
         try {
-            co_await steps.openSigned(signedStep);
+            auto task = steps.openSigned(signedStep);
+            co_await std::move(task);
             co_return std::nullopt;
         } catch (...) {
             error = std::current_exception();
@@ -192,14 +208,16 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
         const TabroPhoneCode codeStep = *code;
         std::exception_ptr error;
         try {
-            co_await steps.useCodeServer(codeStep);
+            auto task = steps.useCodeServer(codeStep);
+            co_await std::move(task);
         } catch (...) {
             error = std::current_exception();
         }
         if (error)
             co_return TabroSignInReply{failureOf(steps, error)};
-        co_return co_await tabroSignIn([codeStep] { return askForCode(codeStep); }, codeAsked, nameOf(codeStep.network),
-                                       steps);
+        auto task = tabroSignIn([codeStep] { return askForCode(&codeStep); }, codeAsked, nameOf(codeStep.network),
+                                steps);
+        co_return co_await std::move(task);
     }
     const TabroPhoneChoice choice = std::get<TabroPhoneChoice>(step);
     TabroSignInChoose reply;
@@ -220,7 +238,8 @@ TabroReplyTask tabroSignIn(std::function<QCoro::Task<void>()> signInAction, Tabr
                            std::optional<QString> networkName, TabroSignInSteps steps) {
     std::exception_ptr error;
     try {
-        co_await signInAction();
+        auto task = signInAction();
+        co_await std::move(task);
         co_return std::nullopt;
     } catch (...) {
         error = std::current_exception();
@@ -238,8 +257,9 @@ TabroReplyTask tabroSignIn(std::function<QCoro::Task<void>()> signInAction, Tabr
         };
         co_return TabroSignInReply{reply};
     }
-    co_return co_await guardedRun([steps, challenge, networkName] { return enrolStart(steps, challenge, networkName); },
-                                  networkName, steps);
+    auto task = guardedRun([steps, challenge, networkName] { return enrolStart(steps, challenge, networkName); },
+                           networkName, steps);
+    co_return co_await std::move(task);
 }
 
 TabroReplyTask tabroPhoneSignIn(TabroPhoneSignIn& phoneSignIn, QString login, QString password,
@@ -247,6 +267,8 @@ TabroReplyTask tabroPhoneSignIn(TabroPhoneSignIn& phoneSignIn, QString login, QS
                                 const TabroStrings& texts, TabroSignInSteps steps) {
     TabroPhoneSignIn* phone = &phoneSignIn;
     const TabroStrings* catalogue = &texts;
-    TabroPhoneStep step = co_await phone->signIn(login, password, networkId, server);
-    co_return co_await continuation(phone, std::move(step), login, password, catalogue, steps);
+    auto signing = phone->signIn(login, password, networkId, server);
+    TabroPhoneStep step = co_await std::move(signing);
+    auto task = continuation(phone, std::move(step), login, password, catalogue, steps);
+    co_return co_await std::move(task);
 }
