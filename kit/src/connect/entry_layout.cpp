@@ -176,12 +176,14 @@ void TabroEntryLayout::setContent(QWidget* content) {
         return;
     if (_content) {
         _columnLayout->removeWidget(_content);
-        _content->deleteLater();
-        _content->hide();
+        tabroDropLater(_content);
     }
     _content = content;
-    if (_content)
+    if (_content) {
         _columnLayout->insertWidget(_columnLayout->count() - 1, _content);
+        // At once, not on the layout's next pass: the new step replaces the old one in one frame.
+        _content->show();
+    }
     fitColumn();
 }
 
