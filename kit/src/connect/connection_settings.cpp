@@ -109,11 +109,14 @@ TabroConnectionSettingsScreen::TabroConnectionSettingsScreen(Params params, QWid
     apply();
 }
 
-TabroConnectionSettingsScreen::~TabroConnectionSettingsScreen() {
-    if (!_finished) {
-        _finished = true;
-        Q_EMIT finished(false);
-    }
+TabroConnectionSettingsScreen::~TabroConnectionSettingsScreen() { _outcome->end(false); }
+
+void TabroPageOutcome::end(bool value) {
+    if (done)
+        return;
+    done = true;
+    saved = value;
+    Q_EMIT finished(value);
 }
 
 void TabroConnectionSettingsScreen::apply() {
@@ -171,10 +174,9 @@ void TabroConnectionSettingsScreen::save() {
 }
 
 void TabroConnectionSettingsScreen::finish(bool saved) {
-    if (_finished)
+    if (_outcome->done)
         return;
-    _finished = true;
-    Q_EMIT finished(saved);
+    _outcome->end(saved);
     hide();
     deleteLater();
 }
@@ -225,8 +227,10 @@ TabroConnectionSettingsScreen* showTabroConnectionSettings(QWidget* context, QSt
 QCoro::Task<bool> tabroConnectionSettingsResult(TabroConnectionSettingsScreen* screen) {
     if (!screen)
         co_return false;
-    const bool saved = co_await qCoro(screen, &TabroConnectionSettingsScreen::finished);
-    co_return saved;
+    const std::shared_ptr<TabroPageOutcome> outcome = screen->outcome();
+    if (!outcome->done)
+        co_await qCoro(outcome.get(), &TabroPageOutcome::finished);
+    co_return outcome->saved;
 }
 
 QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentAddress, TabroLanguage* language,

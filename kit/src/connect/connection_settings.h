@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -18,6 +19,17 @@ class TabroLanguage;
 
 // The typed text to an error text; none means the address was taken.
 using TabroSaveAddress = std::function<QCoro::Task<std::optional<QString>>(QString text)>;
+
+// How the page ended; it outlives the page, so a waiter learns of its end whatever took it away.
+class TabroPageOutcome : public QObject {
+    Q_OBJECT
+public:
+    bool done = false;
+    bool saved = false;
+    void end(bool value);
+Q_SIGNALS:
+    void finished(bool saved);
+};
 
 class TabroConnectionSettingsScreen : public TabroControl {
     Q_OBJECT
@@ -37,10 +49,8 @@ public:
     QLineEdit* addressField() const { return _address; }
     // Closes the page with its result.
     void finish(bool saved);
-
-Q_SIGNALS:
-    // Once: true after a successful save, false when the page went away otherwise.
-    void finished(bool saved);
+    // True after a successful save, false when the page went away otherwise.
+    std::shared_ptr<TabroPageOutcome> outcome() const { return _outcome; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,7 +75,7 @@ private:
     TabroButton* _cancelButton;
     bool _saving = false;
     std::optional<QString> _error;
-    bool _finished = false;
+    std::shared_ptr<TabroPageOutcome> _outcome = std::make_shared<TabroPageOutcome>();
 };
 
 // Pushes the screen over the context's window; true when an address was saved.
