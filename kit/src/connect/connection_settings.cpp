@@ -154,6 +154,9 @@ void TabroConnectionSettingsScreen::retranslate() { apply(); }
 
 void TabroConnectionSettingsScreen::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
+    // Pushed onto a window that is already shown, the page is polished by its style sheet only
+    // now, which drops the label fonts set while it was built.
+    restyle();
     if (tabroHasHardKeyboard())
         _address->setFocus(Qt::OtherFocusReason);
 }

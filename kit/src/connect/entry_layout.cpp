@@ -6,6 +6,7 @@
 
 #include "theme/theme_switch.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -121,6 +122,11 @@ TabroEntryLayout::TabroEntryLayout(Params params, QWidget* parent) : TabroContro
     if (_params.language) {
         auto* language = new TabroLanguageSwitch(*_params.language, false, this);
         language->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        // Side by side: the two names fit in any window this program opens.
+        int needed = 0;
+        for (QAbstractButton* b : language->findChildren<QAbstractButton*>())
+            needed += b->sizeHint().width() + 8;
+        language->setMinimumWidth(needed);
         top->addWidget(language);
     }
     outer->addLayout(top);
@@ -167,6 +173,10 @@ TabroEntryLayout::TabroEntryLayout(Params params, QWidget* parent) : TabroContro
     _columnLayout->addSpacing(24);
     _columnLayout->addStretch(1);
     _scroll->setWidget(page);
+    // The scroll area paints its page by default; the whole frame stands on the surface colour.
+    page->setAutoFillBackground(false);
+    _scroll->setAutoFillBackground(false);
+    _scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(_scroll, 1);
     setAutoFillBackground(false);
 }
