@@ -70,7 +70,8 @@ QCoro::Task<std::optional<BranchEdge>> BranchEdgeBook::of(QString core, QString 
 }
 
 QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::optional<BranchEdge> edge) {
-    co_await _store->update(kBookKey, [core, branchId, edge](const std::optional<QString>& current) {
+    // A named change: GCC destroys a lambda temporary inside co_await twice.
+    const SettingsStore::Change change = [core, branchId, edge](const std::optional<QString>& current) {
         const std::optional<QJsonObject> book = readBook(current);
         QJsonObject edges;
         if (book && book->value(QStringLiteral("network")).isString() &&
@@ -82,19 +83,28 @@ QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::opti
             edges.remove(branchId);
         const QJsonObject next{{QStringLiteral("network"), core}, {QStringLiteral("edges"), edges}};
         return std::optional<QString>(QString::fromUtf8(QJsonDocument(next).toJson(QJsonDocument::Compact)));
-    });
+    };
+    co_await _store->update(kBookKey, change);
 }
 
-QCoro::Task<void> BranchEdgeBook::forget() { co_await _store->write(kBookKey, std::nullopt); }
+QCoro::Task<void> BranchEdgeBook::forget() {
+    co_await _store->write(kBookKey, std::nullopt);
+}
 
 BranchEdgeRoute::BranchEdgeRoute(Params params, QObject* parent)
     : QObject(parent), _p(std::move(params)), _alive(std::make_shared<bool>(true)) {}
 
-BranchEdgeRoute::~BranchEdgeRoute() { *_alive = false; }
+BranchEdgeRoute::~BranchEdgeRoute() {
+    *_alive = false;
+}
 
-bool BranchEdgeRoute::onEdge() const { return _edge && _p.apiBase && _p.apiBase() == _edge->url; }
+bool BranchEdgeRoute::onEdge() const {
+    return _edge && _p.apiBase && _p.apiBase() == _edge->url;
+}
 
-bool BranchEdgeRoute::edgeAlone() const { return onEdge() && _mode && *_mode != QStringLiteral("ONLINE"); }
+bool BranchEdgeRoute::edgeAlone() const {
+    return onEdge() && _mode && *_mode != QStringLiteral("ONLINE");
+}
 
 void BranchEdgeRoute::_notify() {
     if (!_disposed)
@@ -119,7 +129,7 @@ QCoro::Task<bool> BranchEdgeRoute::_knowsMe(QString address) {
     request.headers.append(TabroHeaders::value_type("Authorization", "Bearer " + token->toUtf8()));
     const QPointer<TabroPinnedClient> client = _p.client;
     const TabroHttpAnswer answer = co_await tabroFetch(client.data(), request);
-    co_return answer.ok && answer.status == 200;
+    co_return answer.ok&& answer.status == 200;
 }
 
 QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
@@ -127,6 +137,13 @@ QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
     const QPointer<TabroPinnedClient> client = _p.client;
     const TabroHttpAnswer answer = co_await tabroFetch(client.data(), request);
     co_return answer.ok;
+}
+
+void BranchEdgeRoute::_forgetEdgeConnections() {
+    // A kept-alive connection to the edge passed its check under the old pin; none may
+    // outlive it.
+    if (_p.client)
+        _p.client->clearConnectionCache();
 }
 
 void BranchEdgeRoute::_probePin(const std::optional<BranchEdge>& edge) {
@@ -159,8 +176,10 @@ QCoro::Task<bool> BranchEdgeRoute::_tryEdge(int generation, BranchEdge edge) {
     // Still on the main server: the probe's pin goes, unless a newer step set its own.
     const std::optional<TabroPin> now = _p.client ? _p.client->pin() : std::nullopt;
     if (!onEdge() && now && probing && now->sha256 == probing->sha256 && now->host == probing->host &&
-        now->port == probing->port)
+        now->port == probing->port) {
         _probePin(std::nullopt);
+        _forgetEdgeConnections();
+    }
     co_return false;
 }
 
@@ -180,22 +199,27 @@ void BranchEdgeRoute::_toCore() {
         return;
     }
     _p.setApi(*_core, std::nullopt);
+    _forgetEdgeConnections();
     _notify();
 }
 
 void BranchEdgeRoute::_watch() {
-    spawn([this, alive = _alive]() -> QCoro::Task<void> {
-        if (*alive)
-            co_await _readStatus();
-    }, QStringLiteral("edge status"));
+    spawn(
+        [this, alive = _alive]() -> QCoro::Task<void> {
+            if (*alive)
+                co_await _readStatus();
+        },
+        QStringLiteral("edge status"));
     if (!_statusTimer) {
         _statusTimer = new QTimer(this);
         _statusTimer->setInterval(_p.timings.status);
         connect(_statusTimer, &QTimer::timeout, this, [this] {
-            spawn([this, alive = _alive]() -> QCoro::Task<void> {
-                if (*alive)
-                    co_await _readStatus();
-            }, QStringLiteral("edge status"));
+            spawn(
+                [this, alive = _alive]() -> QCoro::Task<void> {
+                    if (*alive)
+                        co_await _readStatus();
+                },
+                QStringLiteral("edge status"));
         });
         _statusTimer->start();
     }
@@ -232,10 +256,12 @@ void BranchEdgeRoute::_startRecheck(int generation) {
         if (_generation != generation || !_edge)
             return;
         if (!onEdge() && !_busy) {
-            spawn([this, alive = _alive, generation, edge = *_edge]() -> QCoro::Task<void> {
-                if (*alive)
-                    co_await _tryEdge(generation, edge);
-            }, QStringLiteral("edge recheck"));
+            spawn(
+                [this, alive = _alive, generation, edge = *_edge]() -> QCoro::Task<void> {
+                    if (*alive)
+                        co_await _tryEdge(generation, edge);
+                },
+                QStringLiteral("edge recheck"));
         }
     });
     _recheck->start();

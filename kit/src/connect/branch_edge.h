@@ -23,8 +23,8 @@
 class QTimer;
 
 struct BranchEdge {
-    QString url;          // https with a host, no trailing "/"
-    QString fingerprint;  // 64 lower-case hex digits
+    QString url;         // https with a host, no trailing "/"
+    QString fingerprint; // 64 lower-case hex digits
 
     static std::optional<BranchEdge> fromCore(const QJsonValue& value);
     QJsonObject toJson() const;
@@ -105,6 +105,7 @@ private:
     void _stop();
     void _notify();
     void _probePin(const std::optional<BranchEdge>& edge);
+    void _forgetEdgeConnections();
     QCoro::Task<bool> _knowsMe(QString address);
     QCoro::Task<bool> _answers(QString address);
     TabroHttpRequest _request(const QString& url) const;

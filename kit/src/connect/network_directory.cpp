@@ -64,18 +64,21 @@ QCoro::Task<TabroHttpAnswer> directoryFetch(QByteArray method, QString url, std:
 
 NetworkConnectError::NetworkConnectError(NetworkConnectProblem problem, std::optional<QString> message,
                                          std::optional<std::chrono::seconds> retryAfter)
-    : problem(problem), message(std::move(message)), retryAfter(retryAfter), _what(messageIn().toStdString()) {}
+    : problem(problem), message(std::move(message)), retryAfter(retryAfter),
+      _what(messageIn().toStdString()) {}
 
 QString NetworkConnectError::messageIn() const {
     switch (problem) {
     case NetworkConnectProblem::tooManyTries:
-        return message ? *message : QStringLiteral("Слишком много попыток. Подождите 10 минут и попробуйте снова");
+        return message ? *message
+                       : QStringLiteral("Слишком много попыток. Подождите 10 минут и попробуйте снова");
     case NetworkConnectProblem::directoryUnavailable:
         return QStringLiteral("Для первого подключения нужен интернет. Подключите устройство к интернету или "
                               "Wi-Fi и нажмите «Повторить»");
     case NetworkConnectProblem::directoryDown:
-        return QStringLiteral("Не получилось связаться с Ovelka. Проверьте интернет и попробуйте ещё раз, или "
-                              "обратитесь в поддержку");
+        return QStringLiteral(
+            "Не получилось связаться с Ovelka. Проверьте интернет и попробуйте ещё раз, или "
+            "обратитесь в поддержку");
     case NetworkConnectProblem::badAnswer:
         break;
     }
@@ -89,14 +92,16 @@ NetworkDirectory::NetworkDirectory(QString base, QString probeUrl, std::chrono::
         return;
     const QUrl url(_base);
     const bool https = url.scheme() == QStringLiteral("https");
-    const bool localHttp = url.scheme() == QStringLiteral("http") &&
-                           (url.host() == QStringLiteral("localhost") || url.host() == QStringLiteral("127.0.0.1"));
+    const bool localHttp =
+        url.scheme() == QStringLiteral("http") &&
+        (url.host() == QStringLiteral("localhost") || url.host() == QStringLiteral("127.0.0.1"));
     if (!url.isValid() || !(https || localHttp))
         throw std::invalid_argument("url: the directory of networks is https only");
 }
 
 QCoro::Task<NetworkConnectError> NetworkDirectory::_probe() {
-    const TabroHttpAnswer answer = co_await directoryFetch(QByteArrayLiteral("GET"), _probeUrl, std::nullopt, _timeout);
+    const TabroHttpAnswer answer =
+        co_await directoryFetch(QByteArrayLiteral("GET"), _probeUrl, std::nullopt, _timeout);
     co_return NetworkConnectError(answer.ok ? NetworkConnectProblem::directoryDown
                                             : NetworkConnectProblem::directoryUnavailable);
 }
@@ -124,7 +129,8 @@ QCoro::Task<QStringList> NetworkDirectory::serversOf(QString phone) {
                 message = text.toString().trimmed();
             const QJsonValue details = error.value(QStringLiteral("details"));
             const QJsonValue seconds = details.toObject().value(QStringLiteral("retryAfterSeconds"));
-            if (details.isObject() && seconds.isDouble() && std::isfinite(seconds.toDouble()) && seconds.toDouble() >= 0)
+            if (details.isObject() && seconds.isDouble() && std::isfinite(seconds.toDouble()) &&
+                seconds.toDouble() >= 0)
                 retryAfter = std::chrono::seconds(static_cast<qint64>(std::ceil(seconds.toDouble())));
         }
         if (!retryAfter) {
@@ -165,7 +171,8 @@ QCoro::Task<QStringList> NetworkDirectory::serversOf(QString phone) {
 QCoro::Task<std::optional<QByteArray>> NetworkDirectory::logo(std::optional<QString> url) {
     if (!url || !httpsWithHost(*url))
         co_return std::nullopt;
-    const TabroHttpAnswer answer = co_await directoryFetch(QByteArrayLiteral("GET"), *url, std::nullopt, _timeout, kLogoLimit);
+    const TabroHttpAnswer answer =
+        co_await directoryFetch(QByteArrayLiteral("GET"), *url, std::nullopt, _timeout, kLogoLimit);
     if (!answer.ok || answer.status != 200 || answer.body.isEmpty() || answer.body.size() > kLogoLimit)
         co_return std::nullopt;
     co_return answer.body;
@@ -230,7 +237,8 @@ std::optional<NetworkLink> NetworkLink::fromJsonText(const std::optional<QString
     link.serverUrl = *fields[2];
     link.name = *fields[3];
     if (fields[4]) {
-        const auto decoded = QByteArray::fromBase64Encoding(fields[4]->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(fields[4]->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return std::nullopt;
         link.logo = *decoded;
@@ -245,9 +253,10 @@ QString NetworkLink::toJsonText() const {
                      : QByteArray("null");
     };
     // Written by hand: the keys keep their order.
-    QByteArray out = "{\"code\":" + text(code) + ",\"networkId\":" + text(networkId) + ",\"name\":" + text(name) +
-                     ",\"serverUrl\":" + text(serverUrl) + ",\"logoUrl\":" + text(logoUrl) + ",\"logo\":" +
-                     text(logo ? std::optional<QString>(QString::fromLatin1(logo->toBase64())) : std::nullopt) + "}";
+    QByteArray out =
+        "{\"code\":" + text(code) + ",\"networkId\":" + text(networkId) + ",\"name\":" + text(name) +
+        ",\"serverUrl\":" + text(serverUrl) + ",\"logoUrl\":" + text(logoUrl) + ",\"logo\":" +
+        text(logo ? std::optional<QString>(QString::fromLatin1(logo->toBase64())) : std::nullopt) + "}";
     return QString::fromUtf8(out);
 }
 
@@ -276,7 +285,8 @@ NetworkLink TabroLoginNetwork::linkAt(const QString& serverUrl) const {
     return NetworkLink{std::nullopt, id, name, serverUrl, logoUrl, logo};
 }
 
-NetworkJoin::NetworkJoin(std::shared_ptr<NetworkDirectory> directory, Writer write, std::optional<NetworkLink> link)
+NetworkJoin::NetworkJoin(std::shared_ptr<NetworkDirectory> directory, Writer write,
+                         std::optional<NetworkLink> link)
     : _directory(std::move(directory)), _write(std::move(write)), _link(std::move(link)) {}
 
 QCoro::Task<std::optional<NetworkLink>> NetworkJoin::restore(Reader read) {

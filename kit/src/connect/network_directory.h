@@ -70,7 +70,7 @@ bool isTabroServerUrl(const QString& url);
 std::optional<QString> normalizeNetworkCode(const QString& text);
 
 struct NetworkLink {
-    std::optional<QString> code;  // normalised
+    std::optional<QString> code; // normalised
     std::optional<QString> networkId;
     QString name;
     QString serverUrl;
@@ -83,7 +83,7 @@ struct NetworkLink {
 };
 
 struct TabroLoginNetwork {
-    QString id;  // "" for a placeholder made from a server's host name
+    QString id; // "" for a placeholder made from a server's host name
     QString name;
     std::optional<QString> logoUrl;
     std::optional<QByteArray> logo;

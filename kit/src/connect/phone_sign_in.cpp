@@ -73,8 +73,8 @@ TabroHttpRequest TabroPhoneSignIn::_request(const QString& url, const QJsonObjec
     return request;
 }
 
-QCoro::Task<TabroPhoneSignIn::Answer> TabroPhoneSignIn::attempt(QString server, QString login, QString password,
-                                                                std::optional<QString> networkId) {
+QCoro::Task<TabroPhoneSignIn::Answer>
+TabroPhoneSignIn::attempt(QString server, QString login, QString password, std::optional<QString> networkId) {
     QJsonObject body{{QStringLiteral("login"), login}, {QStringLiteral("password"), password}};
     if (networkId && !networkId->isEmpty())
         body.insert(QStringLiteral("networkId"), *networkId);
@@ -85,16 +85,17 @@ QCoro::Task<TabroPhoneSignIn::Answer> TabroPhoneSignIn::attempt(QString server, 
     Answer answer;
     answer.server = server;
     if (!reply.ok)
-        co_return answer;  // silent
+        co_return answer; // silent
     const int status = reply.status;
     const QJsonObject object = bodyObject(reply.body);
     if (status >= 200 && status <= 299 && object.value(QStringLiteral("accessToken")).isString()) {
         answer.kind = Answer::Kind::fit;
-        answer.step = TabroPhoneSigned{server, object, TabroLoginNetwork::fromJson(object.value(QStringLiteral("network")))};
+        answer.step = TabroPhoneSigned{server, object,
+                                       TabroLoginNetwork::fromJson(object.value(QStringLiteral("network")))};
         co_return answer;
     }
     if (status >= 500 || status == 408 || (status >= 300 && status <= 399))
-        co_return answer;  // silent
+        co_return answer; // silent
 
     const QJsonObject error = object.value(QStringLiteral("error")).toObject();
     const QJsonObject details = error.value(QStringLiteral("details")).toObject();
@@ -103,11 +104,13 @@ QCoro::Task<TabroPhoneSignIn::Answer> TabroPhoneSignIn::attempt(QString server, 
     const QJsonValue challenge = details.value(QStringLiteral("challenge"));
     if (rule == QStringLiteral("SECOND_FACTOR_REQUIRED") && challenge.isString()) {
         answer.kind = Answer::Kind::fit;
-        answer.step = TabroPhoneCode{server, challenge.toString(), details.value(QStringLiteral("enrol")) == QJsonValue(true),
+        answer.step = TabroPhoneCode{server, challenge.toString(),
+                                     details.value(QStringLiteral("enrol")) == QJsonValue(true),
                                      TabroLoginNetwork::fromJson(details.value(QStringLiteral("network")))};
         co_return answer;
     }
-    if (rule == QStringLiteral("NETWORK_CHOICE_REQUIRED") && details.value(QStringLiteral("networks")).isArray()) {
+    if (rule == QStringLiteral("NETWORK_CHOICE_REQUIRED") &&
+        details.value(QStringLiteral("networks")).isArray()) {
         for (const QJsonValue& entry : details.value(QStringLiteral("networks")).toArray())
             if (const auto network = TabroLoginNetwork::fromJson(entry))
                 answer.networks.append(*network);
@@ -131,7 +134,8 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::merge(QList<Answer> answers) {
             TabroServerStep step = *answer.step;
             std::optional<TabroLoginNetwork> network = networkOf(step);
             if (!network)
-                network = TabroLoginNetwork{QString(), QUrl(answer.server).host(), std::nullopt, std::nullopt};
+                network =
+                    TabroLoginNetwork{QString(), QUrl(answer.server).host(), std::nullopt, std::nullopt};
             options.append(TabroNetworkOption{answer.server, *network, step});
         } else if (answer.kind == Answer::Kind::choose) {
             for (const TabroLoginNetwork& network : answer.networks)
@@ -175,7 +179,8 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::merge(QList<Answer> answers) {
     co_return TabroPhoneFailed{TabroPhoneProblem::wrong, std::nullopt};
 }
 
-QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString password, std::optional<QString> networkId,
+QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString password,
+                                                     std::optional<QString> networkId,
                                                      std::optional<QString> server) {
     const QString loginForm = tabroLoginOf(login);
     const std::optional<QString> phone = normalizePhone(login);
@@ -223,13 +228,14 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString pass
 }
 
 QCoro::Task<void> TabroPhoneSignIn::_logout(QString server, QString accessToken) {
-    const TabroHttpRequest request = _request(server + QStringLiteral("/auth/logout"), QJsonObject(), accessToken);
+    const TabroHttpRequest request =
+        _request(server + QStringLiteral("/auth/logout"), QJsonObject(), accessToken);
     const QPointer<QNetworkAccessManager> client = _client;
     co_await tabroFetch(client.data(), request);
 }
 
-QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::choose(TabroPhoneChoice choice, TabroNetworkOption option, QString login,
-                                                     QString password) {
+QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::choose(TabroPhoneChoice choice, TabroNetworkOption option,
+                                                     QString login, QString password) {
     for (const TabroNetworkOption& other : choice.options) {
         if (other.server == option.server && other.network == option.network)
             continue;
@@ -301,7 +307,8 @@ QString shownPhone(const QString& phone) {
     return QStringLiteral("+7 ") + d.mid(0, 3) + u' ' + d.mid(3, 3) + u' ' + d.mid(6, 2) + u' ' + d.mid(8, 2);
 }
 
-TabroEditValue TabroPhoneFormatter::formatEditUpdate(const TabroEditValue&, const TabroEditValue& newValue) const {
+TabroEditValue TabroPhoneFormatter::formatEditUpdate(const TabroEditValue&,
+                                                     const TabroEditValue& newValue) const {
     const std::optional<QString> normalised = normalizePhone(newValue.text);
     if (!normalised || !isRussianPhone(*normalised))
         return newValue;

@@ -23,14 +23,14 @@ class TabroStrings;
 
 struct TabroPhoneSigned {
     QString server;
-    QJsonObject answer;  // the whole login answer, with "accessToken"
+    QJsonObject answer; // the whole login answer, with "accessToken"
     std::optional<TabroLoginNetwork> network;
 };
 
 struct TabroPhoneCode {
     QString server;
     QString challenge;
-    bool enrol = false;  // an authenticator app must be set up first
+    bool enrol = false; // an authenticator app must be set up first
     std::optional<TabroLoginNetwork> network;
 };
 
@@ -40,18 +40,18 @@ using TabroServerStep = std::variant<TabroPhoneSigned, TabroPhoneCode>;
 struct TabroNetworkOption {
     QString server;
     TabroLoginNetwork network;
-    std::optional<TabroServerStep> step;  // none: the network still has to be asked
+    std::optional<TabroServerStep> step; // none: the network still has to be asked
 };
 
 struct TabroPhoneChoice {
-    QList<TabroNetworkOption> options;  // at least one
+    QList<TabroNetworkOption> options; // at least one
 };
 
 enum class TabroPhoneProblem { wrong, notPhone, limited, offline, unreachable, other };
 
 struct TabroPhoneFailed {
     TabroPhoneProblem problem = TabroPhoneProblem::other;
-    std::optional<QString> message;  // the server's or the directory's own words
+    std::optional<QString> message; // the server's or the directory's own words
 
     QString messageIn(const TabroStrings& texts) const;
 };
@@ -63,7 +63,8 @@ public:
     // headers: extra request headers (X-Client, Accept-Language); client: the server
     // client's HTTP client, shared and not closed here. The directory must outlive this.
     TabroPhoneSignIn(NetworkDirectory& directory, std::function<TabroHeaders()> headers,
-                     QNetworkAccessManager* client, std::chrono::milliseconds timeout = std::chrono::seconds(15));
+                     QNetworkAccessManager* client,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
     // Never fails for network reasons: they end as TabroPhoneFailed.
     QCoro::Task<TabroPhoneStep> signIn(QString login, QString password,
@@ -78,14 +79,15 @@ public:
         enum class Kind { fit, choose, refused, silent };
         Kind kind = Kind::silent;
         QString server;
-        std::optional<TabroServerStep> step;  // fit
-        QList<TabroLoginNetwork> networks;    // choose
-        std::optional<QString> message;       // refused
+        std::optional<TabroServerStep> step; // fit
+        QList<TabroLoginNetwork> networks;   // choose
+        std::optional<QString> message;      // refused
         bool limited = false;
         bool wrong = false;
     };
     QCoro::Task<TabroPhoneStep> merge(QList<Answer> answers);
-    QCoro::Task<Answer> attempt(QString server, QString login, QString password, std::optional<QString> networkId);
+    QCoro::Task<Answer> attempt(QString server, QString login, QString password,
+                                std::optional<QString> networkId);
 
 private:
     QCoro::Task<void> _logout(QString server, QString accessToken);

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <coroutine>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcRemember, "tabro.remember")
 
@@ -15,23 +16,29 @@ const QString kDefault = QStringLiteral("tabro.remember.default");
 const QString kInstall = QStringLiteral("tabro.remember.install");
 const QString kInstallPref = QStringLiteral("tabro.install");
 
-QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
-// The store answers through a callback; this awaits it.
-template<typename Result>
-struct CallbackAwaiter {
-    std::function<void(std::function<void(Result)>)> start;
+// The store answers through a callback, at once or later; this waits for it.
+template <typename Result> struct Pending {
     std::optional<Result> result;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        // The store may answer at once, which resumes and ends this awaiter: run from a copy.
-        const auto run = std::move(start);
-        run([this, handle](Result value) {
-            result = std::move(value);
-            handle.resume();
-        });
+    std::coroutine_handle<> waiter;
+
+    static std::function<void(Result)> callback(const std::shared_ptr<Pending>& pending) {
+        return [pending](Result value) {
+            pending->result = std::move(value);
+            if (const auto waiter = std::exchange(pending->waiter, {}))
+                waiter.resume();
+        };
     }
-    Result await_resume() { return std::move(*result); }
+};
+
+template <typename Result> struct PendingAwaiter {
+    std::shared_ptr<Pending<Result>> pending;
+    bool await_ready() const noexcept { return pending->result.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) { pending->waiter = handle; }
+    Result await_resume() { return std::move(*pending->result); }
 };
 
 struct ReadResult {
@@ -53,30 +60,38 @@ void logFailure(const char* step, const std::exception& error) {
 } // namespace
 
 QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
-    TabroSecureStorage* storage = _storage;
-    const ReadResult answer = co_await CallbackAwaiter<ReadResult>{[storage, key](std::function<void(ReadResult)> done) {
-        storage->read(key, [done](bool ok, std::optional<QString> value) { done(ReadResult{ok, std::move(value)}); });
-    }, std::nullopt};
+    const auto pending = std::make_shared<Pending<ReadResult>>();
+    const auto done = Pending<ReadResult>::callback(pending);
+    _storage->read(key, [done](bool ok, std::optional<QString> value) {
+        done(ReadResult{ok, std::move(value)});
+    });
+    PendingAwaiter<ReadResult> wait{pending};
+    const ReadResult answer = co_await wait;
     if (!answer.ok)
         throw TabroSecureStoreError(key);
     co_return answer.value;
 }
 
 QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> value) {
-    TabroSecureStorage* storage = _storage;
-    const bool ok = co_await CallbackAwaiter<bool>{[storage, key, value](std::function<void(bool)> done) {
-        if (value)
-            storage->write(key, *value, done);
-        else
-            storage->remove(key, done);
-    }, std::nullopt};
+    const auto pending = std::make_shared<Pending<bool>>();
+    const auto done = Pending<bool>::callback(pending);
+    if (value)
+        _storage->write(key, *value, done);
+    else
+        _storage->remove(key, done);
+    PendingAwaiter<bool> wait{pending};
+    const bool ok = co_await wait;
     if (!ok)
         throw TabroSecureStoreError(key);
 }
 
-QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() { co_return co_await _store->read(kInstallPref); }
+QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() {
+    co_return co_await _store->read(kInstallPref);
+}
 
-QCoro::Task<void> TabroDeviceInstallMark::write(QString mark) { co_await _store->write(kInstallPref, mark); }
+QCoro::Task<void> TabroDeviceInstallMark::write(QString mark) {
+    co_await _store->write(kInstallPref, mark);
+}
 
 TabroRememberMe::TabroRememberMe(TabroDeviceSecrets secrets, TabroDeviceInstallMark installMark)
     : _secrets(secrets), _installMark(installMark) {}

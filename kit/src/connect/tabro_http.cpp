@@ -1,6 +1,5 @@
 #include "connect/tabro_http.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -8,10 +7,33 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+
+#include <coroutine>
 
 namespace {
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+// Resumes when the reply finished, or when it is gone with its client before that:
+// a wait must never outlive the client that would have ended it.
+struct FinishedOrGone {
+    QNetworkReply* reply;
+    QMetaObject::Connection finished;
+    QMetaObject::Connection destroyed;
+
+    bool await_ready() const { return reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        const auto fired = std::make_shared<bool>(false);
+        const auto resume = [handle, fired] {
+            if (std::exchange(*fired, true))
+                return;
+            handle.resume();
+        };
+        finished = QObject::connect(reply, &QNetworkReply::finished, resume);
+        destroyed = QObject::connect(reply, &QObject::destroyed, resume);
+    }
+    void await_resume() {
+        QObject::disconnect(finished);
+        QObject::disconnect(destroyed);
+    }
 };
 } // namespace
 
@@ -31,10 +53,9 @@ QCoro::Task<TabroHttpAnswer> tabroFetch(QNetworkAccessManager* client, TabroHttp
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(name, value);
 
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        request.body ? client->sendCustomRequest(outgoing, request.method, *request.body)
-                     : client->sendCustomRequest(outgoing, request.method));
-    QNetworkReply* raw = reply.get();
+    QNetworkReply* raw = request.body ? client->sendCustomRequest(outgoing, request.method, *request.body)
+                                      : client->sendCustomRequest(outgoing, request.method);
+    const QPointer<QNetworkReply> guard = raw;
 
     bool failed = false;
     bool headSeen = false;
@@ -52,18 +73,23 @@ QCoro::Task<TabroHttpAnswer> tabroFetch(QNetworkAccessManager* client, TabroHttp
         }
     });
     if (request.maxBody >= 0) {
-        QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&failed, raw, max = request.maxBody](qint64 got, qint64) {
-            if (got > max && !failed) {
-                failed = true;
-                QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
-            }
-        });
+        QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+                         [&failed, raw, max = request.maxBody](qint64 got, qint64) {
+                             if (got > max && !failed) {
+                                 failed = true;
+                                 QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+                             }
+                         });
     }
     limit.start(request.headLimit);
-    co_await raw;
+    FinishedOrGone wait{raw, {}, {}};
+    co_await wait;
     limit.stop();
 
     TabroHttpAnswer answer;
+    if (!guard)
+        co_return answer;
+    raw->deleteLater();
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (failed || !status.isValid())
         co_return answer;

@@ -18,10 +18,10 @@ class QNetworkAccessManager;
 using TabroHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 struct TabroHttpAnswer {
-    bool ok = false;  // false: no answer (connection, TLS, a time-out)
+    bool ok = false; // false: no answer (connection, TLS, a time-out)
     int status = 0;
     QByteArray body;
-    TabroHeaders headers;  // names in lower case
+    TabroHeaders headers; // names in lower case
 
     std::optional<QByteArray> header(const QByteArray& name) const;
 };
@@ -29,11 +29,11 @@ struct TabroHttpAnswer {
 struct TabroHttpRequest {
     QByteArray method = "GET";
     QUrl url;
-    TabroHeaders headers;  // later pairs of the same name replace earlier ones
+    TabroHeaders headers; // later pairs of the same name replace earlier ones
     std::optional<QByteArray> body;
     std::chrono::milliseconds headLimit{10000};
     std::chrono::milliseconds bodyLimit{10000};
-    qint64 maxBody = -1;  // more than this many bytes: no answer
+    qint64 maxBody = -1; // more than this many bytes: no answer
 };
 
 // Never fails: a failure is an answer that is not ok.
