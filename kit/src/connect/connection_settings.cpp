@@ -22,7 +22,8 @@ bool localLooking(const QString& rawHost) {
     for (const char* end : {".local", ".lan", ".home.arpa", ".internal"})
         if (host.endsWith(QLatin1String(end)))
             return true;
-    static const QRegularExpression ipv4(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    static const QRegularExpression ipv4(
+        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
     const QRegularExpressionMatch m = ipv4.match(host);
     if (!m.hasMatch())
         return false;
@@ -77,7 +78,8 @@ TabroConnectionSettingsScreen::TabroConnectionSettingsScreen(Params params, QWid
     col->addWidget(_label);
     _address = new QLineEdit(content);
     _address->setObjectName(QStringLiteral("serverUrl"));
-    _address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    _address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase |
+                                  Qt::ImhNoPredictiveText);
     _address->setMinimumHeight(44);
     if (!_params.currentAddress.isEmpty())
         _address->setText(tabroShortAddress(_params.currentAddress));
@@ -109,7 +111,9 @@ TabroConnectionSettingsScreen::TabroConnectionSettingsScreen(Params params, QWid
     apply();
 }
 
-TabroConnectionSettingsScreen::~TabroConnectionSettingsScreen() { _outcome->end(false); }
+TabroConnectionSettingsScreen::~TabroConnectionSettingsScreen() {
+    _outcome->end(false);
+}
 
 void TabroPageOutcome::end(bool value) {
     if (done)
@@ -150,7 +154,9 @@ void TabroConnectionSettingsScreen::restyle() {
     update();
 }
 
-void TabroConnectionSettingsScreen::retranslate() { apply(); }
+void TabroConnectionSettingsScreen::retranslate() {
+    apply();
+}
 
 void TabroConnectionSettingsScreen::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
@@ -191,8 +197,7 @@ QCoro::Task<void> TabroConnectionSettingsScreen::_save() {
     const QString text = _address->text();
     std::optional<QString> answer;
     try {
-        if (saveAddress)
-        {
+        if (saveAddress) {
             auto task = saveAddress(text);
             answer = co_await std::move(task);
         }
@@ -236,8 +241,8 @@ QCoro::Task<bool> tabroConnectionSettingsResult(TabroConnectionSettingsScreen* s
     co_return outcome->saved;
 }
 
-QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentAddress, TabroLanguage* language,
-                                              TabroSaveAddress save) {
+QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentAddress,
+                                              TabroLanguage* language, TabroSaveAddress save) {
     TabroConnectionSettingsScreen* screen =
         showTabroConnectionSettings(context, std::move(currentAddress), language, std::move(save));
     auto task = tabroConnectionSettingsResult(screen);

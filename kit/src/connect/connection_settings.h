@@ -79,8 +79,8 @@ private:
 };
 
 // Pushes the screen over the context's window; true when an address was saved.
-QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentAddress, TabroLanguage* language,
-                                              TabroSaveAddress save);
+QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentAddress,
+                                              TabroLanguage* language, TabroSaveAddress save);
 // The page openTabroConnectionSettings shows, to await separately (tests, the app's own flow).
 TabroConnectionSettingsScreen* showTabroConnectionSettings(QWidget* context, QString currentAddress,
                                                            TabroLanguage* language, TabroSaveAddress save);

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <chrono>
 
-
-
-bool tabroHasHardKeyboard() { return true; }
+bool tabroHasHardKeyboard() {
+    return true;
+}
 
 TabroFieldLabel::TabroFieldLabel(const QString& text, QWidget* parent) : TabroControl(parent) {
     auto* col = new QVBoxLayout(this);
@@ -30,7 +30,9 @@ TabroFieldLabel::TabroFieldLabel(const QString& text, QWidget* parent) : TabroCo
     restyle();
 }
 
-void TabroFieldLabel::restyle() { tabroStyleLabel(_label, 14, 500, theme().neutrals.text); }
+void TabroFieldLabel::restyle() {
+    tabroStyleLabel(_label, 14, 500, theme().neutrals.text);
+}
 
 TabroEntryProblem::TabroEntryProblem(const QString& message, std::function<void()> onRetry, QWidget* parent)
     : TabroControl(parent), _onRetry(std::move(onRetry)) {
@@ -81,8 +83,10 @@ qint64 tabroSteadyMicros() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-TabroFiveTaps::TabroFiveTaps(QWidget* child, std::function<void()> onSettings, TabroTapClock clock, QWidget* parent)
-    : QWidget(parent), _onSettings(std::move(onSettings)), _clock(clock ? std::move(clock) : TabroTapClock(tabroSteadyMicros)) {
+TabroFiveTaps::TabroFiveTaps(QWidget* child, std::function<void()> onSettings, TabroTapClock clock,
+                             QWidget* parent)
+    : QWidget(parent), _onSettings(std::move(onSettings)),
+      _clock(clock ? std::move(clock) : TabroTapClock(tabroSteadyMicros)) {
     setObjectName(QStringLiteral("logoTaps"));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +115,8 @@ void TabroFiveTaps::tap() {
     }
 }
 
-TabroEntryLayout::TabroEntryLayout(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+TabroEntryLayout::TabroEntryLayout(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("entryLayout"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 8, 0, 0);
@@ -212,7 +217,8 @@ void TabroEntryLayout::fitColumn() {
     _column->setMinimumHeight(std::max(0, _scroll->viewport()->height() - 16));
 }
 
-TabroQuietLink::TabroQuietLink(const QString& label, std::function<void()> onTap, bool centred, QWidget* parent)
+TabroQuietLink::TabroQuietLink(const QString& label, std::function<void()> onTap, bool centred,
+                               QWidget* parent)
     : TabroControl(parent), _onTap(std::move(onTap)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -238,9 +244,11 @@ TabroQuietLink::TabroQuietLink(const QString& label, std::function<void()> onTap
 
 void TabroQuietLink::restyle() {
     const QColor colour = theme().neutrals.muted;
-    _button->setStyleSheet(u"QPushButton { border: none; background: transparent; padding: 0 8px; color: "_qs +
-                           tabroCss(colour) + u"; font-size: 14px; font-weight: 500; }"
-                                              u"QPushButton:hover { text-decoration: underline; }"
-                                              u"QPushButton:disabled { color: "_qs +
-                           tabroCss(tabroAlpha(colour, 0.5)) + u"; }"_qs);
+    _button->setStyleSheet(
+        u"QPushButton { border: none; background: transparent; padding: 0 8px; color: "_qs +
+        tabroCss(colour) +
+        u"; font-size: 14px; font-weight: 500; }"
+        u"QPushButton:hover { text-decoration: underline; }"
+        u"QPushButton:disabled { color: "_qs +
+        tabroCss(tabroAlpha(colour, 0.5)) + u"; }"_qs);
 }

@@ -83,7 +83,7 @@ public:
         OvelkaApp app = OvelkaApp::business;
         QString title;
         TabroLanguage* language = nullptr;
-        std::function<void()> onSettings{};  // none: the logo ignores taps
+        std::function<void()> onSettings{}; // none: the logo ignores taps
         TabroTapClock clock{};
         int width = 400;
     };
@@ -117,8 +117,11 @@ private:
 class TabroQuietLink : public TabroControl {
     Q_OBJECT
 public:
-    TabroQuietLink(const QString& label, std::function<void()> onTap, bool centred = false, QWidget* parent = nullptr);
-    class QPushButton* button() const { return _button; }
+    TabroQuietLink(const QString& label, std::function<void()> onTap, bool centred = false,
+                   QWidget* parent = nullptr);
+    class QPushButton* button() const {
+        return _button;
+    }
 
 protected:
     void restyle() override;

@@ -155,10 +155,10 @@ QString TabroStrings::save() const { return QStringLiteral("Сохранить")
 QString TabroStrings::back() const { return QStringLiteral("Назад"); }
 QString TabroStrings::loading() const { return QStringLiteral("Загрузка…"); }
 QString TabroStrings::today() const { return QStringLiteral("Сегодня"); }
-QString TabroStrings::updateAvailable() const { return QStringLiteral("Доступна новая версия"); }
-QString TabroStrings::updating() const { return QStringLiteral("Обновляем…"); }
+QString TabroStrings::updateAvailable() const { return QStringLiteral("Есть обновление"); }
+QString TabroStrings::updating() const { return QStringLiteral("Обновляем"); }
 QString TabroStrings::updateDownload() const { return QStringLiteral("Скачать"); }
-QString TabroStrings::checkAgain() const { return QStringLiteral("Проверить снова"); }
+QString TabroStrings::checkAgain() const { return QStringLiteral("Проверить ещё раз"); }
 QString TabroStrings::password() const { return QStringLiteral("Пароль"); }
 QString TabroStrings::showPassword() const { return QStringLiteral("Показать пароль"); }
 QString TabroStrings::hidePassword() const { return QStringLiteral("Скрыть пароль"); }

@@ -120,8 +120,8 @@ QString TabroStringsKk::save() const { return QStringLiteral("Сақтау"); }
 QString TabroStringsKk::back() const { return QStringLiteral("Артқа"); }
 QString TabroStringsKk::loading() const { return QStringLiteral("Жүктелуде…"); }
 QString TabroStringsKk::today() const { return QStringLiteral("Бүгін"); }
-QString TabroStringsKk::updateAvailable() const { return QStringLiteral("Жаңа нұсқа қолжетімді"); }
-QString TabroStringsKk::updating() const { return QStringLiteral("Жаңартып жатырмыз…"); }
+QString TabroStringsKk::updateAvailable() const { return QStringLiteral("Жаңарту бар"); }
+QString TabroStringsKk::updating() const { return QStringLiteral("Жаңартып жатырмыз"); }
 QString TabroStringsKk::updateDownload() const { return QStringLiteral("Жүктеп алу"); }
 QString TabroStringsKk::checkAgain() const { return QStringLiteral("Қайта тексеру"); }
 QString TabroStringsKk::password() const { return QStringLiteral("Құпиясөз"); }

@@ -17,4 +17,6 @@ void TabroClipboard::write(const QString& text) {
         clipboard->setText(text);
 }
 
-void TabroClipboard::setWriter(Writer w) { writer() = std::move(w); }
+void TabroClipboard::setWriter(Writer w) {
+    writer() = std::move(w);
+}

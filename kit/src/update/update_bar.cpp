@@ -83,7 +83,8 @@ public:
         _scroll = new QScrollArea(this);
         _scroll->setWidgetResizable(true);
         _scroll->setFrameShape(QFrame::NoFrame);
-        _scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        _scroll->setStyleSheet(
+            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         outer->addWidget(_scroll);
     }
 
@@ -123,6 +124,7 @@ public:
         row->addStretch(1);
         tabroDropLater(_scroll->takeWidget());
         _scroll->setWidget(holder);
+        holder->show();
         setAccessibleName(title);
         announce(this);
     }
@@ -179,17 +181,34 @@ private:
         TabroUpdate& u = *_update;
         const TabroStrings& s = TabroStrings::of(this);
         const TabroUpdateWay way = tabroUpdateWayOf(u);
-        const bool busy = u.state() == TabroUpdateState::downloading || u.state() == TabroUpdateState::installing;
+        const bool busy =
+            u.state() == TabroUpdateState::downloading || u.state() == TabroUpdateState::installing;
         std::optional<QString> how;
         std::optional<QString> store;
         switch (way) {
-        case TabroUpdateWay::server: how = s.updateHowServer(); break;
-        case TabroUpdateWay::play: how = s.updateHowPlay(); store = QStringLiteral("Google Play"); break;
-        case TabroUpdateWay::appStore: how = s.updateHowAppStore(); store = QStringLiteral("App Store"); break;
-        case TabroUpdateWay::testFlight: how = s.updateHowApple(); store = QStringLiteral("TestFlight"); break;
-        case TabroUpdateWay::android: how = s.updateHowAndroid(); break;
-        case TabroUpdateWay::ask: how = s.updateHowAsk(); break;
-        default: break;
+        case TabroUpdateWay::server:
+            how = s.updateHowServer();
+            break;
+        case TabroUpdateWay::play:
+            how = s.updateHowPlay();
+            store = QStringLiteral("Google Play");
+            break;
+        case TabroUpdateWay::appStore:
+            how = s.updateHowAppStore();
+            store = QStringLiteral("App Store");
+            break;
+        case TabroUpdateWay::testFlight:
+            how = s.updateHowApple();
+            store = QStringLiteral("TestFlight");
+            break;
+        case TabroUpdateWay::android:
+            how = s.updateHowAndroid();
+            break;
+        case TabroUpdateWay::ask:
+            how = s.updateHowAsk();
+            break;
+        default:
+            break;
         }
 
         std::vector<Words> texts{{s.updateRequiredText()}};
@@ -197,7 +216,8 @@ private:
             texts.push_back({s.updateVersions(u.version(), *minimum)});
         if (how)
             texts.push_back({*how, QStringLiteral("update-how")});
-        if ((way == TabroUpdateWay::install || way == TabroUpdateWay::server) && u.state() == TabroUpdateState::failed)
+        if ((way == TabroUpdateWay::install || way == TabroUpdateWay::server) &&
+            u.state() == TabroUpdateState::failed)
             texts.push_back({s.updateDownloadFailed(), QStringLiteral("update-download-failed")});
         if (store && u.storeOpenFailed())
             texts.push_back({s.updateOpenFailed(*store), QStringLiteral("update-store-failed")});
@@ -213,17 +233,21 @@ private:
         std::optional<TabroButtonParams> main;
         const auto installAction = [target] {
             if (target)
-                spawn([target]() -> QCoro::Task<void> {
-                    if (target)
-                        co_await target->install();
-                }, QStringLiteral("update install"));
+                spawn(
+                    [target]() -> QCoro::Task<void> {
+                        if (target)
+                            co_await target->install();
+                    },
+                    QStringLiteral("update install"));
         };
         const auto storeAction = [target] {
             if (target)
-                spawn([target]() -> QCoro::Task<void> {
-                    if (target)
-                        co_await target->openStore();
-                }, QStringLiteral("update store"));
+                spawn(
+                    [target]() -> QCoro::Task<void> {
+                        if (target)
+                            co_await target->openStore();
+                    },
+                    QStringLiteral("update store"));
         };
         switch (way) {
         case TabroUpdateWay::install:
@@ -231,7 +255,7 @@ private:
             main->key = QStringLiteral("update-install");
             break;
         case TabroUpdateWay::server:
-            main = TabroButtonParams{s.updateDownload(), busy ? std::function<void()>() : installAction};
+            main = TabroButtonParams{s.updateDownload(), installAction};
             main->key = QStringLiteral("update-download");
             break;
         case TabroUpdateWay::play:
@@ -243,7 +267,8 @@ private:
                                      storeAction};
             main->key = QStringLiteral("update-store");
             break;
-        default: break;
+        default:
+            break;
         }
         if (main) {
             main->fullWidth = true;
@@ -257,10 +282,12 @@ private:
         if (!off)
             again.action = [target] {
                 if (target)
-                    spawn([target]() -> QCoro::Task<void> {
-                        if (target)
-                            co_await target->checkAgain();
-                    }, QStringLiteral("update check"));
+                    spawn(
+                        [target]() -> QCoro::Task<void> {
+                            if (target)
+                                co_await target->checkAgain();
+                        },
+                        QStringLiteral("update check"));
             };
         below.push_back(new TabroButton(again));
         fill(s.updateRequiredTitle(), texts, below);
@@ -293,14 +320,16 @@ TabroUpdateWay tabroUpdateWayOf(const TabroUpdate& update) {
 TabroUpdateBar::TabroUpdateBar(TabroUpdate* update, QWidget* parent) : TabroControl(parent), _update(update) {
     setObjectName(QStringLiteral("update-bar"));
     auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 1);  // the line under the strip
+    col->setContentsMargins(0, 0, 0, 1); // the line under the strip
     col->setSpacing(0);
     if (update)
         connect(update, &TabroUpdate::changed, this, [this] { rebuild(); });
     rebuild();
 }
 
-bool TabroUpdateBar::oneRowAt(int width, double textScale) { return width >= 520 * textScale; }
+bool TabroUpdateBar::oneRowAt(int width, double textScale) {
+    return width >= 520 * textScale;
+}
 
 bool TabroUpdateBar::showing() const {
     if (!_update || _update->hidden() || _update->launching())
@@ -309,13 +338,16 @@ bool TabroUpdateBar::showing() const {
     case TabroUpdateState::ready:
     case TabroUpdateState::available:
     case TabroUpdateState::installing:
-    case TabroUpdateState::failed: return true;
-    default: return false;
+    case TabroUpdateState::failed:
+        return true;
+    default:
+        return false;
     }
 }
 
 void TabroUpdateBar::rebuild() {
-    const auto* shownMessage = _content ? _content->findChild<QLabel*>(QStringLiteral("update-message")) : nullptr;
+    const auto* shownMessage =
+        _content ? _content->findChild<QLabel*>(QStringLiteral("update-message")) : nullptr;
     const QString before = shownMessage ? shownMessage->text() : QString();
     tabroDropLater(_content);
     _content = nullptr;
@@ -352,10 +384,12 @@ void TabroUpdateBar::rebuild() {
     QPointer<TabroUpdate> target = _update;
     const auto install = [target] {
         if (target)
-            spawn([target]() -> QCoro::Task<void> {
-                if (target)
-                    co_await target->install();
-            }, QStringLiteral("update install"));
+            spawn(
+                [target]() -> QCoro::Task<void> {
+                    if (target)
+                        co_await target->install();
+                },
+                QStringLiteral("update install"));
     };
     std::optional<TabroButtonParams> action;
     if (state == TabroUpdateState::failed) {
@@ -402,6 +436,7 @@ void TabroUpdateBar::rebuild() {
     if (state == TabroUpdateState::installing)
         col->addWidget(progressLine(_content));
     static_cast<QVBoxLayout*>(layout())->addWidget(_content);
+    _content->show();
     setAccessibleName(text);
     setVisible(true);
     if (text != before)
@@ -420,7 +455,9 @@ void TabroUpdateBar::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, height() - 1, width(), 1), theme().neutrals.divider);
 }
 
-void TabroUpdateBar::restyle() { rebuild(); }
+void TabroUpdateBar::restyle() {
+    rebuild();
+}
 
 // ---- scope
 
@@ -454,7 +491,7 @@ TabroUpdate* TabroUpdateScope::maybeOf(const QWidget* place) {
 }
 
 void TabroUpdateScope::refresh() {
-    const Cover wanted = !_update             ? Cover::none
+    const Cover wanted = !_update               ? Cover::none
                          : _update->launching() ? Cover::launch
                          : _update->blocked()   ? Cover::required
                                                 : Cover::none;

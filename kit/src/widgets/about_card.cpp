@@ -27,8 +27,9 @@ std::vector<std::pair<QString, QString>> TabroAboutCard::shownRows() const {
         const TabroAppInfo info = update->info();
         if (!info.version.isEmpty()) {
             const TabroStrings& s = TabroStrings::of(this);
-            shown.emplace_back(s.aboutVersion(), info.build < 1 ? info.version
-                                                                : s.versionAndBuild(info.version, QString::number(info.build)));
+            shown.emplace_back(s.aboutVersion(),
+                               info.build < 1 ? info.version
+                                              : s.versionAndBuild(info.version, QString::number(info.build)));
         }
     }
     return shown;
@@ -63,7 +64,7 @@ void TabroAboutCard::rebuild() {
         if (_beside) {
             label->setFixedWidth(qRound(112 * scale));
             grid->addWidget(label, 0, 0, Qt::AlignTop);
-            grid->addWidget(value, 0, 1);
+            grid->addWidget(value, 0, 1, Qt::AlignTop);
         } else {
             grid->addWidget(label, 0, 0);
             grid->addWidget(value, 1, 0);
@@ -71,6 +72,7 @@ void TabroAboutCard::rebuild() {
         col->addWidget(row);
     }
     layout()->addWidget(_content);
+    _content->show();
     setVisible(!rows.empty() || !isWindow());
 }
 

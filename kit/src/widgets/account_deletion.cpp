@@ -15,7 +15,8 @@ namespace {
 
 class DeletionSheet : public TabroControl {
 public:
-    DeletionSheet(TabroRoute* route, TabroAccountDeletionParams params) : _route(route), _params(std::move(params)) {
+    DeletionSheet(TabroRoute* route, TabroAccountDeletionParams params)
+        : _route(route), _params(std::move(params)) {
         setObjectName(QStringLiteral("deleteAccountSheet"));
         new QVBoxLayout(this);
         layout()->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +37,8 @@ private:
                 r->dismiss();
         };
         if (_sentAt) {
-            const QString when = TabroFormat::dayMonth(this, _sentAt->date()) + QLatin1Char(' ') + TabroFormat::time(*_sentAt);
+            const QString when =
+                TabroFormat::dayMonth(this, _sentAt->date()) + QLatin1Char(' ') + TabroFormat::time(*_sentAt);
             auto* note = new TabroNote(s.deleteAccountSentAt(when), true);
             note->setObjectName(QStringLiteral("deleteAccountSentAt"));
             TabroButtonParams done{s.done(), [r] {
@@ -45,7 +47,11 @@ private:
                                    }};
             done.fullWidth = true;
             done.key = QStringLiteral("deleteAccountDone");
-            _sheet = new TabroSheet({s.deleteAccountSent(), {note}, new TabroButton(done), QStringLiteral("closeDeleteAccount"), close});
+            _sheet = new TabroSheet({s.deleteAccountSent(),
+                                     {note},
+                                     new TabroButton(done),
+                                     QStringLiteral("closeDeleteAccount"),
+                                     close});
             _sheet->setObjectName(QStringLiteral("deleteAccountSent"));
         } else {
             std::vector<QWidget*> children;
@@ -61,13 +67,16 @@ private:
                 n.key = QStringLiteral("deleteAccountError");
                 children.push_back(new TabroNotice(n));
             }
-            TabroButtonParams ask{s.deleteAccountAction(), _busy ? std::function<void()>() : [this] { send(); }};
+            TabroButtonParams ask{s.deleteAccountAction(),
+                                  _busy ? std::function<void()>() : [this] { send(); }};
             ask.kind = TabroButtonKind::danger;
             ask.fullWidth = true;
             ask.key = QStringLiteral("confirmDeleteAccount");
-            _sheet = new TabroSheet({s.deleteAccountTitle(), children, new TabroButton(ask), QStringLiteral("closeDeleteAccount"), close});
+            _sheet = new TabroSheet({s.deleteAccountTitle(), children, new TabroButton(ask),
+                                     QStringLiteral("closeDeleteAccount"), close});
         }
         layout()->addWidget(_sheet);
+        _sheet->show();
     }
 
     void send() {
@@ -76,31 +85,33 @@ private:
         build();
         QPointer<DeletionSheet> self(this);
         const TabroAccountDeletionParams params = _params;
-        spawn([self, params]() -> QCoro::Task<void> {
-            std::optional<QDateTime> sent;
-            std::optional<QString> error;
-            try {
-                const QString path = QStringLiteral("/me/account-deletion-request");
-                const QJsonValue answer = co_await params.post(path, QJsonObject{});
-                QDateTime at;
-                if (answer.isObject()) {
-                    const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));
-                    const QString text = v.isString() ? v.toString() : v.toVariant().toString();
-                    at = QDateTime::fromString(text, Qt::ISODateWithMs);
+        spawn(
+            [self, params]() -> QCoro::Task<void> {
+                std::optional<QDateTime> sent;
+                std::optional<QString> error;
+                try {
+                    const QString path = QStringLiteral("/me/account-deletion-request");
+                    const QJsonValue answer = co_await params.post(path, QJsonObject{});
+                    QDateTime at;
+                    if (answer.isObject()) {
+                        const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));
+                        const QString text = v.isString() ? v.toString() : v.toVariant().toString();
+                        at = QDateTime::fromString(text, Qt::ISODateWithMs);
+                    }
+                    if (!at.isValid())
+                        at = params.now ? params.now() : QDateTime::currentDateTime();
+                    sent = at.toLocalTime();
+                } catch (...) {
+                    error = params.messageOf ? params.messageOf(std::current_exception()) : QString();
                 }
-                if (!at.isValid())
-                    at = params.now ? params.now() : QDateTime::currentDateTime();
-                sent = at.toLocalTime();
-            } catch (...) {
-                error = params.messageOf ? params.messageOf(std::current_exception()) : QString();
-            }
-            if (!self)
-                co_return;
-            self->_busy = false;
-            self->_sentAt = sent;
-            self->_error = error;
-            self->build();
-        }, QStringLiteral("account deletion request"));
+                if (!self)
+                    co_return;
+                self->_busy = false;
+                self->_sentAt = sent;
+                self->_error = error;
+                self->build();
+            },
+            QStringLiteral("account deletion request"));
     }
 
     QPointer<TabroRoute> _route;
@@ -127,12 +138,13 @@ QIcon personRemoveIcon(const QColor& color) {
 } // namespace
 
 QCoro::Task<void> showAccountDeletion(QWidget* place, TabroAccountDeletionParams params) {
-    TabroRoute* route = showTabroSheet(place, [params](TabroRoute* r) -> QWidget* { return new DeletionSheet(r, params); });
+    TabroRoute* route =
+        showTabroSheet(place, [params](TabroRoute* r) -> QWidget* { return new DeletionSheet(r, params); });
     co_await TabroRoute::result(route);
 }
 
-TabroAccountDeletionRow::TabroAccountDeletionRow(TabroAccountDeletionParams params, std::function<void()> beforeOpen,
-                                                 QWidget* parent)
+TabroAccountDeletionRow::TabroAccountDeletionRow(TabroAccountDeletionParams params,
+                                                 std::function<void()> beforeOpen, QWidget* parent)
     : TabroNavRow(TabroStrings::of(parent).deleteAccount(), {}, true,
                   personRemoveIcon(TabroTheme::of().status(TabroStatus::problem).foreground), parent) {
     setObjectName(QStringLiteral("deleteAccount"));

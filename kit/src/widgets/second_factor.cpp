@@ -158,7 +158,8 @@ private:
             const int line = int(i) / perLine, at = int(i) % perLine;
             lines = line + 1;
             if (apply)
-                _cells[i]->setGeometry(at * (kCell + kAcross), line * (lineHeight + kDown), kCell, lineHeight);
+                _cells[i]->setGeometry(at * (kCell + kAcross), line * (lineHeight + kDown), kCell,
+                                       lineHeight);
         }
         return lines ? lines * lineHeight + (lines - 1) * kDown : 0;
     }
@@ -205,7 +206,7 @@ void TabroQrCode::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), 12, 12);
-    p.fillPath(box, Qt::white);  // white in both themes, as scanners expect
+    p.fillPath(box, Qt::white); // white in both themes, as scanners expect
     if (!_modules)
         return;
     // A quiet zone of at least four modules around the symbol.
@@ -247,7 +248,8 @@ TabroTotpSetupView::TabroTotpSetupView(TabroTotpSetup setup, QWidget* parent)
     auto* note = new CopiedNote(this);
     const QString plainKey = QString(_setup.key).remove(QRegularExpression(QStringLiteral("\\s")));
     row->addWidget(note);
-    row->addWidget(copyButton(s.copyKey(), QStringLiteral("copyTotpKey"), [note, plainKey] { note->copy(plainKey); }));
+    row->addWidget(
+        copyButton(s.copyKey(), QStringLiteral("copyTotpKey"), [note, plainKey] { note->copy(plainKey); }));
     col->addLayout(row);
     auto* account = textLabel(this, s.totpAccount(_setup.account), 13, 400, t.neutrals.muted);
     account->setObjectName(QStringLiteral("totpAccount"));
@@ -269,7 +271,8 @@ TabroBackupCodesView::TabroBackupCodesView(QStringList codes, QWidget* parent)
     auto* row = new QHBoxLayout;
     auto* note = new CopiedNote(this);
     const QString all = _codes.join(QLatin1Char('\n'));
-    row->addWidget(copyButton(s.copyCodes(), QStringLiteral("copyBackupCodes"), [note, all] { note->copy(all); }));
+    row->addWidget(
+        copyButton(s.copyCodes(), QStringLiteral("copyBackupCodes"), [note, all] { note->copy(all); }));
     row->addWidget(note);
     row->addStretch(1);
     col->addLayout(row);
@@ -304,11 +307,15 @@ TabroCodeField::TabroCodeField(TabroCodeFieldParams params, QWidget* parent)
 
 void TabroCodeField::setParams(TabroCodeFieldParams params) {
     const bool newError = params.error && params.error != _params.error;
+    const bool freed = _params.busy && !params.busy;
     _params = std::move(params);
     // The next code goes into an empty field.
     if (newError && !_backup)
         _input->clear();
     apply();
+    // The input lost the focus while it was off; the user types on without clicking.
+    if (freed && _params.autofocus)
+        _input->setFocus();
 }
 
 void TabroCodeField::apply() {
@@ -319,12 +326,17 @@ void TabroCodeField::apply() {
     if (_backup)
         _input->setValidator(nullptr);
     else if (!_input->validator())
-        _input->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), _input));
+        _input->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), _input));
     _input->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhSensitiveData |
                                 (_backup ? Qt::ImhPreferUppercase : Qt::ImhDigitsOnly));
     QFont font = tabroKitFont(24, 600);
     font.setLetterSpacing(QFont::AbsoluteSpacing, _backup ? 3 : 8);
     _input->setFont(font);
+    // The application sheet sizes every input; the code is set large on top of it.
+    _input->setStyleSheet(
+        QStringLiteral("QLineEdit { font-size: 24px; font-weight: 600; letter-spacing: %1px; }")
+            .arg(_backup ? 3 : 8));
     _input->setEnabled(!_params.busy);
     _hint->setText(s.backupCodeText());
     _hint->setVisible(_backup);
@@ -435,22 +447,24 @@ void TabroSecondFactorPage::load() {
     const int generation = ++_loadGeneration;
     QPointer<TabroSecondFactorPage> self(this);
     const TabroCoreSecondFactor core = _core;
-    spawn([self, core, generation]() -> QCoro::Task<void> {
-        std::optional<QJsonObject> status;
-        std::optional<QString> error;
-        try {
-            status = co_await core.status();
-        } catch (...) {
-            error = core.messageOf(std::current_exception());
-        }
-        // The newest load wins.
-        if (!self || generation != self->_loadGeneration)
-            co_return;
-        if (status)
-            self->_status = status;
-        self->_loadError = error;
-        self->rebuild();
-    }, QStringLiteral("second factor status"));
+    spawn(
+        [self, core, generation]() -> QCoro::Task<void> {
+            std::optional<QJsonObject> status;
+            std::optional<QString> error;
+            try {
+                status = co_await core.status();
+            } catch (...) {
+                error = core.messageOf(std::current_exception());
+            }
+            // The newest load wins.
+            if (!self || generation != self->_loadGeneration)
+                co_return;
+            if (status)
+                self->_status = status;
+            self->_loadError = error;
+            self->rebuild();
+        },
+        QStringLiteral("second factor status"));
 }
 
 void TabroSecondFactorPage::run(Action action) {
@@ -459,19 +473,21 @@ void TabroSecondFactorPage::run(Action action) {
     rebuild();
     QPointer<TabroSecondFactorPage> self(this);
     const TabroCoreSecondFactor core = _core;
-    spawn([self, core, action]() -> QCoro::Task<void> {
-        std::optional<QString> error;
-        try {
-            co_await action(self);
-        } catch (...) {
-            error = core.messageOf(std::current_exception());
-        }
-        if (!self)
-            co_return;
-        self->_busy = false;
-        self->_error = error;
-        self->rebuild();
-    }, QStringLiteral("second factor"));
+    spawn(
+        [self, core, action]() -> QCoro::Task<void> {
+            std::optional<QString> error;
+            try {
+                co_await action(self);
+            } catch (...) {
+                error = core.messageOf(std::current_exception());
+            }
+            if (!self)
+                co_return;
+            self->_busy = false;
+            self->_error = error;
+            self->rebuild();
+        },
+        QStringLiteral("second factor"));
 }
 
 void TabroSecondFactorPage::begin() {
@@ -538,6 +554,7 @@ void TabroSecondFactorPage::rebuild() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
     _column->addWidget(_content);
+    _content->show();
     const auto add = [col](QWidget* w) {
         col->addWidget(w);
         return w;
@@ -557,7 +574,9 @@ void TabroSecondFactorPage::rebuild() {
     };
 
     if (_loadError) {
-        add(new TabroEntryProblem(*_loadError, [this] { load(); }))->setObjectName(QStringLiteral("secondFactorLoadError"));
+        add(new TabroEntryProblem(*_loadError, [this] {
+            load();
+        }))->setObjectName(QStringLiteral("secondFactorLoadError"));
     } else if (!_status) {
         auto* spinner = new QProgressBar;
         spinner->setObjectName(QStringLiteral("secondFactorLoading"));
@@ -584,24 +603,28 @@ void TabroSecondFactorPage::rebuild() {
             if (required) {
                 auto* req = textLabel(nullptr, s.secondFactorRequired(), 13, 500, t.neutrals.muted);
                 req->setObjectName(QStringLiteral("secondFactorRequired"));
-                row->addWidget(req);
+                row->addWidget(req, 1);
+            } else {
+                row->addStretch(1);
             }
-            row->addStretch(1);
             col->addLayout(row);
             if (enabled)
                 add(textLabel(nullptr, s.backupLeft(left), 14, 400, t.neutrals.muted))
                     ->setObjectName(QStringLiteral("backupLeft"));
             if (!available)
-                add(new TabroNote(s.secondFactorUnavailable(), true))->setObjectName(QStringLiteral("secondFactorUnavailable"));
+                add(new TabroNote(s.secondFactorUnavailable(), true))
+                    ->setObjectName(QStringLiteral("secondFactorUnavailable"));
             if (!enabled && available)
-                button(s.turnOn(), QStringLiteral("turnOnSecondFactor"), TabroButtonKind::main, true, [this] { begin(); });
+                button(s.turnOn(), QStringLiteral("turnOnSecondFactor"), TabroButtonKind::main, true,
+                       [this] { begin(); });
             if (enabled && !required)
-                button(s.turnOff(), QStringLiteral("turnOffSecondFactor"), TabroButtonKind::secondary, false, [this] {
-                    _error.reset();
-                    _stage = Stage::off;
-                    rebuild();
-                    _password->setFocus();
-                });
+                button(s.turnOff(), QStringLiteral("turnOffSecondFactor"), TabroButtonKind::secondary, false,
+                       [this] {
+                           _error.reset();
+                           _stage = Stage::off;
+                           rebuild();
+                           _password->setFocus();
+                       });
             if (_error)
                 problem(*_error);
             break;
@@ -640,7 +663,8 @@ void TabroSecondFactorPage::rebuild() {
             _offCode->setEnabled(!_busy);
             if (_error)
                 problem(*_error);
-            button(s.turnOff(), QStringLiteral("confirmTurnOff"), TabroButtonKind::danger, true, [this] { turnOff(); });
+            button(s.turnOff(), QStringLiteral("confirmTurnOff"), TabroButtonKind::danger, true,
+                   [this] { turnOff(); });
             button(s.cancel(), QStringLiteral("cancelTurnOff"), TabroButtonKind::row, false, [this] {
                 _error.reset();
                 _stage = Stage::status;
@@ -651,7 +675,8 @@ void TabroSecondFactorPage::rebuild() {
         }
     }
     col->addStretch(1);
-    if (focused && (focused == _password || focused == _offCode || (_codeField && _codeField->isAncestorOf(focused))) &&
+    if (focused &&
+        (focused == _password || focused == _offCode || (_codeField && _codeField->isAncestorOf(focused))) &&
         focused->isEnabled())
         focused->setFocus();
 }

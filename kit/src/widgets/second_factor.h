@@ -69,7 +69,7 @@ protected:
 private:
     QString _text;
     int _modules = 0;
-    QByteArray _dark;  // one byte per module, row by row
+    QByteArray _dark; // one byte per module, row by row
 };
 
 // The copy buttons confirm briefly beside themselves.

@@ -39,10 +39,13 @@ QIcon eyeIcon(const QColor& colour, bool struck) {
     return QIcon(pixmap);
 }
 
-qsizetype lengthAsTyped(const QString& text) { return text.toUcs4().size(); }
+qsizetype lengthAsTyped(const QString& text) {
+    return text.toUcs4().size();
+}
 } // namespace
 
-TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("signInScreen"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +62,8 @@ TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent) : TabroCont
     _login->setObjectName(QStringLiteral("login"));
     _login->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     connect(_login, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const TabroEditValue shown = TabroPhoneFormatter().formatEditUpdate({}, {text, _login->cursorPosition()});
+        const TabroEditValue shown =
+            TabroPhoneFormatter().formatEditUpdate({}, {text, _login->cursorPosition()});
         if (shown.text != text) {
             _login->setText(shown.text);
             _login->setCursorPosition(shown.cursor);
@@ -232,7 +236,8 @@ void TabroSignInScreen::applyReply(const TabroSignInReply& reply) {
 void TabroSignInScreen::back() {
     _step = Step::password;
     _failure.reset();
-    for (QLineEdit* field : {_password, _newPassword, _repeat, _newCode, _codeField->input(), _enrolCodeField->input()})
+    for (QLineEdit* field :
+         {_password, _newPassword, _repeat, _newCode, _codeField->input(), _enrolCodeField->input()})
         field->clear();
     rebuild();
     _password->setFocus(Qt::OtherFocusReason);
@@ -304,7 +309,8 @@ QLabel* TabroSignInScreen::networkLine(QWidget* parent, const std::optional<QStr
     return line;
 }
 
-void TabroSignInScreen::addTitle(QVBoxLayout* col, QWidget* parent, const QString& title, const QString& text) const {
+void TabroSignInScreen::addTitle(QVBoxLayout* col, QWidget* parent, const QString& title,
+                                 const QString& text) const {
     auto* head = tabroMakeLabel(parent, title);
     head->setObjectName(QStringLiteral("stepTitle"));
     tabroStyleLabel(head, 24, 700, theme().neutrals.text);
@@ -361,7 +367,8 @@ void TabroSignInScreen::rebuild() {
     const TabroTheme& t = theme();
     const bool busy = busyNow();
     QWidget* focused = QApplication::focusWidget();
-    const QList<QWidget*> kept{_login, _password, _newPassword, _repeat, _newCode, _codeField, _enrolCodeField};
+    const QList<QWidget*> kept{_login,   _password,  _newPassword,   _repeat,
+                               _newCode, _codeField, _enrolCodeField};
     for (QWidget* w : kept) {
         w->hide();
         w->setParent(this);
@@ -428,7 +435,8 @@ void TabroSignInScreen::rebuild() {
             place(hint);
         }
         addProblem(col, content, bannerFailure,
-                   _failure && _failure->retry && !busy ? std::function<void()>([this] { submit(); }) : nullptr);
+                   _failure && _failure->retry && !busy ? std::function<void()>([this] { submit(); })
+                                                        : nullptr);
         mainButton(busy ? s.signingIn() : s.signIn(), u"signIn"_qs, [this] { submit(); });
         col->addSpacing(8);
         place(new TabroQuietLink(s.forgotPassword(),
@@ -446,7 +454,8 @@ void TabroSignInScreen::rebuild() {
         break;
     case Step::choose: {
         addTitle(col, content, s.chooseNetworkTitle(), s.chooseNetworkText());
-        const QList<TabroLoginNetwork> networks = _chooseReply ? _chooseReply->networks : QList<TabroLoginNetwork>();
+        const QList<TabroLoginNetwork> networks =
+            _chooseReply ? _chooseReply->networks : QList<TabroLoginNetwork>();
         for (int i = 0; i < networks.size(); ++i) {
             const TabroLoginNetwork& network = networks.at(i);
             auto* inner = new QWidget;
@@ -477,7 +486,8 @@ void TabroSignInScreen::rebuild() {
                 col->addSpacing(8);
             place(tile);
         }
-        addProblem(col, content, _failure ? std::optional<QString>(_failure->message) : std::nullopt, nullptr);
+        addProblem(col, content, _failure ? std::optional<QString>(_failure->message) : std::nullopt,
+                   nullptr);
         col->addSpacing(20);
         place(backButton(content));
         break;
@@ -521,7 +531,9 @@ void TabroSignInScreen::rebuild() {
         p.error = fieldFailure;
         if (_enrolReply) {
             auto confirm = _enrolReply->confirm;
-            p.onCode = [this, confirm](const QString& code) { attempt([confirm, code] { return confirm(code); }); };
+            p.onCode = [this, confirm](const QString& code) {
+                attempt([confirm, code] { return confirm(code); });
+            };
         }
         _enrolCodeField->setParams(p);
         place(_enrolCodeField);
@@ -543,16 +555,18 @@ void TabroSignInScreen::rebuild() {
         break;
     }
     case Step::newPassword: {
-        if (QLabel* line = networkLine(content, _newPasswordReply ? _newPasswordReply->networkName : std::nullopt)) {
+        if (QLabel* line =
+                networkLine(content, _newPasswordReply ? _newPasswordReply->networkName : std::nullopt)) {
             place(line);
             col->addSpacing(8);
         }
         addTitle(col, content, s.newPasswordTitle(), s.newPasswordText());
         place(new TabroFieldLabel(s.newPasswordLabel(), content));
         place(_newPassword);
-        place(errorLabel(content, u"newPassword"_qs, _fieldErrors.value(u"newPassword"_qs, {}).isEmpty()
-                                                      ? std::nullopt
-                                                      : std::optional<QString>(_fieldErrors.value(u"newPassword"_qs)),
+        place(errorLabel(content, u"newPassword"_qs,
+                         _fieldErrors.value(u"newPassword"_qs, {}).isEmpty()
+                             ? std::nullopt
+                             : std::optional<QString>(_fieldErrors.value(u"newPassword"_qs)),
                          3));
         auto* rules = tabroMakeLabel(content, s.newPasswordRules());
         rules->setObjectName(QStringLiteral("newPasswordRules"));
@@ -572,7 +586,8 @@ void TabroSignInScreen::rebuild() {
                 place(errorLabel(content, u"code"_qs, _fieldErrors.value(u"code"_qs), 3));
         }
         addProblem(col, content, _newPasswordProblem ? _newPasswordProblem : bannerFailure, nullptr);
-        mainButton(busy ? s.signingIn() : s.newPasswordSave(), u"newPasswordSave"_qs, [this] { savePassword(); });
+        mainButton(busy ? s.signingIn() : s.newPasswordSave(), u"newPasswordSave"_qs,
+                   [this] { savePassword(); });
         col->addSpacing(12);
         place(backButton(content));
         break;
@@ -585,7 +600,8 @@ void TabroSignInScreen::rebuild() {
         _focusNewPassword = false;
         if (tabroHasHardKeyboard())
             _newPassword->setFocus(Qt::OtherFocusReason);
-    } else if (_step == Step::newPassword && _codeNeeded && _fieldErrors.contains(u"code"_qs) && !_newCode->hasFocus()) {
+    } else if (_step == Step::newPassword && _codeNeeded && _fieldErrors.contains(u"code"_qs) &&
+               !_newCode->hasFocus()) {
         _newCode->setFocus(Qt::OtherFocusReason);
     } else if (focused && kept.contains(focused) && focused->isVisibleTo(this)) {
         focused->setFocus(Qt::OtherFocusReason);

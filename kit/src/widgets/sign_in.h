@@ -25,13 +25,13 @@ public:
     struct Params {
         OvelkaApp app = OvelkaApp::business;
         QString title = QStringLiteral("Ovelka Zorizezo");
-        QString subtitle{};  // under the logo when no network is known
+        QString subtitle{}; // under the logo when no network is known
         std::function<TabroReplyTask(QString login, QString password)> signIn{};
         std::optional<NetworkLink> link{};
-        std::function<void()> onSettings{};  // reached only by the five taps on the logo
+        std::function<void()> onSettings{}; // reached only by the five taps on the logo
         TabroLanguage* language = nullptr;
-        bool busy = false;                // from outside: a remembered session is being resumed
-        std::optional<bool> remember{};   // none hides the tick
+        bool busy = false;              // from outside: a remembered session is being resumed
+        std::optional<bool> remember{}; // none hides the tick
         std::function<void(bool)> onRemember{};
         TabroTapClock clock{};
     };
@@ -76,7 +76,8 @@ private:
     QWidget* header(QWidget* parent) const;
     QLabel* networkLine(QWidget* parent, const std::optional<QString>& name) const;
     void addTitle(class QVBoxLayout* col, QWidget* parent, const QString& title, const QString& text) const;
-    QLabel* errorLabel(QWidget* parent, const QString& key, const std::optional<QString>& text, int lines) const;
+    QLabel* errorLabel(QWidget* parent, const QString& key, const std::optional<QString>& text,
+                       int lines) const;
     void addProblem(class QVBoxLayout* col, QWidget* parent, const std::optional<QString>& message,
                     std::function<void()> retry) const;
     QWidget* backButton(QWidget* parent);

@@ -144,9 +144,9 @@ TabroReplyTask enrolStart(TabroSignInSteps steps, QString challenge, std::option
     reply.setup = co_await std::move(task);
     reply.networkName = networkName;
     reply.confirm = [steps, challenge, networkName](QString code) {
-        return guardedRun(
-            [steps, challenge, code, networkName] { return enrolConfirm(steps, challenge, code, networkName); },
-            networkName, steps);
+        return guardedRun([steps, challenge, code,
+                           networkName] { return enrolConfirm(steps, challenge, code, networkName); },
+                          networkName, steps);
     };
     co_return TabroSignInReply{reply};
 }
@@ -215,8 +215,8 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
         }
         if (error)
             co_return TabroSignInReply{failureOf(steps, error)};
-        auto task = tabroSignIn([codeStep] { return askForCode(&codeStep); }, codeAsked, nameOf(codeStep.network),
-                                steps);
+        auto task = tabroSignIn([codeStep] { return askForCode(&codeStep); }, codeAsked,
+                                nameOf(codeStep.network), steps);
         co_return co_await std::move(task);
     }
     const TabroPhoneChoice choice = std::get<TabroPhoneChoice>(step);
@@ -252,13 +252,14 @@ TabroReplyTask tabroSignIn(std::function<QCoro::Task<void>()> signInAction, Tabr
         TabroSignInCode reply;
         reply.networkName = networkName;
         reply.submit = [steps, challenge, networkName](QString typed) {
-            return guardedRun([steps, challenge, typed] { return sendCode(steps, challenge, typed); }, networkName,
-                              steps);
+            return guardedRun([steps, challenge, typed] { return sendCode(steps, challenge, typed); },
+                              networkName, steps);
         };
         co_return TabroSignInReply{reply};
     }
-    auto task = guardedRun([steps, challenge, networkName] { return enrolStart(steps, challenge, networkName); },
-                           networkName, steps);
+    auto task =
+        guardedRun([steps, challenge, networkName] { return enrolStart(steps, challenge, networkName); },
+                   networkName, steps);
     co_return co_await std::move(task);
 }
 

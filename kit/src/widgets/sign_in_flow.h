@@ -23,9 +23,9 @@ using TabroReplyTask = QCoro::Task<std::optional<TabroSignInReply>>;
 
 struct TabroSignInFailed {
     QString message;
-    bool field = false;    // shown under the entry field: wrong credentials or a wrong code
-    bool retry = false;    // the banner offers to try the same sign-in again
-    bool restart = false;  // back to the first step
+    bool field = false;   // shown under the entry field: wrong credentials or a wrong code
+    bool retry = false;   // the banner offers to try the same sign-in again
+    bool restart = false; // back to the first step
 };
 
 struct TabroSignInChoose {
@@ -50,27 +50,28 @@ struct TabroSignInBackupCodes {
 };
 
 struct TabroNewPasswordProblem {
-    QMap<QString, QString> fieldErrors;  // keys as the server names the fields
+    QMap<QString, QString> fieldErrors; // keys as the server names the fields
     std::optional<QString> message;
 };
 
 struct TabroSignInNewPassword {
-    std::function<QCoro::Task<std::optional<TabroNewPasswordProblem>>(QString password, std::optional<QString> code)>
+    std::function<QCoro::Task<std::optional<TabroNewPasswordProblem>>(QString password,
+                                                                      std::optional<QString> code)>
         save;
-    bool withCode = false;  // the change must carry a fresh authenticator code
+    bool withCode = false; // the change must carry a fresh authenticator code
     std::optional<QString> networkName;
 };
 
 struct TabroSignInReply {
-    std::variant<TabroSignInFailed, TabroSignInChoose, TabroSignInCode, TabroSignInEnrol, TabroSignInBackupCodes,
-                 TabroSignInNewPassword, TabroNewPasswordProblem>
+    std::variant<TabroSignInFailed, TabroSignInChoose, TabroSignInCode, TabroSignInEnrol,
+                 TabroSignInBackupCodes, TabroSignInNewPassword, TabroNewPasswordProblem>
         kind;
     template <typename T> const T* as() const { return std::get_if<T>(&kind); }
 };
 
 // A server refusal as the flow needs it; the app reads it from its own error type.
 struct TabroServerRefusal {
-    QString code;  // "VALIDATION_FAILED", ...
+    QString code; // "VALIDATION_FAILED", ...
     QJsonObject details;
 };
 

@@ -29,7 +29,8 @@ public:
         col->addWidget(new TabroFieldLabel(s.newPin()));
         _pin = input(QStringLiteral("newPin"), true);
         _pin->setMaxLength(6);
-        _pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), _pin));
+        _pin->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), _pin));
         _pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData);
         col->addWidget(_pin);
         auto* rule = tabroMakeLabel(body, s.pinRule());
@@ -168,29 +169,31 @@ private:
         showProblem();
         QPointer<TillPinSheet> self(this);
         const TabroPinSave call = _save;
-        spawn([self, call, pin, password, code]() -> QCoro::Task<void> {
-            std::optional<TabroPinSaveProblem> problem;
-            try {
-                problem = co_await call(pin, password, code);
-            } catch (...) {
-                if (self)
-                    self->_busy = false;
-                if (self)
-                    self->showProblem();
-                throw;
-            }
-            if (!self || !self->_route || self->_route->isClosed())
-                co_return;
-            if (!problem) {
-                self->_route->pop(true);
-                co_return;
-            }
-            self->_busy = false;
-            self->_problem = problem;
-            if (problem->field == QStringLiteral("code"))
-                self->_codeBlock->show();
-            self->showProblem();
-        }, QStringLiteral("till PIN save"));
+        spawn(
+            [self, call, pin, password, code]() -> QCoro::Task<void> {
+                std::optional<TabroPinSaveProblem> problem;
+                try {
+                    problem = co_await call(pin, password, code);
+                } catch (...) {
+                    if (self)
+                        self->_busy = false;
+                    if (self)
+                        self->showProblem();
+                    throw;
+                }
+                if (!self || !self->_route || self->_route->isClosed())
+                    co_return;
+                if (!problem) {
+                    self->_route->pop(true);
+                    co_return;
+                }
+                self->_busy = false;
+                self->_problem = problem;
+                if (problem->field == QStringLiteral("code"))
+                    self->_codeBlock->show();
+                self->showProblem();
+            },
+            QStringLiteral("till PIN save"));
     }
 
     QPointer<TabroRoute> _route;

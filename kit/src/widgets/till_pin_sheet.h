@@ -13,7 +13,7 @@ class QWidget;
 
 struct TabroPinSaveProblem {
     QString message;
-    std::optional<QString> field;  // "pin", "password", "code"; none for the whole form
+    std::optional<QString> field; // "pin", "password", "code"; none for the whole form
 };
 
 // Gives none when the PIN was saved.

@@ -44,7 +44,9 @@ struct Saver {
     }
 };
 
-QAbstractButton* face(QWidget* screen, const QString& key) { return screen->findChild<TabroButton*>(key)->face(); }
+QAbstractButton* face(QWidget* screen, const QString& key) {
+    return screen->findChild<TabroButton*>(key)->face();
+}
 } // namespace
 
 class ConnectionSettingsTest : public QObject {
@@ -54,16 +56,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("shown");
         QTest::newRow("branch computer") << u"http://192.168.1.5:3000/api/v1"_qs << u"192.168.1.5"_qs;
-        QTest::newRow("branch computer, other port") << u"http://192.168.1.5:8080/api/v1"_qs << u"192.168.1.5:8080"_qs;
+        QTest::newRow("branch computer, other port")
+            << u"http://192.168.1.5:8080/api/v1"_qs << u"192.168.1.5:8080"_qs;
         QTest::newRow("public https") << u"https://doner.example.kz/api/v1"_qs << u"doner.example.kz"_qs;
         QTest::newRow("local https") << u"https://192.168.1.5/api/v1"_qs << u"https://192.168.1.5"_qs;
         QTest::newRow("public http") << u"http://doner.example.kz/api/v1"_qs << u"http://doner.example.kz"_qs;
-        QTest::newRow("https on 3000") << u"https://doner.example.kz:3000/api/v1"_qs << u"doner.example.kz:3000"_qs;
+        QTest::newRow("https on 3000")
+            << u"https://doner.example.kz:3000/api/v1"_qs << u"doner.example.kz:3000"_qs;
         QTest::newRow("localhost") << u"http://localhost:3000/api/v1"_qs << u"localhost"_qs;
         QTest::newRow("name without dot") << u"http://kassa:3000/"_qs << u"kassa"_qs;
         QTest::newRow(".lan") << u"http://till.lan:3000"_qs << u"till.lan"_qs;
         QTest::newRow("172.16-31") << u"http://172.20.0.4:3000/api/v1"_qs << u"172.20.0.4"_qs;
-        QTest::newRow("172.32 is public") << u"http://172.32.0.4:3000/api/v1"_qs << u"http://172.32.0.4:3000"_qs;
+        QTest::newRow("172.32 is public")
+            << u"http://172.32.0.4:3000/api/v1"_qs << u"http://172.32.0.4:3000"_qs;
         QTest::newRow("100.64 carrier range") << u"http://100.64.1.1:3000/api/v1"_qs << u"100.64.1.1"_qs;
         QTest::newRow("IPv6") << u"http://[fe80::1]:3000/api/v1"_qs << u"[fe80::1]"_qs;
         QTest::newRow("other path") << u"https://doner.example.kz/api/v2"_qs << u"doner.example.kz/api/v2"_qs;
@@ -82,8 +87,8 @@ private Q_SLOTS:
         window.show();
         Saver saver;
         saver.gate = std::make_shared<Gate>();
-        TabroConnectionSettingsScreen* screen =
-            showTabroConnectionSettings(&window, u"http://192.168.1.5:3000/api/v1"_qs, nullptr, saver.callback());
+        TabroConnectionSettingsScreen* screen = showTabroConnectionSettings(
+            &window, u"http://192.168.1.5:3000/api/v1"_qs, nullptr, saver.callback());
         auto result = tabroConnectionSettingsResult(screen);
         QCOMPARE(screen->geometry(), window.rect());
         QLineEdit* field = screen->findChild<QLineEdit*>(u"serverUrl"_qs);
@@ -147,7 +152,8 @@ private Q_SLOTS:
 
     void textsFollowTheLanguage() {
         Saver saver;
-        TabroConnectionSettingsScreen screen({OvelkaApp::business, u"Ovelka Zorizezo"_qs, QString(), saver.callback(), nullptr});
+        TabroConnectionSettingsScreen screen(
+            {OvelkaApp::business, u"Ovelka Zorizezo"_qs, QString(), saver.callback(), nullptr});
         const TabroStrings& ru = TabroStrings::forLanguage(u"ru"_qs);
         bool found = false;
         for (QLabel* label : screen.findChildren<QLabel*>())

@@ -32,7 +32,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("opened");
         QTest::newRow("five quick") << QList<int>{0, 100, 200, 300, 400} << 1;
         QTest::newRow("four, a pause, one") << QList<int>{0, 100, 200, 300, 3500} << 0;
-        QTest::newRow("four, a pause, five") << QList<int>{0, 100, 200, 300, 3500, 3600, 3700, 3800, 3900} << 1;
+        QTest::newRow("four, a pause, five")
+            << QList<int>{0, 100, 200, 300, 3500, 3600, 3700, 3800, 3900} << 1;
         QTest::newRow("ten quick") << QList<int>{0, 50, 100, 150, 200, 250, 300, 350, 400, 450} << 2;
         QTest::newRow("first exactly 3 s before the last") << QList<int>{0, 1000, 2000, 2500, 3000} << 1;
         QTest::newRow("just over 3 s") << QList<int>{0, 1000, 2000, 2500, 3001} << 0;
@@ -42,7 +43,8 @@ private Q_SLOTS:
         QFETCH(int, opened);
         qint64 now = 0;
         int count = 0;
-        TabroFiveTaps gesture(new QWidget, [&count] { ++count; }, [&now] { return now; });
+        TabroFiveTaps gesture(
+            new QWidget, [&count] { ++count; }, [&now] { return now; });
         for (int at : taps) {
             now = qint64(at) * 1000;
             gesture.tap();
@@ -97,7 +99,8 @@ private Q_SLOTS:
 
     void quietLinkAndProblemBox() {
         int taps = 0;
-        TabroQuietLink link(u"Забыли пароль?"_qs, [&taps] { ++taps; }, true);
+        TabroQuietLink link(
+            u"Забыли пароль?"_qs, [&taps] { ++taps; }, true);
         QVERIFY(link.button()->minimumHeight() >= 44);
         QTest::mouseClick(link.button(), Qt::LeftButton);
         QCOMPARE(taps, 1);

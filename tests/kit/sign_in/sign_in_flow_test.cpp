@@ -12,8 +12,9 @@ namespace {
 using Reply = std::optional<TabroSignInReply>;
 
 Reply signIn(SignInRig& rig, const QString& login = QStringLiteral("8 (701) 234-56-78")) {
-    return awaitTask(tabroPhoneSignIn(*rig.phone, login, QStringLiteral("secret-1"), std::nullopt, std::nullopt,
-                                      TabroStrings::forLanguage(QStringLiteral("ru")), rig.steps()));
+    return awaitTask(tabroPhoneSignIn(*rig.phone, login, QStringLiteral("secret-1"), std::nullopt,
+                                      std::nullopt, TabroStrings::forLanguage(QStringLiteral("ru")),
+                                      rig.steps()));
 }
 
 template <typename T> T kindOf(const Reply& reply) {
@@ -36,13 +37,15 @@ private Q_SLOTS:
     void signedOpensTheSession() {
         SignInRig rig;
         rig.directoryNames({rig.server()});
-        rig.network.on("POST", QStringLiteral("/api/v1/auth/login"), FakeResponse::json(signedAnswer(u"tok"_qs)));
+        rig.network.on("POST", QStringLiteral("/api/v1/auth/login"),
+                       FakeResponse::json(signedAnswer(u"tok"_qs)));
         QVERIFY(!signIn(rig).has_value());
         QCOMPARE(rig.opened.size(), 1);
         QCOMPARE(rig.opened.first().server, rig.server());
         QCOMPARE(rig.opened.first().answer.value(u"accessToken").toString(), u"tok"_qs);
         // The server gets the normalised phone.
-        QCOMPARE(rig.network.requests().first().json().toObject().value(u"login").toString(), u"+77012345678"_qs);
+        QCOMPARE(rig.network.requests().first().json().toObject().value(u"login").toString(),
+                 u"+77012345678"_qs);
     }
 
     void failuresCarryFieldAndRetry() {
@@ -60,8 +63,10 @@ private Q_SLOTS:
         {
             // No internet: directory and probe both refuse the connection.
             SignInRig rig;
-            rig.directory = std::make_unique<NetworkDirectory>(closedUrl(u"/api/v1"_qs), closedUrl(u"/generate_204"_qs));
-            rig.phone = std::make_unique<TabroPhoneSignIn>(*rig.directory, [] { return TabroHeaders{}; }, &rig.client);
+            rig.directory =
+                std::make_unique<NetworkDirectory>(closedUrl(u"/api/v1"_qs), closedUrl(u"/generate_204"_qs));
+            rig.phone = std::make_unique<TabroPhoneSignIn>(
+                *rig.directory, [] { return TabroHeaders{}; }, &rig.client);
             const auto failed = kindOf<TabroSignInFailed>(signIn(rig));
             QCOMPARE(failed.message, TabroStrings::forLanguage(u"ru"_qs).directoryUnavailable());
             QVERIFY(failed.retry);
@@ -80,7 +85,8 @@ private Q_SLOTS:
         SignInRig rig;
         rig.directoryNames({rig.server()});
         rig.network.on("POST", QStringLiteral("/api/v1/auth/login"),
-                       FakeResponse::json(signedAnswer(u"tok"_qs, QJsonObject{{u"id"_qs, u"n1"_qs}, {u"name"_qs, u"Донер"_qs}})));
+                       FakeResponse::json(signedAnswer(
+                           u"tok"_qs, QJsonObject{{u"id"_qs, u"n1"_qs}, {u"name"_qs, u"Донер"_qs}})));
         rig.onOpen = [](const TabroPhoneSigned&) {
             throw TestRefusal(u"FORBIDDEN"_qs, rule(u"PASSWORD_CHANGE_REQUIRED"_qs));
         };
@@ -90,13 +96,13 @@ private Q_SLOTS:
 
         // Two reasons for one field join with ". ".
         rig.onSetPassword = [](const QString&, const std::optional<QString>&) {
-            throw TestRefusal(
-                u"VALIDATION_FAILED"_qs,
-                validationDetails(QJsonArray{
-                    QJsonObject{{u"field"_qs, u"newPassword"_qs},
-                                {u"reasons"_qs, QJsonArray{QJsonObject{{u"message"_qs, u"Слишком простой"_qs}},
-                                                           QJsonObject{{u"message"_qs, u"Был раньше"_qs}}}}},
-                    QJsonObject{{u"field"_qs, u"other"_qs}}, 7}));
+            throw TestRefusal(u"VALIDATION_FAILED"_qs,
+                              validationDetails(QJsonArray{
+                                  QJsonObject{{u"field"_qs, u"newPassword"_qs},
+                                              {u"reasons"_qs,
+                                               QJsonArray{QJsonObject{{u"message"_qs, u"Слишком простой"_qs}},
+                                                          QJsonObject{{u"message"_qs, u"Был раньше"_qs}}}}},
+                                  QJsonObject{{u"field"_qs, u"other"_qs}}, 7}));
         };
         auto problem = awaitTask(reply.save(u"new-password-1"_qs, std::nullopt));
         QVERIFY(problem.has_value());
@@ -147,8 +153,9 @@ private Q_SLOTS:
     void enrolToBackupCodesAndFailedEnd() {
         SignInRig rig;
         rig.directoryNames({rig.server()});
-        rig.network.on("POST", QStringLiteral("/api/v1/auth/login"),
-                       refusal(401, u"SECOND_FACTOR_REQUIRED"_qs, {{u"challenge"_qs, u"ch-2"_qs}, {u"enrol"_qs, true}}));
+        rig.network.on(
+            "POST", QStringLiteral("/api/v1/auth/login"),
+            refusal(401, u"SECOND_FACTOR_REQUIRED"_qs, {{u"challenge"_qs, u"ch-2"_qs}, {u"enrol"_qs, true}}));
         const auto enrol = kindOf<TabroSignInEnrol>(signIn(rig));
         QVERIFY(enrol.setup.otpauthUri.contains(u"ch-2"));
         QVERIFY(kindOf<TabroSignInFailed>(awaitTask(enrol.confirm(u"000000"_qs))).field);
@@ -171,14 +178,17 @@ private Q_SLOTS:
         const QString secondUrl = second.url(u"/api/v1"_qs);
         rig.directoryNames({rig.server(), secondUrl});
         rig.network.on("POST", QStringLiteral("/api/v1/auth/login"),
-                       FakeResponse::json(signedAnswer(u"tok-a"_qs, QJsonObject{{u"id"_qs, u"a"_qs}, {u"name"_qs, u"Альфа"_qs}})));
+                       FakeResponse::json(signedAnswer(
+                           u"tok-a"_qs, QJsonObject{{u"id"_qs, u"a"_qs}, {u"name"_qs, u"Альфа"_qs}})));
         // The second server holds two networks and asks which.
         second.on("POST", QStringLiteral("/api/v1/auth/login"), [](const FakeRequest& request) {
             if (request.json().toObject().contains(u"networkId"))
                 return refusal(401, u"SECOND_FACTOR_REQUIRED"_qs,
-                               {{u"challenge"_qs, u"ch-b"_qs}, {u"network"_qs, QJsonObject{{u"id"_qs, u"b"_qs}, {u"name"_qs, u"Бета"_qs}}}});
-            return refusal(409, u"NETWORK_CHOICE_REQUIRED"_qs,
-                           {{u"networks"_qs, QJsonArray{QJsonObject{{u"id"_qs, u"b"_qs}, {u"name"_qs, u"Бета"_qs}}}}});
+                               {{u"challenge"_qs, u"ch-b"_qs},
+                                {u"network"_qs, QJsonObject{{u"id"_qs, u"b"_qs}, {u"name"_qs, u"Бета"_qs}}}});
+            return refusal(
+                409, u"NETWORK_CHOICE_REQUIRED"_qs,
+                {{u"networks"_qs, QJsonArray{QJsonObject{{u"id"_qs, u"b"_qs}, {u"name"_qs, u"Бета"_qs}}}}});
         });
         const auto choose = kindOf<TabroSignInChoose>(signIn(rig));
         QCOMPARE(choose.networks.size(), 2);
@@ -196,7 +206,8 @@ private Q_SLOTS:
     }
 
     void mustChangePasswordTest() {
-        QVERIFY(tabroMustChangePassword(TabroServerRefusal{u"FORBIDDEN"_qs, rule(u"PASSWORD_CHANGE_REQUIRED"_qs)}));
+        QVERIFY(tabroMustChangePassword(
+            TabroServerRefusal{u"FORBIDDEN"_qs, rule(u"PASSWORD_CHANGE_REQUIRED"_qs)}));
         QVERIFY(!tabroMustChangePassword(TabroServerRefusal{u"FORBIDDEN"_qs, rule(u"ACCOUNT_LOCKED"_qs)}));
         QVERIFY(!tabroMustChangePassword(std::nullopt));
     }

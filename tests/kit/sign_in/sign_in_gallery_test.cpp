@@ -45,9 +45,11 @@ TabroSignInReply stepReply(TabroSignInScreen::Step step) {
     case TabroSignInScreen::Step::code:
         return {TabroSignInCode{[](QString) -> TabroReplyTask { co_return std::nullopt; }, network}};
     case TabroSignInScreen::Step::enrol:
-        return {TabroSignInEnrol{{u"otpauth://totp/Ovelka:%2B77012345678?secret=JBSWY3DPEHPK3PXP&issuer=Ovelka"_qs,
-                                  u"JBSW Y3DP EHPK 3PXP"_qs, u"+7 701 234 56 78"_qs},
-                                 [](QString) -> TabroReplyTask { co_return std::nullopt; }, network}};
+        return {TabroSignInEnrol{
+            {u"otpauth://totp/Ovelka:%2B77012345678?secret=JBSWY3DPEHPK3PXP&issuer=Ovelka"_qs,
+             u"JBSW Y3DP EHPK 3PXP"_qs, u"+7 701 234 56 78"_qs},
+            [](QString) -> TabroReplyTask { co_return std::nullopt; },
+            network}};
     case TabroSignInScreen::Step::codes:
         return {TabroSignInBackupCodes{{u"K7QF-2M9D"_qs, u"P3XA-8VTR"_qs, u"ZW4N-6HJC"_qs, u"B9LE-1SQU"_qs,
                                         u"M2RT-5KPY"_qs, u"T8GD-3WNF"_qs, u"H6VC-7XQA"_qs, u"Y1PS-4ZME"_qs},
@@ -55,8 +57,9 @@ TabroSignInReply stepReply(TabroSignInScreen::Step step) {
     case TabroSignInScreen::Step::newPassword:
         return {TabroNewPasswordProblem{{{u"newPassword"_qs, u"Пароль слишком простой"_qs}}, std::nullopt}};
     default:
-        return {TabroSignInFailed{u"Не получилось связаться с Ovelka. Проверьте интернет и попробуйте ещё раз, или обратитесь в поддержку"_qs,
-                                  false, true, false}};
+        return {TabroSignInFailed{
+            u"Не получилось связаться с Ovelka. Проверьте интернет и попробуйте ещё раз, или обратитесь в поддержку"_qs,
+            false, true, false}};
     }
 }
 } // namespace
@@ -68,7 +71,8 @@ private Q_SLOTS:
     void initTestCase() { TabroMotion::setReduced(true); }
     void cleanupTestCase() {
         TabroMotion::setReduced(false);
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()), tabroTheme(BrandPalette::tabro()));
+        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
+                        tabroTheme(BrandPalette::tabro()));
     }
 
     void screenshots_data() {
@@ -80,14 +84,18 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         auto* app = static_cast<QApplication*>(QCoreApplication::instance());
         tabroApplyTheme(*app, tabroTheme(BrandPalette::compute(QColor(u"#E11D48"_qs)),
-                                         dark ? TabroBrightness::dark : TabroBrightness::light, TabroDensity::mouse));
+                                         dark ? TabroBrightness::dark : TabroBrightness::light,
+                                         TabroDensity::mouse));
         const QString suffix = dark ? u"_dark.png"_qs : u"_light.png"_qs;
         MemoryStore store;
         TabroLanguage language(u"ru"_qs, false, store);
         const QList<std::pair<TabroSignInScreen::Step, QString>> steps{
-            {TabroSignInScreen::Step::password, u"password"_qs}, {TabroSignInScreen::Step::choose, u"choose"_qs},
-            {TabroSignInScreen::Step::code, u"code"_qs},         {TabroSignInScreen::Step::enrol, u"enrol"_qs},
-            {TabroSignInScreen::Step::codes, u"codes"_qs},       {TabroSignInScreen::Step::newPassword, u"new_password"_qs},
+            {TabroSignInScreen::Step::password, u"password"_qs},
+            {TabroSignInScreen::Step::choose, u"choose"_qs},
+            {TabroSignInScreen::Step::code, u"code"_qs},
+            {TabroSignInScreen::Step::enrol, u"enrol"_qs},
+            {TabroSignInScreen::Step::codes, u"codes"_qs},
+            {TabroSignInScreen::Step::newPassword, u"new_password"_qs},
             {TabroSignInScreen::Step::forgot, u"forgot"_qs}};
         for (const auto& [step, name] : steps) {
             TabroSignInScreen::Params p;
@@ -106,7 +114,9 @@ private Q_SLOTS:
                 p.link = link;
             }
             TabroSignInScreen screen(p);
-            screen.resize(520, step == TabroSignInScreen::Step::enrol || step == TabroSignInScreen::Step::codes ? 1000 : 820);
+            screen.resize(
+                520, step == TabroSignInScreen::Step::enrol || step == TabroSignInScreen::Step::codes ? 1000
+                                                                                                      : 820);
             screen.show();
             QVERIFY(QTest::qWaitForWindowExposed(&screen));
             screen.loginField()->setText(u"+7 701 234 56 78"_qs);

@@ -25,7 +25,9 @@
 #include <memory>
 
 namespace {
-const TabroStrings& ru() { return TabroStrings::forLanguage(QStringLiteral("ru")); }
+const TabroStrings& ru() {
+    return TabroStrings::forLanguage(QStringLiteral("ru"));
+}
 
 // Holds replies back until the test opens it.
 class Gate : public QObject {
@@ -40,7 +42,7 @@ Q_SIGNALS:
 struct Script {
     QList<std::optional<TabroSignInReply>> replies;
     QList<QPair<QString, QString>> calls;
-    bool hold = false;  // keep each reply back until the gate opens
+    bool hold = false; // keep each reply back until the gate opens
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 
     std::function<TabroReplyTask(QString, QString)> signIn() {
@@ -63,7 +65,8 @@ struct Screen {
     int settingsOpened = 0;
     qint64 now = 1'000'000'000;
 
-    explicit Screen(std::function<TabroReplyTask(QString, QString)> signIn, std::optional<NetworkLink> link = std::nullopt,
+    explicit Screen(std::function<TabroReplyTask(QString, QString)> signIn,
+                    std::optional<NetworkLink> link = std::nullopt,
                     std::optional<bool> remember = std::nullopt) {
         TabroSignInScreen::Params p;
         p.subtitle = QStringLiteral("Вход в back office");
@@ -102,11 +105,13 @@ TabroSignInReply failed(QString message, bool field, bool retry = false, bool re
     return {TabroSignInFailed{std::move(message), field, retry, restart}};
 }
 
-TabroSignInReply newPasswordReply(QList<QPair<QString, std::optional<QString>>>* saved, bool withCode = false) {
+TabroSignInReply newPasswordReply(QList<QPair<QString, std::optional<QString>>>* saved,
+                                  bool withCode = false) {
     TabroSignInNewPassword reply;
     reply.withCode = withCode;
     reply.networkName = QStringLiteral("Донер");
-    reply.save = [saved](QString password, std::optional<QString> code) -> QCoro::Task<std::optional<TabroNewPasswordProblem>> {
+    reply.save = [saved](QString password,
+                         std::optional<QString> code) -> QCoro::Task<std::optional<TabroNewPasswordProblem>> {
         saved->append(qMakePair(password, code));
         co_return std::nullopt;
     };
@@ -124,8 +129,10 @@ private Q_SLOTS:
         rig.directoryNames({rig.server()});
         rig.network.on("POST", QStringLiteral("/api/v1/auth/login"), [](const FakeRequest& request) {
             const QJsonObject body = request.json().toObject();
-            if (body.value(u"login").toString() == u"+77012345678" && body.value(u"password").toString() == u"Parol-2024!")
-                return FakeResponse::json(signedAnswer(u"access-1"_qs, QJsonObject{{u"id"_qs, u"n1"_qs}, {u"name"_qs, u"Донер"_qs}}));
+            if (body.value(u"login").toString() == u"+77012345678" &&
+                body.value(u"password").toString() == u"Parol-2024!")
+                return FakeResponse::json(signedAnswer(
+                    u"access-1"_qs, QJsonObject{{u"id"_qs, u"n1"_qs}, {u"name"_qs, u"Донер"_qs}}));
             return FakeResponse::error(401, u"UNAUTHORIZED"_qs, u"Нет"_qs);
         });
         TabroPhoneSignIn* phone = rig.phone.get();
@@ -151,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(rig.opened.first().network->name, u"Донер"_qs);
         QTRY_VERIFY(!s.screen->busy());
         QVERIFY(!s.screen->failure());
-        QCOMPARE(rig.directoryServer.requests().last().json().toObject().value(u"phone").toString(), u"+77012345678"_qs);
+        QCOMPARE(rig.directoryServer.requests().last().json().toObject().value(u"phone").toString(),
+                 u"+77012345678"_qs);
     }
 
     void blankLoginOrPasswordSendsNothing() {
@@ -255,7 +263,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("repeatError");
         const QString p10(10, u'a'), p128(128, u'b');
         QTest::newRow("9") << QString(9, u'a') << QString(9, u'a') << ru().newPasswordLength() << QString();
-        QTest::newRow("129") << QString(129, u'a') << QString(129, u'a') << ru().newPasswordLength() << QString();
+        QTest::newRow("129") << QString(129, u'a') << QString(129, u'a') << ru().newPasswordLength()
+                             << QString();
         QTest::newRow("10") << p10 << p10 << QString() << QString();
         QTest::newRow("128") << p128 << p128 << QString() << QString();
         QTest::newRow("same as temporary, repeat differs")
@@ -295,7 +304,8 @@ private Q_SLOTS:
         Script script;
         TabroSignInNewPassword reply;
         reply.withCode = true;
-        reply.save = [](QString, std::optional<QString> code) -> QCoro::Task<std::optional<TabroNewPasswordProblem>> {
+        reply.save = [](QString,
+                        std::optional<QString> code) -> QCoro::Task<std::optional<TabroNewPasswordProblem>> {
             if (code == u"123456")
                 co_return std::nullopt;
             co_return TabroNewPasswordProblem{{{u"code"_qs, u"Неверный код"_qs}}, std::nullopt};
@@ -317,7 +327,8 @@ private Q_SLOTS:
         Script script;
         int picked = -1;
         TabroSignInChoose choose;
-        choose.networks = {TabroLoginNetwork{u"a"_qs, u"Альфа"_qs, {}, {}}, TabroLoginNetwork{u"b"_qs, u"бета"_qs, {}, {}}};
+        choose.networks = {TabroLoginNetwork{u"a"_qs, u"Альфа"_qs, {}, {}},
+                           TabroLoginNetwork{u"b"_qs, u"бета"_qs, {}, {}}};
         choose.choose = [&picked](int index) -> TabroReplyTask {
             picked = index;
             TabroSignInBackupCodes codes;
@@ -347,7 +358,8 @@ private Q_SLOTS:
 
     void fiveTapsOpenSettingsOnlyOnTheFirstStep() {
         Script script;
-        script.replies = {TabroSignInReply{TabroSignInCode{[](QString) -> TabroReplyTask { co_return std::nullopt; }, {}}}};
+        script.replies = {
+            TabroSignInReply{TabroSignInCode{[](QString) -> TabroReplyTask { co_return std::nullopt; }, {}}}};
         Screen s(script.signIn());
         QWidget* logo = s.screen->entryLayout()->fiveTaps();
         for (int i = 0; i < 5; ++i) {

@@ -24,7 +24,9 @@ struct TestRefusal : std::exception {
     const char* what() const noexcept override { return "refusal"; }
 };
 
-inline QJsonObject rule(const QString& name) { return QJsonObject{{QStringLiteral("rule"), name}}; }
+inline QJsonObject rule(const QString& name) {
+    return QJsonObject{{QStringLiteral("rule"), name}};
+}
 
 // A port nothing listens on: connections are refused at once.
 inline QString closedUrl(const QString& path) {
@@ -58,7 +60,11 @@ struct SignInRig {
         directory = std::make_unique<NetworkDirectory>(directoryServer.url(QStringLiteral("/api/v1")),
                                                        closedUrl(QStringLiteral("/generate_204")));
         phone = std::make_unique<TabroPhoneSignIn>(
-            *directory, [] { return TabroHeaders{{"X-Client", "tabro-business/0.1.0"}}; }, &client);
+            *directory,
+            [] {
+                return TabroHeaders{{"X-Client", "tabro-business/0.1.0"}};
+            },
+            &client);
     }
 
     QString server() const { return network.url(QStringLiteral("/api/v1")); }
@@ -91,8 +97,9 @@ struct SignInRig {
             co_return;
         };
         s.setupEnrol = [](QString challenge) -> QCoro::Task<TabroTotpSetup> {
-            co_return TabroTotpSetup{QStringLiteral("otpauth://totp/Ovelka:%1?secret=JBSWY3DPEHPK3PXP").arg(challenge),
-                                     QStringLiteral("JBSW Y3DP EHPK 3PXP"), QStringLiteral("+77012345678")};
+            co_return TabroTotpSetup{
+                QStringLiteral("otpauth://totp/Ovelka:%1?secret=JBSWY3DPEHPK3PXP").arg(challenge),
+                QStringLiteral("JBSW Y3DP EHPK 3PXP"), QStringLiteral("+77012345678")};
         };
         s.confirmEnrol = [](QString, QString code) -> QCoro::Task<QStringList> {
             if (code == u"000000")
@@ -134,7 +141,8 @@ struct SignInRig {
 };
 
 inline QJsonObject signedAnswer(const QString& token, std::optional<QJsonObject> network = std::nullopt) {
-    QJsonObject answer{{QStringLiteral("accessToken"), token}, {QStringLiteral("refreshToken"), QString(token + u"-r")}};
+    QJsonObject answer{{QStringLiteral("accessToken"), token},
+                       {QStringLiteral("refreshToken"), QString(token + u"-r")}};
     if (network)
         answer.insert(QStringLiteral("network"), *network);
     return answer;
@@ -144,8 +152,9 @@ inline FakeResponse refusal(int status, const QString& rule, QJsonObject extra =
     QJsonObject details = extra;
     details.insert(QStringLiteral("rule"), rule);
     return FakeResponse::json(
-        QJsonObject{{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH")},
-                                                          {QStringLiteral("message"), QStringLiteral("Нужно ещё")},
-                                                          {QStringLiteral("details"), details}}}},
+        QJsonObject{
+            {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH")},
+                                                  {QStringLiteral("message"), QStringLiteral("Нужно ещё")},
+                                                  {QStringLiteral("details"), details}}}},
         status);
 }
