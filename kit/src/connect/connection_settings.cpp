@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "connect/entry_layout.h"
+#include "i18n/tabro_language.h"
 #include "i18n/tabro_strings.h"
 #include "widgets/controls.h"
 
@@ -107,6 +108,8 @@ TabroConnectionSettingsScreen::TabroConnectionSettingsScreen(Params params, QWid
     _cancelButton = new TabroButton(cancel, content);
     col->addWidget(_cancelButton);
     _layout->setContent(content);
+    if (_params.language)
+        connect(_params.language, &TabroLanguage::changed, this, &TabroConnectionSettingsScreen::apply);
     restyle();
     apply();
 }

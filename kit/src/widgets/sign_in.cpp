@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "connect/network_mark.h"
+#include "i18n/tabro_language.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/components.h"
@@ -104,6 +105,9 @@ TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent)
     code.autofocus = false;
     _enrolCodeField = new TabroCodeField(code, this);
     _enrolCodeField->setObjectName(QStringLiteral("enrolCode"));
+    // The switch on this very screen changes the language: the texts follow at once.
+    if (_params.language)
+        connect(_params.language, &TabroLanguage::changed, this, &TabroSignInScreen::rebuild);
     rebuild();
 }
 

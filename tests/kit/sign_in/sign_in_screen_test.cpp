@@ -400,6 +400,19 @@ private Q_SLOTS:
         QCOMPARE(reveal->toolTip(), ru().hidePassword());
     }
 
+    void languageSwitchReTextsTheScreen() {
+        Script script;
+        Screen s(script.signIn());
+        s.screen->loginField()->setText(u"+77012345678"_qs);
+        QTest::mouseClick(s.find<QPushButton>(u"language.kk"_qs), Qt::LeftButton);
+        QTRY_COMPARE(s.language.value(), u"kk"_qs);
+        const TabroStrings& kk = TabroStrings::forLanguage(u"kk"_qs);
+        QCOMPARE(s.button(u"signIn"_qs)->params().label, kk.signIn());
+        QCOMPARE(s.screen->loginField()->text(), u"+77012345678"_qs);
+        awaitTask(s.language.choose(u"ru"_qs));
+        QCOMPARE(s.button(u"signIn"_qs)->params().label, ru().signIn());
+    }
+
     // The screen closes while a reply is awaited: the reply is dropped (checked under ASan).
     void replyAfterTheScreenClosedIsDropped() {
         Script script;
