@@ -180,6 +180,7 @@ QString TabroStrings::pinSaved() const { return QStringLiteral("PIN сохран
 QString TabroStrings::hiddenSection() const { return QStringLiteral("скрыт"); }
 QString TabroStrings::appWord() const { return QStringLiteral("Бизнес"); }
 QString TabroStrings::phoneHint() const { return QStringLiteral("+7 701 234 56 78"); }
+QString TabroStrings::serverAddress() const { return QStringLiteral("Адрес сервера"); }
 
 const std::vector<TabroStrings::FixedText>& TabroStrings::fixedTexts() {
     static const std::vector<FixedText> all = {
@@ -323,7 +324,8 @@ const std::vector<TabroStrings::FixedText>& TabroStrings::fixedTexts() {
         {"pinSaved", &TabroStrings::pinSaved, false},
         {"hiddenSection", &TabroStrings::hiddenSection, false},
         {"appWord", &TabroStrings::appWord, true},
-        {"phoneHint", &TabroStrings::phoneHint, true}
+        {"phoneHint", &TabroStrings::phoneHint, true},
+        {"serverAddress", &TabroStrings::serverAddress, false}
     };
     return all;
 }

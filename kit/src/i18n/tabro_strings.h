@@ -164,6 +164,7 @@ public:
     virtual QString hiddenSection() const;
     virtual QString appWord() const;
     virtual QString phoneHint() const;
+    virtual QString serverAddress() const;
 
     // Texts with parameters.
     virtual QString network(const QString& name) const;

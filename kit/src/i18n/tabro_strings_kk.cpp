@@ -128,6 +128,7 @@ QString TabroStringsKk::password() const { return QStringLiteral("Құпиясө
 QString TabroStringsKk::showPassword() const { return QStringLiteral("Құпиясөзді көрсету"); }
 QString TabroStringsKk::hidePassword() const { return QStringLiteral("Құпиясөзді жасыру"); }
 QString TabroStringsKk::signingIn() const { return QStringLiteral("Кіріп жатырмыз…"); }
+QString TabroStringsKk::serverAddress() const { return QStringLiteral("Сервер мекенжайы"); }
 QString TabroStringsKk::networkLogo() const { return QStringLiteral("Желі логотипі"); }
 QString TabroStringsKk::secondFactor() const { return QStringLiteral("Қосымшадағы кодпен кіру"); }
 QString TabroStringsKk::enrolTitle() const { return QStringLiteral("Аутентификатор қосымшасын қосыңыз"); }

@@ -131,6 +131,7 @@ public:
     QString showPassword() const override;
     QString hidePassword() const override;
     QString signingIn() const override;
+    QString serverAddress() const override;
     QString networkLogo() const override;
     QString secondFactor() const override;
     QString enrolTitle() const override;
