@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <vector>
+
 TabroUpdateOptions releasedUpdateOptions() {
     TabroUpdateOptions options;
     const QString named = qEnvironmentVariable(kUpdateManifestVariable).trimmed();
@@ -35,9 +37,21 @@ BusinessRoot::BusinessRoot(BusinessStartOptions options, QWidget* parent)
 }
 
 BusinessRoot::~BusinessRoot() {
-    // The view first: it looks at the central state and the updater until it is gone; the
-    // updater next, as its check goes through the central state's client.
+    // The view first: it looks at the central state and the updater until it is gone.
     delete _app;
+    if (_update && _update->busy()) {
+        // The program is ending with an update check in flight (it runs from the first frame
+        // on). Its waits cannot be cut short, and freeing what they wait on would strand them:
+        // the updater and the client it asks stay, as everything built at start does, until
+        // the process ends.
+        _update->dispose();
+        static auto* const lasting = new std::vector<std::unique_ptr<QObject>>;
+        lasting->emplace_back(_update.release());
+        lasting->emplace_back(_controller);
+        lasting->emplace_back(_themeController);
+        return;
+    }
+    // The updater before the central state: its check goes through the central state's client.
     _update.reset();
     delete _controller;
     delete _themeController;

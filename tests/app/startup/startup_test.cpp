@@ -55,7 +55,8 @@ struct Start {
     std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
 
-    explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"))
+    explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"),
+                   bool settle = true)
         : store(std::move(preferences)) {
         TabroUpdateOptions update;
         // Not https: the manifest is never fetched here.
@@ -70,7 +71,7 @@ struct Start {
         root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update});
         awaitTask(root->start());
         // The first update check runs on after the start; nothing is left in flight at the end.
-        if (!QTest::qWaitFor([armed] { return *armed >= 0; }))
+        if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }))
             qWarning("the first update check did not end");
     }
     BusinessController& controller() const { return *root->controller(); }
@@ -203,6 +204,22 @@ private Q_SLOTS:
         QCOMPARE(server.count("GET", b + "/version"), 1);
         QCOMPARE(*start.checkArmed, TabroUpdateTimings().retryEveryMs);
         QVERIFY(!start.app().findChild<QWidget*>("update-required"));
+    }
+
+    // The program may end while the check still waits for the server; the sanitizer's leak
+    // check at the end of this run sees anything that was stranded.
+    void endingWithTheCheckInFlightStrandsNothing() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", b + "/version",
+                  FakeResponse::json(QJsonObject{{"minAppVersions", QJsonObject()}}).stallBody(-1));
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        {
+            Start start(store, QStringLiteral("ru"), false);
+            QTRY_COMPARE(server.count("GET", b + "/version"), 1);
+            QVERIFY(start.root->update()->busy());
+        }
     }
 
     void theManifestAddressComesFromTheEnvironmentOverHttpsOnly_data() {
