@@ -1,6 +1,7 @@
 #include "app_start.h"
 
 #include "api/core_api.h"
+#include "async/spawn.h"
 #include "business_app.h"
 #include "connect/network_directory.h"
 #include "connect/remember_me.h"
@@ -10,7 +11,23 @@
 #include "theme/theme_choice.h"
 
 #include <QDebug>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <vector>
+
+TabroUpdateOptions releasedUpdateOptions() {
+    TabroUpdateOptions options;
+    const QString named = qEnvironmentVariable(kUpdateManifestVariable).trimmed();
+    if (named.isEmpty())
+        return options;
+    const QUrl url(named, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == u"https" && !url.host().isEmpty())
+        options.manifestUrl = url;
+    else
+        qWarning("%s is not an https address; the built-in update server is used", kUpdateManifestVariable);
+    return options;
+}
 
 BusinessRoot::BusinessRoot(BusinessStartOptions options, QWidget* parent)
     : QWidget(parent), _options(std::move(options)) {
@@ -20,8 +37,22 @@ BusinessRoot::BusinessRoot(BusinessStartOptions options, QWidget* parent)
 }
 
 BusinessRoot::~BusinessRoot() {
-    // The view first: it looks at the central state until it is gone.
+    // The view first: it looks at the central state and the updater until it is gone.
     delete _app;
+    if (_update && _update->busy()) {
+        // The program is ending with an update check in flight (it runs from the first frame
+        // on). Its waits cannot be cut short, and freeing what they wait on would strand them:
+        // the updater and the client it asks stay, as everything built at start does, until
+        // the process ends.
+        _update->dispose();
+        static auto* const lasting = new std::vector<std::unique_ptr<QObject>>;
+        lasting->emplace_back(_update.release());
+        lasting->emplace_back(_controller);
+        lasting->emplace_back(_themeController);
+        return;
+    }
+    // The updater before the central state: its check goes through the central state's client.
+    _update.reset();
     delete _controller;
     delete _themeController;
 }
@@ -95,7 +126,30 @@ QCoro::Task<void> BusinessRoot::start() {
     if (!self)
         co_return;
 
-    _app = new BusinessApp(*_controller, *_themeController, this);
+    TabroAppInfo info;
+    try {
+        auto pending106 = TabroAppInfo::load();
+        info = co_await std::move(pending106);
+    } catch (...) {
+        info = TabroAppInfo::current();
+    }
+    if (!self)
+        co_return;
+    BusinessController* controller = _controller;
+    _update = TabroUpdate::released(
+        info,
+        [controller]() -> QCoro::Task<QJsonValue> {
+            return controller->api().get(QStringLiteral("/version"));
+        },
+        _options.update ? *_options.update : releasedUpdateOptions());
+    auto pending107 = _update->prepare();
+    co_await std::move(pending107);
+    if (!self)
+        co_return;
+
+    _app = new BusinessApp(*_controller, *_themeController, *_update, this);
     _layout->addWidget(_app);
     Q_EMIT shown();
+    // Runs a kept installer or begins the periodic check; the start does not wait for it.
+    spawn(_update->start(), QStringLiteral("update start"));
 }

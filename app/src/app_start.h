@@ -4,6 +4,7 @@
 
 #include "business_app.h"
 #include "store/settings_store.h"
+#include "update/tabro_update.h"
 
 #include <QPointer>
 #include <QString>
@@ -26,7 +27,16 @@ struct BusinessStartOptions {
     TabroSecureStorage* secureStorage = nullptr;
     // None: the device's language.
     std::optional<QString> deviceLanguage;
+    // None: the released updater, its manifest address from the environment (tests give their
+    // own installer folders, timers and address).
+    std::optional<TabroUpdateOptions> update;
 };
+
+// Names another update server's manifest for this deployment; https only.
+inline constexpr char kUpdateManifestVariable[] = "OVELKA_UPDATE_MANIFEST_URL";
+// The released updater's options: the manifest from the environment when it names an https
+// address, else the updater's own.
+TabroUpdateOptions releasedUpdateOptions();
 
 // Where no saved link or address names a server: the stand-in server on this machine.
 inline const QString kFallbackServerUrl = QStringLiteral("http://127.0.0.1:3000/api/v1");
@@ -45,6 +55,7 @@ public:
     BusinessController* controller() const { return _controller; }
     NetworkThemeController* themeController() const { return _themeController; }
     BusinessApp* app() const { return _app; }
+    TabroUpdate* update() const { return _update.get(); }
     const std::shared_ptr<SettingsStore>& store() const { return _store; }
 
 Q_SIGNALS:
@@ -56,5 +67,6 @@ private:
     QVBoxLayout* _layout;
     NetworkThemeController* _themeController = nullptr;
     BusinessController* _controller = nullptr;
+    std::unique_ptr<TabroUpdate> _update;
     QPointer<BusinessApp> _app;
 };

@@ -13,6 +13,8 @@
 #include "ui/menu/branch_clock.h"
 #include "ui/shell/chosen_branch_zone.h"
 #include "ui/shell/home_screen.h"
+#include "update/tabro_update.h"
+#include "update/update_bar.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -33,12 +35,18 @@ template <typename T> void retranslate(QWidget* widget) {
 } // namespace
 
 BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
-                         QWidget* parent)
-    : QWidget(parent), _controller(controller), _themeController(&themeController),
+                         TabroUpdate& update, QWidget* parent)
+    : QWidget(parent), _controller(controller), _themeController(&themeController), _update(update),
       _systemDark(systemLooksDark()) {
     setObjectName(QStringLiteral("businessApp"));
-    _layout = new QVBoxLayout(this);
+    // The scope stays while the pages under it change, so a cover outlives a change of screen.
+    auto* pages = new QWidget;
+    _layout = new QVBoxLayout(pages);
     _layout->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _scope = new TabroUpdateScope(&update, pages, this);
+    outer->addWidget(_scope);
 
     _controller.setThemeController(&themeController);
     BusinessController* c = &_controller;
@@ -122,16 +130,16 @@ void BusinessApp::_chooseScreen() {
     QWidget* screen = nullptr;
     switch (next) {
     case Screen::login:
-        screen = new LoginScreen(_controller, this);
+        screen = new LoginScreen(_controller, _layout->parentWidget());
         break;
     case Screen::dataPolicy:
-        screen = new DataPolicyScreen(_controller, this);
+        screen = new DataPolicyScreen(_controller, _layout->parentWidget());
         break;
     case Screen::onboarding:
-        screen = new OnboardingScreen(_controller, this);
+        screen = new OnboardingScreen(_controller, _layout->parentWidget());
         break;
     case Screen::home:
-        screen = new HomeScreen(_controller, this);
+        screen = new HomeScreen(_controller, _layout->parentWidget());
         break;
     }
     if (_current) {

@@ -12,6 +12,8 @@ class BusinessController;
 class NetworkThemeBuilder;
 class NetworkThemeController;
 class QVBoxLayout;
+class TabroUpdate;
+class TabroUpdateScope;
 struct NetworkTheme;
 
 class BusinessApp : public QWidget {
@@ -19,13 +21,16 @@ class BusinessApp : public QWidget {
 public:
     enum class Screen { login, dataPolicy, onboarding, home };
 
-    BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
+    BusinessApp(BusinessController& controller, NetworkThemeController& themeController, TabroUpdate& update,
                 QWidget* parent = nullptr);
     ~BusinessApp() override;
 
     static Screen choose(const BusinessController& controller);
     Screen screen() const { return _screen; }
     QWidget* current() const { return _current; }
+    TabroUpdate& update() const { return _update; }
+    // Around the pages: the update bar and the covers.
+    TabroUpdateScope* updateScope() const { return _scope; }
     // The light or dark look of the system, when the user follows it (tests set it).
     void setSystemDark(bool dark);
 
@@ -40,6 +45,8 @@ private:
 
     BusinessController& _controller;
     QPointer<NetworkThemeController> _themeController;
+    TabroUpdate& _update;
+    TabroUpdateScope* _scope = nullptr;
     NetworkThemeBuilder* _builder = nullptr;
     QVBoxLayout* _layout;
     QPointer<QWidget> _current;

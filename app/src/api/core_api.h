@@ -57,6 +57,8 @@ public:
     // accepted only on that address's host and port.
     void useEdge(QString baseUrl, QString pin);
     std::optional<QString> pin() const;
+    // The HTTP client every request goes through; other callers share its certificate pins.
+    TabroPinnedClient* client() const { return _client; }
 
     // Limits for the answer's head and then its body; 15 s each.
     void setTimeouts(std::chrono::milliseconds head, std::chrono::milliseconds body);

@@ -90,7 +90,7 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
     };
     _edgeBook = std::make_shared<BranchEdgeBook>(*_store);
     route.book = _edgeBook;
-    route.client = _api->findChild<TabroPinnedClient*>(QString(), Qt::FindDirectChildrenOnly);
+    route.client = _api->client();
     _edgeRoute = std::make_unique<BranchEdgeRoute>(std::move(route));
     _api->retryRoute = [this] { return _edgeRoute->silent(); };
 
@@ -139,10 +139,8 @@ TabroPhoneSignIn& BusinessController::phoneSignIn() {
             return TabroHeaders{{"X-Client", kClient.toUtf8()},
                                 {"Accept-Language", _language->acceptLanguage().toUtf8()}};
         };
-        _phoneSignIn = std::make_unique<TabroPhoneSignIn>(
-            _join->directory(), headers,
-            _api->findChild<TabroPinnedClient*>(QString(), Qt::FindDirectChildrenOnly),
-            std::chrono::seconds(15));
+        _phoneSignIn = std::make_unique<TabroPhoneSignIn>(_join->directory(), headers, _api->client(),
+                                                          std::chrono::seconds(15));
     }
     return *_phoneSignIn;
 }

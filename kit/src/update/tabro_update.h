@@ -25,22 +25,22 @@ class QNetworkAccessManager;
 enum class TabroUpdateState { none, available, downloading, ready, installing, failed };
 
 struct TabroUpdateTimings {
-    int requestTimeoutMs = 5'000;       // server version, manifest
-    int downloadTimeoutMs = 600'000;    // the installer
-    int checkEveryMs = 1'800'000;       // after the server answered
-    int retryEveryMs = 60'000;          // after it did not
-    int launchWatchdogMs = 120'000;     // a start-up launch that did not replace the app
+    int requestTimeoutMs = 5'000;    // server version, manifest
+    int downloadTimeoutMs = 600'000; // the installer
+    int checkEveryMs = 1'800'000;    // after the server answered
+    int retryEveryMs = 60'000;       // after it did not
+    int launchWatchdogMs = 120'000;  // a start-up launch that did not replace the app
 };
 
 // What the environment may set when it builds the updater.
 struct TabroUpdateOptions {
     QUrl manifestUrl = defaultManifestUrl();
-    std::shared_ptr<UpdateInstaller> installer;      // the platform's when not given
-    std::optional<QSslConfiguration> ssl;            // e.g. an extra trusted certificate
+    std::shared_ptr<UpdateInstaller> installer; // the platform's when not given
+    std::optional<QSslConfiguration> ssl;       // e.g. an extra trusted certificate
     TabroUpdateTimings timings;
-    TabroUpdateTimerFactory timers;                  // event-loop timers when not given
-    qint64 manifestLimit = 1 << 20;                  // bytes
-    qint64 installerLimit = qint64(1) << 30;         // bytes
+    TabroUpdateTimerFactory timers;          // event-loop timers when not given
+    qint64 manifestLimit = 1 << 20;          // bytes
+    qint64 installerLimit = qint64(1) << 30; // bytes
 
     static QUrl defaultManifestUrl();
 };
@@ -88,6 +88,8 @@ public:
     bool downloads() const;
     bool opensStore() const;
     bool disposed() const { return _disposed; }
+    // A check or a download is under way; its waits end only on the event loop.
+    bool busy() const { return _checkFlight.running() || _downloadFlight.running(); }
     const std::optional<KeptUpdate>& kept() const { return _kept; }
     const std::optional<AppVersion>& offered() const { return _offered; }
 

@@ -14,10 +14,12 @@
 #include "state/data_policy_api.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "update/update_bar.h"
 
 #include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -35,15 +37,42 @@ public:
     QCoro::Task<void> write(QString, std::optional<QString>) override { co_return; }
 };
 
+// The updater's timers: nothing waits for real; the check timer's interval tells that a check ended.
+class HeldTimer final : public TabroUpdateTimer {
+public:
+    explicit HeldTimer(std::shared_ptr<int> interval) : _interval(std::move(interval)) {}
+    void arm(int ms, std::function<void()>) override { *_interval = ms; }
+    void cancel() override { *_interval = -1; }
+
+private:
+    std::shared_ptr<int> _interval;
+};
+
 struct Start {
     TabroMemorySecureStorage secure;
     std::shared_ptr<SettingsStore> store;
+    QTemporaryDir updates;
+    std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
 
-    explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"))
+    explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"),
+                   bool settle = true)
         : store(std::move(preferences)) {
-        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device});
+        TabroUpdateOptions update;
+        // Not https: the manifest is never fetched here.
+        update.manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json"));
+        update.installer = std::make_shared<FolderUpdateInstaller>(
+            UpdateInstallerPlaces{updates.filePath("updates"), updates.filePath("logs"), updates.path()},
+            [](const QString&, const QStringList&) { throw UpdateInstallerError("no installer runs here"); });
+        const std::shared_ptr<int> armed = checkArmed;
+        update.timers = [armed](const QString& name) {
+            return std::make_unique<HeldTimer>(name == u"check" ? armed : std::make_shared<int>(-1));
+        };
+        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update});
         awaitTask(root->start());
+        // The first update check runs on after the start; nothing is left in flight at the end.
+        if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }))
+            qWarning("the first update check did not end");
     }
     BusinessController& controller() const { return *root->controller(); }
     BusinessApp& app() const { return *root->app(); }
@@ -122,6 +151,98 @@ private Q_SLOTS:
         QCOMPARE(start.controller().themeChoice().value(), std::nullopt);
         QVERIFY(start.root->app());
         QCOMPARE(start.app().screen(), BusinessApp::Screen::login);
+    }
+};
+
+class StartUpdateTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theServersMinimumDecidesTheRequiredCover_data() {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("above the running 1.0.1") << "1.0.2" << true;
+        QTest::newRow("the running version") << "1.0.1" << false;
+        QTest::newRow("below") << "1.0.0" << false;
+    }
+
+    void theServersMinimumDecidesTheRequiredCover() {
+        QFETCH(QString, minimum);
+        QFETCH(bool, covered);
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", b + "/version",
+                  FakeResponse::json(QJsonObject{{"minAppVersions", QJsonObject{{"business", minimum}}}}));
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        Start start(store);
+
+        // The main server's "/version", asked once through the server client.
+        QCOMPARE(server.count("GET", b + "/version"), 1);
+        for (const FakeRequest& r : server.requests())
+            if (r.path == b + "/version")
+                QCOMPARE(r.header("X-Client"), QByteArray("tabro-business/0.1.0"));
+        QCOMPARE(*start.checkArmed, TabroUpdateTimings().checkEveryMs);
+
+        BusinessApp& app = start.app();
+        QCOMPARE(&app.update(), start.root->update());
+        QCOMPARE(TabroUpdateScope::maybeOf(app.current()), start.root->update());
+        QWidget* cover = app.findChild<QWidget*>("update-required");
+        QCOMPARE(cover != nullptr, covered);
+        // The sign-in screen stays built under the cover but takes no input.
+        QVERIFY(app.findChild<QWidget*>("loginScreen"));
+        QCOMPARE(app.current()->isEnabled(), !covered);
+        if (covered)
+            QVERIFY(cover->isVisibleTo(app.updateScope()));
+    }
+
+    void anUnansweredCheckLeavesTheAppOpen() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        Start start(store);
+        QCOMPARE(server.count("GET", b + "/version"), 1);
+        QCOMPARE(*start.checkArmed, TabroUpdateTimings().retryEveryMs);
+        QVERIFY(!start.app().findChild<QWidget*>("update-required"));
+    }
+
+    // The program may end while the check still waits for the server; the sanitizer's leak
+    // check at the end of this run sees anything that was stranded.
+    void endingWithTheCheckInFlightStrandsNothing() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", b + "/version",
+                  FakeResponse::json(QJsonObject{{"minAppVersions", QJsonObject()}}).stallBody(-1));
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        {
+            Start start(store, QStringLiteral("ru"), false);
+            QTRY_COMPARE(server.count("GET", b + "/version"), 1);
+            QVERIFY(start.root->update()->busy());
+        }
+    }
+
+    void theManifestAddressComesFromTheEnvironmentOverHttpsOnly_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QUrl>("expected");
+        const QUrl builtIn = TabroUpdateOptions::defaultManifestUrl();
+        QTest::newRow("unset") << QByteArray() << builtIn;
+        QTest::newRow("https") << QByteArray("https://upd.example.kz/m.json")
+                               << QUrl("https://upd.example.kz/m.json");
+        QTest::newRow("plain http") << QByteArray("http://upd.example.kz/m.json") << builtIn;
+        QTest::newRow("not an address") << QByteArray("::") << builtIn;
+    }
+
+    void theManifestAddressComesFromTheEnvironmentOverHttpsOnly() {
+        QFETCH(QByteArray, value);
+        QFETCH(QUrl, expected);
+        if (value.isEmpty())
+            qunsetenv(kUpdateManifestVariable);
+        else
+            qputenv(kUpdateManifestVariable, value);
+        const QUrl chosen = releasedUpdateOptions().manifestUrl;
+        qunsetenv(kUpdateManifestVariable);
+        QCOMPARE(chosen, expected);
     }
 };
 
@@ -222,6 +343,7 @@ private Q_SLOTS:
 };
 
 TABRO_TEST(StartOrderTest)
+TABRO_TEST(StartUpdateTest)
 TABRO_TEST(DevServerStartTest)
 TABRO_TEST(RootViewTest)
 #include "startup_test.moc"
