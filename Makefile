@@ -20,7 +20,7 @@ run: build
 		build/release/bin/tabro_devserver --port $(DEVSERVER_PORT) >build/release/devserver.log 2>&1 & \
 		for i in $$(seq 50); do (exec 3<>/dev/tcp/127.0.0.1/$(DEVSERVER_PORT)) 2>/dev/null && break; sleep 0.1; done; \
 	fi
-	build/release/bin/ovelka_business $(ARGS)
+	OVELKA_DIRECTORY_URL=$${OVELKA_DIRECTORY_URL:-http://127.0.0.1:$(DEVSERVER_PORT)/api/v1} build/release/bin/ovelka_business $(ARGS)
 
 devserver: build
 	build/release/bin/tabro_devserver --port $(DEVSERVER_PORT)

@@ -29,6 +29,18 @@ TabroUpdateOptions releasedUpdateOptions() {
     return options;
 }
 
+QString directoryUrlOf(const std::optional<QString>& option) {
+    if (option)
+        return *option;
+    const QString named = qEnvironmentVariable(kDirectoryVariable).trimmed();
+    if (named.isEmpty())
+        return QString::fromLatin1(kTabroDirectoryUrl);
+    if (isTabroServerUrl(named))
+        return named;
+    qWarning("%s is not an https or local address; the built-in directory is used", kDirectoryVariable);
+    return QString::fromLatin1(kTabroDirectoryUrl);
+}
+
 BusinessRoot::BusinessRoot(BusinessStartOptions options, QWidget* parent)
     : QWidget(parent), _options(std::move(options)) {
     setObjectName(QStringLiteral("businessRoot"));
@@ -78,7 +90,7 @@ QCoro::Task<void> BusinessRoot::start() {
     } catch (...) {
         link.reset();
     }
-    auto directory = std::make_shared<NetworkDirectory>();
+    auto directory = std::make_shared<NetworkDirectory>(directoryUrlOf(_options.directoryUrl));
     auto join = std::make_unique<NetworkJoin>(
         directory,
         [store](QString key, std::optional<QString> value) {

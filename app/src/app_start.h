@@ -30,7 +30,16 @@ struct BusinessStartOptions {
     // None: the released updater, its manifest address from the environment (tests give their
     // own installer folders, timers and address).
     std::optional<TabroUpdateOptions> update;
+    // None: the directory from the environment, else the built-in one.
+    std::optional<QString> directoryUrl;
 };
+
+// Names another network directory for this deployment (https, or http to this machine, as
+// for the stand-in server of `make run`).
+inline constexpr char kDirectoryVariable[] = "OVELKA_DIRECTORY_URL";
+// The directory to use: the option, else the environment when it names an acceptable address,
+// else the built-in one.
+QString directoryUrlOf(const std::optional<QString>& option);
 
 // Names another update server's manifest for this deployment; https only.
 inline constexpr char kUpdateManifestVariable[] = "OVELKA_UPDATE_MANIFEST_URL";

@@ -13,8 +13,9 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
             *error = QStringLiteral("no host");
         return false;
     }
-    auto* root =
-        new BusinessRoot(BusinessStartOptions{nullptr, &host->secureStorage(), std::nullopt, std::nullopt});
+    BusinessStartOptions options;
+    options.secureStorage = &host->secureStorage();
+    auto* root = new BusinessRoot(std::move(options));
     host->setRoot(root);
     // The restore steps wait on the event loop; the root view appears inside root when they are done.
     spawn(root->start(), QStringLiteral("start-up"));

@@ -68,7 +68,7 @@ struct Start {
         update.timers = [armed](const QString& name) {
             return std::make_unique<HeldTimer>(name == u"check" ? armed : std::make_shared<int>(-1));
         };
-        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update});
+        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update, std::nullopt});
         awaitTask(root->start());
         // The first update check runs on after the start; nothing is left in flight at the end.
         if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }))
