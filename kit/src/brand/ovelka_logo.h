@@ -2,6 +2,8 @@
 // The product logo, drawn from vector data at any size, with a status dot that shows the
 // connection: green while connected or syncing (pulsing while syncing), amber while offline.
 
+#include "connect/tabro_link.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
@@ -17,7 +19,6 @@ class QSequentialAnimationGroup;
 
 enum class OvelkaApp { business, kitchen, courier };
 enum class OvelkaLayout { horizontal, vertical };
-enum class TabroLink { online, syncing, offline };
 
 struct OvelkaShape {
     QString path;                 // absolute M, L, H, V, Q, C, Z only

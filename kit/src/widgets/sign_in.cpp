@@ -141,6 +141,20 @@ void TabroSignInScreen::setRemember(std::optional<bool> remember) {
     rebuild();
 }
 
+void TabroSignInScreen::setSubtitle(const QString& subtitle) {
+    if (_params.subtitle == subtitle)
+        return;
+    _params.subtitle = subtitle;
+    rebuild();
+}
+
+void TabroSignInScreen::setLink(std::optional<NetworkLink> link) {
+    if (_params.link == link)
+        return;
+    _params.link = std::move(link);
+    rebuild();
+}
+
 void TabroSignInScreen::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     if (tabroHasHardKeyboard() && _step == Step::password && !_login->hasFocus() && !_password->hasFocus())

@@ -41,6 +41,9 @@ public:
 
     void setBusyFromOutside(bool busy);
     void setRemember(std::optional<bool> remember);
+    // The app's texts and link can change under a shown screen; typed input stays.
+    void setSubtitle(const QString& subtitle);
+    void setLink(std::optional<NetworkLink> link);
 
     Step step() const { return _step; }
     bool busy() const { return _busy; }

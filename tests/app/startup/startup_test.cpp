@@ -108,6 +108,8 @@ void routes(FakeServer& server, bool policyAccepted) {
 }
 
 QString screenText(const BusinessApp& app) {
+    if (const auto* subtitle = app.current()->findChild<QLabel*>(QStringLiteral("signInSubtitle")))
+        return subtitle->text();
     const QList<QLabel*> labels = app.current()->findChildren<QLabel*>();
     return labels.isEmpty() ? QString() : labels.first()->text();
 }

@@ -1,23 +1,198 @@
 #include "ui/entry/login_screen.h"
 
+#include "api/api_exception.h"
+#include "api/server_address.h"
+#include "async/spawn.h"
+#include "connect/connection_settings.h"
+#include "connect/network_directory.h"
+#include "connect/remember_me.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/shell/error_message.h"
+#include "widgets/sign_in.h"
 
-#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Marks the central state once a remembered session was tried: only the first sign-in
+// screen of a run resumes, never the one shown after signing out.
+const char* const kResumeTried = "loginResumeTried";
+
+std::optional<TabroServerRefusal> refusalOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& e) {
+        return TabroServerRefusal{e.code, e.details};
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+QCoro::Task<void> useCodeServer(BusinessController* c, TabroPhoneCode step) {
+    c->useSignInServer(step);
+    co_return;
+}
+
+QCoro::Task<TabroTotpSetup> setupEnrol(BusinessController* c, QString challenge) {
+    auto task = c->enrolSetup(std::move(challenge));
+    const QJsonObject answer = co_await std::move(task);
+    co_return TabroTotpSetup::fromJson(answer);
+}
+
+TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
+    auto serverTask = c->signInServer();
+    const std::optional<QString> server = co_await std::move(serverTask);
+    const std::optional<NetworkLink> link = c->join().link();
+    const bool byAddress = !link && server.has_value();
+
+    TabroSignInSteps steps;
+    steps.openSigned = [c](TabroPhoneSigned step) { return c->openSignedIn(std::move(step)); };
+    steps.useCodeServer = [c](TabroPhoneCode step) { return useCodeServer(c, std::move(step)); };
+    steps.sendCode = [c](QString challenge, QString code) {
+        return c->loginWithCode(std::move(challenge), std::move(code));
+    };
+    steps.setupEnrol = [c](QString challenge) { return setupEnrol(c, std::move(challenge)); };
+    steps.confirmEnrol = [c](QString challenge, QString code) {
+        return c->enrolConfirm(std::move(challenge), std::move(code));
+    };
+    steps.endEnrol = [c] { return c->finishEnrol(); };
+    // The temporary password typed at sign-in is the current one of the change.
+    steps.setPassword = [c, password](QString newPassword, std::optional<QString> code) {
+        return c->setNewPassword(password, std::move(newPassword), std::move(code));
+    };
+    steps.failureOf = [c, byAddress](std::exception_ptr error) {
+        return signInFailure(error, c->strings(), byAddress);
+    };
+    steps.refusalOf = refusalOf;
+
+    const std::optional<QString> networkId = link ? link->networkId : std::nullopt;
+    auto flow = tabroPhoneSignIn(c->phoneSignIn(), std::move(login), std::move(password), networkId, server,
+                                 TabroStrings::of(), std::move(steps));
+    std::optional<TabroSignInReply> reply = co_await std::move(flow);
+    if (byAddress && reply) {
+        const TabroSignInFailed* failed = reply->as<TabroSignInFailed>();
+        if (failed && failed->retry)
+            reply =
+                TabroSignInReply{TabroSignInFailed{TabroStrings::of().branchSilent(), false, true, false}};
+    }
+    co_return reply;
+}
+
+QCoro::Task<std::optional<QString>> saveAddress(BusinessController* c, QString text) {
+    try {
+        auto use = c->useServer(std::move(text));
+        co_await std::move(use);
+    } catch (const ServerAddressException&) {
+        co_return errorMessage(std::current_exception(), c->strings());
+    }
+    auto manual = c->connectByAddress();
+    co_await std::move(manual);
+    co_return std::nullopt;
+}
+
+} // namespace
+
+TabroSignInFailed signInFailure(std::exception_ptr error, const Strings& strings, bool byAddress) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OfflineException&) {
+        const TabroStrings& texts = TabroStrings::of();
+        return TabroSignInFailed{byAddress ? texts.branchSilent() : texts.cannotReachOvelka(), false, true,
+                                 false};
+    } catch (const ApiException& e) {
+        const QString message = errorMessage(error, strings);
+        if (e.rule() == QStringLiteral("SECOND_FACTOR_CHALLENGE_EXPIRED"))
+            return TabroSignInFailed{message, false, false, true};
+        const bool field = e.statusCode == 401 || e.rule() == QStringLiteral("ACCOUNT_LOCKED") ||
+                           e.code == QStringLiteral("VALIDATION_FAILED");
+        return TabroSignInFailed{message, field, false, false};
+    } catch (...) {
+        return TabroSignInFailed{errorMessage(error, strings), false, false, false};
+    }
+}
 
 LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent)
     : QWidget(parent), _controller(controller) {
     setObjectName(QStringLiteral("loginScreen"));
     auto* layout = new QVBoxLayout(this);
-    _text = new QLabel(this);
-    _text->setObjectName(QStringLiteral("loginScreenText"));
-    _text->setTextFormat(Qt::PlainText);
-    _text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(_text);
-    retranslate();
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    BusinessController* c = &_controller;
+    TabroSignInScreen::Params params;
+    params.app = OvelkaApp::business;
+    params.title = QStringLiteral("Ovelka Zorizezo");
+    params.subtitle = c->strings().signInHint();
+    params.signIn = [c](QString login, QString password) {
+        return signIn(c, std::move(login), std::move(password));
+    };
+    params.link = c->join().link();
+    params.onSettings = [this] { _openConnectionSettings(); };
+    params.language = &c->language();
+    params.remember = c->rememberMe().effectiveChoice();
+    params.onRemember = [this](bool remember) {
+        spawn(_chooseRemember(remember), QStringLiteral("storing the remember-me choice"));
+    };
+    _screen = new TabroSignInScreen(std::move(params), this);
+    layout->addWidget(_screen);
+
+    connect(&_controller, &BusinessController::changed, this, &LoginScreen::_follow);
 }
 
 void LoginScreen::retranslate() {
-    _text->setText(_controller.strings().signInHint());
+    _screen->setSubtitle(_controller.strings().signInHint());
+}
+
+void LoginScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (_shown)
+        return;
+    _shown = true;
+    // After the first frame is on screen.
+    QTimer::singleShot(0, this, &LoginScreen::_resumeOnce);
+}
+
+// A typed address or a remember-me choice changes what the screen shows; typed input stays.
+void LoginScreen::_follow() {
+    _screen->setLink(_controller.join().link());
+    _screen->setRemember(_controller.rememberMe().effectiveChoice());
+}
+
+void LoginScreen::_resumeOnce() {
+    if (_controller.property(kResumeTried).toBool())
+        return;
+    _controller.setProperty(kResumeTried, true);
+    if (_controller.rememberMe().effectiveChoice() != true)
+        return;
+    spawn(_resume(), QStringLiteral("resuming the remembered session"));
+}
+
+QCoro::Task<void> LoginScreen::_resume() {
+    QPointer<LoginScreen> self(this);
+    _screen->setBusyFromOutside(true);
+    auto task = _controller.resumeRemembered();
+    co_await std::move(task);
+    // Signed in: the root view replaces this screen; otherwise the form is free again.
+    if (self)
+        self->_screen->setBusyFromOutside(false);
+}
+
+QCoro::Task<void> LoginScreen::_chooseRemember(bool remember) {
+    QPointer<LoginScreen> self(this);
+    auto task = _controller.chooseRemember(remember);
+    co_await std::move(task);
+    if (self)
+        self->_follow();
+}
+
+void LoginScreen::_openConnectionSettings() {
+    BusinessController* c = &_controller;
+    // The typed address is offered only when no network link decides the server.
+    const QString current = c->join().link() ? QString() : c->serverUrl();
+    auto task = openTabroConnectionSettings(this, current, &c->language(),
+                                            [c](QString text) { return saveAddress(c, std::move(text)); });
+    spawn(std::move(task), QStringLiteral("connection settings"));
 }

@@ -1,0 +1,239 @@
+// The root view's sign-in screen end to end: the real kit screen, the central state and the
+// stand-in server's sample data on the fake server.
+#include "api/api_exception.h"
+#include "app_start.h"
+#include "await_task.h"
+#include "business_app.h"
+#include "connect/connection_settings.h"
+#include "connect/entry_layout.h"
+#include "connect/remember_me.h"
+#include "dev_server.h"
+#include "fake_server.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "native/memory_secure_storage.h"
+#include "state/business_controller.h"
+#include "test_main.h"
+#include "theme/network_theme.h"
+#include "ui/entry/login_screen.h"
+#include "ui/shell/error_message.h"
+#include "widgets/controls.h"
+#include "widgets/sign_in.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+const QString b = QStringLiteral("/api/v1");
+const QString phone = QStringLiteral("+77010000001");
+
+struct Entry {
+    const DevServer dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    FakeServer server;
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    TabroMemorySecureStorage secure;
+    std::unique_ptr<BusinessRoot> root;
+
+    explicit Entry(bool savedAddress = true) {
+        server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
+        server.listen();
+        if (savedAddress)
+            awaitTask(store->write("coreUrl", server.url(b)));
+    }
+    // A fresh start of the program over the same preferences and secure store.
+    void start() {
+        root.reset();
+        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, QStringLiteral("ru")});
+        awaitTask(root->start());
+        root->resize(1280, 720);
+        root->show();
+        (void)QTest::qWaitForWindowExposed(root.get());
+    }
+    // Signed in, with the network theme that follows the sign-in loaded, so nothing is in flight
+    // when the program goes.
+    void reachedHome() const {
+        QTRY_COMPARE(app().screen(), BusinessApp::Screen::home);
+        QTRY_COMPARE(root->themeController()->theme().companyId, QStringLiteral("co-zorizezo"));
+    }
+    BusinessController& controller() const { return *root->controller(); }
+    BusinessApp& app() const { return *root->app(); }
+    TabroSignInScreen* screen() const { return app().findChild<TabroSignInScreen*>(); }
+    TabroButton* button(QWidget* in, const QString& key) const { return in->findChild<TabroButton*>(key); }
+    void type(QLineEdit* field, const QString& text) const {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void signIn(const QString& password) const {
+        type(screen()->loginField(), phone);
+        type(screen()->passwordField(), password);
+        QTest::mouseClick(button(screen(), QStringLiteral("signIn"))->face(), Qt::LeftButton);
+    }
+    QString label(const QString& name) const {
+        auto* l = screen()->findChild<QLabel*>(name);
+        return l && l->isVisibleTo(screen()) ? l->text() : QString();
+    }
+};
+
+} // namespace
+
+class LoginScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signingInLeavesForTheNextScreen() {
+        Entry e;
+        e.start();
+        QCOMPARE(e.app().screen(), BusinessApp::Screen::login);
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+        QVERIFY(!e.app().findChild<TabroSignInScreen*>());
+
+        QCOMPARE(e.server.count("POST", b + "/auth/login"), 1);
+        const QJsonObject body = e.server.requests().first().json().toObject();
+        QCOMPARE(body.value(u"login").toString(), phone);
+        QCOMPARE(body.value(u"password").toString(), QStringLiteral("demo1234"));
+        for (const QString& path : {u"/me"_qs, u"/restaurants"_qs, u"/me/view-settings"_qs})
+            QVERIFY2(e.server.count("GET", b + path) >= 1, qPrintable(path));
+        QCOMPARE(awaitTask(e.store->read("coreUrl")), std::optional<QString>(e.server.url(b)));
+    }
+
+    void aWrongPasswordStaysWithItsTextUnderTheField() {
+        Entry e;
+        e.start();
+        e.signIn(QStringLiteral("nope"));
+        QTRY_COMPARE(e.label(u"passwordError"_qs), QStringLiteral("Неверный номер или пароль"));
+        QVERIFY(!e.screen()->busy());
+        QCOMPARE(e.app().screen(), BusinessApp::Screen::login);
+        QVERIFY(e.label(u"signInProblem"_qs).isEmpty());
+        QCOMPARE(e.server.count("GET", b + "/me"), 0);
+
+        // The root view re-texts the same screen; what was typed stays.
+        TabroSignInScreen* screen = e.screen();
+        const QString typed = screen->loginField()->text();
+        awaitTask(e.controller().language().choose(QStringLiteral("kk")));
+        QCOMPARE(e.screen(), screen);
+        QCOMPARE(screen->loginField()->text(), typed);
+        QCOMPARE(e.label(u"signInSubtitle"_qs),
+                 QStringLiteral("Телефон нөміріңіз бен құпиясөзіңізбен кіріңіз"));
+    }
+
+    void aRememberedSessionResumesAtTheNextStart() {
+        Entry e;
+        e.start();
+        auto* tick = e.screen()->findChild<QCheckBox*>(u"rememberMe"_qs);
+        QVERIFY(tick && !tick->isChecked());
+        tick->click();
+        QTRY_COMPARE(e.controller().rememberMe().effectiveChoice(), std::optional<bool>(true));
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+        awaitTask(e.controller().rememberWritesIdle());
+
+        // The next start loads the network theme afresh, so reachedHome sees that load end.
+        for (const QString& key : {NetworkThemeController::themeKey, NetworkThemeController::logoKey})
+            awaitTask(e.store->write(key, std::nullopt));
+        // Slow enough to see the screen busy while the session is resumed.
+        e.server.on(
+            "POST", b + "/auth/refresh",
+            FakeResponse::json(QJsonObject{{"accessToken", "a2"}, {"refreshToken", "r2"}}).delayHead(400));
+        e.start();
+        QCOMPARE(e.app().screen(), BusinessApp::Screen::login);
+        QTRY_VERIFY(!e.button(e.screen(), u"signIn"_qs)->face()->isEnabled());
+        e.reachedHome();
+        QCOMPARE(e.server.count("POST", b + "/auth/refresh"), 1);
+        QCOMPARE(e.server.count("POST", b + "/auth/login"), 1);
+    }
+
+    void fiveTapsOpenTheConnectionSettings() {
+        Entry e(false);
+        e.start();
+        QWidget* logo = e.screen()->entryLayout()->fiveTaps();
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(logo, Qt::LeftButton);
+        TabroConnectionSettingsScreen* settings = nullptr;
+        QTRY_VERIFY((settings = e.root->window()->findChild<TabroConnectionSettingsScreen*>()));
+        // The built-in address of this machine, in its short form.
+        QCOMPARE(settings->addressField()->text(), QStringLiteral("127.0.0.1"));
+
+        e.type(settings->addressField(), u"   "_qs);
+        QTest::mouseClick(e.button(settings, u"saveConnection"_qs)->face(), Qt::LeftButton);
+        QTRY_COMPARE(settings->error(),
+                     std::optional<QString>(e.controller().strings().serverAddressEmpty()));
+
+        const QString address = e.server.url(QString()).remove(u"http://"_qs);
+        e.type(settings->addressField(), address);
+        QPointer<TabroConnectionSettingsScreen> page(settings);
+        QTest::mouseClick(e.button(settings, u"saveConnection"_qs)->face(), Qt::LeftButton);
+        QTRY_VERIFY(!page);
+        QCOMPARE(e.controller().api().baseUrl(), e.server.url(b));
+        QCOMPARE(awaitTask(e.store->read("coreUrl")), std::optional<QString>(e.server.url(b)));
+
+        // And the sign-in goes there.
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+    }
+};
+
+// How a failure of the central state's sign-in operations reaches the screen.
+class SignInFailureTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void failuresMapToTheirPlace_data() {
+        QTest::addColumn<int>("kind"); // 0 offline, 1 refusal, 2 anything else
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("byAddress");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<bool>>("flags"); // field, retry, restart
+        const QString ovelka = QStringLiteral(
+            "Не получается связаться с Ovelka. Проверьте интернет или Wi-Fi и попробуйте ещё раз");
+        const QString branch = QStringLiteral(
+            "Компьютер филиала не отвечает. Проверьте, что он включён и устройство в Wi-Fi филиала");
+        QTest::newRow("offline") << 0 << 0 << QString() << QString() << false << ovelka
+                                 << QList<bool>{false, true, false};
+        QTest::newRow("offline by address")
+            << 0 << 0 << QString() << QString() << true << branch << QList<bool>{false, true, false};
+        QTest::newRow("expired challenge") << 1 << 400 << u"AUTH"_qs << u"SECOND_FACTOR_CHALLENGE_EXPIRED"_qs
+                                           << false << u"Отказ"_qs << QList<bool>{false, false, true};
+        QTest::newRow("401") << 1 << 401 << u"UNAUTHORIZED"_qs << QString() << false << u"Отказ"_qs
+                             << QList<bool>{true, false, false};
+        QTest::newRow("locked") << 1 << 423 << u"AUTH"_qs << u"ACCOUNT_LOCKED"_qs << false << QString()
+                                << QList<bool>{true, false, false};
+        QTest::newRow("validation") << 1 << 422 << u"VALIDATION_FAILED"_qs << QString() << false
+                                    << u"Отказ"_qs << QList<bool>{true, false, false};
+        QTest::newRow("other refusal") << 1 << 409 << u"CONFLICT"_qs << QString() << true << u"Отказ"_qs
+                                       << QList<bool>{false, false, false};
+        QTest::newRow("anything else")
+            << 2 << 0 << QString() << QString() << false << QString() << QList<bool>{false, false, false};
+    }
+    void failuresMapToTheirPlace() {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        QFETCH(QString, rule);
+        QFETCH(bool, byAddress);
+        QFETCH(QString, message);
+        QFETCH(QList<bool>, flags);
+        std::exception_ptr error;
+        if (kind == 0)
+            error = std::make_exception_ptr(OfflineException(u"refused"_qs));
+        else if (kind == 1)
+            error = std::make_exception_ptr(ApiException(
+                status, code, u"Отказ"_qs, rule.isEmpty() ? QJsonObject() : QJsonObject{{"rule", rule}}));
+        else
+            error = std::make_exception_ptr(std::runtime_error("broken"));
+        const TabroSignInFailed failed = signInFailure(error, appStrings(), byAddress);
+        // Without a text of its own the row expects the app's message for the error.
+        const QString expected = message.isEmpty() ? errorMessage(error, appStrings()) : message;
+        QCOMPARE(failed.message, expected);
+        QCOMPARE((QList<bool>{failed.field, failed.retry, failed.restart}), flags);
+    }
+};
+
+TABRO_TEST(LoginScreenTest)
+TABRO_TEST(SignInFailureTest)
+#include "login_screen_test.moc"
