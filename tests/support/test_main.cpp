@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QMetaMethod>
 #include <QTest>
 
 #include <cstdio>
@@ -60,12 +61,35 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Test functions named on the command line ("name" or "name:row"): only the classes that
+    // have one of them run, so a name does not fail in every other class.
+    QStringList functions;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i].startsWith(QLatin1Char('-'))) {
+            if (args[i] == QLatin1String("-o") || args[i] == QLatin1String("-maxwarnings") || args[i] == QLatin1String("-eventdelay") ||
+                args[i] == QLatin1String("-keydelay") || args[i] == QLatin1String("-mousedelay"))
+                ++i;
+            continue;
+        }
+        functions << args[i].section(QLatin1Char(':'), 0, 0);
+    }
+    auto hasAny = [&functions](const QObject* test) {
+        const QMetaObject* meta = test->metaObject();
+        for (int m = meta->methodOffset(); m < meta->methodCount(); ++m) {
+            if (functions.contains(QString::fromLatin1(meta->method(m).name())))
+                return true;
+        }
+        return false;
+    };
+
     int failed = 0;
     int ran = 0;
     for (const Entry& entry : registry()) {
         if (!only.isEmpty() && only != QLatin1String(entry.name))
             continue;
         std::unique_ptr<QObject> test = entry.make();
+        if (!functions.isEmpty() && !hasAny(test.get()))
+            continue;
         failed += QTest::qExec(test.get(), args) != 0 ? 1 : 0;
         ++ran;
     }

@@ -9,6 +9,7 @@
 #include "connect/remember_me.h"
 #include "dev_server.h"
 #include "fake_server.h"
+#include "held_updates.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "native/memory_secure_storage.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -36,6 +38,8 @@ struct Entry {
     FakeServer server;
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     TabroMemorySecureStorage secure;
+    QTemporaryDir updates;
+    std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
 
     explicit Entry(bool savedAddress = true) {
@@ -47,8 +51,11 @@ struct Entry {
     // A fresh start of the program over the same preferences and secure store.
     void start() {
         root.reset();
-        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, QStringLiteral("ru")});
+        root = std::make_unique<BusinessRoot>(
+            BusinessStartOptions{store, &secure, QStringLiteral("ru"), heldUpdateOptions(updates, checkArmed), std::nullopt});
         awaitTask(root->start());
+        // The first update check ends at once (its manifest is never fetched); nothing stays in flight.
+        (void)QTest::qWaitFor([this] { return *checkArmed >= 0; });
         root->resize(1280, 720);
         root->show();
         (void)QTest::qWaitForWindowExposed(root.get());
@@ -93,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(!e.app().findChild<TabroSignInScreen*>());
 
         QCOMPARE(e.server.count("POST", b + "/auth/login"), 1);
-        const QJsonObject body = e.server.requests().first().json().toObject();
+        const QJsonObject body = e.server.requests("POST", b + "/auth/login").first().json().toObject();
         QCOMPARE(body.value(u"login").toString(), phone);
         QCOMPARE(body.value(u"password").toString(), QStringLiteral("demo1234"));
         for (const QString& path : {u"/me"_qs, u"/restaurants"_qs, u"/me/view-settings"_qs})

@@ -7,6 +7,7 @@
 #include "connect/phone_sign_in.h"
 #include "dev_server.h"
 #include "fake_server.h"
+#include "held_updates.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "native/memory_secure_storage.h"
@@ -37,17 +38,6 @@ public:
     QCoro::Task<void> write(QString, std::optional<QString>) override { co_return; }
 };
 
-// The updater's timers: nothing waits for real; the check timer's interval tells that a check ended.
-class HeldTimer final : public TabroUpdateTimer {
-public:
-    explicit HeldTimer(std::shared_ptr<int> interval) : _interval(std::move(interval)) {}
-    void arm(int ms, std::function<void()>) override { *_interval = ms; }
-    void cancel() override { *_interval = -1; }
-
-private:
-    std::shared_ptr<int> _interval;
-};
-
 struct Start {
     TabroMemorySecureStorage secure;
     std::shared_ptr<SettingsStore> store;
@@ -58,16 +48,9 @@ struct Start {
     explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"),
                    bool settle = true)
         : store(std::move(preferences)) {
-        TabroUpdateOptions update;
-        // Not https: the manifest is never fetched here.
-        update.manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json"));
-        update.installer = std::make_shared<FolderUpdateInstaller>(
-            UpdateInstallerPlaces{updates.filePath("updates"), updates.filePath("logs"), updates.path()},
-            [](const QString&, const QStringList&) { throw UpdateInstallerError("no installer runs here"); });
         const std::shared_ptr<int> armed = checkArmed;
-        update.timers = [armed](const QString& name) {
-            return std::make_unique<HeldTimer>(name == u"check" ? armed : std::make_shared<int>(-1));
-        };
+        // Not https: the manifest is never fetched here.
+        const TabroUpdateOptions update = heldUpdateOptions(updates, armed);
         root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update, std::nullopt});
         awaitTask(root->start());
         // The first update check runs on after the start; nothing is left in flight at the end.
