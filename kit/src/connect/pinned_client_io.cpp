@@ -21,6 +21,8 @@ void TabroPinnedClient::setPin(std::optional<TabroPin> pin) {
 QNetworkReply* TabroPinnedClient::createRequest(Operation op, const QNetworkRequest& request,
                                                 QIODevice* data) {
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+    ++_inFlight;
+    connect(reply, &QNetworkReply::finished, this, [this] { --_inFlight; });
     if (request.url().scheme() != QStringLiteral("https"))
         return reply;
     connect(reply, &QNetworkReply::sslErrors, reply, [this, reply](const QList<QSslError>& errors) {

@@ -24,12 +24,15 @@ public:
     // Read at every check, so a new pin counts from the next connection on.
     void setPin(std::optional<TabroPin> pin);
     const std::optional<TabroPin>& pin() const { return _pin; }
+    // Requests sent and not yet finished (tests wait for none before tearing down).
+    int inFlight() const { return _inFlight; }
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override;
 
 private:
     std::optional<TabroPin> _pin;
+    int _inFlight = 0;
 };
 
 // Lower-case hex SHA-256 of the certificate's DER bytes.

@@ -48,8 +48,15 @@ struct Entry {
         if (savedAddress)
             awaitTask(store->write("coreUrl", server.url(b)));
     }
+    // A request still under way when the client goes would never resume its waits.
+    void settle() const {
+        if (root && root->controller())
+            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
+    }
+    ~Entry() { settle(); }
     // A fresh start of the program over the same preferences and secure store.
     void start() {
+        settle();
         root.reset();
         root = std::make_unique<BusinessRoot>(
             BusinessStartOptions{store, &secure, QStringLiteral("ru"), heldUpdateOptions(updates, checkArmed), std::nullopt});

@@ -44,10 +44,12 @@ struct Start {
     QTemporaryDir updates;
     std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
+    // False where a test means to end with a request still under way.
+    bool settled = true;
 
     explicit Start(std::shared_ptr<SettingsStore> preferences, QString device = QStringLiteral("ru"),
                    bool settle = true)
-        : store(std::move(preferences)) {
+        : store(std::move(preferences)), settled(settle) {
         const std::shared_ptr<int> armed = checkArmed;
         // Not https: the manifest is never fetched here.
         const TabroUpdateOptions update = heldUpdateOptions(updates, armed);
@@ -56,6 +58,11 @@ struct Start {
         // The first update check runs on after the start; nothing is left in flight at the end.
         if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }))
             qWarning("the first update check did not end");
+    }
+    // A request still under way when the client goes would never resume its waits.
+    ~Start() {
+        if (settled && root && root->controller())
+            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
     }
     BusinessController& controller() const { return *root->controller(); }
     BusinessApp& app() const { return *root->app(); }

@@ -13,6 +13,8 @@
 #include "store/settings_store.h"
 #include "theme/theme_choice.h"
 
+#include <QTest>
+
 #include <QJsonArray>
 #include <QTimeZone>
 
@@ -98,7 +100,11 @@ struct ControllerFixture {
         };
     }
 
-    ~ControllerFixture() { controller.reset(); }
+    // A request still under way when the client goes would never resume its waits.
+    ~ControllerFixture() {
+        (void)QTest::qWaitFor([this] { return controller->api().client()->inFlight() == 0; }, 5000);
+        controller.reset();
+    }
 
     QCoro::Task<void> signIn() {
         return controller->openSignedIn(TabroPhoneSigned{server.url("/api/v1"), tokens(), std::nullopt});

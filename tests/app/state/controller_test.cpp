@@ -419,6 +419,8 @@ private Q_SLOTS:
                  QJsonValue(QJsonArray{QJsonObject{{"id", "9"}}}));
         f.controller->setPinnedWindows({});
         QTRY_COMPARE(f.server.count("PUT", b + "/me/view-settings/pinned-windows"), 2);
+        // The server has it; the answer must also be back before the client goes.
+        awaitTask(f.controller->viewWritesIdle());
     }
 };
 
