@@ -267,6 +267,8 @@ private Q_SLOTS:
                     FakeResponse::json(QJsonObject{{"mode", "CORE_LOST"}}).delayHead(50));
         const int reads = rig.edge.count("GET", "/edge/status");
         QTRY_VERIFY(rig.edge.count("GET", "/edge/status") > reads);
+        // Reads answered before the dispose may have changed the route; only later ones count.
+        changed.clear();
         rig.route->dispose();
         QVERIFY(noTimerRuns(*rig.route));
         // A read started after it ends after it.
