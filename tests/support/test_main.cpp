@@ -1,6 +1,7 @@
 #include "test_main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QMetaMethod>
@@ -26,6 +27,12 @@ QString gBaseSettings;
 bool tabroRegisterTest(const char* name, std::function<std::unique_ptr<QObject>()> make) {
     registry().push_back({name, std::move(make)});
     return true;
+}
+
+QString screenshotPath(const QString& fileName) {
+    const QDir dir(QStringLiteral(TABRO_SCREENSHOT_DIR));
+    QDir().mkpath(dir.path());
+    return dir.filePath(fileName);
 }
 
 TempSettings::TempSettings() {

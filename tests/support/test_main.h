@@ -16,6 +16,9 @@ bool tabroRegisterTest(const char* name, std::function<std::unique_ptr<QObject>(
     const bool Class##Registered = tabroRegisterTest(#Class, [] { return std::make_unique<Class>(); });    \
     }
 
+// Where screenshot tests leave their PNG files for a reviewer: the build folder's screenshots/.
+QString screenshotPath(const QString& fileName);
+
 // Points the user's preferences (QSettings) at a fresh temporary folder for as long as it lives.
 class TempSettings {
 public:

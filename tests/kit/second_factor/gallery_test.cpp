@@ -23,17 +23,12 @@
 
 namespace {
 
-QString shotPath(const QString& name) {
-    QDir dir(QStringLiteral(TABRO_BIN_DIR "/../screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(name);
-}
 
 void shoot(QWidget* page, const QString& name) {
     QCoreApplication::processEvents();
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
-    QVERIFY(page->grab().toImage().save(shotPath(name)));
+    QVERIFY(page->grab().toImage().save(screenshotPath(name)));
 }
 
 // Canned answers: the gallery shows the page, it does not test the calls.

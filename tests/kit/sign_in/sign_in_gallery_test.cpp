@@ -19,17 +19,12 @@
 #include <QTest>
 
 namespace {
-QString shotPath(const QString& name) {
-    QDir dir(QStringLiteral(TABRO_BIN_DIR "/../screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(name);
-}
 
 bool shoot(QWidget* page, const QString& name) {
     QCoreApplication::processEvents();
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
-    return page->grab().toImage().save(shotPath(name));
+    return page->grab().toImage().save(screenshotPath(name));
 }
 
 TabroSignInReply stepReply(TabroSignInScreen::Step step) {

@@ -374,17 +374,12 @@ private Q_SLOTS:
 };
 
 namespace {
-QString shotPath(const QString& name) {
-    QDir dir(QStringLiteral(TABRO_BIN_DIR "/../screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(name);
-}
 void shoot(QWidget* page, const QSize& size, const QString& name) {
     page->resize(size);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     QCoreApplication::processEvents();
-    QVERIFY(page->grab().toImage().save(shotPath(name)));
+    QVERIFY(page->grab().toImage().save(screenshotPath(name)));
 }
 } // namespace
 
@@ -437,7 +432,7 @@ private Q_SLOTS:
         awaitTask(u.install()); // nothing offered: the cover says the download failed
         TabroUpdateScope required(&u, new QWidget);
         shoot(&required, {900, 640}, QStringLiteral("update_required") + suffix);
-        const QImage img(shotPath(QStringLiteral("update_required") + suffix));
+        const QImage img(screenshotPath(QStringLiteral("update_required") + suffix));
         QCOMPARE(relativeLuminance(QColor(img.pixel(4, 4))) < 0.2, dark);
 
         Rig launching;

@@ -19,9 +19,7 @@ namespace {
 const QColor kBrand(0x0F, 0x76, 0x6E);
 
 QString shotPath(const QString& name) {
-    const QString dir = QStringLiteral(TABRO_BIN_DIR "/../screenshots");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/") + name + QStringLiteral(".png");
+    return screenshotPath(name + QStringLiteral(".png"));
 }
 
 TabroButtonParams button(const QString& label, TabroButtonKind kind = TabroButtonKind::main, bool enabled = true) {

@@ -21,11 +21,6 @@
 namespace {
 const QColor kBrand(QStringLiteral("#E11D48"));
 
-QString shotPath(const QString& name) {
-    QDir dir(QStringLiteral(TABRO_BIN_DIR "/../screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(name);
-}
 
 class Page : public QWidget {
 public:
@@ -194,7 +189,7 @@ void shoot(QWidget* page, const QSize& size, const QString& name) {
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
     const QImage img = page->grab().toImage();
-    QVERIFY(img.save(shotPath(name)));
+    QVERIFY(img.save(screenshotPath(name)));
     delete page;
 }
 } // namespace
@@ -223,7 +218,7 @@ private Q_SLOTS:
         shoot(sectionsPage(), {400, 640}, QStringLiteral("nav_sections") + suffix);
         shoot(masterDetailPage(true), {1100, 420}, QStringLiteral("nav_master_detail_wide") + suffix);
         shoot(masterDetailPage(false), {700, 420}, QStringLiteral("nav_master_detail_narrow") + suffix);
-        const QImage img(shotPath(QStringLiteral("nav_table") + suffix));
+        const QImage img(screenshotPath(QStringLiteral("nav_table") + suffix));
         QVERIFY(!img.isNull());
         // The page is drawn in the theme's own background.
         const bool darkPixel = relativeLuminance(QColor(img.pixel(4, 4))) < 0.2;
