@@ -16,6 +16,22 @@
 #include <QVBoxLayout>
 
 namespace {
+// A button action that runs one of the updater's operations, unless the updater is gone.
+std::function<void()> updateAction(QPointer<TabroUpdate> target, QCoro::Task<void> (TabroUpdate::*operation)(),
+                                   QString name) {
+    return [target, operation, name] {
+        if (!target)
+            return;
+        spawn(
+            [target, operation]() -> QCoro::Task<void> {
+                if (!target)
+                    co_return;
+                auto task = (target.data()->*operation)();
+                co_await std::move(task);
+            },
+            name);
+    };
+}
 
 // Assistive technology reads the changed region out.
 void announce(QWidget* region) {
@@ -231,24 +247,8 @@ private:
 
         QPointer<TabroUpdate> target = _update;
         std::optional<TabroButtonParams> main;
-        const auto installAction = [target] {
-            if (target)
-                spawn(
-                    [target]() -> QCoro::Task<void> {
-                        if (target)
-                            co_await target->install();
-                    },
-                    QStringLiteral("update install"));
-        };
-        const auto storeAction = [target] {
-            if (target)
-                spawn(
-                    [target]() -> QCoro::Task<void> {
-                        if (target)
-                            co_await target->openStore();
-                    },
-                    QStringLiteral("update store"));
-        };
+        const auto installAction = updateAction(target, &TabroUpdate::install, QStringLiteral("update install"));
+        const auto storeAction = updateAction(target, &TabroUpdate::openStore, QStringLiteral("update store"));
         switch (way) {
         case TabroUpdateWay::install:
             main = TabroButtonParams{s.updateInstall(), busy ? std::function<void()>() : installAction};
@@ -280,15 +280,7 @@ private:
         again.kind = main ? TabroButtonKind::secondary : TabroButtonKind::main;
         const bool off = u.checking() || (main && busy);
         if (!off)
-            again.action = [target] {
-                if (target)
-                    spawn(
-                        [target]() -> QCoro::Task<void> {
-                            if (target)
-                                co_await target->checkAgain();
-                        },
-                        QStringLiteral("update check"));
-            };
+            again.action = updateAction(target, &TabroUpdate::checkAgain, QStringLiteral("update check"));
         below.push_back(new TabroButton(again));
         fill(s.updateRequiredTitle(), texts, below);
     }
@@ -382,15 +374,7 @@ void TabroUpdateBar::rebuild() {
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(8);
     QPointer<TabroUpdate> target = _update;
-    const auto install = [target] {
-        if (target)
-            spawn(
-                [target]() -> QCoro::Task<void> {
-                    if (target)
-                        co_await target->install();
-                },
-                QStringLiteral("update install"));
-    };
+    const auto install = updateAction(target, &TabroUpdate::install, QStringLiteral("update install"));
     std::optional<TabroButtonParams> action;
     if (state == TabroUpdateState::failed) {
         action = TabroButtonParams{s.retry(), [target] {

@@ -1,5 +1,6 @@
 // Screenshots of the second-factor page's stages and the account sheets in both themes
 // (build/<preset>/screenshots/second_factor_*.png, account_*.png).
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "i18n/tabro_strings.h"
@@ -75,10 +76,7 @@ private Q_SLOTS:
     void screenshots() {
         QFETCH(bool, dark);
         tabroSetStringsLanguage(QStringLiteral("ru"));
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
-                        tabroTheme(BrandPalette::compute(QColor(QStringLiteral("#E11D48"))),
-                                   dark ? TabroBrightness::dark : TabroBrightness::light,
-                                   TabroDensity::mouse));
+        kitTestTheme(dark, QColor(QStringLiteral("#E11D48")));
         const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
 
         {

@@ -1,5 +1,6 @@
 // Screenshots of the sign-in steps and the connection settings in both themes, for looking
 // over by eye (build/<preset>/screenshots/sign_in_*.png).
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "connect/connection_settings.h"
@@ -77,10 +78,7 @@ private Q_SLOTS:
     }
     void screenshots() {
         QFETCH(bool, dark);
-        auto* app = static_cast<QApplication*>(QCoreApplication::instance());
-        tabroApplyTheme(*app, tabroTheme(BrandPalette::compute(QColor(u"#E11D48"_qs)),
-                                         dark ? TabroBrightness::dark : TabroBrightness::light,
-                                         TabroDensity::mouse));
+        kitTestTheme(dark, QColor(u"#E11D48"_qs));
         const QString suffix = dark ? u"_dark.png"_qs : u"_light.png"_qs;
         MemoryStore store;
         TabroLanguage language(u"ru"_qs, false, store);

@@ -3,6 +3,7 @@
 // states and width rule.
 #include "await_task.h"
 #include "fake_server.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "i18n/tabro_strings.h"
@@ -399,10 +400,7 @@ private Q_SLOTS:
     void screenshots() {
         QFETCH(bool, dark);
         tabroSetStringsLanguage(QStringLiteral("ru"));
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
-                        tabroTheme(BrandPalette::compute(QColor(QStringLiteral("#E11D48"))),
-                                   dark ? TabroBrightness::dark : TabroBrightness::light,
-                                   TabroDensity::mouse));
+        kitTestTheme(dark, QColor(QStringLiteral("#E11D48")));
         const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
 
         Rig ready, failed, installing;

@@ -2,6 +2,7 @@
 // A shown top-level window of a given size under the kit theme, for driving kit controls.
 
 #include "i18n/tabro_strings.h"
+#include "kit_test_theme.h"
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/kit_control.h"
@@ -12,11 +13,6 @@
 #include <QWidget>
 
 #include <memory>
-
-inline void kitTestTheme(TabroBrightness brightness = TabroBrightness::light,
-                         const BrandPalette& palette = BrandPalette::tabro()) {
-    tabroApplyTheme(*qApp, tabroTheme(palette, brightness, TabroDensity::mouse));
-}
 
 struct KitWindow {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();

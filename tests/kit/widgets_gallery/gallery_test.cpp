@@ -1,5 +1,6 @@
 // Screenshots of the workspace, table, chart and screen-part controls in both themes with a
 // network brand colour, for looking over by eye (build/<preset>/screenshots/nav_*.png).
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "theme/colors.h"
@@ -208,9 +209,7 @@ private Q_SLOTS:
     }
     void screenshots() {
         QFETCH(bool, dark);
-        auto* app = static_cast<QApplication*>(QCoreApplication::instance());
-        tabroApplyTheme(*app, tabroTheme(BrandPalette::compute(kBrand), dark ? TabroBrightness::dark : TabroBrightness::light,
-                                         TabroDensity::mouse));
+        kitTestTheme(dark, kBrand);
         const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
         shoot(navPage(), {1000, 900}, QStringLiteral("nav_controls") + suffix);
         shoot(tablePage(), {900, 660}, QStringLiteral("nav_table") + suffix);
