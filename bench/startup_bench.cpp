@@ -1,6 +1,7 @@
 // Start-up: from process start to the main window's first frame and back out, for the
-// program and for a minimal Qt Widgets program (the toolkit's floor). Reports the medians
-// of wall time and peak memory, and the program's ratio to the floor.
+// program and for a minimal Qt Widgets program (the toolkit's floor), beside the sign-in
+// form drawn by plain Qt (what that first frame's text and controls cost by themselves).
+// Reports the medians of wall time and peak memory, and each one's ratio to the floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,7 +80,9 @@ double median(std::vector<Sample> samples, F field) {
 int main(int argc, char** argv) {
     const std::string bin = TABRO_BIN_DIR;
     const std::vector<std::pair<std::string, std::string>> programs{
-        {"minimal_qt", bin + "/tabro_bench_minimal_qt"}, {"ovelka_business", bin + "/ovelka_business"}};
+        {"minimal_qt", bin + "/tabro_bench_minimal_qt"},
+        {"plain_sign_in", bin + "/tabro_bench_plain_sign_in"},
+        {"ovelka_business", bin + "/ovelka_business"}};
     // Warm the file cache for both, so that neither pays for the first read of the libraries.
     for (int i = 0; i < 3; ++i)
         for (const auto& [name, program] : programs)
@@ -95,17 +98,20 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (gSamples.count("minimal_qt") && gSamples.count("ovelka_business")) {
+    if (gSamples.count("minimal_qt")) {
         auto time = [](const Sample& s) { return s.seconds * 1000; };
         auto peak = [](const Sample& s) { return static_cast<double>(s.peakKiB); };
         const double floorMs = median(gSamples["minimal_qt"], time);
-        const double ourMs = median(gSamples["ovelka_business"], time);
         const double floorKiB = median(gSamples["minimal_qt"], peak);
-        const double ourKiB = median(gSamples["ovelka_business"], peak);
-        std::printf("\nstart-up to first frame (median of %zu runs)\n", gSamples["ovelka_business"].size());
-        std::printf("  minimal Qt program : %8.1f ms  %8.0f KiB peak\n", floorMs, floorKiB);
-        std::printf("  ovelka_business    : %8.1f ms  %8.0f KiB peak\n", ourMs, ourKiB);
-        std::printf("  ratio              : %8.2f x   %8.2f x\n", ourMs / floorMs, ourKiB / floorKiB);
+        std::printf("\nstart-up to first frame (median of %zu runs)\n", gSamples["minimal_qt"].size());
+        for (const auto& [name, program] : programs) {
+            if (!gSamples.count(name))
+                continue;
+            const double ms = median(gSamples[name], time);
+            const double kib = median(gSamples[name], peak);
+            std::printf("  %-16s %8.1f ms %8.0f KiB peak   %5.2f x %5.2f x\n", name.c_str(), ms, kib, ms / floorMs,
+                        kib / floorKiB);
+        }
     }
     return 0;
 }

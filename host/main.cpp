@@ -113,7 +113,6 @@ int main(int argc, char** argv) {
         // Start-up measurement: leave as soon as the first frame is on screen.
         QObject::connect(&window, &HostWindow::firstFrame, &application, &QApplication::quit, Qt::QueuedConnection);
     }
-    window.show();
     const int code = application.exec();
 #ifdef Q_OS_WIN
     win32host::endCom();

@@ -102,3 +102,8 @@ QWidget* HostServices::mainWindow() const {
 void HostServices::setRoot(QWidget* root) {
     _window->setRoot(root);
 }
+
+void HostServices::showWindow() {
+    if (!_window->isVisible())
+        _window->show();
+}

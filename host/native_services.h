@@ -43,6 +43,7 @@ public:
     QStringList arguments() const override { return _arguments; }
     QWidget* mainWindow() const override;
     void setRoot(QWidget* root) override;
+    void showWindow() override;
     TabroSecureStorage& secureStorage() override { return _secure; }
     TabroSpeech& speech() override { return _speech; }
     TabroLinkOpener& links() override { return _links; }

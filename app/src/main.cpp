@@ -3,6 +3,18 @@
 #include "async/spawn.h"
 #include "native/tabro_host.h"
 
+namespace {
+// Shows the window also when the start failed, so that the program never runs unseen.
+QCoro::Task<void> startThenShow(BusinessRoot* root, TabroHost* host) {
+    struct ShowAtEnd {
+        TabroHost* host;
+        ~ShowAtEnd() { host->showWindow(); }
+    } show{host};
+    auto start = root->start();
+    co_await std::move(start);
+}
+} // namespace
+
 extern "C" Q_DECL_EXPORT int tabroAppAbi() {
     return kTabroAppAbi;
 }
@@ -17,7 +29,8 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
     options.secureStorage = &host->secureStorage();
     auto* root = new BusinessRoot(std::move(options));
     host->setRoot(root);
-    // The restore steps wait on the event loop; the root view appears inside root when they are done.
-    spawn(root->start(), QStringLiteral("start-up"));
+    // The restore steps wait on the event loop; the root view appears inside root when they
+    // are done, and the window with it.
+    spawn(startThenShow(root, host), QStringLiteral("start-up"));
     return true;
 }

@@ -79,6 +79,7 @@ private Q_SLOTS:
         QCOMPARE(probe["minimumSize"].toArray(), (QJsonArray{1024, 640}));
         QCOMPARE(probe["position"].toArray(), (QJsonArray{10, 10}));
         QVERIFY(probe["rootFills"].toBool());
+        QVERIFY(probe["hiddenUntilShown"].toBool());
     }
 
     void failsWithOneLineAndCodeOne_data() {

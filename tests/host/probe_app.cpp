@@ -30,6 +30,11 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("probeRoot"));
     host->setRoot(root);
+    // The window stays hidden until the app says its root view is built.
+    QTimer::singleShot(50, root, [host, root] {
+        root->setProperty("visibleEarly", host->mainWindow()->isVisible());
+        host->showWindow();
+    });
     const QStringList arguments = host->arguments();
     auto* poll = new QTimer(root);
     QObject::connect(poll, &QTimer::timeout, root, [host, arguments, root] {
@@ -43,6 +48,7 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
             {"minimumSize", sizeOf(window->minimumSize())},
             {"position", QJsonArray{window->pos().x(), window->pos().y()}},
             {"rootFills", root->size() == window->size()},
+            {"hiddenUntilShown", !root->property("visibleEarly").toBool()},
         };
         QFile file(qEnvironmentVariable("TABRO_PROBE_OUT"));
         if (file.open(QIODevice::WriteOnly))

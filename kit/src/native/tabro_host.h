@@ -42,6 +42,9 @@ public:
     // The main window; the app fills its client area through setRoot.
     virtual QWidget* mainWindow() const = 0;
     virtual void setRoot(QWidget* root) = 0;
+    // The root view is built: the host shows the main window, whose first frame then
+    // carries it. Later calls change nothing.
+    virtual void showWindow() = 0;
     virtual TabroSecureStorage& secureStorage() = 0;
     virtual TabroSpeech& speech() = 0;
     virtual TabroLinkOpener& links() = 0;
@@ -50,7 +53,7 @@ public:
 // The app library's entry points, looked up by name by the host.
 // tabroAppAbi must answer kTabroAppAbi; tabroAppStart builds the root view and answers
 // false with a one-line reason when the app cannot start.
-inline constexpr int kTabroAppAbi = 1;
+inline constexpr int kTabroAppAbi = 2;
 extern "C" {
 using TabroAppAbiFn = int (*)();
 using TabroAppStartFn = bool (*)(TabroHost* host, QString* error);

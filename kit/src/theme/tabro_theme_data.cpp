@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStyle>
 
 static void tabroInitResources() {
@@ -40,7 +41,14 @@ QString tabroRegisterFonts() {
         tabroInitResources();
         QString name;
         for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/tabro/fonts/Inter-%1.otf").arg(QLatin1String(weight)));
+            const QString path = QStringLiteral(":/tabro/fonts/Inter-%1.otf").arg(QLatin1String(weight));
+            // An uncompressed resource is handed over in place: no copy on the heap, and
+            // the font engines read the same bytes instead of loading the file again.
+            const QResource resource(path);
+            const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char*>(resource.data()), resource.size()))
+                               : QFontDatabase::addApplicationFont(path);
             if (id >= 0 && name.isEmpty())
                 name = QFontDatabase::applicationFontFamilies(id).value(0);
         }
@@ -217,6 +225,11 @@ void tabroApplyTheme(QApplication& app, const TabroThemeData& data) {
     currentDensity = data.density;
     QApplication::setFont(data.font);
     QApplication::setPalette(data.palette);
+    // Qt hands a new application font and palette to existing widgets through posted
+    // events; deliver them now, so that what is built next is measured in the new font
+    // and not laid out twice.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     app.setStyleSheet(data.styleSheet);
     TabroTheme::setCurrent(data.kit);
 }

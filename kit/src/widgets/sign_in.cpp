@@ -96,15 +96,6 @@ TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent)
     for (QLineEdit* field : {_login, _password, _newPassword, _repeat, _newCode})
         field->setMinimumHeight(44);
 
-    TabroCodeFieldParams code;
-    code.backupAllowed = true;
-    code.autofocus = true;
-    _codeField = new TabroCodeField(code, this);
-    _codeField->setObjectName(QStringLiteral("signInCode"));
-    code.backupAllowed = false;
-    code.autofocus = false;
-    _enrolCodeField = new TabroCodeField(code, this);
-    _enrolCodeField->setObjectName(QStringLiteral("enrolCode"));
     // The switch on this very screen changes the language: the texts follow at once.
     if (_params.language)
         connect(_params.language, &TabroLanguage::changed, this, &TabroSignInScreen::rebuild);
@@ -112,6 +103,30 @@ TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent)
 }
 
 TabroSignInScreen::~TabroSignInScreen() = default;
+
+// The code steps are rare: their fields are made when a code is first asked for, not with the screen.
+TabroCodeField* TabroSignInScreen::codeField() const {
+    if (!_codeField) {
+        TabroCodeFieldParams code;
+        code.backupAllowed = true;
+        code.autofocus = true;
+        auto* self = const_cast<TabroSignInScreen*>(this);
+        _codeField = new TabroCodeField(code, self);
+        _codeField->setObjectName(QStringLiteral("signInCode"));
+        _codeField->hide();
+    }
+    return _codeField;
+}
+
+TabroCodeField* TabroSignInScreen::enrolCodeField() const {
+    if (!_enrolCodeField) {
+        auto* self = const_cast<TabroSignInScreen*>(this);
+        _enrolCodeField = new TabroCodeField(TabroCodeFieldParams{}, self);
+        _enrolCodeField->setObjectName(QStringLiteral("enrolCode"));
+        _enrolCodeField->hide();
+    }
+    return _enrolCodeField;
+}
 
 QLineEdit* TabroSignInScreen::secretField(const QString& key) {
     auto* field = new QLineEdit(this);
@@ -235,11 +250,11 @@ void TabroSignInScreen::applyReply(const TabroSignInReply& reply) {
         _step = Step::choose;
     } else if (const auto* enrol = reply.as<TabroSignInEnrol>()) {
         _enrolReply = *enrol;
-        _enrolCodeField->input()->clear();
+        enrolCodeField()->input()->clear();
         _step = Step::enrol;
     } else if (const auto* code = reply.as<TabroSignInCode>()) {
         _codeReply = *code;
-        _codeField->input()->clear();
+        codeField()->input()->clear();
         _step = Step::code;
     } else if (const auto* failed = reply.as<TabroSignInFailed>()) {
         _failure = *failed;
@@ -254,9 +269,11 @@ void TabroSignInScreen::applyReply(const TabroSignInReply& reply) {
 void TabroSignInScreen::back() {
     _step = Step::password;
     _failure.reset();
-    for (QLineEdit* field :
-         {_password, _newPassword, _repeat, _newCode, _codeField->input(), _enrolCodeField->input()})
+    for (QLineEdit* field : {_password, _newPassword, _repeat, _newCode})
         field->clear();
+    for (TabroCodeField* code : {_codeField, _enrolCodeField})
+        if (code)
+            code->input()->clear();
     rebuild();
     _password->setFocus(Qt::OtherFocusReason);
 }
@@ -388,6 +405,8 @@ void TabroSignInScreen::rebuild() {
     const QList<QWidget*> kept{_login,   _password,  _newPassword,   _repeat,
                                _newCode, _codeField, _enrolCodeField};
     for (QWidget* w : kept) {
+        if (!w)
+            continue;
         w->hide();
         w->setParent(this);
     }
@@ -527,7 +546,7 @@ void TabroSignInScreen::rebuild() {
                 attempt([submitCode, code] { return submitCode(code); });
             };
         }
-        _codeField->setParams(p);
+        codeField()->setParams(p);
         place(_codeField);
         addProblem(col, content, bannerFailure, nullptr);
         col->addSpacing(20);
@@ -553,7 +572,7 @@ void TabroSignInScreen::rebuild() {
                 attempt([confirm, code] { return confirm(code); });
             };
         }
-        _enrolCodeField->setParams(p);
+        enrolCodeField()->setParams(p);
         place(_enrolCodeField);
         addProblem(col, content, bannerFailure, nullptr);
         col->addSpacing(20);

@@ -57,8 +57,8 @@ public:
     QLineEdit* newPasswordField() const { return _newPassword; }
     QLineEdit* repeatField() const { return _repeat; }
     QLineEdit* newPasswordCodeField() const { return _newCode; }
-    TabroCodeField* codeField() const { return _codeField; }
-    TabroCodeField* enrolCodeField() const { return _enrolCodeField; }
+    TabroCodeField* codeField() const;
+    TabroCodeField* enrolCodeField() const;
 
     void submit();
 
@@ -108,7 +108,7 @@ private:
     QLineEdit* _newPassword;
     QLineEdit* _repeat;
     QLineEdit* _newCode;
-    TabroCodeField* _codeField;
-    TabroCodeField* _enrolCodeField;
+    mutable TabroCodeField* _codeField = nullptr;
+    mutable TabroCodeField* _enrolCodeField = nullptr;
     QList<QAction*> _revealActions;
 };

@@ -6,7 +6,9 @@
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -149,6 +151,23 @@ private Q_SLOTS:
         QCOMPARE(dark.palette.color(QPalette::Base), c("#1C1F25"));
         QCOMPARE(dark.palette.color(QPalette::ToolTipBase), c("#2C3038"));
         QCOMPARE(dark.font.family(), tabroRegisterFonts());
+    }
+
+    // A screen built right after the theme is applied, before the event loop turns, is
+    // measured and drawn in the theme's font and colours, also under a window made earlier.
+    void widgetsBuiltRightAfterTheThemeUseIt() {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        QApplication::setPalette(QPalette(Qt::red));
+        QCoreApplication::processEvents();
+        QWidget window;
+        const TabroThemeData data = tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse);
+        tabroApplyTheme(*qApp, data);
+        auto* label = new QLabel(u"Вход"_qs, &window);
+        for (const QWidget* w : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(label)}) {
+            QCOMPARE(w->font().family(), tabroRegisterFonts());
+            QCOMPARE(w->font().pixelSize(), 14);
+            QCOMPARE(w->palette().color(QPalette::Window), data.palette.color(QPalette::Window));
+        }
     }
 };
 
