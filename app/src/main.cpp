@@ -4,12 +4,17 @@
 #include "native/tabro_host.h"
 
 namespace {
-// Shows the window also when the start failed, so that the program never runs unseen.
+// Shows the window also when the start failed, so that the program never runs unseen; not
+// once the root is gone, since the host tears its services down before the window.
 QCoro::Task<void> startThenShow(BusinessRoot* root, TabroHost* host) {
     struct ShowAtEnd {
+        QPointer<BusinessRoot> root;
         TabroHost* host;
-        ~ShowAtEnd() { host->showWindow(); }
-    } show{host};
+        ~ShowAtEnd() {
+            if (root)
+                host->showWindow();
+        }
+    } show{root, host};
     auto start = root->start();
     co_await std::move(start);
 }

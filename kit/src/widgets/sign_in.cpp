@@ -104,27 +104,29 @@ TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent)
 
 TabroSignInScreen::~TabroSignInScreen() = default;
 
+namespace {
 // The code steps are rare: their fields are made when a code is first asked for, not with the screen.
+TabroCodeField* hiddenCodeField(TabroCodeFieldParams params, const QString& name, QWidget* parent) {
+    auto* field = new TabroCodeField(std::move(params), parent);
+    field->setObjectName(name);
+    field->hide();
+    return field;
+}
+} // namespace
+
 TabroCodeField* TabroSignInScreen::codeField() const {
     if (!_codeField) {
         TabroCodeFieldParams code;
         code.backupAllowed = true;
         code.autofocus = true;
-        auto* self = const_cast<TabroSignInScreen*>(this);
-        _codeField = new TabroCodeField(code, self);
-        _codeField->setObjectName(QStringLiteral("signInCode"));
-        _codeField->hide();
+        _codeField = hiddenCodeField(code, QStringLiteral("signInCode"), const_cast<TabroSignInScreen*>(this));
     }
     return _codeField;
 }
 
 TabroCodeField* TabroSignInScreen::enrolCodeField() const {
-    if (!_enrolCodeField) {
-        auto* self = const_cast<TabroSignInScreen*>(this);
-        _enrolCodeField = new TabroCodeField(TabroCodeFieldParams{}, self);
-        _enrolCodeField->setObjectName(QStringLiteral("enrolCode"));
-        _enrolCodeField->hide();
-    }
+    if (!_enrolCodeField)
+        _enrolCodeField = hiddenCodeField({}, QStringLiteral("enrolCode"), const_cast<TabroSignInScreen*>(this));
     return _enrolCodeField;
 }
 
