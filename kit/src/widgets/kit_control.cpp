@@ -125,8 +125,36 @@ void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& 
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tabroCss(color)));
 }
 
+TabroTextLabel::Inputs TabroTextLabel::inputs() const {
+    return {text(), font(), contentsMargins(), frameWidth(), margin(), indent(), alignment(), wordWrap(), textFormat()};
+}
+
+int TabroTextLabel::heightForWidth(int width) const {
+    Inputs now = inputs();
+    if (_measured != now) {
+        _measured = std::move(now);
+        _count = 0;
+        _next = 0;
+    }
+    for (size_t i = 0; i < _count; ++i)
+        if (_heights[i].first == width)
+            return _heights[i].second;
+    const int height = QLabel::heightForWidth(width);
+    _heights[_next] = {width, height};
+    _next = (_next + 1) % _heights.size();
+    _count = std::min(_count + 1, _heights.size());
+    return height;
+}
+
+void TabroTextLabel::changeEvent(QEvent* event) {
+    // A new style can change what the text measures without changing any input above.
+    if (event->type() == QEvent::StyleChange)
+        _measured.reset();
+    QLabel::changeEvent(event);
+}
+
 QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TabroTextLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
     return label;

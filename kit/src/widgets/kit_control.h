@@ -5,11 +5,14 @@
 #include "theme/tabro_theme.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
-class QLabel;
 class QPainter;
 
 class TabroControl : public QWidget {
@@ -43,6 +46,38 @@ QColor tabroAlpha(QColor color, double alpha);
 // Styles a label with the kit font at a size and weight, in a colour; plain text only.
 void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color);
 QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap = true);
+
+// The label tabroMakeLabel makes. One layout pass asks a wrapped label for its height at the
+// same few widths many times, and each answer lays the whole text out again; this one keeps
+// the heights it gave until anything they depend on changes.
+class TabroTextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Inputs {
+        QString text;
+        QFont font;
+        QMargins margins;
+        int frame = 0;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        bool wrap = false;
+        Qt::TextFormat format = Qt::AutoText;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+
+    mutable std::optional<Inputs> _measured;
+    mutable std::array<std::pair<int, int>, 4> _heights{};
+    mutable size_t _count = 0;
+    mutable size_t _next = 0;
+};
 
 // Takes a widget out of its window at once and deletes it later: a rebuild may run inside a
 // click of a button that the old content holds.

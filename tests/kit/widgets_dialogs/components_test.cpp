@@ -2,6 +2,7 @@
 #include "test_main.h"
 #include "widget_fixture.h"
 
+#include "theme/tabro_theme_data.h"
 #include "widgets/components.h"
 #include "widgets/states.h"
 
@@ -19,6 +20,44 @@ private Q_SLOTS:
         TabroMotion::setReduced(true);
     }
     void init() { tabroSetStringsLanguage(QStringLiteral("ru")); }
+
+    // The kit label answers every height as a plain label with the same settings would, after
+    // each kind of change, although it keeps the heights it measured.
+    void textLabelHeightsFollowEveryChange_data() {
+        QTest::addColumn<int>("change");
+        int i = 0;
+        for (const char* name : {"text", "font", "contents margins", "margin", "indent", "wrap", "alignment", "style"})
+            QTest::newRow(name) << i++;
+    }
+    void textLabelHeightsFollowEveryChange() {
+        QFETCH(int, change);
+        QWidget holder;
+        QLabel* label = tabroMakeLabel(&holder, u"Введите код из приложения, чтобы войти в сеть"_qs);
+        QLabel plain(label->text());
+        plain.setWordWrap(true);
+        plain.setTextFormat(Qt::PlainText);
+        auto apply = [change](QLabel* l) {
+            switch (change) {
+            case 0: l->setText(l->text() + u" и продолжить работу с заказами"_qs); break;
+            case 1: l->setFont(tabroFont(24, 700)); break;
+            case 2: l->setContentsMargins(26, 2, 0, 0); break;
+            case 3: l->setMargin(9); break;
+            case 4: l->setIndent(40); break;
+            case 5: l->setWordWrap(false); break;
+            case 6: l->setAlignment(Qt::AlignRight); break;
+            case 7: l->setStyleSheet(u"QLabel { padding: 12px; }"_qs); break;
+            }
+        };
+        plain.setFont(label->font());
+        const QList<int> widths{80, 160, 320};
+        for (int w : widths)
+            QCOMPARE(label->heightForWidth(w), plain.heightForWidth(w));
+        apply(label);
+        apply(&plain);
+        for (int round = 0; round < 2; ++round)
+            for (int w : widths)
+                QCOMPARE(label->heightForWidth(w), plain.heightForWidth(w));
+    }
 
     void stepProgress_data() {
         QTest::addColumn<int>("step");
