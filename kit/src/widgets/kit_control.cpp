@@ -133,16 +133,14 @@ int TabroTextLabel::heightForWidth(int width) const {
     Inputs now = inputs();
     if (_measured != now) {
         _measured = std::move(now);
-        _count = 0;
-        _next = 0;
+        _heights.fill({kUnmeasured, 0});
     }
-    for (size_t i = 0; i < _count; ++i)
-        if (_heights[i].first == width)
-            return _heights[i].second;
+    for (const auto& [measuredWidth, height] : _heights)
+        if (measuredWidth == width)
+            return height;
     const int height = QLabel::heightForWidth(width);
     _heights[_next] = {width, height};
     _next = (_next + 1) % _heights.size();
-    _count = std::min(_count + 1, _heights.size());
     return height;
 }
 

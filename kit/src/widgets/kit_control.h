@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -73,9 +74,9 @@ private:
     };
     Inputs inputs() const;
 
+    static constexpr int kUnmeasured = std::numeric_limits<int>::min();
     mutable std::optional<Inputs> _measured;
     mutable std::array<std::pair<int, int>, 4> _heights{};
-    mutable size_t _count = 0;
     mutable size_t _next = 0;
 };
 
