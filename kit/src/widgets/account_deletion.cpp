@@ -94,7 +94,8 @@ private:
                 std::optional<QString> error;
                 try {
                     const QString path = QStringLiteral("/me/account-deletion-request");
-                    const QJsonValue answer = co_await params.post(path, QJsonObject{});
+                    auto requestCall = params.post(path, QJsonObject());
+                    const QJsonValue answer = co_await std::move(requestCall);
                     QDateTime at;
                     if (answer.isObject()) {
                         const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));
