@@ -16,7 +16,8 @@ QString DevServer::fileFor(const QString& path) const {
     if (segments.isEmpty())
         return {};
     // Only plain names: a request never reaches outside the data folder.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9_.-]*$"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-][A-Za-z0-9_.-]*")));
     for (const QString& segment : segments) {
         if (!plain.match(segment).hasMatch() || segment.contains(QLatin1String("..")))
             return {};
