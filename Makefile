@@ -50,6 +50,7 @@ bench: build
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
+	build/release/bin/tabro_bench_xlsx
 
 clean:
 	rm -rf build
