@@ -49,7 +49,7 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
     }
     if (!message.isEmpty())
         return message;
-    return strings.serverError();
+    return strings.common().serverError();
 }
 
 ApiException ApiException::fromEnvelope(int status, const QJsonValue& body,
