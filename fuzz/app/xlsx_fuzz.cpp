@@ -29,11 +29,6 @@ struct Workbook {
     std::map<QString, Cell> cells; // by reference, "B3"
 };
 
-// Faults of the writer that are mended on their own: found once at start, noted, and tolerated
-// so that the rest is still checked. Each note disappears by itself once the writer is mended.
-bool writerFoldsCarriageReturns = false;
-bool writerTakesNumbersWithLineFeed = false;
-
 QString columnLetters(qsizetype n) {
     QString out;
     while (n >= 1) {
@@ -59,15 +54,6 @@ QString xmlHoldable(const QString& text) {
             c == 0xFFFF)
             continue;
         out.append(text.at(i));
-    }
-    return out;
-}
-
-QString expectedText(const QString& text) {
-    QString out = xmlHoldable(text);
-    if (writerFoldsCarriageReturns) {
-        out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        out.replace(u'\r', u'\n');
     }
     return out;
 }
@@ -187,23 +173,21 @@ void cellHolds(const Workbook& book, const QString& ref, const QVariant& value, 
     const Cell& cell = found->second;
     if (value.metaType() == QMetaType::fromType<XlsxNumber>()) {
         const QString text = value.value<XlsxNumber>().text;
-        const bool lineFeedNumber =
-            writerTakesNumbersWithLineFeed && text.endsWith(u'\n') && wholeDecimal(text.chopped(1));
         if (wholeDecimal(text)) {
             fuzzCheck(cell.number && cell.value == text,
                       "a decimal is a number cell holding its text unchanged",
                       ref + " " + fuzzShown(text) + " read " + fuzzShown(cell.value));
-        } else if (!lineFeedNumber) {
+        } else {
             fuzzCheck(!cell.number, "only a whole-text decimal becomes a number cell",
                       ref + " " + fuzzShown(text));
-            fuzzCheck(cell.value == expectedText(text), "a number that is no decimal is written as its text",
+            fuzzCheck(cell.value == xmlHoldable(text), "a number that is no decimal is written as its text",
                       ref + " " + fuzzShown(text) + " read " + fuzzShown(cell.value));
         }
         return;
     }
     const QString text = value.toString();
     fuzzCheck(!cell.number, "a text is never a number cell", ref + " " + fuzzShown(text));
-    fuzzCheck(cell.value == expectedText(text), "a text cell reads back as written",
+    fuzzCheck(cell.value == xmlHoldable(text), "a text cell reads back as written",
               ref + " " + fuzzShown(text) + " read " + fuzzShown(cell.value));
 }
 
@@ -221,30 +205,7 @@ QVariant cellOf(FuzzedDataProvider& input) {
     }
 }
 
-Workbook probe(const QString& header, const QString& number) {
-    return read(xlsxBytes(QStringLiteral("Probe"), {header}, {{QVariant::fromValue(XlsxNumber{number})}}));
-}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Known faults of the writer, which its own change mends: a raw CR in a text comes back as a
-    // line feed, and a decimal followed by a line feed passes as a number.
-    writerFoldsCarriageReturns =
-        probe(QStringLiteral("a\rb"), QStringLiteral("1")).cells[QStringLiteral("A1")].value !=
-        QStringLiteral("a\rb");
-    writerTakesNumbersWithLineFeed =
-        probe(QStringLiteral("a"), QStringLiteral("12\n")).cells[QStringLiteral("A2")].number;
-    if (writerFoldsCarriageReturns)
-        std::fprintf(
-            stderr,
-            "KNOWN FAULT (tolerated): the writer turns a carriage return in a text into a line feed\n");
-    if (writerTakesNumbersWithLineFeed)
-        std::fprintf(
-            stderr,
-            "KNOWN FAULT (tolerated): the writer takes a decimal with a final line feed as a number\n");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
