@@ -50,7 +50,7 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
     }
     if (!message.isEmpty())
         return message;
-    return strings.serverError();
+    return strings.common().serverError();
 }
 
 OfflineException::OfflineException(QString cause_) : cause(std::move(cause_)) {

@@ -3,3 +3,12 @@
 QString StockTextsKk::notSentNoDocument() const {
     return QStringLiteral("Құжат жетпеді, сондықтан оны өткізу мүмкін емес");
 }
+QString StockTextsKk::itemType(const QString& code) const {
+    static const QHash<QString, QString> table{
+        {QStringLiteral("RAW"), QStringLiteral("Шикізат")},
+        {QStringLiteral("SEMI_FINISHED"), QStringLiteral("Жартылай фабрикаттар")},
+        {QStringLiteral("PACKAGING"), QStringLiteral("Қаптама")},
+        {QStringLiteral("CONSUMABLE"), QStringLiteral("Шығын материалдары")},
+    };
+    return textsLookup(table, code, QString());
+}
