@@ -4,9 +4,11 @@
 // kit's texts in its language.
 
 #include "i18n/docs.h"
+#include "i18n/goods.h"
 #include "i18n/items.h"
 #include "i18n/menu.h"
-#include "i18n/stock_texts.h"
+#include "i18n/stock.h"
+#include "i18n/suppliers.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/text_group.h"
 
@@ -22,7 +24,9 @@ class QWidget;
     X(docs, DocsTexts, DocsTextsKk, DOCS_TEXTS_FIXED)                                                        \
     X(items, ItemsTexts, ItemsTextsKk, ITEMS_TEXTS_FIXED)                                                    \
     X(menu, MenuTexts, MenuTextsKk, MENU_TEXTS_FIXED)                                                        \
-    X(stock, StockTexts, StockTextsKk, STOCK_TEXTS_FIXED)
+    X(stock, StockTexts, StockTextsKk, STOCK_TEXTS_FIXED)                                                    \
+    X(goods, GoodsTexts, GoodsTextsKk, GOODS_TEXTS_FIXED)                                                    \
+    X(suppliers, SupplierTexts, SupplierTextsKk, SUPPLIER_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

@@ -2,9 +2,11 @@
 #include "i18n/strings.h"
 
 #include "i18n/docs_kk.h"
+#include "i18n/goods_kk.h"
 #include "i18n/items_kk.h"
 #include "i18n/menu_kk.h"
-#include "i18n/stock_texts_kk.h"
+#include "i18n/stock_kk.h"
+#include "i18n/suppliers_kk.h"
 
 class KkStrings : public Strings {
 public:
