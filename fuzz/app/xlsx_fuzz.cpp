@@ -29,31 +29,26 @@ struct Workbook {
     std::map<QString, Cell> cells; // by reference, "B3"
 };
 
-QString columnLetters(qsizetype n) {
-    QString out;
-    while (n >= 1) {
-        out.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
-        n = (n - 1) / 26;
-    }
-    return out;
+// The reference letters of column i (from 0), worked out apart from the writer: A..Z, then AA..ZZ.
+QString columnLetters(qsizetype i) {
+    const auto letter = [](qsizetype k) { return QChar(char16_t(u'A' + k)); };
+    return i < 26 ? QString(letter(i)) : QString(letter(i / 26 - 1)) + letter(i % 26);
 }
 
-// The characters of a text that XML 1.0 can hold, in order.
+// The characters of a text that XML 1.0 can hold (its Char production), in order.
 QString xmlHoldable(const QString& text) {
     QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-                out.append(text.at(i));
-                out.append(text.at(++i));
-            }
-            continue;
-        }
-        if (QChar::isLowSurrogate(c) || (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE ||
-            c == 0xFFFF)
-            continue;
-        out.append(text.at(i));
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        const qsizetype units = pair ? 2 : 1;
+        const bool holdable = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                              (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+        if (holdable)
+            out += text.mid(i, units);
+        i += units;
     }
     return out;
 }
@@ -233,10 +228,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "the sheet name neither starts nor ends with an apostrophe", fuzzShown(book.sheetName));
 
     for (qsizetype c = 0; c < header.size(); ++c)
-        cellHolds(book, columnLetters(c + 1) + u'1', header.at(c), QStringLiteral("header"));
+        cellHolds(book, columnLetters(c) + u'1', header.at(c), QStringLiteral("header"));
     for (qsizetype r = 0; r < rows.size(); ++r)
         for (qsizetype c = 0; c < rows.at(r).size(); ++c)
-            cellHolds(book, columnLetters(c + 1) + QString::number(r + 2), rows.at(r).at(c),
+            cellHolds(book, columnLetters(c) + QString::number(r + 2), rows.at(r).at(c),
                       QStringLiteral("row"));
     return 0;
 }

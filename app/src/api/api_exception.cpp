@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <limits>
+
 ApiException::ApiException(int statusCode_, QString code_, QString message_, QJsonObject details_,
                            std::optional<QString> correlationId_)
     : statusCode(statusCode_), code(std::move(code_)), message(std::move(message_)),
@@ -109,6 +111,9 @@ QString lockedMessage(const QJsonObject& details, const QDateTime& now, const St
     if (!seconds)
         return strings.lockedLater();
     const qint64 minutes = *seconds > 60 ? *seconds / 60 + (*seconds % 60 != 0 ? 1 : 0) : 1;
+    // The duration texts count minutes in an int: a longer wait cannot be shown, only "later".
+    if (minutes > std::numeric_limits<int>::max())
+        return strings.lockedLater();
     if (minutes >= 60)
         return strings.lockedFor(minutes);
     return strings.lockedMinutes(minutes);

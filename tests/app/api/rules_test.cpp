@@ -93,10 +93,17 @@ private Q_SLOTS:
             << QJsonObject{{"retryAfterSeconds", 1e19}, {"lockedUntil", "2026-03-01T10:10:00Z"}}
             << "Слишком много попыток, попробуйте через 10 минут"
             << "Әрекет тым көп, 10 минуттан кейін қайталаңыз";
-        QTest::newRow("largest 64-bit")
-            << QJsonObject{{"retryAfterSeconds", qint64(9223372036854775807)}}
-            << "Слишком много попыток, попробуйте через 2562047788015215" + nb + "ч 31" + nb + "мин"
-            << "Әрекет тым көп, 2562047788015215" + nb + "сағ 31" + nb + "минуттан кейін қайталаңыз";
+        QTest::newRow("largest 64-bit") << QJsonObject{{"retryAfterSeconds", qint64(9223372036854775807)}}
+                                        << "Слишком много попыток, попробуйте позже"
+                                        << "Әрекет тым көп, кейінірек қайталаңыз";
+        // The longest wait the duration texts can show: the largest int of minutes.
+        QTest::newRow("largest int of minutes")
+            << QJsonObject{{"retryAfterSeconds", qint64(2147483647) * 60}}
+            << "Слишком много попыток, попробуйте через 35791394" + nb + "ч 7" + nb + "мин"
+            << "Әрекет тым көп, 35791394" + nb + "сағ 7" + nb + "минуттан кейін қайталаңыз";
+        QTest::newRow("one minute more") << QJsonObject{{"retryAfterSeconds", qint64(2147483647) * 60 + 60}}
+                                         << "Слишком много попыток, попробуйте позже"
+                                         << "Әрекет тым көп, кейінірек қайталаңыз";
     }
     void lockOutTexts() {
         QFETCH(QJsonObject, details);
