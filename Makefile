@@ -4,8 +4,11 @@ JOBS  ?= $(shell nproc)
 MINGW ?= x86_64-w64-mingw32-g++
 WINDRES ?= x86_64-w64-mingw32-windres
 DEVSERVER_PORT := 3000
+DEVSERVER_ARGS ?=
 
-.PHONY: deps build run test bench devserver wincheck clean
+FUZZ_SECONDS ?= 25
+
+.PHONY: deps build run test bench fuzz devserver wincheck clean
 
 deps:
 	@scripts/install-deps
@@ -14,16 +17,24 @@ build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
+# A stand-in server started here is stopped when the program ends (and writes its state file
+# then, when DEVSERVER_ARGS gives --state FILE); one already answering on the port is left running.
 run: build
 	@if ! (exec 3<>/dev/tcp/127.0.0.1/$(DEVSERVER_PORT)) 2>/dev/null; then \
 		echo "Starting the local stand-in server on 127.0.0.1:$(DEVSERVER_PORT)"; \
-		build/release/bin/tabro_devserver --port $(DEVSERVER_PORT) >build/release/devserver.log 2>&1 & \
-		for i in $$(seq 50); do (exec 3<>/dev/tcp/127.0.0.1/$(DEVSERVER_PORT)) 2>/dev/null && break; sleep 0.1; done; \
-	fi
+		build/release/bin/tabro_devserver --port $(DEVSERVER_PORT) $(DEVSERVER_ARGS) >build/release/devserver.log 2>&1 & \
+		started=$$!; \
+		trap 'kill $$started 2>/dev/null; wait $$started' EXIT; \
+		for i in $$(seq 50); do \
+			(exec 3<>/dev/tcp/127.0.0.1/$(DEVSERVER_PORT)) 2>/dev/null && break; \
+			kill -0 $$started 2>/dev/null || { cat build/release/devserver.log; exit 1; }; \
+			sleep 0.1; \
+		done; \
+	fi; \
 	OVELKA_DIRECTORY_URL=$${OVELKA_DIRECTORY_URL:-http://127.0.0.1:$(DEVSERVER_PORT)/api/v1} build/release/bin/ovelka_business $(ARGS)
 
 devserver: build
-	build/release/bin/tabro_devserver --port $(DEVSERVER_PORT)
+	build/release/bin/tabro_devserver --port $(DEVSERVER_PORT) $(DEVSERVER_ARGS)
 
 # The Windows-only host file must stay buildable by the Windows toolchain.
 wincheck: deps
@@ -37,10 +48,19 @@ test: deps wincheck
 	@cmake --build --preset dev -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(JOBS)
 
+# Every fuzzing target, built with clang into build/fuzz and run for FUZZ_SECONDS each;
+# fails when a target finds a crash or a broken invariant.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz-run build/fuzz/fuzz $(FUZZ_SECONDS) $(JOBS)
+
 bench: build
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
+	build/release/bin/tabro_bench_xlsx
 
 clean:
 	rm -rf build

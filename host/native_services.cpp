@@ -12,11 +12,24 @@
 
 namespace {
 const QString kService = QStringLiteral("ovelka_business");
+
+// Where no keyring can be reached (no D-Bus session, no secret service, no KWallet), qtkeychain
+// ends each job on the next turn of the event loop with an error: a failed call. Where a keyring
+// waits on its own unlock prompt, a job may not end for minutes or days, and qtkeychain runs its
+// jobs one after another, so the later ones wait behind it. The app gives up on such a call by
+// itself; the job is left to run (the keyring libraries hold on to it until they answer) and its
+// answer goes to a wait already given up.
+template <typename Job> Job* keychainJob(const QString& key) {
+    auto* job = new Job(kService);
+    job->setKey(key);
+    // Never qtkeychain's plain-text copy in the preferences: without a keyring nothing is kept.
+    job->setInsecureFallback(false);
+    return job;
 }
+} // namespace
 
 void KeychainSecureStorage::read(const QString& key, std::function<void(bool, std::optional<QString>)> done) {
-    auto* job = new QKeychain::ReadPasswordJob(kService);
-    job->setKey(key);
+    auto* job = keychainJob<QKeychain::ReadPasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
         auto* reading = static_cast<QKeychain::ReadPasswordJob*>(finished);
         switch (reading->error()) {
@@ -34,8 +47,7 @@ void KeychainSecureStorage::read(const QString& key, std::function<void(bool, st
 }
 
 void KeychainSecureStorage::write(const QString& key, const QString& value, std::function<void(bool)> done) {
-    auto* job = new QKeychain::WritePasswordJob(kService);
-    job->setKey(key);
+    auto* job = keychainJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(value);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
         done(finished->error() == QKeychain::NoError);
@@ -44,8 +56,7 @@ void KeychainSecureStorage::write(const QString& key, const QString& value, std:
 }
 
 void KeychainSecureStorage::remove(const QString& key, std::function<void(bool)> done) {
-    auto* job = new QKeychain::DeletePasswordJob(kService);
-    job->setKey(key);
+    auto* job = keychainJob<QKeychain::DeletePasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
         done(finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound);
     });

@@ -126,7 +126,8 @@ QCoro::Task<void> BusinessRoot::start() {
     // The address as saved, unchanged: the link's server, else the saved address, else this machine.
     const QString address = link ? link->serverUrl : coreUrl ? *coreUrl : kFallbackServerUrl;
     auto* api = new CoreApi(address);
-    std::unique_ptr<TabroRememberMe> rememberMe = TabroRememberMe::device(*_options.secureStorage, *store);
+    std::unique_ptr<TabroRememberMe> rememberMe =
+        TabroRememberMe::device(*_options.secureStorage, *store, _options.secureStoreWait);
     _controller = new BusinessController(api, std::move(language), std::move(join), std::move(rememberMe),
                                          store, std::move(themeChoice));
     try {

@@ -3,6 +3,7 @@
 // between runs, build the server client and the central state, and show the root view.
 
 #include "business_app.h"
+#include "connect/remember_me.h"
 #include "store/settings_store.h"
 #include "update/tabro_update.h"
 
@@ -12,6 +13,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -32,6 +34,8 @@ struct BusinessStartOptions {
     std::optional<TabroUpdateOptions> update;
     // None: the directory from the environment, else the built-in one.
     std::optional<QString> directoryUrl;
+    // How long the start and later remember-me steps wait for one answer of the secure store.
+    std::chrono::milliseconds secureStoreWait = kTabroSecureStoreWait;
 };
 
 // Names another network directory for this deployment (https, or http to this machine, as

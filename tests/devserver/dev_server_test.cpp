@@ -1,69 +1,429 @@
 #include "dev_server.h"
 #include "test_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
-class DevServerTest : public QObject {
-    Q_OBJECT
-    QTemporaryDir _dir;
-    QNetworkAccessManager _net;
+namespace {
 
-    QNetworkReply* send(const FakeServer& server, const QByteArray& method, const QString& path, const QByteArray& body = {}) {
-        QNetworkRequest request(QUrl(server.url(path)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        QNetworkReply* reply = _net.sendCustomRequest(request, method, body);
-        QSignalSpy done(reply, &QNetworkReply::finished);
+struct Answer {
+    int status = 0;
+    QJsonValue body;
+    QJsonObject object() const { return body.toObject(); }
+    QJsonArray items() const {
+        return body.isArray() ? body.toArray() : object()[QStringLiteral("items")].toArray();
+    }
+    QString errorCode() const { return object()["error"].toObject()["code"].toString(); }
+};
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+Answer send(QNetworkAccessManager& net, const QString& url, const QByteArray& method,
+            const QByteArray& body = {}, const Headers& headers = {}) {
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    std::unique_ptr<QNetworkReply> reply(net.sendCustomRequest(request, method, body));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished())
         done.wait(5000);
-        return reply;
+    Answer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    answer.body = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    return answer;
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray things =
+    R"({"items": [{"id": "t1", "name": "Соль"}, {"id": "t2", "name": "Сахар", "version": 7}],
+                              "unit": "kg"})";
+
+// The stand-in over a data folder of its own, answering real HTTP on 127.0.0.1.
+struct Stand {
+    explicit Stand(const QString& data) : dev(data) {
+        server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
+        listening = server.listen();
+    }
+    Answer operator()(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                      const Headers& headers = {}) {
+        return send(net, server.url(QStringLiteral("/api/v1") + path), method, body, headers);
     }
 
+    DevServer dev;
+    FakeServer server;
+    QNetworkAccessManager net;
+    bool listening = false;
+};
+
+// The request target exactly as written, which a URL class would tidy up first.
+int rawStatus(quint16 port, const QByteArray& method, const QByteArray& target) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+        return 0;
+    socket.write(method + ' ' + target +
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                 "Content-Length: 2\r\n\r\n{}");
+    QByteArray head;
+    (void)QTest::qWaitFor(
+        [&] {
+            head += socket.readAll();
+            return head.contains("\r\n\r\n");
+        },
+        5000);
+    return head.split(' ').value(1).toInt();
+}
+
+} // namespace
+
+class DevServerTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> _dir;
+    QString _data;
+
+    QString data(const QString& name) const { return QDir(_data).filePath(name); }
+    QString outside(const QString& name) const { return _dir->filePath(name); }
+
 private Q_SLOTS:
+    // A fresh data folder per case, with one collection in it.
+    void init() {
+        _dir = std::make_unique<QTemporaryDir>();
+        _data = _dir->filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(_data));
+        writeFile(data(QStringLiteral("things.json")), things);
+    }
+
     void answersFromItsDataFiles() {
         // The shipped sample data answers the program's first call.
-        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
-        FakeServer server;
-        server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
-        QVERIFY(server.listen());
-        std::unique_ptr<QNetworkReply> reply(send(server, "GET", "/api/v1/version"));
-        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        const QJsonObject version = QJsonDocument::fromJson(reply->readAll()).object();
-        QVERIFY(version["minAppVersions"].toObject()["business"].isString());
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const Answer version = stand("GET", QStringLiteral("/version"));
+        QCOMPARE(version.status, 200);
+        QVERIFY(version.object()["minAppVersions"].toObject()["business"].isString());
     }
 
     void refusesPathsOutsideItsData_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("parent") << "/api/v1/../secret";
         QTest::newRow("encoded parent") << "/api/v1/%2E%2E/secret";
+        QTest::newRow("encoded slash") << "/api/v1/things%2F..%2F..%2Fsecret";
+        QTest::newRow("backslash") << "/api/v1/..%5Csecret";
         QTest::newRow("dots in a name") << "/api/v1/a..b";
-        QTest::newRow("no prefix") << "/version";
+        QTest::newRow("no prefix") << "/secret";
         QTest::newRow("prefix only") << "/api/v1/";
     }
     void refusesPathsOutsideItsData() {
         QFETCH(QString, path);
-        const DevServer dev(_dir.path());
-        QCOMPARE(dev.fileFor(path), QString());
+        writeFile(outside(QStringLiteral("secret.json")), R"({"items": [{"id": "s"}]})");
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        QCOMPARE(stand.dev.fileFor(QUrl::fromPercentEncoding(path.toUtf8())), QString());
+        for (const QByteArray method : {"GET", "PUT", "POST", "DELETE"})
+            QCOMPARE(rawStatus(stand.server.port(), method, path.toUtf8()), 404);
     }
 
-    void echoesWritesWithANewVersion() {
-        const DevServer dev(_dir.path());
-        FakeServer server;
-        server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
-        QVERIFY(server.listen());
-        std::unique_ptr<QNetworkReply> put(send(server, "PUT", "/api/v1/items/7", R"({"id":"7","name":"Соль","version":4})"));
-        QCOMPARE(put->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        const QJsonObject saved = QJsonDocument::fromJson(put->readAll()).object();
-        QCOMPARE(saved["version"].toInteger(), 5);
-        QCOMPARE(saved["name"].toString(), QStringLiteral("Соль"));
+    void echoesWritesWhereItHoldsNoData() {
+        Stand stand(_data);
+        const Answer put =
+            stand("PUT", QStringLiteral("/items/7"), R"({"id":"7","name":"Соль","version":4})");
+        QCOMPARE(put.status, 200);
+        QCOMPARE(put.object()["version"].toInteger(), 5);
+        QCOMPARE(put.object()["name"].toString(), QStringLiteral("Соль"));
+        QCOMPARE(stand("GET", QStringLiteral("/items/7")).status, 404);
+        QCOMPARE(stand("GET", QStringLiteral("/nothing-here")).status, 404);
+        // A verb of a collection rather than a record of it.
+        QCOMPARE(stand("POST", QStringLiteral("/things/read-all"), "{}").status, 201);
+        QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 2);
+    }
 
-        std::unique_ptr<QNetworkReply> missing(send(server, "GET", "/api/v1/nothing-here"));
-        QCOMPARE(missing->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    void createdRecordsShowInTheList_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("items of an object") << things;
+        QTest::newRow("bare list") << QByteArray(R"([{"id": "t1", "name": "Соль"}])");
+    }
+    void createdRecordsShowInTheList() {
+        QFETCH(QByteArray, file);
+        writeFile(data(QStringLiteral("things.json")), file);
+        Stand stand(_data);
+        const Answer created =
+            stand("POST", QStringLiteral("/things"), R"({"name": "Мука", "id": "mine", "version": 9})");
+        QCOMPARE(created.status, 201);
+        const QString id = created.object()["id"].toString();
+        QVERIFY(!id.isEmpty() && id != QStringLiteral("mine") && id != QStringLiteral("t1"));
+        QCOMPARE(created.object()["version"].toInteger(), 1);
+
+        const Answer list = stand("GET", QStringLiteral("/things"));
+        QCOMPARE(list.status, 200);
+        QCOMPARE(list.body.isArray(), file.startsWith('['));
+        QCOMPARE(list.items().size(), QJsonDocument::fromJson(file).isArray() ? 2 : 3);
+        QCOMPARE(list.items().first().toObject()["version"].toInteger(), 1); // seeded without one
+        QCOMPARE(list.items().last().toObject(), created.object());
+        if (list.body.isObject())
+            QCOMPARE(list.object()["unit"].toString(), QStringLiteral("kg"));
+        QCOMPARE(stand("GET", QStringLiteral("/things/") + id).object(), created.object());
+    }
+
+    void staleVersionIsRefused() {
+        writeFile(data(QStringLiteral("things/t2.json")), R"({"lines": [{"qty": 2}], "name": "old"})");
+        Stand stand(_data);
+        const Answer saved = stand("PUT", QStringLiteral("/things/t2"),
+                                   R"({"name": "Сахар-песок", "version": 1})", {{"If-Match", "\"7\""}});
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(saved.object()["version"].toInteger(), 8);
+        QCOMPARE(saved.object()["name"].toString(), QStringLiteral("Сахар-песок"));
+        QCOMPARE(saved.object()["lines"].toArray().size(), 1); // from the record's own file
+
+        const Answer stale =
+            stand("PATCH", QStringLiteral("/things/t2"), R"({"name": "Другое"})", {{"If-Match", "\"7\""}});
+        QCOMPARE(stale.status, 409);
+        QCOMPARE(stale.errorCode(), QStringLiteral("CONFLICT"));
+        const QJsonObject details = stale.object()["error"].toObject()["details"].toObject();
+        QCOMPARE(details["expectedVersion"].toInteger(), 7);
+        QCOMPARE(details["currentVersion"].toInteger(), 8);
+        QCOMPARE(stand("GET", QStringLiteral("/things/t2")).object(), saved.object());
+        QCOMPARE(stand("DELETE", QStringLiteral("/things/t2"), "{}", {{"If-Match", "\"7\""}}).status, 409);
+    }
+
+    void actionsAndDeletesChangeTheRecord() {
+        writeFile(data(QStringLiteral("things/t1/approve.post.json")), R"({"answer": {"approved": true}})");
+        Stand stand(_data);
+        const Answer posted = stand("POST", QStringLiteral("/things/t1/post"), "{}");
+        QCOMPARE(posted.status, 200);
+        QCOMPARE(posted.object()["version"].toInteger(), 2);
+        QCOMPARE(posted.object()["name"].toString(), QStringLiteral("Соль"));
+        QCOMPARE(stand("POST", QStringLiteral("/things/t1/approve"), "{}").object()["approved"],
+                 QJsonValue(true));
+        QCOMPARE(stand("POST", QStringLiteral("/things/nope/post"), "{}").status, 404);
+
+        QCOMPARE(stand("DELETE", QStringLiteral("/things/t1"), "{}", {{"If-Match", "\"2\""}}).status, 204);
+        QCOMPARE(stand("GET", QStringLiteral("/things/t1")).status, 404);
+        QCOMPARE(stand("DELETE", QStringLiteral("/things/t1"), "{}").status, 404);
+        QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 1);
+        QCOMPARE(readFile(data(QStringLiteral("things.json"))), things); // the sample data stays as it is
+    }
+
+    void documentsKeepWhatIsWritten() {
+        writeFile(data(QStringLiteral("me/settings.json")),
+                  R"({"place": {"scope": "NETWORK"}, "pinned": []})");
+        Stand stand(_data);
+        const Answer saved =
+            stand("PUT", QStringLiteral("/me/settings"), R"({"place": {"scope": "BRANCH"}})");
+        QCOMPARE(saved.status, 200);
+        const Answer read = stand("GET", QStringLiteral("/me/settings"));
+        QCOMPARE(read.object()["place"].toObject()["scope"].toString(), QStringLiteral("BRANCH"));
+        QVERIFY(read.object()["pinned"].isArray());
+    }
+
+    void repeatedKeyGetsTheFirstAnswer() {
+        Stand stand(_data);
+        const Headers key{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-000000000001"}};
+        const Answer first =
+            stand("POST", QStringLiteral("/things"), R"({"name": "Мука", "unit": "kg"})", key);
+        // The same body, written otherwise.
+        const Answer again =
+            stand("POST", QStringLiteral("/things"), R"({ "unit":"kg", "name":"Мука" })", key);
+        QCOMPARE(first.status, 201);
+        QCOMPARE(again.status, 201);
+        QCOMPARE(again.object()["id"], first.object()["id"]);
+        QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 3);
+    }
+
+    void reusedKeyIsRefused_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("another body") << QByteArray("POST") << "/things" << QByteArray(R"({"name": "Соль"})");
+        QTest::newRow("another path")
+            << QByteArray("POST") << "/things/t1/post" << QByteArray(R"({"name": "Мука"})");
+        QTest::newRow("another method")
+            << QByteArray("PUT") << "/things" << QByteArray(R"({"name": "Мука"})");
+    }
+    void reusedKeyIsRefused() {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        Stand stand(_data);
+        const Headers key{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-000000000002"}};
+        const Answer first = stand("POST", QStringLiteral("/things"), R"({"name": "Мука"})", key);
+        const Answer other = stand(method, path, body, key);
+        QCOMPARE(other.status, 422);
+        QCOMPARE(other.errorCode(), QStringLiteral("IDEMPOTENCY_KEY_REUSED"));
+        QCOMPARE(stand("GET", QStringLiteral("/things/t1")).object()["version"].toInteger(), 1);
+        // The first request still gets its own answer.
+        QCOMPARE(stand("POST", QStringLiteral("/things"), R"({"name": "Мука"})", key).object(),
+                 first.object());
+        QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 3);
+    }
+
+    void bodyThatIsNotJsonIsRefused_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("create") << QByteArray("POST") << "/things";
+        QTest::newRow("save") << QByteArray("PUT") << "/things/t1";
+        QTest::newRow("scripted") << QByteArray("POST") << "/auth/login";
+    }
+    void bodyThatIsNotJsonIsRefused() {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        writeFile(data(QStringLiteral("auth/login.post.json")), R"({"answer": {"accessToken": "a"}})");
+        Stand stand(_data);
+        const Answer refused = stand(method, path, R"({"name": "Мука")");
+        QCOMPARE(refused.status, 400);
+        QVERIFY(!refused.errorCode().isEmpty());
+        QVERIFY(!refused.object()["error"].toObject()["message"].toString().isEmpty());
+        QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 2);
+        QCOMPARE(stand("GET", QStringLiteral("/things/t1")).object()["version"].toInteger(), 1);
+    }
+
+    void stateFileRoundTrip() {
+        writeFile(data(QStringLiteral("me/settings.json")), R"({"place": {"scope": "NETWORK"}})");
+        writeFile(data(QStringLiteral("auth/login.post.json")), R"({"answer": {"accessToken": "access-1"}})");
+        const QString state = outside(QStringLiteral("state/run.json"));
+        QDir().mkpath(QFileInfo(state).path());
+        const Headers key{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-000000000003"}};
+        QString id;
+        {
+            Stand stand(_data);
+            QString problem;
+            QVERIFY(stand.dev.loadState(state, problem)); // none yet: a first run
+            id = stand("POST", QStringLiteral("/things"), R"({"name": "Мука"})", key)
+                     .object()["id"]
+                     .toString();
+            QCOMPARE(stand("PATCH", QStringLiteral("/things/t1"), R"({"name": "Соль йодированная"})").status,
+                     200);
+            QCOMPARE(stand("DELETE", QStringLiteral("/things/t2"), "{}").status, 204);
+            QCOMPARE(stand("PUT", QStringLiteral("/me/settings"), R"({"place": {"scope": "BRANCH"}})").status,
+                     200);
+            // Answers that changed nothing are not kept on disk: they may carry secrets.
+            const Headers other{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-000000000004"}};
+            QCOMPARE(
+                stand("POST", QStringLiteral("/auth/login"), R"({"password": "demo1234"})", other).status,
+                200);
+            const Headers third{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-000000000005"}};
+            QCOMPARE(stand("POST", QStringLiteral("/auth/password"), R"({"newPassword": "n3w-pass"})", third)
+                         .status,
+                     201);
+            QVERIFY2(stand.dev.saveState(state, problem), qPrintable(problem));
+        }
+        const QByteArray saved = readFile(state);
+        QVERIFY(!saved.contains("n3w-pass") && !saved.contains("access-1") && !saved.contains("0000000004"));
+        Stand again(_data);
+        QString problem;
+        QVERIFY2(again.dev.loadState(state, problem), qPrintable(problem));
+        const QJsonArray list = again("GET", QStringLiteral("/things")).items();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].toObject()["name"].toString(), QStringLiteral("Соль йодированная"));
+        QCOMPARE(list[0].toObject()["version"].toInteger(), 2);
+        QCOMPARE(list[1].toObject()["id"].toString(), id);
+        QCOMPARE(again("GET", QStringLiteral("/things/t2")).status, 404);
+        QCOMPARE(
+            again("GET", QStringLiteral("/me/settings")).object()["place"].toObject()["scope"].toString(),
+            QStringLiteral("BRANCH"));
+        // The key's first answer was kept too: a repeat after the restart makes no second record.
+        QCOMPARE(
+            again("POST", QStringLiteral("/things"), R"({"name": "Мука"})", key).object()["id"].toString(),
+            id);
+        QCOMPARE(again("GET", QStringLiteral("/things")).items().size(), 2);
+        QCOMPARE(readFile(data(QStringLiteral("things.json"))), things);
+    }
+
+    void stateFileThatCannotBeReadIsLeftAlone_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not JSON") << QByteArray("{\"files\": {");
+        QTest::newRow("another shape") << QByteArray(R"({"files": []})");
+        QTest::newRow("a name outside the data") << QByteArray(R"({"files": {"../x": {}}, "keys": {}})");
+        QTest::newRow("a broken kept answer")
+            << QByteArray(R"({"files": {}, "keys": {"k": {"status": "x"}}})");
+    }
+    void stateFileThatCannotBeReadIsLeftAlone() {
+        QFETCH(QByteArray, text);
+        const QString state = outside(QStringLiteral("broken-state.json"));
+        writeFile(state, text);
+        DevServer dev(_data);
+        QString problem;
+        QVERIFY(!dev.loadState(state, problem));
+        QVERIFY(!problem.isEmpty());
+        QCOMPARE(readFile(state), text);
+    }
+
+    // The program itself: a stop signal ends it with its state written, the next start reads
+    // it back, and without a state file it writes nothing.
+    void theProgramKeepsItsStateAcrossARestart() {
+        const QString state = outside(QStringLiteral("program-state.json"));
+        QNetworkAccessManager net;
+        const auto run = [&](const QStringList& extra, const std::function<void(const QString&)>& use) {
+            QProcess program;
+            program.setWorkingDirectory(_data);
+            program.start(
+                QStringLiteral(TABRO_BIN_DIR "/tabro_devserver"),
+                QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), _data} +
+                    extra);
+            QVERIFY2(program.waitForStarted(), "tabro_devserver is built with the tests");
+            QByteArray out;
+            static const QRegularExpression listening(QStringLiteral("listening on (\\S+)"));
+            QRegularExpressionMatch match;
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    out += program.readAllStandardOutput();
+                    match = listening.match(QString::fromUtf8(out));
+                    return match.hasMatch();
+                },
+                10000));
+            use(match.captured(1));
+            program.terminate();
+            QVERIFY(program.waitForFinished(10000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+        };
+
+        const QStringList before = QDir(_data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        run({}, [&](const QString& base) {
+            QCOMPARE(send(net, base + QStringLiteral("/things"), "POST", R"({"name": "Мука"})").status, 201);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QDir(_data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QFile::exists(state));
+
+        QString id;
+        run({QStringLiteral("--state"), state}, [&](const QString& base) {
+            QCOMPARE(send(net, base + QStringLiteral("/things"), "GET").items().size(), 2);
+            id = send(net, base + QStringLiteral("/things"), "POST", R"({"name": "Мука"})")
+                     .object()["id"]
+                     .toString();
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFile::exists(state));
+        run({QStringLiteral("--state"), state}, [&](const QString& base) {
+            const QJsonArray list = send(net, base + QStringLiteral("/things"), "GET").items();
+            QCOMPARE(list.size(), 3);
+            QCOMPARE(list.last().toObject()["id"].toString(), id);
+        });
     }
 };
 

@@ -1,14 +1,19 @@
 #include "app_loader.h"
+#include "dev_server.h"
+#include "fake_server.h"
 #include "native_services.h"
 #include "test_main.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -32,16 +37,21 @@ bool layOut(const QTemporaryDir& dir, const QString& appLibrary) {
            QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/") + AppLibrary::fileName()));
 }
 
-Run start(const QTemporaryDir& dir, const QStringList& arguments, const QStringList& env = {}) {
+// The program's environment is this one with env set and the variables named in unset removed.
+// The event loop runs meanwhile, so a fake server of this test answers the program.
+Run start(const QTemporaryDir& dir, const QStringList& arguments, const QStringList& env = {},
+          const QStringList& unset = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const QString& pair : env)
         environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    for (const QString& name : unset)
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     process.start(dir.filePath(QStringLiteral("ovelka_business")), arguments);
     Run run;
-    if (!process.waitForFinished(60000)) {
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 90000)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -134,6 +144,71 @@ private Q_SLOTS:
         const Run run = start(dir, {}, {QStringLiteral("OVELKA_EXIT_AFTER_FIRST_FRAME=1")});
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
+    }
+
+    // The program as a new user starts it where no keyring can be reached: no D-Bus session
+    // (nor the per-user bus, nor an X display to start one on). The real secure store fails,
+    // and the README's sample user still signs in through the screen and reaches home, with
+    // nothing remembered and no token in any file the program wrote.
+    void signsInWithoutADBusSession() {
+        QTemporaryDir dir;
+        QVERIFY(layOut(dir, QStringLiteral(SIGNIN_DRIVER_LIB)));
+        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        FakeServer server;
+        server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
+        QVERIFY(server.listen());
+        const QString api = server.url(QStringLiteral("/api/v1"));
+        QTemporaryDir home;
+        {
+            QSettings prefs(home.filePath(QStringLiteral("config/Ovelka/ovelka_business.conf")),
+                            QSettings::IniFormat);
+            prefs.setValue(QStringLiteral("coreUrl"), api);
+        }
+        const QString out = dir.filePath(QStringLiteral("signin.json"));
+        const Run run =
+            start(dir, {},
+                  {QStringLiteral("TABRO_REAL_APP=") + QStringLiteral(APP_LIB),
+                   QStringLiteral("TABRO_PROBE_OUT=") + out, QStringLiteral("TABRO_PROBE_LOGIN=+77010000001"),
+                   QStringLiteral("TABRO_PROBE_PASSWORD=demo1234"),
+                   QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral("config")),
+                   QStringLiteral("XDG_DATA_HOME=") + home.filePath(QStringLiteral("data")),
+                   QStringLiteral("XDG_CACHE_HOME=") + home.filePath(QStringLiteral("cache")),
+                   QStringLiteral("OVELKA_DIRECTORY_URL=") + api,
+                   // Refused at once: the update check ends without the network.
+                   QStringLiteral("OVELKA_UPDATE_MANIFEST_URL=https://127.0.0.1:1/manifest.json"),
+                   // The program ends right after the sign-in, with the home screen's
+                   // first loads still under way; what they hold is not a leak of the run.
+                   QStringLiteral("ASAN_OPTIONS=detect_leaks=0")},
+                  {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("XDG_RUNTIME_DIR"),
+                   QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")});
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject seen = QJsonDocument::fromJson(file.readAll()).object();
+        QVERIFY2(seen[u"home"].toBool(), qPrintable(run.err));
+        QCOMPARE(seen[u"tickOffered"].toBool(true), false);
+        QCOMPARE(server.count("POST", QStringLiteral("/api/v1/auth/login")), 1);
+        QVERIFY(server.count("GET", QStringLiteral("/api/v1/me")) >= 1);
+        QCOMPARE(server.count("POST", QStringLiteral("/api/v1/auth/logout")), 0);
+
+        // Logged once, by key name; no token in the log or in any file the program wrote.
+        const QStringList lost =
+            run.err.split(u'\n').filter(QStringLiteral("nothing is remembered on this machine"));
+        QCOMPARE(lost.size(), 1);
+        QVERIFY2(lost.first().contains(QStringLiteral("tabro.remember.")), qPrintable(lost.first()));
+        QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/Ovelka/ovelka_business.conf"))));
+        QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile written(files.next());
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray text = written.readAll();
+            for (const char* token : {"dev-refresh-token", "dev-access-token"})
+                QVERIFY2(!text.contains(token), qPrintable(written.fileName()));
+        }
+        for (const char* token : {"dev-refresh-token", "dev-access-token"})
+            QVERIFY(!run.err.contains(QLatin1String(token)));
     }
 
     void linksOpenOnlyOverHttpsOrToThisMachine_data() {

@@ -276,34 +276,19 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
 
 ApiException CoreApi::_error(int status, const QJsonValue& body,
                              const std::optional<QString>& correlationId) {
-    if (!body.isObject() || !body.toObject().value(QStringLiteral("error")).isObject())
-        return ApiException(status);
-    const QJsonObject envelope = body.toObject().value(QStringLiteral("error")).toObject();
-    const auto text = [&](const QString& name, const QString& fallback) -> QString {
-        const QJsonValue value = envelope.value(name);
-        if (value.isUndefined() || value.isNull())
-            return fallback;
-        if (!value.isString())
-            throw FormatException(QStringLiteral("the error's \"") + name +
-                                  QStringLiteral("\" is not a text"));
-        return value.toString();
-    };
-    const QJsonValue detailsValue = envelope.value(QStringLiteral("details"));
-    if (!detailsValue.isUndefined() && !detailsValue.isNull() && !detailsValue.isObject())
-        throw FormatException(QStringLiteral("the error's \"details\" is not an object"));
-    const QJsonObject details = detailsValue.toObject();
-    if (details.value(QStringLiteral("rule")) == QStringLiteral("MODULE_DISABLED") && moduleDisabled)
+    // Scheduled before the envelope is read, so a malformed one still reloads the modules.
+    const QJsonValue rule = body.toObject()
+                                .value(QStringLiteral("error"))
+                                .toObject()
+                                .value(QStringLiteral("details"))
+                                .toObject()
+                                .value(QStringLiteral("rule"));
+    if (rule == QStringLiteral("MODULE_DISABLED") && moduleDisabled)
         QTimer::singleShot(0, this, [this] {
             if (moduleDisabled)
                 moduleDisabled();
         });
-    const QString code = text(QStringLiteral("code"), QStringLiteral("INTERNAL_ERROR"));
-    const QString message = text(QStringLiteral("message"), QString());
-    std::optional<QString> correlation = correlationId;
-    const QJsonValue envelopeId = envelope.value(QStringLiteral("correlationId"));
-    if (envelopeId.isString())
-        correlation = envelopeId.toString();
-    return ApiException(status, code, message, details, correlation);
+    return ApiException::fromEnvelope(status, body, correlationId);
 }
 
 QCoro::Task<QJsonValue> CoreApi::get(QString path, std::optional<ApiQuery> query) {

@@ -1,20 +1,51 @@
 #pragma once
 #include "i18n/strings.h"
 
+#include "i18n/docs_kk.h"
+#include "i18n/goods_kk.h"
+#include "i18n/items_kk.h"
+#include "i18n/menu_kk.h"
+#include "i18n/stock_kk.h"
+#include "i18n/suppliers_kk.h"
+
 class KkStrings : public Strings {
 public:
-    QString lockedLater() const override;
-    QString lockedMinutes(qint64 minutes) const override;
-    QString lockedFor(qint64 minutes) const override;
-    QString serverAddressEmpty() const override;
-    QString serverAddressMalformed() const override;
-    QString serverAddressCleartext() const override;
-    QString unclearAnswer() const override;
-    QString noConnection() const override;
-    QString notDone() const override;
-    QString serverError() const override;
-    QString inMinutes(qint64 minutes) const override;
-    QString signInHint() const override;
-    QString noBranches() const override;
-    const StockTexts& stock() const override;
+#define STRINGS_OVERRIDE(name) QString name() const override;
+    STRINGS_FIXED(STRINGS_OVERRIDE)
+#undef STRINGS_OVERRIDE
+
+#define STRINGS_GROUP_OVERRIDE(getter, Ru, Kk, fixed) const Kk& getter() const override;
+    STRINGS_GROUPS(STRINGS_GROUP_OVERRIDE)
+#undef STRINGS_GROUP_OVERRIDE
+
+    QString langCode() const override;
+    QString appTitle() const override;
+    const TabroStrings& common() const override;
+    QString sectionName(const QString& key) const override;
+    QString sectionTitle(const QString& key) const override;
+    std::optional<QString> sectionShort(const QString& key) const override;
+    QString sectionGroup(const QString& key) const override;
+    QString sectionTab(const QString& key) const override;
+    QString searchGroup(const QString& key) const override;
+    QString searchWords(const QString& key) const override;
+    QString quickAction(const QString& key) const override;
+    QString waitingKind(const QString& key) const override;
+    QString waitingMore(int count) const override;
+    QString todayWholeList(const QString& sectionTitle) const override;
+    QString todayDraftedBy(const QString& name) const override;
+    QString periodName(const QString& code) const override;
+    QString onlyBranch(const QString& branchName) const override;
+    QString placeOpen(const QString& sectionName) const override;
+    QString placeElsewhere(const QString& screenName, const QString& sectionName) const override;
+    QString optionalLabel(const QString& label) const override;
+    QString emptyChoice(const QString& kind) const override;
+    QString phoneCodeLeft(const QString& timeLeft) const override;
+    QString downloadBusiness(const QString& platform) const override;
+    QString lockedFor(int minutes) const override;
+    QString lockedMinutes(int minutes) const override;
+    QString profileOf(const QString& name) const override;
 };
+
+#define STRINGS_KK_OWN(name) TEXTS_KK_OWN(KkStrings, name)
+STRINGS_WITH_PARAMS(STRINGS_KK_OWN)
+#undef STRINGS_KK_OWN

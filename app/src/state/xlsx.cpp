@@ -1,13 +1,21 @@
 #include "state/xlsx.h"
 
+#include <QBuffer>
+#include <QFileDevice>
 #include <QRegularExpression>
 
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +28,12 @@ const QString packageRelsNs = u"http://schemas.openxmlformats.org/package/2006/r
 const QString officeRelsNs = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships"_s;
 
 // Characters XML 1.0 cannot hold (most control characters, lone surrogates, U+FFFE and U+FFFF)
-// would make the whole file unreadable, so they are dropped.
+// would make the whole file unreadable, so they are dropped. This tells the ones outside the
+// surrogates.
+bool outsideXml(char16_t c) {
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+}
+
 QString xmlSafe(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -33,9 +46,7 @@ QString xmlSafe(const QString& text) {
             }
             continue;
         }
-        if (QChar::isLowSurrogate(c))
-            continue;
-        if ((c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF)
+        if (QChar::isLowSurrogate(c) || outsideXml(c))
             continue;
         out.append(text.at(i));
     }
@@ -61,23 +72,32 @@ QString validSheetName(const QString& name) {
     return out;
 }
 
-bool isNumber(const XlsxNumber& number) {
-    static const QRegularExpression pattern(u"^-?[0-9]+(\\.[0-9]+)?$"_s);
-    return pattern.match(number.text).hasMatch();
+// A whole-text match: "$" alone would also pass "12\n".
+bool isNumber(const QString& text) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"-?[0-9]+(\\.[0-9]+)?"_s));
+    return pattern.match(text).hasMatch();
 }
 
-bool isXlsxNumber(const QVariant& value) {
-    return value.metaType() == QMetaType::fromType<XlsxNumber>();
+// For a checked number: true when it has no "." or only zeros after it.
+bool isWholeNumber(QStringView number) {
+    const qsizetype point = number.indexOf(u'.');
+    return point < 0 ||
+           std::all_of(number.begin() + point + 1, number.end(), [](QChar c) { return c == u'0'; });
+}
+
+const QString* textIn(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<QString>() ? static_cast<const QString*>(value.constData())
+                                                              : nullptr;
+}
+
+const XlsxNumber* numberIn(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<XlsxNumber>()
+               ? static_cast<const XlsxNumber*>(value.constData())
+               : nullptr;
 }
 
 bool isNone(const QVariant& value) {
     return !value.isValid() || value.metaType() == QMetaType::fromType<std::nullptr_t>();
-}
-
-QString textOf(const QVariant& value) {
-    if (isXlsxNumber(value))
-        return value.value<XlsxNumber>().text;
-    return value.toString();
 }
 
 QString columnLetters(qsizetype n) {
@@ -89,75 +109,248 @@ QString columnLetters(qsizetype n) {
     return out;
 }
 
-void writeRow(QString& xml, qsizetype rowNumber, const QVariantList& cells, bool bold = false) {
-    static const QRegularExpression wholeNumber(u"\\.0*$"_s);
-    const QString r = QString::number(rowNumber);
-    xml += u"<row r=\""_s + r + u"\">"_s;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const QVariant& value = cells.at(i);
-        if (isNone(value) ||
-            (value.metaType() == QMetaType::fromType<QString>() && value.toString().isEmpty()))
-            continue;
-        const QString ref = columnLetters(i + 1) + r;
-        if (isXlsxNumber(value) && isNumber(value.value<XlsxNumber>())) {
-            const QString text = value.value<XlsxNumber>().text;
-            const bool whole = !text.contains(u'.') || text.contains(wholeNumber);
-            xml += u"<c r=\""_s + ref + u"\" s=\""_s + (whole ? u"3"_s : u"2"_s) + u"\"><v>"_s + text +
-                   u"</v></c>"_s;
-            continue;
-        }
-        xml += u"<c r=\""_s + ref + u"\" t=\"inlineStr\""_s + (bold ? u" s=\"1\""_s : QString()) +
-               u"><is><t xml:space=\"preserve\">"_s + escape(xmlSafe(textOf(value))) + u"</t></is></c>"_s;
-    }
-    xml += u"</row>"_s;
+qsizetype cellLength(const QVariant& value) {
+    if (const XlsxNumber* number = numberIn(value))
+        return number->text.size() + 3;
+    if (isNone(value))
+        return 0;
+    if (const QString* text = textIn(value))
+        return text->size();
+    return value.toString().size();
 }
 
-QList<qsizetype> columnWidths(const QStringList& header, const QList<QVariantList>& rows) {
-    QList<qsizetype> widths;
+// The widths as written: one per column of the header or of any row.
+std::vector<qsizetype> columnWidths(const QStringList& header, const QList<QVariantList>& rows) {
+    std::vector<qsizetype> widths;
     for (const QString& text : header)
-        widths.append(text.size());
+        widths.push_back(text.size());
     for (const QVariantList& row : rows) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i >= widths.size())
-                widths.append(0);
-            const QVariant& value = row.at(i);
-            qsizetype length = 0;
-            if (isXlsxNumber(value))
-                length = value.value<XlsxNumber>().text.size() + 3;
-            else if (!isNone(value))
-                length = textOf(value).size();
-            widths[i] = std::max(widths[i], length);
-        }
+        if (widths.size() < size_t(row.size()))
+            widths.resize(size_t(row.size()), 0);
+        for (qsizetype i = 0; i < row.size(); ++i)
+            widths[size_t(i)] = std::max(widths[size_t(i)], cellLength(row.at(i)));
     }
+    for (qsizetype& width : widths)
+        width = std::clamp<qsizetype>(width + 2, 6, 60);
     return widths;
 }
 
-QString worksheet(const QStringList& header, const QList<QVariantList>& rows) {
-    QString xml = declaration + u"<worksheet xmlns=\""_s + mainNs + u"\">"_s +
-                  u"<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
-                  u"activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>"_s;
-    const QList<qsizetype> widths = columnWidths(header, rows);
-    // An empty cols element breaks the schema; a sheet without any column simply has none.
-    if (!widths.isEmpty()) {
-        xml += u"<cols>"_s;
-        for (qsizetype i = 0; i < widths.size(); ++i) {
-            const QString n = QString::number(i + 1);
-            const qsizetype width = std::clamp<qsizetype>(widths.at(i) + 2, 6, 60);
-            xml += u"<col min=\""_s + n + u"\" max=\""_s + n + u"\" width=\""_s + QString::number(width) +
-                   u"\" customWidth=\"1\"/>"_s;
-        }
-        xml += u"</cols>"_s;
+// What an ASCII character becomes in text content: the five special characters escaped, and a
+// carriage return as a reference, since a reader turns a raw one into a line feed. Empty for
+// the others, which stand for themselves.
+constexpr std::array<std::string_view, 0x80> references = [] {
+    std::array<std::string_view, 0x80> table{};
+    table[u'&'] = "&amp;";
+    table[u'<'] = "&lt;";
+    table[u'>'] = "&gt;";
+    table[u'"'] = "&quot;";
+    table[u'\''] = "&apos;";
+    table[u'\r'] = "&#13;";
+    return table;
+}();
+
+// UTF-8 bytes of XML, grown as needed; cells go in without a QString in between.
+class XmlBytes {
+public:
+    const char* data() const { return _data.get(); }
+    size_t size() const { return _size; }
+    void clear() { _size = 0; }
+
+    void add(std::string_view ascii) {
+        std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
+        _size += ascii.size();
     }
-    xml += u"<sheetData>"_s;
-    QVariantList headerCells;
-    for (const QString& text : header)
-        headerCells.append(text);
-    writeRow(xml, 1, headerCells, true);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        writeRow(xml, i + 2, rows.at(i));
-    xml += u"</sheetData></worksheet>"_s;
-    return xml;
-}
+
+    // A checked number: ASCII only.
+    void addAscii(QStringView text) {
+        char* at = room(size_t(text.size()));
+        for (const QChar c : text)
+            *at++ = static_cast<char>(c.unicode());
+        _size += size_t(text.size());
+    }
+
+    // Text content: what XML cannot hold dropped, references as above.
+    void addText(QStringView text) {
+        // At most six bytes for one UTF-16 unit ("&quot;"); a surrogate pair takes four.
+        char* at = room(size_t(text.size()) * 6);
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        while (p < end) {
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                if (const std::string_view reference = references[c]; !reference.empty()) {
+                    std::memcpy(at, reference.data(), reference.size());
+                    at += reference.size();
+                } else if (!outsideXml(c)) {
+                    *at++ = static_cast<char>(c);
+                }
+            } else if (c < 0x800) {
+                *at++ = static_cast<char>(0xC0 | (c >> 6));
+                *at++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c)) {
+                if (p < end && QChar::isLowSurrogate(*p)) {
+                    const char32_t u = QChar::surrogateToUcs4(c, *p++);
+                    *at++ = static_cast<char>(0xF0 | (u >> 18));
+                    *at++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+                    *at++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                    *at++ = static_cast<char>(0x80 | (u & 0x3F));
+                }
+            } else if (!QChar::isLowSurrogate(c) && !outsideXml(c)) {
+                *at++ = static_cast<char>(0xE0 | (c >> 12));
+                *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *at++ = static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        _size = size_t(at - _data.get());
+    }
+
+private:
+    char* room(size_t n) {
+        if (_capacity - _size < n) {
+            const size_t capacity = std::max(_capacity * 2, _size + n);
+            auto data = std::make_unique_for_overwrite<char[]>(capacity);
+            if (_size)
+                std::memcpy(data.get(), _data.get(), _size);
+            _data = std::move(data);
+            _capacity = capacity;
+        }
+        return _data.get() + _size;
+    }
+
+    std::unique_ptr<char[]> _data;
+    size_t _size = 0;
+    size_t _capacity = 0;
+};
+
+// The worksheet part, made a piece at a time as the archive reads it: its opening with the
+// column widths and the header row, then the rows in batches, then its closing tags.
+class SheetPart {
+public:
+    SheetPart(const QStringList& header, const QList<QVariantList>& rows)
+        : _rows(rows), _widths(columnWidths(header, rows)) {
+        for (const QString& text : header)
+            _header.append(text);
+        for (size_t n = 1; n <= _widths.size(); ++n)
+            _letters.push_back(columnLetters(qsizetype(n)).toStdString());
+    }
+
+    void restart() {
+        _out.clear();
+        _offset = 0;
+        _next = -1;
+        _done = false;
+    }
+
+    // Copies the next bytes of the part into `into`, as many as fit; 0 at its end.
+    size_t read(char* into, size_t length) {
+        size_t copied = 0;
+        while (copied < length) {
+            if (_offset == _out.size()) {
+                if (_done)
+                    break;
+                _out.clear();
+                _offset = 0;
+                produce();
+                continue;
+            }
+            const size_t n = std::min(length - copied, _out.size() - _offset);
+            std::memcpy(into + copied, _out.data() + _offset, n);
+            _offset += n;
+            copied += n;
+        }
+        return copied;
+    }
+
+private:
+    void produce() {
+        if (_next < 0) {
+            QString opening =
+                declaration + u"<worksheet xmlns=\""_s + mainNs + u"\">"_s +
+                u"<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
+                u"activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>"_s;
+            // An empty cols element breaks the schema; a sheet without any column simply has none.
+            if (!_widths.empty()) {
+                opening += u"<cols>"_s;
+                for (size_t i = 0; i < _widths.size(); ++i) {
+                    const QString n = QString::number(i + 1);
+                    opening += u"<col min=\""_s + n + u"\" max=\""_s + n + u"\" width=\""_s +
+                               QString::number(_widths[i]) + u"\" customWidth=\"1\"/>"_s;
+                }
+                opening += u"</cols>"_s;
+            }
+            opening += u"<sheetData>"_s;
+            _out.add(opening.toUtf8().toStdString());
+            row(1, _header, true);
+            _next = 0;
+        } else if (_next < _rows.size()) {
+            // Pieces of about this size keep the buffer small and the calls few.
+            constexpr size_t piece = 64 * 1024;
+            while (_next < _rows.size() && _out.size() < piece) {
+                row(_next + 2, _rows.at(_next), false);
+                ++_next;
+            }
+        } else {
+            _out.add("</sheetData></worksheet>");
+            _done = true;
+        }
+    }
+
+    void row(qsizetype rowNumber, const QVariantList& cells, bool bold) {
+        char digits[24];
+        const std::string_view r(
+            digits, size_t(std::to_chars(digits, digits + sizeof digits, rowNumber).ptr - digits));
+        _out.add("<row r=\"");
+        _out.add(r);
+        _out.add("\">");
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QVariant& value = cells.at(i);
+            if (isNone(value))
+                continue;
+            const std::string_view column = _letters[size_t(i)];
+            if (const QString* text = textIn(value)) {
+                if (!text->isEmpty())
+                    textCell(column, r, *text, bold);
+            } else if (const XlsxNumber* number = numberIn(value)) {
+                // A number cell gets no bold style, even in the header row.
+                if (isNumber(number->text))
+                    numberCell(column, r, number->text);
+                else
+                    textCell(column, r, number->text, bold);
+            } else {
+                textCell(column, r, value.toString(), bold);
+            }
+        }
+        _out.add("</row>");
+    }
+
+    void numberCell(std::string_view column, std::string_view r, const QString& number) {
+        _out.add("<c r=\"");
+        _out.add(column);
+        _out.add(r);
+        _out.add(isWholeNumber(number) ? "\" s=\"3\"><v>" : "\" s=\"2\"><v>");
+        _out.addAscii(number);
+        _out.add("</v></c>");
+    }
+
+    void textCell(std::string_view column, std::string_view r, QStringView text, bool bold) {
+        _out.add("<c r=\"");
+        _out.add(column);
+        _out.add(r);
+        _out.add(bold ? "\" t=\"inlineStr\" s=\"1\"><is><t xml:space=\"preserve\">"
+                      : "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+        _out.addText(text);
+        _out.add("</t></is></c>");
+    }
+
+    QVariantList _header;
+    const QList<QVariantList>& _rows;
+    std::vector<qsizetype> _widths;
+    std::vector<std::string> _letters;
+    XmlBytes _out;
+    size_t _offset = 0;
+    qsizetype _next = -1; // -1: the opening comes next
+    bool _done = false;
+};
 
 QString contentTypes() {
     return declaration +
@@ -210,62 +403,143 @@ QString styles() {
            u"</cellXfs></styleSheet>"_s;
 }
 
-[[noreturn]] void zipFailed(const char* what, const char* detail) {
+[[noreturn]] void zipFailed(const char* what, const std::string& detail) {
     throw std::runtime_error(std::string("The spreadsheet could not be built: ") + what + ": " + detail);
 }
 
-struct SourceFree {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
+// zlib's default level. libzip's own default, 9, takes three times as long for a large sheet
+// and makes it only about 7 per cent smaller.
+constexpr zip_uint32_t compressionLevel = 6;
+
+// A source's answer to ZIP_SOURCE_STAT: only its size.
+zip_int64_t answerStat(void* data, zip_uint64_t length, zip_error_t* error, zip_uint64_t size) {
+    zip_stat_t* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, error);
+    if (!stat)
+        return -1;
+    zip_stat_init(stat);
+    stat->size = size;
+    stat->valid |= ZIP_STAT_SIZE;
+    return sizeof(zip_stat_t);
+}
+
+// The sheet as a libzip source that makes its bytes as they are read.
+struct SheetSource {
+    SheetSource(const QStringList& header, const QList<QVariantList>& rows) : part(header, rows) {
+        zip_error_init(&error);
+    }
+    ~SheetSource() { zip_error_fini(&error); }
+
+    SheetPart part;
+    zip_error_t error;
+    std::exception_ptr failure;
 };
 
-QByteArray zipped(const std::vector<std::pair<const char*, QByteArray>>& entries) {
+zip_int64_t sheetCommand(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    SheetSource& source = *static_cast<SheetSource*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source.part.restart();
+        return 0;
+    case ZIP_SOURCE_READ:
+        // Nothing may be thrown through libzip.
+        try {
+            return zip_int64_t(source.part.read(static_cast<char*>(data), size_t(length)));
+        } catch (...) {
+            source.failure = std::current_exception();
+            zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
+            return -1;
+        }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT:
+        // The real size is known only once the part is written, and libzip writes it (and the
+        // checksum) into the entry's header then. Without a size here libzip would mark the
+        // entry Zip64, which some spreadsheet programs refuse; any size below 4 GiB keeps the
+        // plain form, and a larger sheet fails rather than being written wrongly.
+        return answerStat(data, length, &source.error, 1);
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source.error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    default:
+        zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// The archive's bytes written straight into the device, seeking back as libzip completes each
+// entry's header.
+struct DeviceTarget {
+    explicit DeviceTarget(QIODevice& device) : device(device) { zip_error_init(&error); }
+    ~DeviceTarget() { zip_error_fini(&error); }
+
+    zip_int64_t fail(int code) {
+        zip_error_set(&error, code, 0);
+        failure = device.errorString().toStdString();
+        return -1;
+    }
+
+    QIODevice& device;
+    qint64 start = 0;
+    zip_int64_t at = 0;
+    zip_int64_t end = 0;
     zip_error_t error;
-    zip_error_init(&error);
-    std::unique_ptr<zip_source_t, SourceFree> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
-    if (!buffer)
-        zipFailed("memory buffer", zip_error_strerror(&error));
-    // The archive frees the source when it is closed; keep it so the bytes can be read back.
-    zip_source_keep(buffer.get());
-    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
-    if (!archive) {
-        zip_source_free(buffer.get());
-        zipFailed("archive", zip_error_strerror(&error));
+    std::string failure;
+};
+
+zip_int64_t targetCommand(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    DeviceTarget& target = *static_cast<DeviceTarget*>(state);
+    switch (command) {
+    case ZIP_SOURCE_STAT:
+        // An empty file: the archive is made new.
+        return answerStat(data, length, &target.error, 0);
+    case ZIP_SOURCE_OPEN:
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_READ:
+    case ZIP_SOURCE_SEEK:
+    case ZIP_SOURCE_TELL:
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+    case ZIP_SOURCE_REMOVE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_BEGIN_WRITE:
+        target.start = target.device.pos();
+        target.at = target.end = 0;
+        return 0;
+    case ZIP_SOURCE_WRITE: {
+        const qint64 written = target.device.write(static_cast<const char*>(data), qint64(length));
+        if (written != qint64(length))
+            return target.fail(ZIP_ER_WRITE);
+        target.at += written;
+        target.end = std::max(target.end, target.at);
+        return written;
     }
-    const time_t now = std::time(nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_source_t* content = zip_source_buffer(archive, bytes.constData(), bytes.size(), 0);
-        const zip_int64_t index = content ? zip_file_add(archive, name, content, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (content)
-                zip_source_free(content);
-            const std::string detail = zip_strerror(archive);
-            zip_discard(archive);
-            zipFailed(name, detail.c_str());
-        }
-        const auto i = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 0) != 0 ||
-            zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0 ||
-            zip_file_set_mtime(archive, i, now, 0) != 0) {
-            const std::string detail = zip_strerror(archive);
-            zip_discard(archive);
-            zipFailed(name, detail.c_str());
-        }
+    case ZIP_SOURCE_SEEK_WRITE: {
+        const zip_int64_t to = zip_source_seek_compute_offset(
+            zip_uint64_t(target.at), zip_uint64_t(target.end), data, length, &target.error);
+        if (to < 0)
+            return -1;
+        if (!target.device.seek(target.start + to))
+            return target.fail(ZIP_ER_SEEK);
+        target.at = to;
+        return 0;
     }
-    if (zip_close(archive) != 0) {
-        const std::string detail = zip_strerror(archive);
-        zip_discard(archive);
-        zipFailed("archive", detail.c_str());
+    case ZIP_SOURCE_TELL_WRITE:
+        return target.at;
+    case ZIP_SOURCE_COMMIT_WRITE:
+        // A full disk shows when the last buffered bytes go out.
+        if (auto* file = qobject_cast<QFileDevice*>(&target.device); file && !file->flush())
+            return target.fail(ZIP_ER_WRITE);
+        return 0;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&target.error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_WRITABLE;
+    default:
+        zip_error_set(&target.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
     }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(buffer.get(), &stat) != 0 || zip_source_open(buffer.get()) != 0)
-        zipFailed("archive", zip_error_strerror(zip_source_error(buffer.get())));
-    QByteArray out(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_source_read(buffer.get(), out.data(), stat.size);
-    zip_source_close(buffer.get());
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
-        zipFailed("archive", "short read");
-    return out;
 }
 
 } // namespace
@@ -280,15 +554,72 @@ QString escape(const QString& text) {
     return out;
 }
 
-QByteArray xlsxBytes(const QString& sheetName, const QStringList& header, const QList<QVariantList>& rows) {
+void writeXlsx(QIODevice& device, const QString& sheetName, const QStringList& header,
+               const QList<QVariantList>& rows) {
+    if (!device.isWritable() || device.isSequential())
+        zipFailed("archive", "the device is not open for writing or cannot seek");
     // Order matters to some readers: content types first, the sheet last.
-    const std::vector<std::pair<const char*, QByteArray>> entries = {
+    const std::vector<std::pair<const char*, QByteArray>> parts = {
         {"[Content_Types].xml", contentTypes().toUtf8()},
         {"_rels/.rels", packageRels().toUtf8()},
         {"xl/workbook.xml", workbook(sheetName).toUtf8()},
         {"xl/_rels/workbook.xml.rels", workbookRels().toUtf8()},
         {"xl/styles.xml", styles().toUtf8()},
-        {"xl/worksheets/sheet1.xml", worksheet(header, rows).toUtf8()},
     };
-    return zipped(entries);
+    SheetSource sheet(header, rows);
+    DeviceTarget target(device);
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* output = zip_source_function_create(targetCommand, &target, &error);
+    zip_t* archive = output ? zip_open_from_source(output, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        if (output)
+            zip_source_free(output);
+        const std::string detail = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zipFailed("archive", detail);
+    }
+    zip_error_fini(&error);
+
+    const time_t now = std::time(nullptr);
+    auto add = [&](const char* name, zip_source_t* content) {
+        const zip_int64_t index = content ? zip_file_add(archive, name, content, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (content)
+                zip_source_free(content);
+            const std::string detail = zip_strerror(archive);
+            zip_discard(archive);
+            zipFailed(name, detail);
+        }
+        const auto i = static_cast<zip_uint64_t>(index);
+        if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, compressionLevel) != 0 ||
+            zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0 ||
+            zip_file_set_mtime(archive, i, now, 0) != 0) {
+            const std::string detail = zip_strerror(archive);
+            zip_discard(archive);
+            zipFailed(name, detail);
+        }
+    };
+    for (const auto& [name, bytes] : parts)
+        add(name, zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0));
+    add("xl/worksheets/sheet1.xml", zip_source_function(archive, sheetCommand, &sheet));
+
+    if (zip_close(archive) != 0) {
+        const std::string detail =
+            !target.failure.empty() ? target.failure : std::string(zip_strerror(archive));
+        zip_discard(archive);
+        if (sheet.failure)
+            std::rethrow_exception(sheet.failure);
+        zipFailed("archive", detail);
+    }
+}
+
+QByteArray xlsxBytes(const QString& sheetName, const QStringList& header, const QList<QVariantList>& rows) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeXlsx(buffer, sheetName, header, rows);
+    buffer.close();
+    return bytes;
 }

@@ -1,7 +1,10 @@
 #include "connect/remember_me.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QStringList>
+#include <QTimer>
 
 #include <coroutine>
 #include <utility>
@@ -15,30 +18,56 @@ const QString kAllowed = QStringLiteral("tabro.remember.allowed");
 const QString kDefault = QStringLiteral("tabro.remember.default");
 const QString kInstall = QStringLiteral("tabro.remember.install");
 const QString kInstallPref = QStringLiteral("tabro.install");
+// What a reinstall or leaving the network wipes; the install mark's copy stays.
+const QStringList kWiped{kRefresh, kChoice, kAllowed, kDefault};
 
 QString flag(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// The store answers through a callback, at once or later; this waits for it.
+// The store answers through a callback: at once, later or never. The first of the answer and
+// the end of the wait settles it; whatever comes second is dropped.
 template <typename Result> struct Pending {
     std::optional<Result> result;
+    bool givenUp = false;
     std::coroutine_handle<> waiter;
+    QTimer limit;
 
     static std::function<void(Result)> callback(const std::shared_ptr<Pending>& pending) {
         return [pending](Result value) {
+            if (pending->givenUp || pending->result)
+                return;
             pending->result = std::move(value);
+            pending->limit.stop();
             if (const auto waiter = std::exchange(pending->waiter, {}))
                 waiter.resume();
         };
+    }
+
+    void wait(std::coroutine_handle<> handle, std::chrono::milliseconds within) {
+        waiter = handle;
+        limit.setSingleShot(true);
+        // The timer is this object's own, so the connection never outlives it.
+        QObject::connect(&limit, &QTimer::timeout, [this] {
+            givenUp = true;
+            // Resumed from the event loop, not from inside the timer's signal: the waiting
+            // frame may hold the last reference to this object.
+            if (const auto handle = std::exchange(waiter, {}))
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+        });
+        limit.start(within);
     }
 };
 
 template <typename Result> struct PendingAwaiter {
     std::shared_ptr<Pending<Result>> pending;
+    std::chrono::milliseconds within;
+
     bool await_ready() const noexcept { return pending->result.has_value(); }
-    void await_suspend(std::coroutine_handle<> handle) { pending->waiter = handle; }
-    Result await_resume() { return std::move(*pending->result); }
+    void await_suspend(std::coroutine_handle<> handle) { pending->wait(handle, within); }
+    // None: no answer within the wait.
+    std::optional<Result> await_resume() { return std::move(pending->result); }
 };
 
 struct ReadResult {
@@ -52,11 +81,6 @@ QString installMarkText() {
         mark += QString::number(QRandomGenerator::system()->bounded(256), 16).rightJustified(2, u'0');
     return mark;
 }
-
-// Names the step that failed, never a value.
-void logFailure(const char* step, const std::exception& error) {
-    qCWarning(lcRemember, "%s: %s; nothing remembered is used", step, error.what());
-}
 } // namespace
 
 QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
@@ -65,11 +89,13 @@ QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
     _storage->read(key, [done](bool ok, std::optional<QString> value) {
         done(ReadResult{ok, std::move(value)});
     });
-    PendingAwaiter<ReadResult> wait{pending};
-    const ReadResult answer = co_await wait;
-    if (!answer.ok)
+    PendingAwaiter<ReadResult> answered{pending, _wait};
+    const std::optional<ReadResult> answer = co_await answered;
+    if (!answer)
+        throw TabroSecureStoreError::silent(key);
+    if (!answer->ok)
         throw TabroSecureStoreError(key);
-    co_return answer.value;
+    co_return answer->value;
 }
 
 QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> value) {
@@ -79,9 +105,11 @@ QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> 
         _storage->write(key, *value, done);
     else
         _storage->remove(key, done);
-    PendingAwaiter<bool> wait{pending};
-    const bool ok = co_await wait;
+    PendingAwaiter<bool> answered{pending, _wait};
+    const std::optional<bool> ok = co_await answered;
     if (!ok)
+        throw TabroSecureStoreError::silent(key);
+    if (!*ok)
         throw TabroSecureStoreError(key);
 }
 
@@ -96,83 +124,127 @@ QCoro::Task<void> TabroDeviceInstallMark::write(QString mark) {
 TabroRememberMe::TabroRememberMe(TabroDeviceSecrets secrets, TabroDeviceInstallMark installMark)
     : _secrets(secrets), _installMark(installMark) {}
 
-std::unique_ptr<TabroRememberMe> TabroRememberMe::device(TabroSecureStorage& storage, SettingsStore& prefs) {
-    return std::make_unique<TabroRememberMe>(TabroDeviceSecrets(storage), TabroDeviceInstallMark(prefs));
+std::unique_ptr<TabroRememberMe> TabroRememberMe::device(TabroSecureStorage& storage, SettingsStore& prefs,
+                                                         std::chrono::milliseconds wait) {
+    return std::make_unique<TabroRememberMe>(TabroDeviceSecrets(storage, wait),
+                                             TabroDeviceInstallMark(prefs));
 }
 
 std::optional<bool> TabroRememberMe::effectiveChoice() const {
-    if (!_allowed)
+    if (!allowed())
         return std::nullopt;
     return _choice ? *_choice : _byDefault;
 }
 
-QCoro::Task<void> TabroRememberMe::_wipe() {
-    for (const QString& key : {kRefresh, kChoice, kAllowed, kDefault})
-        co_await _secrets.write(key, std::nullopt);
+void TabroRememberMe::_storeLost(const std::exception& error) {
+    if (std::exchange(_storeFailed, true))
+        return;
+    qCWarning(lcRemember, "%s; nothing is remembered on this machine for this run", error.what());
 }
 
+QCoro::Task<void> TabroRememberMe::_write(QString key, std::optional<QString> value) {
+    if (_storeFailed)
+        co_return;
+    try {
+        auto writing = _secrets.write(std::move(key), std::move(value));
+        co_await std::move(writing);
+    } catch (const TabroSecureStoreError& error) {
+        _storeLost(error);
+    }
+}
+
+QCoro::Task<void> TabroRememberMe::_wipe() {
+    for (const QString& key : kWiped) {
+        auto deleting = _write(key, std::nullopt);
+        co_await std::move(deleting);
+    }
+}
+
+// Raises when a store fails: the caller decides what is left of the load.
 QCoro::Task<void> TabroRememberMe::_sameInstall() {
-    std::optional<QString> mark = co_await _installMark.read();
-    const std::optional<QString> copy = co_await _secrets.read(kInstall);
-    if (copy && copy != mark)
-        co_await _wipe();
+    auto markRead = _installMark.read();
+    std::optional<QString> mark = co_await std::move(markRead);
+    auto copyRead = _secrets.read(kInstall);
+    const std::optional<QString> copy = co_await std::move(copyRead);
+    if (copy && copy != mark) {
+        for (const QString& key : kWiped) {
+            auto deleting = _secrets.write(key, std::nullopt);
+            co_await std::move(deleting);
+        }
+    }
     if (!mark) {
         mark = installMarkText();
-        co_await _installMark.write(*mark);
+        auto markWrite = _installMark.write(*mark);
+        co_await std::move(markWrite);
     }
-    if (copy != mark)
-        co_await _secrets.write(kInstall, *mark);
+    if (copy != mark) {
+        auto copyWrite = _secrets.write(kInstall, *mark);
+        co_await std::move(copyWrite);
+    }
 }
 
 QCoro::Task<void> TabroRememberMe::load() {
+    if (_storeFailed)
+        co_return;
     try {
-        co_await _sameInstall();
-        const std::optional<QString> allowed = co_await _secrets.read(kAllowed);
-        const std::optional<QString> byDefault = co_await _secrets.read(kDefault);
-        const std::optional<QString> choice = co_await _secrets.read(kChoice);
+        auto installCheck = _sameInstall();
+        co_await std::move(installCheck);
+        auto allowedRead = _secrets.read(kAllowed);
+        const std::optional<QString> allowed = co_await std::move(allowedRead);
+        auto defaultRead = _secrets.read(kDefault);
+        const std::optional<QString> byDefault = co_await std::move(defaultRead);
+        auto choiceRead = _secrets.read(kChoice);
+        const std::optional<QString> choice = co_await std::move(choiceRead);
         _allowed = allowed != QStringLiteral("false");
         _byDefault = byDefault == QStringLiteral("true");
         _choice = choice ? std::optional<bool>(*choice == QStringLiteral("true")) : std::nullopt;
     } catch (const std::exception& error) {
-        // A store that cannot be opened must not stop the program: start as if nothing was kept.
-        logFailure("remember-me load", error);
+        // Also preferences that cannot hold the install mark: without it nothing kept in the
+        // secure store can be trusted to be this install's.
+        _storeLost(error);
         _allowed = true;
         _byDefault = false;
         _choice.reset();
-        _unreadable = true;
     }
 }
 
 QCoro::Task<void> TabroRememberMe::learned(bool allowed, bool byDefault) {
     _allowed = allowed;
     _byDefault = byDefault;
-    co_await _secrets.write(kAllowed, flag(allowed));
-    co_await _secrets.write(kDefault, flag(byDefault));
-    if (!allowed)
-        co_await _secrets.write(kRefresh, std::nullopt);
+    auto allowedWrite = _write(kAllowed, flag(allowed));
+    co_await std::move(allowedWrite);
+    auto defaultWrite = _write(kDefault, flag(byDefault));
+    co_await std::move(defaultWrite);
+    if (!allowed) {
+        auto tokenDelete = _write(kRefresh, std::nullopt);
+        co_await std::move(tokenDelete);
+    }
 }
 
 QCoro::Task<void> TabroRememberMe::choose(bool value) {
     _choice = value;
-    co_await _secrets.write(kChoice, flag(value));
-    if (!value)
-        co_await _secrets.write(kRefresh, std::nullopt);
+    auto choiceWrite = _write(kChoice, flag(value));
+    co_await std::move(choiceWrite);
+    if (!value) {
+        auto tokenDelete = _write(kRefresh, std::nullopt);
+        co_await std::move(tokenDelete);
+    }
 }
 
 QCoro::Task<void> TabroRememberMe::keep(std::optional<QString> token, bool forbid) {
-    if (token && !forbid && _allowed && effectiveChoice() == true)
-        co_await _secrets.write(kRefresh, *token);
-    else
-        co_await _secrets.write(kRefresh, std::nullopt);
+    const bool kept = token && !forbid && effectiveChoice() == true;
+    auto tokenWrite = _write(kRefresh, kept ? token : std::nullopt);
+    co_await std::move(tokenWrite);
 }
 
 QCoro::Task<std::optional<QString>> TabroRememberMe::token() {
-    if (!_allowed || effectiveChoice() != true || _unreadable)
+    if (effectiveChoice() != true)
         co_return std::nullopt;
     try {
-        co_return co_await _secrets.read(kRefresh);
-    } catch (const std::exception& error) {
-        logFailure("remember-me token", error);
+        auto tokenRead = _secrets.read(kRefresh);
+        co_return co_await std::move(tokenRead);
+    } catch (const TabroSecureStoreError& error) {
+        _storeLost(error);
         co_return std::nullopt;
     }
 }
@@ -181,5 +253,6 @@ QCoro::Task<void> TabroRememberMe::forget() {
     _allowed = true;
     _byDefault = false;
     _choice.reset();
-    co_await _wipe();
+    auto wiping = _wipe();
+    co_await std::move(wiping);
 }

@@ -10,28 +10,46 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
-// The secure store could not be opened, read or written.
+// How long one call of the secure store may take. A keyring can wait on its own password
+// prompt for as long as nobody answers it; the program does not wait with it.
+inline constexpr std::chrono::milliseconds kTabroSecureStoreWait{5000};
+
+// The secure store could not be opened, read or written, or did not answer in time.
+// Names the key, never a value.
 class TabroSecureStoreError : public std::runtime_error {
 public:
     explicit TabroSecureStoreError(const QString& key)
         : std::runtime_error("secure store failed for " + key.toStdString()) {}
+    // No answer within the wait.
+    static TabroSecureStoreError silent(const QString& key) {
+        return TabroSecureStoreError("secure store did not answer in time for " + key.toStdString());
+    }
+
+private:
+    explicit TabroSecureStoreError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // The secure store as coroutines.
 class TabroDeviceSecrets {
 public:
-    explicit TabroDeviceSecrets(TabroSecureStorage& storage) : _storage(&storage) {}
-    // TabroSecureStoreError when the store fails; a missing key is no value.
+    explicit TabroDeviceSecrets(TabroSecureStorage& storage,
+                                std::chrono::milliseconds wait = kTabroSecureStoreWait)
+        : _storage(&storage), _wait(wait) {}
+    // TabroSecureStoreError when the store fails or gives no answer within the wait (an
+    // answer that comes later is dropped); a missing key is no value.
     QCoro::Task<std::optional<QString>> read(QString key);
     // No value deletes the key.
     QCoro::Task<void> write(QString key, std::optional<QString> value);
 
 private:
     TabroSecureStorage* _storage;
+    std::chrono::milliseconds _wait;
 };
 
 // The install mark in the ordinary preferences ("tabro.install").
@@ -48,11 +66,16 @@ private:
 class TabroRememberMe {
 public:
     TabroRememberMe(TabroDeviceSecrets secrets, TabroDeviceInstallMark installMark);
-    // Over the device's stores; both must outlive the instance.
-    static std::unique_ptr<TabroRememberMe> device(TabroSecureStorage& storage, SettingsStore& prefs);
+    // Over the device's stores; both must outlive the instance. Each call of the secure store
+    // is given up after wait.
+    static std::unique_ptr<TabroRememberMe> device(TabroSecureStorage& storage, SettingsStore& prefs,
+                                                   std::chrono::milliseconds wait = kTabroSecureStoreWait);
 
-    // Install check, then the flags. A store that cannot be read counts as nothing remembered
-    // (logged, never raised). The other operations raise TabroSecureStoreError.
+    // Install check, then the flags.
+    //
+    // A secure store that fails or stays silent, at start or later, is not used again in this
+    // run: nothing is remembered on this machine, remember-me acts as not allowed, and nothing
+    // is kept anywhere else instead. That is logged once; no operation raises for it.
     QCoro::Task<void> load();
     // The network's policy after a sign-in.
     QCoro::Task<void> learned(bool allowed, bool byDefault);
@@ -65,7 +88,8 @@ public:
     // The user left the network: wipes the token and the flags.
     QCoro::Task<void> forget();
 
-    bool allowed() const { return _allowed; }
+    // False also while the secure store is out of use for the run.
+    bool allowed() const { return _allowed && !_storeFailed; }
     bool byDefault() const { return _byDefault; }
     std::optional<bool> choice() const { return _choice; }
     // None when not allowed (the tick is hidden); else the choice or the default.
@@ -74,12 +98,15 @@ public:
 private:
     QCoro::Task<void> _sameInstall();
     QCoro::Task<void> _wipe();
+    // One write, unless the store is out of use; a failure puts it out of use.
+    QCoro::Task<void> _write(QString key, std::optional<QString> value);
+    void _storeLost(const std::exception& error);
 
     TabroDeviceSecrets _secrets;
     TabroDeviceInstallMark _installMark;
     bool _allowed = true;
     bool _byDefault = false;
     std::optional<bool> _choice;
-    // The store could not be read at start: nothing remembered is offered this run.
-    bool _unreadable = false;
+    // The secure store failed or stayed silent once: it is not used again in this run.
+    bool _storeFailed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "connect/entry_layout.h"
+#include "format/json_number.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "widgets/controls.h"
@@ -487,7 +488,9 @@ public:
         _enabled = status.value(QStringLiteral("enabled")) == QJsonValue(true);
         _required = status.value(QStringLiteral("required")) == QJsonValue(true);
         const bool available = status.value(QStringLiteral("available")) != QJsonValue(false);
-        _left = int(std::trunc(status.value(QStringLiteral("backupCodesLeft")).toDouble(0)));
+        _left = clampedInt(jsonWhole(status.value(QStringLiteral("backupCodesLeft")), WholeRounding::towardZero,
+                                     OutOfRange::clamp)
+                               .value_or(0));
         _text = addText(14, 400, Tone::text);
         auto* row = new QHBoxLayout;
         row->setSpacing(10);

@@ -82,6 +82,28 @@ private Q_SLOTS:
         QTest::newRow("unknown") << QJsonObject{{"lockedUntil", "soon"}}
                                  << "Слишком много попыток, попробуйте позже"
                                  << "Әрекет тым көп, кейінірек қайталаңыз";
+        // Beyond 64 bits of seconds: as unreadable as a missing wait, never a wrapped one.
+        QTest::newRow("1e19 s") << QJsonObject{{"retryAfterSeconds", 1e19}}
+                                << "Слишком много попыток, попробуйте позже"
+                                << "Әрекет тым көп, кейінірек қайталаңыз";
+        QTest::newRow("-1e19 s") << QJsonObject{{"retryAfterSeconds", -1e19}}
+                                 << "Слишком много попыток, попробуйте позже"
+                                 << "Әрекет тым көп, кейінірек қайталаңыз";
+        QTest::newRow("1e19 s, then lockedUntil")
+            << QJsonObject{{"retryAfterSeconds", 1e19}, {"lockedUntil", "2026-03-01T10:10:00Z"}}
+            << "Слишком много попыток, попробуйте через 10 минут"
+            << "Әрекет тым көп, 10 минуттан кейін қайталаңыз";
+        QTest::newRow("largest 64-bit") << QJsonObject{{"retryAfterSeconds", qint64(9223372036854775807)}}
+                                        << "Слишком много попыток, попробуйте позже"
+                                        << "Әрекет тым көп, кейінірек қайталаңыз";
+        // The longest wait the duration texts can show: the largest int of minutes.
+        QTest::newRow("largest int of minutes")
+            << QJsonObject{{"retryAfterSeconds", qint64(2147483647) * 60}}
+            << "Слишком много попыток, попробуйте через 35791394" + nb + "ч 7" + nb + "мин"
+            << "Әрекет тым көп, 35791394" + nb + "сағ 7" + nb + "минуттан кейін қайталаңыз";
+        QTest::newRow("one minute more") << QJsonObject{{"retryAfterSeconds", qint64(2147483647) * 60 + 60}}
+                                         << "Слишком много попыток, попробуйте позже"
+                                         << "Әрекет тым көп, кейінірек қайталаңыз";
     }
     void lockOutTexts() {
         QFETCH(QJsonObject, details);
@@ -159,6 +181,22 @@ private Q_SLOTS:
                                          << "" << int(ServerAddressProblem::malformed);
         QTest::newRow("group above 255, http") << "http://10.0.0.256"
                                                << "" << int(ServerAddressProblem::malformed);
+        // A query, fragment or user info would swallow or bend every request path.
+        QTest::newRow("query") << "l?"
+                               << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("query with path") << "https://core.example.kz/api/v1?x=1"
+                                         << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("fragment") << "https://core.example.kz#x"
+                                  << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("empty fragment") << "10.0.0.2#"
+                                        << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("user info") << "https://admin:secret@core.example.kz"
+                                   << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("empty user info") << "@10.0.0.2"
+                                         << "" << int(ServerAddressProblem::malformed);
+        // Accepted by the parser, written out in a form it refuses.
+        QTest::newRow("broken bracket host") << "[::%25]:]:"
+                                             << "" << int(ServerAddressProblem::malformed);
     }
     void normalize() {
         QFETCH(QString, typed);
@@ -181,7 +219,7 @@ private Q_SLOTS:
                                  "100.64.0.1", "169.254.1.1", "127.0.0.1"})
             QVERIFY2(isLocalHost(host), host);
         for (const char* host :
-             {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz"})
+             {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz", "10.0.0.1\n"})
             QVERIFY2(!isLocalHost(host), host);
     }
 };

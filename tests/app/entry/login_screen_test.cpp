@@ -12,9 +12,11 @@
 #include "held_updates.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
+#include "log_capture.h"
 #include "native/memory_secure_storage.h"
 #include "state/business_controller.h"
 #include "test_main.h"
+#include "test_secure_storage.h"
 #include "theme/network_theme.h"
 #include "ui/entry/login_screen.h"
 #include "ui/shell/error_message.h"
@@ -22,6 +24,7 @@
 #include "widgets/sign_in.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -36,13 +39,17 @@ const QString phone = QStringLiteral("+77010000001");
 struct Entry {
     const DevServer dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
     FakeServer server;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    std::shared_ptr<SettingsStore> store;
     TabroMemorySecureStorage secure;
+    // The keyring the program is given, and how long it waits for one of its answers.
+    TabroSecureStorage* keyring = &secure;
+    std::chrono::milliseconds keyringWait = kTabroSecureStoreWait;
     QTemporaryDir updates;
     std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
 
-    explicit Entry(bool savedAddress = true) {
+    explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr)
+        : store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
         server.listen();
         if (savedAddress)
@@ -58,8 +65,10 @@ struct Entry {
     void start() {
         settle();
         root.reset();
-        root = std::make_unique<BusinessRoot>(
-            BusinessStartOptions{store, &secure, QStringLiteral("ru"), heldUpdateOptions(updates, checkArmed), std::nullopt});
+        BusinessStartOptions options{store, keyring, QStringLiteral("ru"),
+                                     heldUpdateOptions(updates, checkArmed), std::nullopt};
+        options.secureStoreWait = keyringWait;
+        root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(root->start());
         // The first update check ends at once (its manifest is never fetched); nothing stays in flight.
         (void)QTest::qWaitFor([this] { return *checkArmed >= 0; });
@@ -191,6 +200,74 @@ private Q_SLOTS:
     }
 };
 
+// Where the keyring is missing or silent (no D-Bus session, a keyring waiting on its own
+// password prompt), the start and the sign-in go on with nothing remembered on this machine,
+// and no token is kept anywhere else instead.
+class KeyringlessSignInTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signsInWithNothingRemembered_data() {
+        QTest::addColumn<TestSecureStorage::Mode>("mode");
+        QTest::addColumn<bool>("fromTheStart");
+        QTest::newRow("every call fails") << TestSecureStorage::Mode::fails << true;
+        QTest::newRow("no call ever answers") << TestSecureStorage::Mode::silent << true;
+        QTest::newRow("writes stop answering after the start") << TestSecureStorage::Mode::silent << false;
+    }
+    void signsInWithNothingRemembered() {
+        QFETCH(TestSecureStorage::Mode, mode);
+        QFETCH(bool, fromTheStart);
+        using namespace std::chrono_literals;
+        TempSettings settings;
+        const QString ini = settings.path() + QStringLiteral("/prefs.ini");
+        TestSecureStorage keyring(fromTheStart ? mode : TestSecureStorage::Mode::answers);
+        Entry e(true, std::make_shared<PrefsStore>(ini));
+        e.keyring = &keyring;
+        e.keyringWait = 50ms;
+        LogCapture log;
+        e.start();
+        QCOMPARE(e.app().screen(), BusinessApp::Screen::login);
+        auto* tick = e.screen()->findChild<QCheckBox*>(u"rememberMe"_qs);
+        if (fromTheStart) {
+            // Remember-me acts as not allowed: the tick is not offered.
+            QVERIFY(!tick);
+        } else {
+            // Ticked while the keyring still answered, so the sign-in means to keep its token.
+            QVERIFY(tick);
+            tick->click();
+            QTRY_COMPARE(e.controller().rememberMe().effectiveChoice(), std::optional<bool>(true));
+            QTRY_COMPARE(keyring.values().value(u"tabro.remember.choice"_qs), u"true"_qs);
+            keyring.setMode(mode);
+        }
+
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+        QCOMPARE(e.server.count("POST", b + "/auth/logout"), 0);
+        QCOMPARE(e.controller().rememberMe().effectiveChoice(), std::nullopt);
+        QCOMPARE(log.lines(u"nothing is remembered on this machine"_qs), 1);
+
+        // Signing out and leaving the network do not wait on the keyring either; its answers,
+        // when they come at last, change nothing.
+        keyring.answerLate(u"true"_qs);
+        awaitTask(e.controller().logout(), 2000);
+        awaitTask(e.controller().leaveNetwork(), 2000);
+        QCOMPARE(e.app().screen(), BusinessApp::Screen::login);
+        QTRY_VERIFY(e.screen());
+        QVERIFY(!e.screen()->findChild<QCheckBox*>(u"rememberMe"_qs));
+
+        // The session's tokens are nowhere else: not in the preferences file, the log or the keyring.
+        QFile prefs(ini);
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        const QByteArray prefsText = prefs.readAll();
+        QVERIFY(!prefsText.isEmpty());
+        for (const char* token : {"dev-refresh-token", "dev-access-token"}) {
+            QVERIFY2(!prefsText.contains(token), token);
+            QVERIFY2(!log.text().contains(QLatin1String(token)), token);
+            for (const QString& value : keyring.values())
+                QVERIFY2(!value.contains(QLatin1String(token)), token);
+        }
+    }
+};
+
 // How a failure of the central state's sign-in operations reaches the screen.
 class SignInFailureTest : public QObject {
     Q_OBJECT
@@ -249,5 +326,6 @@ private Q_SLOTS:
 };
 
 TABRO_TEST(LoginScreenTest)
+TABRO_TEST(KeyringlessSignInTest)
 TABRO_TEST(SignInFailureTest)
 #include "login_screen_test.moc"

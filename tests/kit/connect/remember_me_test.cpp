@@ -1,6 +1,8 @@
 // Remember-me over a real preferences file and the in-memory secure store.
 #include "await_task.h"
+#include "log_capture.h"
 #include "test_main.h"
+#include "test_secure_storage.h"
 
 #include "connect/remember_me.h"
 #include "native/memory_secure_storage.h"
@@ -11,25 +13,7 @@
 
 namespace {
 const QString kRefresh = QStringLiteral("tabro.remember.refresh");
-
-// Everything logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        _text().clear();
-        _previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& message) { _text() += message + u'\n'; });
-    }
-    ~LogCapture() { qInstallMessageHandler(_previous); }
-    QString text() const { return _text(); }
-
-private:
-    static QString& _text() {
-        static QString text;
-        return text;
-    }
-    QtMessageHandler _previous;
-};
+using namespace std::chrono_literals;
 } // namespace
 
 class RememberMeTest : public QObject {
@@ -171,15 +155,72 @@ private Q_SLOTS:
         auto remember = TabroRememberMe::device(secrets, prefs);
         awaitTask(remember->load()); // does not raise
         QCOMPARE(awaitTask(remember->token()), std::nullopt);
-        QVERIFY(log.text().contains(QStringLiteral("nothing remembered")));
+        QCOMPARE(remember->effectiveChoice(), std::nullopt);
+        QCOMPARE(log.lines(QStringLiteral("nothing is remembered on this machine")), 1);
         QVERIFY(!log.text().contains(token));
 
         // Opened again later in the run: still nothing offered until the next start.
         secrets.setBroken(false);
         QCOMPARE(awaitTask(remember->token()), std::nullopt);
-        // A write that fails is reported to the caller.
-        secrets.setBroken(true);
-        QVERIFY_THROWS_EXCEPTION(TabroSecureStoreError, awaitTask(remember->keep(token, false)));
+        awaitTask(remember->keep(QStringLiteral("refresh-later"), false));
+        QCOMPARE(secrets.values().value(kRefresh), token);
+    }
+
+    // A store that fails or never answers, from the start or only later in the run, is asked
+    // once and then left alone: no step raises or waits past the bound, remember-me acts as not
+    // allowed, the log names the key once, a late answer changes nothing, and the token goes
+    // nowhere else.
+    void aStoreThatFailsOrStaysSilentIsLeftForTheRun_data() {
+        QTest::addColumn<TestSecureStorage::Mode>("mode");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QString>("firstKey");
+        QTest::newRow("fails at start") << TestSecureStorage::Mode::fails << true << "tabro.remember.install";
+        QTest::newRow("silent at start")
+            << TestSecureStorage::Mode::silent << true << "tabro.remember.install";
+        QTest::newRow("fails later") << TestSecureStorage::Mode::fails << false << "tabro.remember.allowed";
+        QTest::newRow("silent later") << TestSecureStorage::Mode::silent << false << "tabro.remember.allowed";
+    }
+    void aStoreThatFailsOrStaysSilentIsLeftForTheRun() {
+        QFETCH(TestSecureStorage::Mode, mode);
+        QFETCH(bool, atStart);
+        QFETCH(QString, firstKey);
+        const QString token = QStringLiteral("refresh-secret-91c2");
+        TestSecureStorage secrets(atStart ? mode : TestSecureStorage::Mode::answers);
+        MemoryStore prefs;
+        LogCapture log;
+        auto remember = TabroRememberMe::device(secrets, prefs, 20ms);
+        awaitTask(remember->load());
+        QCOMPARE(remember->allowed(), !atStart);
+        if (!atStart) {
+            awaitTask(remember->choose(true));
+            awaitTask(remember->keep(QStringLiteral("refresh-earlier"), false));
+            QCOMPARE(secrets.values().value(kRefresh), QStringLiteral("refresh-earlier"));
+            secrets.setMode(mode);
+        }
+        const qsizetype askedBefore = secrets.asked().size() - (atStart ? 1 : 0);
+
+        // What the sign-in, the session changes, the tick and leaving the network do.
+        awaitTask(remember->learned(true, true), 2000);
+        awaitTask(remember->keep(token, false), 2000);
+        awaitTask(remember->choose(true), 2000);
+        awaitTask(remember->forget(), 2000);
+        QCOMPARE(awaitTask(remember->token(), 2000), std::nullopt);
+        QVERIFY(!remember->allowed());
+        QCOMPARE(remember->effectiveChoice(), std::nullopt);
+        QCOMPARE(secrets.asked().size(), askedBefore + 1);
+        QCOMPARE(secrets.asked().last(), firstKey);
+
+        QCOMPARE(log.lines(QStringLiteral("secure store")), 1);
+        QVERIFY2(log.text().contains(firstKey), qPrintable(log.text()));
+        QVERIFY(!log.text().contains(token));
+        for (const QString& value : prefs.values())
+            QVERIFY(!value.contains(QStringLiteral("refresh-")));
+
+        // The keyring's prompt answered long after: ignored for the run.
+        secrets.answerLate(QStringLiteral("true"));
+        QCOMPARE(remember->effectiveChoice(), std::nullopt);
+        QCOMPARE(awaitTask(remember->token()), std::nullopt);
+        QCOMPARE(secrets.asked().size(), askedBefore + 1);
     }
 };
 

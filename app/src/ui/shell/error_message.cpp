@@ -24,8 +24,8 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
     } catch (const FormatException&) {
         return strings.unclearAnswer();
     } catch (const OfflineException&) {
-        return strings.noConnection();
+        return strings.offline();
     } catch (...) {
-        return strings.notDone();
+        return strings.unknownError();
     }
 }

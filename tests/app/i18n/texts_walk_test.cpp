@@ -1,0 +1,152 @@
+// One walk over every fixed text of the catalogue root and of each group it hands out: a
+// text is never empty, its Kazakh form is its own, and no typing fault slipped in.
+#include "test_main.h"
+
+#include "i18n/strings.h"
+#include "i18n/strings_kk.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+struct FixedText {
+    QString group;
+    QString name;
+    QString ru;
+    QString kk;
+};
+
+std::vector<FixedText> allFixedTexts() {
+    std::vector<FixedText> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+#define ROOT_TEXT(name) out.push_back({u"root"_qs, QStringLiteral(#name), ru.name(), kk.name()});
+    STRINGS_FIXED(ROOT_TEXT)
+#undef ROOT_TEXT
+#define GROUP_TEXT(name) out.push_back({group, QStringLiteral(#name), r.name(), k.name()});
+#define GROUP_WALK(getter, Ru, Kk, fixed)                                                                    \
+    {                                                                                                        \
+        const QString group = QStringLiteral(#getter);                                                       \
+        const Ru& r = ru.getter();                                                                           \
+        const Ru& k = kk.getter();                                                                           \
+        fixed(GROUP_TEXT)                                                                                    \
+    }
+    STRINGS_GROUPS(GROUP_WALK)
+#undef GROUP_WALK
+#undef GROUP_TEXT
+    return out;
+}
+
+// Texts that read the same in both languages, each with its reason.
+const QHash<QString, QString>& sameInBoth() {
+    static const QHash<QString, QString> reasons{
+        {u"root.profile"_qs, u"the account entry is \"Профиль\" in both languages"_qs},
+        {u"root.branchWord"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"docs.colNo"_qs, u"the number sign"_qs},
+        {u"docs.excel"_qs, u"a product name"_qs},
+        {u"items.barcode"_qs, u"\"Штрихкод\" is the Kazakh word too"_qs},
+        {u"items.newItemButton"_qs, u"\"Позиция\" is the Kazakh word too"_qs},
+        {u"menu.aggregator"_qs, u"\"Агрегатор\" is the Kazakh word too"_qs},
+        {u"menu.article"_qs, u"\"Артикул\" is the Kazakh word too"_qs},
+        {u"menu.supplierWhatsapp"_qs, u"a product name"_qs},
+        {u"menu.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"menu.phone"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
+        {u"menu.itemColumn"_qs, u"\"Позиция\" is the Kazakh word too"_qs},
+        {u"goods.secItems"_qs, u"\"Номенклатура\" is the Kazakh word too"_qs},
+        {u"goods.colArticle"_qs, u"\"Артикул\" is the Kazakh word too"_qs},
+        {u"goods.excel"_qs, u"a product name"_qs},
+        {u"suppliers.colAdvance"_qs, u"\"Аванс\" is the Kazakh word too"_qs},
+        {u"suppliers.printSenderCode"_qs, u"the bank code КОд of a payment order"_qs},
+        {u"suppliers.printBeneficiaryCode"_qs, u"the bank code КБе of a payment order"_qs},
+        {u"suppliers.printBeneficiary"_qs, u"\"Бенефициар\" is the Kazakh word too"_qs},
+        {u"suppliers.detailsBank"_qs, u"\"Банк\" is the Kazakh word too"_qs},
+        {u"suppliers.excel"_qs, u"a product name"_qs},
+        {u"suppliers.colBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"suppliers.phoneLabel"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
+        {u"suppliers.cashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"suppliers.colNo"_qs, u"the number sign"_qs},
+    };
+    return reasons;
+}
+
+bool isCyrillic(QChar c) {
+    return c.script() == QChar::Script_Cyrillic;
+}
+bool isLatin(QChar c) {
+    return c.script() == QChar::Script_Latin;
+}
+
+// What a slip of the keyboard leaves in a text, or an empty text when there is none.
+QString typingFault(const QString& text) {
+    if (text.isEmpty())
+        return u"empty"_qs;
+    if (text.front().isSpace() || text.back().isSpace())
+        return u"a blank at an end"_qs;
+    if (text.contains(u"  "_qs))
+        return u"a doubled blank"_qs;
+    if (text.contains(u'"'))
+        return u"an ASCII double quote (names stand in « »)"_qs;
+    bool latin = false;
+    bool cyrillic = false;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i].isLetter()) {
+            latin = latin || isLatin(text[i]);
+            cyrillic = cyrillic || isCyrillic(text[i]);
+            continue;
+        }
+        if (latin && cyrillic)
+            return u"a word mixing Latin and Cyrillic letters"_qs;
+        latin = cyrillic = false;
+    }
+    return QString();
+}
+} // namespace
+
+class TextsWalkTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyFixedTextIsSoundInBothLanguages() {
+        const std::vector<FixedText> texts = allFixedTexts();
+        // 86 root texts and the groups' fixed lists; none may vanish from a list unnoticed.
+        QVERIFY(texts.size() > 1600);
+        QSet<QString> seenSame;
+        for (const FixedText& t : texts) {
+            const QString key = t.group + u'.' + t.name;
+            const QString ruFault = typingFault(t.ru);
+            const QString kkFault = typingFault(t.kk);
+            QVERIFY2(ruFault.isEmpty(), qPrintable(key + u" (ru): "_qs + ruFault + u": "_qs + t.ru));
+            QVERIFY2(kkFault.isEmpty(), qPrintable(key + u" (kk): "_qs + kkFault + u": "_qs + t.kk));
+            if (sameInBoth().contains(key)) {
+                QVERIFY2(t.kk == t.ru, qPrintable(key + u" is listed as the same in both"_qs));
+                seenSame.insert(key);
+            } else {
+                QVERIFY2(t.kk != t.ru, qPrintable(key + u" has no Kazakh text of its own: "_qs + t.kk));
+            }
+        }
+        for (const QString& key : sameInBoth().keys())
+            QVERIFY2(seenSame.contains(key), qPrintable(key + u" is not a fixed text"_qs));
+    }
+
+    // The check itself: each fault it names is found, a sound text passes.
+    void typingFaultsAreCaught_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("faulty");
+        QTest::newRow("sound") << u"Цена, ₸ · Wolt"_qs << false;
+        QTest::newRow("trailing blank") << u"Итого "_qs << true;
+        QTest::newRow("doubled blank") << u"Итого  на порцию"_qs << true;
+        QTest::newRow("ascii quote") << u"Пицца \"Маргарита\""_qs << true;
+        QTest::newRow("latin c in cyrillic word") << u"Цена сeти"_qs << true;
+        QTest::newRow("cyrillic a in latin word") << u"WhаtsApp"_qs << true;
+        QTest::newRow("latin beside cyrillic") << u"Zorizezo-ті WebP"_qs << false;
+    }
+    void typingFaultsAreCaught() {
+        QFETCH(QString, text);
+        QFETCH(bool, faulty);
+        QCOMPARE(!typingFault(text).isEmpty(), faulty);
+    }
+};
+
+TABRO_TEST(TextsWalkTest)
+#include "texts_walk_test.moc"
