@@ -94,7 +94,8 @@ private:
                 std::optional<QString> error;
                 try {
                     const QString path = QStringLiteral("/me/account-deletion-request");
-                    auto requestCall = params.post(path, QJsonObject());
+                    const QJsonObject body;
+                    auto requestCall = params.post(path, body);
                     const QJsonValue answer = co_await std::move(requestCall);
                     QDateTime at;
                     if (answer.isObject()) {

@@ -49,7 +49,8 @@ QCoro::Task<QJsonObject> readStatus(TabroCoreSecondFactor::Get get) {
 
 QCoro::Task<TabroTotpSetup> startSetup(TabroCoreSecondFactor::Post post) {
     const QString path = QStringLiteral("/me/second-factor/setup");
-    auto setupCall = post(path, QJsonObject());
+    const QJsonObject body;
+    auto setupCall = post(path, body);
     const QJsonValue answer = co_await std::move(setupCall);
     co_return TabroTotpSetup::fromJson(answer);
 }
