@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+#include "async/screen_calls.h"
 #include "async/serial_chain.h"
 #include "connect/network_directory.h"
 #include "native/tabro_file_dialogs.h"
@@ -237,11 +238,15 @@ private:
     static QList<Branch> _readBranches(const QJsonValue& answer);
     QCoro::Task<QMap<QString, QString>> _cityMap();
 
+    // The load after every way of signing in, in the steps of the sign-in.
     QCoro::Task<void> _signedIn();
+    QCoro::Task<QJsonObject> _loadUser();
+    QCoro::Task<void> _loadOnboarding();
+    QCoro::Task<void> _loadBranches(QJsonObject user);
+    QCoro::Task<void> _loadOwn();
+    QCoro::Task<void> _loadView();
     QCoro::Task<void> _opened();
     QCoro::Task<void> _remember();
-    // Ends a sign-in whose load failed: the user is left signed out.
-    QCoro::Task<void> _abandonSignIn();
 
     void _readView(const QJsonValue& answer);
     ViewPlace _defaultPlace() const;
@@ -306,6 +311,8 @@ private:
     TabroSerialChain _rememberWrites;
     TabroSerialChain _viewWrites;
     QTimer* _pinnedWindowsTimer = nullptr;
-    // Advanced by every sign-in and sign-out, so an access refresh begun before it is dropped.
-    quint64 _sessionGeneration = 0;
+    // The session's turns: every sign-in begins one and every sign-out drops it, so a load or
+    // an access refresh begun before either is not taken.
+    static inline const QString _sessionKey = QStringLiteral("session");
+    TabroScreenCalls _calls;
 };

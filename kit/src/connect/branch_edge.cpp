@@ -78,8 +78,7 @@ QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::opti
 }
 
 QCoro::Task<void> BranchEdgeBook::forget() {
-    auto bookRemoval = _store->write(kBookKey, std::nullopt);
-    co_await std::move(bookRemoval);
+    return _store->write(kBookKey, std::nullopt);
 }
 
 BranchEdgeRoute::BranchEdgeRoute(Params params, QObject* parent) : QObject(parent), _p(std::move(params)) {}

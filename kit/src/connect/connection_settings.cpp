@@ -202,8 +202,8 @@ QCoro::Task<void> TabroConnectionSettingsScreen::_save() {
     std::optional<QString> answer;
     try {
         if (saveAddress) {
-            auto task = saveAddress(text);
-            answer = co_await std::move(task);
+            auto addressSave = saveAddress(text);
+            answer = co_await std::move(addressSave);
         }
     } catch (...) {
         if (self) {
@@ -249,6 +249,5 @@ QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentA
                                               TabroLanguage* language, TabroSaveAddress save) {
     TabroConnectionSettingsScreen* screen =
         showTabroConnectionSettings(context, std::move(currentAddress), language, std::move(save));
-    auto task = tabroConnectionSettingsResult(screen);
-    co_return co_await std::move(task);
+    return tabroConnectionSettingsResult(screen);
 }

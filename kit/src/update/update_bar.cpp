@@ -20,16 +20,8 @@ namespace {
 std::function<void()> updateAction(QPointer<TabroUpdate> target, QCoro::Task<void> (TabroUpdate::*operation)(),
                                    QString name) {
     return [target, operation, name] {
-        if (!target)
-            return;
-        spawn(
-            [target, operation]() -> QCoro::Task<void> {
-                if (!target)
-                    co_return;
-                auto task = (target.data()->*operation)();
-                co_await std::move(task);
-            },
-            name);
+        if (target)
+            spawn((target.data()->*operation)(), name);
     };
 }
 

@@ -40,14 +40,14 @@ QCoro::Task<void> useCodeServer(BusinessController* c, TabroPhoneCode step) {
 }
 
 QCoro::Task<TabroTotpSetup> setupEnrol(BusinessController* c, QString challenge) {
-    auto task = c->enrolSetup(std::move(challenge));
-    const QJsonObject answer = co_await std::move(task);
+    auto setupCall = c->enrolSetup(std::move(challenge));
+    const QJsonObject answer = co_await std::move(setupCall);
     co_return TabroTotpSetup::fromJson(answer);
 }
 
 TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
-    auto serverTask = c->signInServer();
-    const std::optional<QString> server = co_await std::move(serverTask);
+    auto serverRead = c->signInServer();
+    const std::optional<QString> server = co_await std::move(serverRead);
     const std::optional<NetworkLink> link = c->join().link();
     const bool byAddress = !link && server.has_value();
 
@@ -178,7 +178,7 @@ void LoginScreen::_openConnectionSettings() {
     BusinessController* c = &controller();
     // The typed address is offered only when no network link decides the server.
     const QString current = c->join().link() ? QString() : c->serverUrl();
-    auto task = openTabroConnectionSettings(this, current, &c->language(),
-                                            [c](QString text) { return saveAddress(c, std::move(text)); });
-    spawn(std::move(task), QStringLiteral("connection settings"));
+    auto settings = openTabroConnectionSettings(
+        this, current, &c->language(), [c](QString text) { return saveAddress(c, std::move(text)); });
+    spawn(std::move(settings), QStringLiteral("connection settings"));
 }
