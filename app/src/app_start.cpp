@@ -73,13 +73,7 @@ namespace {
 // What the start restores may fail (a store that cannot be read, a value saved broken): the start
 // goes on with the fallback, and the log says what was lost.
 void logLost(const char* what, std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        qWarning("%s failed (%s); the start goes on without it", what, e.what());
-    } catch (...) {
-        qWarning("%s failed; the start goes on without it", what);
-    }
+    qWarning("%s failed (%s); the start goes on without it", what, qPrintable(tabroFailureText(error)));
 }
 
 template <typename T, typename Fallback>

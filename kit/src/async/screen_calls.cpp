@@ -2,13 +2,7 @@
 
 namespace tabro_async_detail {
 void logCallFailure(const QString& key, std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        qInfo("call \"%s\" failed: %s", qPrintable(key), e.what());
-    } catch (...) {
-        qInfo("call \"%s\" failed", qPrintable(key));
-    }
+    qInfo("call \"%s\" failed: %s", qPrintable(key), qPrintable(tabroFailureText(error)));
 }
 } // namespace tabro_async_detail
 
