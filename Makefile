@@ -40,6 +40,7 @@ test: deps wincheck
 bench: build
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
 
 clean:
