@@ -6,7 +6,7 @@
 // - 16 GETs at once, 50 rounds (goal: at most 1.1 times).
 // Prints the ratio of the medians of each pair.
 #include "api/core_api.h"
-#include "async/shared_task.h"
+#include "bench_run.h"
 #include "fake_server.h"
 #include "store/settings_store.h"
 
@@ -36,13 +36,6 @@ const QString orderPath = QStringLiteral("/cash-orders");
 
 FakeServer* gServer = nullptr;
 std::map<std::string, std::vector<double>> gSeconds;
-
-template <typename T> T run(QCoro::Task<T>&& task) {
-    const TabroSharedTask<T> shared(std::move(task));
-    while (!shared.isDone())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return shared.result();
-}
 
 QJsonObject orderBody(int i) {
     return QJsonObject{{QStringLiteral("sum"), QStringLiteral("100.00")},
@@ -141,10 +134,6 @@ int bareParallel(QNetworkAccessManager& net, const QUrl& url) {
     return ok;
 }
 
-double since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::unique_ptr<CoreApi> signedInApi() {
     auto api = std::make_unique<CoreApi>(gServer->url(base));
     api->accept(QJsonObject{{QStringLiteral("accessToken"), QStringLiteral("a")},
@@ -202,11 +191,6 @@ void BM_ParallelGetsBesideBareClient(benchmark::State& state) {
     pair(
         state, "bare parallel gets", "coreapi parallel gets", parallel * parallelRounds,
         [&] { return bareParallel(net, url); }, [&] { return coreApiParallel(*api); });
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void ratio(const char* what, const char* ours, const char* bare, double goal) {

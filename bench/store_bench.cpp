@@ -3,7 +3,7 @@
 // key; and one send pass of 1,000 presses against the in-process fake server.
 #include "api/core_api.h"
 #include "api/uuid.h"
-#include "async/shared_task.h"
+#include "bench_run.h"
 #include "fake_server.h"
 #include "state/stock_queue.h"
 #include "store/settings_store.h"
@@ -28,13 +28,6 @@ const QString base = QStringLiteral("/api/v1");
 
 FakeServer* gServer = nullptr;
 std::map<std::string, std::vector<double>> gSeconds;
-
-template <typename T> T run(QCoro::Task<T>&& task) {
-    const TabroSharedTask<T> shared(std::move(task));
-    while (!shared.isDone())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return shared.result();
-}
 
 // About the size of a real receipt kept offline.
 StockPress pressOf(int i, bool refused) {
@@ -74,10 +67,6 @@ struct Queue {
 void record(benchmark::State& state, const char* name, double seconds) {
     gSeconds[name].push_back(seconds);
     state.SetIterationTime(seconds);
-}
-
-double since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Refused presses, so that a dismissal removes them: an add and a removal each time, the queue
@@ -136,10 +125,6 @@ void BM_QueueSendPassOf1000(benchmark::State& state) {
     }
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 } // namespace
 
 BENCHMARK(BM_QueueAddAndRemoveAt1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -19,42 +19,24 @@ namespace {
 
 QByteArray reasonPhrase(int status) {
     switch (status) {
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 202:
-        return "Accepted";
-    case 204:
-        return "No Content";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 409:
-        return "Conflict";
-    case 412:
-        return "Precondition Failed";
-    case 422:
-        return "Unprocessable Entity";
-    case 423:
-        return "Locked";
-    case 429:
-        return "Too Many Requests";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    case 504:
-        return "Gateway Timeout";
-    default:
-        return "Status";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 409: return "Conflict";
+    case 412: return "Precondition Failed";
+    case 422: return "Unprocessable Entity";
+    case 423: return "Locked";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "Status";
     }
 }
 
@@ -73,16 +55,13 @@ const TestIdentity& identity() {
         const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                       QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                       QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath,
-                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                       QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath, QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
                        QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
-            qWarning("fake server: openssl could not make the test certificate: %s",
-                     openssl.readAllStandardError().constData());
+            qWarning("fake server: openssl could not make the test certificate: %s", openssl.readAllStandardError().constData());
             return out;
         }
         QFile cert(certPath), key(keyPath);
@@ -275,8 +254,7 @@ struct FakeServer::Connection : QObject {
                 if (lineEnd < 0)
                     return false;
                 bool ok = false;
-                const qsizetype size =
-                    _buffer.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(&ok, 16);
+                const qsizetype size = _buffer.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(&ok, 16);
                 if (!ok)
                     return false;
                 at = lineEnd + 2;
@@ -302,8 +280,7 @@ struct FakeServer::Connection : QObject {
         }
         _buffer.remove(0, at);
         const qsizetype question = request.rawTarget.indexOf('?');
-        request.path =
-            QUrl::fromPercentEncoding(question < 0 ? request.rawTarget : request.rawTarget.left(question));
+        request.path = QUrl::fromPercentEncoding(question < 0 ? request.rawTarget : request.rawTarget.left(question));
         if (question >= 0)
             request.query = QUrlQuery(QString::fromLatin1(request.rawTarget.mid(question + 1)));
         return true;
@@ -315,8 +292,7 @@ struct FakeServer::Connection : QObject {
             return;
         }
         _busy = true;
-        QByteArray head =
-            "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         bool hasLength = false;
         for (const auto& [name, value] : response.headers) {
             head += name + ": " + value + "\r\n";
@@ -350,7 +326,7 @@ struct FakeServer::Connection : QObject {
                 };
                 connect(socket, &QIODevice::bytesWritten, socket, pump);
                 pump();
-                return; // the connection serves nothing after it
+                return;  // the connection serves nothing after it
             }
             if (response.chunked) {
                 QByteArray body;
@@ -369,7 +345,7 @@ struct FakeServer::Connection : QObject {
             socket->write(head + response.body.left(half));
             socket->flush();
             if (response.bodyStallMs < 0)
-                return; // the rest never comes
+                return;  // the rest never comes
             QTimer::singleShot(response.bodyStallMs, this, [socket, rest = response.body.mid(half), finish] {
                 if (socket)
                     socket->write(rest);
@@ -488,9 +464,8 @@ FakeResponse FakeServer::answer(const FakeRequest& request) {
     }
     if (_fallback)
         return _fallback(request);
-    return FakeResponse::error(
-        404, QStringLiteral("NOT_FOUND"),
-        QStringLiteral("no route for %1 %2").arg(QString::fromLatin1(request.method), request.path));
+    return FakeResponse::error(404, QStringLiteral("NOT_FOUND"),
+                               QStringLiteral("no route for %1 %2").arg(QString::fromLatin1(request.method), request.path));
 }
 
 QList<FakeRequest> FakeServer::requests(const QByteArray& method, const QString& path) const {

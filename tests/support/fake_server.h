@@ -21,26 +21,26 @@ class QTcpServer;
 
 struct FakeRequest {
     QByteArray method;
-    QString path; // decoded path, without the query
+    QString path;  // decoded path, without the query
     QUrlQuery query;
-    QByteArray rawTarget;                 // the request target as sent
-    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray rawTarget;  // the request target as sent
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
     QByteArray body;
 
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
     bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
-    QJsonValue json() const; // undefined when the body is not JSON
+    QJsonValue json() const;  // undefined when the body is not JSON
 };
 
 struct FakeResponse {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    int headDelayMs = 0;     // wait before the status line
-    int bodyStallMs = 0;     // send half the body, wait, then the rest; -1: never the rest
-    bool drop = false;       // close the connection without any answer
-    bool chunked = false;    // the body in chunks, without a length
-    QByteArray endlessPiece; // chunked: this piece again and again until the client goes away
+    int headDelayMs = 0;  // wait before the status line
+    int bodyStallMs = 0;  // send half the body, wait, then the rest; -1: never the rest
+    bool drop = false;    // close the connection without any answer
+    bool chunked = false; // the body in chunks, without a length
+    QByteArray endlessPiece;  // chunked: this piece again and again until the client goes away
 
     FakeResponse& header(const QByteArray& name, const QByteArray& value);
     FakeResponse& delayHead(int ms);

@@ -15,6 +15,26 @@
 namespace {
 // A file name part for a journal: what is plain in the name, and a digest that keeps names
 // apart that read the same (a user id from the server never becomes a path unchecked).
+// Sets or removes one value and writes the settings out.
+void putInto(QSettings& settings, const QString& key, const std::optional<QString>& value,
+             const QString& file) {
+    if (value)
+        settings.setValue(key, *value);
+    else
+        settings.remove(key);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        throw StoreFailure(file, QStringLiteral("the preferences could not be written"));
+}
+
+// A private copy of the preferences' bytes beside them, for QSettings to open; its name.
+QString copyInto(QTemporaryFile& copy, const QString& file, const QByteArray& bytes) {
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        throw StoreFailure(file, copy.errorString());
+    copy.close();
+    return copy.fileName();
+}
+
 QString fileNamePart(const QString& name) {
     QString plain;
     for (const QChar c : name)
@@ -42,13 +62,13 @@ std::shared_ptr<StoreJournal> SettingsStore::journal(QString name, QString,
     return StoreJournal::inMemory(lines, std::move(state));
 }
 
-// The preferences file is read through QSettings, which keeps what it read per file for the
-// whole process and trusts it while the file's size and time look unchanged; a write by
-// another instance can slip past that. So QSettings never opens the file itself: it reads and
-// writes a private copy of the bytes just read under the lock, and the copy replaces the file.
+// QSettings keeps what it read of a file for the whole process and trusts it while the file's
+// size and time look unchanged, and a write by another instance can slip past that. So no value
+// comes from QSettings' own view of the file: it reads and writes a private copy of the bytes
+// just read under the lock, and the written copy replaces the file.
 struct PrefsStore::Core {
     QString file;
-    bool isFile = true; // false: the Windows registry
+    bool isFile = true; // false: the Windows registry (or macOS's own preferences)
     QString sideBase;   // the lock and the journals are named after it
     QString lockPath;
     std::chrono::milliseconds patience{10000};
@@ -105,11 +125,7 @@ QHash<QString, QString> PrefsStore::Core::values() {
     QHash<QString, QString> read;
     if (!bytes.isEmpty()) {
         QTemporaryFile copy(file + QStringLiteral(".work-XXXXXX"));
-        if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-            throw StoreFailure(file, copy.errorString());
-        const QString copyName = copy.fileName();
-        copy.close();
-        const QSettings settings(copyName, QSettings::IniFormat);
+        const QSettings settings(copyInto(copy, file, bytes), QSettings::IniFormat);
         for (const QString& key : settings.allKeys())
             read.insert(key, settings.value(key).toString());
     }
@@ -132,13 +148,7 @@ std::optional<QString> PrefsStore::Core::value(const QString& key) {
 void PrefsStore::Core::put(const QString& key, const std::optional<QString>& value) {
     if (!isFile) {
         QSettings settings;
-        if (value)
-            settings.setValue(key, *value);
-        else
-            settings.remove(key);
-        settings.sync();
-        if (settings.status() == QSettings::AccessError)
-            throw StoreFailure(file, QStringLiteral("the preferences could not be written"));
+        putInto(settings, key, value, file);
         return;
     }
     QHash<QString, QString> next = values();
@@ -146,19 +156,10 @@ void PrefsStore::Core::put(const QString& key, const std::optional<QString>& val
     if (value ? it != next.constEnd() && *it == *value : it == next.constEnd())
         return;
     QTemporaryFile copy(file + QStringLiteral(".work-XXXXXX"));
-    if (!copy.open() || copy.write(seenBytes) != seenBytes.size() || !copy.flush())
-        throw StoreFailure(file, copy.errorString());
-    const QString copyName = copy.fileName();
-    copy.close();
+    const QString copyName = copyInto(copy, file, seenBytes);
     {
         QSettings settings(copyName, QSettings::IniFormat);
-        if (value)
-            settings.setValue(key, *value);
-        else
-            settings.remove(key);
-        settings.sync();
-        if (settings.status() == QSettings::AccessError)
-            throw StoreFailure(file, QStringLiteral("the preferences could not be written"));
+        putInto(settings, key, value, file);
     }
     QFile written(copyName);
     if (!written.open(QIODevice::ReadOnly))
@@ -183,7 +184,8 @@ PrefsStore::PrefsStore(QString iniPath) : _core(std::make_shared<Core>()) {
     } else {
         const QSettings settings;
         core.file = settings.fileName();
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        // The registry, or the system's own preferences: no INI file to copy.
         core.isFile = settings.format() != QSettings::NativeFormat;
 #endif
     }

@@ -57,6 +57,24 @@ QJsonObject removing(const QString& name) {
     return {{"remove", name}};
 }
 
+void add(StoreJournal& journal, const QString& name) {
+    awaitTask(journal.change([name] { return QList<QJsonObject>{adding(name)}; }));
+}
+
+// One journal over a fresh folder, with one name in it.
+struct OneJournal {
+    QTemporaryDir dir;
+    PrefsStore store{dir.filePath("prefs.ini")};
+    std::shared_ptr<Names> names = std::make_shared<Names>();
+    std::shared_ptr<StoreJournal> journal = store.journal("names", {}, names);
+    OneJournal() { add(*journal, "a"); }
+    // What a restarted instance makes of the file.
+    std::pair<std::shared_ptr<Names>, std::shared_ptr<StoreJournal>> again() {
+        auto fresh = std::make_shared<Names>();
+        return {fresh, store.journal("names", {}, fresh)};
+    }
+};
+
 // The journal file read from nothing, as a new instance would read it.
 QStringList replay(const QString& path) {
     QFile file(path);
@@ -285,7 +303,7 @@ private Q_SLOTS:
                                                 : QString(journal->fileName() + ".lock");
         const auto change = [&] {
             if (kind == "journal")
-                awaitTask(journal->change([] { return QList<QJsonObject>{adding("x")}; }));
+                add(*journal, "x");
             else
                 awaitTask(store.write("language", "kk"));
         };
@@ -388,14 +406,14 @@ private Q_SLOTS:
         const auto theirs = std::make_shared<Names>();
         const auto one = store.journal("names", {}, mine);
         const auto two = PrefsStore(ini).journal("names", {}, theirs);
-        awaitTask(two->change([] { return QList<QJsonObject>{adding("kept")}; }));
+        add(*two, "kept");
         for (int i = 0; i < 1500; ++i)
             awaitTask(one->change([i] {
                 return QList<QJsonObject>{adding(QString::number(i)), removing(QString::number(i - 1))};
             }));
         QVERIFY(QFileInfo(one->fileName()).size() <
                 1000 * 40); // rewritten once the dead outnumbered the living
-        awaitTask(two->change([] { return QList<QJsonObject>{adding("last")}; }));
+        add(*two, "last");
         QCOMPARE(theirs->names, (QStringList{"kept", "1499", "last"}));
         awaitTask(one->read());
         QCOMPARE(mine->names, theirs->names);
@@ -403,42 +421,32 @@ private Q_SLOTS:
     }
 
     void aCutLineIsDroppedBeforeTheNextAppend() {
-        QTemporaryDir dir;
-        PrefsStore store(dir.filePath("prefs.ini"));
-        const auto names = std::make_shared<Names>();
-        const auto journal = store.journal("names", {}, names);
-        awaitTask(journal->change([] { return QList<QJsonObject>{adding("a")}; }));
+        OneJournal j;
         {
-            QFile file(journal->fileName());
+            QFile file(j.journal->fileName());
             QVERIFY(file.open(QIODevice::Append));
             file.write("{\"add\":\"half"); // killed in the middle of a line
         }
-        const auto restarted = std::make_shared<Names>();
-        const auto again = store.journal("names", {}, restarted);
-        awaitTask(again->change([] { return QList<QJsonObject>{adding("b")}; }));
+        const auto [restarted, again] = j.again();
+        add(*again, "b");
         QCOMPARE(restarted->names, (QStringList{"a", "b"}));
-        QCOMPARE(replay(journal->fileName()), (QStringList{"a", "b"}));
-        awaitTask(journal->read());
-        QCOMPARE(names->names, (QStringList{"a", "b"}));
+        QCOMPARE(replay(j.journal->fileName()), (QStringList{"a", "b"}));
+        awaitTask(j.journal->read());
+        QCOMPARE(j.names->names, (QStringList{"a", "b"}));
     }
 
     void aDamagedFileReadsEmptyAndIsWrittenAnew() {
-        QTemporaryDir dir;
-        PrefsStore store(dir.filePath("prefs.ini"));
-        const auto names = std::make_shared<Names>();
-        const auto journal = store.journal("names", {}, names);
-        awaitTask(journal->change([] { return QList<QJsonObject>{adding("a")}; }));
+        OneJournal j;
         {
-            QFile file(journal->fileName());
+            QFile file(j.journal->fileName());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(2, '\0') + "garbage\n{\"add\":\"b\"}\n");
         }
-        const auto fresh = std::make_shared<Names>();
-        const auto again = store.journal("names", {}, fresh);
+        const auto [fresh, again] = j.again();
         awaitTask(again->read());
         QVERIFY(fresh->names.isEmpty());
-        awaitTask(again->change([] { return QList<QJsonObject>{adding("c")}; }));
-        QCOMPARE(replay(journal->fileName()), QStringList{"c"});
+        add(*again, "c");
+        QCOMPARE(replay(j.journal->fileName()), QStringList{"c"});
     }
 
     void whatAnEarlierVersionKeptMovesInOnce() {
@@ -493,7 +501,7 @@ private Q_SLOTS:
         const auto theirs = std::make_shared<Names>();
         const auto one = store.journal("names", {}, mine);
         const auto two = store.journal("names", {}, theirs);
-        awaitTask(one->change([] { return QList<QJsonObject>{adding("a")}; }));
+        add(*one, "a");
         awaitTask(two->change([] { return QList<QJsonObject>{adding("b"), removing("a")}; }));
         awaitTask(one->read());
         QCOMPARE(mine->names, QStringList{"b"});
