@@ -3,7 +3,7 @@
 // - 2,000 sequential GETs of a small JSON object (goal: at most 1.2 times the bare client);
 // - 500 named exactly-once POSTs in a row, each opening, sending and closing its name with the
 //   keys stored on disk, beside 500 bare POSTs of the same bodies (goal: at most 1.5 times);
-// - 16 GETs at once, 50 rounds (goal: at most 1.1 times).
+// - 16 GETs at once, 150 rounds (goal: at most 1.1 times).
 // Prints the ratio of the medians of each pair.
 #include "api/core_api.h"
 #include "bench_run.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int getCount = 2000;
 constexpr int postCount = 500;
 constexpr int parallel = 16;
-constexpr int parallelRounds = 50;
+constexpr int parallelRounds = 150;
 const QString base = QStringLiteral("/api/v1");
 const QString itemPath = QStringLiteral("/items/1");
 const QString orderPath = QStringLiteral("/cash-orders");
@@ -203,9 +203,9 @@ void ratio(const char* what, const char* ours, const char* bare, double goal) {
 }
 } // namespace
 
-BENCHMARK(BM_CoreApiGetsBesideBareClient)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_PostOnceBesideBarePosts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_ParallelGetsBesideBareClient)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_CoreApiGetsBesideBareClient)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_PostOnceBesideBarePosts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_ParallelGetsBesideBareClient)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -225,6 +225,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     ratio("2,000 sequential GETs", "coreapi gets", "bare gets", 1.2);
     ratio("500 postOnce in a row", "coreapi postOnce", "bare posts", 1.5);
-    ratio("16 parallel GETs x 50", "coreapi parallel gets", "bare parallel gets", 1.1);
+    ratio("16 parallel GETs x 150", "coreapi parallel gets", "bare parallel gets", 1.1);
     return 0;
 }

@@ -160,11 +160,11 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         timedOut = true;
         abortLater();
     });
-    // The body is taken as it arrives and only up to the limit; the reply holds at most one
-    // chunk between two reads. Nothing here may throw into the reply's signals.
+    // The body is taken as it arrives and only up to the limit; an answer of unknown or large
+    // size is held by the reply at most one chunk between two reads. Nothing here may throw into
+    // the reply's signals.
     QByteArray received;
     bool tooLarge = false;
-    raw->setReadBufferSize(std::min<qint64>(limit + 1, readChunk));
     const auto take = [&] {
         if (tooLarge || !raw->isOpen())
             return;
@@ -186,6 +186,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
             tooLarge = true;
             abortLater();
         }
+        if (!length.isValid() || length.toLongLong() > readChunk)
+            raw->setReadBufferSize(std::min<qint64>(limit + 1, readChunk));
         if (!headSeen) {
             headSeen = true;
             clock.start(_bodyLimit);

@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 // Dead records allowed beyond twice the living ones before the file is rewritten: a rewrite
 // costs a sync to disk, and a few hundred kilobytes of dead lines cost nothing until a start.
@@ -81,9 +85,8 @@ struct FileTurn : StoreTurn {
     std::unique_ptr<StoreLock> lock;
 };
 
-// The journal's file is opened once per hold of the lock, for reading and appending, and closed
-// before the lock goes: a rewrite by another instance (under the lock) then always finds it
-// closed, and the next hold opens the new one.
+// The journal's file stays open for reading and appending while it is the file at the path; a
+// rewrite (by any instance, under the lock) puts a new file there, which the next hold opens.
 class FileMedium : public StoreJournal::Medium {
 public:
     FileMedium(QString path, StoreJournal::Patience patience, StoreJournal::Legacy legacy)
@@ -100,7 +103,10 @@ public:
     }
 
     void unlock() override {
+#ifdef Q_OS_WIN
+        // Windows refuses to replace a file that is open anywhere.
         _file.close();
+#endif
         _lock.unlock();
     }
 
@@ -150,24 +156,43 @@ public:
         return std::make_unique<FileTurn>(std::move(turn));
     }
 
-    std::optional<QString> legacy() override { return _legacy.read ? _legacy.read() : std::nullopt; }
+    std::optional<QString> legacy() override {
+        return _legacy.read ? _legacy.read() : std::nullopt;
+    }
     void dropLegacy() override {
         if (_legacy.drop)
             _legacy.drop();
     }
-    QString fileName() const override { return _path; }
+    QString fileName() const override {
+        return _path;
+    }
 
 private:
     // False when there is no file.
     bool _open() {
-        if (_file.isOpen())
+        if (_file.isOpen() && _isCurrent())
             return true;
+        _file.close();
         if (_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly |
                        QIODevice::Unbuffered))
             return true;
         if (!_file.exists())
             return false;
         throw StoreFailure(_path, _file.errorString());
+    }
+
+    // Whether the open file is still the one at the path: another instance's rewrite puts a new
+    // one there.
+    bool _isCurrent() const {
+#ifdef Q_OS_WIN
+        return true; // closed at every unlock
+#else
+        struct stat opened {};
+        struct stat named {};
+        return ::fstat(_file.handle(), &opened) == 0 &&
+               ::stat(QFile::encodeName(_path).constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
+#endif
     }
 
     QString _path;

@@ -77,8 +77,11 @@ bool StoreLock::_open() {
         return true;
     QDir().mkpath(QFileInfo(_path).absolutePath());
     _fd = ::open(QFile::encodeName(_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_fd < 0)
+    struct stat opened {};
+    if (_fd < 0 || ::fstat(_fd, &opened) != 0)
         throw StoreFailure(_path, systemError());
+    _device = opened.st_dev;
+    _inode = opened.st_ino;
 #endif
     return true;
 }
@@ -103,11 +106,9 @@ bool StoreLock::tryLock() {
     }
     // Someone removed or replaced the file meanwhile (an earlier version's clean-up of a lock it
     // took for stale): a lock on the old one guards nothing, so take the one now there.
-    struct stat held {};
     struct stat named {};
-    const QByteArray name = QFile::encodeName(_path);
-    if (::fstat(_fd, &held) != 0 || ::stat(name.constData(), &named) != 0 || held.st_dev != named.st_dev ||
-        held.st_ino != named.st_ino) {
+    if (::stat(QFile::encodeName(_path).constData(), &named) != 0 || _device != named.st_dev ||
+        _inode != named.st_ino) {
         ::close(_fd);
         _fd = -1;
         return tryLock();

@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 
@@ -42,5 +43,7 @@ private:
     void* _handle = nullptr;
 #else
     int _fd = -1;
+    quint64 _device = 0;
+    quint64 _inode = 0;
 #endif
 };
