@@ -4,7 +4,7 @@
 // - 500 named exactly-once POSTs in a row, each opening, sending and closing its name with the
 //   keys stored on disk, beside 500 bare POSTs of the same bodies (goal: at most 1.5 times);
 // - 16 GETs at once, 150 rounds (goal: at most 1.1 times).
-// Prints the ratio of the medians of each pair.
+// Prints the median of each pair's ratio.
 #include "api/core_api.h"
 #include "bench_run.h"
 #include "fake_server.h"
@@ -36,6 +36,7 @@ const QString orderPath = QStringLiteral("/cash-orders");
 
 FakeServer* gServer = nullptr;
 std::map<std::string, std::vector<double>> gSeconds;
+std::map<std::string, std::vector<double>> gRatios; // of each iteration's pair
 
 QJsonObject orderBody(int i) {
     return QJsonObject{{QStringLiteral("sum"), QStringLiteral("100.00")},
@@ -141,19 +142,41 @@ std::unique_ptr<CoreApi> signedInApi() {
     return api;
 }
 
-// Each iteration runs the bare client and then CoreApi, so that both meet the same load of the
-// machine; the iteration's time is CoreApi's.
+// Each iteration runs the bare client and CoreApi one after the other, in turns which goes
+// first, so that both meet the same load of the machine; the iteration's time is CoreApi's. A
+// first round of each, not counted, opens the connections.
 template <typename Bare, typename Ours>
 void pair(benchmark::State& state, const char* bareName, const char* oursName, int expected, Bare bare,
           Ours ours) {
+    bare();
+    ours();
+    bool bareFirst = true;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        const int bareOk = bare();
-        gSeconds[bareName].push_back(since(start));
-        start = std::chrono::steady_clock::now();
-        const int ok = ours();
-        const double took = since(start);
+        int bareOk = 0;
+        int ok = 0;
+        double bareTook = 0;
+        double took = 0;
+        const auto timeBare = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            bareOk = bare();
+            bareTook = since(start);
+        };
+        const auto timeOurs = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            ok = ours();
+            took = since(start);
+        };
+        if (bareFirst) {
+            timeBare();
+            timeOurs();
+        } else {
+            timeOurs();
+            timeBare();
+        }
+        bareFirst = !bareFirst;
+        gSeconds[bareName].push_back(bareTook);
         gSeconds[oursName].push_back(took);
+        gRatios[oursName].push_back(took / bareTook);
         state.SetIterationTime(took);
         if (ok != expected || bareOk != expected)
             state.SkipWithError("a request failed");
@@ -194,12 +217,12 @@ void BM_ParallelGetsBesideBareClient(benchmark::State& state) {
 }
 
 void ratio(const char* what, const char* ours, const char* bare, double goal) {
-    const double b = median(gSeconds[bare]);
-    const double o = median(gSeconds[ours]);
-    if (b <= 0)
+    if (gRatios[ours].empty())
         return;
-    std::printf("%s, CoreApi / bare client, median of %zu runs: %.4f s / %.4f s = %.2f (goal at most %.1f)\n",
-                what, gSeconds[ours].size(), o, b, o / b, goal);
+    std::printf(
+        "%s, CoreApi / bare client, median of %zu runs: %.4f s / %.4f s, ratio %.2f (goal at most %.1f)\n",
+        what, gRatios[ours].size(), median(gSeconds[ours]), median(gSeconds[bare]), median(gRatios[ours]),
+        goal);
 }
 } // namespace
 
