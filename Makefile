@@ -59,6 +59,7 @@ fuzz:
 bench: build
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
 	build/release/bin/tabro_bench_xlsx
 
