@@ -711,10 +711,8 @@ TabroSecondFactorPage::TabroSecondFactorPage(TabroCoreSecondFactor core, QWidget
     spinner->setFixedSize(120, 4);
     _loading = spinner;
     _column->addWidget(_loading, 0, Qt::AlignHCenter);
-    _loadErrorSlot = new QWidget(column);
-    _loadErrorSlot->setLayout(new QVBoxLayout);
-    _loadErrorSlot->layout()->setContentsMargins(0, 0, 0, 0);
-    _column->addWidget(_loadErrorSlot);
+    _loadError = new TabroProblemSlot(QStringLiteral("secondFactorLoadError"), 0, column);
+    _column->addWidget(_loadError);
     _column->addStretch(1);
 
     connect(&_calls, &TabroScreenCalls::changed, this, &TabroSecondFactorPage::apply);
@@ -799,17 +797,7 @@ void TabroSecondFactorPage::enter(Stage stage, View* fresh) {
 void TabroSecondFactorPage::apply() {
     const std::optional<QString> loadError = failureText(kStatus);
     // A failed load shows alone, with its retry; a page without a status yet shows it loading.
-    if (!loadError || !_loadError || _loadError->message()->text() != *loadError) {
-        tabroDropLater(_loadError);
-        _loadError = nullptr;
-        if (loadError) {
-            _loadError = new TabroEntryProblem(
-                *loadError, [this] { load(); }, _loadErrorSlot);
-            _loadError->setObjectName(QStringLiteral("secondFactorLoadError"));
-            _loadErrorSlot->layout()->addWidget(_loadError);
-        }
-    }
-    _loadErrorSlot->setVisible(loadError.has_value());
+    _loadError->setProblem(loadError, [this] { load(); });
     const bool ready = !loadError && _status;
     _loading->setVisible(!loadError && !_status);
     View* current = _stage == Stage::status ? _status : _stage == Stage::off ? _off : _stageView;

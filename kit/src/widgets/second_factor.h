@@ -184,8 +184,7 @@ private:
     QLabel* _title;
     QVBoxLayout* _column;
     QWidget* _loading;
-    QWidget* _loadErrorSlot;
-    QPointer<class TabroEntryProblem> _loadError;
+    class TabroProblemSlot* _loadError;
     StatusView* _status = nullptr;
     OffView* _off = nullptr;
     View* _stageView = nullptr;
