@@ -611,9 +611,7 @@ TabroRoute* openTwoButtons(QWidget* context, const QString& key, const QString& 
     return showTabroDialog(
         context,
         [=](TabroRoute* route) {
-            auto* box = new QWidget;
-            box->setObjectName(key);
-            auto* body = tabroMakeLabel(box, text);
+            auto* body = tabroMakeLabel(nullptr, text);
             body->setObjectName(key + QStringLiteral(".text"));
             body->setFixedWidth(420);
             tabroStyleLabel(body, 14, 400, TabroTheme::of().neutrals.text);

@@ -4,6 +4,7 @@
 #include "theme/tabro_theme_data.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,8 +112,12 @@ bool InlineEdit::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
-        if (event->type() == QEvent::FocusOut && _editing && !_saving)
-            save();
+        // Leaving the field saves; the window losing activation (or closing) is no leaving.
+        if (event->type() == QEvent::FocusOut && _editing && !_saving) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                save();
+        }
     }
     return TabroControl::eventFilter(watched, event);
 }
