@@ -552,7 +552,8 @@ void NumField::changeEvent(QEvent* event) {
 
 void NumField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!_params.unit)
+    // The unit follows a value; an empty unfocused field carries it in its hint instead.
+    if (!_params.unit || (text().isEmpty() && !hasFocus()))
         return;
     QPainter p(this);
     p.setFont(tabroFont(14, 400));
