@@ -18,8 +18,8 @@
 #include "test_main.h"
 #include "test_secure_storage.h"
 #include "theme/network_theme.h"
-#include "ui/common/error_message.h"
 #include "ui/entry/login_screen.h"
+#include "ui/common/error_message.h"
 #include "widgets/controls.h"
 #include "widgets/sign_in.h"
 
@@ -58,8 +58,7 @@ struct Entry {
     // A request still under way when the client goes would never resume its waits.
     void settle() const {
         if (root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
-                                  5000);
+            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
     }
     ~Entry() { settle(); }
     // A fresh start of the program over the same preferences and secure store.

@@ -53,8 +53,7 @@ struct Start {
         const std::shared_ptr<int> armed = checkArmed;
         // Not https: the manifest is never fetched here.
         const TabroUpdateOptions update = heldUpdateOptions(updates, armed);
-        root = std::make_unique<BusinessRoot>(
-            BusinessStartOptions{store, &secure, device, update, std::nullopt});
+        root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update, std::nullopt});
         awaitTask(root->start());
         // The first update check runs on after the start; nothing is left in flight at the end.
         if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }))
@@ -63,8 +62,7 @@ struct Start {
     // A request still under way when the client goes would never resume its waits.
     ~Start() {
         if (settled && root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
-                                  5000);
+            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
     }
     BusinessController& controller() const { return *root->controller(); }
     BusinessApp& app() const { return *root->app(); }
