@@ -144,9 +144,9 @@ private Q_SLOTS:
         QCOMPARE(items[0].value("id").toString(), QStringLiteral("o1"));
         const FakeRequest sent = f->server.requests().last();
         QCOMPARE(sent.path, b + "/cash-operations");
-        QVERIFY2(
-            sent.rawTarget.endsWith(QByteArray("/cash-operations?restaurantId=" + branch.toUtf8() + "&from=2026-03-01")),
-            sent.rawTarget.constData());
+        QVERIFY2(sent.rawTarget.endsWith(
+                     QByteArray("/cash-operations?restaurantId=" + branch.toUtf8() + "&from=2026-03-01")),
+                 sent.rawTarget.constData());
 
         const qsizetype before = f->server.requests().size();
         f->server.on("GET", b + "/pnl", FakeResponse::json(QJsonObject{{"rows", QJsonArray()}}));
