@@ -148,16 +148,17 @@ private Q_SLOTS:
 
         f.server.on("POST", b + "/ops", FakeResponse::dropped());
         f.action()->click();
-        QTRY_VERIFY(f.formError()->text() != conflict);
-        QVERIFY(!f.formError()->isHidden());
+        QTRY_VERIFY(!f.formError()->isHidden());
+        QVERIFY(f.formError()->text() != conflict);
         QVERIFY(f.action()->isEnabled());
-        QCOMPARE(f.posts(), 2);
+        // The client tries a dropped connection again by itself; the form sent once.
+        const int sentSoFar = f.posts();
 
         f.server.on("POST", b + "/ops", FakeResponse::json(QJsonObject{{"id", "op1"}}, 201));
         f.action()->click();
         QTRY_VERIFY(f.result.isDone());
         QCOMPARE(f.result.result(), true);
-        QCOMPARE(f.posts(), 3);
+        QCOMPARE(f.posts(), sentSoFar + 1);
     }
 
     void cancelAndEscapeDoNothingWhileSending() {
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QTRY_VERIFY(area->shown().has_value());
         QCOMPARE(area->shown()->key, QStringLiteral("operationRecorded"));
         QCOMPARE(area->shown()->actionKey, QStringLiteral("newOperation"));
-        QVERIFY(!f.dialog());
+        QTRY_VERIFY(!f.dialog());
     }
 
     void theCallerGoneMidSend() {

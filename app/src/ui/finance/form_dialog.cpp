@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "widgets/controls.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +40,7 @@ private:
     static QCoro::Task<void> send(QPointer<FormDialogBody> self);
 
     QPointer<TabroRoute> _route;
+    const QObject* _routeObject;
     FormDialogParams _params;
     QLabel* _formError;
     QPushButton* _cancel;
@@ -50,7 +52,7 @@ private:
 
 FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
                                std::shared_ptr<std::exception_ptr> recorded)
-    : _route(route), _params(std::move(params)), _recorded(std::move(recorded)) {
+    : _route(route), _routeObject(route), _params(std::move(params)), _recorded(std::move(recorded)) {
     setObjectName(QStringLiteral("formDialog"));
     if (!_params.errors)
         _params.errors = std::make_shared<FormErrors>();
@@ -104,7 +106,8 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
 
 // While a send runs, Escape and a press beside the dialog do nothing.
 bool FormDialogBody::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _route && _sending) {
+    // Compared as an object: the page may be going already.
+    if (_sending && watched == _routeObject) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             return true;
         if (event->type() == QEvent::MouseButtonPress)
@@ -216,13 +219,19 @@ QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
             return new FormDialogBody(opened, std::move(params), recordedSlot);
         },
         kContentWidth + kFrameMargins);
-    auto closedCall = TabroRoute::result(route);
-    const std::optional<QVariant> value = co_await std::move(closedCall);
+    // Told from the event loop, also when the window goes with the dialog open.
+    const PageCompleter<bool> ended;
+    QObject::connect(route, &TabroRoute::closed, route, [ended](const QVariant& value, bool picked) {
+        const bool sent = picked && value.toBool();
+        QMetaObject::invokeMethod(
+            qApp, [ended, sent] { ended.complete(sent); }, Qt::QueuedConnection);
+    });
+    const std::optional<bool> sent = co_await ended;
     if (const std::exception_ptr recorded = *recordedSlot; recorded && caller && caller->isVisible()) {
         auto shownCall = guard(
             caller, [recorded] { return raise(recorded); }, refresh);
         co_await std::move(shownCall);
         co_return false;
     }
-    co_return value && value->toBool();
+    co_return sent.value_or(false);
 }
