@@ -4,8 +4,13 @@
 #include "i18n/tabro_strings.h"
 #include "state/models.h"
 #include "ui/common/branch_time.h"
+#include "widgets/kit_control.h"
 
+#include <QLabel>
 #include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const FinanceTexts& textsOr(const FinanceTexts* texts) {
@@ -91,4 +96,21 @@ const TextMap& reconciliationStatusLabels() {
 }
 const TextMap& accountTypeLabels() {
     return appStrings().finance().accountTypes();
+}
+
+QWidget* sectionTitle(const QString& text) {
+    auto* box = new TabroControl;
+    box->setObjectName(QStringLiteral("sectionTitle"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 16, 0, 6);
+    QLabel* label = tabroMakeLabel(box, text);
+    tabroStyleLabel(label, 16, 600, TabroTheme::of(box).neutrals.text);
+    layout->addWidget(label);
+    return box;
+}
+
+int cardsPerRow(const QWidget*, int most, double width) {
+    const double card = 170 * TabroTextScale::factor() + 12;
+    const int fit = int(std::floor((width + 12) / card));
+    return std::clamp(fit, 1, std::max(1, most));
 }

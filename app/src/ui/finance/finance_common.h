@@ -47,3 +47,10 @@ QString str(const QVariant& value);
 const TextMap& sourceTypeLabels();
 const TextMap& reconciliationStatusLabels();
 const TextMap& accountTypeLabels();
+
+class QWidget;
+
+// A semi-bold section heading, with more room above it than below.
+QWidget* sectionTitle(const QString& text);
+// How many cards of the finance tile grids fit a row of the width, from 1 to most.
+int cardsPerRow(const QWidget* context, int most, double width);
