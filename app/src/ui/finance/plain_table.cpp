@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -13,6 +14,18 @@ namespace {
 bool emptyText(const QWidget* cell) {
     const auto* label = qobject_cast<const QLabel*>(cell);
     return label && label->text().isEmpty();
+}
+
+// A card shows its subtitle muted and its amount bold; the table gets the cells back as given.
+void keepLook(QLabel* label) {
+    label->setProperty("plainFont", label->font());
+    label->setProperty("plainSheet", label->styleSheet());
+}
+void restoreLook(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setStyleSheet(label->property("plainSheet").toString());
+        label->setFont(label->property("plainFont").value<QFont>());
+    }
 }
 
 QWidget* boxed(QWidget* inner, const TabroTheme& t) {
@@ -76,11 +89,21 @@ void PlainTable::restyle() {
             boxed(c, t);
 }
 
+// The box is as tall as its rows (and the sideways scroll bar when it shows); the page scrolls.
+void PlainTable::fitHeight() {
+    const int bar = _grid->sizeHint().width() > _scroll->viewport()->width()
+                        ? _scroll->horizontalScrollBar()->sizeHint().height()
+                        : 0;
+    _scroll->setFixedHeight(_grid->sizeHint().height() + bar);
+}
+
 void PlainTable::resizeEvent(QResizeEvent* event) {
     TabroControl::resizeEvent(event);
     const bool cards = _params.phone && !_params.rows.isEmpty() && event->size().width() < kCardsBelow;
     if (cards != _cards)
         arrange(cards);
+    else if (!_cards)
+        fitHeight();
 }
 
 // The row controls move between the grid and the cards, so what they hold stays.
@@ -95,9 +118,13 @@ void PlainTable::arrange(bool cards) {
                 cell->setVisible(true);
                 grid->addWidget(cell, r + 1, c);
             }
+        for (QWidget* w : _restyled)
+            restoreLook(w);
+        _restyled.clear();
         delete _cardList;
         _cardList = nullptr;
         _scroll->show();
+        fitHeight();
         return;
     }
     _cardList = new QWidget(this);
@@ -129,6 +156,19 @@ QWidget* PlainTable::card(const QList<QWidget*>& row) {
     for (int index : {phone.title, phone.subtitle})
         if (QWidget* w = cell(index))
             names->addWidget(w);
+    if (auto* subtitle = qobject_cast<QLabel*>(cell(phone.subtitle))) {
+        keepLook(subtitle);
+        subtitle->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(tabroCss(t.neutrals.muted)));
+        _restyled.append(subtitle);
+    }
+    if (auto* amount = qobject_cast<QLabel*>(cell(phone.amount))) {
+        keepLook(amount);
+        QFont bold = amount->font();
+        bold.setWeight(QFont::Bold);
+        amount->setFont(bold);
+        _restyled.append(amount);
+    }
     top->addLayout(names, 1);
     if (QWidget* amount = cell(phone.amount))
         top->addWidget(amount, 0, Qt::AlignRight | Qt::AlignTop);
@@ -142,12 +182,13 @@ QWidget* PlainTable::card(const QList<QWidget*>& row) {
             continue;
         }
         auto* line = new QHBoxLayout;
-        QLabel* heading = tabroMakeLabel(
-            box, (c < _params.headings.size() ? _params.headings[c] : QString()) + QStringLiteral(": "),
-            false);
-        heading->setObjectName(QStringLiteral("plainCardHeading"));
-        tabroStyleLabel(heading, 12, 400, t.neutrals.muted);
-        line->addWidget(heading);
+        const QString title = c < _params.headings.size() ? _params.headings[c] : QString();
+        if (!title.isEmpty()) {
+            QLabel* heading = tabroMakeLabel(box, title + QStringLiteral(": "), false);
+            heading->setObjectName(QStringLiteral("plainCardHeading"));
+            tabroStyleLabel(heading, 12, 400, t.neutrals.muted);
+            line->addWidget(heading);
+        }
         line->addWidget(row[c], 1);
         column->addLayout(line);
     }

@@ -49,6 +49,7 @@ protected:
 
 private:
     void arrange(bool cards);
+    void fitHeight();
     QWidget* card(const QList<QWidget*>& row);
 
     PlainTableParams _params;
@@ -59,6 +60,7 @@ private:
     QList<QLabel*> _headings;
     QLabel* _emptyLabel = nullptr;
     bool _cards = false;
+    QList<QWidget*> _restyled;
 };
 
 QWidget* plainTable(PlainTableParams params);
