@@ -21,13 +21,9 @@ TabroButtonParams button(const QString& label, std::function<void()> action = nu
 
 class ControlsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() {
-        kitTestTheme();
-        TabroMotion::setReduced(true);
-        tabroSetStringsLanguage(QStringLiteral("ru"));
-    }
+    const KitScope _kit{{.theme = kitTheme(), .reducedMotion = true, .language = QStringLiteral("ru")}};
 
+private Q_SLOTS:
     void controlsWithoutCallbacksAreDisabled() {
         TabroSelect select({std::nullopt, {{1, QStringLiteral("Один")}}, nullptr, std::nullopt, std::nullopt, QString()});
         QVERIFY(!select.combo()->isEnabled());

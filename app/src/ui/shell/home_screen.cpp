@@ -1,13 +1,11 @@
 #include "ui/shell/home_screen.h"
 
-#include "i18n/strings.h"
 #include "state/business_controller.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
-    : QWidget(parent), _controller(controller) {
+HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("homeScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);
@@ -15,9 +13,9 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     _text->setTextFormat(Qt::PlainText);
     _text->setAlignment(Qt::AlignCenter);
     layout->addWidget(_text);
-    retranslate();
+    apply();
 }
 
-void HomeScreen::retranslate() {
-    _text->setText(_controller.displayName().value_or(QString()));
+void HomeScreen::apply() {
+    _text->setText(controller().displayName().value_or(QString()));
 }

@@ -1,18 +1,18 @@
 #pragma once
 // The signed-in main screen. For now it greets the user by name; the sections come with the app shell.
 
-#include <QWidget>
+#include "ui/app_screen.h"
 
-class BusinessController;
 class QLabel;
 
-class HomeScreen : public QWidget {
+class HomeScreen : public AppScreen {
     Q_OBJECT
 public:
     explicit HomeScreen(BusinessController& controller, QWidget* parent = nullptr);
-    void retranslate();
+
+protected:
+    void apply() override;
 
 private:
-    BusinessController& _controller;
     QLabel* _text;
 };
