@@ -3,6 +3,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "ui/shell/windows/floating_windows.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
@@ -219,19 +220,13 @@ QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
             return new FormDialogBody(opened, std::move(params), recordedSlot);
         },
         kContentWidth + kFrameMargins);
-    // Told from the event loop, also when the window goes with the dialog open.
-    const PageCompleter<bool> ended;
-    QObject::connect(route, &TabroRoute::closed, route, [ended](const QVariant& value, bool picked) {
-        const bool sent = picked && value.toBool();
-        QMetaObject::invokeMethod(
-            qApp, [ended, sent] { ended.complete(sent); }, Qt::QueuedConnection);
-    });
-    const std::optional<bool> sent = co_await ended;
+    auto endedCall = routeEnded(route);
+    const bool sent = co_await std::move(endedCall);
     if (const std::exception_ptr recorded = *recordedSlot; recorded && caller && caller->isVisible()) {
         auto shownCall = guard(
             caller, [recorded] { return raise(recorded); }, refresh);
         co_await std::move(shownCall);
         co_return false;
     }
-    co_return sent.value_or(false);
+    co_return sent;
 }

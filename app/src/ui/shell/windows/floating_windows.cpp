@@ -28,13 +28,19 @@ QCoro::Task<void> openWindow(QWidget* context, WindowSpec spec) {
             layout->addWidget(spec.page(window));
         return window;
     });
-    // Told from the event loop, also when the main window goes with this one open.
-    const PageCompleter<bool> closed;
-    QObject::connect(route, &TabroRoute::closed, route, [closed] {
+    auto closedCall = routeEnded(route);
+    co_await std::move(closedCall);
+}
+
+QCoro::Task<bool> routeEnded(TabroRoute* route) {
+    const PageCompleter<bool> ended;
+    QObject::connect(route, &TabroRoute::closed, route, [ended](const QVariant& value, bool picked) {
+        const bool closedWithTrue = picked && value.toBool();
         QMetaObject::invokeMethod(
-            qApp, [closed] { closed.complete(true); }, Qt::QueuedConnection);
+            qApp, [ended, closedWithTrue] { ended.complete(closedWithTrue); }, Qt::QueuedConnection);
     });
-    co_await closed;
+    const std::optional<bool> closedWithTrue = co_await ended;
+    co_return closedWithTrue.value_or(false);
 }
 
 WindowFit::WindowFit(QWidget* content, int padding, QWidget* parent) : TabroControl(parent) {

@@ -21,6 +21,12 @@ struct WindowSpec {
     std::function<QWidget*(QWidget* window)> page{};
 };
 
+class TabroRoute;
+
+// Completes once the page has closed, from the event loop, also when it goes with its window
+// (awaiting the route's own result would then never resume): true when closed with true.
+QCoro::Task<bool> routeEnded(TabroRoute* route);
+
 // Opens the window; completes when it has closed.
 QCoro::Task<void> openWindow(QWidget* context, WindowSpec spec);
 
