@@ -28,7 +28,7 @@ std::vector<FixedText> allFixedTexts() {
 #define GROUP_TEXT(name) out.push_back({group, QStringLiteral(#name), r.name(), k.name()});
 #define GROUP_WALK(getter, Ru, Kk, fixed)                                                                    \
     {                                                                                                        \
-        const QString group = QStringLiteral(#getter);                                                       \
+        [[maybe_unused]] const QString group = QStringLiteral(#getter);                                      \
         [[maybe_unused]] const Ru& r = ru.getter();                                                          \
         [[maybe_unused]] const Ru& k = kk.getter();                                                          \
         fixed(GROUP_TEXT)                                                                                    \

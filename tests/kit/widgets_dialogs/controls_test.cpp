@@ -145,8 +145,8 @@ private Q_SLOTS:
         TabroQuantityStepperParams p{1, [&](int v) { got.push_back(v); }, 1, 40, QStringLiteral("seats-less"), QStringLiteral("seats-more")};
         TabroQuantityStepper stepper(p);
         stepper.show();
-        auto* less = stepper.findChild<TabroTapSurface*>(QStringLiteral("seats-less"));
-        auto* more = stepper.findChild<TabroTapSurface*>(QStringLiteral("seats-more"));
+        auto* less = stepper.findChild<TabroPressable*>(QStringLiteral("seats-less"));
+        auto* more = stepper.findChild<TabroPressable*>(QStringLiteral("seats-more"));
         QVERIFY(less && more);
         QVERIFY(!less->isEnabled());  // at its minimum
         QCOMPARE(less->toolTip(), QStringLiteral("Меньше"));
