@@ -7,7 +7,7 @@
 #include <QPointer>
 
 MoreMenu::MoreMenu(MoreMenuParams params, QWidget* parent)
-    : TabroTapArea(parent), _params(std::move(params)) {
+    : TabroPressable(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("moreMenu"));
     setToolTip(_params.label);
     setAccessibleName(_params.label);
@@ -18,9 +18,8 @@ QSize MoreMenu::sizeHint() const {
     return {fontMetrics().horizontalAdvance(_params.label) + 12 + 8 + 16 + 12, 36};
 }
 
-void MoreMenu::paintEvent(QPaintEvent* event) {
+void MoreMenu::paintSurface(QPainter& p) {
     {
-        QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const TabroTheme& t = theme();
         p.setPen(QPen(t.neutrals.border, 1));
@@ -32,7 +31,6 @@ void MoreMenu::paintEvent(QPaintEvent* event) {
         tabroPaintGlyph(p, TabroGlyph::arrowDown, QRectF(width() - 28, height() / 2.0 - 8, 16, 16),
                         t.neutrals.icon);
     }
-    TabroTapArea::paintEvent(event);
 }
 
 void MoreMenu::open() {

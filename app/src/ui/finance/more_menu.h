@@ -2,7 +2,7 @@
 // The finance pages' menu of further actions: a bordered face with the label and an arrow;
 // the chosen item's value goes to the callback.
 
-#include "widgets/kit_widget.h"
+#include "theme/tabro_pressable.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,14 +19,14 @@ struct MoreMenuParams {
     std::function<void(const QVariant&)> onSelected{};
 };
 
-class MoreMenu : public TabroTapArea {
+class MoreMenu : public TabroPressable {
     Q_OBJECT
 public:
     explicit MoreMenu(MoreMenuParams params, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintSurface(QPainter& p) override;
 
 private:
     void open();

@@ -16,7 +16,7 @@ constexpr double kValueSize = 24;
 }
 
 StatTile::StatTile(StatTileParams params, QWidget* parent)
-    : TabroTapArea(parent), _params(std::move(params)) {
+    : TabroPressable(parent, 12, Node::widget), _params(std::move(params)) {
     setObjectName(QStringLiteral("statTile"));
     if (_params.width)
         setFixedWidth(*_params.width);
@@ -56,7 +56,7 @@ void StatTile::restyle() {
 }
 
 void StatTile::resizeEvent(QResizeEvent* event) {
-    TabroTapArea::resizeEvent(event);
+    TabroPressable::resizeEvent(event);
     fitValue();
 }
 
@@ -76,9 +76,8 @@ void StatTile::fitValue() {
     }
 }
 
-void StatTile::paintEvent(QPaintEvent* event) {
+void StatTile::paintSurface(QPainter& p) {
     {
-        QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const TabroTheme& t = theme();
         const double pen = _params.accent ? 2 : 1;
@@ -86,5 +85,4 @@ void StatTile::paintEvent(QPaintEvent* event) {
         p.setBrush(t.neutrals.surface);
         p.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), 12, 12);
     }
-    TabroTapArea::paintEvent(event);
 }

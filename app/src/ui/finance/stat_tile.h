@@ -2,7 +2,7 @@
 // A statistic tile of the finance dashboards: name with its hint, a large value, an optional
 // note; pressable when it has a tap callback.
 
-#include "widgets/kit_widget.h"
+#include "theme/tabro_pressable.h"
 
 #include <QColor>
 #include <QString>
@@ -22,7 +22,7 @@ struct StatTileParams {
     std::optional<int> width{};
 };
 
-class StatTile : public TabroTapArea {
+class StatTile : public TabroPressable {
     Q_OBJECT
 public:
     static constexpr int kMinWidth = 180;
@@ -31,7 +31,7 @@ public:
     QLabel* valueLabel() const { return _value; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintSurface(QPainter& p) override;
     void resizeEvent(QResizeEvent* event) override;
     void restyle() override;
 
