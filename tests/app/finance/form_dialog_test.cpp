@@ -48,8 +48,9 @@ struct OpenForm {
     std::shared_ptr<QString> amount = std::make_shared<QString>();
     int refreshed = 0;
     TabroSharedTask<bool> result;
+    std::function<QCoro::Task<bool>(QWidget*)> confirm;
 
-    OpenForm() {
+    explicit OpenForm(std::function<QCoro::Task<bool>(QWidget*)> ask = {}) : confirm(std::move(ask)) {
         server.listen();
         api = new CoreApi(server.url(b));
         auto* layout = new QVBoxLayout(window.get());
@@ -78,6 +79,7 @@ struct OpenForm {
                 return {field, new FormFieldError(errors, QStringLiteral("amount"))};
             },
             .valid = [amount = amount] { return !amount->isEmpty(); },
+            .confirm = confirm,
             .errors = errors,
             .refresh = [this]() -> QCoro::Task<void> {
                 ++refreshed;
@@ -189,6 +191,27 @@ private Q_SLOTS:
         QTRY_VERIFY(g.result.isDone());
         QCOMPARE(g.result.result(), false);
         QCOMPARE(g.posts(), 0);
+    }
+
+    // The form is sent only when its question answers yes.
+    void aConfirmationComesFirst() {
+        auto answer = std::make_shared<bool>(false);
+        auto asked = std::make_shared<int>(0);
+        OpenForm f([answer, asked](QWidget* dialog) -> QCoro::Task<bool> {
+            ++*asked;
+            co_return dialog != nullptr&&* answer;
+        });
+        f.server.on("POST", b + "/ops", FakeResponse::json(QJsonObject{{"id", "op1"}}, 201));
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_COMPARE(*asked, 1);
+        QVERIFY(f.action()->isEnabled());
+        QCOMPARE(f.posts(), 0);
+        *answer = true;
+        f.action()->click();
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), true);
+        QCOMPARE(*asked, 2);
+        QCOMPARE(f.posts(), 1);
     }
 
     void anAlreadyRecordedOperationClosesAndTheCallerReloads() {

@@ -149,18 +149,19 @@ void FormDialogBody::press() {
 }
 
 QCoro::Task<void> FormDialogBody::send(QPointer<FormDialogBody> self) {
-    if (self->_params.confirm) {
-        auto confirmCall = self->_params.confirm(self);
+    // Kept for the send: the dialog may close (and its parameters go) while these run.
+    const std::function<QCoro::Task<bool>(QWidget*)> confirm = self->_params.confirm;
+    const std::function<QCoro::Task<void>()> submit = self->_params.submit;
+    const std::shared_ptr<FormErrors> errors = self->_params.errors;
+    if (confirm) {
+        auto confirmCall = confirm(self);
         const bool confirmed = co_await std::move(confirmCall);
         if (!confirmed || !self || !self->_route || self->_route->isClosed())
             co_return;
     }
-    self->_params.errors->clear();
+    errors->clear();
     self->_sending = true;
     self->reapply();
-    // Kept for the send: the dialog may close (and its parameters go) while it runs.
-    const std::function<QCoro::Task<void>()> submit = self->_params.submit;
-    const std::shared_ptr<FormErrors> errors = self->_params.errors;
     std::exception_ptr failure;
     try {
         auto submitCall = submit();
