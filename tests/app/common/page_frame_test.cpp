@@ -174,6 +174,34 @@ private Q_SLOTS:
         QVERIFY(f.server.requests("POST", b + "/archive").last().header("Idempotency-Key") != firstKey);
     }
 
+    // A card's save meets an already recorded operation as guard does, not as "try again".
+    void aRecordedCardSaveIsShownAsRecorded() {
+        Frame f;
+        f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("До")));
+        ModelPage* page = f.page();
+        QTRY_COMPARE(page->items()->text(), QStringLiteral("До"));
+        f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("После")));
+        f.server.queue("POST", b + "/card", FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED"));
+        std::optional<QString> barError = QStringLiteral("untouched");
+        const auto post = [api = f.api] {
+            return api->postOnce(QStringLiteral("/card"), QJsonObject(), QStringLiteral("card-1"));
+        };
+        const auto saved = awaitTask(saveGuard(
+            page, post, [&](std::optional<QString> error) { barError = std::move(error); },
+            [page] { return page->load(); }));
+        QVERIFY(!saved);
+        QVERIFY(!barError);
+        QCOMPARE(page->items()->text(), QStringLiteral("После"));
+        QVERIFY(f.message("operationRecorded"));
+        const QByteArray firstKey = f.server.requests("POST", b + "/card").last().header("Idempotency-Key");
+        QTest::mouseClick(f.window.findChild<QPushButton*>("newOperation"), Qt::LeftButton);
+        QTRY_VERIFY(!f.message("operationRecorded"));
+        f.server.on("POST", b + "/card", FakeResponse::json(QJsonObject{{"id", "c1"}}));
+        QVERIFY(awaitTask(
+            saveGuard(page, post, [&](std::optional<QString> error) { barError = std::move(error); })));
+        QVERIFY(f.server.requests("POST", b + "/card").last().header("Idempotency-Key") != firstKey);
+    }
+
     void aFailedRefreshAfterARecordedOperationStillShowsTheMessage() {
         Frame f;
         f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("До")));
