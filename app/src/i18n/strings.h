@@ -3,6 +3,8 @@
 // shell, sign-in, messages and the Today screen, and hands out one group per feature and the
 // kit's texts in its language.
 
+#include "i18n/control_texts.h"
+#include "i18n/delivery_texts.h"
 #include "i18n/docs.h"
 #include "i18n/goods.h"
 #include "i18n/items.h"
@@ -21,6 +23,8 @@ class QWidget;
 
 // The feature groups: getter, Russian class, Kazakh class and the group's list of fixed texts.
 #define STRINGS_GROUPS(X)                                                                                    \
+    X(control, ControlTexts, ControlTextsKk, CONTROL_TEXTS_FIXED)                                            \
+    X(delivery, DeliveryTexts, DeliveryTextsKk, DELIVERY_TEXTS_FIXED)                                        \
     X(docs, DocsTexts, DocsTextsKk, DOCS_TEXTS_FIXED)                                                        \
     X(items, ItemsTexts, ItemsTextsKk, ITEMS_TEXTS_FIXED)                                                    \
     X(menu, MenuTexts, MenuTextsKk, MENU_TEXTS_FIXED)                                                        \

@@ -17,7 +17,7 @@
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
 #include "theme/theme_choice.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "await_task.h"
 #include "i18n/strings.h"
 #include "test_main.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
