@@ -28,4 +28,20 @@ void showRecorded(QWidget* context, const OperationRecorded& recorded) {
         .actionKey = QStringLiteral("newOperation"),
         .onAction = [recorded] { spawn(recorded.release(), QStringLiteral("freeing an operation")); }});
 }
+
+QCoro::Task<void> afterRecorded(QPointer<QWidget> page, OperationRecorded recorded, PageRefresh refresh) {
+    std::exception_ptr refreshFailure;
+    if (refresh) {
+        try {
+            auto refreshCall = refresh();
+            co_await std::move(refreshCall);
+        } catch (...) {
+            refreshFailure = std::current_exception();
+        }
+    }
+    if (page)
+        showRecorded(page, recorded);
+    if (refreshFailure)
+        std::rethrow_exception(refreshFailure);
+}
 } // namespace page_frame_detail

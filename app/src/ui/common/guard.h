@@ -58,6 +58,10 @@ template <typename Make> QCoro::Task<std::optional<Kept<Make>>> attempt(Make& ac
 // operation's name so the next attempt gets a new key.
 void showRecorded(QWidget* context, const OperationRecorded& recorded);
 std::optional<OperationRecorded> recordedOf(std::exception_ptr failure);
+// After an already recorded operation: the refresh when given, then (the page still there) the
+// recorded message; a failure of the refresh goes on after the message, so the name can
+// still be freed.
+QCoro::Task<void> afterRecorded(QPointer<QWidget> page, OperationRecorded recorded, PageRefresh refresh);
 } // namespace page_frame_detail
 
 // Runs the action for the page; gives its result, or none after a failure (shown) or when the
@@ -75,19 +79,8 @@ QCoro::Task<page_frame_detail::Given<Make>> guard(QWidget* context, Make action,
         failure = std::current_exception();
     }
     if (const std::optional<OperationRecorded> recorded = recordedOf(failure)) {
-        std::exception_ptr refreshFailure;
-        if (refresh) {
-            try {
-                auto refreshCall = refresh();
-                co_await std::move(refreshCall);
-            } catch (...) {
-                refreshFailure = std::current_exception();
-            }
-        }
-        if (page)
-            showRecorded(page, *recorded);
-        if (refreshFailure)
-            std::rethrow_exception(refreshFailure);
+        auto recordedCall = afterRecorded(page, *recorded, std::move(refresh));
+        co_await std::move(recordedCall);
         co_return give<Make>(std::nullopt);
     }
     if (!page)
