@@ -29,8 +29,8 @@ std::vector<FixedText> allFixedTexts() {
 #define GROUP_WALK(getter, Ru, Kk, fixed)                                                                    \
     {                                                                                                        \
         const QString group = QStringLiteral(#getter);                                                       \
-        const Ru& r = ru.getter();                                                                           \
-        const Ru& k = kk.getter();                                                                           \
+        [[maybe_unused]] const Ru& r = ru.getter();                                                                         \
+        [[maybe_unused]] const Ru& k = kk.getter();                                                                         \
         fixed(GROUP_TEXT)                                                                                    \
     }
     STRINGS_GROUPS(GROUP_WALK)

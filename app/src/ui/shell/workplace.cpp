@@ -372,7 +372,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     const Strings& s = stringsFor(c.language().value());
     const Rights rights = Rights::of(c);
     const QString branchId = c.currentBranch() ? c.currentBranch()->id : QString();
-    const auto keyed = [&](const char* prefix) { return QLatin1String(prefix) + QLatin1Char('-') + branchId; };
+    const auto keyed = [&](const char* prefix) -> QString { return QLatin1String(prefix) + QLatin1Char('-') + branchId; };
     const auto has = [&](const char* code) { return c.permissions().contains(QLatin1String(code)); };
 
     struct SubPage {
