@@ -1,5 +1,17 @@
 #include "async/screen_calls.h"
 
+namespace tabro_async_detail {
+void logCallFailure(const QString& key, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        qInfo("call \"%s\" failed: %s", qPrintable(key), e.what());
+    } catch (...) {
+        qInfo("call \"%s\" failed", qPrintable(key));
+    }
+}
+} // namespace tabro_async_detail
+
 TabroCallTicket::TabroCallTicket(TabroScreenCalls* calls, QString key, quint64 serial, bool holdsBusy)
     : _calls(calls), _key(std::move(key)), _serial(serial), _holdsBusy(holdsBusy) {}
 

@@ -102,8 +102,11 @@ private:
 };
 
 namespace tabro_async_detail {
+// A call's failure goes to the log as well: the screen may show it, or may have no place for it.
+void logCallFailure(const QString& key, std::exception_ptr error);
+
 template <typename Make, typename Deliver>
-QCoro::Task<void> runScreenCall(TabroCallTicket ticket, Make make, Deliver deliver) {
+QCoro::Task<void> runScreenCall(QString key, TabroCallTicket ticket, Make make, Deliver deliver) {
     using Value = typename std::invoke_result_t<Make&>::value_type;
     std::exception_ptr failure;
     std::optional<std::conditional_t<std::is_void_v<Value>, bool, Value>> value;
@@ -117,6 +120,7 @@ QCoro::Task<void> runScreenCall(TabroCallTicket ticket, Make make, Deliver deliv
         }
     } catch (...) {
         failure = std::current_exception();
+        logCallFailure(key, failure);
     }
     if (!ticket.finish(failure))
         co_return;
@@ -140,5 +144,5 @@ QCoro::Task<void> runScreenCall(TabroCallTicket ticket, Make make, Deliver deliv
 template <typename Make, typename Deliver>
 requires std::is_invocable_v<Make&>
 void TabroScreenCalls::start(const QString& key, Make make, Deliver deliver) {
-    tabro_async_detail::runScreenCall(begin(key), std::move(make), std::move(deliver));
+    tabro_async_detail::runScreenCall(key, begin(key), std::move(make), std::move(deliver));
 }

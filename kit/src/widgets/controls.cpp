@@ -275,6 +275,16 @@ void TabroButton::setParams(TabroButtonParams params) {
     apply();
 }
 
+void TabroButton::setLabel(const QString& label) {
+    _params.label = label;
+    apply();
+}
+
+void TabroButton::setAction(std::function<void()> action) {
+    _params.action = std::move(action);
+    apply();
+}
+
 void TabroButton::pressed() {
     const bool hintKind = _params.kind == TabroButtonKind::main || _params.kind == TabroButtonKind::danger;
     if (hintKind && _params.missing && _params.action) {

@@ -79,6 +79,9 @@ class TabroButton : public TabroControl {
 public:
     explicit TabroButton(TabroButtonParams params, QWidget* parent = nullptr);
     void setParams(TabroButtonParams params);
+    // What changes with the language and the state; the rest stays as made.
+    void setLabel(const QString& label);
+    void setAction(std::function<void()> action);
     const TabroButtonParams& params() const { return _params; }
     // The pressable face (the missing hint sits under it).
     QAbstractButton* face() const;

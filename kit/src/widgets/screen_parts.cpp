@@ -380,6 +380,12 @@ TabroPill::TabroPill(QString label, std::optional<TabroStatus> tone, QWidget* pa
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
+void TabroPill::setLabel(QString label) {
+    _label = std::move(label);
+    updateGeometry();
+    update();
+}
+
 QSize TabroPill::sizeHint() const {
     const double w = QFontMetricsF(tabroKitFont(14, _tone ? 600 : 400)).horizontalAdvance(_label);
     return {int(std::ceil(w + 24 + (_tone ? 14 : 0))), 32};
@@ -514,6 +520,10 @@ TabroNote::TabroNote(QString text, bool filled, QWidget* parent) : TabroControl(
     _text = plainLabel(text, tabroKitFont(14));
     col->addWidget(_text);
     restyle();
+}
+
+void TabroNote::setText(const QString& text) {
+    _text->setText(text);
 }
 
 void TabroNote::restyle() {

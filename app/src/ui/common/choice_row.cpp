@@ -21,7 +21,8 @@ ChoiceRow::ChoiceRow(Params params, std::function<void()> onTap, QWidget* parent
 
 QSize ChoiceRow::sizeHint() const {
     const QFontMetrics metrics(tabroFont(_params.fontSize, 600));
-    const int width = _params.indent + (_params.icon.isNull() ? 0 : 28) + metrics.horizontalAdvance(_params.label) + 40;
+    const int width =
+        _params.indent + (_params.icon.isNull() ? 0 : 28) + metrics.horizontalAdvance(_params.label) + 40;
     return QSize(width, std::max(_params.minHeight, metrics.height() + 16));
 }
 
@@ -58,5 +59,6 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(x, 0, width() - x - right, height()), Qt::AlignVCenter | Qt::AlignLeft,
                fontMetrics().elidedText(text(), Qt::ElideNone, int(width() - x - right)));
     if (_params.check && _params.selected)
-        tabroPaintGlyph(p, TabroGlyph::check, QRectF(width() - 30, (height() - 18) / 2.0, 18, 18), t.palette.onSoft);
+        tabroPaintGlyph(p, TabroGlyph::check, QRectF(width() - 30, (height() - 18) / 2.0, 18, 18),
+                        t.palette.onSoft);
 }

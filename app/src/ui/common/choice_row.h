@@ -14,7 +14,7 @@ public:
         bool selected = false;
         int indent = 12;
         QIcon icon{};
-        bool check = false;      // a check mark at the end when selected
+        bool check = false; // a check mark at the end when selected
         double fontSize = 15;
         int minHeight = 44;
     };

@@ -31,7 +31,8 @@ void showRecorded(QWidget* context, const OperationRecorded& recorded) {
 
 QCoro::Task<void> afterRecorded(QPointer<QWidget> page, OperationRecorded recorded, PageRefresh refresh) {
     std::exception_ptr refreshFailure;
-    if (refresh) {
+    // A page that is gone has nothing to refresh.
+    if (refresh && page) {
         try {
             auto refreshCall = refresh();
             co_await std::move(refreshCall);

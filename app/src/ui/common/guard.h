@@ -58,8 +58,8 @@ template <typename Make> QCoro::Task<std::optional<Kept<Make>>> attempt(Make& ac
 // operation's name so the next attempt gets a new key.
 void showRecorded(QWidget* context, const OperationRecorded& recorded);
 std::optional<OperationRecorded> recordedOf(std::exception_ptr failure);
-// After an already recorded operation: the refresh when given, then (the page still there) the
-// recorded message; a failure of the refresh goes on after the message, so the name can
+// After an already recorded operation: the refresh when given (and the page still there), then (the page
+// still there) the recorded message; a failure of the refresh goes on after the message, so the name can
 // still be freed.
 QCoro::Task<void> afterRecorded(QPointer<QWidget> page, OperationRecorded recorded, PageRefresh refresh);
 } // namespace page_frame_detail
@@ -90,8 +90,7 @@ QCoro::Task<page_frame_detail::Given<Make>> guard(QWidget* context, Make action,
         showError(page, failure);
         co_return give<Make>(std::nullopt);
     }
-    auto waitCall =
-        PageLoading::wait<Kept<Make>>(loading, failure, [action]() mutable { return attempt(action); });
+    auto waitCall = PageLoading::wait<Kept<Make>>(loading, failure, action);
     std::optional<Kept<Make>> kept = co_await std::move(waitCall);
     co_return give<Make>(page ? std::move(kept) : std::nullopt);
 }

@@ -19,27 +19,31 @@
 class LoadFailed;
 class QStackedLayout;
 
-// A result that is given later, once: awaited by one coroutine.
+// A result that is given later, once, to the one coroutine that awaits it. Copies share the
+// result (the awaiting side may hold a copy of its own).
 template <typename T> class PageCompleter {
 public:
-    void complete(std::optional<T> value) {
-        if (_done)
+    void complete(std::optional<T> value) const {
+        if (_state->done)
             return;
-        _done = true;
-        _value = std::move(value);
-        if (auto waiter = std::exchange(_waiter, {}))
+        _state->done = true;
+        _state->value = std::move(value);
+        if (auto waiter = std::exchange(_state->waiter, {}))
             waiter.resume();
     }
-    bool done() const { return _done; }
+    bool done() const { return _state->done; }
 
-    bool await_ready() const noexcept { return _done; }
-    void await_suspend(std::coroutine_handle<> waiter) noexcept { _waiter = waiter; }
-    std::optional<T> await_resume() { return std::move(_value); }
+    bool await_ready() const noexcept { return _state->done; }
+    void await_suspend(std::coroutine_handle<> waiter) const noexcept { _state->waiter = waiter; }
+    std::optional<T> await_resume() const { return std::move(_state->value); }
 
 private:
-    bool _done = false;
-    std::optional<T> _value;
-    std::coroutine_handle<> _waiter;
+    struct State {
+        bool done = false;
+        std::optional<T> value;
+        std::coroutine_handle<> waiter;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 class PageLoading : public TabroControl {
@@ -79,8 +83,8 @@ private:
     void setError(std::exception_ptr error);
     static QCoro::Task<void> runRetries(QPointer<PageLoading> view);
     template <typename T, typename Make>
-    static QCoro::Task<void> retryOnce(Make action, std::shared_ptr<PageCompleter<T>> pending,
-                                       QPointer<PageLoading> view, quint64 id);
+    static QCoro::Task<void> retryOnce(Make action, PageCompleter<T> pending, QPointer<PageLoading> view,
+                                       quint64 id);
 
     QPointer<QWidget> _owner;
     QStackedLayout* _stack;
@@ -92,30 +96,30 @@ private:
 };
 
 template <typename T, typename Make>
-QCoro::Task<void> PageLoading::retryOnce(Make action, std::shared_ptr<PageCompleter<T>> pending,
-                                         QPointer<PageLoading> view, quint64 id) {
+QCoro::Task<void> PageLoading::retryOnce(Make action, PageCompleter<T> pending, QPointer<PageLoading> view,
+                                         quint64 id) {
     auto again = action();
     if constexpr (std::is_void_v<typename decltype(again)::value_type>) {
         co_await std::move(again);
         if (view)
             view->remove(id);
-        pending->complete(T{});
+        pending.complete(T{});
     } else {
         T value = co_await std::move(again);
         if (view)
             view->remove(id);
-        pending->complete(std::move(value));
+        pending.complete(std::move(value));
     }
 }
 
 template <typename T, typename Make>
 QCoro::Task<std::optional<T>> PageLoading::wait(QPointer<PageLoading> view, std::exception_ptr failure,
                                                 Make action) {
-    auto pending = std::make_shared<PageCompleter<T>>();
+    const PageCompleter<T> pending;
     if (!view)
         co_return std::nullopt;
     view->add(
         failure, [action, pending, view](quint64 id) { return retryOnce<T>(action, pending, view, id); },
-        [pending] { pending->complete(std::nullopt); });
-    co_return co_await *pending;
+        [pending] { pending.complete(std::nullopt); });
+    co_return co_await pending;
 }

@@ -9,6 +9,9 @@ std::optional<QString> askNetwork() {
 }
 
 QTimeZone lookUp(const std::optional<QString>& name) {
+    // An empty name is one the database lacks (QTimeZone would read it as UTC).
+    if (name && name->isEmpty())
+        return QTimeZone();
     return QTimeZone(name ? name->toUtf8() : kFallbackZone);
 }
 } // namespace

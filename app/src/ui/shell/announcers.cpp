@@ -164,5 +164,6 @@ void ShownWatch::follow() {
     disconnect(_connection);
     _document = document;
     if (document)
-        _connection = connect(document, &OpenDocument::shownChanged, this, [this](bool shown) { _onChange(shown); });
+        _connection =
+            connect(document, &OpenDocument::shownChanged, this, [this](bool shown) { _onChange(shown); });
 }

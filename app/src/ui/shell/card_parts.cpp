@@ -51,8 +51,8 @@ int hintWidth(const QWidget* w) {
 
 // Widgets in rows of the width, gap apart both ways, each row aligned to the end when asked;
 // gives the height.
-int wrapRow(const std::vector<QWidget*>& items, int left, int top, int width, int gap, int lineGap, bool toEnd,
-            bool apply) {
+int wrapRow(const std::vector<QWidget*>& items, int left, int top, int width, int gap, int lineGap,
+            bool toEnd, bool apply) {
     std::vector<std::vector<QWidget*>> lines(1);
     int used = 0;
     for (QWidget* w : items) {
@@ -76,7 +76,8 @@ int wrapRow(const std::vector<QWidget*>& items, int left, int top, int width, in
         for (QWidget* w : line) {
             const int wWidth = std::min(hintWidth(w), width);
             if (apply)
-                w->setGeometry(x, y + (lineHeight - w->sizeHint().height()) / 2, wWidth, w->sizeHint().height());
+                w->setGeometry(x, y + (lineHeight - w->sizeHint().height()) / 2, wWidth,
+                               w->sizeHint().height());
             x += wWidth + gap;
         }
         y += lineHeight + (&line == &lines.back() ? 0 : lineGap);
@@ -145,7 +146,8 @@ int CardHeader::place(int width, bool apply) const {
         for (QWidget* a : _actions) {
             x += 12;
             if (apply)
-                a->setGeometry(x, (height - a->sizeHint().height()) / 2, hintWidth(a), a->sizeHint().height());
+                a->setGeometry(x, (height - a->sizeHint().height()) / 2, hintWidth(a),
+                               a->sizeHint().height());
             x += hintWidth(a);
         }
         return height;
@@ -380,7 +382,8 @@ void RemoveButton::restyle() {
 // ---- SaveBar ------------------------------------------------------------------------------------
 
 SaveBar::SaveBar(Params params, QWidget* parent)
-    : WidthLaidOut(parent), _params(std::move(params)), _error(styledLabel(this, {}, QStringLiteral("saveError"))),
+    : WidthLaidOut(parent), _params(std::move(params)),
+      _error(styledLabel(this, {}, QStringLiteral("saveError"))),
       _hint(styledLabel(this, {}, QStringLiteral("saveHint"))) {
     setObjectName(QStringLiteral("saveBar"));
     if (_params.onCancel) {
@@ -462,7 +465,8 @@ int SaveBar::place(int width, bool apply) const {
                               text->heightForWidth(textWidth));
             int x = width - buttonsWidth;
             for (QWidget* b : buttons) {
-                b->setGeometry(x, (height - b->sizeHint().height()) / 2, hintWidth(b), b->sizeHint().height());
+                b->setGeometry(x, (height - b->sizeHint().height()) / 2, hintWidth(b),
+                               b->sizeHint().height());
                 x += hintWidth(b) + 8;
             }
         }
@@ -524,7 +528,8 @@ QString NumField::shownHint() const {
 void NumField::restyle() {
     const TabroTheme& t = TabroTheme::of(this);
     const QColor focus = t.isDark() ? t.palette.darkAccent : t.palette.color;
-    const int unitWidth = _params.unit ? QFontMetrics(tabroFont(14, 400)).horizontalAdvance(*_params.unit) + 8 : 0;
+    const int unitWidth =
+        _params.unit ? QFontMetrics(tabroFont(14, 400)).horizontalAdvance(*_params.unit) + 8 : 0;
     setFont(tabroFont(15, 600));
     setPlaceholderText(shownHint());
     const QString sheet =
@@ -598,10 +603,11 @@ QPushButton* textButton(const QString& label, const QString& key) {
     return button;
 }
 
-// A dialog with a title, a text 420 px wide and two buttons that close it with false or true.
+// A dialog with a title, a text 420 px wide, a text button and a filled one; each closes it
+// with its own answer.
 TabroRoute* openTwoButtons(QWidget* context, const QString& key, const QString& title, const QString& text,
                            const QString& noLabel, const QString& noKey, const QString& yesLabel,
-                           const QString& yesKey) {
+                           const QString& yesKey, bool textAnswer = false) {
     return showTabroDialog(
         context,
         [=](TabroRoute* route) {
@@ -618,11 +624,16 @@ TabroRoute* openTwoButtons(QWidget* context, const QString& key, const QString& 
             row->addStretch(1);
             QPushButton* no = textButton(noLabel, noKey);
             row->addWidget(no);
-            auto* yes = new TabroButton(TabroButtonParams{
-                .label = yesLabel, .action = [route] { route->pop(true); }, .compact = true, .key = yesKey});
+            auto* yes =
+                new TabroButton(TabroButtonParams{.label = yesLabel,
+                                                  .action = [route, textAnswer] { route->pop(!textAnswer); },
+                                                  .compact = true,
+                                                  .key = yesKey});
             row->addWidget(yes);
-            QObject::connect(no, &QPushButton::clicked, route, [route] { route->pop(false); });
-            auto* frame = new TabroDialogFrame(TabroDialogFrameParams{.title = title, .content = body, .footer = footer});
+            QObject::connect(no, &QPushButton::clicked, route,
+                             [route, textAnswer] { route->pop(textAnswer); });
+            auto* frame = new TabroDialogFrame(
+                TabroDialogFrameParams{.title = title, .content = body, .footer = footer});
             frame->setObjectName(key);
             return frame;
         },
@@ -639,15 +650,15 @@ QCoro::Task<bool> answerOf(TabroRoute* route) {
 QCoro::Task<bool> confirmAction(QWidget* context, QString confirmLabel, QString confirmKey, QString text,
                                 QString title) {
     return answerOf(openTwoButtons(context, QStringLiteral("confirmAction"), title, text,
-                                   TabroStrings::of(context).cancel(), QStringLiteral("cancelAction"), confirmLabel,
-                                   confirmKey));
+                                   TabroStrings::of(context).cancel(), QStringLiteral("cancelAction"),
+                                   confirmLabel, confirmKey));
 }
 
 QCoro::Task<bool> confirmDiscard(QWidget* context) {
     const Strings& s = Strings::of(context);
-    return answerOf(openTwoButtons(context, QStringLiteral("unsavedChanges"), s.unsavedTitle(), s.unsavedText(),
-                                   s.discardChanges(), QStringLiteral("discardChanges"), s.stayOnCard(),
-                                   QStringLiteral("stayOnCard")));
+    return answerOf(openTwoButtons(context, QStringLiteral("unsavedChanges"), s.unsavedTitle(),
+                                   s.unsavedText(), s.discardChanges(), QStringLiteral("discardChanges"),
+                                   s.stayOnCard(), QStringLiteral("stayOnCard"), true));
 }
 
 // ---- Input checks -------------------------------------------------------------------------------
@@ -657,8 +668,8 @@ std::optional<QString> positiveDecimal(const QString& text, int scale) {
     for (QChar c : text)
         if (!c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F))
             clean.append(c == u',' ? QChar(u'.') : c);
-    const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]{1,%1})?").arg(std::max(1, scale))));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]+(\\.[0-9]{1,%1})?").arg(std::max(1, scale))));
     if (!pattern.match(clean).hasMatch())
         return std::nullopt;
     static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
@@ -672,7 +683,8 @@ std::optional<qint64> wholeTenge(const QString& text) {
     for (QChar c : text)
         if (!c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F))
             clean.append(c);
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[1-9][0-9]{0,8}")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[1-9][0-9]{0,8}")));
     if (!pattern.match(clean).hasMatch())
         return std::nullopt;
     return clean.toLongLong();

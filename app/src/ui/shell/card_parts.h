@@ -10,8 +10,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 
 #include <exception>
 #include <functional>
@@ -42,7 +42,8 @@ protected:
 class CardHeader : public WidthLaidOut {
     Q_OBJECT
 public:
-    CardHeader(QString title, QString subtitle = {}, std::vector<QWidget*> actions = {}, QWidget* parent = nullptr);
+    CardHeader(QString title, QString subtitle = {}, std::vector<QWidget*> actions = {},
+               QWidget* parent = nullptr);
     void setTitle(const QString& title, const QString& subtitle = {});
 
 protected:
@@ -167,7 +168,7 @@ class SaveBar : public WidthLaidOut {
 public:
     struct Params {
         QString saveLabel;
-        std::function<void()> onSave{};  // none: disabled
+        std::function<void()> onSave{}; // none: disabled
         QString saveKey = QStringLiteral("save");
         std::function<void()> onCancel{};
         QWidget* extra = nullptr;

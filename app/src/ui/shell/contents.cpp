@@ -21,7 +21,8 @@
 #include <QVBoxLayout>
 
 SectionContents::SectionContents(Params params, QWidget* parent)
-    : TabroControl(parent), _params(std::move(params)), _openId(_params.initial), _column(new QVBoxLayout(this)) {
+    : TabroControl(parent), _params(std::move(params)), _openId(_params.initial),
+      _column(new QVBoxLayout(this)) {
     setObjectName(_params.key);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
@@ -112,7 +113,8 @@ bool SectionContents::eventFilter(QObject* watched, QEvent* event) {
 void SectionContents::keyPressEvent(QKeyEvent* event) {
     // The back action of an opened page returns to the list, unless the page keeps it for its
     // own unsaved-changes question.
-    if ((event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier)) &&
+    if ((event->key() == Qt::Key_Back ||
+         (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier)) &&
         _layout == Layout::opened) {
         const ContentsItem* current = item(_openId);
         if (!current || !holdsBack(_pages.value(current->id)))
@@ -133,7 +135,11 @@ QWidget* SectionContents::header() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(24, 18, 24, 8);
-    column->addWidget(new TabroPageHeader(TabroPageHeader::Params{.title = scope ? scope->data().title : QString(), .tabs = nullptr, .tabsWidth = std::nullopt, .trailing = nullptr}));
+    column->addWidget(
+        new TabroPageHeader(TabroPageHeader::Params{.title = scope ? scope->data().title : QString(),
+                                                    .tabs = nullptr,
+                                                    .tabsWidth = std::nullopt,
+                                                    .trailing = nullptr}));
     return box;
 }
 
@@ -169,8 +175,9 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
         rows->setSpacing(2);
         if (!dense) {
             card->setAttribute(Qt::WA_StyledBackground);
-            card->setStyleSheet(QStringLiteral("#contentsCard { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                                    .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.border)));
+            card->setStyleSheet(
+                QStringLiteral("#contentsCard { background: %1; border: 1px solid %2; border-radius: 16px; }")
+                    .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.border)));
         }
         for (const ContentsItem& entry : group.items) {
             const QString id = entry.id;
@@ -183,7 +190,8 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
                                                             .minHeight = dense ? 40 : 48},
                                           [self, id] {
                                               if (self)
-                                                  spawn(self->choose(id), QStringLiteral("choosing a contents page"));
+                                                  spawn(self->choose(id),
+                                                        QStringLiteral("choosing a contents page"));
                                           }));
         }
         column->addWidget(card);
@@ -202,7 +210,9 @@ QWidget* SectionContents::backRow(const ContentsItem& current) {
     auto* back = new QToolButton(row);
     back->setObjectName(QStringLiteral("contentsBack"));
     back->setToolTip(TabroStrings::of(this).back());
-    back->setIcon(tabroGlyphIcon(TabroGlyph::chevronRight, theme().neutrals.text, 20).pixmap(20, 20).transformed(QTransform().rotate(180)));
+    back->setIcon(tabroGlyphIcon(TabroGlyph::chevronRight, theme().neutrals.text, 20)
+                      .pixmap(20, 20)
+                      .transformed(QTransform().rotate(180)));
     back->setCursor(Qt::PointingHandCursor);
     const QPointer<SectionContents> self(this);
     connect(back, &QToolButton::clicked, this, [self] {
@@ -243,7 +253,8 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
         };
         if (firstGroup) {
             for (const ContentsItem& entry : group.items) {
-                QPushButton* tab = makeTab(entry.label, entry.id == current.id, QStringLiteral("contents:") + entry.label);
+                QPushButton* tab =
+                    makeTab(entry.label, entry.id == current.id, QStringLiteral("contents:") + entry.label);
                 const QString id = entry.id;
                 connect(tab, &QPushButton::clicked, this, [self, id] {
                     if (self)
@@ -256,20 +267,19 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
             for (const ContentsItem& entry : group.items)
                 if (entry.id == current.id)
                     chosen = &entry;
-            QPushButton* tab = makeTab(chosen ? heading + QStringLiteral(": ") + chosen->label : heading, chosen,
-                                       QStringLiteral("contentsMenu:") + heading);
+            QPushButton* tab = makeTab(chosen ? heading + QStringLiteral(": ") + chosen->label : heading,
+                                       chosen, QStringLiteral("contentsMenu:") + heading);
             std::vector<std::pair<QString, QString>> entries;
             for (const ContentsItem& entry : group.items)
                 entries.emplace_back(entry.id, entry.label);
             connect(tab, &QPushButton::clicked, this, [self, tab, entries] {
                 std::vector<TabroMenuItem> menu;
                 for (const auto& [id, label] : entries)
-                    menu.push_back(TabroMenuItem{.id = QStringLiteral("contents:") + label,
-                                                 .label = label,
-                                                 .action = [self, id = id] {
-                                                     if (self)
-                                                         spawn(self->choose(id), QStringLiteral("choosing from a contents menu"));
-                                                 }});
+                    menu.push_back(TabroMenuItem{
+                        .id = QStringLiteral("contents:") + label, .label = label, .action = [self, id = id] {
+                            if (self)
+                                spawn(self->choose(id), QStringLiteral("choosing from a contents menu"));
+                        }});
                 showTabroMenu(tab, menu, tab->mapToGlobal(QPoint(0, tab->height())));
             });
         }
@@ -364,7 +374,8 @@ PlaceLink::PlaceLink(QString label, QString place, QWidget* parent) : TabroContr
                                                       .actionLabel = s.placeOpen(section),
                                                       .onAction =
                                                           [self, place] {
-                                                              const PageScope* scope = PageScope::maybeOf(self);
+                                                              const PageScope* scope =
+                                                                  PageScope::maybeOf(self);
                                                               if (scope && scope->data().open)
                                                                   scope->data().open(place);
                                                           },

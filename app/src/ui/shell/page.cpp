@@ -92,7 +92,8 @@ void PageTitle::rebuild() {
     }
     _shown = nullptr;
     if (wide && !scope->data().inTab) {
-        auto* header = new TabroPageHeader(TabroPageHeader::Params{.title = scope->data().title, .tabs = nullptr, .tabsWidth = std::nullopt, .trailing = _trailing});
+        auto* header = new TabroPageHeader(TabroPageHeader::Params{
+            .title = scope->data().title, .tabs = nullptr, .tabsWidth = std::nullopt, .trailing = _trailing});
         column->setContentsMargins(24, 18, 24, 8);
         column->addWidget(header);
         _shown = header;

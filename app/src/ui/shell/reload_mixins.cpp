@@ -24,13 +24,15 @@ void AppLifecycle::report(Qt::ApplicationState state) {
         Q_EMIT resumed();
 }
 
-ReloadOnLanguage::ReloadOnLanguage(QWidget* screen, TabroLanguage& language, std::function<void()> reloadInLanguage)
+ReloadOnLanguage::ReloadOnLanguage(QWidget* screen, TabroLanguage& language,
+                                   std::function<void()> reloadInLanguage)
     : QObject(screen) {
     setObjectName(QStringLiteral("reloadOnLanguage"));
     connect(&language, &TabroLanguage::changed, this, std::move(reloadInLanguage));
 }
 
-RefreshWhenShown::RefreshWhenShown(QWidget* screen, std::function<void()> refreshQuietly, AppLifecycle* lifecycle)
+RefreshWhenShown::RefreshWhenShown(QWidget* screen, std::function<void()> refreshQuietly,
+                                   AppLifecycle* lifecycle)
     : QObject(screen), _refresh(std::move(refreshQuietly)), _lifecycle(lifecycle),
       _watch(new ShownWatch(screen, [this](bool shown) { check(shown); })) {
     setObjectName(QStringLiteral("refreshWhenShown"));
@@ -51,7 +53,8 @@ void RefreshWhenShown::check(bool shown) {
 
 PollWhileShown::PollWhileShown(QWidget* screen, std::chrono::milliseconds period,
                                std::function<void()> refreshQuietly, AppLifecycle* lifecycle)
-    : QObject(screen), _whenShown(new RefreshWhenShown(screen, refreshQuietly, lifecycle)), _timer(new QTimer(this)) {
+    : QObject(screen), _whenShown(new RefreshWhenShown(screen, refreshQuietly, lifecycle)),
+      _timer(new QTimer(this)) {
     setObjectName(QStringLiteral("pollWhileShown"));
     connect(_timer, &QTimer::timeout, this, [this] {
         ++_ticks;
