@@ -10,12 +10,22 @@
 
 #include <cmath>
 
+namespace {
+
+// Held out of sight between layouts, but not marked hidden, so the next layout shows it.
+void park(QWidget* page, QWidget* owner) {
+    page->setParent(owner);
+    page->hide();
+    page->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+}
+
+} // namespace
+
 SectionTabs::SectionTabs(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("sectionTabs"));
     for (const SectionTab& tab : _params.tabs) {
         _pages.append(tab.page);
-        tab.page->setParent(this);
-        tab.page->hide();
+        park(tab.page, this);
     }
     _current = _pages.isEmpty() ? 0 : std::clamp(_params.initialIndex, 0, int(_pages.size()) - 1);
     _column = new QVBoxLayout(this);
@@ -81,10 +91,8 @@ void SectionTabs::relayout(bool force) {
 // Pages live on across layouts: they come back from the view before it goes.
 void SectionTabs::reclaimPages() {
     for (QWidget* page : _pages) {
-        if (page->parentWidget() != this) {
-            page->hide();
-            page->setParent(this);
-        }
+        if (page->parentWidget() != this)
+            park(page, this);
     }
 }
 
