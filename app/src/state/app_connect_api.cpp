@@ -43,8 +43,8 @@ bool AppConnectApi::canConnectApps() const {
     return _c.canConnectApps();
 }
 
-QCoro::Task<AppConnect> AppConnectApi::loadAppConnect() {
-    auto pending1 = _c.api().get(QStringLiteral("/network/app-connect"));
-    const QJsonValue answer = co_await std::move(pending1);
+QCoro::Task<AppConnect> AppConnectApi::_load(BusinessController& c) {
+    auto linksCall = c.api().get(QStringLiteral("/network/app-connect"));
+    const QJsonValue answer = co_await std::move(linksCall);
     co_return AppConnect::fromJson(answer);
 }

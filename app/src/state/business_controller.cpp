@@ -61,7 +61,8 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
                                        std::shared_ptr<SettingsStore> store,
                                        std::unique_ptr<TabroThemeChoice> themeChoice, QObject* parent)
     : QObject(parent), _api(api), _language(std::move(language)), _join(std::move(join)),
-      _rememberMe(std::move(rememberMe)), _store(std::move(store)), _themeChoice(std::move(themeChoice)) {
+      _rememberMe(std::move(rememberMe)), _store(std::move(store)), _themeChoice(std::move(themeChoice)),
+      _systemFileDialogs(std::make_unique<TabroSystemFileDialogs>()) {
     _api->setParent(this);
     _counts = new TabroScreenCalls(this);
     _api->setKeys(std::make_shared<OperationKeys>(_store));

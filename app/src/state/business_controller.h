@@ -31,6 +31,7 @@
 
 #include "async/serial_chain.h"
 #include "connect/network_directory.h"
+#include "native/tabro_file_dialogs.h"
 
 class BranchEdgeBook;
 class BranchEdgeRoute;
@@ -74,6 +75,9 @@ public:
     StockQueue& stockQueue();
     RecentPlaces& recent();
     TabroPhoneSignIn& phoneSignIn();
+    // Every export and import chooses its file here: the system's dialogs unless others were given.
+    TabroFileDialogs& fileDialogs() const { return _fileDialogs ? *_fileDialogs : *_systemFileDialogs; }
+    void setFileDialogs(TabroFileDialogs* dialogs) { _fileDialogs = dialogs; }
 
     // The user.
     const std::optional<QString>& displayName() const { return _displayName; }
@@ -264,6 +268,8 @@ private:
     StockQueue* _stockQueue = nullptr;
     RecentPlaces* _recent = nullptr;
     std::unique_ptr<TabroPhoneSignIn> _phoneSignIn;
+    std::unique_ptr<TabroFileDialogs> _systemFileDialogs;
+    TabroFileDialogs* _fileDialogs = nullptr;
 
     std::optional<QString> _displayName;
     std::optional<QString> _userId;

@@ -11,8 +11,8 @@ Onboarding Onboarding::fromJson(const QJsonValue& value) {
             json.value(QStringLiteral("due")).toBool(false) && json.value(QStringLiteral("due")).isBool()};
 }
 
-QCoro::Task<Onboarding> OnboardingApi::loadOnboarding() {
-    auto pending50 = _c.api().get(QStringLiteral("/onboarding"));
-    const QJsonValue answer = co_await std::move(pending50);
+QCoro::Task<Onboarding> OnboardingApi::_load(BusinessController& c) {
+    auto onboardingCall = c.api().get(QStringLiteral("/onboarding"));
+    const QJsonValue answer = co_await std::move(onboardingCall);
     co_return Onboarding::fromJson(answer);
 }

@@ -39,7 +39,7 @@ private:
 };
 
 // One entry row of the menu.
-class TabroMenuPoint : public TabroTapSurface {
+class TabroMenuPoint : public TabroPressable {
     Q_OBJECT
 public:
     TabroMenuPoint(TabroMenuItem item, std::function<void(const TabroMenuItem&)> onPick, bool tall, bool indented,

@@ -100,6 +100,17 @@ void TabroDateRangePicker::paintRange() {
 
 void TabroDateRangePicker::restyle() {
     const TabroTheme& t = theme();
+    QTextCharFormat weekend;
+    weekend.setForeground(t.neutrals.muted);
+    _calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    _calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    _calendar->setStyleSheet(
+        QStringLiteral("#qt_calendar_navigationbar { background: %1; }"
+                       "QCalendarWidget QToolButton { color: %2; background: transparent; }"
+                       "QCalendarWidget QAbstractItemView { background: %1; color: %2;"
+                       " selection-background-color: %3; selection-color: %4; }")
+            .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.text), tabroCss(t.action()),
+                 tabroCss(t.onAction())));
     tabroStyleLabel(_title, 20, 700, t.neutrals.text);
     tabroStyleLabel(_chosen, 15, 600, t.neutrals.text);
     paintRange();
@@ -107,6 +118,7 @@ void TabroDateRangePicker::restyle() {
 
 void TabroDateRangePicker::retranslate() {
     const TabroStrings& s = TabroStrings::of(this);
+    _calendar->setLocale(QLocale(tabroStringsLanguage() == u"kk" ? QLocale::Kazakh : QLocale::Russian));
     _cancel->setText(s.cancel());
     _done->setText(s.done());
     paintRange();

@@ -103,7 +103,7 @@ private:
     double _size = 26;
 };
 
-class TabroRoundButton : public TabroTapArea {
+class TabroRoundButton : public TabroPressable {
     Q_OBJECT
 public:
     enum class Glyph { none, close, back };
@@ -139,7 +139,7 @@ private:
     std::optional<TabroStatus> _tone;
 };
 
-class TabroChoiceTile : public TabroTapArea {
+class TabroChoiceTile : public TabroPressable {
     Q_OBJECT
 public:
     TabroChoiceTile(QString title, bool selected, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -214,7 +214,7 @@ private:
     TabroRoundButton* _close;
 };
 
-class TabroNavRow : public TabroTapArea {
+class TabroNavRow : public TabroPressable {
     Q_OBJECT
 public:
     TabroNavRow(QString label, std::function<void()> onTap, bool danger = false, QIcon icon = {},

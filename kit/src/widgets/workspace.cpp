@@ -195,9 +195,9 @@ bool TabroDense::of(const QWidget* context) {
 
 // ---- bottom navigation
 
-class TabroBottomNavItem : public TabroTapArea {
+class TabroBottomNavItem : public TabroPressable {
 public:
-    TabroBottomNavItem(TabroBottomNav* nav, int index) : TabroTapArea(nav), _nav(nav), _index(index) {
+    TabroBottomNavItem(TabroBottomNav* nav, int index) : TabroPressable(nav), _nav(nav), _index(index) {
         _fill = new QVariantAnimation(this);
         connect(_fill, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
         _fill->setStartValue(0.0);
@@ -469,7 +469,7 @@ void TabroAvatar::paintEvent(QPaintEvent*) {
 }
 
 TabroUserButton::TabroUserButton(QString name, QString role, std::function<void()> onTap, QWidget* parent)
-    : TabroTapArea(parent), _name(std::move(name)), _role(std::move(role)) {
+    : TabroPressable(parent), _name(std::move(name)), _role(std::move(role)) {
     setObjectName(QStringLiteral("tabroUserButton"));
     _avatar = new TabroAvatar(_name, 36, false, this);
     _avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -523,7 +523,7 @@ void TabroUserButton::paintEvent(QPaintEvent*) {
 
 // ---- select button
 
-TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
     setAccessibleName(_params.label.isEmpty() ? _params.value : _params.label + QStringLiteral(": ") + _params.value);
     setMinimumHeight(40);
@@ -638,10 +638,10 @@ void TabroWorkspaceBar::paintEvent(QPaintEvent*) {
 // ---- sections sheet
 
 namespace {
-class SectionTile : public TabroTapArea {
+class SectionTile : public TabroPressable {
 public:
     SectionTile(const TabroNavDestination& d, bool selected, QWidget* parent)
-        : TabroTapArea(parent), _d(d), _selected(selected) {
+        : TabroPressable(parent), _d(d), _selected(selected) {
         setObjectName(d.key);
         setAccessibleName(d.label);
         setProperty("selected", selected);

@@ -80,8 +80,6 @@ QString titleOf(Step step, const TabroStrings& s) {
 class SignInShapeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { kitTestTheme(); }
-
     void everyStepKeepsItsInputsAcrossLanguageAndTheme_data() {
         QTest::addColumn<int>("stepNumber");
         for (const auto& [step, name] :
@@ -94,6 +92,7 @@ private Q_SLOTS:
     void everyStepKeepsItsInputsAcrossLanguageAndTheme() {
         QFETCH(int, stepNumber);
         const Step step = Step(stepNumber);
+        const KitScope kit;
         MemoryStore store;
         TabroLanguage language(u"ru"_qs, false, store);
         const std::optional<TabroSignInReply> reply = replyFor(step);

@@ -552,7 +552,8 @@ void NumField::changeEvent(QEvent* event) {
 
 void NumField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!_params.unit)
+    // The unit follows a value; an empty unfocused field carries it in its hint instead.
+    if (!_params.unit || (text().isEmpty() && !hasFocus()))
         return;
     QPainter p(this);
     p.setFont(tabroFont(14, 400));
@@ -611,9 +612,7 @@ TabroRoute* openTwoButtons(QWidget* context, const QString& key, const QString& 
     return showTabroDialog(
         context,
         [=](TabroRoute* route) {
-            auto* box = new QWidget;
-            box->setObjectName(key);
-            auto* body = tabroMakeLabel(box, text);
+            auto* body = tabroMakeLabel(nullptr, text);
             body->setObjectName(key + QStringLiteral(".text"));
             body->setFixedWidth(420);
             tabroStyleLabel(body, 14, 400, TabroTheme::of().neutrals.text);

@@ -85,7 +85,8 @@ bool isSearchKey(const QKeyEvent& event) {
            text == QStringLiteral("л") || text == QStringLiteral("Л");
 }
 
-HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent) : TabroControl(parent), _controller(controller) {
+HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _controller(controller) {
     setObjectName(QStringLiteral("homeScreen"));
     setAutoFillBackground(true);
     _root = new QVBoxLayout(this);
@@ -127,7 +128,6 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent) : TabroC
     row->addWidget(_pageArea, 1);
     _layouts->addWidget(_classic);
 
-    connect(&_controller, &BusinessController::changed, this, [this] { rebuild(); });
     // The waiting count stands on the today section in every layout.
     connect(&_controller, &BusinessController::waitingCountChanged, this, [this] { rebuild(); });
     _rebuildQueued = true;
@@ -139,10 +139,6 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent) : TabroC
 
 HomeScreen::~HomeScreen() {
     stop();
-}
-
-void HomeScreen::retranslate() {
-    rebuild();
 }
 
 bool HomeScreen::classic() const {
@@ -164,7 +160,7 @@ QString HomeScreen::shownId() const {
 bool HomeScreen::event(QEvent* event) {
     if (event->type() == QEvent::Show && !_started)
         start();
-    return TabroControl::event(event);
+    return AppScreen::event(event);
 }
 
 void HomeScreen::start() {
@@ -212,7 +208,7 @@ void HomeScreen::stop() {
 bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && _searchKey(static_cast<QKeyEvent*>(event)))
         return true;
-    return TabroControl::eventFilter(watched, event);
+    return AppScreen::eventFilter(watched, event);
 }
 
 bool HomeScreen::_searchKey(QKeyEvent* event) {
@@ -381,7 +377,7 @@ QString HomeScreen::groupValue(const BusinessSection& section, const QStringList
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {
-    TabroControl::resizeEvent(event);
+    AppScreen::resizeEvent(event);
     const bool wasClassic = _layouts->currentWidget() == _classic;
     if (wasClassic != classic())
         rebuild();

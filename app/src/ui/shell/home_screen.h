@@ -5,8 +5,8 @@
 // message area). It opens every place of the program (open) and, while it lives, refreshes the
 // counters and the rights and takes the search key.
 
+#include "ui/app_screen.h"
 #include "ui/shell/workplace.h"
-#include "widgets/kit_control.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -33,7 +33,7 @@ class QVBoxLayout;
 // pressed, not repeated.
 bool isSearchKey(const QKeyEvent& event);
 
-class HomeScreen : public TabroControl {
+class HomeScreen : public AppScreen {
     Q_OBJECT
 public:
     struct Intervals {
@@ -46,7 +46,6 @@ public:
 
     explicit HomeScreen(BusinessController& controller, QWidget* parent = nullptr);
     ~HomeScreen() override;
-    void retranslate() override;
 
     // Opens a place ("stock", "stock/receipts", "hours"); keep goes back to an open tab as it is.
     QCoro::Task<void> open(QString place, bool keep = false);
@@ -71,6 +70,10 @@ public:
     QWidget* tabPage(const QString& id) const;
 
 protected:
+    // Texts, rights, order and counts all come from one rebuild of the chrome; pages are kept.
+    void retranslate() override { rebuild(); }
+    void restyle() override { rebuild(); }
+    void apply() override { rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

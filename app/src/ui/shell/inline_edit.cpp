@@ -4,6 +4,8 @@
 #include "theme/tabro_theme_data.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@ InlineEdit::InlineEdit(Params params, QWidget* parent)
     setObjectName(QStringLiteral("inlineEdit"));
     _shown->setObjectName(QStringLiteral("inlineEditValue"));
     _shown->setFlat(true);
+    _shown->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(_shown, &QPushButton::clicked, this, &InlineEdit::start);
     _field->setObjectName(QStringLiteral("inlineEditField"));
     _field->setFixedWidth(_params.width);
@@ -42,7 +45,16 @@ InlineEdit::InlineEdit(Params params, QWidget* parent)
     column->setSpacing(2);
     column->addWidget(_field);
     column->addWidget(_note);
-    _stack->addWidget(_shown);
+    // The value takes its own width, underlined as far as it goes.
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (_params.align & Qt::AlignRight)
+        row->addStretch(1);
+    row->addWidget(_shown);
+    if (!(_params.align & Qt::AlignRight))
+        row->addStretch(1);
+    _stack->addWidget(holder);
     _stack->addWidget(_editor);
     apply();
 }
@@ -111,8 +123,12 @@ bool InlineEdit::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
-        if (event->type() == QEvent::FocusOut && _editing && !_saving)
-            save();
+        // Leaving the field saves; the window losing activation (or closing) is no leaving.
+        if (event->type() == QEvent::FocusOut && _editing && !_saving) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                save();
+        }
     }
     return TabroControl::eventFilter(watched, event);
 }
@@ -137,5 +153,5 @@ void InlineEdit::apply() {
                               .arg(tabroCss(focus)));
     _note->setText(_saving ? savingNote() : _error.value_or(hintNote()));
     tabroStyleLabel(_note, 12, 400, _error && !_saving ? t.problem.foreground : t.neutrals.muted);
-    _stack->setCurrentWidget(_editing ? _editor : static_cast<QWidget*>(_shown));
+    _stack->setCurrentIndex(_editing ? 1 : 0);
 }

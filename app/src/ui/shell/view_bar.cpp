@@ -283,72 +283,23 @@ QToolButton* periodStepButton(BusinessController& c, int direction, QWidget* par
     return step;
 }
 
-PlaceButton::PlaceButton(BusinessController& controller, bool withCaption, QWidget* parent)
+ViewBarButton::ViewBarButton(BusinessController& controller, bool withCaption, QWidget* parent)
     : TabroControl(parent), _c(controller), _withCaption(withCaption) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    connect(&_c, &BusinessController::viewChanged, this, &PlaceButton::apply);
-    connect(&_c, &BusinessController::changed, this, &PlaceButton::apply);
-    connect(viewNeedsOf(_c), &ViewNeedsList::changed, this, &PlaceButton::apply);
-    apply();
+    row->setSpacing(4);
 }
 
-void PlaceButton::apply() {
-    const Strings& s = _c.strings();
-    _value = _withCaption ? placeLabel(_c, s) : placeShort(_c, s);
-    const bool choosable = placeChoices(_c, s).size() >= 2;
-    const QPointer<PlaceButton> self(this);
-    auto* button = new TabroSelectButton(TabroSelectButton::Params{
-        .value = _value,
-        .onTap = choosable ? std::function<void()>([self] {
-            if (self)
-                spawn(showPlacePicker(self, self->_c), QStringLiteral("the place picker"));
-        })
-                           : std::function<void()>(),
-        .icon = QIcon(),
-        .label = s.whereTitle(),
-        .caption = _withCaption ? s.whereCaption() : QString()});
-    button->setObjectName(QStringLiteral("branch"));
-    if (_button) {
-        layout()->replaceWidget(_button, button);
-        tabroDropLater(_button);
-    } else {
-        layout()->addWidget(button);
-    }
-    _button = button;
-}
-
-PeriodButton::PeriodButton(BusinessController& controller, bool withCaption, bool withSteps, QWidget* parent)
-    : TabroControl(parent), _c(controller), _withCaption(withCaption), _withSteps(withSteps) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    if (_withSteps) {
-        _back = periodStepButton(_c, -1, this);
-        row->addWidget(_back);
-    }
-    connect(&_c, &BusinessController::viewChanged, this, &PeriodButton::apply);
-    apply();
-    if (_withSteps) {
-        _forward = periodStepButton(_c, +1, this);
-        row->addWidget(_forward);
-    }
-}
-
-void PeriodButton::apply() {
-    const Strings& s = _c.strings();
-    _value = periodLabel(_c, s, !_withCaption);
-    const QPointer<PeriodButton> self(this);
-    auto* button = new TabroSelectButton(TabroSelectButton::Params{
-        .value = _value,
-        .onTap =
-            [self] {
-                if (self)
-                    spawn(showPeriodPicker(self, self->_c), QStringLiteral("the period picker"));
-            },
-        .icon = QIcon(),
-        .label = s.periodPickerTitle(),
-        .caption = _withCaption ? s.whenCaption() : QString()});
-    button->setObjectName(QStringLiteral("period"));
+void ViewBarButton::show(const QString& key, QString value, QString label, QString caption,
+                         std::function<void()> onTap) {
+    _value = value;
+    auto* button = new TabroSelectButton(
+        TabroSelectButton::Params{.value = std::move(value),
+                                  .onTap = std::move(onTap),
+                                  .icon = QIcon(),
+                                  .label = std::move(label),
+                                  .caption = _withCaption ? std::move(caption) : QString()});
+    button->setObjectName(key);
     auto* row = static_cast<QHBoxLayout*>(layout());
     if (_button) {
         row->replaceWidget(_button, button);
@@ -357,4 +308,46 @@ void PeriodButton::apply() {
         row->addWidget(button, 1);
     }
     _button = button;
+}
+
+PlaceButton::PlaceButton(BusinessController& controller, bool withCaption, QWidget* parent)
+    : ViewBarButton(controller, withCaption, parent) {
+    connect(&_c, &BusinessController::viewChanged, this, &PlaceButton::apply);
+    connect(&_c, &BusinessController::changed, this, &PlaceButton::apply);
+    connect(viewNeedsOf(_c), &ViewNeedsList::changed, this, &PlaceButton::apply);
+    apply();
+}
+
+void PlaceButton::apply() {
+    const Strings& s = _c.strings();
+    const QPointer<PlaceButton> self(this);
+    std::function<void()> open;
+    // Nothing to choose from one place.
+    if (placeChoices(_c, s).size() >= 2)
+        open = [self] {
+            if (self)
+                spawn(showPlacePicker(self, self->_c), QStringLiteral("the place picker"));
+        };
+    show(QStringLiteral("branch"), _withCaption ? placeLabel(_c, s) : placeShort(_c, s), s.whereTitle(),
+         s.whereCaption(), std::move(open));
+}
+
+PeriodButton::PeriodButton(BusinessController& controller, bool withCaption, bool withSteps, QWidget* parent)
+    : ViewBarButton(controller, withCaption, parent) {
+    if (withSteps)
+        layout()->addWidget(periodStepButton(_c, -1, this));
+    connect(&_c, &BusinessController::viewChanged, this, &PeriodButton::apply);
+    apply();
+    if (withSteps)
+        layout()->addWidget(periodStepButton(_c, +1, this));
+}
+
+void PeriodButton::apply() {
+    const Strings& s = _c.strings();
+    const QPointer<PeriodButton> self(this);
+    show(QStringLiteral("period"), periodLabel(_c, s, !_withCaption), s.periodPickerTitle(), s.whenCaption(),
+         [self] {
+             if (self)
+                 spawn(showPeriodPicker(self, self->_c), QStringLiteral("the period picker"));
+         });
 }

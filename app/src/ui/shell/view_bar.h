@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class BusinessController;
@@ -78,43 +79,44 @@ QCoro::Task<void> showPlacePicker(QWidget* context, BusinessController& controll
 // Opens the period picker (and for "CUSTOM" the date-range picker); no leave check.
 QCoro::Task<void> showPeriodPicker(QWidget* context, BusinessController& controller);
 
-class PlaceButton : public TabroControl {
+// The select button of the bar, made anew from its words whenever they change.
+class ViewBarButton : public TabroControl {
     Q_OBJECT
 public:
-    PlaceButton(BusinessController& controller, bool withCaption, QWidget* parent = nullptr);
     TabroSelectButton* button() const { return _button; }
     QString value() const { return _value; }
 
 protected:
+    ViewBarButton(BusinessController& controller, bool withCaption, QWidget* parent);
     void retranslate() override { apply(); }
+    virtual void apply() = 0;
+    // Puts the button with these words in place of the shown one.
+    void show(const QString& key, QString value, QString label, QString caption, std::function<void()> onTap);
 
-private:
-    void apply();
     BusinessController& _c;
     bool _withCaption;
+
+private:
     QString _value;
     TabroSelectButton* _button = nullptr;
 };
 
-class PeriodButton : public TabroControl {
+class PlaceButton : public ViewBarButton {
+    Q_OBJECT
+public:
+    PlaceButton(BusinessController& controller, bool withCaption, QWidget* parent = nullptr);
+
+protected:
+    void apply() override;
+};
+
+class PeriodButton : public ViewBarButton {
     Q_OBJECT
 public:
     PeriodButton(BusinessController& controller, bool withCaption, bool withSteps, QWidget* parent = nullptr);
-    TabroSelectButton* button() const { return _button; }
-    QString value() const { return _value; }
 
 protected:
-    void retranslate() override { apply(); }
-
-private:
-    void apply();
-    BusinessController& _c;
-    bool _withCaption;
-    bool _withSteps;
-    QString _value;
-    TabroSelectButton* _button = nullptr;
-    QToolButton* _back = nullptr;
-    QToolButton* _forward = nullptr;
+    void apply() override;
 };
 
 // A step of the period back (-1) or forward (+1); forward is off when the next period would
