@@ -54,6 +54,19 @@ const QHash<QString, QString>& sameInBoth() {
         {u"menu.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"menu.phone"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
         {u"menu.itemColumn"_qs, u"\"Позиция\" is the Kazakh word too"_qs},
+        {u"goods.secItems"_qs, u"\"Номенклатура\" is the Kazakh word too"_qs},
+        {u"goods.colArticle"_qs, u"\"Артикул\" is the Kazakh word too"_qs},
+        {u"goods.excel"_qs, u"a product name"_qs},
+        {u"suppliers.colAdvance"_qs, u"\"Аванс\" is the Kazakh word too"_qs},
+        {u"suppliers.printSenderCode"_qs, u"the bank code КОд of a payment order"_qs},
+        {u"suppliers.printBeneficiaryCode"_qs, u"the bank code КБе of a payment order"_qs},
+        {u"suppliers.printBeneficiary"_qs, u"\"Бенефициар\" is the Kazakh word too"_qs},
+        {u"suppliers.detailsBank"_qs, u"\"Банк\" is the Kazakh word too"_qs},
+        {u"suppliers.excel"_qs, u"a product name"_qs},
+        {u"suppliers.colBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"suppliers.phoneLabel"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
+        {u"suppliers.cashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"suppliers.colNo"_qs, u"the number sign"_qs},
     };
     return reasons;
 }
@@ -97,7 +110,7 @@ private Q_SLOTS:
     void everyFixedTextIsSoundInBothLanguages() {
         const std::vector<FixedText> texts = allFixedTexts();
         // 86 root texts and the groups' fixed lists; none may vanish from a list unnoticed.
-        QVERIFY(texts.size() > 800);
+        QVERIFY(texts.size() > 1600);
         QSet<QString> seenSame;
         for (const FixedText& t : texts) {
             const QString key = t.group + u'.' + t.name;

@@ -18,11 +18,11 @@
 namespace {
 
 // One pressable row of the tree: a section, or a group's fold header.
-class TreeRow : public TabroTapArea {
+class TreeRow : public TabroPressable {
 public:
     std::function<void(const QPoint&)> onMenu;
 
-    TreeRow(QWidget* parent) : TabroTapArea(parent) { setMinimumHeight(30); }
+    explicit TreeRow(QWidget* parent) : TabroPressable(parent, 8) { setMinimumHeight(30); }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
@@ -195,7 +195,7 @@ void ClassicTabs::rebuild() {
     const bool closable = _params.tabs.size() > 1;
     for (const ClassicTab& tab : _params.tabs) {
         const bool selected = tab.id == _params.selected;
-        auto* face = new TabroTapArea(this);
+        auto* face = new TabroPressable(this, 6);
         face->setObjectName(QStringLiteral("classicTab-") + tab.id);
         face->setAccessibleName(tab.label);
         face->setProperty("selected", selected);
