@@ -702,6 +702,11 @@ void HomeScreen::buildClassic(const Built& built) {
                                         .kind = TabroButtonKind::row,
                                         .key = QStringLiteral("navSetUp")});
         footer->setObjectName(QStringLiteral("navSetUp"));
+        auto* footerHolder = new QWidget;
+        auto* footerRow = new QHBoxLayout(footerHolder);
+        footerRow->setContentsMargins(8, 6, 8, 0);
+        footerRow->addWidget(footer);
+        footerRow->addStretch(1);
         auto* tree = new ClassicTree(
             {rows, built.highlight,
              [self](const QString& id) {
@@ -717,7 +722,7 @@ void HomeScreen::buildClassic(const Built& built) {
                  if (self)
                      self->sectionMenu(id, global);
              },
-             footer});
+             footerHolder});
         leftSlot->addWidget(tree);
     }
 
@@ -895,7 +900,10 @@ QWidget* HomeScreen::editHelp() {
     auto* panel = new TabroPanel({.title = s.navHelpTitle(), .trailing = nullptr, .child = body}, holder);
     panel->setObjectName(QStringLiteral("navEditHelp"));
     panel->setMaximumWidth(620);
-    layout->addWidget(panel, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* row = new QHBoxLayout;
+    row->addWidget(panel, 1);
+    row->addStretch(0);
+    layout->addLayout(row);
     layout->addStretch(1);
     return holder;
 }
