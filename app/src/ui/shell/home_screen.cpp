@@ -17,6 +17,7 @@
 #include "ui/shell/classic/classic.h"
 #include "ui/shell/leave_guard.h"
 #include "ui/shell/page.h"
+#include "ui/shell/view_bar.h"
 #include "widgets/about_card.h"
 #include "widgets/account_deletion.h"
 #include "widgets/charts.h"
@@ -130,6 +131,8 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
 
     // The waiting count stands on the today section in every layout.
     connect(&_controller, &BusinessController::waitingCountChanged, this, [this] { rebuild(); });
+    // The bar's place and period buttons follow what the shown page needs.
+    connect(viewNeedsOf(_controller), &ViewNeedsList::changed, this, [this] { rebuild(); });
     _rebuildQueued = true;
     QTimer::singleShot(0, this, [this] {
         _rebuildQueued = false;
@@ -468,6 +471,15 @@ void HomeScreen::buildPhone(const Built& built) {
     auto* screenHeader = new TabroScreenHeader({QString(), title, actions, QMargins(16, 8, 16, 8)}, header);
     screenHeader->setObjectName(QStringLiteral("screenHeader"));
     headerColumn->addWidget(screenHeader);
+    if (!_controller.branches().isEmpty()) {
+        auto* viewRow = new QHBoxLayout;
+        viewRow->setContentsMargins(16, 0, 16, 8);
+        viewRow->addWidget(new PlaceButton(_controller, false));
+        if (openNeeds(_controller).period)
+            viewRow->addWidget(new PeriodButton(_controller, false, false));
+        viewRow->addStretch(1);
+        headerColumn->addLayout(viewRow);
+    }
     _phoneColumn->insertWidget(0, header);
 
     // Page: built anew for another section, generation or branch.
@@ -589,7 +601,12 @@ QWidget* HomeScreen::workspaceBar() {
     } else {
         trailingRow->addWidget(accountButton(40, false));
     }
-    auto* bar = new TabroWorkspaceBar({brand, {}, trailing, 620});
+    std::vector<QWidget*> items;
+    if (!_controller.branches().isEmpty())
+        items.push_back(new PlaceButton(_controller, width() >= 1280));
+    if (openNeeds(_controller).period)
+        items.push_back(new PeriodButton(_controller, true, width() >= 1280));
+    auto* bar = new TabroWorkspaceBar({brand, items, trailing, 620});
     bar->setObjectName(QStringLiteral("workspaceBar"));
     return bar;
 }

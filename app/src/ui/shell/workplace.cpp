@@ -11,6 +11,7 @@
 #include "ui/shell/merged_section.h"
 #include "ui/shell/page.h"
 #include "ui/shell/stand_in_page.h"
+#include "ui/shell/view_bar.h"
 
 #include <QHash>
 #include <QPainter>
@@ -414,6 +415,17 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     };
 
     add(QStringLiteral("today"), "today", true, keyed("today"));
+    {
+        // Today reads the place but not the period.
+        BusinessController* controller = &c;
+        const QString shown = result.last().title;
+        result.last().page = [controller, shown] {
+            QWidget* page = new StandInPage(shown);
+            new ViewUse(page, *controller,
+                        {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")}, false);
+            return _plain(page);
+        };
+    }
     if (ReceiptsControlApi::canApproveOperations(c))
         add(QStringLiteral("till-approvals"), "point_of_sale", true, keyed("till-approvals"));
     if (seesApprovals(c))
