@@ -34,7 +34,8 @@ template <typename T> T run(QCoro::Task<T>&& task) {
 QCoro::Task<int> throughCoreApi(CoreApi& api) {
     int ok = 0;
     for (int i = 0; i < requests; ++i) {
-        const QJsonValue value = co_await api.get(QStringLiteral("/items/1"));
+        auto itemCall = api.get(QStringLiteral("/items/1"));
+        const QJsonValue value = co_await std::move(itemCall);
         ok += value.toObject().contains(QStringLiteral("id")) ? 1 : 0;
     }
     co_return ok;

@@ -33,8 +33,9 @@ AppConnect AppConnect::fromJson(const QJsonValue& value) {
     AppConnect connect;
     for (const QString& app : {QStringLiteral("courier"), QStringLiteral("staff"), QStringLiteral("kds")}) {
         const QJsonObject entry = objectOrEmpty(links.value(app), app);
-        connect.apps.append(
-            {app, linkOf(entry, QStringLiteral("ios")), linkOf(entry, QStringLiteral("android"))});
+        connect.apps.append({.app = app,
+                             .ios = linkOf(entry, QStringLiteral("ios")),
+                             .android = linkOf(entry, QStringLiteral("android"))});
     }
     return connect;
 }

@@ -14,9 +14,10 @@ DataPolicy DataPolicy::fromJson(const QJsonValue& value) {
     if (!text.isString() && !text.isNull() && !text.isUndefined())
         throw FormatException(QStringLiteral("data policy: the text is not a text"));
     const QJsonValue accepted = json.value(QStringLiteral("accepted"));
-    return {version.toString(), title.toString(),
-            text.isString() ? std::optional<QString>(text.toString()) : std::nullopt,
-            accepted.isBool() && accepted.toBool()};
+    return {.version = version.toString(),
+            .title = title.toString(),
+            .text = text.isString() ? std::optional<QString>(text.toString()) : std::nullopt,
+            .accepted = accepted.isBool() && accepted.toBool()};
 }
 
 QCoro::Task<void> DataPolicyApi::_load(BusinessController& c, bool notify) {

@@ -7,8 +7,9 @@ Onboarding Onboarding::fromJson(const QJsonValue& value) {
     if (!value.isObject())
         throw FormatException(QStringLiteral("onboarding: the answer is not an object"));
     const QJsonObject json = value.toObject();
-    return {json,
-            json.value(QStringLiteral("due")).toBool(false) && json.value(QStringLiteral("due")).isBool()};
+    return {.json = json,
+            .due = json.value(QStringLiteral("due")).toBool(false) &&
+                   json.value(QStringLiteral("due")).isBool()};
 }
 
 QCoro::Task<Onboarding> OnboardingApi::_load(BusinessController& c) {

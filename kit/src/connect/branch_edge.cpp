@@ -144,7 +144,7 @@ void BranchEdgeRoute::_probePin(const std::optional<BranchEdge>& edge) {
         return;
     }
     const QUrl url(edge->url);
-    _p.client->setPin(TabroPin{edge->fingerprint, url.host(), url.port(443)});
+    _p.client->setPin(TabroPin{.sha256 = edge->fingerprint, .host = url.host(), .port = url.port(443)});
 }
 
 QCoro::Task<bool> BranchEdgeRoute::_tryEdge(const TabroCallTicket& step, BranchEdge edge) {

@@ -62,7 +62,8 @@ TabroConnectionSettingsScreen::TabroConnectionSettingsScreen(Params params, QWid
     setObjectName(QStringLiteral("connectionSettings"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    _layout = new TabroEntryLayout({_params.app, _params.title, _params.language, {}, {}, 400}, this);
+    _layout = new TabroEntryLayout({.app = _params.app, .title = _params.title, .language = _params.language},
+                                   this);
     outer->addWidget(_layout);
 
     auto* content = new QWidget;

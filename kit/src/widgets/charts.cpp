@@ -413,8 +413,13 @@ void TabroMetricCard::restyle() {
 
 void TabroMetricCard::placeIcons() {
     const double inner = width() - 32;
-    const bool beside = _iconCount == 0 ||
-                        TabroFit::longestWord({_params.label}, TabroTextStyle::base().merged({13.0, 400, 1.3, std::nullopt}), tabroTextScale(this)) + 32 * _iconCount <= inner;
+    const bool beside =
+        _iconCount == 0 ||
+        TabroFit::longestWord({_params.label},
+                              TabroTextStyle::base().merged({.size = 13.0, .weight = 400, .lineHeight = 1.3}),
+                              tabroTextScale(this)) +
+                32 * _iconCount <=
+            inner;
     if (beside == _beside && _icons->parentWidget())
         return;
     _beside = beside;

@@ -17,7 +17,7 @@ struct TabroMenuItem {
     bool danger = false;
 
     bool enabled() const { return bool(action) && !disabledReason; }
-    static TabroMenuItem separator() { return TabroMenuItem{true, {}, {}, {}, {}, {}, {}, {}, false}; }
+    static TabroMenuItem separator() { return TabroMenuItem{.divider = true}; }
 };
 
 class TabroMenuRegion : public QWidget {

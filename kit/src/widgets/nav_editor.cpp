@@ -317,7 +317,8 @@ void TabroNavEditor::sectionMoved(const QString& groupCode, int from, int to) {
     QList<TabroNavEditGroup> groups = _params.layout.groups;
     for (auto& g : groups)
         if (g.code == groupCode)
-            g = TabroNavEditGroup{g.code, g.title, tabroMoved(g.sections, from, to)};
+            g = TabroNavEditGroup{
+                .code = g.code, .title = g.title, .sections = tabroMoved(g.sections, from, to)};
     emitChanged(_params.layout.copyWith(groups));
 }
 

@@ -384,7 +384,7 @@ void TabroCodeField::apply() {
     _input->style()->unpolish(_input);
     _input->style()->polish(_input);
     if (_switch) {
-        TabroButtonParams p{_backup ? s.useAppCode() : s.useBackupCode()};
+        TabroButtonParams p{.label = _backup ? s.useAppCode() : s.useBackupCode()};
         p.kind = TabroButtonKind::row;
         p.compact = true;
         p.key = QStringLiteral("switchCodeKind");

@@ -27,7 +27,7 @@ std::optional<QString> nameOf(const std::optional<TabroLoginNetwork>& network) {
 TabroSignInFailed failureOf(const TabroSignInSteps& steps, std::exception_ptr error) {
     if (steps.failureOf)
         return steps.failureOf(error);
-    return {TabroStrings::of().serverError(), false, false, false};
+    return {.message = TabroStrings::of().serverError()};
 }
 
 std::optional<TabroServerRefusal> refusalOf(const TabroSignInSteps& steps, std::exception_ptr error) {
@@ -56,9 +56,9 @@ TabroNewPasswordProblem passwordProblem(const TabroSignInSteps& steps, std::exce
                 errors.insert(entry.toObject().value(u"field").toVariant().toString(), messages.join(u". "));
         }
         if (!errors.isEmpty())
-            return {errors, std::nullopt};
+            return {.fieldErrors = errors};
     }
-    return {{}, failureOf(steps, error).message};
+    return {.message = failureOf(steps, error).message};
 }
 
 QCoro::Task<std::optional<TabroNewPasswordProblem>> savePassword(TabroSignInSteps steps, QString password,
@@ -173,7 +173,7 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
 TabroReplyTask chooseAt(TabroPhoneSignIn* phone, TabroPhoneChoice choice, int index, QString login,
                         QString password, const TabroStrings* texts, TabroSignInSteps steps) {
     if (index < 0 || index >= choice.options.size())
-        co_return TabroSignInReply{TabroSignInFailed{texts->serverError(), false, false, false}};
+        co_return TabroSignInReply{TabroSignInFailed{.message = texts->serverError()}};
     const TabroNetworkOption option = choice.options.at(index);
     auto chosen = phone->choose(choice, option, login, password);
     TabroPhoneStep next = co_await std::move(chosen);

@@ -52,7 +52,8 @@ std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableCol
     std::vector<TabroTableRun> runs;
     size_t i = 0;
     while (i < columns.size()) {
-        TabroTableRun run{columns[i].group, int(i), 1, widths[i]};
+        TabroTableRun run{
+            .group = columns[i].group, .firstColumn = int(i), .columnCount = 1, .width = widths[i]};
         size_t j = i + 1;
         if (!run.group.isEmpty())
             for (; j < columns.size() && columns[j].group == run.group; ++j) {
@@ -106,7 +107,9 @@ protected:
             const auto& c = params.columns[i];
             const QRectF box(x, y, widths[i], headH - 5);
             const bool right = c.numeric;
-            const double widest = TabroFit::longestWord({c.caption}, TabroTextStyle::base().merged({12.0, 600, 1.25, std::nullopt}), 1.0);
+            const double widest = TabroFit::longestWord(
+                {c.caption}, TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.25}),
+                1.0);
             p.setPen(t.neutrals.muted);
             if (widest > box.width() && box.width() > 0) {
                 // A caption whose longest word does not fit is shrunk on one line.

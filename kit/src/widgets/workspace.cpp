@@ -29,7 +29,9 @@
 #include <cmath>
 #include <limits>
 
-TabroTextStyle TabroTextStyle::base() { return TabroTextStyle{14.0, 400, 0, interTracking(14)}; }
+TabroTextStyle TabroTextStyle::base() {
+    return TabroTextStyle{.size = 14.0, .weight = 400, .lineHeight = 0, .letterSpacing = interTracking(14)};
+}
 
 TabroTextStyle TabroTextStyle::merged(const TabroTextStyle& over) const {
     TabroTextStyle s = *this;
@@ -327,7 +329,9 @@ private:
     QVariantAnimation* _fill;
 };
 
-TabroTextStyle TabroBottomNav::labelStyle() { return TabroTextStyle::base().merged({12.0, 600, 1.2, std::nullopt}); }
+TabroTextStyle TabroBottomNav::labelStyle() {
+    return TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.2});
+}
 
 TabroBottomNav::Fit TabroBottomNav::fit(const std::vector<TabroNavDestination>& destinations, double width,
                                         double textScale) {
@@ -741,11 +745,12 @@ TabroSectionsSheet::TabroSectionsSheet(Params params, QWidget* parent) : TabroCo
     }
     _noteLabel = sheetLabel(_params.note, tabroKitFont(13), t.neutrals.muted);
     _noteLabel->setParent(_body);
-    auto* edit = new TabroSelectButton({_params.editLabel, [done] {
-                                            if (done)
-                                                done(-1);
-                                        },
-                                        {}, {}, {}},
+    auto* edit = new TabroSelectButton({.value = _params.editLabel,
+                                        .onTap =
+                                            [done] {
+                                                if (done)
+                                                    done(-1);
+                                            }},
                                        _body);
     edit->setObjectName(QStringLiteral("tabroSections.edit"));
     _edit = edit;
@@ -768,7 +773,8 @@ void TabroSectionsSheet::relayout() {
     QStringList labels;
     for (const auto& d : _params.destinations)
         labels << d.label;
-    const double widest = TabroFit::longestWord(labels, TabroTextStyle::base().merged({13.0, 600, 0, std::nullopt}), tabroTextScale(this));
+    const double widest = TabroFit::longestWord(
+        labels, TabroTextStyle::base().merged({.size = 13.0, .weight = 600}), tabroTextScale(this));
     _columns = columnsFor(widest, W);
     const double tileW = tileWidth(_columns, W);
     auto* title = _body->findChild<QLabel*>(QStringLiteral("tabroSections.title"));
@@ -823,13 +829,17 @@ QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 0, 0, 0);
     QPointer<QDialog> guard = dialog;
-    column->addWidget(new TabroSectionsSheet({std::move(destinations), current, std::move(title), std::move(note),
-                                              std::move(editLabel),
-                                              [result, guard](std::optional<int> answer) {
-                                                  *result = answer;
-                                                  if (guard)
-                                                      guard->accept();
-                                              }},
+    column->addWidget(new TabroSectionsSheet({.destinations = std::move(destinations),
+                                              .current = current,
+                                              .title = std::move(title),
+                                              .note = std::move(note),
+                                              .editLabel = std::move(editLabel),
+                                              .onDone =
+                                                  [result, guard](std::optional<int> answer) {
+                                                      *result = answer;
+                                                      if (guard)
+                                                          guard->accept();
+                                                  }},
                                              dialog));
     if (context)
         dialog->resize(context->window()->width(), std::min(context->window()->height(), 640));
@@ -870,7 +880,9 @@ void TabroPageTabs::paintEvent(QPaintEvent*) {
     for (int i = 0; i < _params.labels.size(); ++i) {
         const bool sel = i == _params.selected;
         const QRectF r = labelRect(i);
-        p.setFont(TabroTextStyle::base().merged({14.0, sel ? 600 : 500, 0, std::nullopt}).font(tabroTextScale(this)));
+        p.setFont(TabroTextStyle::base()
+                      .merged({.size = 14.0, .weight = sel ? 600 : 500})
+                      .font(tabroTextScale(this)));
         p.setPen(sel ? t.neutrals.text : t.neutrals.muted);
         p.drawText(r.adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter, _params.labels[i]);
         if (sel)
@@ -890,7 +902,7 @@ void TabroPageTabs::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, const QString& key) {
-    return new TabroPageTabs({labels, 0, nullptr, key}, context);
+    return new TabroPageTabs({.labels = labels, .key = key}, context);
 }
 
 TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {

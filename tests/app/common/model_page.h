@@ -3,8 +3,9 @@
 // newest load wins), an action with a refresh, a card with a save bar and a leave guard, and a
 // reload when the language changes.
 
-#include "api/core_api.h"
 #include "async/spawn.h"
+#include "state/business_controller.h"
+#include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "ui/shell/card_parts.h"
 #include "ui/shell/leave_guard.h"
@@ -15,15 +16,27 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-class ModelPage : public TabroControl {
+// The page's server calls, as a feature's call group gives them.
+struct ModelApi {
+    static QCoro::Task<QJsonValue> items(BusinessController& c) {
+        return c.api().get(QStringLiteral("/items"));
+    }
+    static QCoro::Task<QJsonValue> archive(BusinessController& c) {
+        return c.api().postOnce(QStringLiteral("/archive"), QJsonObject(), QStringLiteral("archive"));
+    }
+    static QCoro::Task<QJsonValue> savePrice(BusinessController& c, QString price) {
+        return c.api().put(QStringLiteral("/price"), QJsonObject{{"price", price}});
+    }
+};
+
+class ModelPage : public AppScreen {
 public:
-    ModelPage(CoreApi& api, TabroLanguage& language, QWidget* parent = nullptr)
-        : TabroControl(parent), _api(&api), _stack(new QStackedWidget(this)), _loading(new PageLoading(this)),
+    explicit ModelPage(BusinessController& c, QWidget* parent = nullptr)
+        : AppScreen(c, parent), _stack(new QStackedWidget(this)), _loading(new PageLoading(this)),
           _content(new QWidget), _items(tabroMakeLabel(_content, {})),
           _price(new NumField({.text = QString(), .amount = true, .label = QStringLiteral("Цена")})),
           _save(new SaveBar({.saveLabel = QStringLiteral("Сохранить")})),
           _leave(new CardLeaveGuard(this, [this] { return _price->text() != _saved; })) {
-        setProperty("tabroPage", true);
         setObjectName(QStringLiteral("modelPage"));
         (new QVBoxLayout(this))->addWidget(_stack);
         _items->setObjectName(QStringLiteral("items"));
@@ -36,13 +49,13 @@ public:
         _stack->addWidget(_content);
         connect(_price, &QLineEdit::textEdited, this, [this] { _leave->arm(); });
         _save->setOnSave([this] { spawn(save()); });
-        new ReloadOnLanguage(this, language, [this] { spawn(load()); });
+        new ReloadOnLanguage(this, c.language(), [this] { spawn(load()); });
         spawn(load());
     }
 
     QCoro::Task<void> load() {
-        auto itemsCall = newestLoad(this, _calls, QStringLiteral("items"),
-                                    [api = _api] { return api->get(QStringLiteral("/items")); });
+        auto itemsCall = newestLoad(this, calls(), QStringLiteral("items"),
+                                    [c = &controller()] { return ModelApi::items(*c); });
         const std::optional<QJsonValue> items = co_await std::move(itemsCall);
         if (!items)
             co_return; // failed and shown, or the page is gone: nothing to touch
@@ -56,11 +69,7 @@ public:
     // An exactly-once action: the page's data is refreshed when it was recorded already.
     QCoro::Task<bool> archive() {
         auto archiveCall = guard(
-            this,
-            [api = _api] {
-                return api->postOnce(QStringLiteral("/archive"), QJsonObject(), QStringLiteral("archive"));
-            },
-            [this] { return load(); });
+            this, [c = &controller()] { return ModelApi::archive(*c); }, [this] { return load(); });
         const std::optional<QJsonValue> archived = co_await std::move(archiveCall);
         co_return archived.has_value();
     }
@@ -68,10 +77,7 @@ public:
     QCoro::Task<void> save() {
         const QString price = _price->text();
         auto saveCall = saveGuard(
-            this,
-            [api = _api, price] {
-                return api->put(QStringLiteral("/price"), QJsonObject{{"price", price}});
-            },
+            this, [c = &controller(), price] { return ModelApi::savePrice(*c, price); },
             [bar = QPointer(_save)](std::optional<QString> error) {
                 if (bar)
                     bar->setError(std::move(error));
@@ -86,11 +92,9 @@ public:
     PageLoading* loading() const { return _loading; }
     NumField* price() const { return _price; }
     SaveBar* saveBar() const { return _save; }
-    TabroScreenCalls& calls() { return _calls; }
+    using AppScreen::calls;
 
 private:
-    CoreApi* _api;
-    TabroScreenCalls _calls;
     QStackedWidget* _stack;
     PageLoading* _loading;
     QWidget* _content;

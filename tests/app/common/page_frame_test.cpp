@@ -1,11 +1,9 @@
 // The page frame against the fake server: how a failure is shown while a page waits and after
 // it shows content, retries in order, pages that go away, already recorded operations, and
 // loads that answer out of order.
+#include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "fake_server.h"
-#include "i18n/tabro_language.h"
 #include "model_page.h"
-#include "store/settings_store.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "widgets/states.h"
@@ -24,24 +22,17 @@ QJsonObject itemsOf(const QString& name) {
 }
 
 struct Frame {
-    FakeServer server;
-    MemoryStore store;
-    std::unique_ptr<CoreApi> api;
-    TabroLanguage language{QStringLiteral("ru"), false, store};
+    ControllerFixture fixture;
+    FakeServer& server = fixture.server;
+    CoreApi* api;
     QWidget window;
 
-    Frame() {
-        server.listen();
-        api = std::make_unique<CoreApi>(server.url(b));
-        api->setKeys(std::make_shared<OperationKeys>(std::make_shared<MemoryStore>()));
-        awaitTask(api->keys()->signedIn(QStringLiteral("u1")));
+    Frame() : api(&fixture.controller->api()) {
+        awaitTask(fixture.signIn());
         window.resize(800, 600);
     }
-    ~Frame() {
-        (void)QTest::qWaitFor([this] { return api->client()->inFlight() == 0; }, 5000);
-    }
     ModelPage* page() {
-        auto* page = new ModelPage(*api, language, &window);
+        auto* page = new ModelPage(*fixture.controller, &window);
         page->resize(window.size());
         window.show();
         return page;
@@ -100,7 +91,7 @@ private Q_SLOTS:
         ModelPage* page = f.page();
         QTRY_COMPARE(page->loading()->waiting(), 1);
         f.server.queue("GET", b + "/totals", FakeResponse::error(500, "INTERNAL_ERROR", "Вторая"));
-        auto second = track(guard(page, [api = f.api.get()] { return api->get(QStringLiteral("/totals")); }));
+        auto second = track(guard(page, [api = f.api] { return api->get(QStringLiteral("/totals")); }));
         QTRY_COMPARE(page->loading()->waiting(), 2);
 
         f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("Суп")));
@@ -128,7 +119,7 @@ private Q_SLOTS:
         f.server.on("GET", b + "/items", FakeResponse::error(500, "INTERNAL_ERROR"));
         QPointer<ModelPage> page = f.page();
         auto waiting =
-            track(guard(page.data(), [api = f.api.get()] { return api->get(QStringLiteral("/items")); }));
+            track(guard(page.data(), [api = f.api] { return api->get(QStringLiteral("/items")); }));
         QTRY_COMPARE(page->loading()->waiting(), 2);
         delete page;
         QTRY_VERIFY(waiting->done);
@@ -141,7 +132,7 @@ private Q_SLOTS:
         f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("Поздно")).delayHead(200));
         QPointer<ModelPage> inFlight = f.page();
         auto late =
-            track(guard(inFlight.data(), [api = f.api.get()] { return api->get(QStringLiteral("/items")); }));
+            track(guard(inFlight.data(), [api = f.api] { return api->get(QStringLiteral("/items")); }));
         QTRY_VERIFY(inFlight->calls().busy(QStringLiteral("items")));
         delete inFlight;
         QTRY_VERIFY(late->done);
@@ -183,6 +174,34 @@ private Q_SLOTS:
         QVERIFY(f.server.requests("POST", b + "/archive").last().header("Idempotency-Key") != firstKey);
     }
 
+    // A card's save meets an already recorded operation as guard does, not as "try again".
+    void aRecordedCardSaveIsShownAsRecorded() {
+        Frame f;
+        f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("До")));
+        ModelPage* page = f.page();
+        QTRY_COMPARE(page->items()->text(), QStringLiteral("До"));
+        f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("После")));
+        f.server.queue("POST", b + "/card", FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED"));
+        std::optional<QString> barError = QStringLiteral("untouched");
+        const auto post = [api = f.api] {
+            return api->postOnce(QStringLiteral("/card"), QJsonObject(), QStringLiteral("card-1"));
+        };
+        const auto saved = awaitTask(saveGuard(
+            page, post, [&](std::optional<QString> error) { barError = std::move(error); },
+            [page] { return page->load(); }));
+        QVERIFY(!saved);
+        QVERIFY(!barError);
+        QCOMPARE(page->items()->text(), QStringLiteral("После"));
+        QVERIFY(f.message("operationRecorded"));
+        const QByteArray firstKey = f.server.requests("POST", b + "/card").last().header("Idempotency-Key");
+        QTest::mouseClick(f.window.findChild<QPushButton*>("newOperation"), Qt::LeftButton);
+        QTRY_VERIFY(!f.message("operationRecorded"));
+        f.server.on("POST", b + "/card", FakeResponse::json(QJsonObject{{"id", "c1"}}));
+        QVERIFY(awaitTask(
+            saveGuard(page, post, [&](std::optional<QString> error) { barError = std::move(error); })));
+        QVERIFY(f.server.requests("POST", b + "/card").last().header("Idempotency-Key") != firstKey);
+    }
+
     void aFailedRefreshAfterARecordedOperationStillShowsTheMessage() {
         Frame f;
         f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("До")));
@@ -193,7 +212,7 @@ private Q_SLOTS:
         try {
             awaitTask(guard(
                 page,
-                [api = f.api.get()] {
+                [api = f.api] {
                     return api->postOnce(QStringLiteral("/archive"), QJsonObject(), QStringLiteral("a2"));
                 },
                 []() -> QCoro::Task<void> {
@@ -253,7 +272,7 @@ private Q_SLOTS:
         ModelPage* page = f.page();
         QTRY_COMPARE(page->items()->text(), QStringLiteral("Чай"));
         f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("Шай")));
-        awaitTask(f.language.choose(QStringLiteral("kk")));
+        awaitTask(f.fixture.controller->language().choose(QStringLiteral("kk")));
         QTRY_COMPARE(page->items()->text(), QStringLiteral("Шай"));
     }
 };

@@ -14,6 +14,7 @@
 #include "ui/shell/leave_guard.h"
 #include "ui/shell/page.h"
 #include "ui/shell/reload_mixins.h"
+#include "widgets/overlay.h"
 #include "widgets/states.h"
 
 #include <QCoro/QCoroTimer>
@@ -156,6 +157,31 @@ private Q_SLOTS:
         QCOMPARE(field.shownHint(), QStringLiteral("0,5 кг"));
         NumField words({.unit = QStringLiteral("кг"), .hint = QStringLiteral("вес")});
         QCOMPARE(words.shownHint(), QStringLiteral("вес"));
+    }
+
+    void confirmActionIsTrueOnlyForItsButton() {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        std::optional<bool> answer;
+        const auto ask = [&] {
+            answer.reset();
+            spawn([&]() -> QCoro::Task<void> {
+                auto confirmCall =
+                    confirmAction(&window, QStringLiteral("Удалить"), QStringLiteral("confirmDelete"),
+                                  QStringLiteral("Документ пропадёт"), QStringLiteral("Удалить документ?"));
+                answer = co_await std::move(confirmCall);
+            });
+        };
+        ask();
+        QTRY_VERIFY(window.findChild<TabroButton*>("confirmDelete"));
+        QTest::mouseClick(window.findChild<TabroButton*>("confirmDelete")->face(), Qt::LeftButton);
+        QTRY_COMPARE(answer, std::optional<bool>(true));
+        ask();
+        QTRY_VERIFY(window.findChild<QPushButton*>("cancelAction"));
+        QCOMPARE(window.findChild<QPushButton*>("cancelAction")->text(), QStringLiteral("Отмена"));
+        TabroOverlay::of(&window)->top()->dismiss();
+        QTRY_COMPARE(answer, std::optional<bool>(false));
     }
 
     void fitSegmentsAndTiles() {

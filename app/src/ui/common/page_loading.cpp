@@ -1,6 +1,7 @@
 #include "ui/common/page_loading.h"
 
 #include "async/spawn.h"
+#include "ui/app_screen.h"
 #include "ui/control/control_common.h"
 #include "widgets/tabro_spinner.h"
 
@@ -17,7 +18,7 @@ QList<PageLoading*>& shownViews() {
 }
 
 bool isPage(const QWidget* widget) {
-    return widget->inherits("AppScreen") || widget->property("tabroPage").toBool();
+    return qobject_cast<const AppScreen*>(widget) != nullptr;
 }
 
 QWidget* centredSpinner() {

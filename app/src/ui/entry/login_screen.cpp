@@ -28,7 +28,7 @@ std::optional<TabroServerRefusal> refusalOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const ApiException& e) {
-        return TabroServerRefusal{e.code, e.details};
+        return TabroServerRefusal{.code = e.code, .details = e.details};
     } catch (...) {
         return std::nullopt;
     }
@@ -78,8 +78,8 @@ TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
     if (byAddress && reply) {
         const TabroSignInFailed* failed = reply->as<TabroSignInFailed>();
         if (failed && failed->retry)
-            reply =
-                TabroSignInReply{TabroSignInFailed{TabroStrings::of().branchSilent(), false, true, false}};
+            reply = TabroSignInReply{
+                TabroSignInFailed{.message = TabroStrings::of().branchSilent(), .retry = true}};
     }
     co_return reply;
 }
@@ -103,17 +103,17 @@ TabroSignInFailed signInFailure(std::exception_ptr error, const Strings& strings
         std::rethrow_exception(error);
     } catch (const OfflineException&) {
         const TabroStrings& texts = TabroStrings::of();
-        return TabroSignInFailed{byAddress ? texts.branchSilent() : texts.cannotReachOvelka(), false, true,
-                                 false};
+        return TabroSignInFailed{.message = byAddress ? texts.branchSilent() : texts.cannotReachOvelka(),
+                                 .retry = true};
     } catch (const ApiException& e) {
         const QString message = errorMessage(error, strings);
         if (e.rule() == QStringLiteral("SECOND_FACTOR_CHALLENGE_EXPIRED"))
-            return TabroSignInFailed{message, false, false, true};
+            return TabroSignInFailed{.message = message, .restart = true};
         const bool field = e.statusCode == 401 || e.rule() == QStringLiteral("ACCOUNT_LOCKED") ||
                            e.code == QStringLiteral("VALIDATION_FAILED");
-        return TabroSignInFailed{message, field, false, false};
+        return TabroSignInFailed{.message = message, .field = field};
     } catch (...) {
-        return TabroSignInFailed{errorMessage(error, strings), false, false, false};
+        return TabroSignInFailed{.message = errorMessage(error, strings)};
     }
 }
 

@@ -47,6 +47,18 @@ QIcon placeIcon(const ViewPlace& place, const QColor& color) {
 }
 } // namespace
 
+QLayout* pickerHead(QWidget* picker, const QString& title, TabroRoute* route, const QString& closeKey) {
+    auto* head = new QHBoxLayout;
+    QLabel* label = tabroMakeLabel(picker, title);
+    tabroStyleLabel(label, 22, 700, TabroTheme::of(picker).neutrals.text);
+    head->addWidget(label, 1);
+    auto* close = new TabroCloseButton([route] { route->dismiss(); }, picker);
+    close->setObjectName(closeKey);
+    close->setToolTip(Strings::of(picker).common().close());
+    head->addWidget(close);
+    return head;
+}
+
 PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRoute* route, QWidget* parent)
     : TabroControl(parent), _choices(std::move(choices)), _current(std::move(current)), _route(route) {
     setObjectName(QStringLiteral("placePicker"));
@@ -55,15 +67,7 @@ PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRou
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
-    auto* head = new QHBoxLayout;
-    QLabel* title = tabroMakeLabel(this, s.whereTitle());
-    tabroStyleLabel(title, 22, 700, t.neutrals.text);
-    head->addWidget(title, 1);
-    auto* close = new TabroCloseButton([route] { route->dismiss(); }, this);
-    close->setObjectName(QStringLiteral("placeClose"));
-    close->setToolTip(s.common().close());
-    head->addWidget(close);
-    column->addLayout(head);
+    column->addLayout(pickerHead(this, s.whereTitle(), route, QStringLiteral("placeClose")));
     if (_choices.size() > 8) {
         _search = new QLineEdit(this);
         _search->setObjectName(QStringLiteral("placeSearch"));

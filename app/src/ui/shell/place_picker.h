@@ -4,9 +4,13 @@
 
 #include "ui/shell/view_bar.h"
 
+class QLayout;
 class QLineEdit;
 class QVBoxLayout;
 class TabroRoute;
+
+// A picker's head: its title in the large title style and a close button that dismisses it.
+QLayout* pickerHead(QWidget* picker, const QString& title, TabroRoute* route, const QString& closeKey);
 
 class PlacePicker : public TabroControl {
     Q_OBJECT

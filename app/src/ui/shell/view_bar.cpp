@@ -202,15 +202,7 @@ QWidget* periodPicker(BusinessController& c, TabroRoute* route) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(8);
-    auto* head = new QHBoxLayout;
-    QLabel* title = tabroMakeLabel(box, s.periodPickerTitle());
-    tabroStyleLabel(title, 22, 700, t.neutrals.text);
-    head->addWidget(title, 1);
-    auto* close = new TabroCloseButton([route] { route->dismiss(); }, box);
-    close->setObjectName(QStringLiteral("periodClose"));
-    close->setToolTip(s.common().close());
-    head->addWidget(close);
-    column->addLayout(head);
+    column->addLayout(pickerHead(box, s.periodPickerTitle(), route, QStringLiteral("periodClose")));
     auto* steps = new QHBoxLayout;
     QLabel* now = tabroMakeLabel(box, periodLabel(c, s));
     now->setObjectName(QStringLiteral("periodNow"));
