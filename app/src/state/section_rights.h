@@ -29,7 +29,8 @@ public:
         return c.permissions().contains(QStringLiteral("employee.manage"));
     }
     static bool canSeeStaff(const BusinessController& c) {
-        return holdsAny(c.permissions(), {"employee.manage", "timesheet.view", "shift.correct", "checklist.manage"});
+        return holdsAny(c.permissions(),
+                        {"employee.manage", "timesheet.view", "shift.correct", "checklist.manage"});
     }
 };
 
@@ -39,9 +40,9 @@ public:
         return c.permissions().contains(QStringLiteral("refund.create"));
     }
     static bool canSeePreorders(const BusinessController& c) {
-        return holdsAny(c.permissions(),
-                        {"order.create", "order.accept", "order.cancel", "payment.create", "refund.create",
-                         "kitchen.start", "kitchen.ready", "assembly.ready", "assembly.override", "delivery.view"});
+        return holdsAny(c.permissions(), {"order.create", "order.accept", "order.cancel", "payment.create",
+                                          "refund.create", "kitchen.start", "kitchen.ready", "assembly.ready",
+                                          "assembly.override", "delivery.view"});
     }
 };
 
@@ -55,7 +56,8 @@ public:
 class StockApi {
 public:
     static bool canSeeStock(const BusinessController& c) {
-        return holdsAny(c.permissions(), {"stock.view", "inventory.post", "receipt.post", "writeoff.approve"});
+        return holdsAny(c.permissions(),
+                        {"stock.view", "inventory.post", "receipt.post", "writeoff.approve"});
     }
 };
 
@@ -90,8 +92,8 @@ public:
 class AnalyticsApi {
 public:
     static bool canSeePurchaseAnalytics(const BusinessController& c) {
-        return holdsAny(c.permissions(), {"analytics.view", "pnl.view", "budget.manage", "period.close", "dds.view",
-                                          "po.create", "receipt.post"});
+        return holdsAny(c.permissions(), {"analytics.view", "pnl.view", "budget.manage", "period.close",
+                                          "dds.view", "po.create", "receipt.post"});
     }
 };
 
@@ -115,7 +117,8 @@ public:
 inline bool seesApprovals(const BusinessController& c) {
     return (FinanceApi::canSeeFinance(c) &&
             holdsAny(c.permissions(), {"payroll.manage", "finance.transaction.create", "recipe.approve"})) ||
-           FinanceApi::canConfirmCourierTransfers(c) || c.permissions().contains(QStringLiteral("till.accept"));
+           FinanceApi::canConfirmCourierTransfers(c) ||
+           c.permissions().contains(QStringLiteral("till.accept"));
 }
 
 // The settings section: the first test that holds.
@@ -124,5 +127,6 @@ inline bool seesNetworkSettings(const BusinessController& c) {
            c.onNetwork(QStringLiteral("integration.manage")) || c.onNetwork(QStringLiteral("role.manage")) ||
            c.canSeeRules() || c.permissions().contains(QStringLiteral("notification.subscribe")) ||
            c.onNetwork(QStringLiteral("network.store_review.manage")) ||
-           c.onNetwork(QStringLiteral("network.settings")) || c.onNetwork(QStringLiteral("finance.transaction.create"));
+           c.onNetwork(QStringLiteral("network.settings")) ||
+           c.onNetwork(QStringLiteral("finance.transaction.create"));
 }

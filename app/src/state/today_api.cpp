@@ -16,7 +16,8 @@ QCoro::Task<void> refreshWaiting(BusinessController& c) {
         if (!controller || !ticket.newest())
             co_return;
         const QJsonValue total = answer.value(QStringLiteral("total"));
-        controller->setWaitingCount(int(std::clamp<qint64>(total.toInteger(), 0, std::numeric_limits<int>::max())));
+        controller->setWaitingCount(
+            int(std::clamp<qint64>(total.toInteger(), 0, std::numeric_limits<int>::max())));
     } catch (...) {
         // The counter keeps its last count.
     }

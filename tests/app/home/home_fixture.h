@@ -45,11 +45,13 @@ struct Home {
 
     Home() {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
-        server.on("GET", kApi + "/me/view-settings", [this](const FakeRequest&) { return FakeResponse::json(viewSettings); });
+        server.on("GET", kApi + "/me/view-settings",
+                  [this](const FakeRequest&) { return FakeResponse::json(viewSettings); });
         server.on("PUT", kApi + "/me/view-settings/nav", [this](const FakeRequest& r) {
             QJsonObject nav = QJsonDocument::fromJson(r.body).object();
             nav.remove(QStringLiteral("app"));
-            nav.insert(QStringLiteral("hidden"), viewSettings.value(QStringLiteral("nav")).toObject().value(u"hidden"));
+            nav.insert(QStringLiteral("hidden"),
+                       viewSettings.value(QStringLiteral("nav")).toObject().value(u"hidden"));
             viewSettings.insert(QStringLiteral("nav"), nav);
             return FakeResponse::json(QJsonObject());
         });
@@ -73,14 +75,15 @@ struct Home {
     }
     void settle() const {
         if (root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
+            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
+                                  5000);
     }
     // Starts the program and signs in; the home screen is shown at the given size.
     void start(QSize size = {1280, 720}) {
         settle();
         root.reset();
-        BusinessStartOptions options{store, &secure, QStringLiteral("ru"), heldUpdateOptions(updates, checkArmed),
-                                     std::nullopt};
+        BusinessStartOptions options{store, &secure, QStringLiteral("ru"),
+                                     heldUpdateOptions(updates, checkArmed), std::nullopt};
         root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(root->start());
         (void)QTest::qWaitFor([this] { return *checkArmed >= 0; });
@@ -97,8 +100,7 @@ struct Home {
     BusinessController& controller() const { return *root->controller(); }
     BusinessApp& app() const { return *root->app(); }
     HomeScreen* home() const { return root->findChild<HomeScreen*>(); }
-    template <typename T = QWidget>
-    T* find(const QString& name) const {
+    template <typename T = QWidget> T* find(const QString& name) const {
         for (T* w : root->findChildren<T*>(name)) {
             if (w->isVisible())
                 return w;

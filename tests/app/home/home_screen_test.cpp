@@ -3,33 +3,33 @@
 // the account sheet, the refreshes and signing out.
 #include "home_fixture.h"
 
+#include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/recent_places.h"
+#include "state/today_api.h"
 #include "test_main.h"
+#include "ui/shell/contents.h"
 #include "ui/shell/leave_guard.h"
 #include "ui/shell/merged_section.h"
 #include "ui/shell/section_tabs.h"
 #include "widgets/about_card.h"
-#include "async/spawn.h"
-#include "state/today_api.h"
-#include "ui/shell/contents.h"
 #include "widgets/controls.h"
 #include "widgets/nav_editor.h"
 #include "widgets/overlay.h"
 #include "widgets/workspace.h"
 
+#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QCoro/QCoroTimer>
 
 #include <QGuiApplication>
 #include <QSignalSpy>
 
 namespace {
 
-const QStringList kOwnerTree{"today",    "overview", "problems", "reports",  "money",     "payroll",  "purchase",
-                             "orders",   "delivery", "couriers", "preorders", "staff",    "stock",    "menu",
-                             "branch",   "customers", "messages", "ratings", "promo",     "banners",  "settings"};
+const QStringList kOwnerTree{"today",  "overview",  "problems", "reports",   "money", "payroll", "purchase",
+                             "orders", "delivery",  "couriers", "preorders", "staff", "stock",   "menu",
+                             "branch", "customers", "messages", "ratings",   "promo", "banners", "settings"};
 
 // A leave check that answers as told.
 LeaveCheck answering(bool allow, int* asked = nullptr) {
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QTRY_VERIFY(merged());
         for (const BusinessSection& s : businessSections(h.controller())) {
             if (s.id == u"branch")
-                QCOMPARE(s.contents(Strings::of()).size(), 3);  // branch, devices, zones
+                QCOMPARE(s.contents(Strings::of()).size(), 3); // branch, devices, zones
         }
         QVERIFY(ids(businessSections(h.controller())).contains(u"payroll"_qs));
         QVERIFY(ids(businessSections(h.controller())).contains(u"delivery"_qs));
@@ -269,8 +269,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("roleLabel");
         const QJsonObject owner{{"code", "OWNER"}, {"name", "Владелец"}};
         const QJsonObject cook{{"code", "COOK"}, {"name", "Повар"}};
-        QTest::newRow("one role, wide") << QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", owner}}} << true
-                                        << 1280 << "Роль";
+        QTest::newRow("one role, wide")
+            << QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", owner}}} << true << 1280 << "Роль";
         QTest::newRow("two roles, narrow, no branch")
             << QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", owner}},
                           QJsonObject{{"scopeType", "RESTAURANT"}, {"role", cook}}}
@@ -288,7 +288,8 @@ private Q_SLOTS:
         h.start(QSize(width, 700));
         if (!branch) {
             // The network's last branch went away during the session.
-            h.server.on("GET", kApi + "/restaurants", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+            h.server.on("GET", kApi + "/restaurants",
+                        FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
             awaitTask(h.controller().reloadBranches());
             QVERIFY(!h.controller().currentBranch());
         }
@@ -298,7 +299,8 @@ private Q_SLOTS:
         QVERIFY(about);
         const auto rows = about->shownRows();
         QCOMPARE(rows.front().first, roleLabel);
-        const bool hasBranch = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.first == u"Филиал"; });
+        const bool hasBranch =
+            std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.first == u"Филиал"; });
         QCOMPARE(hasBranch, branch);
         QCOMPARE(bool(h.find(u"openOnPhone"_qs)), width >= 900);
         h.click(u"menuSections"_qs);
@@ -383,7 +385,8 @@ private Q_SLOTS:
         HomeScreen::intervals.waiting = std::chrono::hours(1);
         h.start();
         QTRY_COMPARE(h.controller().waitingCount(), 3);
-        h.server.queue("GET", kApi + "/me/decisions", FakeResponse::json(QJsonObject{{"total", 7}}).delayHead(300));
+        h.server.queue("GET", kApi + "/me/decisions",
+                       FakeResponse::json(QJsonObject{{"total", 7}}).delayHead(300));
         h.server.queue("GET", kApi + "/me/decisions", FakeResponse::json(QJsonObject{{"total", 5}}));
         spawn(refreshWaiting(h.controller()));
         spawn(refreshWaiting(h.controller()));
@@ -416,7 +419,8 @@ private Q_SLOTS:
         LeaveGuardReset reset;
         h.start();
         // The waiting refresh hangs while the user signs out.
-        h.server.on("GET", kApi + "/me/decisions", FakeResponse::json(QJsonObject{{"total", 1}}).delayHead(400));
+        h.server.on("GET", kApi + "/me/decisions",
+                    FakeResponse::json(QJsonObject{{"total", 1}}).delayHead(400));
         QTRY_VERIFY(h.server.count("GET", kApi + "/me/decisions") >= 2);
         bool answer = false;
         bool asked = false;
@@ -449,8 +453,8 @@ private Q_SLOTS:
         QTest::newRow("Ctrl with the Cyrillic key") << 0x43b << ctrl << "" << false << false << true;
         QTest::newRow("a repeat") << int(Qt::Key_K) << ctrl << "k" << true << false << false;
         QTest::newRow("a release") << int(Qt::Key_K) << ctrl << "k" << false << true << false;
-        QTest::newRow("Ctrl+Shift+K") << int(Qt::Key_K) << int(ctrl | Qt::ShiftModifier) << "K" << false << false
-                                      << false;
+        QTest::newRow("Ctrl+Shift+K")
+            << int(Qt::Key_K) << int(ctrl | Qt::ShiftModifier) << "K" << false << false << false;
         QTest::newRow("Ctrl+Alt+K") << int(Qt::Key_K) << int(ctrl | Qt::AltModifier) << "k" << false << false
                                     << false;
         QTest::newRow("K alone") << int(Qt::Key_K) << 0 << "k" << false << false << false;
@@ -486,7 +490,8 @@ private Q_SLOTS:
 class SectionTabsTest : public QObject {
     Q_OBJECT
     static SectionTabs* make(int count, QWidget* parent) {
-        SectionTabs::Params params{.tabs = {}, .initialIndex = 0, .swipe = true, .openAtOnce = false, .key = u"t"_qs};
+        SectionTabs::Params params{
+            .tabs = {}, .initialIndex = 0, .swipe = true, .openAtOnce = false, .key = u"t"_qs};
         for (int i = 0; i < count; ++i) {
             auto* page = new QLabel(u"page %1"_qs.arg(i));
             page->setObjectName(u"page%1"_qs.arg(i));

@@ -37,19 +37,58 @@ private Q_SLOTS:
         QTest::addColumn<QString>("network");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("group");
-        QTest::newRow("problems with a network task right") << "problem.manage" << "task.create" << "problems" << "network";
-        QTest::newRow("problems with a floor right") << "problem.manage order.cancel" << "" << "problems" << "city-today";
-        QTest::newRow("problems alone") << "problem.manage" << "" << "problems" << "watch";
-        QTest::newRow("problems without acting") << "" << "" << "problems" << "watch";
-        QTest::newRow("overview on the network") << "" << "analytics.manage" << "overview" << "network";
-        QTest::newRow("overview without network rights") << "task.create" << "" << "overview" << "watch";
-        QTest::newRow("stock on the floor") << "receipt.post device.manage" << "" << "stock" << "branches";
-        QTest::newRow("stock in the office") << "receipt.post" << "" << "stock" << "accounting";
-        QTest::newRow("delivery without the floor") << "delivery.reassign" << "" << "delivery" << "watch";
-        QTest::newRow("delivery on the floor") << "delivery.assign" << "" << "delivery" << "city-today";
-        QTest::newRow("journal is only looked at") << "integration.manage" << "" << "journal" << "watch";
-        QTest::newRow("staff without floor rights") << "employee.manage" << "" << "staff" << "people";
-        QTest::newRow("today has no group") << "" << "" << "today" << "";
+        QTest::newRow("problems with a network task right") << "problem.manage"
+                                                            << "task.create"
+                                                            << "problems"
+                                                            << "network";
+        QTest::newRow("problems with a floor right") << "problem.manage order.cancel"
+                                                     << ""
+                                                     << "problems"
+                                                     << "city-today";
+        QTest::newRow("problems alone") << "problem.manage"
+                                        << ""
+                                        << "problems"
+                                        << "watch";
+        QTest::newRow("problems without acting") << ""
+                                                 << ""
+                                                 << "problems"
+                                                 << "watch";
+        QTest::newRow("overview on the network") << ""
+                                                 << "analytics.manage"
+                                                 << "overview"
+                                                 << "network";
+        QTest::newRow("overview without network rights") << "task.create"
+                                                         << ""
+                                                         << "overview"
+                                                         << "watch";
+        QTest::newRow("stock on the floor") << "receipt.post device.manage"
+                                            << ""
+                                            << "stock"
+                                            << "branches";
+        QTest::newRow("stock in the office") << "receipt.post"
+                                             << ""
+                                             << "stock"
+                                             << "accounting";
+        QTest::newRow("delivery without the floor") << "delivery.reassign"
+                                                    << ""
+                                                    << "delivery"
+                                                    << "watch";
+        QTest::newRow("delivery on the floor") << "delivery.assign"
+                                               << ""
+                                               << "delivery"
+                                               << "city-today";
+        QTest::newRow("journal is only looked at") << "integration.manage"
+                                                   << ""
+                                                   << "journal"
+                                                   << "watch";
+        QTest::newRow("staff without floor rights") << "employee.manage"
+                                                    << ""
+                                                    << "staff"
+                                                    << "people";
+        QTest::newRow("today has no group") << ""
+                                            << ""
+                                            << "today"
+                                            << "";
     }
     void groupOfFollowsWhatTheUserMayDo() {
         QFETCH(QString, permissions);
@@ -66,13 +105,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("roleSetup");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("table order") << QStringList() << QStringList() << QStringList() << QStringList()
-                                     << QStringList{"today", "overview", "stock", "customers", "settings",
-                                                    "integrations", "journal"};
+                                     << QStringList{"today",    "overview",     "stock",  "customers",
+                                                    "settings", "integrations", "journal"};
         QTest::newRow("the role's group order")
             << QStringList() << QStringList() << QStringList{"setup", "guests"} << QStringList()
             << QStringList{"today", "settings", "integrations", "customers", "overview", "stock", "journal"};
         QTest::newRow("the user's groups, an unknown one and watch first skipped")
-            << QStringList{"watch", "nope", "guests"} << QStringList() << QStringList{"setup"} << QStringList()
+            << QStringList{"watch", "nope", "guests"} << QStringList() << QStringList{"setup"}
+            << QStringList()
             << QStringList{"today", "customers", "overview", "stock", "settings", "integrations", "journal"};
         QTest::newRow("some sections of a group named first")
             << QStringList() << QStringList{"integrations"} << QStringList() << QStringList()
@@ -91,9 +131,9 @@ private Q_SLOTS:
         QFETCH(QStringList, roleSetup);
         QFETCH(QStringList, expected);
         const QList<BusinessSection> sections{
-            section("today", std::nullopt),          section("overview", u"network"_qs),
-            section("stock", u"accounting"_qs),      section("customers", u"guests"_qs),
-            section("settings", u"setup"_qs),        section("journal", u"watch"_qs),
+            section("today", std::nullopt),       section("overview", u"network"_qs),
+            section("stock", u"accounting"_qs),   section("customers", u"guests"_qs),
+            section("settings", u"setup"_qs),     section("journal", u"watch"_qs),
             section("integrations", u"setup"_qs),
         };
         NavView user;
@@ -109,7 +149,8 @@ private Q_SLOTS:
 
     void mainRoleIsTheFirstWithADefault() {
         NavView view;
-        QCOMPARE(mainRole({u"CASHIER"_qs, u"OWNER"_qs}, {{u"OWNER"_qs, view}}), std::optional<QString>(u"OWNER"_qs));
+        QCOMPARE(mainRole({u"CASHIER"_qs, u"OWNER"_qs}, {{u"OWNER"_qs, view}}),
+                 std::optional<QString>(u"OWNER"_qs));
         QCOMPARE(mainRole({u"CASHIER"_qs, u"OWNER"_qs}, {}), std::optional<QString>(u"CASHIER"_qs));
         QCOMPARE(mainRole({}, {}), std::nullopt);
     }
@@ -118,18 +159,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pins");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no pins") << QStringList() << QStringList{"today", "overview", "problems"};
-        QTest::newRow("pins with a watch section") << QStringList{"reports", "journal"}
-                                                   << QStringList{"today", "reports", "journal"};
-        QTest::newRow("one pin topped up") << QStringList{"reports"} << QStringList{"today", "reports", "overview"};
-        QTest::newRow("unknown and unlisted pins skipped") << QStringList{"nope", "approvals"}
-                                                           << QStringList{"today", "overview", "problems"};
+        QTest::newRow("pins with a watch section")
+            << QStringList{"reports", "journal"} << QStringList{"today", "reports", "journal"};
+        QTest::newRow("one pin topped up")
+            << QStringList{"reports"} << QStringList{"today", "reports", "overview"};
+        QTest::newRow("unknown and unlisted pins skipped")
+            << QStringList{"nope", "approvals"} << QStringList{"today", "overview", "problems"};
     }
     void thePhoneBarIsTodayAndTwoMore() {
         QFETCH(QStringList, pins);
         QFETCH(QStringList, expected);
-        const QList<BusinessSection> sections{section("today", std::nullopt), section("approvals", std::nullopt, false),
-                                              section("overview", u"network"_qs), section("problems", u"network"_qs),
-                                              section("reports", u"network"_qs), section("journal", u"watch"_qs)};
+        const QList<BusinessSection> sections{
+            section("today", std::nullopt),     section("approvals", std::nullopt, false),
+            section("overview", u"network"_qs), section("problems", u"network"_qs),
+            section("reports", u"network"_qs),  section("journal", u"watch"_qs)};
         QCOMPARE(ids(phoneSections(sections, pins)), expected);
     }
 
@@ -152,19 +195,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("toSection");
         QTest::addColumn<QString>("toPage");
-        QTest::newRow("stock production") << "stock" << "production" << "stock" << "cooking";
-        QTest::newRow("stock alone") << "stock" << "" << "stock" << "";
-        QTest::newRow("decisions alone") << "decisions" << "" << "today" << "";
-        QTest::newRow("a page under decisions") << "decisions" << "x" << "today" << "x";
-        QTest::newRow("settings cash types") << "settings" << "cashTypes" << "money" << "cashTypes";
-        QTest::newRow("modifiers") << "stock" << "modifiers" << "menu" << "";
+        QTest::newRow("stock production") << "stock"
+                                          << "production"
+                                          << "stock"
+                                          << "cooking";
+        QTest::newRow("stock alone") << "stock"
+                                     << ""
+                                     << "stock"
+                                     << "";
+        QTest::newRow("decisions alone") << "decisions"
+                                         << ""
+                                         << "today"
+                                         << "";
+        QTest::newRow("a page under decisions") << "decisions"
+                                                << "x"
+                                                << "today"
+                                                << "x";
+        QTest::newRow("settings cash types") << "settings"
+                                             << "cashTypes"
+                                             << "money"
+                                             << "cashTypes";
+        QTest::newRow("modifiers") << "stock"
+                                   << "modifiers"
+                                   << "menu"
+                                   << "";
     }
     void movedPlacesMapOldIds() {
         QFETCH(QString, section);
         QFETCH(QString, page);
         QFETCH(QString, toSection);
         QFETCH(QString, toPage);
-        const MovedPlace moved = movedPlace(section, page.isEmpty() ? std::nullopt : std::optional<QString>(page));
+        const MovedPlace moved =
+            movedPlace(section, page.isEmpty() ? std::nullopt : std::optional<QString>(page));
         QCOMPARE(moved.section, toSection);
         QCOMPARE(moved.page.value_or(QString()), toPage);
     }

@@ -209,7 +209,8 @@ void HomeScreen::stop() {
 }
 
 bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && _searchKey(static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        _searchKey(static_cast<QKeyEvent*>(event)))
         return true;
     return AppScreen::eventFilter(watched, event);
 }
@@ -236,7 +237,8 @@ QCoro::Task<void> HomeScreen::runOpen(QPointer<HomeScreen> self, QString place, 
         co_return;
     const qsizetype slash = place.indexOf(QLatin1Char('/'));
     const QString rawSection = slash < 0 ? place : place.left(slash);
-    const std::optional<QString> rawPage = slash < 0 ? std::nullopt : std::optional<QString>(place.mid(slash + 1));
+    const std::optional<QString> rawPage =
+        slash < 0 ? std::nullopt : std::optional<QString>(place.mid(slash + 1));
     const MovedPlace moved = movedPlace(rawSection, rawPage);
     QString section = moved.section;
     std::optional<QString> page = moved.page;
@@ -249,8 +251,9 @@ QCoro::Task<void> HomeScreen::runOpen(QPointer<HomeScreen> self, QString place, 
     }
     if (!page && self->_current.value_or(self->shownId()) == section) {
         BusinessController& c = self->_controller;
-        const bool focus = c.hasFocus(QStringLiteral("inventory_item")) || c.hasFocus(QStringLiteral("recipe_version")) ||
-                           c.hasFocus(QStringLiteral("review_case")) || c.hasFocus(QStringLiteral("guest_chat"));
+        const bool focus =
+            c.hasFocus(QStringLiteral("inventory_item")) || c.hasFocus(QStringLiteral("recipe_version")) ||
+            c.hasFocus(QStringLiteral("review_case")) || c.hasFocus(QStringLiteral("guest_chat"));
         if (focus) {
             self->again(section);
             self->rebuild();
@@ -367,7 +370,8 @@ HomeScreen::Built HomeScreen::derive() const {
     return built;
 }
 
-std::optional<QString> HomeScreen::headingOf(const BusinessSection& section, const QStringList& pinned) const {
+std::optional<QString> HomeScreen::headingOf(const BusinessSection& section,
+                                             const QStringList& pinned) const {
     if (pinned.contains(section.id) && section.group)
         return TabroStrings::of(this).pinnedSections();
     if (!section.group)
@@ -467,7 +471,8 @@ void HomeScreen::buildPhone(const Built& built) {
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->addWidget(accountButton(44, true));
-    const QString title = built.current ? built.current->shortTitle.value_or(built.current->title) : QString();
+    const QString title =
+        built.current ? built.current->shortTitle.value_or(built.current->title) : QString();
     auto* screenHeader = new TabroScreenHeader({QString(), title, actions, QMargins(16, 8, 16, 8)}, header);
     screenHeader->setObjectName(QStringLiteral("screenHeader"));
     headerColumn->addWidget(screenHeader);
@@ -556,8 +561,8 @@ void HomeScreen::buildPhone(const Built& built) {
                                      self->headingOf(section, now.pinned).value_or(QString())});
                  }
                  const Strings& texts = Strings::of(self);
-                 auto sheetCall = showTabroSections(self, rest, texts.navSetUpPhone(), texts.sectionsOfYourRole(),
-                                                    current, texts.sectionsTab());
+                 auto sheetCall = showTabroSections(self, rest, texts.navSetUpPhone(),
+                                                    texts.sectionsOfYourRole(), current, texts.sectionsTab());
                  spawn([self, ids, sheet = std::move(sheetCall)]() mutable -> QCoro::Task<void> {
                      const std::optional<int> answer = co_await std::move(sheet);
                      if (!self || !answer)
@@ -591,11 +596,12 @@ QWidget* HomeScreen::workspaceBar() {
     trailingRow->addStretch(1);
     if (width() >= 1600) {
         const QPointer<HomeScreen> self(this);
-        auto* user = new TabroUserButton(_controller.displayName().value_or(QString()),
-                                         roleTitle(_controller, Strings::of(this)).value_or(QString()), [self] {
-                                             if (self)
-                                                 self->account();
-                                         });
+        auto* user =
+            new TabroUserButton(_controller.displayName().value_or(QString()),
+                                roleTitle(_controller, Strings::of(this)).value_or(QString()), [self] {
+                                    if (self)
+                                        self->account();
+                                });
         user->setObjectName(QStringLiteral("account"));
         trailingRow->addWidget(user);
     } else {
@@ -615,8 +621,9 @@ void HomeScreen::syncTabs(const Built& built) {
     QSet<QString> all;
     for (const BusinessSection& s : built.all)
         all.insert(s.id);
-    _tabs.erase(std::remove_if(_tabs.begin(), _tabs.end(), [&](const QString& id) { return !all.contains(id); }),
-                _tabs.end());
+    _tabs.erase(
+        std::remove_if(_tabs.begin(), _tabs.end(), [&](const QString& id) { return !all.contains(id); }),
+        _tabs.end());
     const QString current = built.current ? built.current->id : QString();
     if (!current.isEmpty() && !_tabs.contains(current))
         _tabs.append(current);
@@ -645,7 +652,8 @@ void HomeScreen::syncTabs(const Built& built) {
         }
         const int generation = _sectionGenerations.value(id);
         Tab& tab = _tabPages[id];
-        const QString key = QString::number(generation) + QLatin1Char('#') + section->pageKey.value_or(QString());
+        const QString key =
+            QString::number(generation) + QLatin1Char('#') + section->pageKey.value_or(QString());
         if (!tab.holder) {
             tab.holder = new QWidget(_work);
             tab.holder->setObjectName(QStringLiteral("tab-") + id);
@@ -706,9 +714,10 @@ void HomeScreen::buildClassic(const Built& built) {
         _work->show();
         std::vector<ClassicTreeRow> rows;
         for (const BusinessSection& section : built.arranged) {
-            rows.push_back({section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
-                            section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
-                            headingOf(section, built.pinned), section.icon, section.id, section.name});
+            rows.push_back(
+                {section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
+                 section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
+                 headingOf(section, built.pinned), section.icon, section.id, section.name});
         }
         auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
                                         .action =
@@ -724,22 +733,21 @@ void HomeScreen::buildClassic(const Built& built) {
         footerRow->setContentsMargins(8, 6, 8, 0);
         footerRow->addWidget(footer);
         footerRow->addStretch(1);
-        auto* tree = new ClassicTree(
-            {rows, built.highlight,
-             [self](const QString& id) {
-                 if (self)
-                     spawn(self->open(id, true), QStringLiteral("open place"));
-             },
-             folded(),
-             [self](const QString& group, bool) {
-                 if (self)
-                     self->fold(group);
-             },
-             [self](const QString& id, const QPoint& global) {
-                 if (self)
-                     self->sectionMenu(id, global);
-             },
-             footerHolder});
+        auto* tree = new ClassicTree({rows, built.highlight,
+                                      [self](const QString& id) {
+                                          if (self)
+                                              spawn(self->open(id, true), QStringLiteral("open place"));
+                                      },
+                                      folded(),
+                                      [self](const QString& group, bool) {
+                                          if (self)
+                                              self->fold(group);
+                                      },
+                                      [self](const QString& id, const QPoint& global) {
+                                          if (self)
+                                              self->sectionMenu(id, global);
+                                      },
+                                      footerHolder});
         leftSlot->addWidget(tree);
     }
 
@@ -752,7 +760,9 @@ void HomeScreen::buildClassic(const Built& built) {
             }
         }
     }
-    _tabStrip->setParams({tabs, {}, built.current ? built.current->id : QString(),
+    _tabStrip->setParams({tabs,
+                          {},
+                          built.current ? built.current->id : QString(),
                           [self](const QString& id) {
                               if (self)
                                   spawn(self->open(id, true), QStringLiteral("open place"));
@@ -796,17 +806,16 @@ void HomeScreen::sectionMenu(const QString& id, const QPoint& global) {
     BusinessController* c = &_controller;
     TabroMenuItem pin{.id = QStringLiteral("pin"),
                       .label = full ? k.pinnedFull() : (pinned ? k.unpin() : k.pin()),
-                      .action =
-                          [c, id, pinned] {
-                              QStringList next = c->nav().pinned;
-                              if (pinned)
-                                  next.removeAll(id);
-                              else
-                                  next.append(id);
-                              NavView::Changes changes;
-                              changes.pinned = next;
-                              c->setNav(c->nav().copyWith(changes));
-                          }};
+                      .action = [c, id, pinned] {
+                          QStringList next = c->nav().pinned;
+                          if (pinned)
+                              next.removeAll(id);
+                          else
+                              next.append(id);
+                          NavView::Changes changes;
+                          changes.pinned = next;
+                          c->setNav(c->nav().copyWith(changes));
+                      }};
     if (full)
         pin.disabledReason = k.pinnedFull();
     TabroMenuItem hide{.id = QStringLiteral("hide"), .label = k.hide(), .action = [c, id] {
@@ -1023,8 +1032,10 @@ void HomeScreen::account() {
         for (const QJsonObject& role : c.roles())
             roles.append(roleLabel(role, s));
         auto* about = new TabroAboutCard(
-            {{k.aboutRole(int(roles.size())), roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
-             {s.branchWord(), c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
+            {{k.aboutRole(int(roles.size())),
+              roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
+             {s.branchWord(),
+              c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
             body);
         about->setObjectName(QStringLiteral("accountAbout"));
         column->addWidget(about);
@@ -1093,9 +1104,13 @@ void HomeScreen::account() {
              .messageOf = messageOf,
              .now = [] { return QDateTime::currentDateTime(); }},
             [route] { route->dismiss(); }));
-        row(QStringLiteral("logout"), s.logout(),
+        row(
+            QStringLiteral("logout"), s.logout(),
             [self, controller] {
-                spawn(runAskLeave(self, [controller](HomeScreen&) { spawn(controller->logout(), QStringLiteral("logout")); }),
+                spawn(runAskLeave(self,
+                                  [controller](HomeScreen&) {
+                                      spawn(controller->logout(), QStringLiteral("logout"));
+                                  }),
                       QStringLiteral("logout"));
             },
             true);

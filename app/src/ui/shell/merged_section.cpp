@@ -16,7 +16,8 @@ MergedSection::MergedSection(BusinessController& controller, std::vector<MergedP
         layout->addWidget(pages.front().page());
         return;
     }
-    SectionTabs::Params params{.tabs = {}, .initialIndex = 0, .swipe = false, .openAtOnce = false, .key = tabKey};
+    SectionTabs::Params params{
+        .tabs = {}, .initialIndex = 0, .swipe = false, .openAtOnce = false, .key = tabKey};
     for (size_t i = 0; i < pages.size(); ++i) {
         params.tabs.push_back({pages[i].label, new TabPage(pages[i].page())});
         if (_initial && pages[i].id == *_initial)

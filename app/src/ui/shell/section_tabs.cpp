@@ -102,19 +102,19 @@ void SectionTabs::buildStrip() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const QPointer<SectionTabs> self(this);
-    auto* bar = new TabroPageTabs(
-        {labels(), _current,
-         [self](int index) {
-             if (!self)
-                 return;
-             self->_onTab(index);
-             self->relayout(true);
-         },
-         _params.key},
-        view);
+    auto* bar = new TabroPageTabs({labels(), _current,
+                                   [self](int index) {
+                                       if (!self)
+                                           return;
+                                       self->_onTab(index);
+                                       self->relayout(true);
+                                   },
+                                   _params.key},
+                                  view);
     const PageScope* scope = PageScope::maybeOf(this);
     if (wide() && scope) {
-        auto* header = new TabroPageHeader({scope->data().title, bar, widthOf(this, labels()), nullptr}, view);
+        auto* header =
+            new TabroPageHeader({scope->data().title, bar, widthOf(this, labels()), nullptr}, view);
         auto* holder = new QWidget(view);
         auto* row = new QVBoxLayout(holder);
         row->setContentsMargins(24, 18, 24, 8);
@@ -150,20 +150,20 @@ void SectionTabs::buildContents() {
     if (_chosen || _current > 0 || _params.openAtOnce)
         open = QStringLiteral("tab") + QString::number(_current);
     const QPointer<SectionTabs> self(this);
-    auto* contents = new SectionContents(
-        {.groups = {group},
-         .icons = {},
-         .tabbed = false,
-         .onOpen =
-             [self](const QString& id) {
-                 bool ok = false;
-                 const int index = id.mid(3).toInt(&ok);
-                 if (self && ok)
-                     self->_onTab(index);
-             },
-         .initial = open,
-         .key = _params.key.isEmpty() ? QStringLiteral("contents") : _params.key},
-        this);
+    auto* contents =
+        new SectionContents({.groups = {group},
+                             .icons = {},
+                             .tabbed = false,
+                             .onOpen =
+                                 [self](const QString& id) {
+                                     bool ok = false;
+                                     const int index = id.mid(3).toInt(&ok);
+                                     if (self && ok)
+                                         self->_onTab(index);
+                                 },
+                             .initial = open,
+                             .key = _params.key.isEmpty() ? QStringLiteral("contents") : _params.key},
+                            this);
     _contents = contents;
     _view = contents;
     _column->addWidget(contents);

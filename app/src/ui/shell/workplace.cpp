@@ -50,21 +50,23 @@ const QList<Group>& groupTable() {
 
 const QHash<QString, QStringList>& actionTable() {
     static const QHash<QString, QStringList> table{
-        {QStringLiteral("orders"), list({"refund.create", "order.cancel", "order.return.manage", "order.payment.correct"})},
+        {QStringLiteral("orders"),
+         list({"refund.create", "order.cancel", "order.return.manage", "order.payment.correct"})},
         {QStringLiteral("preorders"), list({"order.create", "order.cancel"})},
         {QStringLiteral("delivery"), list({"delivery.assign", "delivery.reassign"})},
         {QStringLiteral("couriers"), list({"delivery.assign"})},
         {QStringLiteral("problems"), list({"problem.manage"})},
         {QStringLiteral("menu"), list({"stoplist.manage", "stoplist.override", "price.manage"})},
-        {QStringLiteral("stock"),
-         list({"stock.document.create", "receipt.post", "inventory.post", "writeoff.approve", "processing.post",
-               "stock.discrepancy.report", "writeoff.reason.manage", "recipe.edit", "recipe.approve"})},
+        {QStringLiteral("stock"), list({"stock.document.create", "receipt.post", "inventory.post",
+                                        "writeoff.approve", "processing.post", "stock.discrepancy.report",
+                                        "writeoff.reason.manage", "recipe.edit", "recipe.approve"})},
         {QStringLiteral("purchase"), list({"po.create", "po.send", "supplier.manage"})},
-        {QStringLiteral("staff"), list({"employee.manage", "shift.correct", "shift.open_for_employee", "checklist.manage"})},
+        {QStringLiteral("staff"),
+         list({"employee.manage", "shift.correct", "shift.open_for_employee", "checklist.manage"})},
         {QStringLiteral("payroll"), list({"payroll.manage", "payroll.adjust"})},
         {QStringLiteral("money"),
-         list({"finance.transaction.create", "finance.adjust", "reconciliation.close", "budget.manage", "period.close",
-               "till.accept", "till.accept_full", "till.custody.adjust", "cash.operation"})},
+         list({"finance.transaction.create", "finance.adjust", "reconciliation.close", "budget.manage",
+               "period.close", "till.accept", "till.accept_full", "till.custody.adjust", "cash.operation"})},
         {QStringLiteral("reports"), list({"pnl.view", "dds.view", "analytics.manage", "data.export"})},
         {QStringLiteral("customers"),
          list({"crm.manage", "crm.task.manage", "customer.note.manage", "customer.task.branch"})},
@@ -72,21 +74,25 @@ const QHash<QString, QStringList>& actionTable() {
         {QStringLiteral("ratings"), list({"crm.manage", "crm.task.manage"})},
         {QStringLiteral("promo"), list({"loyalty.manage", "campaign.manage"})},
         {QStringLiteral("banners"), list({"loyalty.manage", "site.banner.manage"})},
-        {QStringLiteral("branch"), list({"device.manage", "ert.manage", "restaurant.hours.manage", "geo.manage"})},
-        {QStringLiteral("settings"), list({"network.settings", "role.manage", "rule.manage", "site.document.manage",
-                                           "integration.manage", "notification.subscribe"})},
+        {QStringLiteral("branch"),
+         list({"device.manage", "ert.manage", "restaurant.hours.manage", "geo.manage"})},
+        {QStringLiteral("settings"),
+         list({"network.settings", "role.manage", "rule.manage", "site.document.manage", "integration.manage",
+               "notification.subscribe"})},
         {QStringLiteral("integrations"), list({"integration.manage"})},
     };
     return table;
 }
 
 const QHash<QString, QStringList>& networkActionTable() {
-    static const QHash<QString, QStringList> table{{QStringLiteral("overview"), list({"task.create", "analytics.manage"})}};
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("overview"), list({"task.create", "analytics.manage"})}};
     return table;
 }
 
 bool holds(const QSet<QString>& rights, const QStringList& codes) {
-    return std::any_of(codes.begin(), codes.end(), [&](const QString& code) { return rights.contains(code); });
+    return std::any_of(codes.begin(), codes.end(),
+                       [&](const QString& code) { return rights.contains(code); });
 }
 
 int groupIndex(const QString& group) {
@@ -127,10 +133,14 @@ const QStringList& Workplace::sectionsOf(const QString& group) {
 
 std::optional<QString> Workplace::parentOf(const QString& subPage) {
     static const QHash<QString, QString> parents{
-        {QStringLiteral("hours"), QStringLiteral("branch")},       {QStringLiteral("calendar"), QStringLiteral("branch")},
-        {QStringLiteral("devices"), QStringLiteral("branch")},     {QStringLiteral("zones"), QStringLiteral("branch")},
-        {QStringLiteral("shiftQr"), QStringLiteral("branch")},     {QStringLiteral("modules"), QStringLiteral("settings")},
-        {QStringLiteral("rules"), QStringLiteral("settings")},     {QStringLiteral("notifications"), QStringLiteral("settings")},
+        {QStringLiteral("hours"), QStringLiteral("branch")},
+        {QStringLiteral("calendar"), QStringLiteral("branch")},
+        {QStringLiteral("devices"), QStringLiteral("branch")},
+        {QStringLiteral("zones"), QStringLiteral("branch")},
+        {QStringLiteral("shiftQr"), QStringLiteral("branch")},
+        {QStringLiteral("modules"), QStringLiteral("settings")},
+        {QStringLiteral("rules"), QStringLiteral("settings")},
+        {QStringLiteral("notifications"), QStringLiteral("settings")},
     };
     const auto found = parents.constFind(subPage);
     if (found == parents.constEnd())
@@ -147,7 +157,8 @@ bool groupOpen(const Rights& rights, const QString& group) {
     if (group == QLatin1String("network"))
         return actsIn(rights, QStringLiteral("overview"));
     if (group == QLatin1String("city-today") || group == QLatin1String("branches"))
-        return holds(rights.permissions, list({"delivery.assign", "device.manage", "stoplist.manage", "order.cancel"}));
+        return holds(rights.permissions,
+                     list({"delivery.assign", "device.manage", "stoplist.manage", "order.cancel"}));
     return true;
 }
 
@@ -195,7 +206,8 @@ std::optional<QString> roleTitle(const BusinessController& c, const Strings& roo
     return roleLabel(record, root);
 }
 
-QList<BusinessSection> orderedSections(const NavView& user, const NavView& role, const QList<BusinessSection>& sections) {
+QList<BusinessSection> orderedSections(const NavView& user, const NavView& role,
+                                       const QList<BusinessSection>& sections) {
     QList<BusinessSection> result;
     QStringList present;
     for (const BusinessSection& section : sections) {
@@ -216,9 +228,10 @@ QList<BusinessSection> orderedSections(const NavView& user, const NavView& role,
             if (section.group == group)
                 members.append(section);
         }
-        std::stable_sort(members.begin(), members.end(), [&](const BusinessSection& a, const BusinessSection& b) {
-            return sectionRank(group, a.id) < sectionRank(group, b.id);
-        });
+        std::stable_sort(members.begin(), members.end(),
+                         [&](const BusinessSection& a, const BusinessSection& b) {
+                             return sectionRank(group, a.id) < sectionRank(group, b.id);
+                         });
         const auto named = [&](const NavView& view) {
             return std::any_of(view.sectionOrder.begin(), view.sectionOrder.end(),
                                [&](const auto& entry) { return entry.first == group; });
@@ -254,7 +267,8 @@ QPair<QStringList, QList<QPair<QString, QStringList>>> personOrder(BusinessContr
 QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, const QStringList& pinned) {
     QList<const BusinessSection*> chosen;
     const auto isChosen = [&](const BusinessSection& s) {
-        return std::any_of(chosen.begin(), chosen.end(), [&](const BusinessSection* c) { return c->id == s.id; });
+        return std::any_of(chosen.begin(), chosen.end(),
+                           [&](const BusinessSection* c) { return c->id == s.id; });
     };
     for (const QString& id : pinned) {
         for (const BusinessSection& section : sections) {
@@ -283,24 +297,47 @@ QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, con
 
 QList<QuickAction> quickActionsOf(const Rights& rights, const QSet<QString>& visible) {
     static const QList<QuickAction> table{
-        {QStringLiteral("note_add"), QStringLiteral("newReceipt"), QStringLiteral("receipts"),
-         {QStringLiteral("receipt.post"), QStringLiteral("stock.document.create"), QStringLiteral("po.create")},
+        {QStringLiteral("note_add"),
+         QStringLiteral("newReceipt"),
+         QStringLiteral("receipts"),
+         {QStringLiteral("receipt.post"), QStringLiteral("stock.document.create"),
+          QStringLiteral("po.create")},
          QStringLiteral("stock")},
-        {QStringLiteral("delete"), QStringLiteral("newWriteOff"), QStringLiteral("writeOffs"),
+        {QStringLiteral("delete"),
+         QStringLiteral("newWriteOff"),
+         QStringLiteral("writeOffs"),
          {QStringLiteral("writeoff.approve"), QStringLiteral("stock.document.create"),
           QStringLiteral("stock.discrepancy.report")},
          QStringLiteral("stock")},
-        {QStringLiteral("fact_check"), QStringLiteral("startInventory"), QStringLiteral("inventory"),
-         {QStringLiteral("inventory.post")}, QStringLiteral("stock")},
-        {QStringLiteral("point_of_sale"), QStringLiteral("acceptTills"), QStringLiteral("tillShifts"),
-         {QStringLiteral("till.accept"), QStringLiteral("till.accept_full")}, QStringLiteral("money")},
-        {QStringLiteral("block"), QStringLiteral("stopList"), std::nullopt, {QStringLiteral("stoplist.manage")},
+        {QStringLiteral("fact_check"),
+         QStringLiteral("startInventory"),
+         QStringLiteral("inventory"),
+         {QStringLiteral("inventory.post")},
+         QStringLiteral("stock")},
+        {QStringLiteral("point_of_sale"),
+         QStringLiteral("acceptTills"),
+         QStringLiteral("tillShifts"),
+         {QStringLiteral("till.accept"), QStringLiteral("till.accept_full")},
+         QStringLiteral("money")},
+        {QStringLiteral("block"),
+         QStringLiteral("stopList"),
+         std::nullopt,
+         {QStringLiteral("stoplist.manage")},
          QStringLiteral("menu")},
-        {QStringLiteral("local_shipping"), QStringLiteral("dispatch"), std::nullopt, {QStringLiteral("delivery.assign")},
+        {QStringLiteral("local_shipping"),
+         QStringLiteral("dispatch"),
+         std::nullopt,
+         {QStringLiteral("delivery.assign")},
          QStringLiteral("delivery")},
-        {QStringLiteral("shopping_cart"), QStringLiteral("orderSupplies"), std::nullopt, {QStringLiteral("po.create")},
+        {QStringLiteral("shopping_cart"),
+         QStringLiteral("orderSupplies"),
+         std::nullopt,
+         {QStringLiteral("po.create")},
          QStringLiteral("purchase")},
-        {QStringLiteral("badge"), QStringLiteral("staffShifts"), std::nullopt, {QStringLiteral("shift.correct")},
+        {QStringLiteral("badge"),
+         QStringLiteral("staffShifts"),
+         std::nullopt,
+         {QStringLiteral("shift.correct")},
          QStringLiteral("staff")},
     };
     QList<QuickAction> result;
@@ -373,7 +410,9 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     const Strings& s = stringsFor(c.language().value());
     const Rights rights = Rights::of(c);
     const QString branchId = c.currentBranch() ? c.currentBranch()->id : QString();
-    const auto keyed = [&](const char* prefix) -> QString { return QLatin1String(prefix) + QLatin1Char('-') + branchId; };
+    const auto keyed = [&](const char* prefix) -> QString {
+        return QLatin1String(prefix) + QLatin1Char('-') + branchId;
+    };
     const auto has = [&](const char* code) { return c.permissions().contains(QLatin1String(code)); };
 
     struct SubPage {
@@ -422,7 +461,8 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         result.last().page = [controller, shown] {
             QWidget* page = new StandInPage(shown);
             new ViewUse(page, *controller,
-                        {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")}, false);
+                        {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")},
+                        false);
             return _plain(page);
         };
     }
@@ -431,7 +471,8 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     if (seesApprovals(c))
         add(QStringLiteral("approvals"), "task_alt", true, keyed("approvals"));
     if (has("control.view")) {
-        add(QStringLiteral("overview"), "dashboard", false, keyed("overview"))->shortTitle = s.sectionName(QStringLiteral("overview"));
+        add(QStringLiteral("overview"), "dashboard", false, keyed("overview"))->shortTitle =
+            s.sectionName(QStringLiteral("overview"));
         add(QStringLiteral("problems"), "report_problem", false, keyed("problems"));
     }
     if (OrdersApi::canRefund(c))
@@ -466,8 +507,8 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     if (seesFinance(c))
         add(QStringLiteral("money"), "account_balance_wallet", false, keyed("finance"));
     if (ControlApi::canSeeControl(c) || c.canSeeCouriers() || has("pnl.view") ||
-        AnalyticsApi::canSeePurchaseAnalytics(c) || ReceiptsControlApi::canSeeRiskJournal(c) || c.canSeeCrm() ||
-        StockApi::canSeeStock(c))
+        AnalyticsApi::canSeePurchaseAnalytics(c) || ReceiptsControlApi::canSeeRiskJournal(c) ||
+        c.canSeeCrm() || StockApi::canSeeStock(c))
         add(QStringLiteral("reports"), "bar_chart", false, keyed("reports"));
     if (!subPages.isEmpty()) {
         BusinessSection* branch = add(QStringLiteral("branch"), "storefront", false, keyed("branch-section"));

@@ -79,7 +79,8 @@ std::optional<QString> mainRole(const QStringList& roleCodes, const QMap<QString
 std::optional<QString> mainRole(const BusinessController& c);
 std::optional<QString> roleTitle(const BusinessController& c, const Strings& root);
 
-QList<BusinessSection> orderedSections(const NavView& user, const NavView& role, const QList<BusinessSection>& sections);
+QList<BusinessSection> orderedSections(const NavView& user, const NavView& role,
+                                       const QList<BusinessSection>& sections);
 QList<BusinessSection> orderedSections(const BusinessController& c, const QList<BusinessSection>& sections);
 QPair<QStringList, QList<QPair<QString, QStringList>>> personOrder(BusinessController& c);
 

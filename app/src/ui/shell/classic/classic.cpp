@@ -135,7 +135,8 @@ void ClassicTree::rebuild() {
         tabroStyleLabel(text, 14, selected ? 700 : 500, selected ? selectedText : t.neutrals.text);
         line->addWidget(text, 1);
         if (row.badge && *row.badge > 0) {
-            auto* badge = new StatusBadge(TabroStatus::problem, QString::number(*row.badge), std::nullopt, item);
+            auto* badge =
+                new StatusBadge(TabroStatus::problem, QString::number(*row.badge), std::nullopt, item);
             badge->setObjectName(QStringLiteral("navBadge"));
             line->addWidget(badge);
         }
