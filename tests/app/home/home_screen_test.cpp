@@ -118,6 +118,49 @@ private Q_SLOTS:
         QVERIFY(!ids(businessSections(h.controller())).contains(u"couriers"_qs));
     }
 
+    void rightsDecideTheSections_data() {
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<QStringList>("network");
+        QTest::addColumn<QStringList>("sections");
+        const auto l = [](const QString& ids) { return ids.split(u' ', Qt::SkipEmptyParts); };
+        QTest::newRow("tickets only")
+            << l(u"ert.manage"_qs) << QStringList() << l(u"today customers branch"_qs);
+        QTest::newRow("tills") << l(u"till.accept"_qs) << QStringList()
+                               << l(u"today approvals customers money"_qs);
+        QTest::newRow("operations and control")
+            << l(u"operation.approve control.view"_qs) << QStringList()
+            << l(u"today till-approvals overview problems customers reports"_qs);
+        QTest::newRow("rules") << l(u"rule.manage"_qs) << QStringList() << l(u"today customers settings"_qs);
+        QTest::newRow("payment types on the network")
+            << QStringList() << l(u"finance.transaction.create"_qs) << l(u"today customers settings"_qs);
+        QTest::newRow("guests") << l(u"crm.view guest.chat.reply guest.rating.view site.banner.manage"_qs)
+                                << QStringList() << l(u"today customers messages ratings banners reports"_qs);
+        QTest::newRow("stock and journal")
+            << l(u"stock.view journal.till.view integration.view"_qs) << QStringList()
+            << l(u"today stock customers reports journal integrations"_qs);
+    }
+    void rightsDecideTheSections() {
+        QFETCH(QStringList, permissions);
+        QFETCH(QStringList, network);
+        QFETCH(QStringList, sections);
+        Home h;
+        h.rights(permissions, network);
+        h.start();
+        QCOMPARE(ids(businessSections(h.controller())), sections);
+    }
+
+    void ticketsAloneShowTheBranchPageWithoutTabs() {
+        Home h;
+        h.rights({u"ert.manage"_qs});
+        h.start();
+        awaitTask(h.home()->open(u"branch"_qs));
+        QTRY_VERIFY(h.home()->tabPage(u"branch"_qs));
+        auto* merged = h.home()->tabPage(u"branch"_qs)->findChild<MergedSection*>();
+        QTRY_VERIFY(merged);
+        QVERIFY(!merged->findChild<SectionTabs*>());
+        QVERIFY(merged->findChild<QWidget*>(u"standInPage"_qs));
+    }
+
     void aNinthSectionDropsTheLeftmostTabThatIsNotCurrent() {
         Home h;
         h.start();
