@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "brand/ovelka_logo.h"
+#include "connect/edge_notice.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
@@ -9,6 +10,7 @@
 #include "state/roles_api.h"
 #include "state/today_api.h"
 #include "theme/motion.h"
+#include "theme/network_theme.h"
 #include "theme/tabro_pressable.h"
 #include "theme/theme_switch.h"
 #include "ui/common/error_message.h"
@@ -21,6 +23,7 @@
 #include "widgets/about_card.h"
 #include "widgets/account_deletion.h"
 #include "widgets/charts.h"
+#include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/nav_editor.h"
@@ -101,6 +104,7 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     _phoneColumn = new QVBoxLayout(_phone);
     _phoneColumn->setContentsMargins(0, 0, 0, 0);
     _phoneColumn->setSpacing(0);
+    _phoneColumn->addWidget(new TabroEdgeAloneNotice(_controller.edgeRoute(), _phone));
     _layouts->addWidget(_phone);
 
     _classic = new QWidget(_layouts);
@@ -108,6 +112,7 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     auto* classicColumn = new QVBoxLayout(_classic);
     classicColumn->setContentsMargins(0, 0, 0, 0);
     classicColumn->setSpacing(0);
+    classicColumn->addWidget(new TabroEdgeAloneNotice(_controller.edgeRoute(), _classic));
     _classicBarSlot = new QVBoxLayout;
     classicColumn->addLayout(_classicBarSlot);
     auto* row = new QHBoxLayout;
@@ -479,13 +484,12 @@ void HomeScreen::buildPhone(const Built& built) {
     if (!_controller.branches().isEmpty()) {
         auto* viewRow = new QHBoxLayout;
         viewRow->setContentsMargins(16, 0, 16, 8);
-        viewRow->addWidget(new PlaceButton(_controller, false));
+        viewRow->addWidget(new PlaceButton(_controller, false), 1);
         if (openNeeds(_controller).period)
-            viewRow->addWidget(new PeriodButton(_controller, false, false));
-        viewRow->addStretch(1);
+            viewRow->addWidget(new PeriodButton(_controller, false, false), 1);
         headerColumn->addLayout(viewRow);
     }
-    _phoneColumn->insertWidget(0, header);
+    _phoneColumn->insertWidget(1, header);
 
     // Page: built anew for another section, generation or branch.
     if (built.current) {
@@ -500,7 +504,7 @@ void HomeScreen::buildPhone(const Built& built) {
             }
             _phonePage = pageOf(current, false);
             _phonePageKey = key;
-            _phoneColumn->insertWidget(1, _phonePage, 1);
+            _phoneColumn->insertWidget(2, _phonePage, 1);
             fadeIn(_phonePage);
         }
     }
@@ -586,10 +590,27 @@ QWidget* HomeScreen::workspaceBar() {
     auto* brand = new QWidget;
     auto* brandRow = new QHBoxLayout(brand);
     brandRow->setContentsMargins(0, 0, 0, 0);
-    auto* logo = new OvelkaLogo(OvelkaLogo::Params{}, brand);
+    OvelkaLogo::Params logoParams;
+    logoParams.link = _controller.api().link();
+    auto* logo = new OvelkaLogo(logoParams, brand);
+    logo->setObjectName(QStringLiteral("brandLogo"));
+    connect(&_controller.api(), &CoreApi::linkChanged, logo, [logo](TabroLink link) {
+        OvelkaLogo::Params params = logo->params();
+        params.link = link;
+        logo->setParams(params);
+    });
     brandRow->addWidget(logo);
-    brandRow->addStretch(1);
-    brand->setFixedWidth(210);
+    const NetworkThemeController* themes = _controller.themeController();
+    if (themes && themes->logo()) {
+        brandRow->addSpacing(12);
+        auto* networkLogo = new NetworkLogo(*themes->logo(), TabroStrings::of(this).networkLogo(), 32, brand);
+        networkLogo->setMaximumWidth(120);
+        brandRow->addWidget(networkLogo);
+        brandRow->addSpacing(12);
+    } else {
+        brandRow->addStretch(1);
+        brand->setFixedWidth(210);
+    }
     auto* trailing = new QWidget;
     auto* trailingRow = new QHBoxLayout(trailing);
     trailingRow->setContentsMargins(0, 0, 0, 0);
