@@ -120,3 +120,8 @@ ApiQuery FinanceApi::_scope(bool network, const FinanceQueryExtras& extras) cons
             query.append({name, *value});
     return query;
 }
+
+bool seesFinance(BusinessController& c) {
+    const FinanceApi finance(c);
+    return finance.canSeeFinance() || finance.canSeeTillReports() || finance.canSeeCustody();
+}

@@ -70,3 +70,6 @@ private:
 
     BusinessController& _c;
 };
+
+// The money section is there for any of the finance, till-report or custody rights.
+bool seesFinance(BusinessController& c);

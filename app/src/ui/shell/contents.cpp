@@ -390,6 +390,3 @@ ContentsItem linkTo(const QString& id, const QString& label, const QString& plac
                         }};
 }
 
-void SectionTabs::show(QWidget* context, int tab) {
-    SectionContents::open(context, QStringLiteral("tab") + QString::number(tab));
-}

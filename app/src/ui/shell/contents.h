@@ -91,7 +91,6 @@ public:
 // A contents item whose page is a PlaceLink marked "placeLink-" + id.
 ContentsItem linkTo(const QString& id, const QString& label, const QString& place);
 
-namespace SectionTabs {
-// Under contents, opens the page "tab" + number (a tab bar of its own is the section's).
-void show(QWidget* context, int tab);
-} // namespace SectionTabs
+// SectionTabs::show, which opens the page "tab" + number under a contents, is declared with
+// the section tabs.
+#include "ui/shell/section_tabs.h"

@@ -294,7 +294,7 @@ void ViewBarButton::show(const QString& key, QString value, QString label, QStri
     button->setObjectName(key);
     auto* row = static_cast<QHBoxLayout*>(layout());
     if (_button) {
-        row->replaceWidget(_button, button);
+        delete row->replaceWidget(_button, button);
         tabroDropLater(_button);
     } else {
         row->addWidget(button, 1);
