@@ -2,6 +2,7 @@
 
 #include "api/operation_keys.h"
 #include "api/server_address.h"
+#include "async/screen_calls.h"
 #include "async/spawn.h"
 #include "connect/branch_edge.h"
 #include "connect/network_directory.h"
@@ -18,7 +19,7 @@
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
 #include "theme/theme_choice.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 #include <QTimer>
@@ -64,6 +65,7 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
       _rememberMe(std::move(rememberMe)), _store(std::move(store)), _themeChoice(std::move(themeChoice)),
       _systemFileDialogs(std::make_unique<TabroSystemFileDialogs>()) {
     _api->setParent(this);
+    _counts = new TabroScreenCalls(this);
     _api->setKeys(std::make_shared<OperationKeys>(_store));
     _api->acceptLanguage = [this] { return _language->acceptLanguage(); };
     _api->moduleDisabled = [this] { spawn(refreshModules(), QStringLiteral("access refresh")); };
@@ -340,9 +342,12 @@ QCoro::Task<void> BusinessController::reloadBranches() {
 }
 
 QCoro::Task<void> BusinessController::refreshUnread() {
+    const TabroCallTicket ticket = _counts->begin(QStringLiteral("unread"));
     try {
         auto unreadCall = GuestCareApi(*this).notifications(true);
         const QJsonObject answer = co_await std::move(unreadCall);
+        if (!ticket.newest())
+            co_return;
         const QJsonValue unread = answer.value(QStringLiteral("unread"));
         _setUnread(clampedInt(jsonInteger(unread).value_or(0)));
     } catch (...) {

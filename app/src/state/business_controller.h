@@ -45,6 +45,7 @@ class Strings;
 class TabroLanguage;
 class TabroPhoneSignIn;
 class TabroRememberMe;
+class TabroScreenCalls;
 class TabroThemeChoice;
 class QTimer;
 struct TabroPhoneCode;
@@ -147,6 +148,8 @@ public:
     QCoro::Task<void> refreshModules() { return refreshAccess(); }
     QCoro::Task<void> reloadBranches();
     QCoro::Task<void> refreshUnread();
+    // The counters' refreshes by key ("unread", "waiting"): of overlapping ones the newest wins.
+    TabroScreenCalls& counts() const { return *_counts; }
     QCoro::Task<QList<QJsonObject>> cities();
     void moduleChanged(const QString& module, bool on);
     QCoro::Task<void> selectBranch(Branch branch);
@@ -308,6 +311,7 @@ private:
     std::optional<SignInOrigin> _signInOrigin;
     std::optional<QJsonObject> _pendingEnrol;
 
+    TabroScreenCalls* _counts = nullptr;
     TabroSerialChain _rememberWrites;
     TabroSerialChain _viewWrites;
     QTimer* _pinnedWindowsTimer = nullptr;

@@ -18,7 +18,7 @@
 #include "state/stock_queue.h"
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 

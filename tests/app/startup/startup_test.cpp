@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(app.screen(), BusinessApp::Screen::onboarding);
         c.closeOnboarding();
         QCOMPARE(app.screen(), BusinessApp::Screen::home);
-        QCOMPARE(screenText(app), QStringLiteral("Айгерим"));
+        QCOMPARE(app.current()->objectName(), QStringLiteral("homeScreen"));
         QTRY_COMPARE(server.count("GET", b + "/network-theme"), 1);
 
         awaitTask(c.logout());

@@ -9,7 +9,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 #include "widgets/sign_in.h"
 
 #include <QPointer>
