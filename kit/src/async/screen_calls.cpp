@@ -35,11 +35,16 @@ TabroScreenCalls::TabroScreenCalls(QObject* parent) : QObject(parent) {}
 TabroScreenCalls::~TabroScreenCalls() = default;
 
 TabroCallTicket TabroScreenCalls::begin(const QString& key) {
+    TabroCallTicket ticket = take(key);
+    Q_EMIT changed();
+    return ticket;
+}
+
+TabroCallTicket TabroScreenCalls::take(const QString& key) {
     Key& k = _keys[key];
     ++k.serial;
     k.busy = true;
     k.failure = nullptr;
-    Q_EMIT changed();
     return TabroCallTicket(this, key, k.serial, true);
 }
 

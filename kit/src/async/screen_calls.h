@@ -90,6 +90,8 @@ Q_SIGNALS:
 
 private:
     friend class TabroCallTicket;
+    // begin() without telling: start() tells once the call is under way.
+    TabroCallTicket take(const QString& key);
     struct Key {
         quint64 serial = 0;
         bool busy = false;
@@ -112,6 +114,9 @@ QCoro::Task<void> runScreenCall(QString key, TabroCallTicket ticket, Make make, 
     std::optional<std::conditional_t<std::is_void_v<Value>, bool, Value>> value;
     try {
         auto call = make();
+        // Under way: the owner sees it busy, with whatever starting it changed.
+        if (ticket.newest())
+            Q_EMIT ticket.calls()->changed();
         if constexpr (std::is_void_v<Value>) {
             co_await std::move(call);
             value = true;
@@ -144,5 +149,5 @@ QCoro::Task<void> runScreenCall(QString key, TabroCallTicket ticket, Make make, 
 template <typename Make, typename Deliver>
 requires std::is_invocable_v<Make&>
 void TabroScreenCalls::start(const QString& key, Make make, Deliver deliver) {
-    tabro_async_detail::runScreenCall(key, begin(key), std::move(make), std::move(deliver));
+    tabro_async_detail::runScreenCall(key, take(key), std::move(make), std::move(deliver));
 }

@@ -122,6 +122,27 @@ private Q_SLOTS:
         QCOMPARE(seen, 0);
     }
 
+    // The owner hears of a call once it is under way, with what starting it changed already
+    // done (a choice the call stores shows at once, not its old value first).
+    void theOwnerHearsOfACallOnceItRuns() {
+        TabroScreenCalls calls;
+        TestLatch latch;
+        bool started = false;
+        QList<bool> seen;
+        QObject::connect(&calls, &TabroScreenCalls::changed, [&] { seen << started; });
+        calls.start(
+            kSave,
+            [&] {
+                started = true;
+                return answerAt(&latch, 1);
+            },
+            [] {});
+        QCOMPARE(seen, QList<bool>{true});
+        QVERIFY(calls.busy(kSave));
+        latch.open();
+        QCOMPARE(seen.size(), 2);
+    }
+
     // A task without a value delivers through a callable without arguments; one that is done at
     // once delivers at once.
     void aCallThatEndsAtOnceDeliversAtOnce() {
