@@ -11,9 +11,6 @@
 #include <QStringDecoder>
 #include <QTimer>
 
-// Request options are written as designated initializers that name only what differs.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace {
 const QByteArray clientName = "tabro-business/0.1.0";
 // The most the network layer holds for an answer between two reads of it.
