@@ -3,9 +3,11 @@
 #include "host_window.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QUrl>
 
 #include <qt6keychain/keychain.h>
@@ -19,6 +21,25 @@ const QString kService = QStringLiteral("ovelka_business");
 // jobs one after another, so the later ones wait behind it. The app gives up on such a call by
 // itself; the job is left to run (the keyring libraries hold on to it until they answer) and its
 // answer goes to a wait already given up.
+// Every keyring qtkeychain can use here (the secret service, KWallet) answers over the user's
+// D-Bus session. Where no session bus can be reached (no bus address, no per-user bus, no X
+// display to start one on) each job only fails on the next turn; that answer is given the same
+// way without asking, which spares the start a D-Bus connection thread and its failed attempt.
+bool keyringReachable() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !qEnvironmentVariableIsEmpty("DISPLAY"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + u"/bus");
+#else
+    return true;
+#endif
+}
+
+template <typename Done> void failLater(Done done) {
+    QTimer::singleShot(0, [done = std::move(done)] { done(false); });
+}
+
 template <typename Job> Job* keychainJob(const QString& key) {
     auto* job = new Job(kService);
     job->setKey(key);
@@ -29,6 +50,8 @@ template <typename Job> Job* keychainJob(const QString& key) {
 } // namespace
 
 void KeychainSecureStorage::read(const QString& key, std::function<void(bool, std::optional<QString>)> done) {
+    if (!keyringReachable())
+        return failLater([done = std::move(done)](bool ok) { done(ok, std::nullopt); });
     auto* job = keychainJob<QKeychain::ReadPasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
         auto* reading = static_cast<QKeychain::ReadPasswordJob*>(finished);
@@ -47,6 +70,8 @@ void KeychainSecureStorage::read(const QString& key, std::function<void(bool, st
 }
 
 void KeychainSecureStorage::write(const QString& key, const QString& value, std::function<void(bool)> done) {
+    if (!keyringReachable())
+        return failLater(std::move(done));
     auto* job = keychainJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(value);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
@@ -56,6 +81,8 @@ void KeychainSecureStorage::write(const QString& key, const QString& value, std:
 }
 
 void KeychainSecureStorage::remove(const QString& key, std::function<void(bool)> done) {
+    if (!keyringReachable())
+        return failLater(std::move(done));
     auto* job = keychainJob<QKeychain::DeletePasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
         done(finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound);
