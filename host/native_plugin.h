@@ -15,12 +15,17 @@ using OvelkaNativeSpeechFn = TabroSpeech* (*)();
 inline constexpr const char* kOvelkaNativeStorageSymbol = "ovelkaNativeSecureStorage";
 inline constexpr const char* kOvelkaNativeSpeechSymbol = "ovelkaNativeSpeech";
 
-inline QString ovelkaNativePluginFileName() {
+// A library's file name on this platform, from its base name ("app" gives libapp.so).
+inline QString hostLibraryFileName(const QString& base) {
 #if defined(Q_OS_WIN)
-    return QStringLiteral("ovelka_native.dll");
+    return base + QStringLiteral(".dll");
 #elif defined(Q_OS_MACOS)
-    return QStringLiteral("libovelka_native.dylib");
+    return QStringLiteral("lib") + base + QStringLiteral(".dylib");
 #else
-    return QStringLiteral("libovelka_native.so");
+    return QStringLiteral("lib") + base + QStringLiteral(".so");
 #endif
+}
+
+inline QString ovelkaNativePluginFileName() {
+    return hostLibraryFileName(QStringLiteral("ovelka_native"));
 }

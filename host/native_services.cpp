@@ -54,22 +54,24 @@ QLibrary* NativePlugin::library() {
     return _library.get();
 }
 
-TabroSecureStorage* NativePlugin::secureStorage() {
-    if (!_storage && library()) {
-        if (const auto make =
-                reinterpret_cast<OvelkaNativeStorageFn>(_library->resolve(kOvelkaNativeStorageSymbol)))
-            _storage.reset(make());
+namespace {
+// The plug-in's service in slot, made by its factory the first time it is asked for.
+template <typename Make, typename Service>
+Service* madeOnce(QLibrary* library, const char* factory, std::unique_ptr<Service>& slot) {
+    if (!slot && library) {
+        if (const auto make = reinterpret_cast<Make>(library->resolve(factory)))
+            slot.reset(make());
     }
-    return _storage.get();
+    return slot.get();
+}
+} // namespace
+
+TabroSecureStorage* NativePlugin::secureStorage() {
+    return madeOnce<OvelkaNativeStorageFn>(library(), kOvelkaNativeStorageSymbol, _storage);
 }
 
 TabroSpeech* NativePlugin::speech() {
-    if (!_speech && library()) {
-        if (const auto make =
-                reinterpret_cast<OvelkaNativeSpeechFn>(_library->resolve(kOvelkaNativeSpeechSymbol)))
-            _speech.reset(make());
-    }
-    return _speech.get();
+    return madeOnce<OvelkaNativeSpeechFn>(library(), kOvelkaNativeSpeechSymbol, _speech);
 }
 
 TabroSecureStorage* KeychainSecureStorage::store() {
