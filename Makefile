@@ -6,7 +6,9 @@ WINDRES ?= x86_64-w64-mingw32-windres
 DEVSERVER_PORT := 3000
 DEVSERVER_ARGS ?=
 
-.PHONY: deps build run test bench devserver wincheck clean
+FUZZ_SECONDS ?= 25
+
+.PHONY: deps build run test bench fuzz devserver wincheck clean
 
 deps:
 	@scripts/install-deps
@@ -46,9 +48,18 @@ test: deps wincheck
 	@cmake --build --preset dev -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(JOBS)
 
+# Every fuzzing target, built with clang into build/fuzz and run for FUZZ_SECONDS each;
+# fails when a target finds a crash or a broken invariant.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz-run build/fuzz/fuzz $(FUZZ_SECONDS) $(JOBS)
+
 bench: build
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
 	build/release/bin/tabro_bench_xlsx
 

@@ -85,6 +85,10 @@ private:
     std::function<void(qintptr)> _accept;
 };
 
+QByteArray chunkFrame(const QByteArray& piece) {
+    return QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+}
+
 QStringList segmentsOf(const QString& path) {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
@@ -116,6 +120,18 @@ FakeResponse& FakeResponse::delayHead(int ms) {
 FakeResponse& FakeResponse::stallBody(int ms) {
     bodyStallMs = ms;
     return *this;
+}
+
+FakeResponse& FakeResponse::inChunks() {
+    chunked = true;
+    return *this;
+}
+
+FakeResponse FakeResponse::endless(const QByteArray& piece, const QByteArray& type) {
+    FakeResponse out = text({}, 200, type);
+    out.chunked = true;
+    out.endlessPiece = piece;
+    return out;
 }
 
 FakeResponse FakeResponse::json(const QJsonValue& body, int status) {
@@ -282,7 +298,9 @@ struct FakeServer::Connection : QObject {
             head += name + ": " + value + "\r\n";
             hasLength = hasLength || name.compare("content-length", Qt::CaseInsensitive) == 0;
         }
-        if (!hasLength)
+        if (response.chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (!hasLength)
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         head += "Connection: keep-alive\r\n\r\n";
 
@@ -297,6 +315,27 @@ struct FakeServer::Connection : QObject {
         auto send = [socket, head, response, finish, this] {
             if (!socket)
                 return;
+            if (!response.endlessPiece.isEmpty()) {
+                // Written as fast as the client reads, so the server itself holds little.
+                const QByteArray frame = chunkFrame(response.endlessPiece);
+                socket->write(head);
+                const auto pump = [socket, frame] {
+                    while (socket && socket->state() == QAbstractSocket::ConnectedState &&
+                           socket->bytesToWrite() < 256 * 1024)
+                        socket->write(frame);
+                };
+                connect(socket, &QIODevice::bytesWritten, socket, pump);
+                pump();
+                return;  // the connection serves nothing after it
+            }
+            if (response.chunked) {
+                QByteArray body;
+                for (qsizetype at = 0; at < response.body.size(); at += 64 * 1024)
+                    body += chunkFrame(response.body.mid(at, 64 * 1024));
+                socket->write(head + body + "0\r\n\r\n");
+                finish();
+                return;
+            }
             if (response.bodyStallMs == 0 || response.body.size() < 2) {
                 socket->write(head + response.body);
                 finish();

@@ -39,10 +39,13 @@ struct FakeResponse {
     int headDelayMs = 0;  // wait before the status line
     int bodyStallMs = 0;  // send half the body, wait, then the rest; -1: never the rest
     bool drop = false;    // close the connection without any answer
+    bool chunked = false; // the body in chunks, without a length
+    QByteArray endlessPiece;  // chunked: this piece again and again until the client goes away
 
     FakeResponse& header(const QByteArray& name, const QByteArray& value);
     FakeResponse& delayHead(int ms);
     FakeResponse& stallBody(int ms);
+    FakeResponse& inChunks();
 
     static FakeResponse json(const QJsonValue& body, int status = 200);
     static FakeResponse text(const QByteArray& body, int status = 200, const QByteArray& type = "text/plain");
@@ -52,6 +55,8 @@ struct FakeResponse {
     // A gateway's own HTML page (502, 503, 504), not the server's JSON.
     static FakeResponse gatewayPage(int status);
     static FakeResponse dropped();
+    // A 200 whose chunked body never ends.
+    static FakeResponse endless(const QByteArray& piece, const QByteArray& type = "application/json");
 };
 
 using FakeHandler = std::function<FakeResponse(const FakeRequest&)>;

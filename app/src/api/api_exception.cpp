@@ -1,12 +1,13 @@
 #include "api/api_exception.h"
 
+#include "format/json_number.h"
 #include "i18n/strings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cmath>
+#include <limits>
 
 ApiException::ApiException(int statusCode_, QString code_, QString message_, QJsonObject details_,
                            std::optional<QString> correlationId_)
@@ -53,6 +54,32 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
     return strings.common().serverError();
 }
 
+ApiException ApiException::fromEnvelope(int status, const QJsonValue& body,
+                                        const std::optional<QString>& correlationId) {
+    if (!body.isObject() || !body.toObject().value(QStringLiteral("error")).isObject())
+        return ApiException(status);
+    const QJsonObject envelope = body.toObject().value(QStringLiteral("error")).toObject();
+    const auto text = [&](const QString& name, const QString& fallback) -> QString {
+        const QJsonValue value = envelope.value(name);
+        if (value.isUndefined() || value.isNull())
+            return fallback;
+        if (!value.isString())
+            throw FormatException(QStringLiteral("the error's \"") + name +
+                                  QStringLiteral("\" is not a text"));
+        return value.toString();
+    };
+    const QJsonValue detailsValue = envelope.value(QStringLiteral("details"));
+    if (!detailsValue.isUndefined() && !detailsValue.isNull() && !detailsValue.isObject())
+        throw FormatException(QStringLiteral("the error's \"details\" is not an object"));
+    const QString code = text(QStringLiteral("code"), QStringLiteral("INTERNAL_ERROR"));
+    const QString message = text(QStringLiteral("message"), QString());
+    std::optional<QString> correlation = correlationId;
+    const QJsonValue envelopeId = envelope.value(QStringLiteral("correlationId"));
+    if (envelopeId.isString())
+        correlation = envelopeId.toString();
+    return ApiException(status, code, message, detailsValue.toObject(), correlation);
+}
+
 OfflineException::OfflineException(QString cause_) : cause(std::move(cause_)) {
     _text = QString(QStringLiteral("OfflineException(") + cause + u')').toStdString();
 }
@@ -72,19 +99,21 @@ bool gatewayDown(int status, const QByteArray& body) {
 }
 
 QString lockedMessage(const QJsonObject& details, const QDateTime& now, const Strings& strings) {
-    std::optional<qint64> seconds;
     const QJsonValue retryAfter = details.value(QStringLiteral("retryAfterSeconds"));
     const QJsonValue lockedUntil = details.value(QStringLiteral("lockedUntil"));
-    if (retryAfter.isDouble()) {
-        seconds = static_cast<qint64>(std::trunc(retryAfter.toDouble()));
-    } else if (lockedUntil.isString()) {
+    // A wait beyond 64 bits of seconds is as unreadable as a missing one.
+    std::optional<qint64> seconds = jsonWhole(retryAfter);
+    if (!seconds && lockedUntil.isString()) {
         const QDateTime until = QDateTime::fromString(lockedUntil.toString(), Qt::ISODateWithMs);
         if (until.isValid())
             seconds = now.secsTo(until);
     }
     if (!seconds)
         return strings.lockedLater();
-    const qint64 minutes = *seconds > 60 ? (*seconds + 59) / 60 : 1;
+    const qint64 minutes = *seconds > 60 ? *seconds / 60 + (*seconds % 60 != 0 ? 1 : 0) : 1;
+    // The duration texts count minutes in an int: a longer wait cannot be shown, only "later".
+    if (minutes > std::numeric_limits<int>::max())
+        return strings.lockedLater();
     if (minutes >= 60)
         return strings.lockedFor(minutes);
     return strings.lockedMinutes(minutes);

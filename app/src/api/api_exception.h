@@ -19,6 +19,11 @@ public:
     ApiException(int statusCode, QString code = QStringLiteral("INTERNAL_ERROR"), QString message = {},
                  QJsonObject details = {}, std::optional<QString> correlationId = std::nullopt);
 
+    // The refusal of an answer with this status, from the error envelope of its decoded body when
+    // it has one, else of the status alone. FormatException for an envelope member of the wrong type.
+    static ApiException fromEnvelope(int status, const QJsonValue& body,
+                                     const std::optional<QString>& correlationId);
+
     int statusCode;
     QString code;
     QString message;

@@ -16,6 +16,8 @@
 
 namespace {
 const QByteArray clientName = "tabro-business/0.1.0";
+// The most the network layer holds for an answer between two reads of it.
+constexpr qint64 readChunk = 1024 * 1024;
 
 struct ReplyDeleter {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
@@ -107,7 +109,8 @@ void CoreApi::_setLink(TabroLink link) {
 
 QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body body,
                                            std::optional<ApiQuery> query, std::optional<QString> token,
-                                           std::optional<QString> key, std::optional<ApiVersion> version) {
+                                           std::optional<QString> key, std::optional<ApiVersion> version,
+                                           qint64 limit) {
     QUrl url(_baseUrl + path);
     if (query)
         url.setQuery(apiQuery(*query));
@@ -142,29 +145,66 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         method == "GET" && bytes.isEmpty() ? _client->get(request)
                                            : _client->sendCustomRequest(request, method, bytes));
 
-    // One limit for the head, then a fresh one for the body.
+    // One time limit for the head, then a fresh one for the body.
     bool timedOut = false;
     bool headSeen = false;
-    QTimer limit;
-    limit.setSingleShot(true);
+    QTimer clock;
+    clock.setSingleShot(true);
     QNetworkReply* raw = reply.get();
-    connect(&limit, &QTimer::timeout, raw, [&timedOut, raw] {
-        timedOut = true;
-        // Aborting finishes the reply, which ends this frame and the timer in it: not from
-        // inside the timer's own signal.
+    // Aborting finishes the reply, which ends this frame and the timer in it: never from inside
+    // one of the reply's or the timer's own signals.
+    const auto abortLater = [raw] {
         QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    connect(&clock, &QTimer::timeout, raw, [&timedOut, abortLater] {
+        timedOut = true;
+        abortLater();
     });
-    connect(raw, &QNetworkReply::metaDataChanged, &limit, [&] {
+    // The body is taken as it arrives and only up to the limit; an answer of unknown or large
+    // size is held by the reply at most one chunk between two reads. Nothing here may throw into
+    // the reply's signals.
+    QByteArray received;
+    bool tooLarge = false;
+    const auto take = [&] {
+        if (tooLarge || !raw->isOpen())
+            return;
+        if (received.size() + raw->bytesAvailable() > limit) {
+            tooLarge = true;
+            abortLater();
+            return;
+        }
+        try {
+            received += raw->readAll();
+        } catch (const std::bad_alloc&) {
+            tooLarge = true;
+            abortLater();
+        }
+    };
+    connect(raw, &QNetworkReply::metaDataChanged, &clock, [&] {
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit && !tooLarge) {
+            tooLarge = true;
+            abortLater();
+        }
+        if (!length.isValid() || length.toLongLong() > readChunk)
+            raw->setReadBufferSize(std::min<qint64>(limit + 1, readChunk));
         if (!headSeen) {
             headSeen = true;
-            limit.start(_bodyLimit);
+            clock.start(_bodyLimit);
         }
     });
-    limit.start(_headLimit);
+    connect(raw, &QNetworkReply::readyRead, &clock, take);
+    clock.start(_headLimit);
     co_await raw;
-    limit.stop();
+    clock.stop();
+    take();
 
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge) {
+        // The server answered: the link is up, the answer is not one the program can take.
+        _setLink(TabroLink::online);
+        throw FormatException(QStringLiteral("the server's answer is larger than %1 bytes").arg(limit));
+    }
     if (timedOut) {
         _setLink(TabroLink::offline);
         throw OfflineException(headSeen ? QStringLiteral("time-out while reading the answer")
@@ -177,7 +217,7 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     }
     Answer answer;
     answer.status = status.toInt();
-    answer.body = raw->readAll();
+    answer.body = std::move(received);
     if (raw->hasRawHeader("x-correlation-id"))
         answer.correlationId = QString::fromUtf8(raw->rawHeader("x-correlation-id"));
     _setLink(gatewayDown(answer.status, answer.body) ? TabroLink::offline : TabroLink::online);
@@ -198,9 +238,9 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
             token = _session->accessToken;
         std::exception_ptr offline;
         try {
-            // Arguments are bound before the wait (temporaries inside a co_await are unsafe with GCC 12).
-            auto pending1 = _raw(method, path, options.body, options.query, token, key, options.version);
-            answer = co_await std::move(pending1);
+            auto answerCall =
+                _raw(method, path, options.body, options.query, token, key, options.version, _answerLimit);
+            answer = co_await std::move(answerCall);
         } catch (const OfflineException&) {
             offline = std::current_exception();
         }
@@ -213,7 +253,11 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
                 std::rethrow_exception(offline);
             // Asked once per call; a changing request is still not sent a third time.
             routeAsked = true;
-            const bool changed = retryRoute ? co_await retryRoute() : false;
+            bool changed = false;
+            if (retryRoute) {
+                auto routeCall = retryRoute();
+                changed = co_await std::move(routeCall);
+            }
             if (changed && method == "GET")
                 continue;
             std::rethrow_exception(offline);
@@ -246,9 +290,9 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
         co_return false;
     QJsonObject body;
     body.insert(QStringLiteral("refreshToken"), _session->refreshToken);
-    auto pending2 = _raw("POST", QStringLiteral("/auth/refresh"), QJsonValue(body), std::nullopt,
-                         std::nullopt, std::nullopt, std::nullopt);
-    const Answer answer = co_await std::move(pending2);
+    auto tokensCall = _raw("POST", QStringLiteral("/auth/refresh"), QJsonValue(body), std::nullopt,
+                           std::nullopt, std::nullopt, std::nullopt, _answerLimit);
+    const Answer answer = co_await std::move(tokensCall);
     if (answer.status == 400 || answer.status == 401) {
         _session.reset();
         if (sessionChanged)
@@ -276,141 +320,116 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
 
 ApiException CoreApi::_error(int status, const QJsonValue& body,
                              const std::optional<QString>& correlationId) {
-    if (!body.isObject() || !body.toObject().value(QStringLiteral("error")).isObject())
-        return ApiException(status);
-    const QJsonObject envelope = body.toObject().value(QStringLiteral("error")).toObject();
-    const auto text = [&](const QString& name, const QString& fallback) -> QString {
-        const QJsonValue value = envelope.value(name);
-        if (value.isUndefined() || value.isNull())
-            return fallback;
-        if (!value.isString())
-            throw FormatException(QStringLiteral("the error's \"") + name +
-                                  QStringLiteral("\" is not a text"));
-        return value.toString();
-    };
-    const QJsonValue detailsValue = envelope.value(QStringLiteral("details"));
-    if (!detailsValue.isUndefined() && !detailsValue.isNull() && !detailsValue.isObject())
-        throw FormatException(QStringLiteral("the error's \"details\" is not an object"));
-    const QJsonObject details = detailsValue.toObject();
-    if (details.value(QStringLiteral("rule")) == QStringLiteral("MODULE_DISABLED") && moduleDisabled)
+    // Scheduled before the envelope is read, so a malformed one still reloads the modules.
+    const QJsonValue rule = body.toObject()
+                                .value(QStringLiteral("error"))
+                                .toObject()
+                                .value(QStringLiteral("details"))
+                                .toObject()
+                                .value(QStringLiteral("rule"));
+    if (rule == QStringLiteral("MODULE_DISABLED") && moduleDisabled)
         QTimer::singleShot(0, this, [this] {
             if (moduleDisabled)
                 moduleDisabled();
         });
-    const QString code = text(QStringLiteral("code"), QStringLiteral("INTERNAL_ERROR"));
-    const QString message = text(QStringLiteral("message"), QString());
-    std::optional<QString> correlation = correlationId;
-    const QJsonValue envelopeId = envelope.value(QStringLiteral("correlationId"));
-    if (envelopeId.isString())
-        correlation = envelopeId.toString();
-    return ApiException(status, code, message, details, correlation);
+    return ApiException::fromEnvelope(status, body, correlationId);
 }
 
+// The verbs only hand their arguments on: the tasks they return are those of _send and _once.
 QCoro::Task<QJsonValue> CoreApi::get(QString path, std::optional<ApiQuery> query) {
-    auto pending3 = _send("GET", std::move(path), SendOptions{.query = std::move(query)});
-    co_return co_await std::move(pending3);
+    return _send("GET", std::move(path), SendOptions{.query = std::move(query)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::post(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    auto pending4 =
-        _send("POST", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
-    co_return co_await std::move(pending4);
+    return _send("POST", std::move(path),
+                 SendOptions{.body = std::move(body), .version = std::move(version)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::put(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    auto pending5 =
-        _send("PUT", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
-    co_return co_await std::move(pending5);
+    return _send("PUT", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::patch(QString path, QJsonValue body, std::optional<ApiVersion> version) {
-    auto pending6 =
-        _send("PATCH", std::move(path), SendOptions{.body = std::move(body), .version = std::move(version)});
-    co_return co_await std::move(pending6);
+    return _send("PATCH", std::move(path),
+                 SendOptions{.body = std::move(body), .version = std::move(version)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::del(QString path, QJsonValue body, std::optional<ApiQuery> query) {
-    auto pending7 =
-        _send("DELETE", std::move(path), SendOptions{.body = std::move(body), .query = std::move(query)});
-    co_return co_await std::move(pending7);
+    return _send("DELETE", std::move(path), SendOptions{.body = std::move(body), .query = std::move(query)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::postDraft(QString path, QJsonValue body, QString key) {
-    auto pending8 = _send("POST", std::move(path),
-                          SendOptions{.body = std::move(body), .idempotencyKey = std::move(key)});
-    co_return co_await std::move(pending8);
+    return _send("POST", std::move(path),
+                 SendOptions{.body = std::move(body), .idempotencyKey = std::move(key)});
 }
 
 QCoro::Task<QJsonValue> CoreApi::postOnce(QString path, QJsonValue body, QString name) {
-    auto pending9 = _once("POST", std::move(path), std::move(body), std::move(name));
-    co_return co_await std::move(pending9);
+    return _once("POST", std::move(path), std::move(body), std::move(name));
 }
 
 QCoro::Task<QJsonValue> CoreApi::putOnce(QString path, QJsonValue body, QString name) {
-    auto pending10 = _once("PUT", std::move(path), std::move(body), std::move(name));
-    co_return co_await std::move(pending10);
+    return _once("PUT", std::move(path), std::move(body), std::move(name));
 }
 
 QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonValue body, QString name) {
     // The keys may be replaced meanwhile; this operation stays with the store it began in.
     const std::shared_ptr<OperationKeys> keys = _keys;
-    auto pending11 = keys->open(name);
-    const QString key = co_await std::move(pending11);
+    auto keyCall = keys->open(name);
+    const QString key = co_await std::move(keyCall);
     QJsonValue result;
     std::optional<ApiException> refusal;
     std::exception_ptr failure;
     try {
-        auto pending12 = _send(method, path, SendOptions{.body = body, .idempotencyKey = key});
-        result = co_await std::move(pending12);
+        auto resultCall = _send(method, path, SendOptions{.body = body, .idempotencyKey = key});
+        result = co_await std::move(resultCall);
     } catch (const ApiException& error) {
         refusal = error;
         failure = std::current_exception();
     }
     if (refusal) {
         if (refusal->code == QStringLiteral("IDEMPOTENCY_KEY_REUSED")) {
-            auto pending13 = keys->recorded(name);
-            co_await std::move(pending13);
+            auto markCall = keys->recorded(name);
+            co_await std::move(markCall);
             throw OperationRecorded(name, keys);
         }
         const int status = refusal->statusCode;
         // A definite refusal frees the name; an uncertain one keeps the key for the retry.
         if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429) {
-            auto pending14 = keys->close(name);
-            co_await std::move(pending14);
+            auto closeCall = keys->close(name);
+            co_await std::move(closeCall);
         }
         std::rethrow_exception(failure);
     }
-    auto pending15 = keys->close(name);
-    co_await std::move(pending15);
+    auto closeCall = keys->close(name);
+    co_await std::move(closeCall);
     co_return result;
 }
 
 QCoro::Task<QJsonValue> CoreApi::postFile(QString path, QByteArray bytes, QString contentType,
                                           std::optional<ApiQuery> query) {
-    auto pending16 = _send(
+    return _send(
         "POST", std::move(path),
         SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}, .query = std::move(query)});
-    co_return co_await std::move(pending16);
 }
 
 QCoro::Task<QJsonValue> CoreApi::putFile(QString path, QByteArray bytes, QString contentType) {
-    auto pending17 = _send("PUT", std::move(path),
-                           SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
-    co_return co_await std::move(pending17);
+    return _send("PUT", std::move(path),
+                 SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
 }
 
-QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQuery> query) {
+QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQuery> query, qint64 limit) {
     const auto token = [this]() -> std::optional<QString> {
         return _session ? std::optional<QString>(_session->accessToken) : std::nullopt;
     };
-    auto pending18 = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt);
-    Answer answer = co_await std::move(pending18);
+    auto answerCall = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit);
+    Answer answer = co_await std::move(answerCall);
     if (answer.status == 401 && _session) {
         const TabroSharedTask<bool> refresh = _refresh();
         const bool renewed = co_await refresh;
         if (renewed) {
-            auto pending19 = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt);
-            answer = co_await std::move(pending19);
+            auto retryCall =
+                _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit);
+            answer = co_await std::move(retryCall);
         }
     }
     if (gatewayDown(answer.status, answer.body))
@@ -419,8 +438,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQue
 }
 
 QCoro::Task<QString> CoreApi::getText(QString path, std::optional<ApiQuery> query) {
-    auto pending20 = _single(std::move(path), std::move(query));
-    const Answer answer = co_await std::move(pending20);
+    auto answerCall = _single(std::move(path), std::move(query), _answerLimit);
+    const Answer answer = co_await std::move(answerCall);
     if (answer.status >= 400)
         throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
     if (!strictUtf8(answer.body))
@@ -431,17 +450,18 @@ QCoro::Task<QString> CoreApi::getText(QString path, std::optional<ApiQuery> quer
     co_return text;
 }
 
-QCoro::Task<QByteArray> CoreApi::getBytes(QString path, std::optional<ApiQuery> query) {
-    auto pending21 = _single(std::move(path), std::move(query));
-    const Answer answer = co_await std::move(pending21);
+QCoro::Task<QByteArray> CoreApi::getBytes(QString path, std::optional<ApiQuery> query,
+                                          std::optional<qint64> limit) {
+    auto answerCall = _single(std::move(path), std::move(query), limit.value_or(_answerLimit));
+    const Answer answer = co_await std::move(answerCall);
     if (answer.status >= 400)
         throw _error(answer.status, QJsonValue(QJsonValue::Null), answer.correlationId);
     co_return answer.body;
 }
 
-QCoro::Task<QByteArray> CoreApi::download(QString path) {
-    auto pending22 = _single(std::move(path), std::nullopt);
-    const Answer answer = co_await std::move(pending22);
+QCoro::Task<QByteArray> CoreApi::download(QString path, std::optional<qint64> limit) {
+    auto answerCall = _single(std::move(path), std::nullopt, limit.value_or(_answerLimit));
+    const Answer answer = co_await std::move(answerCall);
     if (answer.status >= 400)
         throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
     co_return answer.body;
@@ -461,8 +481,8 @@ Session CoreApi::accept(const QJsonObject& answer) {
 }
 
 QCoro::Task<Session> CoreApi::_open(QString path, QJsonObject body) {
-    auto pending23 = _send("POST", std::move(path), SendOptions{.auth = false, .body = body});
-    const QJsonValue answer = co_await std::move(pending23);
+    auto answerCall = _send("POST", std::move(path), SendOptions{.auth = false, .body = body});
+    const QJsonValue answer = co_await std::move(answerCall);
     co_return accept(requireObject(answer));
 }
 
@@ -470,16 +490,15 @@ QCoro::Task<Session> CoreApi::loginWithCode(QString challenge, QString code) {
     QJsonObject body;
     body.insert(QStringLiteral("challenge"), challenge);
     body.insert(QStringLiteral("code"), code);
-    auto pending24 = _open(QStringLiteral("/auth/login/second-factor"), body);
-    co_return co_await std::move(pending24);
+    return _open(QStringLiteral("/auth/login/second-factor"), body);
 }
 
 QCoro::Task<QJsonObject> CoreApi::enrolSetup(QString challenge) {
     QJsonObject body;
     body.insert(QStringLiteral("challenge"), challenge);
-    auto pending25 = _send("POST", QStringLiteral("/auth/login/second-factor/setup"),
-                           SendOptions{.auth = false, .body = body});
-    const QJsonValue answer = co_await std::move(pending25);
+    auto answerCall = _send("POST", QStringLiteral("/auth/login/second-factor/setup"),
+                            SendOptions{.auth = false, .body = body});
+    const QJsonValue answer = co_await std::move(answerCall);
     co_return requireObject(answer);
 }
 
@@ -487,9 +506,9 @@ QCoro::Task<QJsonObject> CoreApi::enrolConfirm(QString challenge, QString code) 
     QJsonObject body;
     body.insert(QStringLiteral("challenge"), challenge);
     body.insert(QStringLiteral("code"), code);
-    auto pending26 = _send("POST", QStringLiteral("/auth/login/second-factor/confirm"),
-                           SendOptions{.auth = false, .body = body});
-    const QJsonValue answer = co_await std::move(pending26);
+    auto answerCall = _send("POST", QStringLiteral("/auth/login/second-factor/confirm"),
+                            SendOptions{.auth = false, .body = body});
+    const QJsonValue answer = co_await std::move(answerCall);
     co_return requireObject(answer);
 }
 
@@ -500,9 +519,9 @@ QCoro::Task<void> CoreApi::logout() {
     if (!old)
         co_return;
     try {
-        auto pending27 = _raw("POST", QStringLiteral("/auth/logout"), QJsonValue(QJsonObject()), std::nullopt,
-                              old->accessToken, std::nullopt, std::nullopt);
-        co_await std::move(pending27);
+        auto logoutCall = _raw("POST", QStringLiteral("/auth/logout"), QJsonValue(QJsonObject()),
+                               std::nullopt, old->accessToken, std::nullopt, std::nullopt, _answerLimit);
+        co_await std::move(logoutCall);
     } catch (...) {
         // Signing out never fails on the server's account.
     }

@@ -63,6 +63,11 @@ public:
     // Limits for the answer's head and then its body; 15 s each.
     void setTimeouts(std::chrono::milliseconds head, std::chrono::milliseconds body);
     std::chrono::milliseconds timeout() const { return _headLimit; }
+    // The most bytes an answer's body may hold (32 MiB); reading stops there and the call fails
+    // with FormatException. File downloads give their own limit.
+    static constexpr qint64 defaultAnswerLimit = 32 * 1024 * 1024;
+    void setAnswerLimit(qint64 bytes) { _answerLimit = bytes; }
+    qint64 answerLimit() const { return _answerLimit; }
 
     const std::optional<Session>& session() const { return _session; }
     TabroLink link() const { return _link; }
@@ -94,8 +99,10 @@ public:
                                      std::optional<ApiQuery> query = std::nullopt);
     QCoro::Task<QJsonValue> putFile(QString path, QByteArray bytes, QString contentType);
     QCoro::Task<QString> getText(QString path, std::optional<ApiQuery> query = std::nullopt);
-    QCoro::Task<QByteArray> getBytes(QString path, std::optional<ApiQuery> query = std::nullopt);
-    QCoro::Task<QByteArray> download(QString path);
+    // At most `limit` bytes (the caller's own cap for a file), else the answer limit.
+    QCoro::Task<QByteArray> getBytes(QString path, std::optional<ApiQuery> query = std::nullopt,
+                                     std::optional<qint64> limit = std::nullopt);
+    QCoro::Task<QByteArray> download(QString path, std::optional<qint64> limit = std::nullopt);
 
     // A sign-in answer becomes the session; FormatException when the tokens are not texts.
     Session accept(const QJsonObject& answer);
@@ -125,19 +132,20 @@ private:
 
     QCoro::Task<Answer> _raw(QByteArray method, QString path, Body body, std::optional<ApiQuery> query,
                              std::optional<QString> token, std::optional<QString> key,
-                             std::optional<ApiVersion> version);
+                             std::optional<ApiVersion> version, qint64 limit);
     QCoro::Task<QJsonValue> _send(QByteArray method, QString path, SendOptions options);
     TabroSharedTask<bool> _refresh();
     QCoro::Task<bool> _refreshOnce();
     ApiException _error(int status, const QJsonValue& body, const std::optional<QString>& correlationId);
     QCoro::Task<QJsonValue> _once(QByteArray method, QString path, QJsonValue body, QString name);
     QCoro::Task<Session> _open(QString path, QJsonObject body);
-    QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query);
+    QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query, qint64 limit);
     void _setLink(TabroLink link);
 
     QString _baseUrl;
     std::chrono::milliseconds _headLimit{15000};
     std::chrono::milliseconds _bodyLimit{15000};
+    qint64 _answerLimit = defaultAnswerLimit;
     TabroPinnedClient* _client;
     std::optional<Session> _session;
     TabroLink _link = TabroLink::online;

@@ -8,9 +8,14 @@
 
 namespace {
 const QString baseKey = QStringLiteral("moneyOperationKeys");
+const QString openField = QStringLiteral("open");
+const QString keyField = QStringLiteral("key");
+const QString closeField = QStringLiteral("close");
+const QString recordedField = QStringLiteral("recorded");
+} // namespace
 
-struct Book {
-    std::optional<QString> owner;
+// Records: {"open": name, "key": key}, {"recorded": name}, {"close": name}.
+struct OperationKeys::Book : JournalState {
     QList<QPair<QString, QString>> keys; // in the order they were opened
     QStringList recorded;
 
@@ -20,39 +25,53 @@ struct Book {
                 return i;
         return -1;
     }
+
+    void clear() override {
+        keys.clear();
+        recorded.clear();
+    }
+
+    void apply(const QJsonObject& record) override {
+        const QJsonValue opened = record.value(openField);
+        const QJsonValue key = record.value(keyField);
+        if (opened.isString() && key.isString() && indexOf(opened.toString()) < 0)
+            keys.append({opened.toString(), key.toString()});
+        const QJsonValue marked = record.value(recordedField);
+        if (marked.isString() && !recorded.contains(marked.toString()))
+            recorded.append(marked.toString());
+        const QJsonValue closed = record.value(closeField);
+        if (closed.isString()) {
+            const int at = indexOf(closed.toString());
+            if (at >= 0)
+                keys.removeAt(at);
+            recorded.removeAll(closed.toString());
+        }
+    }
+
+    QList<QJsonObject> snapshot() const override {
+        QList<QJsonObject> records;
+        for (const auto& [name, key] : keys)
+            records.append(QJsonObject{{openField, name}, {keyField, key}});
+        for (const QString& name : recorded)
+            records.append(QJsonObject{{recordedField, name}});
+        return records;
+    }
+
+    // Earlier versions kept {"owner", "keys", "recorded"} in one preference; a damaged value
+    // gives what could be read before the damage.
+    QList<QJsonObject> adopt(const QString& stored) const override {
+        const QJsonObject object = QJsonDocument::fromJson(stored.toUtf8()).object();
+        Book book;
+        const QJsonObject oldKeys = object.value(QStringLiteral("keys")).toObject();
+        for (auto it = oldKeys.begin(); it != oldKeys.end(); ++it)
+            if (it.value().isString())
+                book.keys.append({it.key(), it.value().toString()});
+        for (const QJsonValue& name : object.value(recordedField).toArray())
+            if (name.isString() && !book.recorded.contains(name.toString()))
+                book.recorded.append(name.toString());
+        return book.snapshot();
+    }
 };
-
-// A damaged value reads as what could be read before the damage, the rest empty.
-Book readBook(const std::optional<QString>& text) {
-    Book book;
-    const QJsonDocument document = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8());
-    if (!document.isObject())
-        return book;
-    const QJsonObject object = document.object();
-    const QJsonValue owner = object.value(QStringLiteral("owner"));
-    if (owner.isString())
-        book.owner = owner.toString();
-    const QJsonObject keys = object.value(QStringLiteral("keys")).toObject();
-    for (auto it = keys.begin(); it != keys.end(); ++it)
-        if (it.value().isString())
-            book.keys.append({it.key(), it.value().toString()});
-    for (const QJsonValue& name : object.value(QStringLiteral("recorded")).toArray())
-        if (name.isString() && !book.recorded.contains(name.toString()))
-            book.recorded.append(name.toString());
-    return book;
-}
-
-QString writeBook(const Book& book) {
-    QJsonObject keys;
-    for (const auto& [name, key] : book.keys)
-        keys.insert(name, key);
-    QJsonObject object{
-        {QStringLiteral("owner"), book.owner ? QJsonValue(*book.owner) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("keys"), keys},
-        {QStringLiteral("recorded"), QJsonArray::fromStringList(book.recorded)}};
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-} // namespace
 
 OperationRecorded::OperationRecorded(QString name_, std::shared_ptr<OperationKeys> keys_)
     : name(std::move(name_)), keys(std::move(keys_)) {
@@ -62,7 +81,8 @@ OperationRecorded::OperationRecorded(QString name_, std::shared_ptr<OperationKey
 QCoro::Task<void> OperationRecorded::release() const {
     const auto keeper = keys;
     const QString operation = name;
-    co_await keeper->close(operation);
+    auto closing = keeper->close(operation);
+    co_await std::move(closing);
 }
 
 OperationKeys::OperationKeys(std::shared_ptr<SettingsStore> store) : _store(std::move(store)) {}
@@ -71,62 +91,68 @@ QString OperationKeys::storeKey() const {
     return _owner ? baseKey + u':' + *_owner : baseKey;
 }
 
+void OperationKeys::_bind() {
+    if (_journal)
+        return;
+    _book = std::make_shared<Book>();
+    _journal = _store->journal(storeKey(), storeKey(), _book);
+}
+
 QCoro::Task<QString> OperationKeys::open(QString name) {
+    _bind();
+    // The owner may change meanwhile; this operation stays with the book it began in.
+    const std::shared_ptr<Book> book = _book;
+    const std::shared_ptr<StoreJournal> journal = _journal;
     bool isRecorded = false;
     QString key;
-    const std::optional<QString> owner = _owner;
-    auto pending1 =
-        _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-            Book book = readBook(current);
-            book.owner = owner;
-            if (book.recorded.contains(name)) {
-                isRecorded = true;
-                return writeBook(book);
-            }
-            const int at = book.indexOf(name);
-            if (at >= 0) {
-                key = book.keys[at].second;
-                return writeBook(book);
-            }
-            key = uuidV7();
-            book.keys.append({name, key});
-            return writeBook(book);
-        });
-    co_await std::move(pending1);
+    auto opening = journal->change([&]() -> QList<QJsonObject> {
+        if (book->recorded.contains(name)) {
+            isRecorded = true;
+            return {};
+        }
+        const int at = book->indexOf(name);
+        if (at >= 0) {
+            key = book->keys[at].second;
+            return {};
+        }
+        key = uuidV7();
+        return {QJsonObject{{openField, name}, {keyField, key}}};
+    });
+    co_await std::move(opening);
     if (isRecorded)
         throw OperationRecorded(name, shared_from_this());
     co_return key;
 }
 
 QCoro::Task<void> OperationKeys::close(QString name) {
-    const std::optional<QString> owner = _owner;
-    auto pending2 =
-        _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-            Book book = readBook(current);
-            book.owner = owner;
-            const int at = book.indexOf(name);
-            if (at >= 0)
-                book.keys.removeAt(at);
-            book.recorded.removeAll(name);
-            return writeBook(book);
-        });
-    co_await std::move(pending2);
+    _bind();
+    const std::shared_ptr<Book> book = _book;
+    const std::shared_ptr<StoreJournal> journal = _journal;
+    auto closing = journal->change([&]() -> QList<QJsonObject> {
+        if (book->indexOf(name) < 0 && !book->recorded.contains(name))
+            return {};
+        return {QJsonObject{{closeField, name}}};
+    });
+    co_await std::move(closing);
 }
 
 QCoro::Task<void> OperationKeys::recorded(QString name) {
-    const std::optional<QString> owner = _owner;
-    auto pending3 =
-        _store->update(storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-            Book book = readBook(current);
-            book.owner = owner;
-            if (!book.recorded.contains(name))
-                book.recorded.append(name);
-            return writeBook(book);
-        });
-    co_await std::move(pending3);
+    _bind();
+    const std::shared_ptr<Book> book = _book;
+    const std::shared_ptr<StoreJournal> journal = _journal;
+    auto marking = journal->change([&]() -> QList<QJsonObject> {
+        if (book->recorded.contains(name))
+            return {};
+        return {QJsonObject{{recordedField, name}}};
+    });
+    co_await std::move(marking);
 }
 
 QCoro::Task<void> OperationKeys::signedIn(QString userId) {
-    _owner = userId;
+    if (_owner != userId) {
+        _owner = userId;
+        _book.reset();
+        _journal.reset();
+    }
     co_return;
 }

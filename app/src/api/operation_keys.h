@@ -1,8 +1,9 @@
 #pragma once
 // One idempotency key per named operation, kept on the machine until the server has taken or
 // refused the operation, so that a repetition (also after a restart) reuses the same key.
-// Keys are kept per user; every change is read, made and written in one locked step, so two
-// running instances of the program never lose each other's keys.
+// Keys are kept per user in a journal beside the preferences: a new key is on disk before the
+// request that carries it leaves, and every change starts from what is on disk, so two running
+// instances of the program never lose each other's keys nor bring back a closed one.
 
 #include "store/settings_store.h"
 
@@ -49,6 +50,12 @@ public:
     QString storeKey() const;
 
 private:
+    struct Book;
+    // The current owner's book and its journal, made on first use.
+    void _bind();
+
     std::shared_ptr<SettingsStore> _store;
     std::optional<QString> _owner;
+    std::shared_ptr<Book> _book;
+    std::shared_ptr<StoreJournal> _journal;
 };

@@ -25,8 +25,8 @@ bool isLocalIPv6(QString host) {
 
 // Four groups of one to three digits; empty when the text is not written that way.
 QList<int> dottedGroups(const QString& host) {
-    static const QRegularExpression quad(
-        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    static const QRegularExpression quad(QRegularExpression::anchoredPattern(
+        QStringLiteral("(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})")));
     const QRegularExpressionMatch match = quad.match(host);
     if (!match.hasMatch())
         return {};
@@ -96,6 +96,10 @@ QString normalizeServerUrl(const QString& typed) {
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || brokenIPv4(url.host()))
         throw ServerAddressException(ServerAddressProblem::malformed);
+    // Every request path is put after the base address: a query or fragment in it would swallow
+    // the path, and a user name or password has no place in it.
+    if (url.hasQuery() || url.hasFragment() || url.authority(QUrl::FullyEncoded).contains(u'@'))
+        throw ServerAddressException(ServerAddressProblem::malformed);
     const QString scheme = url.scheme().toLower();
     if (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))
         throw ServerAddressException(ServerAddressProblem::malformed);
@@ -105,5 +109,10 @@ QString normalizeServerUrl(const QString& typed) {
         url.setPort(3000);
     if (url.path().isEmpty())
         url.setPath(QStringLiteral("/api/v1"));
-    return url.toString(QUrl::FullyEncoded);
+    // QUrl writes some texts it accepted in a form it then refuses ("[::%25]:]:").
+    const QString out = url.toString(QUrl::FullyEncoded);
+    const QUrl written(out, QUrl::StrictMode);
+    if (!written.isValid() || written.host().isEmpty() || written.toString(QUrl::FullyEncoded) != out)
+        throw ServerAddressException(ServerAddressProblem::malformed);
+    return out;
 }

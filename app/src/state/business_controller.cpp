@@ -7,6 +7,7 @@
 #include "connect/network_directory.h"
 #include "connect/phone_sign_in.h"
 #include "connect/remember_me.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/answers.h"
@@ -342,7 +343,7 @@ QCoro::Task<void> BusinessController::refreshUnread() {
         auto pending8 = GuestCareApi(*this).notifications(true);
         const QJsonObject answer = co_await std::move(pending8);
         const QJsonValue unread = answer.value(QStringLiteral("unread"));
-        _setUnread(unread.isUndefined() || unread.isNull() ? 0 : int(unread.toInteger()));
+        _setUnread(clampedInt(jsonInteger(unread).value_or(0)));
     } catch (...) {
         // The badge keeps its last count.
     }

@@ -1,11 +1,7 @@
 #include "state/model_reader.h"
 
+#include "format/json_number.h"
 #include "state/models.h"
-
-#include <QVariant>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -27,28 +23,6 @@ QString describe(const QJsonValue& value) {
         break;
     }
     return QStringLiteral("nothing");
-}
-
-std::optional<qint64> integerOf(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    if (value.toVariant().typeId() == QMetaType::LongLong)
-        return value.toInteger();
-    const double d = value.toDouble();
-    if (std::trunc(d) != d || d < -9.2e18 || d > 9.2e18)
-        return std::nullopt;
-    return static_cast<qint64>(d);
-}
-
-qint64 truncated(const QJsonValue& value) {
-    if (value.toVariant().typeId() == QMetaType::LongLong)
-        return value.toInteger();
-    const double d = std::trunc(value.toDouble());
-    if (d >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (d <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(d);
 }
 
 } // namespace
@@ -104,10 +78,13 @@ std::optional<QString> JsonFields::optText(const QString& key) const {
 
 qint64 JsonFields::integer(const QString& key) const {
     const QJsonValue value = present(key);
-    const std::optional<qint64> out = integerOf(value);
-    if (!out)
-        fail(key, QStringLiteral("must be a whole number, not ") +
-                      (value.isDouble() ? QStringLiteral("a fraction") : describe(value)));
+    const std::optional<qint64> out = jsonInteger(value);
+    if (!out) {
+        const QString found = !value.isDouble()  ? describe(value)
+                              : jsonWhole(value) ? QStringLiteral("a fraction")
+                                                 : QStringLiteral("a number beyond 64 bits");
+        fail(key, QStringLiteral("must be a whole number, not ") + found);
+    }
     return *out;
 }
 
@@ -121,7 +98,8 @@ qint64 JsonFields::number(const QString& key) const {
     const QJsonValue value = present(key);
     if (!value.isDouble())
         fail(key, QStringLiteral("must be a number, not ") + describe(value));
-    return truncated(value);
+    // Beyond 64 bits it is the nearest end of the range.
+    return *jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp);
 }
 
 std::optional<qint64> JsonFields::optNumber(const QString& key) const {

@@ -57,9 +57,14 @@ QString tengeWhole(const QString& money) {
         for (QChar c : whole)
             value = value * 10 + (c.unicode() - u'0');
     }
-    // Only the first fraction digit counts: half up on the magnitude.
-    if (pieces.size() > 1 && !pieces.at(1).isEmpty() && pieces.at(1).at(0).unicode() >= 0x35)
-        value += 1;
+    // Only the first fraction digit counts: half up on the magnitude. A fraction that is not
+    // digits ("1.x", "1.e2") is no amount, and is not rounded as if it were one.
+    if (pieces.size() > 1 && !pieces.at(1).isEmpty()) {
+        if (!asciiDigits(pieces.at(1)))
+            throw DecimalFormatError(u"not a money amount: \"%1\""_s.arg(money));
+        if (pieces.at(1).at(0).unicode() >= 0x35)
+            value += 1;
+    }
     const bool minus = negative && value != 0;
     return (minus ? u"-"_s : QString()) + groups(QString::fromStdString(value.str())) + tengeSign;
 }

@@ -72,7 +72,8 @@ struct Decimal {
 
 // Any decimal text at its own precision; what cannot be read counts as 0.
 Decimal decimal(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^(-?)([0-9]*)(?:\\.([0-9]*))?$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("(-?)([0-9]*)(?:\\.([0-9]*))?")));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return {};
@@ -109,7 +110,8 @@ std::optional<Money> Money::tryInput(const QString& text) {
             continue;
         cleaned.append(c == u',' ? QChar(u'.') : c);
     }
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,12}(\\.[0-9]{1,2})?")));
     if (!pattern.match(cleaned).hasMatch())
         return std::nullopt;
     return Money(tiynOf(cleaned));
@@ -173,7 +175,8 @@ Tiyn tiynOf(const QString& text) {
         return 0;
     while (fraction.size() < 2)
         fraction.append(u'0');
-    if (!asciiDigits(QStringView(fraction).left(2)))
+    // Every fraction character is a digit: "1.00e5" or ".00a" is no amount, not a rounded one.
+    if (!asciiDigits(fraction))
         throw DecimalFormatError(QStringLiteral("not a money amount: \"%1\"").arg(text));
     Tiyn value = whole.isEmpty() ? Tiyn(0) : tiynDigits(whole);
     value = value * 100 + (fraction[0].unicode() - u'0') * 10 + (fraction[1].unicode() - u'0');

@@ -20,48 +20,26 @@ std::optional<QString> optionalText(const QJsonObject& object, const QString& na
     return value.toString();
 }
 
-struct Stored {
-    QList<StockPress> presses;
-    QMap<QString, QString> sent;
-};
+const QString addField = QStringLiteral("add");
+const QString setField = QStringLiteral("set");
+const QString removeField = QStringLiteral("remove");
+const QString sentField = QStringLiteral("sent");
 
-// A stored queue that cannot be read counts as empty and is overwritten by the next write.
-Stored readStored(const std::optional<QString>& text) {
-    Stored stored;
-    const QJsonDocument document = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8());
-    if (!document.isObject())
-        return stored;
-    const QJsonObject object = document.object();
-    QList<StockPress> presses;
-    bool all = true;
-    for (const QJsonValue& item : object.value(QStringLiteral("presses")).toArray()) {
-        const std::optional<StockPress> press = StockPress::fromJson(item);
-        if (!press) {
-            all = false;
-            break;
-        }
-        presses.append(*press);
-    }
-    if (!all)
-        return stored;
-    stored.presses = presses;
-    const QJsonObject sent = object.value(QStringLiteral("sent")).toObject();
-    for (auto it = sent.begin(); it != sent.end(); ++it)
-        if (it.value().isString())
-            stored.sent.insert(it.key(), it.value().toString());
-    return stored;
+QJsonObject added(const StockPress& press) {
+    return {{addField, press.toJson()}};
 }
 
-QString writeStored(const Stored& stored) {
-    QJsonArray presses;
-    for (const StockPress& press : stored.presses)
-        presses.append(press.toJson());
-    QJsonObject sent;
-    for (auto it = stored.sent.begin(); it != stored.sent.end(); ++it)
-        sent.insert(it.key(), it.value());
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("presses"), presses}, {QStringLiteral("sent"), sent}})
-            .toJson(QJsonDocument::Compact));
+QJsonObject replaced(const StockPress& press) {
+    return {{setField, press.toJson()}};
+}
+
+// A press the server took leaves the queue; a "create" also leaves the id of the document it
+// made, in the same line, so a kill cannot keep one without the other.
+QJsonObject removed(const QString& id, const QJsonValue& madeId = {}) {
+    QJsonObject record{{removeField, id}};
+    if (madeId.isString())
+        record.insert(sentField, QJsonObject{{id, madeId}});
+    return record;
 }
 
 bool temporary(int status) {
@@ -126,12 +104,83 @@ std::optional<StockPress> StockPress::fromJson(const QJsonValue& value) {
     return press;
 }
 
+// Records: {"add": press}, {"set": press} (the press of that id as it is now),
+// {"remove": id} and {"sent": {create press id: document id}}, which a line may combine.
+struct StockQueue::Book : JournalState {
+    QList<StockPress> presses;
+    QMap<QString, QString> sent;
+
+    int indexOf(const QString& id) const {
+        for (int i = 0; i < presses.size(); ++i)
+            if (presses[i].id == id)
+                return i;
+        return -1;
+    }
+
+    void clear() override {
+        presses.clear();
+        sent.clear();
+    }
+
+    void apply(const QJsonObject& record) override {
+        const QJsonValue gone = record.value(removeField);
+        if (gone.isString()) {
+            const int at = indexOf(gone.toString());
+            if (at >= 0)
+                presses.removeAt(at);
+        }
+        if (const std::optional<StockPress> press = StockPress::fromJson(record.value(addField));
+            press && indexOf(press->id) < 0)
+            presses.append(*press);
+        if (const std::optional<StockPress> press = StockPress::fromJson(record.value(setField))) {
+            const int at = indexOf(press->id);
+            if (at >= 0)
+                presses[at] = *press;
+        }
+        const QJsonObject made = record.value(sentField).toObject();
+        for (auto it = made.begin(); it != made.end(); ++it)
+            if (it.value().isString())
+                sent.insert(it.key(), it.value().toString());
+    }
+
+    QList<QJsonObject> snapshot() const override {
+        QList<QJsonObject> records;
+        for (const StockPress& press : presses)
+            records.append(added(press));
+        if (!sent.isEmpty()) {
+            QJsonObject made;
+            for (auto it = sent.begin(); it != sent.end(); ++it)
+                made.insert(it.key(), it.value());
+            records.append(QJsonObject{{sentField, made}});
+        }
+        return records;
+    }
+
+    // Earlier versions kept {"presses": [...], "sent": {...}} in one preference; reading it
+    // ends at the first press that cannot be read, and what was not read yet stays empty.
+    QList<QJsonObject> adopt(const QString& stored) const override {
+        const QJsonObject object = QJsonDocument::fromJson(stored.toUtf8()).object();
+        Book book;
+        for (const QJsonValue& item : object.value(QStringLiteral("presses")).toArray()) {
+            const std::optional<StockPress> press = StockPress::fromJson(item);
+            if (!press)
+                return {};
+            book.presses.append(*press);
+        }
+        const QJsonObject made = object.value(sentField).toObject();
+        for (auto it = made.begin(); it != made.end(); ++it)
+            if (it.value().isString())
+                book.sent.insert(it.key(), it.value().toString());
+        return book.snapshot();
+    }
+};
+
 PressKept::PressKept(StockPress press_) : press(std::move(press_)) {
     _text = QString(QStringLiteral("PressKept(") + press.kind + u' ' + press.id + u')').toStdString();
 }
 
 StockQueue::StockQueue(std::shared_ptr<SettingsStore> store, QObject* parent)
-    : QObject(parent), _store(std::move(store)) {
+    : QObject(parent), _store(std::move(store)), _book(std::make_shared<Book>()) {
     refusalText = [](std::exception_ptr error) -> QString {
         try {
             std::rethrow_exception(error);
@@ -151,15 +200,21 @@ StockQueue::~StockQueue() {
     dispose();
 }
 
+const QList<StockPress>& StockQueue::presses() const {
+    return _book->presses;
+}
+
+const QMap<QString, QString>& StockQueue::sent() const {
+    return _book->sent;
+}
+
 QString StockQueue::_storeKey() const {
     return QStringLiteral("stockQueue:") + _userId;
 }
 
-int StockQueue::_indexOf(const QString& id) const {
-    for (int i = 0; i < _presses.size(); ++i)
-        if (_presses[i].id == id)
-            return i;
-    return -1;
+void StockQueue::_bind() {
+    _book = std::make_shared<Book>();
+    _journal = _store->journal(_storeKey(), _storeKey(), _book);
 }
 
 bool StockQueue::retrying() const {
@@ -173,15 +228,11 @@ QCoro::Task<void> StockQueue::signedIn(QString userId, CoreApi* api) {
     if (api)
         _linkConnection = connect(api, &CoreApi::linkChanged, this, &StockQueue::_linkChanged);
     _userId = userId;
-    _presses.clear();
-    _sent.clear();
-    auto reading = _store->read(_storeKey());
-    const std::optional<QString> text = co_await std::move(reading);
-    if (_userId == userId) {
-        const Stored stored = readStored(text);
-        _presses = stored.presses;
-        _sent = stored.sent;
-    }
+    _bind();
+    // A later sign-in replaces the book; this read then fills one nobody looks at.
+    const std::shared_ptr<StoreJournal> journal = _journal;
+    auto reading = journal->read();
+    co_await std::move(reading);
     Q_EMIT changed();
     _schedule();
     spawn(flush().wait(), QStringLiteral("stock queue"));
@@ -190,35 +241,35 @@ QCoro::Task<void> StockQueue::signedIn(QString userId, CoreApi* api) {
 void StockQueue::signedOut() {
     delete _timer;
     _timer = nullptr;
-    _presses.clear();
-    _sent.clear();
+    _bind();
     Q_EMIT changed();
 }
 
-QCoro::Task<void> StockQueue::_change(Edit edit) {
-    Stored written;
-    auto updating =
-        _store->update(_storeKey(), [&](const std::optional<QString>& current) -> std::optional<QString> {
-            written = readStored(current);
-            edit(written.presses, written.sent);
-            return writeStored(written);
-        });
-    co_await std::move(updating);
-    _presses = written.presses;
-    _sent = written.sent;
+QCoro::Task<void> StockQueue::_change(std::shared_ptr<StoreJournal> journal, std::shared_ptr<Book> book,
+                                      Edit edit) {
+    auto changing = journal->change([&] { return edit(*book); });
+    co_await std::move(changing);
+}
+
+QCoro::Task<void> StockQueue::_changeNow(Edit edit) {
+    if (!_journal)
+        _bind();
+    return _change(_journal, _book, std::move(edit));
 }
 
 QCoro::Task<void> StockQueue::add(StockPress press) {
-    auto changing =
-        _change([press](QList<StockPress>& presses, QMap<QString, QString>&) { presses.append(press); });
+    auto changing = _changeNow([press](const Book&) { return QList<QJsonObject>{added(press)}; });
     co_await std::move(changing);
     Q_EMIT changed();
     _schedule();
 }
 
 QCoro::Task<void> StockQueue::dismiss(QString pressId) {
-    auto changing = _change([pressId](QList<StockPress>& presses, QMap<QString, QString>&) {
-        presses.removeIf([&](const StockPress& p) { return p.id == pressId && !p.waiting(); });
+    auto changing = _changeNow([pressId](const Book& book) {
+        const int at = book.indexOf(pressId);
+        if (at < 0 || book.presses[at].waiting())
+            return QList<QJsonObject>();
+        return QList<QJsonObject>{removed(pressId)};
     });
     co_await std::move(changing);
     Q_EMIT changed();
@@ -226,13 +277,13 @@ QCoro::Task<void> StockQueue::dismiss(QString pressId) {
 }
 
 std::optional<StockPress> StockQueue::press(const QString& id) const {
-    const int at = _indexOf(id);
-    return at < 0 ? std::nullopt : std::optional<StockPress>(_presses[at]);
+    const int at = _book->indexOf(id);
+    return at < 0 ? std::nullopt : std::optional<StockPress>(_book->presses[at]);
 }
 
 QList<StockPress> StockQueue::drafts(const QString& warehouseId, const QString& type) const {
     QList<StockPress> out;
-    for (const StockPress& p : _presses)
+    for (const StockPress& p : _book->presses)
         if (p.kind == QStringLiteral("create") &&
             p.first.value(QStringLiteral("warehouseId")) == warehouseId &&
             p.first.value(QStringLiteral("type")) == type)
@@ -242,7 +293,7 @@ QList<StockPress> StockQueue::drafts(const QString& warehouseId, const QString& 
 
 QList<StockPress> StockQueue::counts(const QString& sessionId) const {
     QList<StockPress> out;
-    for (const StockPress& p : _presses)
+    for (const StockPress& p : _book->presses)
         if (p.kind == QStringLiteral("count") && p.sessionId == sessionId)
             out.append(p);
     return out;
@@ -250,7 +301,7 @@ QList<StockPress> StockQueue::counts(const QString& sessionId) const {
 
 std::optional<StockPress> StockQueue::postOf(std::optional<QString> documentId,
                                              std::optional<QString> draft) const {
-    for (const StockPress& p : _presses) {
+    for (const StockPress& p : _book->presses) {
         if (p.kind != QStringLiteral("post"))
             continue;
         if (documentId ? p.documentId == documentId : (draft && p.draft == draft))
@@ -268,8 +319,9 @@ void StockQueue::dispose() {
 }
 
 void StockQueue::_schedule() {
+    const QList<StockPress>& presses = _book->presses;
     const bool anyWaiting =
-        std::any_of(_presses.begin(), _presses.end(), [](const StockPress& p) { return p.waiting(); });
+        std::any_of(presses.begin(), presses.end(), [](const StockPress& p) { return p.waiting(); });
     if (anyWaiting && !_timer) {
         _timer = new QTimer(this);
         _timer->setInterval(retry);
@@ -309,44 +361,55 @@ QCoro::Task<QJsonValue> StockQueue::_send(CoreApi* api, StockPress press) {
 
 QCoro::Task<void> StockQueue::_flushOnce() {
     const QPointer<CoreApi> api = _api;
-    if (!api || !api->session())
+    if (!api || !api->session() || !_journal)
         co_return;
-    const QString owner = _userId;
-    const QList<StockPress> pass = _presses;
+    const std::shared_ptr<Book> book = _book;
+    const std::shared_ptr<StoreJournal> journal = _journal;
+    // Another running instance sending this queue now sends these presses too.
+    const std::unique_ptr<StoreTurn> turn = journal->tryTurn();
+    if (!turn)
+        co_return;
+    // What that instance sent before it let go of the turn.
+    auto reading = journal->read();
+    co_await std::move(reading);
+    const auto refuse = [](const QString& id, const QString& text) -> Edit {
+        return [id, text](const Book& now) {
+            const int at = now.indexOf(id);
+            if (at < 0)
+                return QList<QJsonObject>();
+            StockPress refused = now.presses[at];
+            refused.refusal = text;
+            return QList<QJsonObject>{replaced(refused)};
+        };
+    };
+    const QList<StockPress> pass = book->presses;
     std::exception_ptr failure;
     for (StockPress press : pass) {
-        if (!api || _userId != owner)
+        if (!api || _book != book)
             break;
-        const int at = _indexOf(press.id);
-        if (at < 0 || !_presses[at].waiting())
+        const int at = book->indexOf(press.id);
+        if (at < 0 || !book->presses[at].waiting())
             continue;
-        press = _presses[at];
+        press = book->presses[at];
         if (!press.path()) {
-            const bool createWaits = std::any_of(_presses.begin(), _presses.end(), [&](const StockPress& p) {
-                return press.draft && p.id == *press.draft && p.waiting();
-            });
+            const bool createWaits =
+                std::any_of(book->presses.begin(), book->presses.end(), [&](const StockPress& p) {
+                    return press.draft && p.id == *press.draft && p.waiting();
+                });
             if (createWaits)
                 continue;
-            const auto made = press.draft ? _sent.constFind(*press.draft) : _sent.constEnd();
-            if (made == _sent.constEnd()) {
-                const QString text = noDocumentText();
-                auto refusing =
-                    _change([id = press.id, text](QList<StockPress>& presses, QMap<QString, QString>&) {
-                        for (StockPress& p : presses)
-                            if (p.id == id)
-                                p.refusal = text;
-                    });
+            const auto made = press.draft ? book->sent.constFind(*press.draft) : book->sent.constEnd();
+            if (made == book->sent.constEnd()) {
+                auto refusing = _change(journal, book, refuse(press.id, noDocumentText()));
                 co_await std::move(refusing);
                 continue;
             }
             press.documentId = *made;
-            const QString documentId = *made;
-            auto filling =
-                _change([id = press.id, documentId](QList<StockPress>& presses, QMap<QString, QString>&) {
-                    for (StockPress& p : presses)
-                        if (p.id == id)
-                            p.documentId = documentId;
-                });
+            auto filling = _change(journal, book, [filled = press](const Book& now) {
+                if (now.indexOf(filled.id) < 0)
+                    return QList<QJsonObject>();
+                return QList<QJsonObject>{replaced(filled)};
+            });
             co_await std::move(filling);
         }
 
@@ -381,12 +444,7 @@ QCoro::Task<void> StockQueue::_flushOnce() {
             unclear = true; // taken, but without the id of the new document
         if (refusal || (unclear && create)) {
             const QString text = refusal ? refusalText(failure) : unclearText();
-            auto refusing =
-                _change([id = press.id, text](QList<StockPress>& presses, QMap<QString, QString>&) {
-                    for (StockPress& p : presses)
-                        if (p.id == id)
-                            p.refusal = text;
-                });
+            auto refusing = _change(journal, book, refuse(press.id, text));
             co_await std::move(refusing);
             Q_EMIT changed();
             failure = nullptr;
@@ -394,11 +452,9 @@ QCoro::Task<void> StockQueue::_flushOnce() {
         }
         if (failure)
             break;
-        auto removing = _change(
-            [id = press.id, create, madeId](QList<StockPress>& presses, QMap<QString, QString>& sent) {
-                presses.removeIf([&](const StockPress& p) { return p.id == id; });
-                if (create && madeId.isString())
-                    sent.insert(id, madeId.toString());
+        auto removing =
+            _change(journal, book, [id = press.id, made = create ? madeId : QJsonValue()](const Book&) {
+                return QList<QJsonObject>{removed(id, made)};
             });
         co_await std::move(removing);
         Q_EMIT changed();

@@ -1,8 +1,11 @@
 #pragma once
 // Stock actions made while the server could not be reached ("presses"), kept on the machine
 // per user and sent later one at a time, in order: when the link comes back, every retry
-// period while any press waits, and on demand. Every change of the stored queue is read,
-// made and written in one locked step, so two running instances never lose each other's presses.
+// period while any press waits, and on demand. The queue is a journal of its own per user
+// beside the preferences: a change appends one line under the journal's lock after taking in
+// what other running instances appended, so none loses another's presses, and an add or a
+// removal costs the same with a thousand presses queued as with one. One instance at a time
+// sends a queue: a pass runs only while it holds the queue's turn.
 
 #include "async/shared_task.h"
 #include "store/settings_store.h"
@@ -68,8 +71,8 @@ public:
     std::chrono::milliseconds retry{20000};
 
     QString userId() const { return _userId; }
-    const QList<StockPress>& presses() const { return _presses; }
-    const QMap<QString, QString>& sent() const { return _sent; }
+    const QList<StockPress>& presses() const;
+    const QMap<QString, QString>& sent() const;
 
     // The text kept with a refused press; by default the error's own text.
     std::function<QString(std::exception_ptr)> refusalText;
@@ -98,20 +101,26 @@ Q_SIGNALS:
     void changed();
 
 private:
-    using Edit = std::function<void(QList<StockPress>& presses, QMap<QString, QString>& sent)>;
-    // Reads the stored queue, applies the edit, writes it back and takes it as the queue.
-    QCoro::Task<void> _change(Edit edit);
+    struct Book;
+    // The records of a change, made from the queue as it is stored at that moment.
+    using Edit = std::function<QList<QJsonObject>(const Book& book)>;
+    // Brings the book up to what is stored and appends the edit's records, under the lock.
+    static QCoro::Task<void> _change(std::shared_ptr<StoreJournal> journal, std::shared_ptr<Book> book,
+                                     Edit edit);
+    // The same for the signed-in user's queue.
+    QCoro::Task<void> _changeNow(Edit edit);
+    // A fresh book over the user's journal; what is stored is read by its next change.
+    void _bind();
     void _schedule();
     QCoro::Task<QJsonValue> _send(CoreApi* api, StockPress press);
     QCoro::Task<void> _flushOnce();
     void _linkChanged();
     QString _storeKey() const;
-    int _indexOf(const QString& id) const;
 
     std::shared_ptr<SettingsStore> _store;
     QString _userId;
-    QList<StockPress> _presses;
-    QMap<QString, QString> _sent;
+    std::shared_ptr<Book> _book;
+    std::shared_ptr<StoreJournal> _journal;
     QPointer<CoreApi> _api;
     QMetaObject::Connection _linkConnection;
     QTimer* _timer = nullptr;

@@ -42,7 +42,7 @@ std::optional<BranchEdge> BranchEdge::fromCore(const QJsonValue& value) {
     const QUrl parsed(url.toString(), QUrl::StrictMode);
     if (!parsed.isValid() || parsed.scheme() != QStringLiteral("https") || parsed.host().isEmpty())
         return std::nullopt;
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     if (!hex.match(fingerprint.toString()).hasMatch())
         return std::nullopt;
     QString clean = url.toString();

@@ -23,8 +23,8 @@ bool localLooking(const QString& rawHost) {
     for (const char* end : {".local", ".lan", ".home.arpa", ".internal"})
         if (host.endsWith(QLatin1String(end)))
             return true;
-    static const QRegularExpression ipv4(
-        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    static const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
+        QStringLiteral("(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})")));
     const QRegularExpressionMatch m = ipv4.match(host);
     if (!m.hasMatch())
         return false;

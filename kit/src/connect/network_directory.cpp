@@ -1,6 +1,7 @@
 #include "connect/network_directory.h"
 
 #include "connect/tabro_http.h"
+#include "format/json_number.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <QStringDecoder>
 #include <QUrl>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -129,40 +129,46 @@ QCoro::Task<QStringList> NetworkDirectory::serversOf(QString phone) {
         const NetworkConnectError failure = co_await _probe();
         throw failure;
     }
-    if (answer.status == 429) {
-        std::optional<QString> message;
-        std::optional<std::chrono::seconds> retryAfter;
-        const std::optional<QJsonValue> parsed = decodeJson(answer.body);
-        if (parsed && parsed->isObject() && parsed->toObject().value(QStringLiteral("error")).isObject()) {
-            const QJsonObject error = parsed->toObject().value(QStringLiteral("error")).toObject();
-            const QJsonValue text = error.value(QStringLiteral("message"));
-            if (text.isString() && !text.toString().trimmed().isEmpty())
-                message = text.toString().trimmed();
-            const QJsonValue details = error.value(QStringLiteral("details"));
-            const QJsonValue seconds = details.toObject().value(QStringLiteral("retryAfterSeconds"));
-            if (details.isObject() && seconds.isDouble() && std::isfinite(seconds.toDouble()) &&
-                seconds.toDouble() >= 0)
-                retryAfter = std::chrono::seconds(static_cast<qint64>(std::ceil(seconds.toDouble())));
-        }
-        if (!retryAfter) {
-            if (const auto header = answer.header("retry-after")) {
-                bool ok = false;
-                const qint64 seconds = header->trimmed().toLongLong(&ok);
-                if (ok && seconds >= 0)
-                    retryAfter = std::chrono::seconds(seconds);
-            }
-        }
-        throw NetworkConnectError(NetworkConnectProblem::tooManyTries, message, retryAfter);
-    }
+    if (answer.status == 429)
+        throw directoryTooManyTries(answer.body, answer.header("retry-after"));
     if (answer.status >= 300 && answer.status <= 399)
         throw NetworkConnectError(NetworkConnectProblem::badAnswer);
     if (answer.status != 200 && answer.status != 201)
         throw NetworkConnectError(NetworkConnectProblem::directoryDown);
-    const std::optional<QJsonValue> reply = decodeJson(answer.body);
+    co_return directoryServers(answer.body, _base.startsWith(QStringLiteral("http://")));
+}
+
+NetworkConnectError directoryTooManyTries(const QByteArray& body,
+                                          const std::optional<QByteArray>& retryAfter) {
+    std::optional<QString> message;
+    std::optional<std::chrono::seconds> wait;
+    const std::optional<QJsonValue> parsed = decodeJson(body);
+    if (parsed && parsed->isObject() && parsed->toObject().value(QStringLiteral("error")).isObject()) {
+        const QJsonObject error = parsed->toObject().value(QStringLiteral("error")).toObject();
+        const QJsonValue text = error.value(QStringLiteral("message"));
+        if (text.isString() && !text.toString().trimmed().isEmpty())
+            message = text.toString().trimmed();
+        const QJsonValue details = error.value(QStringLiteral("details"));
+        const QJsonValue seconds = details.toObject().value(QStringLiteral("retryAfterSeconds"));
+        // Rounded up to a whole second; a wait beyond 64 bits of seconds counts as none given.
+        if (details.isObject() && seconds.isDouble() && seconds.toDouble() >= 0) {
+            if (const std::optional<qint64> whole = jsonWhole(seconds, WholeRounding::up))
+                wait = std::chrono::seconds(*whole);
+        }
+    }
+    if (!wait && retryAfter) {
+        bool ok = false;
+        const qint64 seconds = retryAfter->trimmed().toLongLong(&ok);
+        if (ok && seconds >= 0)
+            wait = std::chrono::seconds(seconds);
+    }
+    return NetworkConnectError(NetworkConnectProblem::tooManyTries, message, wait);
+}
+
+QStringList directoryServers(const QByteArray& body, bool localDirectory) {
+    const std::optional<QJsonValue> reply = decodeJson(body);
     if (!reply || !reply->isObject() || !reply->toObject().value(QStringLiteral("servers")).isArray())
         throw NetworkConnectError(NetworkConnectProblem::badAnswer);
-
-    const bool localDirectory = _base.startsWith(QStringLiteral("http://"));
     QStringList servers;
     for (const QJsonValue& entry : reply->toObject().value(QStringLiteral("servers")).toArray()) {
         const QJsonValue url = entry.toObject().value(QStringLiteral("serverUrl"));
@@ -176,7 +182,7 @@ QCoro::Task<QStringList> NetworkDirectory::serversOf(QString phone) {
         if (!servers.contains(clean))
             servers.append(clean);
     }
-    co_return servers;
+    return servers;
 }
 
 QCoro::Task<std::optional<QByteArray>> NetworkDirectory::logo(std::optional<QString> url) {
@@ -213,7 +219,8 @@ std::optional<QString> normalizeNetworkCode(const QString& text) {
         const qsizetype at = cyrillic.indexOf(c);
         code.append(at >= 0 ? latin[at] : c);
     }
-    static const QRegularExpression valid(QStringLiteral("^[2-9A-HJKMNP-Z]{6}$"));
+    static const QRegularExpression valid(
+        QRegularExpression::anchoredPattern(QStringLiteral("[2-9A-HJKMNP-Z]{6}")));
     if (!valid.match(code).hasMatch())
         return std::nullopt;
     return code;

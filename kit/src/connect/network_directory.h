@@ -64,6 +64,14 @@ private:
     std::chrono::milliseconds _timeout;
 };
 
+// The parts of serversOf that read the directory's answer. The servers of a 200 or 201 answer
+// (NetworkConnectError badAnswer when the body is not the expected object); plain http servers
+// only from a local test directory.
+QStringList directoryServers(const QByteArray& body, bool localDirectory);
+// The refusal of a 429 answer, with the directory's message and the wait it asked for.
+NetworkConnectError directoryTooManyTries(const QByteArray& body,
+                                          const std::optional<QByteArray>& retryAfter);
+
 // True when the text may serve as a network server's base address.
 bool isTabroServerUrl(const QString& url);
 // The code in its normalised form (six characters), or none.

@@ -120,8 +120,10 @@ QString TabroFormat::phone(const QString& text) {
     }
     if (d.size() != 11)
         return text;
-    // A Kazakhstan number dialled with the domestic 8 is the same number as +7.
-    const QChar country = d[0] == u'8' ? QChar(u'7') : d[0];
+    // A Kazakhstan number dialled with the domestic 8 is the same number as +7; written with "+",
+    // an 8 is a country code of its own (+81 is Japan).
+    const bool domestic = d[0] == u'8' && !text.contains(u'+');
+    const QChar country = domestic ? QChar(u'7') : d[0];
     return u'+' + QString(country) + u' ' + d.mid(1, 3) + u' ' + d.mid(4, 3) + u' ' + d.mid(7, 2) + u' ' + d.mid(9, 2);
 }
 

@@ -55,7 +55,8 @@ QString spoken(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.endsWith(u'₸'))
         return u"теңге"_qs;
-    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    static const QRegularExpression clock(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,2}):(\\d{2})")));
     if (const auto m = clock.match(trimmed); m.hasMatch()) {
         quint64 n = m.captured(2).toULongLong();
         if (n == 0)
@@ -68,7 +69,7 @@ QString spoken(const QString& text) {
             continue;
         digits += c;
     }
-    static const QRegularExpression allDigits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression allDigits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     if (!allDigits.match(digits).hasMatch())
         return {};
     bool ok = false;

@@ -1,79 +1,274 @@
 #include "store/settings_store.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
+#include "store/store_failure.h"
+#include "store/store_lock.h"
 
-#include <memory>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
-std::unique_ptr<QSettings> open(const QString& iniPath) {
-    if (iniPath.isEmpty())
-        return std::make_unique<QSettings>();
-    return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+// A file name part for a journal: what is plain in the name, and a digest that keeps names
+// apart that read the same (a user id from the server never becomes a path unchecked).
+// Sets or removes one value and writes the settings out.
+void putInto(QSettings& settings, const QString& key, const std::optional<QString>& value,
+             const QString& file) {
+    if (value)
+        settings.setValue(key, *value);
+    else
+        settings.remove(key);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        throw StoreFailure(file, QStringLiteral("the preferences could not be written"));
+}
+
+// A private copy of the preferences' bytes beside them, for QSettings to open; its name.
+QString copyInto(QTemporaryFile& copy, const QString& file, const QByteArray& bytes) {
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        throw StoreFailure(file, copy.errorString());
+    copy.close();
+    return copy.fileName();
+}
+
+QString fileNamePart(const QString& name) {
+    QString plain;
+    for (const QChar c : name)
+        plain += (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_' ? c : u'-';
+    plain.truncate(40);
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return plain + u'-' + QString::fromLatin1(digest.left(12));
 }
 } // namespace
 
 QCoro::Task<std::optional<QString>> SettingsStore::update(QString key, Change change) {
-    const std::optional<QString> current = co_await read(key);
+    auto reading = read(key);
+    const std::optional<QString> current = co_await std::move(reading);
     std::optional<QString> next = change(current);
-    co_await write(key, next);
+    auto writing = write(key, next);
+    co_await std::move(writing);
     co_return next;
 }
 
-PrefsStore::PrefsStore(QString iniPath) : _iniPath(std::move(iniPath)) {}
+std::shared_ptr<StoreJournal> SettingsStore::journal(QString name, QString,
+                                                     std::shared_ptr<JournalState> state) {
+    std::shared_ptr<StoreJournalLines>& lines = _journals[name];
+    if (!lines)
+        lines = std::make_shared<StoreJournalLines>();
+    return StoreJournal::inMemory(lines, std::move(state));
+}
 
-QString PrefsStore::lockPath() const {
-    // Beside the preferences file, so every instance of the same user finds the same lock.
-    // Not "<file>.lock": QSettings takes that one itself while it syncs.
-    const QString file = open(_iniPath)->fileName();
-    const QFileInfo info(file);
-    if (info.isAbsolute() && QDir().mkpath(info.absolutePath()))
-        return file + QStringLiteral(".update.lock");
-    return QDir::temp().filePath(QStringLiteral("ovelka_business-prefs.lock"));
+// QSettings keeps what it read of a file for the whole process and trusts it while the file's
+// size and time look unchanged, and a write by another instance can slip past that. So no value
+// comes from QSettings' own view of the file: it reads and writes a private copy of the bytes
+// just read under the lock, and the written copy replaces the file.
+struct PrefsStore::Core {
+    QString file;
+    bool isFile = true; // false: the Windows registry (or macOS's own preferences)
+    QString sideBase;   // the lock and the journals are named after it
+    QString lockPath;
+    std::chrono::milliseconds patience{10000};
+    bool tidied = false;
+    bool seen = false;
+    QByteArray seenBytes;
+    QHash<QString, QString> seenValues;
+
+    QCoro::Task<std::unique_ptr<StoreLock>> hold();
+    std::unique_ptr<StoreLock> holdNow();
+    // The rest run with the lock held.
+    void tidyOnce();
+    QHash<QString, QString> values();
+    std::optional<QString> value(const QString& key);
+    void put(const QString& key, const std::optional<QString>& value);
+};
+
+QCoro::Task<std::unique_ptr<StoreLock>> PrefsStore::Core::hold() {
+    auto held = std::make_unique<StoreLock>(lockPath);
+    auto locking = held->lock(patience);
+    co_await std::move(locking);
+    tidyOnce();
+    co_return held;
+}
+
+std::unique_ptr<StoreLock> PrefsStore::Core::holdNow() {
+    auto held = std::make_unique<StoreLock>(lockPath);
+    held->lockNow(patience);
+    tidyOnce();
+    return held;
+}
+
+void PrefsStore::Core::tidyOnce() {
+    if (tidied || !isFile)
+        return;
+    tidied = true;
+    // QSaveFile's temporary copies and the private copies below, with their own temporaries
+    // and locks; no live instance has one while this lock is held.
+    removeLeftovers(file,
+                    {QStringLiteral("[A-Za-z0-9]{6}"), QStringLiteral("work-[A-Za-z0-9]{6}(?:\\..*)?")});
+    // QSettings' own lock of the file, which earlier versions took.
+    StoreLock::takeOverIfGone(file + QStringLiteral(".lock"));
+}
+
+QHash<QString, QString> PrefsStore::Core::values() {
+    QFile source(file);
+    QByteArray bytes;
+    if (source.open(QIODevice::ReadOnly))
+        bytes = source.readAll();
+    else if (source.exists())
+        throw StoreFailure(file, source.errorString());
+    if (seen && bytes == seenBytes)
+        return seenValues;
+    QHash<QString, QString> read;
+    if (!bytes.isEmpty()) {
+        QTemporaryFile copy(file + QStringLiteral(".work-XXXXXX"));
+        const QSettings settings(copyInto(copy, file, bytes), QSettings::IniFormat);
+        for (const QString& key : settings.allKeys())
+            read.insert(key, settings.value(key).toString());
+    }
+    seen = true;
+    seenBytes = bytes;
+    seenValues = read;
+    return read;
+}
+
+std::optional<QString> PrefsStore::Core::value(const QString& key) {
+    if (!isFile) {
+        const QVariant stored = QSettings().value(key);
+        return stored.isValid() ? std::optional<QString>(stored.toString()) : std::nullopt;
+    }
+    const QHash<QString, QString> all = values();
+    const auto it = all.constFind(key);
+    return it == all.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+void PrefsStore::Core::put(const QString& key, const std::optional<QString>& value) {
+    if (!isFile) {
+        QSettings settings;
+        putInto(settings, key, value, file);
+        return;
+    }
+    QHash<QString, QString> next = values();
+    const auto it = next.constFind(key);
+    if (value ? it != next.constEnd() && *it == *value : it == next.constEnd())
+        return;
+    QTemporaryFile copy(file + QStringLiteral(".work-XXXXXX"));
+    const QString copyName = copyInto(copy, file, seenBytes);
+    {
+        QSettings settings(copyName, QSettings::IniFormat);
+        putInto(settings, key, value, file);
+    }
+    QFile written(copyName);
+    if (!written.open(QIODevice::ReadOnly))
+        throw StoreFailure(file, written.errorString());
+    const QByteArray bytes = written.readAll();
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+        throw StoreFailure(file, target.errorString());
+    if (value)
+        next.insert(key, *value);
+    else
+        next.remove(key);
+    seen = true;
+    seenBytes = bytes;
+    seenValues = next;
+}
+
+PrefsStore::PrefsStore(QString iniPath) : _core(std::make_shared<Core>()) {
+    Core& core = *_core;
+    if (!iniPath.isEmpty()) {
+        core.file = QFileInfo(iniPath).absoluteFilePath();
+    } else {
+        const QSettings settings;
+        core.file = settings.fileName();
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        // The registry, or the system's own preferences: no INI file to copy.
+        core.isFile = settings.format() != QSettings::NativeFormat;
+#endif
+    }
+    if (core.isFile) {
+        QDir().mkpath(QFileInfo(core.file).absolutePath());
+        core.sideBase = core.file;
+    } else {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        core.sideBase = QDir(folder).filePath(QStringLiteral("prefs"));
+    }
+    // Not "<file>.lock": that one is QSettings' own.
+    core.lockPath = core.sideBase + QStringLiteral(".update.lock");
+}
+
+PrefsStore::~PrefsStore() = default;
+
+void PrefsStore::setPatience(std::chrono::milliseconds patience) {
+    _core->patience = patience;
+}
+
+QString PrefsStore::fileName() const {
+    return _core->file;
 }
 
 std::optional<QString> PrefsStore::readNow(const QString& key) const {
-    // A fresh QSettings reads what another running instance may have written.
-    const auto settings = open(_iniPath);
-    const QVariant value = settings->value(key);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString();
+    const auto held = _core->holdNow();
+    return _core->value(key);
 }
 
 void PrefsStore::writeNow(const QString& key, const std::optional<QString>& value) {
-    const auto settings = open(_iniPath);
-    if (value)
-        settings->setValue(key, *value);
-    else
-        settings->remove(key);
-    settings->sync();
+    const auto held = _core->holdNow();
+    _core->put(key, value);
 }
 
 std::optional<QString> PrefsStore::updateNow(const QString& key, const Change& change) {
-    QLockFile lock(lockPath());
-    lock.setStaleLockTime(10000);
-    const bool locked = lock.tryLock(5000);
-    if (!locked)
-        qWarning("preferences: could not take the lock; changing %s without it", qPrintable(key));
-    std::optional<QString> next = change(readNow(key));
-    writeNow(key, next);
+    const auto held = _core->holdNow();
+    std::optional<QString> next = change(_core->value(key));
+    _core->put(key, next);
     return next;
 }
 
 QCoro::Task<std::optional<QString>> PrefsStore::read(QString key) {
-    co_return readNow(key);
+    const std::shared_ptr<Core> core = _core;
+    auto holding = core->hold();
+    const std::unique_ptr<StoreLock> held = co_await std::move(holding);
+    co_return core->value(key);
 }
 
 QCoro::Task<void> PrefsStore::write(QString key, std::optional<QString> value) {
-    writeNow(key, value);
-    co_return;
+    const std::shared_ptr<Core> core = _core;
+    auto holding = core->hold();
+    const std::unique_ptr<StoreLock> held = co_await std::move(holding);
+    core->put(key, value);
 }
 
 QCoro::Task<std::optional<QString>> PrefsStore::update(QString key, Change change) {
-    co_return updateNow(key, change);
+    const std::shared_ptr<Core> core = _core;
+    auto holding = core->hold();
+    const std::unique_ptr<StoreLock> held = co_await std::move(holding);
+    std::optional<QString> next = change(core->value(key));
+    core->put(key, next);
+    co_return next;
+}
+
+std::shared_ptr<StoreJournal> PrefsStore::journal(QString name, QString legacyKey,
+                                                  std::shared_ptr<JournalState> state) {
+    const std::shared_ptr<Core> core = _core;
+    StoreJournal::Legacy legacy;
+    if (!legacyKey.isEmpty()) {
+        // Taken inside the journal's lock: the preferences' lock always comes second.
+        legacy.read = [core, legacyKey] {
+            const auto held = core->holdNow();
+            return core->value(legacyKey);
+        };
+        legacy.drop = [core, legacyKey] {
+            const auto held = core->holdNow();
+            core->put(legacyKey, std::nullopt);
+        };
+    }
+    const QString path = core->sideBase + u'.' + fileNamePart(name) + QStringLiteral(".journal");
+    return StoreJournal::inFile(
+        path, [core] { return core->patience; }, std::move(legacy), std::move(state));
 }
 
 QCoro::Task<std::optional<QString>> MemoryStore::read(QString key) {

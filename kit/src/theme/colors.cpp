@@ -102,7 +102,8 @@ QColor darkenForWhiteText(const QColor& color) {
 }
 
 std::optional<QColor> parseHexColor(const QString& text) {
-    static const QRegularExpression hex(QStringLiteral("^#?([0-9a-fA-F]{6})$"));
+    static const QRegularExpression hex(
+        QRegularExpression::anchoredPattern(QStringLiteral("#?([0-9a-fA-F]{6})")));
     const auto m = hex.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "update/app_version.h"
 
+#include "format/json_number.h"
+
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -33,7 +35,8 @@ int compareAppVersions(const QString& a, const QString& b) {
 }
 
 bool isAppVersionText(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]+(\\.[0-9]+){1,2}$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+){1,2}")));
     return pattern.match(text).hasMatch();
 }
 
@@ -42,15 +45,6 @@ QString sha256Hex(const QByteArray& bytes) {
 }
 
 namespace {
-
-std::optional<qint64> integerOf(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d)))
-        return std::nullopt;
-    return value.toInteger();
-}
 
 const QStringList& reservedWindowsNames() {
     static const QStringList names = {
@@ -73,7 +67,7 @@ std::optional<AppVersion> AppVersion::fromJson(const QJsonValue& json) {
     if (!o.value(u"version").isString() || !isAppVersionText(o.value(u"version").toString()))
         return std::nullopt;
     v.version = o.value(u"version").toString();
-    const std::optional<qint64> build = integerOf(o.value(u"build"));
+    const std::optional<qint64> build = jsonInteger(o.value(u"build"));
     if (!build)
         return std::nullopt;
     v.build = *build;
@@ -82,11 +76,12 @@ std::optional<AppVersion> AppVersion::fromJson(const QJsonValue& json) {
     v.url = QUrl(o.value(u"url").toString(), QUrl::StrictMode);
     if (!v.url.isValid() || v.url.isRelative())
         return std::nullopt;
-    const std::optional<qint64> size = integerOf(o.value(u"size"));
+    const std::optional<qint64> size = jsonInteger(o.value(u"size"));
     if (!size || *size <= 0)
         return std::nullopt;
     v.size = *size;
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    static const QRegularExpression hex(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-F]{64}")));
     const QString sha = o.value(u"sha256").toString();
     if (!o.value(u"sha256").isString() || !hex.match(sha).hasMatch())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "connect/entry_layout.h"
+#include "format/json_number.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "widgets/controls.h"
@@ -591,7 +592,9 @@ void TabroSecondFactorPage::rebuild() {
             const bool enabled = st.value(QStringLiteral("enabled")) == QJsonValue(true);
             const bool required = st.value(QStringLiteral("required")) == QJsonValue(true);
             const bool available = st.value(QStringLiteral("available")) != QJsonValue(false);
-            const int left = int(std::trunc(st.value(QStringLiteral("backupCodesLeft")).toDouble(0)));
+            const int left = clampedInt(jsonWhole(st.value(QStringLiteral("backupCodesLeft")),
+                                                  WholeRounding::towardZero, OutOfRange::clamp)
+                                            .value_or(0));
             add(textLabel(nullptr, s.secondFactorText(), 14, 400, t.neutrals.text));
             auto* row = new QHBoxLayout;
             row->setSpacing(10);

@@ -150,7 +150,7 @@ private:
         if (_busy)
             return;
         const QString pin = _pin->text();
-        static const QRegularExpression form(QStringLiteral("^\\d{4,6}$"));
+        static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("\\d{4,6}")));
         if (!form.match(pin).hasMatch()) {
             _problem = TabroPinSaveProblem{TabroStrings::of(this).pinDigitsOnly(), QStringLiteral("pin")};
             showProblem();

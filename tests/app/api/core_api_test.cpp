@@ -3,9 +3,13 @@
 #include "api/core_api.h"
 #include "api/uuid.h"
 #include "await_task.h"
+#include "child_process.h"
 #include "fake_server.h"
+#include "i18n/strings.h"
 #include "test_main.h"
+#include "ui/shell/error_message.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -31,6 +35,23 @@ template <typename T> TabroSharedTask<T> started(QCoro::Task<T>&& task) {
 
 void signIn(CoreApi& api, const QString& access = QStringLiteral("old")) {
     api.accept(QJsonObject{{"accessToken", access}, {"refreshToken", "r1"}});
+}
+
+// Peak resident memory of this process since the last reset, in bytes; none where the system
+// does not tell.
+std::optional<qint64> peakMemory() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return std::nullopt;
+}
+
+bool resetPeakMemory() {
+    QFile clear("/proc/self/clear_refs");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 template <typename E, typename T> E failureOf(QCoro::Task<T>&& task) {
@@ -358,6 +379,97 @@ private Q_SLOTS:
     }
 };
 
+class CoreApiAnswerLimitTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void oversizedAnswersFailClearly_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<qint64>("limit");    // the client's; 0: the default
+        QTest::addColumn<qint64>("ownLimit"); // the caller's own for a file; 0: none
+        QTest::addColumn<bool>("taken");
+        const qint64 k64 = 64 * 1024;
+        QTest::newRow("at the limit") << "get" << 200 << k64 << false << k64 << qint64(0) << true;
+        QTest::newRow("length over the limit")
+            << "get" << 200 << k64 + 1 << false << k64 << qint64(0) << false;
+        QTest::newRow("chunks over the limit")
+            << "get" << 200 << 3 * k64 << true << k64 << qint64(0) << false;
+        QTest::newRow("a refusal over the limit")
+            << "get" << 500 << 3 * k64 << true << k64 << qint64(0) << false;
+        QTest::newRow("text over the limit") << "text" << 200 << 3 * k64 << true << k64 << qint64(0) << false;
+        QTest::newRow("default limit")
+            << "get" << 200 << CoreApi::defaultAnswerLimit + 1 << false << qint64(0) << qint64(0) << false;
+        QTest::newRow("a file within its own limit")
+            << "bytes" << 200 << 3 * k64 << true << k64 << 4 * k64 << true;
+        QTest::newRow("a file over its own limit")
+            << "bytes" << 200 << 3 * k64 << true << k64 << 2 * k64 << false;
+    }
+
+    void oversizedAnswersFailClearly() {
+        QFETCH(QString, call);
+        QFETCH(int, status);
+        QFETCH(qint64, size);
+        QFETCH(bool, chunked);
+        QFETCH(qint64, limit);
+        QFETCH(qint64, ownLimit);
+        QFETCH(bool, taken);
+        FakeServer server;
+        QVERIFY(server.listen());
+        // A JSON text of exactly `size` bytes.
+        FakeResponse answer =
+            FakeResponse::text('"' + QByteArray(size - 2, 'x') + '"', status, "application/json");
+        if (chunked)
+            answer.inChunks();
+        server.on("GET", base + "/big", answer);
+        server.on("GET", base + "/small", FakeResponse::json(QJsonObject{{"ok", true}}));
+        CoreApi api(server.url(base));
+        if (limit > 0)
+            api.setAnswerLimit(limit);
+        const auto fetch = [&]() -> QCoro::Task<qint64> {
+            if (call == "bytes") {
+                auto bytesCall =
+                    api.getBytes("/big", std::nullopt, ownLimit > 0 ? std::optional(ownLimit) : std::nullopt);
+                co_return (co_await std::move(bytesCall)).size();
+            }
+            if (call == "text") {
+                auto textCall = api.getText("/big");
+                co_return (co_await std::move(textCall)).size();
+            }
+            auto jsonCall = api.get("/big");
+            co_return (co_await std::move(jsonCall)).toString().size() + 2;
+        };
+        if (taken) {
+            QCOMPARE(awaitTask(fetch()), size);
+        } else {
+            const FormatException failure = failureOf<FormatException>(fetch());
+            QVERIFY2(failure.message.contains("larger than"), qPrintable(failure.message));
+            // What the user sees: the answer was not understood.
+            QCOMPARE(errorMessage(std::make_exception_ptr(failure), stringsFor("ru")),
+                     stringsFor("ru").unclearAnswer());
+        }
+        QCOMPARE(api.link(), TabroLink::online);
+        QCOMPARE(awaitTask(api.get("/small")), QJsonValue(QJsonObject{{"ok", true}}));
+    }
+
+    void anEndlessAnswerStopsAtTheLimit() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", base + "/endless", FakeResponse::endless(QByteArray(64 * 1024, '7')));
+        CoreApi api(server.url(base));
+        api.setAnswerLimit(1024 * 1024);
+        api.setTimeouts(10s, 30s); // far beyond what reading up to the limit takes
+        const bool measured = resetPeakMemory();
+        const std::optional<qint64> before = peakMemory();
+        QVERIFY(failureOf<FormatException>(api.get("/endless")).message.contains("larger than"));
+        if (measured && before)
+            QVERIFY2(*peakMemory() - *before < 64 * 1024 * 1024,
+                     qPrintable(QString::number(*peakMemory() - *before)));
+        QCOMPARE(api.link(), TabroLink::online);
+    }
+};
+
 class CoreApiOnceTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -414,6 +526,52 @@ private Q_SLOTS:
         // Accepted: the name is free again.
         awaitTask(api->putOnce("/cash-orders", body, "expense"));
         QVERIFY(server.requests().last().header("Idempotency-Key") != keyOf(5));
+    }
+
+    // The program is killed the moment its request has reached the server: at the next start the
+    // name still has the key that request carried, and the name the server took before is free.
+    void keyOnDiskWhenKilledRightAfterTheRequestLeft() {
+        TempSettings settings;
+        const QString ini = settings.path() + "/prefs.ini";
+        FakeServer server;
+        QVERIFY(server.listen());
+        std::unique_ptr<QProcess> program;
+        QByteArray firstKey;
+        QByteArray secondKey;
+        server.on("POST", base + "/cash-orders", [&](const FakeRequest& r) {
+            if (r.json()["n"] == QJsonValue("first"))
+                firstKey = r.header("Idempotency-Key");
+            else {
+                secondKey = r.header("Idempotency-Key");
+                program->kill();
+            }
+            return FakeResponse::json(QJsonObject{{"id", "co-1"}}, 201);
+        });
+        program = startChild("CoreApiChildren", "postTwice", {{"URL", server.url(base)}, {"INI", ini}});
+        QTRY_VERIFY_WITH_TIMEOUT(program->state() == QProcess::NotRunning, 120000);
+        QVERIFY2(program->exitStatus() == QProcess::CrashExit, childOutput(*program).constData());
+        QVERIFY(!firstKey.isEmpty() && !secondKey.isEmpty());
+
+        auto keys = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        awaitTask(keys->signedIn("u1"));
+        QCOMPARE(awaitTask(keys->open("second")).toLatin1(), secondKey);
+        QVERIFY(awaitTask(keys->open("first")).toLatin1() != firstKey);
+    }
+};
+
+// The part of the crash test that runs in another process, killed by the test.
+class CoreApiChildren : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void postTwice() {
+        if (!isChild("postTwice"))
+            QSKIP("runs as another process of the crash test");
+        CoreApi api(childValue("URL"));
+        api.setKeys(std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(childValue("INI"))));
+        awaitTask(api.keys()->signedIn("u1"));
+        awaitTask(api.postOnce("/cash-orders", QJsonObject{{"n", "first"}}, "first"));
+        awaitTask(api.postOnce("/cash-orders", QJsonObject{{"n", "second"}}, "second"));
+        QFAIL("this process is killed before the second answer");
     }
 };
 
@@ -481,6 +639,8 @@ private Q_SLOTS:
 TABRO_TEST(CoreApiTokenTest)
 TABRO_TEST(CoreApiOfflineTest)
 TABRO_TEST(CoreApiRequestTest)
+TABRO_TEST(CoreApiAnswerLimitTest)
 TABRO_TEST(CoreApiOnceTest)
+TABRO_TEST(CoreApiChildren)
 TABRO_TEST(PinnedClientTest)
 #include "core_api_test.moc"

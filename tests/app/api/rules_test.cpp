@@ -4,10 +4,13 @@
 #include "api/server_address.h"
 #include "api/uuid.h"
 #include "await_task.h"
+#include "child_process.h"
 #include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/shell/error_message.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -82,6 +85,28 @@ private Q_SLOTS:
         QTest::newRow("unknown") << QJsonObject{{"lockedUntil", "soon"}}
                                  << "Слишком много попыток, попробуйте позже"
                                  << "Әрекет тым көп, кейінірек қайталаңыз";
+        // Beyond 64 bits of seconds: as unreadable as a missing wait, never a wrapped one.
+        QTest::newRow("1e19 s") << QJsonObject{{"retryAfterSeconds", 1e19}}
+                                << "Слишком много попыток, попробуйте позже"
+                                << "Әрекет тым көп, кейінірек қайталаңыз";
+        QTest::newRow("-1e19 s") << QJsonObject{{"retryAfterSeconds", -1e19}}
+                                 << "Слишком много попыток, попробуйте позже"
+                                 << "Әрекет тым көп, кейінірек қайталаңыз";
+        QTest::newRow("1e19 s, then lockedUntil")
+            << QJsonObject{{"retryAfterSeconds", 1e19}, {"lockedUntil", "2026-03-01T10:10:00Z"}}
+            << "Слишком много попыток, попробуйте через 10 минут"
+            << "Әрекет тым көп, 10 минуттан кейін қайталаңыз";
+        QTest::newRow("largest 64-bit") << QJsonObject{{"retryAfterSeconds", qint64(9223372036854775807)}}
+                                        << "Слишком много попыток, попробуйте позже"
+                                        << "Әрекет тым көп, кейінірек қайталаңыз";
+        // The longest wait the duration texts can show: the largest int of minutes.
+        QTest::newRow("largest int of minutes")
+            << QJsonObject{{"retryAfterSeconds", qint64(2147483647) * 60}}
+            << "Слишком много попыток, попробуйте через 35791394" + nb + "ч 7" + nb + "мин"
+            << "Әрекет тым көп, 35791394" + nb + "сағ 7" + nb + "минуттан кейін қайталаңыз";
+        QTest::newRow("one minute more") << QJsonObject{{"retryAfterSeconds", qint64(2147483647) * 60 + 60}}
+                                         << "Слишком много попыток, попробуйте позже"
+                                         << "Әрекет тым көп, кейінірек қайталаңыз";
     }
     void lockOutTexts() {
         QFETCH(QJsonObject, details);
@@ -159,6 +184,22 @@ private Q_SLOTS:
                                          << "" << int(ServerAddressProblem::malformed);
         QTest::newRow("group above 255, http") << "http://10.0.0.256"
                                                << "" << int(ServerAddressProblem::malformed);
+        // A query, fragment or user info would swallow or bend every request path.
+        QTest::newRow("query") << "l?"
+                               << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("query with path") << "https://core.example.kz/api/v1?x=1"
+                                         << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("fragment") << "https://core.example.kz#x"
+                                  << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("empty fragment") << "10.0.0.2#"
+                                        << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("user info") << "https://admin:secret@core.example.kz"
+                                   << "" << int(ServerAddressProblem::malformed);
+        QTest::newRow("empty user info") << "@10.0.0.2"
+                                         << "" << int(ServerAddressProblem::malformed);
+        // Accepted by the parser, written out in a form it refuses.
+        QTest::newRow("broken bracket host") << "[::%25]:]:"
+                                             << "" << int(ServerAddressProblem::malformed);
     }
     void normalize() {
         QFETCH(QString, typed);
@@ -181,7 +222,7 @@ private Q_SLOTS:
                                  "100.64.0.1", "169.254.1.1", "127.0.0.1"})
             QVERIFY2(isLocalHost(host), host);
         for (const char* host :
-             {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz"})
+             {"2001:db8::1", "8.8.8.8", "example.com", "192.168.1.300", "100.128.0.1", "::zz", "10.0.0.1\n"})
             QVERIFY2(!isLocalHost(host), host);
     }
 };
@@ -248,22 +289,107 @@ private Q_SLOTS:
         awaitTask(one->signedIn("u1"));
         QCOMPARE(awaitTask(one->open("transfer")), a);
 
-        // Stored form: {"owner", "keys", "recorded"}.
+        // Kept in the user's own journal beside the preferences, not in the preferences.
         awaitTask(one->recorded("settlement"));
-        const QJsonObject stored =
-            QJsonDocument::fromJson(
-                QSettings(ini, QSettings::IniFormat).value("moneyOperationKeys:u1").toString().toUtf8())
-                .object();
-        QCOMPARE(stored["owner"], QJsonValue("u1"));
-        QCOMPARE(stored["keys"].toObject()["transfer"], QJsonValue(a));
-        QCOMPARE(stored["recorded"], QJsonValue(QJsonArray{"settlement"}));
+        QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("moneyOperationKeys:u1"));
+        const QStringList journals =
+            QDir(settings.path()).entryList({"prefs.ini.moneyOperationKeys-u1-*.journal"}, QDir::Files);
+        QCOMPARE(journals.size(), 1);
+        QFile journal(QDir(settings.path()).filePath(journals.first()));
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QVERIFY(journal.readAll().contains(a.toUtf8()));
+        QVERIFY_THROWS_EXCEPTION(OperationRecorded, awaitTask(two->open("settlement")));
+    }
 
-        // A damaged value behaves as empty and is overwritten.
-        QSettings(ini, QSettings::IniFormat).setValue("moneyOperationKeys:u3", "{oops");
-        awaitTask(one->signedIn("u3"));
-        const QString fresh = awaitTask(one->open("transfer"));
+    void keysAnEarlierVersionKeptSurviveTheUpgrade() {
+        TempSettings settings;
+        const QString ini = settings.path() + "/prefs.ini";
+        {
+            QSettings earlier(ini, QSettings::IniFormat);
+            earlier.setValue(
+                "moneyOperationKeys:u1",
+                R"({"owner":"u1","keys":{"transfer":"k-open","expense":"k-done"},"recorded":["expense"]})");
+            earlier.setValue("moneyOperationKeys:u3", "{oops");
+        }
+        auto keys = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        awaitTask(keys->signedIn("u1"));
+        QCOMPARE(awaitTask(keys->open("transfer")), QString("k-open"));
+        QVERIFY_THROWS_EXCEPTION(OperationRecorded, awaitTask(keys->open("expense")));
+        QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("moneyOperationKeys:u1"));
+        auto restarted = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        awaitTask(restarted->signedIn("u1"));
+        QCOMPARE(awaitTask(restarted->open("transfer")), QString("k-open"));
+
+        // A damaged value behaves as empty and is replaced.
+        auto two = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        awaitTask(keys->signedIn("u3"));
         awaitTask(two->signedIn("u3"));
+        const QString fresh = awaitTask(keys->open("transfer"));
         QCOMPARE(awaitTask(two->open("transfer")), fresh);
+        QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("moneyOperationKeys:u3"));
+    }
+
+    // Two running instances open and close names of one user at once: every key either kept
+    // is there afterwards, and no closed one comes back.
+    void twoProcessesOpeningAndClosingKeepEveryKey() {
+        TempSettings settings;
+        const QString folder = settings.path();
+        const QString go = folder + "/go";
+        const int count = 400;
+        const auto start = [&](const QString& role) {
+            return startChild(
+                "OperationKeysChildren", "openAndClose",
+                {{"FOLDER", folder}, {"ROLE", role}, {"GO", go}, {"COUNT", QString::number(count)}});
+        };
+        auto a = start("a");
+        auto b = start("b");
+        QVERIFY(a->waitForStarted(30000) && b->waitForStarted(30000));
+        QFile(go).open(QIODevice::WriteOnly);
+        for (QProcess* child : {a.get(), b.get()}) {
+            QTRY_VERIFY_WITH_TIMEOUT(child->state() == QProcess::NotRunning, 240000);
+            QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
+                     childOutput(*child).constData());
+        }
+        auto keys = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(folder + "/prefs.ini"));
+        awaitTask(keys->signedIn("u1"));
+        for (const QString role : {"a", "b"}) {
+            QFile given(folder + "/" + role + ".json");
+            QVERIFY(given.open(QIODevice::ReadOnly));
+            const QJsonObject keysGiven = QJsonDocument::fromJson(given.readAll()).object();
+            QCOMPARE(keysGiven.size(), count);
+            for (int i = 0; i < count; ++i) {
+                const QString name = role + "-" + QString::number(i);
+                const bool kept = i % 10 == 0 || i == count - 1;
+                const QString key = awaitTask(keys->open(name));
+                QVERIFY2((key == keysGiven[name].toString()) == kept, qPrintable(name));
+            }
+        }
+    }
+};
+
+// The part of the test of two instances that runs in another process.
+class OperationKeysChildren : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openAndClose() {
+        if (!isChild("openAndClose"))
+            QSKIP("runs as another process of the test of two instances");
+        const QString folder = childValue("FOLDER");
+        const QString role = childValue("ROLE");
+        const int count = childValue("COUNT").toInt();
+        auto keys = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(folder + "/prefs.ini"));
+        awaitTask(keys->signedIn("u1"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childValue("GO")), 60000);
+        QJsonObject given;
+        for (int i = 0; i < count; ++i) {
+            const QString name = role + "-" + QString::number(i);
+            given.insert(name, awaitTask(keys->open(name)));
+            if (i > 0 && (i - 1) % 10 != 0)
+                awaitTask(keys->close(role + "-" + QString::number(i - 1)));
+        }
+        QFile out(folder + "/" + role + ".json");
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(given).toJson());
     }
 };
 
@@ -271,4 +397,5 @@ TABRO_TEST(ServerErrorTextTest)
 TABRO_TEST(ServerAddressTest)
 TABRO_TEST(IdentifierTest)
 TABRO_TEST(OperationKeysTest)
+TABRO_TEST(OperationKeysChildren)
 #include "rules_test.moc"

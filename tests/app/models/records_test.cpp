@@ -331,6 +331,8 @@ private Q_SLOTS:
             << with(board, u"cards[0].orderNumber"_s, u"1042"_s) << u"cards[0].orderNumber"_s;
         QTest::newRow("integer with a fraction")
             << with(board, u"cards[0].itemCount"_s, 2.5) << u"cards[0].itemCount"_s;
+        QTest::newRow("integer beyond 64 bits")
+            << with(board, u"cards[0].itemCount"_s, 1e19) << u"cards[0].itemCount"_s;
         QTest::newRow("text as number") << with(board, u"cards[0].address"_s, 10) << u"cards[0].address"_s;
         QTest::newRow("bad date-time")
             << with(board, u"cards[0].readyAt"_s, u"завтра"_s) << u"cards[0].readyAt"_s;

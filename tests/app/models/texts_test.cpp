@@ -55,11 +55,18 @@ private Q_SLOTS:
         QTest::newRow("carry across a group") << u"999999.9"_s << nb(u"1_000_000"_s) + sign;
         QTest::newRow("beyond 64 bits")
             << u"-99999999999999999999.5"_s << nb(u"-100_000_000_000_000_000_000"_s) + sign;
+        // A fraction that is not digits is refused (null), never rounded up as if it were 5 or more.
+        QTest::newRow("letter fraction") << u"1.x"_s << QString();
+        QTest::newRow("exponent fraction") << u"1.e2"_s << QString();
+        QTest::newRow("digit then letter") << u"1.4x"_s << QString();
     }
     void tengeWhole() {
         QFETCH(QString, money);
         QFETCH(QString, shown);
-        QCOMPARE(::tengeWhole(money), shown);
+        if (shown.isNull())
+            QVERIFY_THROWS_EXCEPTION(DecimalFormatError, ::tengeWhole(money));
+        else
+            QCOMPARE(::tengeWhole(money), shown);
     }
 
     void groupedIntegers() {

@@ -116,10 +116,26 @@ private Q_SLOTS:
         QCOMPARE(Money::parse(u"123456789012345678901234.56"_s).toApi(), u"123456789012345678901234.56"_s);
     }
 
+    void unreadableTextsFail_data() {
+        QTest::addColumn<QString>("text");
+        // A fraction that is not digits is a broken server text, neither zero nor rounded.
+        QTest::newRow("letter first") << u"1.x5"_s;
+        QTest::newRow("letter second") << u"1.5x"_s;
+        QTest::newRow("letter third, no whole") << u".00a"_s;
+        QTest::newRow("letter third") << u"200.00a"_s;
+        QTest::newRow("exponent in the fraction") << u"1.00e5"_s;
+        QTest::newRow("negative, exponent") << u"-1.00e5"_s;
+        QTest::newRow("letter after the third") << u"12.345x"_s;
+        QTest::newRow("space inside") << u"0.12 3"_s;
+    }
     void unreadableTextsFail() {
-        // A fraction that is not digits is a broken server text, not zero.
-        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, tiynOf(u"1.x5"_s));
-        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, Money::parse(u"1.5x"_s));
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, tiynOf(text));
+        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, Money::parse(text));
+        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, amountInputText(text));
+    }
+
+    void amountsBeyond128BitsFail() {
         // An amount that no 128-bit value holds is refused, never wrapped around.
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, tiynOf(QString(40, u'9')));
     }

@@ -8,6 +8,8 @@
 #include "state/stock_queue.h"
 #include "test_main.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -265,6 +267,60 @@ private Q_SLOTS:
         QVERIFY(damaged->presses().isEmpty());
         awaitTask(damaged->add(pressOf("create", "fresh")));
         QCOMPARE(f.queue("u3")->presses().size(), 1);
+    }
+
+    // Two running instances flush the same queue at once: one sends while the other waits its
+    // turn, and each press reaches the server once.
+    void twoInstancesFlushingSendEachPressOnce() {
+        Fixture f;
+        f.server.on("POST", docs, [](const FakeRequest& r) {
+            return FakeResponse::json(
+                       QJsonObject{{"id", QString("doc-" + r.json().toObject()["name"].toString())}}, 201)
+                .delayHead(20);
+        });
+        auto first = f.queue();
+        for (const char* name : {"A", "B", "C", "D"})
+            awaitTask(first->add(pressOf("create", name)));
+        // The other instance starts now and finds the four presses waiting.
+        auto otherApi = std::make_unique<CoreApi>(f.server.url(base));
+        otherApi->accept(QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}});
+        auto second = std::make_unique<StockQueue>(std::make_shared<PrefsStore>(f.ini));
+        second->retry = 1h;
+        otherApi->setBaseUrl(closedPortUrl()); // its own first pass at sign-in finds no server
+        awaitTask(second->signedIn("u1", otherApi.get()));
+        awaitTask(second->flush().wait());
+        otherApi->setBaseUrl(f.server.url(base));
+        QCOMPARE(second->presses().size(), 4);
+        const TabroSharedTask<void> one = first->flush();
+        const TabroSharedTask<void> two = second->flush();
+        QTRY_VERIFY(one.isDone() && two.isDone());
+        awaitTask(second->flush().wait());
+        awaitTask(first->flush().wait());
+        QCOMPARE(namesSent(f.server), (QStringList{"A", "B", "C", "D"}));
+        QVERIFY(first->presses().isEmpty());
+        QVERIFY(second->presses().isEmpty());
+        QCOMPARE(second->sent().value(first->sent().firstKey()), QString("doc-A"));
+    }
+
+    // What an earlier version kept in the preferences is the queue after the upgrade.
+    void storedQueueOfAnEarlierVersionIsKept() {
+        Fixture f;
+        f.api->setBaseUrl(closedPortUrl());
+        const StockPress a = pressOf("create", "A");
+        StockPress post = pressOf("post", "P");
+        post.draft = "made-before";
+        const QJsonObject stored{{"presses", QJsonArray{a.toJson(), post.toJson()}},
+                                 {"sent", QJsonObject{{"made-before", "doc-7"}}}};
+        QSettings(f.ini, QSettings::IniFormat)
+            .setValue("stockQueue:u1",
+                      QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
+        auto queue = f.queue();
+        QCOMPARE(queue->presses().size(), 2);
+        QCOMPARE(queue->presses().at(0).toJson(), a.toJson());
+        QCOMPARE(queue->sent().value("made-before"), QString("doc-7"));
+        QVERIFY(!QSettings(f.ini, QSettings::IniFormat).contains("stockQueue:u1"));
+        awaitTask(queue->add(pressOf("count", "C")));
+        QCOMPARE(f.queue()->presses().size(), 3);
     }
 
     void pressRecordRoundTrip() {

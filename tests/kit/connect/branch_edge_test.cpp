@@ -104,6 +104,10 @@ private Q_SLOTS:
         QTest::newRow("63 digits") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5"},
                                                              {"fingerprint", fp.left(63)}})
                                    << false;
+        // "$" also matches before a final line feed: such a pin could never match a certificate.
+        QTest::newRow("line feed after") << QJsonValue(QJsonObject{{"url", "https://10.0.0.5"},
+                                                                   {"fingerprint", fp + "\n"}})
+                                         << false;
         QTest::newRow("http") << QJsonValue(QJsonObject{{"url", "http://10.0.0.5"}, {"fingerprint", fp}})
                               << false;
         QTest::newRow("no host") << QJsonValue(QJsonObject{{"url", "https://"}, {"fingerprint", fp}})

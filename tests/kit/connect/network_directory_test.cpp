@@ -116,6 +116,13 @@ private Q_SLOTS:
         QTest::newRow("429 header, blank message") << "429header"
                                                    << "up"
                                                    << "tooManyTries:30s";
+        // A wait beyond 64 bits of seconds counts as none given: the header's, or none at all.
+        QTest::newRow("429 wait 1e19, header") << "429huge"
+                                               << "up"
+                                               << "tooManyTries:40s";
+        QTest::newRow("429 wait 1e19, no header") << "429hugeAlone"
+                                                  << "up"
+                                                  << "tooManyTries";
         QTest::newRow("no directory, internet") << "closed"
                                                 << "up"
                                                 << "directoryDown";
@@ -160,7 +167,12 @@ private Q_SLOTS:
                                                  {"details", QJsonObject{{"retryAfterSeconds", 12.2}}}}}},
                        429)
                        .header("Retry-After", "99"));
-        else if (answer == "429header")
+        else if (answer == "429huge" || answer == "429hugeAlone") {
+            FakeResponse tooMany = FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"details", QJsonObject{{"retryAfterSeconds", 1e19}}}}}},
+                429);
+            dir.on("POST", route, answer == "429huge" ? tooMany.header("Retry-After", "40") : tooMany);
+        } else if (answer == "429header")
             dir.on("POST", route, FakeResponse::error(429, "TOO_MANY", "  ").header("Retry-After", "30"));
         else if (answer == "slow")
             dir.on("POST", route, FakeResponse::json(QJsonObject{{"servers", QJsonArray()}}).delayHead(2000));

@@ -101,6 +101,14 @@ private Q_SLOTS:
         QTest::newRow("four-part version") << "version" << QJsonValue("1.0.2.3");
         QTest::newRow("version with letter") << "version" << QJsonValue("1.0a");
         QTest::newRow("version missing") << "version" << QJsonValue(QJsonValue::Undefined);
+        // Beyond 64 bits a number has no integer value (casting it is undefined behaviour).
+        QTest::newRow("build 1e19") << "build" << QJsonValue(1e19);
+        QTest::newRow("build -1e19") << "build" << QJsonValue(-1e19);
+        QTest::newRow("size 1e19") << "size" << QJsonValue(1e19);
+        QTest::newRow("size 2^63") << "size" << QJsonValue(9223372036854775808.0);
+        // "$" also matches before a final line feed; the whole text must match.
+        QTest::newRow("sha256 with a line feed") << "sha256" << QJsonValue(QString(64, u'a') + "\n");
+        QTest::newRow("version with a line feed") << "version" << QJsonValue("1.0\n");
     }
     void unusableEntries() {
         QFETCH(QString, key);

@@ -160,6 +160,7 @@ private Q_SLOTS:
         QTest::newRow("two parts, newer") << QJsonValue(min("1.1")) << "1.1" << true;
         QTest::newRow("letter") << QJsonValue(min("1.2a")) << "" << false;
         QTest::newRow("four parts") << QJsonValue(min("1.2.3.4")) << "" << false;
+        QTest::newRow("line feed after") << QJsonValue(min("9.0\n")) << "" << false;
         QTest::newRow("number") << QJsonValue(min(2)) << "" << false;
         QTest::newRow("other app only") << QJsonValue(QJsonObject{{"minAppVersions", QJsonObject{{"till", "9.0"}}}}) << ""
                                         << false;

@@ -1,0 +1,47 @@
+#include "format/json_number.h"
+
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// 2^63: the first double above every 64-bit integer; -2^63 itself is the smallest one.
+constexpr double twoTo63 = 9223372036854775808.0;
+
+// Qt keeps a JSON integer that fits 64 bits exactly; only other numbers are doubles.
+bool heldAsInteger(const QJsonValue& value) {
+    return value.toVariant().typeId() == QMetaType::LongLong;
+}
+} // namespace
+
+std::optional<qint64> wholeOf(double value, WholeRounding rounding, OutOfRange outOfRange) {
+    if (std::isnan(value))
+        return std::nullopt;
+    const double whole = rounding == WholeRounding::up ? std::ceil(value) : std::trunc(value);
+    if (whole >= twoTo63 || whole < -twoTo63) {
+        if (outOfRange == OutOfRange::refuse)
+            return std::nullopt;
+        return whole > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return static_cast<qint64>(whole);
+}
+
+std::optional<qint64> jsonInteger(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    if (heldAsInteger(value))
+        return value.toInteger();
+    const double d = value.toDouble();
+    if (std::trunc(d) != d)
+        return std::nullopt;
+    return wholeOf(d);
+}
+
+std::optional<qint64> jsonWhole(const QJsonValue& value, WholeRounding rounding, OutOfRange outOfRange) {
+    if (!value.isDouble())
+        return std::nullopt;
+    if (heldAsInteger(value))
+        return value.toInteger();
+    return wholeOf(value.toDouble(), rounding, outOfRange);
+}
