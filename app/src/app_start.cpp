@@ -69,27 +69,49 @@ BusinessRoot::~BusinessRoot() {
     delete _themeController;
 }
 
+namespace {
+// What the start restores may fail (a store that cannot be read, a value saved broken): the start
+// goes on with the fallback, and the log says what was lost.
+void logLost(const char* what, std::exception_ptr error) {
+    qWarning("%s failed (%s); the start goes on without it", what, qPrintable(tabroFailureText(error)));
+}
+
+template <typename T, typename Fallback>
+QCoro::Task<T> orFallback(QCoro::Task<T> task, const char* what, Fallback fallback) {
+    std::optional<T> value;
+    try {
+        value = co_await std::move(task);
+    } catch (...) {
+        logLost(what, std::current_exception());
+    }
+    if (!value)
+        value.emplace(fallback());
+    co_return std::move(*value);
+}
+
+QCoro::Task<void> orGoOn(QCoro::Task<void> task, const char* what) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        logLost(what, std::current_exception());
+    }
+}
+} // namespace
+
 QCoro::Task<void> BusinessRoot::start() {
     QPointer<BusinessRoot> self(this);
     // One preferences store for the whole run.
     _store = _options.store ? _options.store : std::make_shared<PrefsStore>();
     const std::shared_ptr<SettingsStore> store = _store;
+    const auto none = [] { return std::nullopt; };
 
-    std::optional<QString> coreUrl;
-    try {
-        auto pending100 = store->read(QStringLiteral("coreUrl"));
-        coreUrl = co_await std::move(pending100);
-    } catch (...) {
-        coreUrl.reset();
-    }
-
-    std::optional<NetworkLink> link;
-    try {
-        auto pending101 = NetworkJoin::restore([store](QString key) { return store->read(std::move(key)); });
-        link = co_await std::move(pending101);
-    } catch (...) {
-        link.reset();
-    }
+    auto addressRead = orFallback<std::optional<QString>>(store->read(QStringLiteral("coreUrl")),
+                                                          "reading the saved server address", none);
+    const std::optional<QString> coreUrl = co_await std::move(addressRead);
+    auto linkRead = orFallback<std::optional<NetworkLink>>(
+        NetworkJoin::restore([store](QString key) { return store->read(std::move(key)); }),
+        "reading the saved network link", none);
+    const std::optional<NetworkLink> link = co_await std::move(linkRead);
     auto directory = std::make_shared<NetworkDirectory>(directoryUrlOf(_options.directoryUrl));
     auto join = std::make_unique<NetworkJoin>(
         directory,
@@ -101,25 +123,20 @@ QCoro::Task<void> BusinessRoot::start() {
     if (!self)
         co_return;
     _themeController = new NetworkThemeController(*store);
-    auto pending102 = _themeController->restore();
-    co_await std::move(pending102);
+    auto themeRestore = _themeController->restore();
+    co_await std::move(themeRestore);
 
-    std::unique_ptr<TabroLanguage> language;
-    try {
-        auto pending103 = TabroLanguage::restore(*store, _options.deviceLanguage);
-        language = co_await std::move(pending103);
-    } catch (...) {
-        language = std::make_unique<TabroLanguage>(
-            TabroLanguage::defaultFor(_options.deviceLanguage.value_or(TabroLanguage::deviceLanguageCode())),
-            false, *store);
-    }
-    std::unique_ptr<TabroThemeChoice> themeChoice;
-    try {
-        auto pending104 = TabroThemeChoice::restore(*store);
-        themeChoice = co_await std::move(pending104);
-    } catch (...) {
-        themeChoice = std::make_unique<TabroThemeChoice>(std::nullopt, *store);
-    }
+    const QString deviceLanguage = _options.deviceLanguage.value_or(TabroLanguage::deviceLanguageCode());
+    auto languageRead = orFallback<std::unique_ptr<TabroLanguage>>(
+        TabroLanguage::restore(*store, _options.deviceLanguage), "reading the saved language",
+        [store, deviceLanguage] {
+            return std::make_unique<TabroLanguage>(TabroLanguage::defaultFor(deviceLanguage), false, *store);
+        });
+    std::unique_ptr<TabroLanguage> language = co_await std::move(languageRead);
+    auto themeChoiceRead = orFallback<std::unique_ptr<TabroThemeChoice>>(
+        TabroThemeChoice::restore(*store), "reading the saved light or dark choice",
+        [store] { return std::make_unique<TabroThemeChoice>(std::nullopt, *store); });
+    std::unique_ptr<TabroThemeChoice> themeChoice = co_await std::move(themeChoiceRead);
     if (!self)
         co_return;
 
@@ -130,22 +147,16 @@ QCoro::Task<void> BusinessRoot::start() {
         TabroRememberMe::device(*_options.secureStorage, *store, _options.secureStoreWait);
     _controller = new BusinessController(api, std::move(language), std::move(join), std::move(rememberMe),
                                          store, std::move(themeChoice));
-    try {
-        auto pending105 = _controller->rememberMe().load();
-        co_await std::move(pending105);
-    } catch (...) {
-        qWarning() << "remember-me could not be loaded; nothing is remembered";
-    }
+    if (_options.fileDialogs)
+        _controller->setFileDialogs(_options.fileDialogs);
+    auto rememberLoad = orGoOn(_controller->rememberMe().load(), "loading what remember-me keeps");
+    co_await std::move(rememberLoad);
     if (!self)
         co_return;
 
-    TabroAppInfo info;
-    try {
-        auto pending106 = TabroAppInfo::load();
-        info = co_await std::move(pending106);
-    } catch (...) {
-        info = TabroAppInfo::current();
-    }
+    auto infoRead = orFallback<TabroAppInfo>(TabroAppInfo::load(), "reading the installed version",
+                                             [] { return TabroAppInfo::current(); });
+    const TabroAppInfo info = co_await std::move(infoRead);
     if (!self)
         co_return;
     BusinessController* controller = _controller;
@@ -155,8 +166,8 @@ QCoro::Task<void> BusinessRoot::start() {
             return controller->api().get(QStringLiteral("/version"));
         },
         _options.update ? *_options.update : releasedUpdateOptions());
-    auto pending107 = _update->prepare();
-    co_await std::move(pending107);
+    auto updatePrepared = _update->prepare();
+    co_await std::move(updatePrepared);
     if (!self)
         co_return;
 

@@ -21,6 +21,7 @@ class BusinessApp;
 class BusinessController;
 class NetworkThemeController;
 class QVBoxLayout;
+class TabroFileDialogs;
 class TabroSecureStorage;
 
 struct BusinessStartOptions {
@@ -36,6 +37,8 @@ struct BusinessStartOptions {
     std::optional<QString> directoryUrl;
     // How long the start and later remember-me steps wait for one answer of the secure store.
     std::chrono::milliseconds secureStoreWait = kTabroSecureStoreWait;
+    // None: the system's file dialogs (tests answer their own).
+    TabroFileDialogs* fileDialogs = nullptr;
 };
 
 // Names another network directory for this deployment (https, or http to this machine, as

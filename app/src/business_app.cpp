@@ -15,6 +15,7 @@
 #include "ui/shell/home_screen.h"
 #include "update/tabro_update.h"
 #include "update/update_bar.h"
+#include "widgets/kit_control.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -25,11 +26,6 @@ namespace {
 bool systemLooksDark() {
     const QPalette palette = QGuiApplication::palette();
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
-template <typename T> void retranslate(QWidget* widget) {
-    if (auto* screen = qobject_cast<T*>(widget))
-        screen->retranslate();
 }
 
 } // namespace
@@ -57,7 +53,11 @@ BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController&
     params.build = [this](const NetworkTheme& theme) { _build(theme); };
     _builder = new NetworkThemeBuilder(themeController, std::move(params), this);
 
-    connect(&_controller.language(), &TabroLanguage::changed, this, &BusinessApp::_rebuild);
+    // A new language: the catalogue first, then every control and screen re-texts itself.
+    connect(&_controller.language(), &TabroLanguage::changed, this, [this] {
+        _rebuild();
+        tabroAnnounceLanguage();
+    });
     connect(&_controller.themeChoice(), &TabroThemeChoice::changed, this, &BusinessApp::_rebuild);
     connect(&_controller, &BusinessController::changed, this, &BusinessApp::_chooseScreen);
     connect(&_controller, &BusinessController::changed, _builder, &NetworkThemeBuilder::sessionChanged);
@@ -105,11 +105,6 @@ void BusinessApp::_build(const NetworkTheme& theme) {
     if (QWidget* top = window(); top && top != this)
         top->setWindowTitle(title);
     setLocale(_controller.language().locale());
-
-    retranslate<LoginScreen>(_current);
-    retranslate<DataPolicyScreen>(_current);
-    retranslate<OnboardingScreen>(_current);
-    retranslate<HomeScreen>(_current);
     Q_EMIT rebuilt();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The root view that fills the main window: applies the network's theme in the user's light or
-// dark choice, re-texts everything on a language change, and shows exactly one first screen
-// (sign-in, data policy, onboarding or home), chosen from the central state alone.
+// dark choice, announces a language change to every window (each screen and control re-texts
+// itself), and shows exactly one first screen (sign-in, data policy, onboarding or home), chosen
+// from the central state alone.
 
 #include "theme/network_theme.h"
 

@@ -3,7 +3,11 @@
 // shell, sign-in, messages and the Today screen, and hands out one group per feature and the
 // kit's texts in its language.
 
+#include "i18n/accountant.h"
+#include "i18n/control_texts.h"
+#include "i18n/delivery_texts.h"
 #include "i18n/docs.h"
+#include "i18n/finance.h"
 #include "i18n/goods.h"
 #include "i18n/items.h"
 #include "i18n/menu.h"
@@ -21,12 +25,16 @@ class QWidget;
 
 // The feature groups: getter, Russian class, Kazakh class and the group's list of fixed texts.
 #define STRINGS_GROUPS(X)                                                                                    \
+    X(control, ControlTexts, ControlTextsKk, CONTROL_TEXTS_FIXED)                                            \
+    X(delivery, DeliveryTexts, DeliveryTextsKk, DELIVERY_TEXTS_FIXED)                                        \
     X(docs, DocsTexts, DocsTextsKk, DOCS_TEXTS_FIXED)                                                        \
     X(items, ItemsTexts, ItemsTextsKk, ITEMS_TEXTS_FIXED)                                                    \
     X(menu, MenuTexts, MenuTextsKk, MENU_TEXTS_FIXED)                                                        \
     X(stock, StockTexts, StockTextsKk, STOCK_TEXTS_FIXED)                                                    \
     X(goods, GoodsTexts, GoodsTextsKk, GOODS_TEXTS_FIXED)                                                    \
-    X(suppliers, SupplierTexts, SupplierTextsKk, SUPPLIER_TEXTS_FIXED)
+    X(suppliers, SupplierTexts, SupplierTextsKk, SUPPLIER_TEXTS_FIXED)                                       \
+    X(finance, FinanceTexts, FinanceTextsKk, FINANCE_TEXTS_FIXED)                                            \
+    X(accountant, AccountantTexts, AccountantTextsKk, ACCOUNTANT_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

@@ -1,7 +1,11 @@
 #pragma once
 #include "i18n/strings.h"
 
+#include "i18n/accountant_kk.h"
+#include "i18n/control_texts_kk.h"
+#include "i18n/delivery_texts_kk.h"
 #include "i18n/docs_kk.h"
+#include "i18n/finance_kk.h"
 #include "i18n/goods_kk.h"
 #include "i18n/items_kk.h"
 #include "i18n/menu_kk.h"

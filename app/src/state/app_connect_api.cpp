@@ -33,8 +33,9 @@ AppConnect AppConnect::fromJson(const QJsonValue& value) {
     AppConnect connect;
     for (const QString& app : {QStringLiteral("courier"), QStringLiteral("staff"), QStringLiteral("kds")}) {
         const QJsonObject entry = objectOrEmpty(links.value(app), app);
-        connect.apps.append(
-            {app, linkOf(entry, QStringLiteral("ios")), linkOf(entry, QStringLiteral("android"))});
+        connect.apps.append({.app = app,
+                             .ios = linkOf(entry, QStringLiteral("ios")),
+                             .android = linkOf(entry, QStringLiteral("android"))});
     }
     return connect;
 }
@@ -43,8 +44,8 @@ bool AppConnectApi::canConnectApps() const {
     return _c.canConnectApps();
 }
 
-QCoro::Task<AppConnect> AppConnectApi::loadAppConnect() {
-    auto pending1 = _c.api().get(QStringLiteral("/network/app-connect"));
-    const QJsonValue answer = co_await std::move(pending1);
+QCoro::Task<AppConnect> AppConnectApi::_load(BusinessController& c) {
+    auto linksCall = c.api().get(QStringLiteral("/network/app-connect"));
+    const QJsonValue answer = co_await std::move(linksCall);
     co_return AppConnect::fromJson(answer);
 }

@@ -25,13 +25,18 @@ struct AppConnect {
     static AppConnect fromJson(const QJsonValue& value);
 };
 
+// A call group is made for a call and is often gone before the call ends: each public member
+// hands the central state and its arguments by value to a static coroutine, which never
+// touches the group.
 class AppConnectApi {
 public:
     explicit AppConnectApi(BusinessController& controller) : _c(controller) {}
 
     bool canConnectApps() const;
-    QCoro::Task<AppConnect> loadAppConnect();
+    QCoro::Task<AppConnect> loadAppConnect() { return _load(_c); }
 
 private:
+    static QCoro::Task<AppConnect> _load(BusinessController& c);
+
     BusinessController& _c;
 };

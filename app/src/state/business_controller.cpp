@@ -2,6 +2,7 @@
 
 #include "api/operation_keys.h"
 #include "api/server_address.h"
+#include "async/screen_calls.h"
 #include "async/spawn.h"
 #include "connect/branch_edge.h"
 #include "connect/network_directory.h"
@@ -18,7 +19,7 @@
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
 #include "theme/theme_choice.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 #include <QTimer>
@@ -61,8 +62,10 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
                                        std::shared_ptr<SettingsStore> store,
                                        std::unique_ptr<TabroThemeChoice> themeChoice, QObject* parent)
     : QObject(parent), _api(api), _language(std::move(language)), _join(std::move(join)),
-      _rememberMe(std::move(rememberMe)), _store(std::move(store)), _themeChoice(std::move(themeChoice)) {
+      _rememberMe(std::move(rememberMe)), _store(std::move(store)), _themeChoice(std::move(themeChoice)),
+      _systemFileDialogs(std::make_unique<TabroSystemFileDialogs>()) {
     _api->setParent(this);
+    _counts = new TabroScreenCalls(this);
     _api->setKeys(std::make_shared<OperationKeys>(_store));
     _api->acceptLanguage = [this] { return _language->acceptLanguage(); };
     _api->moduleDisabled = [this] { spawn(refreshModules(), QStringLiteral("access refresh")); };
@@ -244,14 +247,14 @@ QList<Branch> BusinessController::_readBranches(const QJsonValue& answer) {
 }
 
 QCoro::Task<QList<QJsonObject>> BusinessController::cities() {
-    auto pending2 = _api->get(QStringLiteral("/cities"));
-    const QJsonValue answer = co_await std::move(pending2);
+    auto citiesCall = _api->get(QStringLiteral("/cities"));
+    const QJsonValue answer = co_await std::move(citiesCall);
     co_return answerItems(answer);
 }
 
 QCoro::Task<QMap<QString, QString>> BusinessController::_cityMap() {
-    auto pending3 = cities();
-    const QList<QJsonObject> items = co_await std::move(pending3);
+    auto citiesLoad = cities();
+    const QList<QJsonObject> items = co_await std::move(citiesLoad);
     QMap<QString, QString> names;
     for (const QJsonObject& city : items) {
         const QJsonValue id = city.value(QStringLiteral("id"));
@@ -266,26 +269,26 @@ QCoro::Task<QMap<QString, QString>> BusinessController::_cityMap() {
 QCoro::Task<void> BusinessController::refreshAccess() {
     if (!_displayName)
         co_return;
-    const quint64 generation = _sessionGeneration;
+    const TabroCallTicket session = _calls.follow(_sessionKey);
     try {
-        auto pending4 = _api->get(QStringLiteral("/me"));
-        const QJsonValue meAnswer = co_await std::move(pending4);
-        auto pending5 = _api->get(QStringLiteral("/restaurants"));
-        const QJsonValue branchAnswer = co_await std::move(pending5);
+        auto meCall = _api->get(QStringLiteral("/me"));
+        const QJsonValue meAnswer = co_await std::move(meCall);
+        auto branchesCall = _api->get(QStringLiteral("/restaurants"));
+        const QJsonValue branchAnswer = co_await std::move(branchesCall);
         // Signed out, or another user signed in, while the answers travelled: they are not ours.
-        if (generation != _sessionGeneration)
+        if (!session.newest())
             co_return;
         const Access access = _readAccess(answerObject(meAnswer));
         const QList<Branch> branches = _readBranches(branchAnswer);
         _stockReasonRequired = access.stockReasonRequired;
         std::optional<QMap<QString, QString>> names;
         try {
-            auto pending6 = _cityMap();
-            names = co_await std::move(pending6);
+            auto citiesLoad = _cityMap();
+            names = co_await std::move(citiesLoad);
         } catch (...) {
             names.reset();
         }
-        if (generation != _sessionGeneration)
+        if (!session.newest())
             co_return;
         QStringList roleCodes = access.roles.keys();
         const bool same =
@@ -320,8 +323,8 @@ QCoro::Task<void> BusinessController::refreshAccess() {
 }
 
 QCoro::Task<void> BusinessController::reloadBranches() {
-    auto pending7 = _api->get(QStringLiteral("/restaurants"));
-    const QJsonValue answer = co_await std::move(pending7);
+    auto branchesCall = _api->get(QStringLiteral("/restaurants"));
+    const QJsonValue answer = co_await std::move(branchesCall);
     const QList<Branch> branches = _readBranches(answer);
     _branches = branches;
     const Branch* same = _currentBranch ? _branchById(_currentBranch->id) : nullptr;
@@ -339,9 +342,12 @@ QCoro::Task<void> BusinessController::reloadBranches() {
 }
 
 QCoro::Task<void> BusinessController::refreshUnread() {
+    const TabroCallTicket ticket = _counts->begin(QStringLiteral("unread"));
     try {
-        auto pending8 = GuestCareApi(*this).notifications(true);
-        const QJsonObject answer = co_await std::move(pending8);
+        auto unreadCall = GuestCareApi(*this).notifications(true);
+        const QJsonObject answer = co_await std::move(unreadCall);
+        if (!ticket.newest())
+            co_return;
         const QJsonValue unread = answer.value(QStringLiteral("unread"));
         _setUnread(clampedInt(jsonInteger(unread).value_or(0)));
     } catch (...) {
@@ -367,8 +373,8 @@ void BusinessController::moduleChanged(const QString& module, bool on) {
 
 QCoro::Task<void> BusinessController::selectBranch(Branch branch) {
     _currentBranch = branch;
-    auto pending9 = setPlace(ViewPlace::restaurant(branch.id));
-    co_await std::move(pending9);
+    auto placeSave = setPlace(ViewPlace::restaurant(branch.id));
+    co_await std::move(placeSave);
     Q_EMIT changed();
 }
 
@@ -396,8 +402,8 @@ const Branch* BusinessController::_branchById(const QString& id) const {
 void BusinessController::_write(std::function<QCoro::Task<void>()> step) {
     spawn(_viewWrites.run([step = std::move(step)]() -> QCoro::Task<void> {
         try {
-            auto pending10 = step();
-            co_await std::move(pending10);
+            auto writing = step();
+            co_await std::move(writing);
         } catch (...) {
             // A refused save keeps the local value; later saves still run.
         }
@@ -418,8 +424,8 @@ QCoro::Task<void> BusinessController::setPlace(ViewPlace place) {
     // The save runs on the chain even when nobody waits for it.
     auto saved = _viewWrites.run([api, body]() -> QCoro::Task<void> {
         try {
-            auto pending11 = api->put(QStringLiteral("/me/view-settings/place"), body);
-            co_await std::move(pending11);
+            auto placeSave = api->put(QStringLiteral("/me/view-settings/place"), body);
+            co_await std::move(placeSave);
         } catch (...) {
         }
     });
@@ -434,8 +440,8 @@ void BusinessController::setPeriod(ViewPeriod period) {
     CoreApi* api = _api;
     const QJsonObject body = withApp(period.toJson());
     _write([api, body]() -> QCoro::Task<void> {
-        auto pending12 = api->put(QStringLiteral("/me/view-settings/period"), body);
-        co_await std::move(pending12);
+        auto periodSave = api->put(QStringLiteral("/me/view-settings/period"), body);
+        co_await std::move(periodSave);
     });
 }
 
@@ -449,12 +455,12 @@ void BusinessController::setNav(NavView nav) {
     const QJsonObject hidden = withApp(
         QJsonObject{{QStringLiteral("sections"), QJsonArray::fromStringList(sortedList(nav.hidden))}});
     _write([api, layout, hidden, hiddenChanged]() -> QCoro::Task<void> {
-        auto pending13 = api->put(QStringLiteral("/me/view-settings/nav"), layout);
-        co_await std::move(pending13);
+        auto navSave = api->put(QStringLiteral("/me/view-settings/nav"), layout);
+        co_await std::move(navSave);
         // Only after the layout was taken.
         if (hiddenChanged) {
-            auto pending14 = api->put(QStringLiteral("/me/hidden-sections"), hidden);
-            co_await std::move(pending14);
+            auto hiddenSave = api->put(QStringLiteral("/me/hidden-sections"), hidden);
+            co_await std::move(hiddenSave);
         }
     });
 }
@@ -466,8 +472,8 @@ void BusinessController::resetNav() {
     CoreApi* api = _api;
     const ApiQuery query{{QStringLiteral("app"), kApp}};
     _write([api, query]() -> QCoro::Task<void> {
-        auto pending15 = api->del(QStringLiteral("/me/view-settings/nav"), QJsonObject(), query);
-        co_await std::move(pending15);
+        auto navReset = api->del(QStringLiteral("/me/view-settings/nav"), QJsonObject(), query);
+        co_await std::move(navReset);
     });
 }
 
@@ -484,8 +490,8 @@ void BusinessController::setPinnedWindows(QList<QJsonObject> windows) {
             CoreApi* api = _api;
             const QJsonObject body = withApp(QJsonObject{{QStringLiteral("windows"), array}});
             _write([api, body]() -> QCoro::Task<void> {
-                auto pending16 = api->put(QStringLiteral("/me/view-settings/pinned-windows"), body);
-                co_await std::move(pending16);
+                auto windowsSave = api->put(QStringLiteral("/me/view-settings/pinned-windows"), body);
+                co_await std::move(windowsSave);
             });
         });
     }

@@ -29,8 +29,10 @@
 #include <memory>
 #include <optional>
 
+#include "async/screen_calls.h"
 #include "async/serial_chain.h"
 #include "connect/network_directory.h"
+#include "native/tabro_file_dialogs.h"
 
 class BranchEdgeBook;
 class BranchEdgeRoute;
@@ -43,6 +45,7 @@ class Strings;
 class TabroLanguage;
 class TabroPhoneSignIn;
 class TabroRememberMe;
+class TabroScreenCalls;
 class TabroThemeChoice;
 class QTimer;
 struct TabroPhoneCode;
@@ -73,6 +76,9 @@ public:
     StockQueue& stockQueue();
     RecentPlaces& recent();
     TabroPhoneSignIn& phoneSignIn();
+    // Every export and import chooses its file here: the system's dialogs unless others were given.
+    TabroFileDialogs& fileDialogs() const { return _fileDialogs ? *_fileDialogs : *_systemFileDialogs; }
+    void setFileDialogs(TabroFileDialogs* dialogs) { _fileDialogs = dialogs; }
 
     // The user.
     const std::optional<QString>& displayName() const { return _displayName; }
@@ -142,6 +148,8 @@ public:
     QCoro::Task<void> refreshModules() { return refreshAccess(); }
     QCoro::Task<void> reloadBranches();
     QCoro::Task<void> refreshUnread();
+    // The counters' refreshes by key ("unread", "waiting"): of overlapping ones the newest wins.
+    TabroScreenCalls& counts() const { return *_counts; }
     QCoro::Task<QList<QJsonObject>> cities();
     void moduleChanged(const QString& module, bool on);
     QCoro::Task<void> selectBranch(Branch branch);
@@ -233,11 +241,15 @@ private:
     static QList<Branch> _readBranches(const QJsonValue& answer);
     QCoro::Task<QMap<QString, QString>> _cityMap();
 
+    // The load after every way of signing in, in the steps of the sign-in.
     QCoro::Task<void> _signedIn();
+    QCoro::Task<QJsonObject> _loadUser();
+    QCoro::Task<void> _loadOnboarding();
+    QCoro::Task<void> _loadBranches(QJsonObject user);
+    QCoro::Task<void> _loadOwn();
+    QCoro::Task<void> _loadView();
     QCoro::Task<void> _opened();
     QCoro::Task<void> _remember();
-    // Ends a sign-in whose load failed: the user is left signed out.
-    QCoro::Task<void> _abandonSignIn();
 
     void _readView(const QJsonValue& answer);
     ViewPlace _defaultPlace() const;
@@ -261,6 +273,8 @@ private:
     StockQueue* _stockQueue = nullptr;
     RecentPlaces* _recent = nullptr;
     std::unique_ptr<TabroPhoneSignIn> _phoneSignIn;
+    std::unique_ptr<TabroFileDialogs> _systemFileDialogs;
+    TabroFileDialogs* _fileDialogs = nullptr;
 
     std::optional<QString> _displayName;
     std::optional<QString> _userId;
@@ -297,9 +311,12 @@ private:
     std::optional<SignInOrigin> _signInOrigin;
     std::optional<QJsonObject> _pendingEnrol;
 
+    TabroScreenCalls* _counts = nullptr;
     TabroSerialChain _rememberWrites;
     TabroSerialChain _viewWrites;
     QTimer* _pinnedWindowsTimer = nullptr;
-    // Advanced by every sign-in and sign-out, so an access refresh begun before it is dropped.
-    quint64 _sessionGeneration = 0;
+    // The session's turns: every sign-in begins one and every sign-out drops it, so a load or
+    // an access refresh begun before either is not taken.
+    static inline const QString _sessionKey = QStringLiteral("session");
+    TabroScreenCalls _calls;
 };

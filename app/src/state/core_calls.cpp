@@ -21,8 +21,8 @@ QJsonObject reasonBody(const QString& reason) {
 } // namespace
 
 QCoro::Task<QJsonObject> BusinessController::crmSegments() {
-    auto pending17 = _api->get(QStringLiteral("/crm/segments"));
-    const QJsonValue answer = co_await std::move(pending17);
+    auto segmentsCall = _api->get(QStringLiteral("/crm/segments"));
+    const QJsonValue answer = co_await std::move(segmentsCall);
     co_return answerObject(answer);
 }
 
@@ -38,51 +38,51 @@ QCoro::Task<QJsonObject> BusinessController::crmCustomers(std::optional<QString>
         query.append({QStringLiteral("segmentId"), *segmentId});
     query.append({QStringLiteral("sort"), sort});
     query.append({QStringLiteral("limit"), QStringLiteral("100")});
-    auto pending18 = _api->get(QStringLiteral("/crm/customers"), query);
-    const QJsonValue answer = co_await std::move(pending18);
+    auto customersCall = _api->get(QStringLiteral("/crm/customers"), query);
+    const QJsonValue answer = co_await std::move(customersCall);
     co_return answerObject(answer);
 }
 
 QCoro::Task<QList<QJsonObject>> BusinessController::menuCategories() {
-    auto pending19 = _api->get(QStringLiteral("/menu-categories"));
-    const QJsonValue answer = co_await std::move(pending19);
+    auto categoriesCall = _api->get(QStringLiteral("/menu-categories"));
+    const QJsonValue answer = co_await std::move(categoriesCall);
     co_return answerItems(answer);
 }
 
 QCoro::Task<QList<QJsonObject>> BusinessController::printers() {
     const ApiQuery query{{QStringLiteral("restaurantId"), branchId(_currentBranch)}};
-    auto pending20 = _api->get(QStringLiteral("/printers"), query);
-    const QJsonValue answer = co_await std::move(pending20);
+    auto printersCall = _api->get(QStringLiteral("/printers"), query);
+    const QJsonValue answer = co_await std::move(printersCall);
     co_return answerItems(answer);
 }
 
 QCoro::Task<QJsonObject> BusinessController::deactivateDevice(QString deviceId, QString reason) {
     const QString path = apiPath({QStringLiteral("devices"), deviceId, QStringLiteral("deactivate")});
-    auto pending21 = _api->post(path, reasonBody(reason));
-    const QJsonValue answer = co_await std::move(pending21);
+    auto deactivateCall = _api->post(path, reasonBody(reason));
+    const QJsonValue answer = co_await std::move(deactivateCall);
     co_return answerObject(answer);
 }
 
 QCoro::Task<QJsonObject> BusinessController::newPairingCode(QString deviceId) {
     const QString path = apiPath({QStringLiteral("devices"), deviceId, QStringLiteral("pairing-code")});
-    auto pending22 = _api->post(path, QJsonObject());
-    const QJsonValue answer = co_await std::move(pending22);
+    auto codeCall = _api->post(path, QJsonObject());
+    const QJsonValue answer = co_await std::move(codeCall);
     co_return answerObject(answer);
 }
 
 QCoro::Task<QJsonObject> BusinessController::confirmSettlement(QString settlementId) {
     const QString path =
         apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("confirm")});
-    auto pending23 = _api->post(path, QJsonObject());
-    const QJsonValue answer = co_await std::move(pending23);
+    auto confirmCall = _api->post(path, QJsonObject());
+    const QJsonValue answer = co_await std::move(confirmCall);
     co_return answerObject(answer);
 }
 
 QCoro::Task<QJsonObject> BusinessController::rejectSettlement(QString settlementId, QString reason) {
     const QString path =
         apiPath({QStringLiteral("courier-cash-settlements"), settlementId, QStringLiteral("reject")});
-    auto pending24 = _api->post(path, reasonBody(reason));
-    const QJsonValue answer = co_await std::move(pending24);
+    auto rejectCall = _api->post(path, reasonBody(reason));
+    const QJsonValue answer = co_await std::move(rejectCall);
     co_return answerObject(answer);
 }
 
@@ -91,8 +91,8 @@ BusinessController::pendingSettlements(std::optional<QString> restaurantId) {
     const ApiQuery query{
         {QStringLiteral("restaurantId"), restaurantId ? *restaurantId : branchId(_currentBranch)},
         {QStringLiteral("status"), QStringLiteral("PENDING")}};
-    auto pending25 = _api->get(QStringLiteral("/courier-cash-settlements"), query);
-    const QJsonValue answer = co_await std::move(pending25);
+    auto settlementsCall = _api->get(QStringLiteral("/courier-cash-settlements"), query);
+    const QJsonValue answer = co_await std::move(settlementsCall);
     QList<CourierSettlement> settlements;
     for (const QJsonObject& item : answerItems(answer))
         settlements.append(CourierSettlement::fromJson(item));
@@ -101,8 +101,8 @@ BusinessController::pendingSettlements(std::optional<QString> restaurantId) {
 
 QCoro::Task<QList<QJsonObject>> BusinessController::kitchenStations() {
     const ApiQuery query{{QStringLiteral("restaurantId"), branchId(_currentBranch)}};
-    auto pending26 = _api->get(QStringLiteral("/kds/stations"), query);
-    const QJsonValue answer = co_await std::move(pending26);
+    auto stationsCall = _api->get(QStringLiteral("/kds/stations"), query);
+    const QJsonValue answer = co_await std::move(stationsCall);
     co_return answerItems(answer);
 }
 
@@ -110,13 +110,13 @@ QCoro::Task<void> BusinessController::setTillPin(QString pin, QString password, 
     QJsonObject body{{QStringLiteral("pin"), pin}, {QStringLiteral("password"), password}};
     if (code)
         body.insert(QStringLiteral("code"), *code);
-    auto pending27 = _api->put(QStringLiteral("/me/offline-pin"), body);
-    co_await std::move(pending27);
+    auto pinCall = _api->put(QStringLiteral("/me/offline-pin"), body);
+    co_await std::move(pinCall);
 }
 
 QCoro::Task<bool> BusinessController::tillPinSet() {
-    auto pending28 = _api->get(QStringLiteral("/me/offline-pin"));
-    const QJsonValue answer = co_await std::move(pending28);
+    auto pinRead = _api->get(QStringLiteral("/me/offline-pin"));
+    const QJsonValue answer = co_await std::move(pinRead);
     const QJsonValue isSet = answer.toObject().value(QStringLiteral("isSet"));
     co_return isSet.isBool() && isSet.toBool();
 }
@@ -124,15 +124,15 @@ QCoro::Task<bool> BusinessController::tillPinSet() {
 QCoro::Task<DeliveryMap> BusinessController::deliveryMap() {
     const QString path =
         apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("delivery-map")});
-    auto pending29 = _api->get(path);
-    const QJsonValue answer = co_await std::move(pending29);
+    auto mapCall = _api->get(path);
+    const QJsonValue answer = co_await std::move(mapCall);
     co_return DeliveryMap::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QList<Zone>> BusinessController::zones() {
     const ApiQuery query{{QStringLiteral("restaurantId"), branchId(_currentBranch)}};
-    auto pending30 = _api->get(QStringLiteral("/delivery-zones"), query);
-    const QJsonValue answer = co_await std::move(pending30);
+    auto zonesCall = _api->get(QStringLiteral("/delivery-zones"), query);
+    const QJsonValue answer = co_await std::move(zonesCall);
     QList<Zone> zones;
     for (const QJsonObject& item : answerItems(answer))
         zones.append(Zone::fromJson(item));

@@ -14,16 +14,16 @@ DataPolicy DataPolicy::fromJson(const QJsonValue& value) {
     if (!text.isString() && !text.isNull() && !text.isUndefined())
         throw FormatException(QStringLiteral("data policy: the text is not a text"));
     const QJsonValue accepted = json.value(QStringLiteral("accepted"));
-    return {version.toString(), title.toString(),
-            text.isString() ? std::optional<QString>(text.toString()) : std::nullopt,
-            accepted.isBool() && accepted.toBool()};
+    return {.version = version.toString(),
+            .title = title.toString(),
+            .text = text.isString() ? std::optional<QString>(text.toString()) : std::nullopt,
+            .accepted = accepted.isBool() && accepted.toBool()};
 }
 
-QCoro::Task<void> DataPolicyApi::loadDataPolicy(bool notify) {
-    BusinessController& c = _c;
+QCoro::Task<void> DataPolicyApi::_load(BusinessController& c, bool notify) {
     try {
-        auto pending31 = c.api().get(QStringLiteral("/me/data-policy"));
-        const QJsonValue answer = co_await std::move(pending31);
+        auto policyCall = c.api().get(QStringLiteral("/me/data-policy"));
+        const QJsonValue answer = co_await std::move(policyCall);
         c._dataPolicy = DataPolicy::fromJson(answer);
     } catch (...) {
         c._dataPolicy.reset();
@@ -32,8 +32,7 @@ QCoro::Task<void> DataPolicyApi::loadDataPolicy(bool notify) {
         Q_EMIT c.changed();
 }
 
-QCoro::Task<void> DataPolicyApi::acceptDataPolicy() {
-    BusinessController& c = _c;
+QCoro::Task<void> DataPolicyApi::_accept(BusinessController& c) {
     if (!c._dataPolicy)
         co_return;
     const QJsonObject body{{QStringLiteral("version"), c._dataPolicy->version},
@@ -41,8 +40,8 @@ QCoro::Task<void> DataPolicyApi::acceptDataPolicy() {
     bool changedOnServer = false;
     std::exception_ptr failure;
     try {
-        auto pending32 = c.api().post(QStringLiteral("/me/data-policy/accept"), body);
-        const QJsonValue answer = co_await std::move(pending32);
+        auto acceptCall = c.api().post(QStringLiteral("/me/data-policy/accept"), body);
+        const QJsonValue answer = co_await std::move(acceptCall);
         c._dataPolicy = DataPolicy::fromJson(answer);
         Q_EMIT c.changed();
         co_return;
@@ -51,15 +50,15 @@ QCoro::Task<void> DataPolicyApi::acceptDataPolicy() {
         failure = std::current_exception();
     }
     if (changedOnServer) {
-        auto pending33 = DataPolicyApi(c).loadDataPolicy();
-        co_await std::move(pending33);
+        auto reload = _load(c, true);
+        co_await std::move(reload);
     }
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<QJsonObject> DataPolicyApi::employeeDataPolicy(QString employeeId) {
+QCoro::Task<QJsonObject> DataPolicyApi::_employeePolicy(BusinessController& c, QString employeeId) {
     const QString path = apiPath({QStringLiteral("employees"), employeeId, QStringLiteral("data-policy")});
-    auto pending34 = _c.api().get(path);
-    const QJsonValue answer = co_await std::move(pending34);
+    auto policyCall = c.api().get(path);
+    const QJsonValue answer = co_await std::move(policyCall);
     co_return answerObject(answer);
 }

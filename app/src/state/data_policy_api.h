@@ -21,16 +21,25 @@ struct DataPolicy {
     static DataPolicy fromJson(const QJsonValue& value);
 };
 
+// A call group is made for a call and is often gone before the call ends: each public member
+// hands the central state and its arguments by value to a static coroutine, which never
+// touches the group.
 class DataPolicyApi {
 public:
     explicit DataPolicyApi(BusinessController& controller) : _c(controller) {}
 
     // Never fails: a policy that cannot be read counts as none.
-    QCoro::Task<void> loadDataPolicy(bool notify = true);
+    QCoro::Task<void> loadDataPolicy(bool notify = true) { return _load(_c, notify); }
     // Nothing without a loaded policy; a policy changed on the server is reloaded first.
-    QCoro::Task<void> acceptDataPolicy();
-    QCoro::Task<QJsonObject> employeeDataPolicy(QString employeeId);
+    QCoro::Task<void> acceptDataPolicy() { return _accept(_c); }
+    QCoro::Task<QJsonObject> employeeDataPolicy(QString employeeId) {
+        return _employeePolicy(_c, std::move(employeeId));
+    }
 
 private:
+    static QCoro::Task<void> _load(BusinessController& c, bool notify);
+    static QCoro::Task<void> _accept(BusinessController& c);
+    static QCoro::Task<QJsonObject> _employeePolicy(BusinessController& c, QString employeeId);
+
     BusinessController& _c;
 };

@@ -23,17 +23,17 @@ bool NetworkRulesApi::canSeeRules() const {
     return _c.canSeeRules();
 }
 
-QCoro::Task<QJsonObject> NetworkRulesApi::networkRules(std::optional<QString> cityId,
-                                                       std::optional<QString> restaurantId) {
-    auto pending36 = _c.api().get(QStringLiteral("/network-rules"), idsQuery(cityId, restaurantId));
-    const QJsonValue answer = co_await std::move(pending36);
+QCoro::Task<QJsonObject> NetworkRulesApi::_rules(BusinessController& c, std::optional<QString> cityId,
+                                                 std::optional<QString> restaurantId) {
+    auto rulesCall = c.api().get(QStringLiteral("/network-rules"), idsQuery(cityId, restaurantId));
+    const QJsonValue answer = co_await std::move(rulesCall);
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> NetworkRulesApi::setNetworkRule(QString rule, QJsonValue value,
-                                                         std::optional<QString> cityId,
-                                                         std::optional<QString> restaurantId,
-                                                         std::optional<QString> effectiveFrom) {
+QCoro::Task<QJsonObject> NetworkRulesApi::_setRule(BusinessController& c, QString rule, QJsonValue value,
+                                                   std::optional<QString> cityId,
+                                                   std::optional<QString> restaurantId,
+                                                   std::optional<QString> effectiveFrom) {
     QJsonObject body{{QStringLiteral("value"), value}};
     if (cityId)
         body.insert(QStringLiteral("cityId"), *cityId);
@@ -42,24 +42,25 @@ QCoro::Task<QJsonObject> NetworkRulesApi::setNetworkRule(QString rule, QJsonValu
     if (effectiveFrom)
         body.insert(QStringLiteral("effectiveFrom"), *effectiveFrom);
     const QString path = apiPath({QStringLiteral("network-rules"), rule});
-    auto pending37 = _c.api().put(path, body);
-    const QJsonValue answer = co_await std::move(pending37);
+    auto ruleCall = c.api().put(path, body);
+    const QJsonValue answer = co_await std::move(ruleCall);
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> NetworkRulesApi::cancelScheduledRule(QString rule, QString scheduledId) {
+QCoro::Task<QJsonObject> NetworkRulesApi::_cancelScheduled(BusinessController& c, QString rule,
+                                                           QString scheduledId) {
     const QString path = apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("scheduled"),
                                   scheduledId, QStringLiteral("cancel")});
-    auto pending38 = _c.api().post(path, QJsonObject());
-    const QJsonValue answer = co_await std::move(pending38);
+    auto cancelCall = c.api().post(path, QJsonObject());
+    const QJsonValue answer = co_await std::move(cancelCall);
     co_return answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> NetworkRulesApi::networkRuleHistory(QString rule,
-                                                                    std::optional<QString> cityId,
-                                                                    std::optional<QString> restaurantId) {
+QCoro::Task<QList<QJsonObject>> NetworkRulesApi::_history(BusinessController& c, QString rule,
+                                                          std::optional<QString> cityId,
+                                                          std::optional<QString> restaurantId) {
     const QString path = apiPath({QStringLiteral("network-rules"), rule, QStringLiteral("history")});
-    auto pending39 = _c.api().get(path, idsQuery(cityId, restaurantId));
-    const QJsonValue answer = co_await std::move(pending39);
+    auto historyCall = c.api().get(path, idsQuery(cityId, restaurantId));
+    const QJsonValue answer = co_await std::move(historyCall);
     co_return answerItems(answer);
 }

@@ -4,55 +4,53 @@
 
 #include <QJsonArray>
 
-QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::loadNetworkTheme() {
-    CoreApi& api = _c.api();
-    auto pending40 = api.get(QStringLiteral("/network-theme"));
-    const QJsonValue answer = co_await std::move(pending40);
+QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::_load(BusinessController& c) {
+    auto themeCall = c.api().get(QStringLiteral("/network-theme"));
+    const QJsonValue answer = co_await std::move(themeCall);
     co_return NetworkTheme::fromJson(answer);
 }
 
 QCoro::Task<void> NetworkThemeApi::_apply(BusinessController& c, std::optional<NetworkTheme> theme) {
     if (theme && c.themeController()) {
-        auto pending41 = c.themeController()->apply(*theme);
-        co_await std::move(pending41);
+        auto applying = c.themeController()->apply(*theme);
+        co_await std::move(applying);
     }
 }
 
-QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::saveBrandColor(std::optional<QString> color) {
-    BusinessController& c = _c;
+QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::_saveBrandColor(BusinessController& c,
+                                                                          std::optional<QString> color) {
     const QJsonObject body{
         {QStringLiteral("brandColor"), color ? QJsonValue(*color) : QJsonValue(QJsonValue::Null)}};
-    auto pending42 = c.api().put(QStringLiteral("/network-theme/brand-color"), body);
-    const QJsonValue answer = co_await std::move(pending42);
+    auto colourCall = c.api().put(QStringLiteral("/network-theme/brand-color"), body);
+    const QJsonValue answer = co_await std::move(colourCall);
     const std::optional<NetworkTheme> theme = NetworkTheme::fromJson(answer);
-    auto pending43 = _apply(c, theme);
-    co_await std::move(pending43);
+    auto applying = _apply(c, theme);
+    co_await std::move(applying);
     co_return theme;
 }
 
 QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::_reload(BusinessController& c) {
-    auto pending44 = NetworkThemeApi(c).loadNetworkTheme();
-    const std::optional<NetworkTheme> theme = co_await std::move(pending44);
-    auto pending45 = _apply(c, theme);
-    co_await std::move(pending45);
+    auto themeLoad = _load(c);
+    const std::optional<NetworkTheme> theme = co_await std::move(themeLoad);
+    auto applying = _apply(c, theme);
+    co_await std::move(applying);
     co_return theme;
 }
 
-QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::uploadLogo(QByteArray bytes, QString contentType) {
-    BusinessController& c = _c;
-    auto pending46 =
+QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::_uploadLogo(BusinessController& c, QByteArray bytes,
+                                                                      QString contentType) {
+    auto upload =
         c.api().putFile(QStringLiteral("/network-theme/logo"), std::move(bytes), std::move(contentType));
-    co_await std::move(pending46);
-    auto pending47 = _reload(c);
-    co_return co_await std::move(pending47);
+    co_await std::move(upload);
+    auto reload = _reload(c);
+    co_return co_await std::move(reload);
 }
 
-QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::removeLogo() {
-    BusinessController& c = _c;
-    auto pending48 = c.api().del(QStringLiteral("/network-theme/logo"));
-    co_await std::move(pending48);
-    auto pending49 = _reload(c);
-    co_return co_await std::move(pending49);
+QCoro::Task<std::optional<NetworkTheme>> NetworkThemeApi::_removeLogo(BusinessController& c) {
+    auto removal = c.api().del(QStringLiteral("/network-theme/logo"));
+    co_await std::move(removal);
+    auto reload = _reload(c);
+    co_return co_await std::move(reload);
 }
 
 bool NetworkThemeApi::holdsOnNetwork(const QJsonObject& me) {

@@ -16,11 +16,16 @@ struct Onboarding {
     static Onboarding fromJson(const QJsonValue& value);
 };
 
+// A call group is made for a call and is often gone before the call ends: each public member
+// hands the central state and its arguments by value to a static coroutine, which never
+// touches the group.
 class OnboardingApi {
 public:
     explicit OnboardingApi(BusinessController& controller) : _c(controller) {}
-    QCoro::Task<Onboarding> loadOnboarding();
+    QCoro::Task<Onboarding> loadOnboarding() { return _load(_c); }
 
 private:
+    static QCoro::Task<Onboarding> _load(BusinessController& c);
+
     BusinessController& _c;
 };

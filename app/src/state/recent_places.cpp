@@ -114,17 +114,17 @@ void RecentPlaces::_add(RecentEntry entry) {
 }
 
 QCoro::Task<void> RecentPlaces::signedIn(std::optional<QString> companyId, std::optional<QString> userId) {
-    const quint64 load = ++_loads;
+    const TabroCallTicket load = _loads.begin(QStringLiteral("list"));
     _storageKey = companyId && userId ? std::optional<QString>(QStringLiteral("business.recent.") +
                                                                *companyId + QLatin1Char('.') + *userId)
                                       : std::nullopt;
     _entries.clear();
     if (_storageKey) {
         const std::shared_ptr<SettingsStore> store = _store;
-        auto pending52 = store->read(*_storageKey);
-        const std::optional<QString> stored = co_await std::move(pending52);
+        auto listRead = store->read(*_storageKey);
+        const std::optional<QString> stored = co_await std::move(listRead);
         // A newer sign-in started while this one read: its list wins.
-        if (load != _loads)
+        if (!load.newest())
             co_return;
         if (stored) {
             try {

@@ -2,6 +2,7 @@
 // The last places the user opened (sections and pages, stock documents, things found by
 // search), newest first, kept on this machine per company and user.
 
+#include "async/screen_calls.h"
 #include "store/settings_store.h"
 
 #include <QList>
@@ -51,5 +52,5 @@ private:
     std::shared_ptr<SettingsStore> _store;
     std::optional<QString> _storageKey;
     QList<RecentEntry> _entries;
-    quint64 _loads = 0;
+    TabroScreenCalls _loads; // each sign-in's read of its list; the newest wins
 };

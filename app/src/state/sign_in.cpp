@@ -18,7 +18,7 @@
 #include "state/stock_queue.h"
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 
@@ -32,8 +32,8 @@ QCoro::Task<QJsonValue> putLanguage(CoreApi* api, const QString& code) {
 }
 
 QCoro::Task<void> saveLanguage(CoreApi* api, QString code) {
-    auto pending53 = putLanguage(api, code);
-    co_await std::move(pending53);
+    auto languageSave = putLanguage(api, code);
+    co_await std::move(languageSave);
 }
 
 std::optional<QString> optText(const QJsonValue& value) {
@@ -43,142 +43,162 @@ std::optional<QString> optText(const QJsonValue& value) {
 }
 } // namespace
 
+// The load after any way of signing in, in its steps; a sign-out or another sign-in while it
+// runs leaves its answers unused.
 QCoro::Task<void> BusinessController::_signedIn() {
-    const quint64 generation = ++_sessionGeneration;
+    const TabroCallTicket session = _calls.begin(_sessionKey);
     std::exception_ptr failure;
     try {
-        // 1-8: the user, the language and the rights.
-        auto pending54 = _api->get(QStringLiteral("/me"));
-        const QJsonObject me = answerObject(co_await std::move(pending54));
-        CoreApi* api = _api;
-        const TabroLanguage::Saver saver = [api](QString code) { return saveLanguage(api, std::move(code)); };
-        auto pending55 = _language->signedIn(optText(me.value(QStringLiteral("language"))), saver);
-        co_await std::move(pending55);
-        _language->setSaver(saver);
-        const QJsonObject user = me.value(QStringLiteral("user")).toObject();
-        _companyId = optText(user.value(QStringLiteral("companyId")));
-        const Access access = _readAccess(me);
-        _takeAccess(access);
-        auto pending56 = _rememberMe->learned(access.rememberMeAllowed, access.rememberMeDefault);
-        co_await std::move(pending56);
-
-        // 9: onboarding, for those who set the network up.
-        _onboarding.reset();
-        _onboardingOpen = false;
-        if (_networkSettings) {
-            try {
-                auto pending57 = OnboardingApi(*this).loadOnboarding();
-                const Onboarding onboarding = co_await std::move(pending57);
-                _onboarding = onboarding;
-                _onboardingOpen = onboarding.due;
-            } catch (...) {
-            }
-        }
-
-        // 10-12: branches, then the user is known.
-        auto pending58 = _api->get(QStringLiteral("/restaurants"));
-        _branches = _readBranches(co_await std::move(pending58));
-        if (_branches.isEmpty() && !_onboardingOpen)
-            throw UserTextException(strings().noBranches());
-        const QJsonValue name = user.value(QStringLiteral("displayName"));
-        if (!name.isString())
-            throw FormatException(QStringLiteral("the user's answer has no display name"));
-        _displayName = name.toString();
-        _userId = optText(user.value(QStringLiteral("id")));
-
-        // 13-17: what belongs to this user on the server and on this machine.
-        auto pending59 = DataPolicyApi(*this).loadDataPolicy(false);
-        co_await std::move(pending59);
-        auto pending60 = _api->keys()->signedIn(_userId.value_or(QString()));
-        co_await std::move(pending60);
-        auto pending61 = stockQueue().signedIn(_userId.value_or(QString()), _api);
-        co_await std::move(pending61);
-        auto pending62 = recent().signedIn(_companyId, _userId);
-        co_await std::move(pending62);
-        try {
-            auto pending63 = _cityMap();
-            _cityNames = co_await std::move(pending63);
-        } catch (...) {
-        }
-
-        // 18-22: the view settings, a branch kept on this machine, the current branch and route.
-        std::optional<QJsonValue> view;
-        try {
-            const ApiQuery query{{QStringLiteral("app"), QStringLiteral("BUSINESS")}};
-            auto pending64 = _api->get(QStringLiteral("/me/view-settings"), query);
-            view = co_await std::move(pending64);
-        } catch (...) {
-            view.reset();
-        }
-        _currentBranch.reset();
-        _readView(view.value_or(QJsonValue()));
-        auto pending65 = _store->read(kBranchKey);
-        const std::optional<QString> kept = co_await std::move(pending65);
-        if (kept) {
-            auto pending66 = _store->write(kBranchKey, std::nullopt);
-            co_await std::move(pending66);
-            const std::optional<ViewPlace> saved =
-                view ? ViewPlace::fromJson(view->toObject().value(QStringLiteral("place"))) : std::nullopt;
-            const bool validPlace = saved && _sees(*saved);
-            if (view && !validPlace && _branchById(*kept)) {
-                _place = ViewPlace::restaurant(*kept);
-                Q_EMIT viewChanged();
-                const ViewPlace place = _place;
-                _write([api, place]() -> QCoro::Task<void> {
-                    QJsonObject body = place.toJson();
-                    body.insert(QStringLiteral("app"), QStringLiteral("BUSINESS"));
-                    auto pending67 = api->put(QStringLiteral("/me/view-settings/place"), body);
-                    co_await std::move(pending67);
-                });
-            }
-        }
-        _branchOfPlace();
-        _followPlace();
-        auto pending68 = refreshUnread();
-        co_await std::move(pending68);
+        auto userLoad = _loadUser();
+        const QJsonObject user = co_await std::move(userLoad);
+        auto onboardingLoad = _loadOnboarding();
+        co_await std::move(onboardingLoad);
+        auto branchesLoad = _loadBranches(user);
+        co_await std::move(branchesLoad);
+        auto ownLoad = _loadOwn();
+        co_await std::move(ownLoad);
+        auto viewLoad = _loadView();
+        co_await std::move(viewLoad);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         // Half a sign-in is no sign-in: the user is left signed out and sees why.
-        if (generation == _sessionGeneration) {
-            auto pending69 = _abandonSignIn();
-            co_await std::move(pending69);
+        if (session.newest()) {
+            auto signOut = logout();
+            co_await std::move(signOut);
         }
         std::rethrow_exception(failure);
     }
     Q_EMIT changed();
 }
 
-QCoro::Task<void> BusinessController::_abandonSignIn() {
-    auto pending70 = logout();
-    co_await std::move(pending70);
+// 1-8: the user, the language and the rights; the user's record for the steps after.
+QCoro::Task<QJsonObject> BusinessController::_loadUser() {
+    auto meCall = _api->get(QStringLiteral("/me"));
+    const QJsonObject me = answerObject(co_await std::move(meCall));
+    CoreApi* api = _api;
+    const TabroLanguage::Saver saver = [api](QString code) { return saveLanguage(api, std::move(code)); };
+    auto languageTaken = _language->signedIn(optText(me.value(QStringLiteral("language"))), saver);
+    co_await std::move(languageTaken);
+    _language->setSaver(saver);
+    const QJsonObject user = me.value(QStringLiteral("user")).toObject();
+    _companyId = optText(user.value(QStringLiteral("companyId")));
+    const Access access = _readAccess(me);
+    _takeAccess(access);
+    auto rememberLearned = _rememberMe->learned(access.rememberMeAllowed, access.rememberMeDefault);
+    co_await std::move(rememberLearned);
+    co_return user;
+}
+
+// 9: onboarding, for those who set the network up.
+QCoro::Task<void> BusinessController::_loadOnboarding() {
+    _onboarding.reset();
+    _onboardingOpen = false;
+    if (!_networkSettings)
+        co_return;
+    try {
+        auto onboardingCall = OnboardingApi(*this).loadOnboarding();
+        const Onboarding onboarding = co_await std::move(onboardingCall);
+        _onboarding = onboarding;
+        _onboardingOpen = onboarding.due;
+    } catch (...) {
+    }
+}
+
+// 10-12: branches, then the user is known.
+QCoro::Task<void> BusinessController::_loadBranches(QJsonObject user) {
+    auto branchesCall = _api->get(QStringLiteral("/restaurants"));
+    _branches = _readBranches(co_await std::move(branchesCall));
+    if (_branches.isEmpty() && !_onboardingOpen)
+        throw UserTextException(strings().noBranches());
+    const QJsonValue name = user.value(QStringLiteral("displayName"));
+    if (!name.isString())
+        throw FormatException(QStringLiteral("the user's answer has no display name"));
+    _displayName = name.toString();
+    _userId = optText(user.value(QStringLiteral("id")));
+}
+
+// 13-17: what belongs to this user on the server and on this machine.
+QCoro::Task<void> BusinessController::_loadOwn() {
+    auto policyLoad = DataPolicyApi(*this).loadDataPolicy(false);
+    co_await std::move(policyLoad);
+    auto keysTaken = _api->keys()->signedIn(_userId.value_or(QString()));
+    co_await std::move(keysTaken);
+    auto queueTaken = stockQueue().signedIn(_userId.value_or(QString()), _api);
+    co_await std::move(queueTaken);
+    auto recentTaken = recent().signedIn(_companyId, _userId);
+    co_await std::move(recentTaken);
+    try {
+        auto citiesLoad = _cityMap();
+        _cityNames = co_await std::move(citiesLoad);
+    } catch (...) {
+    }
+}
+
+// 18-22: the view settings, a branch kept on this machine, the current branch and route.
+QCoro::Task<void> BusinessController::_loadView() {
+    std::optional<QJsonValue> view;
+    try {
+        const ApiQuery query{{QStringLiteral("app"), QStringLiteral("BUSINESS")}};
+        auto viewCall = _api->get(QStringLiteral("/me/view-settings"), query);
+        view = co_await std::move(viewCall);
+    } catch (...) {
+        view.reset();
+    }
+    _currentBranch.reset();
+    _readView(view.value_or(QJsonValue()));
+    auto keptRead = _store->read(kBranchKey);
+    const std::optional<QString> kept = co_await std::move(keptRead);
+    if (kept) {
+        auto keptRemoval = _store->write(kBranchKey, std::nullopt);
+        co_await std::move(keptRemoval);
+        const std::optional<ViewPlace> saved =
+            view ? ViewPlace::fromJson(view->toObject().value(QStringLiteral("place"))) : std::nullopt;
+        const bool validPlace = saved && _sees(*saved);
+        if (view && !validPlace && _branchById(*kept)) {
+            _place = ViewPlace::restaurant(*kept);
+            Q_EMIT viewChanged();
+            CoreApi* api = _api;
+            const ViewPlace place = _place;
+            _write([api, place]() -> QCoro::Task<void> {
+                QJsonObject body = place.toJson();
+                body.insert(QStringLiteral("app"), QStringLiteral("BUSINESS"));
+                auto placeSave = api->put(QStringLiteral("/me/view-settings/place"), body);
+                co_await std::move(placeSave);
+            });
+        }
+    }
+    _branchOfPlace();
+    _followPlace();
+    auto unreadLoad = refreshUnread();
+    co_await std::move(unreadLoad);
 }
 
 QCoro::Task<void> BusinessController::_opened() {
-    auto pending71 = _signedIn();
-    co_await std::move(pending71);
+    auto load = _signedIn();
+    co_await std::move(load);
     if (const std::optional<SignInOrigin> origin = std::exchange(_signInOrigin, std::nullopt)) {
         if (origin->network) {
-            auto pending72 = _join->joined(origin->network->linkAt(origin->server));
-            co_await std::move(pending72);
+            auto joining = _join->joined(origin->network->linkAt(origin->server));
+            co_await std::move(joining);
         }
-        auto pending73 = _store->write(kCoreUrlKey, origin->server);
-        co_await std::move(pending73);
+        auto addressSave = _store->write(kCoreUrlKey, origin->server);
+        co_await std::move(addressSave);
     }
 }
 
 QCoro::Task<bool> BusinessController::resumeRemembered() {
     try {
-        auto pending74 = _rememberMe->token();
-        const std::optional<QString> token = co_await std::move(pending74);
+        auto tokenRead = _rememberMe->token();
+        const std::optional<QString> token = co_await std::move(tokenRead);
         if (!token)
             co_return false;
-        auto pending75 = _api->resume(*token);
-        if (!co_await std::move(pending75))
+        auto resumeCall = _api->resume(*token);
+        if (!co_await std::move(resumeCall))
             co_return false;
-        auto pending76 = _signedIn();
-        co_await std::move(pending76);
+        auto load = _signedIn();
+        co_await std::move(load);
         co_return true;
     } catch (...) {
         co_return false;
@@ -194,25 +214,24 @@ QCoro::Task<void> BusinessController::openSignedIn(TabroPhoneSigned result) {
     _api->setBaseUrl(result.server);
     _signInOrigin = SignInOrigin{result.network, result.server};
     _api->accept(result.answer);
-    auto pending77 = _opened();
-    co_await std::move(pending77);
+    auto opening = _opened();
+    co_await std::move(opening);
 }
 
 QCoro::Task<void> BusinessController::loginWithCode(QString challenge, QString code) {
-    auto pending78 = _api->loginWithCode(std::move(challenge), std::move(code));
-    co_await std::move(pending78);
-    auto pending79 = _opened();
-    co_await std::move(pending79);
+    auto codeCall = _api->loginWithCode(std::move(challenge), std::move(code));
+    co_await std::move(codeCall);
+    auto opening = _opened();
+    co_await std::move(opening);
 }
 
 QCoro::Task<QJsonObject> BusinessController::enrolSetup(QString challenge) {
-    auto pending80 = _api->enrolSetup(std::move(challenge));
-    co_return co_await std::move(pending80);
+    return _api->enrolSetup(std::move(challenge));
 }
 
 QCoro::Task<QStringList> BusinessController::enrolConfirm(QString challenge, QString code) {
-    auto pending81 = _api->enrolConfirm(std::move(challenge), std::move(code));
-    const QJsonObject answer = co_await std::move(pending81);
+    auto confirmCall = _api->enrolConfirm(std::move(challenge), std::move(code));
+    const QJsonObject answer = co_await std::move(confirmCall);
     _pendingEnrol = answer;
     const QJsonValue codes = answer.value(QStringLiteral("backupCodes"));
     if (!codes.isArray())
@@ -231,16 +250,16 @@ QCoro::Task<void> BusinessController::finishEnrol() {
     if (!kept)
         co_return;
     _api->accept(*kept);
-    auto pending82 = _opened();
-    co_await std::move(pending82);
+    auto opening = _opened();
+    co_await std::move(opening);
 }
 
 QCoro::Task<void> BusinessController::setNewPassword(QString currentPassword, QString newPassword,
                                                      std::optional<QString> code) {
-    auto pending83 = changePassword(std::move(currentPassword), std::move(newPassword), std::move(code));
-    co_await std::move(pending83);
-    auto pending84 = _opened();
-    co_await std::move(pending84);
+    auto passwordChange = changePassword(std::move(currentPassword), std::move(newPassword), std::move(code));
+    co_await std::move(passwordChange);
+    auto opening = _opened();
+    co_await std::move(opening);
 }
 
 QCoro::Task<void> BusinessController::changePassword(QString currentPassword, QString newPassword,
@@ -249,45 +268,45 @@ QCoro::Task<void> BusinessController::changePassword(QString currentPassword, QS
                      {QStringLiteral("newPassword"), newPassword}};
     if (code)
         body.insert(QStringLiteral("code"), *code);
-    auto pending85 = _api->post(QStringLiteral("/auth/password"), body);
-    co_await std::move(pending85);
+    auto passwordCall = _api->post(QStringLiteral("/auth/password"), body);
+    co_await std::move(passwordCall);
 }
 
 QCoro::Task<std::optional<QString>> BusinessController::signInServer() {
     if (const auto& link = _join->link())
         co_return link->serverUrl;
-    auto pending86 = _store->read(kCoreUrlKey);
-    co_return co_await std::move(pending86);
+    auto addressRead = _store->read(kCoreUrlKey);
+    co_return co_await std::move(addressRead);
 }
 
 QCoro::Task<void> BusinessController::useServer(QString address) {
     const QString url = normalizeServerUrl(address);
-    auto pending87 = _store->read(kCoreUrlKey);
-    const std::optional<QString> stored = co_await std::move(pending87);
+    auto addressRead = _store->read(kCoreUrlKey);
+    const std::optional<QString> stored = co_await std::move(addressRead);
     if (url == _api->baseUrl() && stored == url)
         co_return;
     _api->setBaseUrl(url);
-    auto pending88 = _store->write(kCoreUrlKey, url);
-    co_await std::move(pending88);
+    auto addressSave = _store->write(kCoreUrlKey, url);
+    co_await std::move(addressSave);
     Q_EMIT changed();
 }
 
 QCoro::Task<void> BusinessController::connectByAddress() {
-    auto pending89 = _join->manual();
-    co_await std::move(pending89);
+    auto manualJoin = _join->manual();
+    co_await std::move(manualJoin);
     Q_EMIT changed();
 }
 
 QCoro::Task<void> BusinessController::chooseRemember(bool remember) {
-    auto pending90 = _rememberMe->choose(remember);
-    co_await std::move(pending90);
+    auto rememberChoice = _rememberMe->choose(remember);
+    co_await std::move(rememberChoice);
     Q_EMIT changed();
 }
 
 QCoro::Task<void> BusinessController::logout() {
-    ++_sessionGeneration;
-    auto pending91 = _api->logout();
-    co_await std::move(pending91);
+    _calls.drop(_sessionKey);
+    auto logoutCall = _api->logout();
+    co_await std::move(logoutCall);
     _edgeRoute->reset();
     if (_stockQueue)
         _stockQueue->signedOut();
@@ -308,26 +327,26 @@ QCoro::Task<void> BusinessController::logout() {
 
 QCoro::Task<void> BusinessController::leaveNetwork() {
     if (signedIn()) {
-        auto pending92 = logout();
-        co_await std::move(pending92);
+        auto signOut = logout();
+        co_await std::move(signOut);
     }
-    auto pending93 = _rememberWrites.idle();
-    co_await std::move(pending93);
-    auto pending94 = _rememberMe->forget();
-    co_await std::move(pending94);
-    auto pending95 = _edgeBook->forget();
-    co_await std::move(pending95);
-    auto pending96 = _store->write(kCoreUrlKey, std::nullopt);
-    co_await std::move(pending96);
-    auto pending97 = _store->write(kNetworkLinkKey, std::nullopt);
-    co_await std::move(pending97);
+    auto rememberWrites = _rememberWrites.idle();
+    co_await std::move(rememberWrites);
+    auto rememberForget = _rememberMe->forget();
+    co_await std::move(rememberForget);
+    auto edgesForget = _edgeBook->forget();
+    co_await std::move(edgesForget);
+    auto addressRemoval = _store->write(kCoreUrlKey, std::nullopt);
+    co_await std::move(addressRemoval);
+    auto linkRemoval = _store->write(kNetworkLinkKey, std::nullopt);
+    co_await std::move(linkRemoval);
     _api->setBaseUrl(QString());
     // The link in memory; its preference went above.
-    auto pending98 = _join->manual();
-    co_await std::move(pending98);
+    auto manualJoin = _join->manual();
+    co_await std::move(manualJoin);
     if (_themeController) {
-        auto pending99 = _themeController->reset();
-        co_await std::move(pending99);
+        auto themeReset = _themeController->reset();
+        co_await std::move(themeReset);
     }
     Q_EMIT changed();
 }

@@ -9,6 +9,9 @@
 #include <type_traits>
 #include <utility>
 
+// What a failure says, for the log: the what() of a std::exception, else nothing.
+QString tabroFailureText(std::exception_ptr error);
+
 namespace tabro_async_detail {
 void logFailure(const QString& what, std::exception_ptr error);
 

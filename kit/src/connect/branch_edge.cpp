@@ -9,6 +9,7 @@
 
 namespace {
 const QString kBookKey = QStringLiteral("branchEdges");
+const QString kRoute = QStringLiteral("route");
 
 std::optional<QJsonObject> readBook(const std::optional<QString>& text) {
     if (!text)
@@ -18,18 +19,6 @@ std::optional<QJsonObject> readBook(const std::optional<QString>& text) {
         return std::nullopt;
     return document.object();
 }
-
-// Clears the busy mark at the end of a step, unless a newer step owns the route by then.
-struct BusyGuard {
-    std::shared_ptr<bool> alive;
-    bool* busy;
-    const int* generation;
-    int mine;
-    ~BusyGuard() {
-        if (*alive && *generation == mine)
-            *busy = false;
-    }
-};
 } // namespace
 
 std::optional<BranchEdge> BranchEdge::fromCore(const QJsonValue& value) {
@@ -62,7 +51,8 @@ QString BranchEdge::status() const {
 }
 
 QCoro::Task<std::optional<BranchEdge>> BranchEdgeBook::of(QString core, QString branchId) {
-    const std::optional<QJsonObject> book = readBook(co_await _store->read(kBookKey));
+    auto bookRead = _store->read(kBookKey);
+    const std::optional<QJsonObject> book = readBook(co_await std::move(bookRead));
     if (!book || book->value(QStringLiteral("network")).toString() != core ||
         !book->value(QStringLiteral("network")).isString())
         co_return std::nullopt;
@@ -70,7 +60,6 @@ QCoro::Task<std::optional<BranchEdge>> BranchEdgeBook::of(QString core, QString 
 }
 
 QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::optional<BranchEdge> edge) {
-    // A named change: GCC destroys a lambda temporary inside co_await twice.
     const SettingsStore::Change change = [core, branchId, edge](const std::optional<QString>& current) {
         const std::optional<QJsonObject> book = readBook(current);
         QJsonObject edges;
@@ -84,19 +73,17 @@ QCoro::Task<void> BranchEdgeBook::keep(QString core, QString branchId, std::opti
         const QJsonObject next{{QStringLiteral("network"), core}, {QStringLiteral("edges"), edges}};
         return std::optional<QString>(QString::fromUtf8(QJsonDocument(next).toJson(QJsonDocument::Compact)));
     };
-    co_await _store->update(kBookKey, change);
+    auto bookUpdate = _store->update(kBookKey, change);
+    co_await std::move(bookUpdate);
 }
 
 QCoro::Task<void> BranchEdgeBook::forget() {
-    co_await _store->write(kBookKey, std::nullopt);
+    return _store->write(kBookKey, std::nullopt);
 }
 
-BranchEdgeRoute::BranchEdgeRoute(Params params, QObject* parent)
-    : QObject(parent), _p(std::move(params)), _alive(std::make_shared<bool>(true)) {}
+BranchEdgeRoute::BranchEdgeRoute(Params params, QObject* parent) : QObject(parent), _p(std::move(params)) {}
 
-BranchEdgeRoute::~BranchEdgeRoute() {
-    *_alive = false;
-}
+BranchEdgeRoute::~BranchEdgeRoute() = default;
 
 bool BranchEdgeRoute::onEdge() const {
     return _edge && _p.apiBase && _p.apiBase() == _edge->url;
@@ -128,14 +115,16 @@ QCoro::Task<bool> BranchEdgeRoute::_knowsMe(QString address) {
     TabroHttpRequest request = _request(address + QStringLiteral("/me"));
     request.headers.append(TabroHeaders::value_type("Authorization", "Bearer " + token->toUtf8()));
     const QPointer<TabroPinnedClient> client = _p.client;
-    const TabroHttpAnswer answer = co_await tabroFetch(client.data(), request);
+    auto meRead = tabroFetch(client.data(), request);
+    const TabroHttpAnswer answer = co_await std::move(meRead);
     co_return answer.ok&& answer.status == 200;
 }
 
 QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
     const TabroHttpRequest request = _request(address + QStringLiteral("/health"));
     const QPointer<TabroPinnedClient> client = _p.client;
-    const TabroHttpAnswer answer = co_await tabroFetch(client.data(), request);
+    auto healthRead = tabroFetch(client.data(), request);
+    const TabroHttpAnswer answer = co_await std::move(healthRead);
     co_return answer.ok;
 }
 
@@ -154,19 +143,20 @@ void BranchEdgeRoute::_probePin(const std::optional<BranchEdge>& edge) {
         return;
     }
     const QUrl url(edge->url);
-    _p.client->setPin(TabroPin{edge->fingerprint, url.host(), url.port(443)});
+    _p.client->setPin(TabroPin{.sha256 = edge->fingerprint, .host = url.host(), .port = url.port(443)});
 }
 
-QCoro::Task<bool> BranchEdgeRoute::_tryEdge(int generation, BranchEdge edge) {
-    const std::shared_ptr<bool> alive = _alive;
+QCoro::Task<bool> BranchEdgeRoute::_tryEdge(const TabroCallTicket& step, BranchEdge edge) {
+    const QPointer<BranchEdgeRoute> self(this);
     // The pin goes first, bound to the edge's own host and port, so the probe can accept
     // the edge's certificate while every other address is verified as usual.
     _probePin(edge);
     const std::optional<TabroPin> probing = _p.client ? _p.client->pin() : std::nullopt;
-    const bool knows = co_await _knowsMe(edge.url);
-    if (!*alive)
+    auto knowsCall = _knowsMe(edge.url);
+    const bool knows = co_await std::move(knowsCall);
+    if (!self)
         co_return false;
-    if (knows && _generation == generation && _edge == edge) {
+    if (knows && step.newest() && _edge == edge) {
         _stopRecheck();
         _p.setApi(edge.url, edge.fingerprint);
         _watch();
@@ -204,23 +194,12 @@ void BranchEdgeRoute::_toCore() {
 }
 
 void BranchEdgeRoute::_watch() {
-    spawn(
-        [this, alive = _alive]() -> QCoro::Task<void> {
-            if (*alive)
-                co_await _readStatus();
-        },
-        QStringLiteral("edge status"));
+    spawn(_readStatus(), QStringLiteral("edge status"));
     if (!_statusTimer) {
         _statusTimer = new QTimer(this);
         _statusTimer->setInterval(_p.timings.status);
-        connect(_statusTimer, &QTimer::timeout, this, [this] {
-            spawn(
-                [this, alive = _alive]() -> QCoro::Task<void> {
-                    if (*alive)
-                        co_await _readStatus();
-                },
-                QStringLiteral("edge status"));
-        });
+        connect(_statusTimer, &QTimer::timeout, this,
+                [this] { spawn(_readStatus(), QStringLiteral("edge status")); });
         _statusTimer->start();
     }
 }
@@ -228,12 +207,13 @@ void BranchEdgeRoute::_watch() {
 QCoro::Task<void> BranchEdgeRoute::_readStatus() {
     if (!_edge || !onEdge())
         co_return;
-    const std::shared_ptr<bool> alive = _alive;
+    const QPointer<BranchEdgeRoute> self(this);
     const BranchEdge edge = *_edge;
     const TabroHttpRequest request = _request(edge.status());
     const QPointer<TabroPinnedClient> client = _p.client;
-    const TabroHttpAnswer answer = co_await tabroFetch(client.data(), request);
-    if (!*alive || _disposed || !_edge || *_edge != edge || !onEdge())
+    auto statusRead = tabroFetch(client.data(), request);
+    const TabroHttpAnswer answer = co_await std::move(statusRead);
+    if (!self || _disposed || !_edge || *_edge != edge || !onEdge())
         co_return;
     std::optional<QString> mode;
     if (answer.ok && answer.status == 200) {
@@ -247,22 +227,21 @@ QCoro::Task<void> BranchEdgeRoute::_readStatus() {
     }
 }
 
-void BranchEdgeRoute::_startRecheck(int generation) {
+void BranchEdgeRoute::_startRecheck() {
     if (_recheck)
         return;
+    // Every new step stops the recheck (_stop), so it only ever serves the step that started it.
     _recheck = new QTimer(this);
     _recheck->setInterval(_p.timings.recheck);
-    connect(_recheck, &QTimer::timeout, this, [this, generation] {
-        if (_generation != generation || !_edge)
+    connect(_recheck, &QTimer::timeout, this, [this] {
+        if (!_edge || onEdge() || _steps.busy(kRoute))
             return;
-        if (!onEdge() && !_busy) {
-            spawn(
-                [this, alive = _alive, generation, edge = *_edge]() -> QCoro::Task<void> {
-                    if (*alive)
-                        co_await _tryEdge(generation, edge);
-                },
-                QStringLiteral("edge recheck"));
-        }
+        spawn(
+            [this, step = _steps.begin(kRoute), edge = *_edge]() -> QCoro::Task<void> {
+                auto recheck = _tryEdge(step, edge);
+                co_await std::move(recheck);
+            },
+            QStringLiteral("edge recheck"));
     });
     _recheck->start();
 }
@@ -286,7 +265,7 @@ void BranchEdgeRoute::_stop() {
 }
 
 QCoro::Task<void> BranchEdgeRoute::useBranch(QString core, std::optional<QString> branchId) {
-    const int generation = ++_generation;
+    const TabroCallTicket step = _steps.begin(kRoute);
     _stop();
     _core = core;
     if (!branchId) {
@@ -294,19 +273,17 @@ QCoro::Task<void> BranchEdgeRoute::useBranch(QString core, std::optional<QString
         _toCore();
         co_return;
     }
-    _busy = true;
-    const std::shared_ptr<bool> alive = _alive;
-    const BusyGuard guard{alive, &_busy, &_generation, generation};
     const std::shared_ptr<BranchEdgeBook> book = _p.book;
 
     std::optional<std::optional<BranchEdge>> fresh;
     try {
-        const QJsonValue answer = co_await _p.readEdge(*branchId);
+        auto edgeRead = _p.readEdge(*branchId);
+        const QJsonValue answer = co_await std::move(edgeRead);
         fresh = BranchEdge::fromCore(answer);
     } catch (...) {
         // The main server cannot be asked: the edge kept from an earlier run serves.
     }
-    if (!*alive || _generation != generation)
+    if (!step.newest())
         co_return;
 
     std::optional<BranchEdge> edge;
@@ -314,19 +291,21 @@ QCoro::Task<void> BranchEdgeRoute::useBranch(QString core, std::optional<QString
         edge = *fresh;
         if (book) {
             try {
-                co_await book->keep(core, *branchId, edge);
+                auto edgeKept = book->keep(core, *branchId, edge);
+                co_await std::move(edgeKept);
             } catch (const std::exception& error) {
                 qWarning("branch edge book not written: %s", error.what());
             }
         }
     } else if (book) {
         try {
-            edge = co_await book->of(core, *branchId);
+            auto keptEdge = book->of(core, *branchId);
+            edge = co_await std::move(keptEdge);
         } catch (const std::exception& error) {
             qWarning("branch edge book not read: %s", error.what());
         }
     }
-    if (!*alive || _generation != generation)
+    if (!step.newest())
         co_return;
 
     if (edge != _edge && onEdge())
@@ -337,39 +316,40 @@ QCoro::Task<void> BranchEdgeRoute::useBranch(QString core, std::optional<QString
     } else if (onEdge()) {
         _watch();
     } else {
-        const bool switched = co_await _tryEdge(generation, *_edge);
-        if (*alive && !switched && _generation == generation)
-            _startRecheck(generation);
+        auto edgeTry = _tryEdge(step, *_edge);
+        const bool switched = co_await std::move(edgeTry);
+        if (!switched && step.newest())
+            _startRecheck();
     }
 }
 
 QCoro::Task<bool> BranchEdgeRoute::silent() {
-    if (_busy || !_edge || !_core)
+    if (_steps.busy(kRoute) || !_edge || !_core)
         co_return false;
-    _busy = true;
-    const int generation = _generation;
-    const std::shared_ptr<bool> alive = _alive;
-    const BusyGuard guard{alive, &_busy, &_generation, generation};
+    const TabroCallTicket step = _steps.begin(kRoute);
     const BranchEdge edge = *_edge;
     const QString core = *_core;
 
-    if (!onEdge())
-        co_return co_await _tryEdge(generation, edge);
+    if (!onEdge()) {
+        auto edgeTry = _tryEdge(step, edge);
+        co_return co_await std::move(edgeTry);
+    }
     // The edge answers: the failure was not the edge's.
-    const bool edgeAnswers = co_await _answers(edge.url);
-    if (!*alive || edgeAnswers)
+    auto edgeCheck = _answers(edge.url);
+    const bool edgeAnswers = co_await std::move(edgeCheck);
+    if (!step.newest() || edgeAnswers)
         co_return false;
-    const bool coreAnswers = co_await _answers(core);
-    if (!*alive || !coreAnswers || _generation != generation)
+    auto coreCheck = _answers(core);
+    const bool coreAnswers = co_await std::move(coreCheck);
+    if (!step.newest() || !coreAnswers)
         co_return false;
     _toCore();
-    _startRecheck(generation);
+    _startRecheck();
     co_return true;
 }
 
 void BranchEdgeRoute::reset() {
-    ++_generation;
-    _busy = false;
+    _steps.drop(kRoute);
     _stop();
     _edge.reset();
     if (_core)
@@ -379,7 +359,7 @@ void BranchEdgeRoute::reset() {
 
 void BranchEdgeRoute::dispose() {
     _disposed = true;
-    ++_generation;
+    _steps.drop(kRoute);
     _stop();
     disconnect(this, &BranchEdgeRoute::changed, nullptr, nullptr);
 }

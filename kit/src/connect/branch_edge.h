@@ -3,6 +3,7 @@
 // branch's view and the edge knows the user, requests go to the edge (self-signed, pinned
 // certificate) instead of the network's main server, and back when the edge goes silent.
 
+#include "async/screen_calls.h"
 #include "connect/pinned_client_io.h"
 #include "connect/tabro_http.h"
 #include "store/settings_store.h"
@@ -96,11 +97,12 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<bool> _tryEdge(int generation, BranchEdge edge);
+    // Moves to the edge when it knows the user and the step that asked is still the newest.
+    QCoro::Task<bool> _tryEdge(const TabroCallTicket& step, BranchEdge edge);
     void _toCore();
     void _watch();
     QCoro::Task<void> _readStatus();
-    void _startRecheck(int generation);
+    void _startRecheck();
     void _stopRecheck();
     void _stop();
     void _notify();
@@ -116,8 +118,8 @@ private:
     std::optional<QString> _mode;
     QTimer* _recheck = nullptr;
     QTimer* _statusTimer = nullptr;
-    int _generation = 0;
-    bool _busy = false;
     bool _disposed = false;
-    std::shared_ptr<bool> _alive;
+    // The route's steps (a new place, a silent server, a recheck): one at a time is busy, and a
+    // newer step, a reset or the dispose makes a running one stale.
+    TabroScreenCalls _steps;
 };

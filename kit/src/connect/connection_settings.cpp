@@ -62,7 +62,8 @@ TabroConnectionSettingsScreen::TabroConnectionSettingsScreen(Params params, QWid
     setObjectName(QStringLiteral("connectionSettings"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    _layout = new TabroEntryLayout({_params.app, _params.title, _params.language, {}, {}, 400}, this);
+    _layout = new TabroEntryLayout({.app = _params.app, .title = _params.title, .language = _params.language},
+                                   this);
     outer->addWidget(_layout);
 
     auto* content = new QWidget;
@@ -201,8 +202,8 @@ QCoro::Task<void> TabroConnectionSettingsScreen::_save() {
     std::optional<QString> answer;
     try {
         if (saveAddress) {
-            auto task = saveAddress(text);
-            answer = co_await std::move(task);
+            auto addressSave = saveAddress(text);
+            answer = co_await std::move(addressSave);
         }
     } catch (...) {
         if (self) {
@@ -248,6 +249,5 @@ QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentA
                                               TabroLanguage* language, TabroSaveAddress save) {
     TabroConnectionSettingsScreen* screen =
         showTabroConnectionSettings(context, std::move(currentAddress), language, std::move(save));
-    auto task = tabroConnectionSettingsResult(screen);
-    co_return co_await std::move(task);
+    return tabroConnectionSettingsResult(screen);
 }

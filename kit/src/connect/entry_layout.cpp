@@ -78,6 +78,27 @@ void TabroEntryProblem::retranslate() {
     }
 }
 
+TabroProblemSlot::TabroProblemSlot(QString key, int above, QWidget* parent)
+    : QWidget(parent), _key(std::move(key)) {
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, above, 0, 0);
+    box->setSpacing(0);
+    hide();
+}
+
+void TabroProblemSlot::setProblem(const std::optional<QString>& message, std::function<void()> onRetry) {
+    if (_problem && message == _problem->message()->text() && bool(onRetry) == bool(_problem->retryButton()))
+        return;
+    tabroDropLater(_problem);
+    _problem = nullptr;
+    setVisible(message.has_value());
+    if (!message)
+        return;
+    _problem = new TabroEntryProblem(*message, std::move(onRetry), this);
+    _problem->setObjectName(_key);
+    layout()->addWidget(_problem);
+}
+
 qint64 tabroSteadyMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -228,8 +249,8 @@ TabroQuietLink::TabroQuietLink(const QString& label, std::function<void()> onTap
     _button->setMinimumHeight(44);
     _button->setEnabled(bool(_onTap));
     connect(_button, &QPushButton::clicked, this, [this] {
-        if (_onTap)
-            _onTap();
+        if (auto onTap = _onTap) // a copy: the callback may hand this link a new one
+            onTap();
     });
     if (centred) {
         row->addStretch(1);
@@ -240,6 +261,15 @@ TabroQuietLink::TabroQuietLink(const QString& label, std::function<void()> onTap
         row->addStretch(1);
     }
     restyle();
+}
+
+void TabroQuietLink::setLabel(const QString& label) {
+    _button->setText(label);
+}
+
+void TabroQuietLink::setOnTap(std::function<void()> onTap) {
+    _onTap = std::move(onTap);
+    _button->setEnabled(bool(_onTap));
 }
 
 void TabroQuietLink::restyle() {

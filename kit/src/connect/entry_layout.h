@@ -6,6 +6,7 @@
 #include "widgets/kit_control.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,21 @@ private:
     QLabel* _message;
     TabroButton* _retry = nullptr;
     std::function<void()> _onRetry;
+};
+
+// Where a screen shows its problem banner when it has one: a new message (or a retry that comes
+// or goes) makes a new banner, which enters as banners do; none hides the place.
+class TabroProblemSlot : public QWidget {
+    Q_OBJECT
+public:
+    // key: the banner's element key; above: the space over the banner while it shows.
+    TabroProblemSlot(QString key, int above, QWidget* parent = nullptr);
+    void setProblem(const std::optional<QString>& message, std::function<void()> onRetry = {});
+    TabroEntryProblem* problem() const { return _problem; }
+
+private:
+    QString _key;
+    QPointer<TabroEntryProblem> _problem;
 };
 
 class QScrollArea;
@@ -122,6 +138,8 @@ public:
     class QPushButton* button() const {
         return _button;
     }
+    void setLabel(const QString& label);
+    void setOnTap(std::function<void()> onTap);
 
 protected:
     void restyle() override;

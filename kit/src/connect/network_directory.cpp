@@ -111,8 +111,8 @@ NetworkDirectory::NetworkDirectory(QString base, QString probeUrl, std::chrono::
 }
 
 QCoro::Task<NetworkConnectError> NetworkDirectory::_probe() {
-    const TabroHttpAnswer answer =
-        co_await directoryFetch(QByteArrayLiteral("GET"), _probeUrl, std::nullopt, _timeout);
+    auto probeCall = directoryFetch(QByteArrayLiteral("GET"), _probeUrl, std::nullopt, _timeout);
+    const TabroHttpAnswer answer = co_await std::move(probeCall);
     co_return NetworkConnectError(answer.ok ? NetworkConnectProblem::directoryDown
                                             : NetworkConnectProblem::directoryUnavailable);
 }
@@ -124,7 +124,8 @@ QCoro::Task<QStringList> NetworkDirectory::serversOf(QString phone) {
     }
     const QString url = _base + QStringLiteral("/directory/sign-in");
     const QJsonObject body{{QStringLiteral("phone"), phone}};
-    const TabroHttpAnswer answer = co_await directoryFetch(QByteArrayLiteral("POST"), url, body, _timeout);
+    auto signInCall = directoryFetch(QByteArrayLiteral("POST"), url, body, _timeout);
+    const TabroHttpAnswer answer = co_await std::move(signInCall);
     if (!answer.ok) {
         const NetworkConnectError failure = co_await _probe();
         throw failure;
@@ -188,8 +189,8 @@ QStringList directoryServers(const QByteArray& body, bool localDirectory) {
 QCoro::Task<std::optional<QByteArray>> NetworkDirectory::logo(std::optional<QString> url) {
     if (!url || !httpsWithHost(*url))
         co_return std::nullopt;
-    const TabroHttpAnswer answer =
-        co_await directoryFetch(QByteArrayLiteral("GET"), *url, std::nullopt, _timeout, kLogoLimit);
+    auto logoCall = directoryFetch(QByteArrayLiteral("GET"), *url, std::nullopt, _timeout, kLogoLimit);
+    const TabroHttpAnswer answer = co_await std::move(logoCall);
     if (!answer.ok || answer.status != 200 || answer.body.isEmpty() || answer.body.size() > kLogoLimit)
         co_return std::nullopt;
     co_return answer.body;

@@ -134,12 +134,11 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::merge(QList<Answer> answers) {
             TabroServerStep step = *answer.step;
             std::optional<TabroLoginNetwork> network = networkOf(step);
             if (!network)
-                network =
-                    TabroLoginNetwork{QString(), QUrl(answer.server).host(), std::nullopt, std::nullopt};
-            options.append(TabroNetworkOption{answer.server, *network, step});
+                network = TabroLoginNetwork{.name = QUrl(answer.server).host()};
+            options.append(TabroNetworkOption{.server = answer.server, .network = *network, .step = step});
         } else if (answer.kind == Answer::Kind::choose) {
             for (const TabroLoginNetwork& network : answer.networks)
-                options.append(TabroNetworkOption{answer.server, network, std::nullopt});
+                options.append(TabroNetworkOption{.server = answer.server, .network = network});
         }
     }
 
@@ -164,19 +163,19 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::merge(QList<Answer> answers) {
             if (options[i].step && networkOf(*options[i].step))
                 networkOf(*options[i].step) = networkOf(*options[i].step)->withLogo(logo);
         }
-        co_return TabroPhoneChoice{options};
+        co_return TabroPhoneChoice{.options = options};
     }
 
     for (const Answer& answer : answers)
         if (answer.kind == Answer::Kind::refused && answer.limited)
-            co_return TabroPhoneFailed{TabroPhoneProblem::limited, answer.message};
+            co_return TabroPhoneFailed{.problem = TabroPhoneProblem::limited, .message = answer.message};
     for (const Answer& answer : answers)
         if (answer.kind == Answer::Kind::silent)
-            co_return TabroPhoneFailed{TabroPhoneProblem::unreachable, std::nullopt};
+            co_return TabroPhoneFailed{.problem = TabroPhoneProblem::unreachable};
     for (const Answer& answer : answers)
         if (answer.kind == Answer::Kind::refused && !answer.wrong)
-            co_return TabroPhoneFailed{TabroPhoneProblem::other, answer.message};
-    co_return TabroPhoneFailed{TabroPhoneProblem::wrong, std::nullopt};
+            co_return TabroPhoneFailed{.problem = TabroPhoneProblem::other, .message = answer.message};
+    co_return TabroPhoneFailed{.problem = TabroPhoneProblem::wrong};
 }
 
 QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString password,
@@ -191,7 +190,7 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString pass
             co_return co_await merge(single);
         }
     } else if (!phone) {
-        co_return TabroPhoneFailed{TabroPhoneProblem::notPhone, std::nullopt};
+        co_return TabroPhoneFailed{.problem = TabroPhoneProblem::notPhone};
     }
 
     QStringList servers;
@@ -201,20 +200,20 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString pass
     } catch (const NetworkConnectError& error) {
         switch (error.problem) {
         case NetworkConnectProblem::tooManyTries:
-            failed = TabroPhoneFailed{TabroPhoneProblem::limited, error.message};
+            failed = TabroPhoneFailed{.problem = TabroPhoneProblem::limited, .message = error.message};
             break;
         case NetworkConnectProblem::directoryUnavailable:
-            failed = TabroPhoneFailed{TabroPhoneProblem::offline, std::nullopt};
+            failed = TabroPhoneFailed{.problem = TabroPhoneProblem::offline};
             break;
         default:
-            failed = TabroPhoneFailed{TabroPhoneProblem::unreachable, std::nullopt};
+            failed = TabroPhoneFailed{.problem = TabroPhoneProblem::unreachable};
             break;
         }
     }
     if (failed)
         co_return *failed;
     if (servers.isEmpty())
-        co_return TabroPhoneFailed{TabroPhoneProblem::wrong, std::nullopt};
+        co_return TabroPhoneFailed{.problem = TabroPhoneProblem::wrong};
 
     // Every server at once; the answers keep the directory's order.
     std::vector<QCoro::Task<Answer>> attempts;
@@ -322,5 +321,5 @@ TabroEditValue TabroPhoneFormatter::formatEditUpdate(const TabroEditValue&,
     const QString shown = shownPhone(*normalised);
     if (shown == newValue.text)
         return newValue;
-    return TabroEditValue{shown, static_cast<int>(shown.size())};
+    return TabroEditValue{.text = shown, .cursor = static_cast<int>(shown.size())};
 }

@@ -28,6 +28,7 @@ const char16_t* pick(const std::array<const char16_t*, 12>& names, int month) {
 } // namespace
 
 void tabroSetStringsLanguage(const QString& code) { currentCode = code; }
+QString tabroStringsLanguage() { return currentCode; }
 
 const TabroStrings& TabroStrings::forLanguage(const QString& code) {
     static const TabroStrings ru;

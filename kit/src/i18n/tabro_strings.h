@@ -11,6 +11,7 @@ class QWidget;
 
 // Sets the language TabroStrings::of answers with; TabroLanguage calls it on every change.
 void tabroSetStringsLanguage(const QString& code);
+QString tabroStringsLanguage();
 
 class TabroStrings {
 public:

@@ -35,7 +35,8 @@ BrandPalette BrandPalette::compute(const QColor& brand) {
         E = std::min(E + 0.01, 1.0);
         darkAccent = TabroHsl{hsl.h, hsl.s, E}.toRgb().color();
     }
-    return {rgb.color(), soft, onSoft, darkAccent, darkSoft};
+    return {
+        .color = rgb.color(), .soft = soft, .onSoft = onSoft, .darkAccent = darkAccent, .darkSoft = darkSoft};
 }
 
 const BrandPalette& BrandPalette::tabro() {

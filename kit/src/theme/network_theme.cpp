@@ -13,13 +13,17 @@
 #include <QCoro/QCoroNetworkReply>
 
 namespace {
+const QString kSession = QStringLiteral("session");
+
 std::optional<QString> nonEmptyText(const QJsonValue& v) {
     if (!v.isString() || v.toString().isEmpty())
         return std::nullopt;
     return v.toString();
 }
 
-QJsonValue orNull(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+QJsonValue orNull(const std::optional<QString>& v) {
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
 
 bool localHost(const QString& host) {
     if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
@@ -91,7 +95,8 @@ bool NetworkThemeController::logoUrlAllowed(const QUrl& url) {
 
 QCoro::Task<void> NetworkThemeController::restore() {
     try {
-        const std::optional<QString> text = co_await _store.read(themeKey);
+        auto themeRead = _store.read(themeKey);
+        const std::optional<QString> text = co_await std::move(themeRead);
         if (!text)
             co_return;
         QJsonParseError error{};
@@ -104,7 +109,8 @@ QCoro::Task<void> NetworkThemeController::restore() {
         _theme = *theme;
         _logo.reset();
         if (_theme.logoUrl) {
-            const std::optional<QString> logo = co_await _store.read(logoKey);
+            auto logoRead = _store.read(logoKey);
+            const std::optional<QString> logo = co_await std::move(logoRead);
             if (logo) {
                 const auto decoded =
                     QByteArray::fromBase64Encoding(logo->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -126,7 +132,8 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
     QNetworkAccessManager net;
     QNetworkRequest request(address);
     request.setTransferTimeout(_logoTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = net.get(request);
     // A redirect must lead to an address the logo may come from as well.
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
@@ -136,12 +143,13 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
             reply->abort();
     });
     bool tooLarge = false;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLarge](qint64 received, qint64 total) {
-        if (received > logoSizeCap || total > logoSizeCap) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply, &tooLarge](qint64 received, qint64 total) {
+                if (received > logoSizeCap || total > logoSizeCap) {
+                    tooLarge = true;
+                    reply->abort();
+                }
+            });
     co_await reply;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
@@ -149,13 +157,16 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
     if (tooLarge || status != 200 || body.isEmpty() || body.size() > logoSizeCap)
         co_return std::nullopt;
     if (QImage::fromData(body).isNull())
-        co_return std::nullopt;  // not an image: never stored
+        co_return std::nullopt; // not an image: never stored
     co_return body;
 }
 
-QCoro::Task<void> NetworkThemeController::apply(NetworkTheme theme) { return applyFrom(std::move(theme), std::nullopt); }
+QCoro::Task<void> NetworkThemeController::apply(NetworkTheme theme) {
+    return applyFrom(std::move(theme), std::nullopt);
+}
 
-QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::optional<quint64> generation) {
+QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme,
+                                                    std::optional<TabroCallTicket> session) {
     QPointer<NetworkThemeController> self(this);
     if (theme.logoUrl && theme.logoUrl->isEmpty())
         theme.logoUrl.reset();
@@ -165,9 +176,10 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
     bool fresh = false;
     if (url && fetch) {
         const QString address = *url;
-        const std::optional<QByteArray> got = co_await download(address);
-        if (!self || (generation && *generation != _generation))
-            co_return;  // signed out meanwhile: this theme is no longer wanted
+        auto logoDownload = download(address);
+        const std::optional<QByteArray> got = co_await std::move(logoDownload);
+        if (!self || (session && !session->newest()))
+            co_return; // signed out meanwhile: this theme is no longer wanted
         if (got) {
             logo = got;
             fresh = true;
@@ -182,13 +194,14 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
     _theme = theme;
     _logo = logo;
     try {
-        // Values are made before each co_await: g++ 12 mishandles temporaries inside one.
         const QString json = QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact));
-        co_await _store.write(themeKey, json);
+        auto themeWrite = _store.write(themeKey, json);
+        co_await std::move(themeWrite);
         std::optional<QString> base64;
         if (logo)
             base64 = QString::fromLatin1(logo->toBase64());
-        co_await _store.write(logoKey, base64);
+        auto logoWrite = _store.write(logoKey, base64);
+        co_await std::move(logoWrite);
     } catch (const std::exception&) {
         // Kept in memory; the next start shows the stored or the kit's theme.
     }
@@ -198,32 +211,38 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme, std::opt
 
 QCoro::Task<void> NetworkThemeController::refresh(Load load, std::optional<QString> companyId) {
     QPointer<NetworkThemeController> self(this);
-    if (companyId && _theme.companyId && *_theme.companyId != *companyId)
-        co_await reset();
+    if (companyId && _theme.companyId && *_theme.companyId != *companyId) {
+        auto otherCompanyReset = reset();
+        co_await std::move(otherCompanyReset);
+    }
     if (!self)
         co_return;
-    const quint64 generation = _generation;
+    TabroCallTicket session = _calls.follow(kSession);
     std::optional<NetworkTheme> theme;
     try {
-        theme = NetworkTheme::fromJson(co_await load());
+        auto themeLoad = load();
+        theme = NetworkTheme::fromJson(co_await std::move(themeLoad));
     } catch (...) {
-        co_return;  // a server failure leaves the current theme
+        co_return; // a server failure leaves the current theme
     }
-    if (!self || generation != _generation || !theme)
+    if (!self || !session.newest() || !theme)
         co_return;
     if (companyId && theme->companyId != companyId)
         co_return;
-    co_await applyFrom(*theme, generation);
+    auto applying = applyFrom(*theme, std::move(session));
+    co_await std::move(applying);
 }
 
 QCoro::Task<void> NetworkThemeController::reset() {
     QPointer<NetworkThemeController> self(this);
-    ++_generation;
+    _calls.drop(kSession);
     _theme = NetworkTheme::tabro();
     _logo.reset();
     try {
-        co_await _store.write(themeKey, std::nullopt);
-        co_await _store.write(logoKey, std::nullopt);
+        auto themeRemoval = _store.write(themeKey, std::nullopt);
+        co_await std::move(themeRemoval);
+        auto logoRemoval = _store.write(logoKey, std::nullopt);
+        co_await std::move(logoRemoval);
     } catch (const std::exception&) {
     }
     if (self)

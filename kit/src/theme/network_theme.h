@@ -2,6 +2,7 @@
 // A restaurant network's brand: palette and logo, fetched from the server after sign-in and
 // kept in the preferences so the next start shows the network's colours at once.
 
+#include "async/screen_calls.h"
 #include "theme/brand_palette.h"
 #include "theme/tabro_theme_data.h"
 
@@ -61,12 +62,14 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<void> applyFrom(NetworkTheme theme, std::optional<quint64> generation);
+    // session: the refresh's watch on the signed-in session; none for a theme applied directly.
+    QCoro::Task<void> applyFrom(NetworkTheme theme, std::optional<TabroCallTicket> session);
     QCoro::Task<std::optional<QByteArray>> download(QString url);
 
     SettingsStore& _store;
     NetworkTheme _theme;
     std::optional<QByteArray> _logo;
-    quint64 _generation = 0;  // advanced by every reset, so a refresh begun before it is dropped
     int _logoTimeoutMs = 15000;
+    // Every reset drops the session's calls, so a refresh begun before it is dropped.
+    TabroScreenCalls _calls;
 };

@@ -1,12 +1,49 @@
 #include "theme/tabro_pressable.h"
 
-#include "theme/tabro_theme.h"
-
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
-// Drawn above the content: the hover wash and the focus ring.
+namespace {
+class ButtonNode : public QAccessibleWidget {
+public:
+    explicit ButtonNode(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWidget* w = widget();
+        s.disabled = !w->isEnabled();
+        s.focusable = w->isEnabled();
+        if (w->property("selected").isValid()) {
+            s.selectable = true;
+            s.selected = w->property("selected").toBool();
+        }
+        if (w->property("toggled").isValid()) {
+            s.checkable = true;
+            s.checked = w->property("toggled").toBool();
+        }
+        if (w->property("expanded").isValid()) {
+            s.expandable = true;
+            s.expanded = w->property("expanded").toBool();
+            s.collapsed = !s.expanded;
+        }
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+QAccessibleInterface* buttonNodes(const QString&, QObject* object) {
+    auto* area = qobject_cast<TabroPressable*>(object);
+    if (area && area->node() == TabroPressable::Node::button)
+        return new ButtonNode(area);
+    return nullptr;
+}
+} // namespace
+
+// Drawn above a wrapped child: the hover tint and the focus ring.
 class TabroPressable::Overlay : public QWidget {
 public:
     explicit Overlay(TabroPressable* owner) : QWidget(owner), _owner(owner) {
@@ -16,24 +53,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!_owner->enabledForTaps() || (!_owner->hovered() && !_owner->focused()))
-            return;
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor onSurface = TabroTheme::of(this).neutrals.text;
-        const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
-        if (_owner->hovered()) {
-            QColor wash = onSurface;
-            wash.setAlphaF(0.05);
-            p.setPen(Qt::NoPen);
-            p.setBrush(wash);
-            p.drawRoundedRect(area, _owner->_radius, _owner->_radius);
-        }
-        if (_owner->focused()) {
-            p.setPen(QPen(onSurface, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(area, _owner->_radius, _owner->_radius);
-        }
+        _owner->paintOverlay(p);
     }
 
 private:
@@ -41,105 +62,150 @@ private:
 };
 
 TabroPressable::TabroPressable(QWidget* child, std::function<void()> onTap, int radius, QWidget* parent)
-    : QWidget(parent), _onTap(std::move(onTap)), _radius(radius), _scale(new TabroPressScale(this)),
-      _overlay(new Overlay(this)) {
+    : TabroPressable(parent, radius, Node::widget) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (child)
         layout->addWidget(child);
-    setAttribute(Qt::WA_Hover);
-    connect(_scale, &TabroPressScale::scaleChanged, this, [this] { update(); });
-    applyEnabled();
+    _overlay = new Overlay(this);
     _overlay->raise();
+    setOnTap(std::move(onTap));
+}
+
+TabroPressable::TabroPressable(QWidget* parent, double radius, Node node)
+    : TabroControl(parent), _radius(radius), _node(node), _press(new TabroPressScale(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(buttonNodes);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    connect(_press, &TabroPressScale::scaleChanged, this, qOverload<>(&QWidget::update));
+    setAttribute(Qt::WA_Hover);
+    setOnTap(nullptr);
 }
 
 void TabroPressable::setOnTap(std::function<void()> onTap) {
     _onTap = std::move(onTap);
-    applyEnabled();
-}
-
-void TabroPressable::applyEnabled() {
-    const bool on = enabledForTaps();
+    const bool on = bool(_onTap);
+    setEnabled(on);
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     if (on)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
     if (!on) {
-        setPressed(false);
-        if (hasFocus())
-            clearFocus();
+        _hovered = false;
+        _press->setPressed(false);
     }
-    _overlay->update();
+    update();
+    if (_overlay)
+        _overlay->update();
 }
 
-void TabroPressable::setPressed(bool pressed) {
-    if (pressed == _pressed)
-        return;
-    _pressed = pressed;
-    _scale->setPressed(pressed);
+void TabroPressable::setRadius(double radius) {
+    _radius = radius;
     update();
 }
 
-void TabroPressable::mousePressEvent(QMouseEvent* event) {
-    if (enabledForTaps() && event->button() == Qt::LeftButton)
-        setPressed(true);
-    QWidget::mousePressEvent(event);
+void TabroPressable::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSurface(p);
+    if (!_overlay)
+        paintOverlay(p);
 }
 
-void TabroPressable::mouseReleaseEvent(QMouseEvent* event) {
-    const bool tap = _pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    setPressed(false);
-    if (tap && _onTap) {
-        const auto onTap = _onTap;  // the callback may replace this control's callback
-        onTap();
-    }
-}
-
-void TabroPressable::keyPressEvent(QKeyEvent* event) {
-    const bool activate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-    if (activate && _onTap) {
-        const auto onTap = _onTap;
-        onTap();
+void TabroPressable::paintOverlay(QPainter& p) {
+    if (!hasTap() || (!_hovered && !hasFocus()))
         return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const TabroTheme& t = theme();
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    if (_hovered) {
+        QPainterPath path;
+        path.addRoundedRect(r, _radius, _radius);
+        p.fillPath(path, tabroAlpha(t.neutrals.text, 0.05));
     }
-    QWidget::keyPressEvent(event);
+    if (hasFocus()) {
+        p.setPen(QPen(t.neutrals.text, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r, _radius, _radius);
+    }
+    p.restore();
 }
 
 void TabroPressable::enterEvent(QEnterEvent* event) {
-    if (!_hovered && isVisible()) {
-        _hovered = true;
+    _hovered = hasTap();
+    update();
+    if (_overlay)
         _overlay->update();
-    }
-    QWidget::enterEvent(event);
+    TabroControl::enterEvent(event);
 }
 
 void TabroPressable::leaveEvent(QEvent* event) {
-    if (_hovered) {
-        _hovered = false;
+    _hovered = false;
+    _press->setPressed(false);
+    update();
+    if (_overlay)
         _overlay->update();
+    TabroControl::leaveEvent(event);
+}
+
+void TabroPressable::mousePressEvent(QMouseEvent* event) {
+    if (hasTap() && event->button() == Qt::LeftButton) {
+        _press->setPressed(true);
+        event->accept();
+        return;
     }
-    QWidget::leaveEvent(event);
+    TabroControl::mousePressEvent(event);
+}
+
+void TabroPressable::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && _press->pressed()) {
+        _press->setPressed(false);
+        if (rect().contains(event->position().toPoint()))
+            tap();
+        event->accept();
+        return;
+    }
+    TabroControl::mouseReleaseEvent(event);
+}
+
+void TabroPressable::keyPressEvent(QKeyEvent* event) {
+    const int k = event->key();
+    if (hasTap() && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) &&
+        !event->isAutoRepeat()) {
+        tap();
+        event->accept();
+        return;
+    }
+    TabroControl::keyPressEvent(event);
 }
 
 void TabroPressable::focusInEvent(QFocusEvent* event) {
-    if (!_focused) {
-        _focused = true;
+    update();
+    if (_overlay)
         _overlay->update();
-    }
-    QWidget::focusInEvent(event);
+    TabroControl::focusInEvent(event);
 }
 
 void TabroPressable::focusOutEvent(QFocusEvent* event) {
-    if (_focused) {
-        _focused = false;
+    update();
+    if (_overlay)
         _overlay->update();
-    }
-    QWidget::focusOutEvent(event);
+    TabroControl::focusOutEvent(event);
 }
 
 void TabroPressable::resizeEvent(QResizeEvent* event) {
-    _overlay->setGeometry(rect());
-    _overlay->raise();
-    QWidget::resizeEvent(event);
+    if (_overlay) {
+        _overlay->setGeometry(rect());
+        _overlay->raise();
+    }
+    TabroControl::resizeEvent(event);
+}
+
+void TabroPressable::tap() {
+    if (auto onTap = _onTap) // a copy: the callback may hand this control new parameters, or delete it
+        onTap();
 }

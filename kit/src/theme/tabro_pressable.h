@@ -1,46 +1,59 @@
 #pragma once
-// Press, hover and keyboard-focus feedback around a kit control's content. Enabled exactly when
-// it has a tap callback; without one it takes no taps, no focus and keeps the default cursor.
+// The one pressable base of the kit. Enabled exactly when it has a tap callback: then a click or
+// Enter or Space runs it, the cursor is a hand, hovering tints the area with the text colour at
+// 5 %, keyboard focus draws a 2 px outline in the given radius, and a press scales the content
+// through TabroPressScale. Without a callback: no tap, no focus, the default cursor, no tint.
+//
+// It wraps a child, or is the base of a control that paints itself: such a control paints in
+// paintSurface(), or overrides paintEvent() and ends it with paintOverlay().
 
 #include "theme/motion.h"
-
-#include <QWidget>
+#include "widgets/kit_control.h"
 
 #include <functional>
 
-class TabroPressable : public QWidget {
+class TabroPressable : public TabroControl {
     Q_OBJECT
 public:
+    // How assistive technology sees the area: one button node, enabled only with a tap and with
+    // its "selected", "toggled" and "expanded" properties, its inner parts not announced; or a
+    // plain widget whose parts are announced as they are (rows and cards that hold other controls).
+    enum class Node { button, widget };
+
     TabroPressable(QWidget* child, std::function<void()> onTap, int radius = 12, QWidget* parent = nullptr);
+    explicit TabroPressable(QWidget* parent = nullptr, double radius = 12, Node node = Node::button);
 
     void setOnTap(std::function<void()> onTap);
-    bool enabledForTaps() const { return bool(_onTap); }
-    bool pressed() const { return _pressed; }
+    bool hasTap() const { return bool(_onTap); }
     bool hovered() const { return _hovered; }
-    bool focused() const { return _focused; }
-    // The content's scale while pressed (0.98) for controls that paint themselves.
-    double pressScale() const { return _scale->scale(); }
+    bool pressed() const { return _press->pressed(); }
+    // The content's scale while pressed (0.98), for controls that paint themselves.
+    double pressScale() const { return _press->scale(); }
+    void setRadius(double radius);
+    Node node() const { return _node; }
 
 protected:
+    virtual void paintSurface(QPainter&) {}
+    void paintEvent(QPaintEvent* event) override;
+    // The hover tint and the focus ring, over what the control painted.
+    void paintOverlay(QPainter& painter);
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void tap();
+
+    double _radius;
 
 private:
-    void setPressed(bool pressed);
-    void applyEnabled();
-
     class Overlay;
     std::function<void()> _onTap;
-    int _radius;
-    bool _pressed = false;
+    Node _node;
     bool _hovered = false;
-    bool _focused = false;
-    TabroPressScale* _scale;
-    Overlay* _overlay;
+    TabroPressScale* _press;
+    Overlay* _overlay = nullptr; // above a wrapped child
 };

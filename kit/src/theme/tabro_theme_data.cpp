@@ -69,6 +69,7 @@ QFont tabroFont(double pixelSize, int weight) {
 }
 
 bool tabroPadsTapTargets() { return currentDensity == TabroDensity::touch; }
+TabroDensity tabroDensity() { return currentDensity; }
 
 TabroThemeData TabroThemeData::tabro() const {
     TabroThemeData copy = *this;

@@ -35,3 +35,4 @@ QFont tabroFont(double pixelSize, int weight = 400);
 
 // Whether the theme pads tap targets (touch density).
 bool tabroPadsTapTargets();
+TabroDensity tabroDensity();

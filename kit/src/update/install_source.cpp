@@ -5,7 +5,8 @@ TabroInstallSource currentInstallSource() {
 }
 
 TabroAppInfo TabroAppInfo::current() {
-    return TabroAppInfo{QStringLiteral("1.0.1"), 18, currentInstallSource(), QString()};
+    return TabroAppInfo{
+        .version = QStringLiteral("1.0.1"), .build = 18, .installSource = currentInstallSource()};
 }
 
 QCoro::Task<TabroAppInfo> TabroAppInfo::load() {

@@ -20,16 +20,8 @@ namespace {
 std::function<void()> updateAction(QPointer<TabroUpdate> target, QCoro::Task<void> (TabroUpdate::*operation)(),
                                    QString name) {
     return [target, operation, name] {
-        if (!target)
-            return;
-        spawn(
-            [target, operation]() -> QCoro::Task<void> {
-                if (!target)
-                    co_return;
-                auto task = (target.data()->*operation)();
-                co_await std::move(task);
-            },
-            name);
+        if (target)
+            spawn((target.data()->*operation)(), name);
     };
 }
 
@@ -251,20 +243,21 @@ private:
         const auto storeAction = updateAction(target, &TabroUpdate::openStore, QStringLiteral("update store"));
         switch (way) {
         case TabroUpdateWay::install:
-            main = TabroButtonParams{s.updateInstall(), busy ? std::function<void()>() : installAction};
+            main = TabroButtonParams{.label = s.updateInstall(),
+                                     .action = busy ? std::function<void()>() : installAction};
             main->key = QStringLiteral("update-install");
             break;
         case TabroUpdateWay::server:
-            main = TabroButtonParams{s.updateDownload(), installAction};
+            main = TabroButtonParams{.label = s.updateDownload(), .action = installAction};
             main->key = QStringLiteral("update-download");
             break;
         case TabroUpdateWay::play:
         case TabroUpdateWay::appStore:
         case TabroUpdateWay::testFlight:
-            main = TabroButtonParams{way == TabroUpdateWay::play       ? s.updateOpenPlay()
-                                     : way == TabroUpdateWay::appStore ? s.updateOpenAppStore()
-                                                                       : s.updateOpenTestFlight(),
-                                     storeAction};
+            main = TabroButtonParams{.label = way == TabroUpdateWay::play       ? s.updateOpenPlay()
+                                              : way == TabroUpdateWay::appStore ? s.updateOpenAppStore()
+                                                                                : s.updateOpenTestFlight(),
+                                     .action = storeAction};
             main->key = QStringLiteral("update-store");
             break;
         default:
@@ -274,7 +267,7 @@ private:
             main->fullWidth = true;
             below.push_back(new TabroButton(*main));
         }
-        TabroButtonParams again{s.checkAgain()};
+        TabroButtonParams again{.label = s.checkAgain()};
         again.key = QStringLiteral("update-check");
         again.fullWidth = true;
         again.kind = main ? TabroButtonKind::secondary : TabroButtonKind::main;
@@ -377,16 +370,16 @@ void TabroUpdateBar::rebuild() {
     const auto install = updateAction(target, &TabroUpdate::install, QStringLiteral("update install"));
     std::optional<TabroButtonParams> action;
     if (state == TabroUpdateState::failed) {
-        action = TabroButtonParams{s.retry(), [target] {
+        action = TabroButtonParams{.label = s.retry(), .action = [target] {
                                        if (target)
                                            target->again();
                                    }};
         action->key = QStringLiteral("update-retry");
     } else if (state == TabroUpdateState::available) {
-        action = TabroButtonParams{s.updateDownload(), install};
+        action = TabroButtonParams{.label = s.updateDownload(), .action = install};
         action->key = QStringLiteral("update-download");
     } else if (state == TabroUpdateState::ready) {
-        action = TabroButtonParams{s.updateInstall(), install};
+        action = TabroButtonParams{.label = s.updateInstall(), .action = install};
         action->key = QStringLiteral("update-now");
     }
     if (action) {
@@ -395,7 +388,7 @@ void TabroUpdateBar::rebuild() {
         buttonRow->addWidget(new TabroButton(*action, buttons));
     }
     if (state != TabroUpdateState::installing) {
-        TabroButtonParams later{s.updateLater(), [target] {
+        TabroButtonParams later{.label = s.updateLater(), .action = [target] {
                                     if (target)
                                         target->later();
                                 }};

@@ -41,17 +41,17 @@ private:
                 TabroFormat::dayMonth(this, _sentAt->date()) + QLatin1Char(' ') + TabroFormat::time(*_sentAt);
             auto* note = new TabroNote(s.deleteAccountSentAt(when), true);
             note->setObjectName(QStringLiteral("deleteAccountSentAt"));
-            TabroButtonParams done{s.done(), [r] {
+            TabroButtonParams done{.label = s.done(), .action = [r] {
                                        if (r)
                                            r->pop(true);
                                    }};
             done.fullWidth = true;
             done.key = QStringLiteral("deleteAccountDone");
-            _sheet = new TabroSheet({s.deleteAccountSent(),
-                                     {note},
-                                     new TabroButton(done),
-                                     QStringLiteral("closeDeleteAccount"),
-                                     close});
+            _sheet = new TabroSheet({.title = s.deleteAccountSent(),
+                                     .children = {note},
+                                     .footer = new TabroButton(done),
+                                     .closeKey = QStringLiteral("closeDeleteAccount"),
+                                     .onClose = close});
             _sheet->setObjectName(QStringLiteral("deleteAccountSent"));
         } else {
             std::vector<QWidget*> children;
@@ -67,13 +67,16 @@ private:
                 n.key = QStringLiteral("deleteAccountError");
                 children.push_back(new TabroNotice(n));
             }
-            TabroButtonParams ask{s.deleteAccountAction(),
-                                  _busy ? std::function<void()>() : [this] { send(); }};
+            TabroButtonParams ask{.label = s.deleteAccountAction(),
+                                  .action = _busy ? std::function<void()>() : [this] { send(); }};
             ask.kind = TabroButtonKind::danger;
             ask.fullWidth = true;
             ask.key = QStringLiteral("confirmDeleteAccount");
-            _sheet = new TabroSheet({s.deleteAccountTitle(), children, new TabroButton(ask),
-                                     QStringLiteral("closeDeleteAccount"), close});
+            _sheet = new TabroSheet({.title = s.deleteAccountTitle(),
+                                     .children = children,
+                                     .footer = new TabroButton(ask),
+                                     .closeKey = QStringLiteral("closeDeleteAccount"),
+                                     .onClose = close});
         }
         layout()->addWidget(_sheet);
         _sheet->show();
@@ -91,7 +94,9 @@ private:
                 std::optional<QString> error;
                 try {
                     const QString path = QStringLiteral("/me/account-deletion-request");
-                    const QJsonValue answer = co_await params.post(path, QJsonObject{});
+                    const QJsonObject body;
+                    auto requestCall = params.post(path, body);
+                    const QJsonValue answer = co_await std::move(requestCall);
                     QDateTime at;
                     if (answer.isObject()) {
                         const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));

@@ -80,9 +80,9 @@ private:
 };
 
 // An open-in-new icon in a 24 x 24 target.
-class OpenButton : public TabroTapArea {
+class OpenButton : public TabroPressable {
 public:
-    using TabroTapArea::TabroTapArea;
+    using TabroPressable::TabroPressable;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -101,9 +101,9 @@ protected:
 };
 
 // A tappable slot of the bar chart; the chart paints the bars beneath it.
-class BarSlot : public TabroTapArea {
+class BarSlot : public TabroPressable {
 public:
-    using TabroTapArea::TabroTapArea;
+    using TabroPressable::TabroPressable;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -287,7 +287,7 @@ void TabroLegend::paintEvent(QPaintEvent*) {
 
 // ---- share bar
 
-TabroShareBar::TabroShareBar(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+TabroShareBar::TabroShareBar(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
     setRadius(8);
     setAccessibleName(_params.title + QStringLiteral(" · ") + _params.note + QStringLiteral(", ") + _params.value);
@@ -339,7 +339,7 @@ void TabroShareBar::paintEvent(QPaintEvent*) {
 
 // ---- metric card
 
-TabroMetricCard::TabroMetricCard(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+TabroMetricCard::TabroMetricCard(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
     setRadius(16);
     auto* col = new QVBoxLayout(this);
@@ -413,8 +413,13 @@ void TabroMetricCard::restyle() {
 
 void TabroMetricCard::placeIcons() {
     const double inner = width() - 32;
-    const bool beside = _iconCount == 0 ||
-                        TabroFit::longestWord({_params.label}, TabroTextStyle::base().merged({13.0, 400, 1.3, std::nullopt}), tabroTextScale(this)) + 32 * _iconCount <= inner;
+    const bool beside =
+        _iconCount == 0 ||
+        TabroFit::longestWord({_params.label},
+                              TabroTextStyle::base().merged({.size = 13.0, .weight = 400, .lineHeight = 1.3}),
+                              tabroTextScale(this)) +
+                32 * _iconCount <=
+            inner;
     if (beside == _beside && _icons->parentWidget())
         return;
     _beside = beside;
@@ -427,7 +432,7 @@ void TabroMetricCard::placeIcons() {
 }
 
 void TabroMetricCard::resizeEvent(QResizeEvent* e) {
-    TabroTapArea::resizeEvent(e);
+    TabroPressable::resizeEvent(e);
     placeIcons();
 }
 

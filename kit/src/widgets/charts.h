@@ -75,7 +75,7 @@ private:
     QString _main, _second;
 };
 
-class TabroShareBar : public TabroTapArea {
+class TabroShareBar : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {
@@ -96,7 +96,7 @@ private:
     Params _params;
 };
 
-class TabroMetricCard : public TabroTapArea {
+class TabroMetricCard : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {

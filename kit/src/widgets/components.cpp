@@ -21,7 +21,7 @@
 
 // ---- TabroCard -------------------------------------------------------------------------------
 
-TabroCard::TabroCard(TabroCardParams params, QWidget* parent) : TabroTapSurface(parent, 20) {
+TabroCard::TabroCard(TabroCardParams params, QWidget* parent) : TabroPressable(parent, 20, TabroPressable::Node::widget) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(params.padding);
     if (params.child)
@@ -233,7 +233,7 @@ void NetworkLogo::paintEvent(QPaintEvent*) {
 // ---- TabroListRow ----------------------------------------------------------------------------
 
 TabroListRow::TabroListRow(TabroListRowParams params, QWidget* parent)
-    : TabroTapSurface(parent, 12), _params(std::move(params)) {
+    : TabroPressable(parent, 12, TabroPressable::Node::widget), _params(std::move(params)) {
     setMinimumHeight(52);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, _params.onTap ? 36 : 12, 8);
@@ -266,13 +266,13 @@ TabroListRow::TabroListRow(TabroListRowParams params, QWidget* parent)
         row->addWidget(_right, 0, Qt::AlignVCenter);
     }
     setAccessibleName(_params.title);
-    TabroTapSurface::setOnTap(_params.onTap);
+    TabroPressable::setOnTap(_params.onTap);
     setEnabled(true);  // trailing controls keep working on a row without a tap
     restyle();
 }
 
 void TabroListRow::resizeEvent(QResizeEvent* event) {
-    TabroTapSurface::resizeEvent(event);
+    TabroPressable::resizeEvent(event);
     if (_params.trailing) {
         QWidget* screen = window();
         _params.trailing->setMaximumWidth(int(screen->width() * 0.4));
@@ -354,7 +354,7 @@ void TabroSkeleton::retranslate() { setAccessibleName(TabroStrings::of(this).loa
 
 // ---- TabroRadioTile --------------------------------------------------------------------------
 
-TabroRadioTile::TabroRadioTile(TabroRadioTileParams params, QWidget* parent) : TabroTapSurface(parent, 12) {
+TabroRadioTile::TabroRadioTile(TabroRadioTileParams params, QWidget* parent) : TabroPressable(parent, 12, TabroPressable::Node::widget) {
     setMinimumHeight(52);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setParams(std::move(params));

@@ -14,12 +14,12 @@ struct TabroCardParams {
     std::function<void()> onTap{};
 };
 
-class TabroCard : public TabroTapSurface {
+class TabroCard : public TabroPressable {
     Q_OBJECT
 public:
     explicit TabroCard(TabroCardParams params, QWidget* parent = nullptr);
     void setOnTap(std::function<void()> onTap) {
-        TabroTapSurface::setOnTap(std::move(onTap));
+        TabroPressable::setOnTap(std::move(onTap));
         setEnabled(true);
     }
 
@@ -118,7 +118,7 @@ struct TabroListRowParams {
     bool last = false;
 };
 
-class TabroListRow : public TabroTapSurface {
+class TabroListRow : public TabroPressable {
     Q_OBJECT
 public:
     explicit TabroListRow(TabroListRowParams params, QWidget* parent = nullptr);
@@ -179,7 +179,7 @@ struct TabroRadioTileParams {
     std::function<void()> onTap{};
 };
 
-class TabroRadioTile : public TabroTapSurface {
+class TabroRadioTile : public TabroPressable {
     Q_OBJECT
 public:
     explicit TabroRadioTile(TabroRadioTileParams params, QWidget* parent = nullptr);

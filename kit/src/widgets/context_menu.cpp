@@ -72,7 +72,7 @@ bool TabroMenuRegion::event(QEvent* event) {
 
 TabroMenuPoint::TabroMenuPoint(TabroMenuItem item, std::function<void(const TabroMenuItem&)> onPick, bool tall, bool,
                                QWidget* parent)
-    : TabroTapSurface(parent, 10), _item(std::move(item)), _tall(tall) {
+    : TabroPressable(parent, 10, TabroPressable::Node::widget), _item(std::move(item)), _tall(tall) {
     setObjectName(QStringLiteral("menu-") + _item.id);
     setAccessibleName(_item.label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -17,7 +17,7 @@ struct TabroMenuItem {
     bool danger = false;
 
     bool enabled() const { return bool(action) && !disabledReason; }
-    static TabroMenuItem separator() { return TabroMenuItem{true, {}, {}, {}, {}, {}, {}, {}, false}; }
+    static TabroMenuItem separator() { return TabroMenuItem{.divider = true}; }
 };
 
 class TabroMenuRegion : public QWidget {
@@ -39,7 +39,7 @@ private:
 };
 
 // One entry row of the menu.
-class TabroMenuPoint : public TabroTapSurface {
+class TabroMenuPoint : public TabroPressable {
     Q_OBJECT
 public:
     TabroMenuPoint(TabroMenuItem item, std::function<void(const TabroMenuItem&)> onPick, bool tall, bool indented,

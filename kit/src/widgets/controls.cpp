@@ -23,107 +23,6 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 }
 } // namespace
 
-// ---- TabroTapSurface --------------------------------------------------------------------------
-
-TabroTapSurface::TabroTapSurface(QWidget* parent, double radius)
-    : TabroControl(parent), _radius(radius), _press(new TabroPressScale(this)) {
-    connect(_press, &TabroPressScale::scaleChanged, this, qOverload<>(&QWidget::update));
-    setAttribute(Qt::WA_Hover);
-    setOnTap(nullptr);
-}
-
-void TabroTapSurface::setOnTap(std::function<void()> onTap) {
-    _onTap = std::move(onTap);
-    const bool on = bool(_onTap);
-    setEnabled(on);
-    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
-    if (on)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-    if (!on) {
-        _hovered = false;
-        _press->setPressed(false);
-    }
-    update();
-}
-
-void TabroTapSurface::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintSurface(p);
-    const TabroTheme& t = theme();
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (_onTap && _hovered) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(tabroAlpha(t.neutrals.text, 0.05));
-        p.drawRoundedRect(r, _radius, _radius);
-    }
-    if (_onTap && hasFocus()) {
-        p.setPen(QPen(t.neutrals.text, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r, _radius, _radius);
-    }
-}
-
-void TabroTapSurface::enterEvent(QEnterEvent* event) {
-    _hovered = bool(_onTap);
-    update();
-    TabroControl::enterEvent(event);
-}
-
-void TabroTapSurface::leaveEvent(QEvent* event) {
-    _hovered = false;
-    _press->setPressed(false);
-    update();
-    TabroControl::leaveEvent(event);
-}
-
-void TabroTapSurface::mousePressEvent(QMouseEvent* event) {
-    if (_onTap && event->button() == Qt::LeftButton) {
-        _press->setPressed(true);
-        event->accept();
-        return;
-    }
-    TabroControl::mousePressEvent(event);
-}
-
-void TabroTapSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && _press->pressed()) {
-        _press->setPressed(false);
-        if (rect().contains(event->position().toPoint()))
-            tap();
-        event->accept();
-        return;
-    }
-    TabroControl::mouseReleaseEvent(event);
-}
-
-void TabroTapSurface::keyPressEvent(QKeyEvent* event) {
-    const int k = event->key();
-    if (_onTap && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && !event->isAutoRepeat()) {
-        tap();
-        event->accept();
-        return;
-    }
-    TabroControl::keyPressEvent(event);
-}
-
-void TabroTapSurface::focusInEvent(QFocusEvent* event) {
-    update();
-    TabroControl::focusInEvent(event);
-}
-
-void TabroTapSurface::focusOutEvent(QFocusEvent* event) {
-    update();
-    TabroControl::focusOutEvent(event);
-}
-
-void TabroTapSurface::tap() {
-    if (auto onTap = _onTap)  // a copy: the callback may hand this control new parameters
-        onTap();
-}
-
 // ---- TabroButton -----------------------------------------------------------------------------
 
 class TabroButtonFace : public QAbstractButton {
@@ -272,6 +171,16 @@ void TabroButton::setParams(TabroButtonParams params) {
     _params = std::move(params);
     if (!_params.missing)
         _showingMissing = false;
+    apply();
+}
+
+void TabroButton::setLabel(const QString& label) {
+    _params.label = label;
+    apply();
+}
+
+void TabroButton::setAction(std::function<void()> action) {
+    _params.action = std::move(action);
     apply();
 }
 

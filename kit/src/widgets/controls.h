@@ -5,6 +5,7 @@
 // control without its callback is disabled.
 
 #include "theme/motion.h"
+#include "theme/tabro_pressable.h"
 #include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
@@ -19,41 +20,6 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-
-// The base of the kit's self-painted tappable controls (cards, rows, option cards, stepper
-// buttons): the same hover tint, focus outline, hand cursor, Enter/Space and press scale as
-// TabroPressable, which wraps a child instead. Enabled exactly when it has a tap callback.
-class TabroTapSurface : public TabroControl {
-    Q_OBJECT
-public:
-    explicit TabroTapSurface(QWidget* parent = nullptr, double radius = 12);
-    void setOnTap(std::function<void()> onTap);
-    bool hasTap() const { return bool(_onTap); }
-    bool hovered() const { return _hovered; }
-    bool pressed() const { return _press->pressed(); }
-    double pressScale() const { return _press->scale(); }
-    void setRadius(double radius) { _radius = radius; update(); }
-
-protected:
-    // Subclasses paint their own surface first; the pressable adds tint and focus outline.
-    virtual void paintSurface(QPainter&) {}
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void tap();
-
-    double _radius;
-
-private:
-    std::function<void()> _onTap{};
-    bool _hovered = false;
-    TabroPressScale* _press;
-};
 
 // ---- Kit button ------------------------------------------------------------------------------
 
@@ -79,6 +45,9 @@ class TabroButton : public TabroControl {
 public:
     explicit TabroButton(TabroButtonParams params, QWidget* parent = nullptr);
     void setParams(TabroButtonParams params);
+    // What changes with the language and the state; the rest stays as made.
+    void setLabel(const QString& label);
+    void setAction(std::function<void()> action);
     const TabroButtonParams& params() const { return _params; }
     // The pressable face (the missing hint sits under it).
     QAbstractButton* face() const;
@@ -232,8 +201,8 @@ class TabroQuantityStepper : public TabroControl {
 public:
     explicit TabroQuantityStepper(TabroQuantityStepperParams params, QWidget* parent = nullptr);
     void setParams(TabroQuantityStepperParams params);
-    TabroTapSurface* lessButton() const { return _less; }
-    TabroTapSurface* moreButton() const { return _more; }
+    TabroPressable* lessButton() const { return _less; }
+    TabroPressable* moreButton() const { return _more; }
 
 protected:
     void restyle() override;
@@ -242,8 +211,8 @@ protected:
 private:
     void apply();
     TabroQuantityStepperParams _params;
-    TabroTapSurface* _less;
-    TabroTapSurface* _more;
+    TabroPressable* _less;
+    TabroPressable* _more;
     QLabel* _value;
 };
 
@@ -254,7 +223,7 @@ struct TabroSwitchRowParams {
     std::function<void(bool)> onChanged{};
 };
 
-class TabroSwitchRow : public TabroTapSurface {
+class TabroSwitchRow : public TabroPressable {
     Q_OBJECT
 public:
     explicit TabroSwitchRow(TabroSwitchRowParams params, QWidget* parent = nullptr);
@@ -284,7 +253,7 @@ struct TabroOptionCardParams {
     TabroOptionMark mark = TabroOptionMark::radio;
 };
 
-class TabroOptionCard : public TabroTapSurface {
+class TabroOptionCard : public TabroPressable {
     Q_OBJECT
 public:
     explicit TabroOptionCard(TabroOptionCardParams params, QWidget* parent = nullptr);

@@ -33,9 +33,9 @@ protected:
     }
 };
 
-class TabroSelectEmpty : public TabroTapSurface {
+class TabroSelectEmpty : public TabroPressable {
 public:
-    explicit TabroSelectEmpty(QWidget* parent) : TabroTapSurface(parent, 12) {
+    explicit TabroSelectEmpty(QWidget* parent) : TabroPressable(parent, 12, TabroPressable::Node::widget) {
         setObjectName(QStringLiteral("tabroSelectEmpty"));
         setMinimumHeight(40);
     }
@@ -239,9 +239,9 @@ void TabroButtonRow::place() {
 // ---- TabroQuantityStepper ------------------------------------------------------------------
 
 namespace {
-class StepButton : public TabroTapSurface {
+class StepButton : public TabroPressable {
 public:
-    StepButton(TabroGlyph glyph, QWidget* parent) : TabroTapSurface(parent, 12), _glyph(glyph) {}
+    StepButton(TabroGlyph glyph, QWidget* parent) : TabroPressable(parent, 12, TabroPressable::Node::widget), _glyph(glyph) {}
 
 protected:
     void paintSurface(QPainter& p) override {
@@ -359,7 +359,7 @@ protected:
 } // namespace
 
 TabroSwitchRow::TabroSwitchRow(TabroSwitchRowParams params, QWidget* parent)
-    : TabroTapSurface(parent, 12), _params(std::move(params)) {
+    : TabroPressable(parent, 12, TabroPressable::Node::widget), _params(std::move(params)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(12);
@@ -411,7 +411,7 @@ void TabroSwitchRow::restyle() {
 // ---- TabroOptionCard -------------------------------------------------------------------------
 
 TabroOptionCard::TabroOptionCard(TabroOptionCardParams params, QWidget* parent)
-    : TabroTapSurface(parent, 14), _params(std::move(params)) {
+    : TabroPressable(parent, 14, TabroPressable::Node::widget), _params(std::move(params)) {
     setMinimumHeight(64);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _selection = _params.selected ? 1 : 0;

@@ -21,15 +21,23 @@ void TabroControl::changeEvent(QEvent* event) {
 }
 
 void tabroAnnounceLanguage() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        QEvent event(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(window, &event);
-    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        tabroRetranslate(window);
+}
+
+void tabroRetranslate(QWidget* widget) {
+    // A widget hands the event on to its children itself.
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 // One application-wide scale, the same one the workspace controls read per widget.
-double TabroTextScale::factor() { return tabroTextScale(nullptr); }
-void TabroTextScale::setFactor(double factor) { qApp->setProperty("tabroTextScale", factor > 0 ? factor : 1.0); }
+double TabroTextScale::factor() {
+    return tabroTextScale(nullptr);
+}
+void TabroTextScale::setFactor(double factor) {
+    qApp->setProperty("tabroTextScale", factor > 0 ? factor : 1.0);
+}
 
 void tabroPaintGlyph(QPainter& p, TabroGlyph glyph, const QRectF& box, const QColor& color) {
     p.save();
@@ -39,7 +47,7 @@ void tabroPaintGlyph(QPainter& p, TabroGlyph glyph, const QRectF& box, const QCo
     QPen pen(color, std::max(1.5, s / 12.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const double u = s / 24.0;  // glyphs are drawn on a 24-unit grid
+    const double u = s / 24.0; // glyphs are drawn on a 24-unit grid
     auto pt = [&](double x, double y) { return QPointF(c.x() + (x - 12) * u, c.y() + (y - 12) * u); };
     switch (glyph) {
     case TabroGlyph::close:
@@ -111,7 +119,11 @@ QIcon tabroGlyphIcon(TabroGlyph glyph, const QColor& color, int size) {
 QString tabroCss(const QColor& c) {
     if (c.alpha() == 255)
         return c.name(QColor::HexRgb);
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'f', 3);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(c.alphaF(), 0, 'f', 3);
 }
 
 QColor tabroAlpha(QColor color, double alpha) {
@@ -120,13 +132,15 @@ QColor tabroAlpha(QColor color, double alpha) {
 }
 
 void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color) {
-    label->setFont(tabroFont(pixelSize, weight));
     // The application style sheet sets a text colour on every widget; a label's own sheet wins.
+    // The sheet goes first: given to a label already shown, it would drop a font set before it.
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tabroCss(color)));
+    label->setFont(tabroFont(pixelSize, weight));
 }
 
 TabroTextLabel::Inputs TabroTextLabel::inputs() const {
-    return {text(), font(), contentsMargins(), frameWidth(), margin(), indent(), alignment(), wordWrap(), textFormat()};
+    return {text(),   font(),      contentsMargins(), frameWidth(), margin(),
+            indent(), alignment(), wordWrap(),        textFormat()};
 }
 
 int TabroTextLabel::heightForWidth(int width) const {
@@ -156,6 +170,28 @@ QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
     return label;
+}
+
+QLabel* TabroLabelStyles::make(QWidget* parent, double pixelSize, int weight, Tone tone,
+                               const QString& name) {
+    QLabel* label = tabroMakeLabel(parent, {});
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    _styles.push_back({label, pixelSize, weight, tone});
+    apply(_styles.back(), TabroTheme::of(parent));
+    return label;
+}
+
+void TabroLabelStyles::restyle(const TabroTheme& theme) const {
+    for (const Style& style : _styles)
+        apply(style, theme);
+}
+
+void TabroLabelStyles::apply(const Style& style, const TabroTheme& theme) const {
+    const QColor colour = style.tone == Tone::text    ? theme.neutrals.text
+                          : style.tone == Tone::muted ? theme.neutrals.muted
+                                                      : theme.status(TabroStatus::problem).foreground;
+    tabroStyleLabel(style.label, style.pixelSize, style.weight, colour);
 }
 
 void tabroDropLater(QWidget* widget) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -30,6 +31,8 @@ protected:
 
 // Sends a language change to every window, so kit controls re-read their kit texts.
 void tabroAnnounceLanguage();
+// The same for one widget and everything in it.
+void tabroRetranslate(QWidget* widget);
 
 // The text scale the user asked for; 1 on desktop unless changed.
 class TabroTextScale {
@@ -47,6 +50,25 @@ QColor tabroAlpha(QColor color, double alpha);
 // Styles a label with the kit font at a size and weight, in a colour; plain text only.
 void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color);
 QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap = true);
+
+// The text styles of a control's labels, kept so that a theme change re-colours them in place.
+class TabroLabelStyles {
+public:
+    enum class Tone { text, muted, problem };
+    // Makes a plain-text label in the style at once (before anything shows it).
+    QLabel* make(QWidget* parent, double pixelSize, int weight, Tone tone, const QString& name = {});
+    void restyle(const TabroTheme& theme) const;
+
+private:
+    struct Style {
+        QLabel* label;
+        double pixelSize;
+        int weight;
+        Tone tone;
+    };
+    void apply(const Style& style, const TabroTheme& theme) const;
+    std::vector<Style> _styles;
+};
 
 // The label tabroMakeLabel makes. One layout pass asks a wrapped label for its height at the
 // same few widths many times, and each answer lays the whole text out again; this one keeps

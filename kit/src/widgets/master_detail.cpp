@@ -219,7 +219,7 @@ void TabroMasterDetail::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- master rows
 
-TabroMasterSection::TabroMasterSection(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+TabroMasterSection::TabroMasterSection(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
     setRadius(10);
     setAccessibleName(_params.title);
@@ -263,7 +263,7 @@ void TabroMasterSection::paintEvent(QPaintEvent*) {
     paintOverlay(p);
 }
 
-TabroMasterRow::TabroMasterRow(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+TabroMasterRow::TabroMasterRow(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
     setAccessibleName(_params.subtitle.isEmpty() ? _params.title : _params.title + QStringLiteral(", ") + _params.subtitle);
     setProperty("selected", _params.selected);
@@ -293,7 +293,7 @@ int TabroMasterRow::heightForWidth(int width) const {
 QSize TabroMasterRow::sizeHint() const { return {280, heightForWidth(280)}; }
 
 void TabroMasterRow::resizeEvent(QResizeEvent* e) {
-    TabroTapArea::resizeEvent(e);
+    TabroPressable::resizeEvent(e);
     if (_params.trailing) {
         const QSize s = _params.trailing->sizeHint();
         _params.trailing->setGeometry(width() - 10 - s.width(), (height() - s.height()) / 2, s.width(), s.height());

@@ -76,7 +76,7 @@ private:
     int _mode = -1;
 };
 
-class TabroMasterSection : public TabroTapArea {
+class TabroMasterSection : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {
@@ -96,7 +96,7 @@ private:
     Params _params;
 };
 
-class TabroMasterRow : public TabroTapArea {
+class TabroMasterRow : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {

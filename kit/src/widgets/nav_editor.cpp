@@ -91,9 +91,9 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
 }
 
 // A square pin or visibility toggle; without an action it is dimmed and does not react.
-class Toggle : public TabroTapArea {
+class Toggle : public TabroPressable {
 public:
-    Toggle(Glyph glyph, bool on, int side, QWidget* parent) : TabroTapArea(parent), _glyph(glyph), _on(on) {
+    Toggle(Glyph glyph, bool on, int side, QWidget* parent) : TabroPressable(parent), _glyph(glyph), _on(on) {
         setFixedSize(side, side);
         setRadius(8);
         setProperty("toggled", on);
@@ -130,9 +130,9 @@ private:
 };
 
 // A 32 x 32 fold button with a chevron.
-class FoldButton : public TabroTapArea {
+class FoldButton : public TabroPressable {
 public:
-    FoldButton(bool folded, QWidget* parent) : TabroTapArea(parent), _folded(folded) {
+    FoldButton(bool folded, QWidget* parent) : TabroPressable(parent), _folded(folded) {
         setFixedSize(32, 32);
         setRadius(8);
     }
@@ -317,7 +317,8 @@ void TabroNavEditor::sectionMoved(const QString& groupCode, int from, int to) {
     QList<TabroNavEditGroup> groups = _params.layout.groups;
     for (auto& g : groups)
         if (g.code == groupCode)
-            g = TabroNavEditGroup{g.code, g.title, tabroMoved(g.sections, from, to)};
+            g = TabroNavEditGroup{
+                .code = g.code, .title = g.title, .sections = tabroMoved(g.sections, from, to)};
     emitChanged(_params.layout.copyWith(groups));
 }
 

@@ -38,9 +38,9 @@ void drawChevronRight(QPainter& p, const QPointF& c, const QColor& color) {
 
 // ---- segmented control
 
-class TabroSegmentItem : public TabroTapArea {
+class TabroSegmentItem : public TabroPressable {
 public:
-    TabroSegmentItem(TabroSegmented* owner, int index, QWidget* parent) : TabroTapArea(parent), _owner(owner), _index(index) {
+    TabroSegmentItem(TabroSegmented* owner, int index, QWidget* parent) : TabroPressable(parent), _owner(owner), _index(index) {
         setRadius(10);
         _look = new QVariantAnimation(this);
         connect(_look, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
@@ -323,7 +323,7 @@ void TabroScreenHeader::resizeEvent(QResizeEvent* e) {
 // ---- round button
 
 TabroRoundButton::TabroRoundButton(QIcon icon, QString tooltip, std::function<void()> onPressed, bool raised, QWidget* parent)
-    : TabroTapArea(parent), _icon(std::move(icon)), _raised(raised) {
+    : TabroPressable(parent), _icon(std::move(icon)), _raised(raised) {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     setOnTap(std::move(onPressed));
@@ -380,6 +380,12 @@ TabroPill::TabroPill(QString label, std::optional<TabroStatus> tone, QWidget* pa
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
+void TabroPill::setLabel(QString label) {
+    _label = std::move(label);
+    updateGeometry();
+    update();
+}
+
 QSize TabroPill::sizeHint() const {
     const double w = QFontMetricsF(tabroKitFont(14, _tone ? 600 : 400)).horizontalAdvance(_label);
     return {int(std::ceil(w + 24 + (_tone ? 14 : 0))), 32};
@@ -419,7 +425,7 @@ void TabroPill::paintEvent(QPaintEvent*) {
 // ---- choice tile
 
 TabroChoiceTile::TabroChoiceTile(QString title, bool selected, std::function<void()> onTap, QWidget* parent)
-    : TabroTapArea(parent), _title(std::move(title)), _selected(selected) {
+    : TabroPressable(parent), _title(std::move(title)), _selected(selected) {
     setOnTap(std::move(onTap));
     setAccessibleName(_title);
     setProperty("selected", _selected);
@@ -516,6 +522,10 @@ TabroNote::TabroNote(QString text, bool filled, QWidget* parent) : TabroControl(
     restyle();
 }
 
+void TabroNote::setText(const QString& text) {
+    _text->setText(text);
+}
+
 void TabroNote::restyle() {
     setColor(_text, theme().neutrals.icon);
     update();
@@ -573,7 +583,7 @@ void TabroSheet::restyle() { setColor(_title, theme().neutrals.text); }
 // ---- settings rows
 
 TabroNavRow::TabroNavRow(QString label, std::function<void()> onTap, bool danger, QIcon icon, QWidget* parent)
-    : TabroTapArea(parent), _label(std::move(label)), _danger(danger), _icon(std::move(icon)) {
+    : TabroPressable(parent), _label(std::move(label)), _danger(danger), _icon(std::move(icon)) {
     setOnTap(std::move(onTap));
     setAccessibleName(_label);
     setMinimumHeight(56);

@@ -30,7 +30,7 @@ public:
         std::vector<TabroSegment> segments;
         QVariant selected;
         std::function<void(const QVariant&)> onChanged;
-        std::optional<int> height;  // none: the touch target of 44
+        std::optional<int> height; // none: the touch target of 44
         bool compact = false;
         bool expand = false;
         bool strongTrack = false;
@@ -48,7 +48,8 @@ public:
     int segmentHeight() const;
     // Whether the labels (one-line widths in the selected style) fit in one row of the width;
     // an infinite width always fits.
-    static bool fits(const std::vector<double>& labelWidths, double padding, double inset, bool expand, double width);
+    static bool fits(const std::vector<double>& labelWidths, double padding, double inset, bool expand,
+                     double width);
     std::vector<double> labelWidths() const;
     Arrangement arrangement() const { return _arrangement; }
     QWidget* track() const { return _track; }
@@ -102,7 +103,7 @@ private:
     double _size = 26;
 };
 
-class TabroRoundButton : public TabroTapArea {
+class TabroRoundButton : public TabroPressable {
     Q_OBJECT
 public:
     enum class Glyph { none, close, back };
@@ -126,6 +127,7 @@ class TabroPill : public TabroControl {
     Q_OBJECT
 public:
     TabroPill(QString label, std::optional<TabroStatus> tone = std::nullopt, QWidget* parent = nullptr);
+    void setLabel(QString label);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {32, 32}; }
 
@@ -137,7 +139,7 @@ private:
     std::optional<TabroStatus> _tone;
 };
 
-class TabroChoiceTile : public TabroTapArea {
+class TabroChoiceTile : public TabroPressable {
     Q_OBJECT
 public:
     TabroChoiceTile(QString title, bool selected, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -177,6 +179,7 @@ class TabroNote : public TabroControl {
     Q_OBJECT
 public:
     TabroNote(QString text, bool filled = false, QWidget* parent = nullptr);
+    void setText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -211,7 +214,7 @@ private:
     TabroRoundButton* _close;
 };
 
-class TabroNavRow : public TabroTapArea {
+class TabroNavRow : public TabroPressable {
     Q_OBJECT
 public:
     TabroNavRow(QString label, std::function<void()> onTap, bool danger = false, QIcon icon = {},

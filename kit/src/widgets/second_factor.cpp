@@ -33,33 +33,33 @@ TabroTotpSetup TabroTotpSetup::fromJson(const QJsonValue& json) {
     const QJsonValue account = o.value(QStringLiteral("account"));
     if (!json.isObject() || !uri.isString() || !key.isString() || !account.isString())
         throw TabroSecondFactorFormatError("second-factor setup: otpauthUri, key and account must be texts");
-    return {uri.toString(), key.toString(), account.toString()};
+    return {.otpauthUri = uri.toString(), .key = key.toString(), .account = account.toString()};
 }
 
-TabroCoreSecondFactor::TabroCoreSecondFactor(Get get, Post post, MessageOf messageOf)
-    : _get(std::move(get)), _post(std::move(post)), _messageOf(std::move(messageOf)) {}
-
-QCoro::Task<QJsonObject> TabroCoreSecondFactor::status() const {
-    const Get get = _get;
+namespace {
+// The calls themselves take copies of the functions, never the group, which may be gone first.
+QCoro::Task<QJsonObject> readStatus(TabroCoreSecondFactor::Get get) {
     const QString path = QStringLiteral("/me/second-factor");
-    const QJsonValue answer = co_await get(path);
+    auto statusCall = get(path);
+    const QJsonValue answer = co_await std::move(statusCall);
     if (!answer.isObject())
         throw TabroSecondFactorFormatError("second-factor status: not an object");
     co_return answer.toObject();
 }
 
-QCoro::Task<TabroTotpSetup> TabroCoreSecondFactor::setup() const {
-    const Post post = _post;
+QCoro::Task<TabroTotpSetup> startSetup(TabroCoreSecondFactor::Post post) {
     const QString path = QStringLiteral("/me/second-factor/setup");
-    const QJsonValue answer = co_await post(path, QJsonObject{});
+    const QJsonObject body;
+    auto setupCall = post(path, body);
+    const QJsonValue answer = co_await std::move(setupCall);
     co_return TabroTotpSetup::fromJson(answer);
 }
 
-QCoro::Task<QStringList> TabroCoreSecondFactor::confirm(QString code) const {
-    const Post post = _post;
+QCoro::Task<QStringList> confirmSetup(TabroCoreSecondFactor::Post post, QString code) {
     const QString path = QStringLiteral("/me/second-factor/confirm");
     const QJsonObject body{{QStringLiteral("code"), code}};
-    const QJsonValue answer = co_await post(path, body);
+    auto confirmCall = post(path, body);
+    const QJsonValue answer = co_await std::move(confirmCall);
     const QJsonValue list = answer.toObject().value(QStringLiteral("backupCodes"));
     if (!list.isArray())
         throw TabroSecondFactorFormatError("second-factor confirm: backupCodes missing");
@@ -72,11 +72,31 @@ QCoro::Task<QStringList> TabroCoreSecondFactor::confirm(QString code) const {
     co_return codes;
 }
 
-QCoro::Task<void> TabroCoreSecondFactor::disable(QString password, QString code) const {
-    const Post post = _post;
+QCoro::Task<void> disableFactor(TabroCoreSecondFactor::Post post, QString password, QString code) {
     const QString path = QStringLiteral("/me/second-factor/disable");
     const QJsonObject body{{QStringLiteral("password"), password}, {QStringLiteral("code"), code}};
-    co_await post(path, body);
+    auto disableCall = post(path, body);
+    co_await std::move(disableCall);
+}
+} // namespace
+
+TabroCoreSecondFactor::TabroCoreSecondFactor(Get get, Post post, MessageOf messageOf)
+    : _get(std::move(get)), _post(std::move(post)), _messageOf(std::move(messageOf)) {}
+
+QCoro::Task<QJsonObject> TabroCoreSecondFactor::status() const {
+    return readStatus(_get);
+}
+
+QCoro::Task<TabroTotpSetup> TabroCoreSecondFactor::setup() const {
+    return startSetup(_post);
+}
+
+QCoro::Task<QStringList> TabroCoreSecondFactor::confirm(QString code) const {
+    return confirmSetup(_post, std::move(code));
+}
+
+QCoro::Task<void> TabroCoreSecondFactor::disable(QString password, QString code) const {
+    return disableFactor(_post, std::move(password), std::move(code));
 }
 
 QString TabroCoreSecondFactor::messageOf(std::exception_ptr error) const {
@@ -86,12 +106,6 @@ QString TabroCoreSecondFactor::messageOf(std::exception_ptr error) const {
 // ---- shared bits
 
 namespace {
-
-QLabel* textLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color) {
-    auto* label = tabroMakeLabel(parent, text);
-    tabroStyleLabel(label, size, weight, color);
-    return label;
-}
 
 // Puts a text on the clipboard and says so for 2 s beside the button.
 class CopiedNote : public QLabel {
@@ -116,12 +130,11 @@ private:
     QTimer* _timer;
 };
 
-TabroButton* copyButton(const QString& label, const QString& key, std::function<void()> action) {
-    TabroButtonParams p{label, std::move(action)};
-    p.kind = TabroButtonKind::secondary;
-    p.icon = QIcon::fromTheme(QStringLiteral("edit-copy"));
-    p.key = key;
-    return new TabroButton(p);
+TabroButton* copyButton(const QString& key, std::function<void()> action) {
+    return new TabroButton({.action = std::move(action),
+                            .icon = QIcon::fromTheme(QStringLiteral("edit-copy")),
+                            .kind = TabroButtonKind::secondary,
+                            .key = key});
 }
 
 // Cells of a fixed width that flow into lines.
@@ -226,57 +239,83 @@ void TabroQrCode::paintEvent(QPaintEvent*) {
 
 TabroTotpSetupView::TabroTotpSetupView(TabroTotpSetup setup, QWidget* parent)
     : TabroControl(parent), _setup(std::move(setup)) {
-    const TabroStrings& s = TabroStrings::of(this);
-    const TabroTheme& t = theme();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(10);
-    auto* qr = new TabroQrCode(_setup.otpauthUri, 184, this);
-    qr->setAccessibleName(s.enrolTitle());
-    col->addWidget(qr, 0, Qt::AlignHCenter);
+    _qr = new TabroQrCode(_setup.otpauthUri, 184, this);
+    col->addWidget(_qr, 0, Qt::AlignHCenter);
     col->addSpacing(6);
-    col->addWidget(textLabel(this, s.totpKey(), 14, 500, t.neutrals.muted));
+    _keyCaption = tabroMakeLabel(this, {});
+    col->addWidget(_keyCaption);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    auto* key = tabroMakeLabel(this, _setup.key);
-    key->setObjectName(QStringLiteral("totpKey"));
-    key->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont keyFont = tabroKitFont(17, 600);
-    keyFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    key->setFont(keyFont);
-    key->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tabroCss(t.neutrals.text)));
-    row->addWidget(key, 1);
+    _key = tabroMakeLabel(this, _setup.key);
+    _key->setObjectName(QStringLiteral("totpKey"));
+    _key->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(_key, 1);
     auto* note = new CopiedNote(this);
     const QString plainKey = QString(_setup.key).remove(QRegularExpression(QStringLiteral("\\s")));
     row->addWidget(note);
-    row->addWidget(
-        copyButton(s.copyKey(), QStringLiteral("copyTotpKey"), [note, plainKey] { note->copy(plainKey); }));
+    _copy = copyButton(QStringLiteral("copyTotpKey"), [note, plainKey] { note->copy(plainKey); });
+    row->addWidget(_copy);
     col->addLayout(row);
-    auto* account = textLabel(this, s.totpAccount(_setup.account), 13, 400, t.neutrals.muted);
-    account->setObjectName(QStringLiteral("totpAccount"));
-    col->addWidget(account);
+    _account = tabroMakeLabel(this, {});
+    _account->setObjectName(QStringLiteral("totpAccount"));
+    col->addWidget(_account);
+    retranslate();
+    restyle();
+}
+
+void TabroTotpSetupView::retranslate() {
+    const TabroStrings& s = TabroStrings::of(this);
+    _qr->setAccessibleName(s.enrolTitle());
+    _keyCaption->setText(s.totpKey());
+    _copy->setLabel(s.copyKey());
+    _account->setText(s.totpAccount(_setup.account));
+}
+
+void TabroTotpSetupView::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_keyCaption, 14, 500, t.neutrals.muted);
+    _key->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tabroCss(t.neutrals.text)));
+    QFont keyFont = tabroKitFont(17, 600);
+    keyFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    _key->setFont(keyFont);
+    tabroStyleLabel(_account, 13, 400, t.neutrals.muted);
 }
 
 // ---- backup codes
 
 TabroBackupCodesView::TabroBackupCodesView(QStringList codes, QWidget* parent)
     : TabroControl(parent), _codes(std::move(codes)) {
-    const TabroStrings& s = TabroStrings::of(this);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
-    col->addWidget(textLabel(this, s.backupText(), 14, 400, theme().neutrals.text));
+    _text = tabroMakeLabel(this, {});
+    col->addWidget(_text);
     auto* box = new BorderedBox(new CodeCells(_codes, nullptr), this);
     box->setObjectName(QStringLiteral("backupCodes"));
     col->addWidget(box);
     auto* row = new QHBoxLayout;
     auto* note = new CopiedNote(this);
     const QString all = _codes.join(QLatin1Char('\n'));
-    row->addWidget(
-        copyButton(s.copyCodes(), QStringLiteral("copyBackupCodes"), [note, all] { note->copy(all); }));
+    _copy = copyButton(QStringLiteral("copyBackupCodes"), [note, all] { note->copy(all); });
+    row->addWidget(_copy);
     row->addWidget(note);
     row->addStretch(1);
     col->addLayout(row);
+    retranslate();
+    restyle();
+}
+
+void TabroBackupCodesView::retranslate() {
+    const TabroStrings& s = TabroStrings::of(this);
+    _text->setText(s.backupText());
+    _copy->setLabel(s.copyCodes());
+}
+
+void TabroBackupCodesView::restyle() {
+    tabroStyleLabel(_text, 14, 400, theme().neutrals.text);
 }
 
 // ---- code field
@@ -347,7 +386,7 @@ void TabroCodeField::apply() {
     _input->style()->unpolish(_input);
     _input->style()->polish(_input);
     if (_switch) {
-        TabroButtonParams p{_backup ? s.useAppCode() : s.useBackupCode()};
+        TabroButtonParams p{.label = _backup ? s.useAppCode() : s.useBackupCode()};
         p.kind = TabroButtonKind::row;
         p.compact = true;
         p.key = QStringLiteral("switchCodeKind");
@@ -400,6 +439,244 @@ void TabroCodeField::toggle() {
 
 // ---- page
 
+namespace {
+const QString kStatus = QStringLiteral("status"); // the status load
+const QString kStep = QStringLiteral("step");     // turning on, confirming, turning off
+} // namespace
+
+// What one stage shows: made once, with retranslate(), restyle() and apply() like every screen.
+class TabroSecondFactorPage::View : public TabroControl {
+public:
+    explicit View(TabroSecondFactorPage* page) : TabroControl(page->_column->parentWidget()), _page(page) {
+        _col = new QVBoxLayout(this);
+        _col->setContentsMargins(0, 0, 0, 0);
+        _col->setSpacing(14);
+    }
+    virtual void apply() {}
+
+protected:
+    using Tone = TabroLabelStyles::Tone;
+    QLabel* addText(double size, int weight, Tone tone, const QString& name = {}) {
+        QLabel* label = _styles.make(this, size, weight, tone, name);
+        _col->addWidget(label);
+        return label;
+    }
+    TabroButton* addButton(const QString& key, TabroButtonKind kind, bool full) {
+        auto* button = new TabroButton({.kind = kind, .fullWidth = full, .key = key}, this);
+        _col->addWidget(button, 0, full ? Qt::Alignment() : Qt::AlignLeft);
+        return button;
+    }
+    TabroProblemSlot* addProblemSlot() {
+        auto* slot = new TabroProblemSlot(QStringLiteral("secondFactorProblem"), 0, this);
+        _col->addWidget(slot);
+        return slot;
+    }
+    bool busy() const { return _page->busy(); }
+    std::optional<QString> stepFailure() const { return _page->failureText(kStep); }
+    void restyle() override { _styles.restyle(theme()); }
+
+    TabroSecondFactorPage* _page;
+    QVBoxLayout* _col;
+
+private:
+    TabroLabelStyles _styles;
+};
+
+// The factor's state as the newest status answer gives it; made anew for every answer.
+class TabroSecondFactorPage::StatusView : public View {
+public:
+    StatusView(TabroSecondFactorPage* page, const QJsonObject& status) : View(page) {
+        _enabled = status.value(QStringLiteral("enabled")) == QJsonValue(true);
+        _required = status.value(QStringLiteral("required")) == QJsonValue(true);
+        const bool available = status.value(QStringLiteral("available")) != QJsonValue(false);
+        _left = clampedInt(jsonWhole(status.value(QStringLiteral("backupCodesLeft")), WholeRounding::towardZero,
+                                     OutOfRange::clamp)
+                               .value_or(0));
+        _text = addText(14, 400, Tone::text);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(10);
+        _pill = new TabroPill({}, _enabled ? TabroStatus::success : TabroStatus::neutral, this);
+        _pill->setObjectName(QStringLiteral("secondFactorState"));
+        row->addWidget(_pill);
+        if (_required) {
+            _requiredText = addText(13, 500, Tone::muted, QStringLiteral("secondFactorRequired"));
+            row->addWidget(_requiredText, 1);
+        } else {
+            row->addStretch(1);
+        }
+        _col->addLayout(row);
+        if (_enabled)
+            _backupLeft = addText(14, 400, Tone::muted, QStringLiteral("backupLeft"));
+        if (!available) {
+            _unavailable = new TabroNote({}, true, this);
+            _unavailable->setObjectName(QStringLiteral("secondFactorUnavailable"));
+            _col->addWidget(_unavailable);
+        }
+        if (!_enabled && available)
+            _turnOn = addButton(QStringLiteral("turnOnSecondFactor"), TabroButtonKind::main, true);
+        if (_enabled && !_required)
+            _turnOff = addButton(QStringLiteral("turnOffSecondFactor"), TabroButtonKind::secondary, false);
+        _problem = addProblemSlot();
+        retranslate();
+    }
+
+    void apply() override;
+
+protected:
+    void retranslate() override {
+        const TabroStrings& s = TabroStrings::of(this);
+        _text->setText(s.secondFactorText());
+        const QString state = _enabled ? s.secondFactorOn() : s.secondFactorOff();
+        _pill->setLabel(state);
+        _pill->setAccessibleName(state);
+        if (_requiredText)
+            _requiredText->setText(s.secondFactorRequired());
+        if (_backupLeft)
+            _backupLeft->setText(s.backupLeft(_left));
+        if (_unavailable)
+            _unavailable->setText(s.secondFactorUnavailable());
+        if (_turnOn)
+            _turnOn->setLabel(s.turnOn());
+        if (_turnOff)
+            _turnOff->setLabel(s.turnOff());
+    }
+
+private:
+    bool _enabled;
+    bool _required;
+    int _left;
+    QLabel* _text;
+    TabroPill* _pill;
+    QLabel* _requiredText = nullptr;
+    QLabel* _backupLeft = nullptr;
+    TabroNote* _unavailable = nullptr;
+    TabroButton* _turnOn = nullptr;
+    TabroButton* _turnOff = nullptr;
+    TabroProblemSlot* _problem;
+};
+
+// The QR code or key of a new set-up and the first code from the app.
+class TabroSecondFactorPage::SetupView : public View {
+public:
+    SetupView(TabroSecondFactorPage* page, TabroTotpSetup setup) : View(page) {
+        _text = addText(14, 400, Tone::text);
+        _col->addWidget(new TabroTotpSetupView(std::move(setup), this));
+        _field = new TabroCodeField({.autofocus = true}, this);
+        _col->addWidget(_field);
+        retranslate();
+    }
+    void apply() override {
+        TabroSecondFactorPage* page = _page;
+        _field->setParams({.onCode = [page](const QString& code) { page->confirmCode(code); },
+                           .error = stepFailure(),
+                           .busy = busy(),
+                           .autofocus = true});
+    }
+
+protected:
+    void retranslate() override { _text->setText(TabroStrings::of(this).enrolText()); }
+
+private:
+    QLabel* _text;
+    TabroCodeField* _field;
+};
+
+// The backup codes, once: they go with their stage.
+class TabroSecondFactorPage::CodesView : public View {
+public:
+    CodesView(TabroSecondFactorPage* page, QStringList codes) : View(page) {
+        _col->addWidget(new TabroBackupCodesView(std::move(codes), this));
+        _saved = addButton(QStringLiteral("backupSaved"), TabroButtonKind::main, true);
+        retranslate();
+    }
+    void apply() override {
+        TabroSecondFactorPage* page = _page;
+        _saved->setAction(busy() ? std::function<void()>() : [page] {
+            page->enter(Stage::status);
+            page->load();
+        });
+    }
+
+protected:
+    void retranslate() override { _saved->setLabel(TabroStrings::of(this).backupSaved()); }
+
+private:
+    TabroButton* _saved;
+};
+
+// Turning off: the password and a code, kept while the page lives.
+class TabroSecondFactorPage::OffView : public View {
+public:
+    explicit OffView(TabroSecondFactorPage* page) : View(page) {
+        _text = addText(14, 400, Tone::text);
+        _passwordLabel = new TabroFieldLabel({}, this);
+        _col->addWidget(_passwordLabel);
+        password = new QLineEdit(this);
+        password->setObjectName(QStringLiteral("offPassword"));
+        password->setEchoMode(QLineEdit::Password);
+        _col->addWidget(password);
+        _codeLabel = new TabroFieldLabel({}, this);
+        _col->addWidget(_codeLabel);
+        code = new QLineEdit(this);
+        code->setObjectName(QStringLiteral("offCode"));
+        code->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhSensitiveData);
+        _col->addWidget(code);
+        connect(code, &QLineEdit::returnPressed, this, [page] {
+            if (!page->busy())
+                page->turnOff();
+        });
+        _problem = addProblemSlot();
+        _confirm = addButton(QStringLiteral("confirmTurnOff"), TabroButtonKind::danger, true);
+        _cancel = addButton(QStringLiteral("cancelTurnOff"), TabroButtonKind::row, false);
+        retranslate();
+    }
+    void apply() override {
+        TabroSecondFactorPage* page = _page;
+        password->setEnabled(!busy());
+        code->setEnabled(!busy());
+        _problem->setProblem(stepFailure());
+        _confirm->setAction(busy() ? std::function<void()>() : [page] { page->turnOff(); });
+        _cancel->setAction(busy() ? std::function<void()>() : [page] {
+            page->_calls.clearFailure(kStep);
+            page->enter(Stage::status);
+        });
+    }
+
+    QLineEdit* password;
+    QLineEdit* code;
+
+protected:
+    void retranslate() override {
+        const TabroStrings& s = TabroStrings::of(this);
+        _text->setText(s.turnOffText());
+        _passwordLabel->label()->setText(s.password());
+        _codeLabel->label()->setText(s.codeLabel());
+        _confirm->setLabel(s.turnOff());
+        _cancel->setLabel(s.cancel());
+    }
+
+private:
+    QLabel* _text;
+    TabroFieldLabel* _passwordLabel;
+    TabroFieldLabel* _codeLabel;
+    TabroProblemSlot* _problem;
+    TabroButton* _confirm;
+    TabroButton* _cancel;
+};
+
+void TabroSecondFactorPage::StatusView::apply() {
+    TabroSecondFactorPage* page = _page;
+    if (_turnOn)
+        _turnOn->setAction(busy() ? std::function<void()>() : [page] { page->begin(); });
+    if (_turnOff)
+        _turnOff->setAction(busy() ? std::function<void()>() : [page] {
+            page->_calls.clearFailure(kStep);
+            page->enter(Stage::off);
+            page->_off->password->setFocus();
+        });
+    _problem->setProblem(stepFailure());
+}
+
 TabroSecondFactorPage::TabroSecondFactorPage(TabroCoreSecondFactor core, QWidget* parent)
     : TabroControl(parent), _core(std::move(core)) {
     setObjectName(QStringLiteral("secondFactorPage"));
@@ -419,267 +696,115 @@ TabroSecondFactorPage::TabroSecondFactorPage(TabroCoreSecondFactor core, QWidget
     row->setContentsMargins(24, 8, 24, 24);
     auto* column = new QWidget(holder);
     column->setMaximumWidth(480);
-    _column = new QVBoxLayout(column);
-    _column->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     row->addWidget(column, 1000);
     row->addStretch(1);
+    _column = new QVBoxLayout(column);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(14);
     scroll->setWidget(holder);
 
-    _password = new QLineEdit(this);
-    _password->setObjectName(QStringLiteral("offPassword"));
-    _password->setEchoMode(QLineEdit::Password);
-    _password->hide();
-    _offCode = new QLineEdit(this);
-    _offCode->setObjectName(QStringLiteral("offCode"));
-    _offCode->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhSensitiveData);
-    connect(_offCode, &QLineEdit::returnPressed, this, [this] {
-        if (!_busy)
-            turnOff();
-    });
-    _offCode->hide();
-    rebuild();
+    auto* spinner = new QProgressBar(column);
+    spinner->setObjectName(QStringLiteral("secondFactorLoading"));
+    spinner->setRange(0, 0);
+    spinner->setTextVisible(false);
+    spinner->setFixedSize(120, 4);
+    _loading = spinner;
+    _column->addWidget(_loading, 0, Qt::AlignHCenter);
+    _loadError = new TabroProblemSlot(QStringLiteral("secondFactorLoadError"), 0, column);
+    _column->addWidget(_loadError);
+    _column->addStretch(1);
+
+    connect(&_calls, &TabroScreenCalls::changed, this, &TabroSecondFactorPage::apply);
+    retranslate();
+    restyle();
     load();
 }
 
-void TabroSecondFactorPage::load() {
-    _loadError.reset();
-    rebuild();
-    const int generation = ++_loadGeneration;
-    QPointer<TabroSecondFactorPage> self(this);
-    const TabroCoreSecondFactor core = _core;
-    spawn(
-        [self, core, generation]() -> QCoro::Task<void> {
-            std::optional<QJsonObject> status;
-            std::optional<QString> error;
-            try {
-                status = co_await core.status();
-            } catch (...) {
-                error = core.messageOf(std::current_exception());
-            }
-            // The newest load wins.
-            if (!self || generation != self->_loadGeneration)
-                co_return;
-            if (status)
-                self->_status = status;
-            self->_loadError = error;
-            self->rebuild();
-        },
-        QStringLiteral("second factor status"));
+TabroSecondFactorPage::~TabroSecondFactorPage() = default;
+
+bool TabroSecondFactorPage::busy() const {
+    return _calls.busy(kStep);
 }
 
-void TabroSecondFactorPage::run(Action action) {
-    _busy = true;
-    _error.reset();
-    rebuild();
-    QPointer<TabroSecondFactorPage> self(this);
-    const TabroCoreSecondFactor core = _core;
-    spawn(
-        [self, core, action]() -> QCoro::Task<void> {
-            std::optional<QString> error;
-            try {
-                co_await action(self);
-            } catch (...) {
-                error = core.messageOf(std::current_exception());
-            }
-            if (!self)
-                co_return;
-            self->_busy = false;
-            self->_error = error;
-            self->rebuild();
-        },
-        QStringLiteral("second factor"));
+std::optional<QString> TabroSecondFactorPage::failureText(const QString& key) const {
+    const std::exception_ptr failure = _calls.failure(key);
+    return failure ? std::optional<QString>(_core.messageOf(failure)) : std::nullopt;
+}
+
+void TabroSecondFactorPage::retranslate() {
+    _title->setText(TabroStrings::of(this).secondFactor());
+}
+
+void TabroSecondFactorPage::restyle() {
+    tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
+}
+
+void TabroSecondFactorPage::load() {
+    // Only the newest load shows; each answer brings its own status view.
+    _calls.start(
+        kStatus, [core = _core] { return core.status(); },
+        [this](const QJsonObject& status) {
+            auto* fresh = new StatusView(this, status);
+            _column->insertWidget(_column->count() - 1, fresh);
+            tabroDropLater(_status);
+            _status = fresh;
+        });
 }
 
 void TabroSecondFactorPage::begin() {
-    const TabroCoreSecondFactor core = _core;
-    run([core](QPointer<TabroSecondFactorPage> page) -> QCoro::Task<void> {
-        TabroTotpSetup setup = co_await core.setup();
-        if (!page)
-            co_return;
-        page->_setup = setup;
-        page->_stage = Stage::setup;
-    });
+    _calls.start(
+        kStep, [core = _core] { return core.setup(); },
+        [this](TabroTotpSetup setup) { enter(Stage::setup, new SetupView(this, std::move(setup))); });
 }
 
 void TabroSecondFactorPage::confirmCode(const QString& code) {
-    const TabroCoreSecondFactor core = _core;
-    run([core, code](QPointer<TabroSecondFactorPage> page) -> QCoro::Task<void> {
-        QStringList codes = co_await core.confirm(code);
-        if (!page)
-            co_return;
-        page->_codes = codes;
-        page->_setup.reset();
-        page->_stage = Stage::codes;
-    });
+    _calls.start(
+        kStep, [core = _core, code] { return core.confirm(code); },
+        [this](QStringList codes) { enter(Stage::codes, new CodesView(this, std::move(codes))); });
 }
 
 void TabroSecondFactorPage::turnOff() {
-    const TabroCoreSecondFactor core = _core;
-    const QString password = _password->text();
-    const QString code = _offCode->text().trimmed();
-    run([core, password, code](QPointer<TabroSecondFactorPage> page) -> QCoro::Task<void> {
-        co_await core.disable(password, code);
-        if (!page)
-            co_return;
-        page->_password->clear();
-        page->_offCode->clear();
-        page->_stage = Stage::status;
-        page->load();
-    });
+    const QString password = _off->password->text();
+    const QString code = _off->code->text().trimmed();
+    _calls.start(
+        kStep, [core = _core, password, code] { return core.disable(password, code); },
+        [this] {
+            _off->password->clear();
+            _off->code->clear();
+            enter(Stage::status);
+            load();
+        });
 }
 
-void TabroSecondFactorPage::rebuild() {
-    const TabroStrings& s = TabroStrings::of(this);
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 22, 700, t.neutrals.text);
-    _title->setText(s.secondFactor());
+void TabroSecondFactorPage::enter(Stage stage, View* fresh) {
+    if (_stageView && _stageView != fresh) {
+        tabroDropLater(_stageView);
+        _stageView = nullptr;
+    }
+    if (fresh) {
+        _column->insertWidget(_column->count() - 1, fresh);
+        _stageView = fresh;
+    }
+    if (stage == Stage::off && !_off) {
+        _off = new OffView(this);
+        _column->insertWidget(_column->count() - 1, _off);
+    }
+    _stage = stage;
+    apply();
+}
 
-    QWidget* focused = focusWidget();
-    // Take the lasting inputs out before the old content goes.
-    for (QWidget* keep : {static_cast<QWidget*>(_password), static_cast<QWidget*>(_offCode)}) {
-        keep->hide();
-        keep->setParent(this);
+void TabroSecondFactorPage::apply() {
+    const std::optional<QString> loadError = failureText(kStatus);
+    // A failed load shows alone, with its retry; a page without a status yet shows it loading.
+    _loadError->setProblem(loadError, [this] { load(); });
+    const bool ready = !loadError && _status;
+    _loading->setVisible(!loadError && !_status);
+    View* current = _stage == Stage::status ? _status : _stage == Stage::off ? _off : _stageView;
+    for (View* view : {static_cast<View*>(_status), static_cast<View*>(_off), _stageView}) {
+        if (!view)
+            continue;
+        view->setVisible(ready && view == current);
+        view->apply();
     }
-    if (_codeField && _stage != Stage::setup) {
-        tabroDropLater(_codeField);
-        _codeField = nullptr;
-    }
-    if (_codeField) {
-        _codeField->hide();
-        _codeField->setParent(this);
-    }
-    tabroDropLater(_content);
-    _content = new QWidget;
-    auto* col = new QVBoxLayout(_content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
-    _column->addWidget(_content);
-    _content->show();
-    const auto add = [col](QWidget* w) {
-        col->addWidget(w);
-        return w;
-    };
-    const auto problem = [&](const QString& text) {
-        add(new TabroEntryProblem(text))->setObjectName(QStringLiteral("secondFactorProblem"));
-    };
-    const auto button = [&](const QString& label, const QString& key, TabroButtonKind kind, bool full,
-                            std::function<void()> action) {
-        TabroButtonParams p{label, _busy ? std::function<void()>() : std::move(action)};
-        p.key = key;
-        p.kind = kind;
-        p.fullWidth = full;
-        auto* b = new TabroButton(p);
-        col->addWidget(b, 0, full ? Qt::Alignment() : Qt::AlignLeft);
-        return b;
-    };
-
-    if (_loadError) {
-        add(new TabroEntryProblem(*_loadError, [this] {
-            load();
-        }))->setObjectName(QStringLiteral("secondFactorLoadError"));
-    } else if (!_status) {
-        auto* spinner = new QProgressBar;
-        spinner->setObjectName(QStringLiteral("secondFactorLoading"));
-        spinner->setRange(0, 0);
-        spinner->setTextVisible(false);
-        spinner->setFixedSize(120, 4);
-        col->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else {
-        switch (_stage) {
-        case Stage::status: {
-            const QJsonObject& st = *_status;
-            const bool enabled = st.value(QStringLiteral("enabled")) == QJsonValue(true);
-            const bool required = st.value(QStringLiteral("required")) == QJsonValue(true);
-            const bool available = st.value(QStringLiteral("available")) != QJsonValue(false);
-            const int left = clampedInt(jsonWhole(st.value(QStringLiteral("backupCodesLeft")),
-                                                  WholeRounding::towardZero, OutOfRange::clamp)
-                                            .value_or(0));
-            add(textLabel(nullptr, s.secondFactorText(), 14, 400, t.neutrals.text));
-            auto* row = new QHBoxLayout;
-            row->setSpacing(10);
-            const QString stateText = enabled ? s.secondFactorOn() : s.secondFactorOff();
-            auto* pill = new TabroPill(stateText, enabled ? TabroStatus::success : TabroStatus::neutral);
-            pill->setObjectName(QStringLiteral("secondFactorState"));
-            pill->setAccessibleName(stateText);
-            row->addWidget(pill);
-            if (required) {
-                auto* req = textLabel(nullptr, s.secondFactorRequired(), 13, 500, t.neutrals.muted);
-                req->setObjectName(QStringLiteral("secondFactorRequired"));
-                row->addWidget(req, 1);
-            } else {
-                row->addStretch(1);
-            }
-            col->addLayout(row);
-            if (enabled)
-                add(textLabel(nullptr, s.backupLeft(left), 14, 400, t.neutrals.muted))
-                    ->setObjectName(QStringLiteral("backupLeft"));
-            if (!available)
-                add(new TabroNote(s.secondFactorUnavailable(), true))
-                    ->setObjectName(QStringLiteral("secondFactorUnavailable"));
-            if (!enabled && available)
-                button(s.turnOn(), QStringLiteral("turnOnSecondFactor"), TabroButtonKind::main, true,
-                       [this] { begin(); });
-            if (enabled && !required)
-                button(s.turnOff(), QStringLiteral("turnOffSecondFactor"), TabroButtonKind::secondary, false,
-                       [this] {
-                           _error.reset();
-                           _stage = Stage::off;
-                           rebuild();
-                           _password->setFocus();
-                       });
-            if (_error)
-                problem(*_error);
-            break;
-        }
-        case Stage::setup: {
-            add(textLabel(nullptr, s.enrolText(), 14, 400, t.neutrals.text));
-            if (_setup)
-                add(new TabroTotpSetupView(*_setup));
-            TabroCodeFieldParams p;
-            p.onCode = [this](const QString& code) { confirmCode(code); };
-            p.error = _error;
-            p.busy = _busy;
-            p.autofocus = true;
-            if (_codeField)
-                _codeField->setParams(p);
-            else
-                _codeField = new TabroCodeField(p);
-            add(_codeField)->show();
-            break;
-        }
-        case Stage::codes:
-            add(new TabroBackupCodesView(_codes));
-            button(s.backupSaved(), QStringLiteral("backupSaved"), TabroButtonKind::main, true, [this] {
-                _codes.clear();
-                _stage = Stage::status;
-                load();
-            });
-            break;
-        case Stage::off: {
-            add(textLabel(nullptr, s.turnOffText(), 14, 400, t.neutrals.text));
-            add(new TabroFieldLabel(s.password()));
-            add(_password)->show();
-            add(new TabroFieldLabel(s.codeLabel()));
-            add(_offCode)->show();
-            _password->setEnabled(!_busy);
-            _offCode->setEnabled(!_busy);
-            if (_error)
-                problem(*_error);
-            button(s.turnOff(), QStringLiteral("confirmTurnOff"), TabroButtonKind::danger, true,
-                   [this] { turnOff(); });
-            button(s.cancel(), QStringLiteral("cancelTurnOff"), TabroButtonKind::row, false, [this] {
-                _error.reset();
-                _stage = Stage::status;
-                rebuild();
-            });
-            break;
-        }
-        }
-    }
-    col->addStretch(1);
-    if (focused &&
-        (focused == _password || focused == _offCode || (_codeField && _codeField->isAncestorOf(focused))) &&
-        focused->isEnabled())
-        focused->setFocus();
 }

@@ -2,6 +2,7 @@
 // The second factor of an account: its server calls, the page that turns it on (QR code or key,
 // a first code, the backup codes) and off, and the code controls the sign-in screen shares.
 
+#include "async/screen_calls.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -34,6 +35,8 @@ struct TabroTotpSetup {
     static TabroTotpSetup fromJson(const QJsonValue& json);
 };
 
+// The server calls of the page. Its members copy what they need into the call they start:
+// the group may be gone before the call ends.
 class TabroCoreSecondFactor {
 public:
     using Get = std::function<QCoro::Task<QJsonValue>(const QString& path)>;
@@ -80,8 +83,17 @@ class TabroTotpSetupView : public TabroControl {
 public:
     explicit TabroTotpSetupView(TabroTotpSetup setup, QWidget* parent = nullptr);
 
+protected:
+    void retranslate() override;
+    void restyle() override;
+
 private:
     TabroTotpSetup _setup;
+    class TabroQrCode* _qr;
+    QLabel* _keyCaption;
+    QLabel* _key;
+    class TabroButton* _copy;
+    QLabel* _account;
 };
 
 class TabroBackupCodesView : public TabroControl {
@@ -89,8 +101,14 @@ class TabroBackupCodesView : public TabroControl {
 public:
     explicit TabroBackupCodesView(QStringList codes, QWidget* parent = nullptr);
 
+protected:
+    void retranslate() override;
+    void restyle() override;
+
 private:
     QStringList _codes;
+    QLabel* _text;
+    class TabroButton* _copy;
 };
 
 struct TabroCodeFieldParams {
@@ -128,43 +146,47 @@ private:
     class TabroButton* _switch = nullptr;
 };
 
+// Turns the second factor on (QR code or key, a first code, the backup codes) and off. Built
+// like every screen: the status view is made for each status answer and the stages' views when
+// they open, the turning-off fields once; texts, colours and state are applied in place.
 class TabroSecondFactorPage : public TabroControl {
     Q_OBJECT
 public:
     enum class Stage { status, setup, codes, off };
 
     explicit TabroSecondFactorPage(TabroCoreSecondFactor core, QWidget* parent = nullptr);
+    ~TabroSecondFactorPage() override;
     Stage stage() const { return _stage; }
-    bool busy() const { return _busy; }
+    bool busy() const;
 
 protected:
-    void restyle() override { rebuild(); }
-    void retranslate() override { rebuild(); }
+    void retranslate() override;
+    void restyle() override;
 
 private:
-    using Action = std::function<QCoro::Task<void>(QPointer<TabroSecondFactorPage> page)>;
+    class View;
+    class StatusView;
+    class SetupView;
+    class CodesView;
+    class OffView;
+
     void load();
-    void run(Action action);
     void begin();
     void confirmCode(const QString& code);
     void turnOff();
-    void rebuild();
+    // Shows the stage; a stage with a view of its own brings it fresh.
+    void enter(Stage stage, View* fresh = nullptr);
+    void apply();
+    std::optional<QString> failureText(const QString& key) const;
 
     TabroCoreSecondFactor _core;
-    std::optional<QJsonObject> _status;
-    std::optional<QString> _loadError;
-    std::optional<TabroTotpSetup> _setup;
-    QStringList _codes;
     Stage _stage = Stage::status;
-    bool _busy = false;
-    std::optional<QString> _error;
-    int _loadGeneration = 0;
-
     QLabel* _title;
     QVBoxLayout* _column;
-    QWidget* _content = nullptr;
-    // Inputs that outlive a rebuild.
-    QLineEdit* _password;
-    QLineEdit* _offCode;
-    TabroCodeField* _codeField = nullptr;
+    QWidget* _loading;
+    class TabroProblemSlot* _loadError;
+    StatusView* _status = nullptr;
+    OffView* _off = nullptr;
+    View* _stageView = nullptr;
+    TabroScreenCalls _calls;
 };

@@ -1,6 +1,5 @@
 #include "widgets/sign_in.h"
 
-#include "async/spawn.h"
 #include "connect/network_mark.h"
 #include "i18n/tabro_language.h"
 #include "i18n/tabro_strings.h"
@@ -10,15 +9,18 @@
 #include "widgets/second_factor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kStep = QStringLiteral("step");
+
 // An eye, struck through while the text is shown (the action then hides it).
 QIcon eyeIcon(const QColor& colour, bool struck) {
     QPixmap pixmap(40, 40);
@@ -43,133 +45,699 @@ QIcon eyeIcon(const QColor& colour, bool struck) {
 qsizetype lengthAsTyped(const QString& text) {
     return text.toUcs4().size();
 }
+
+QLineEdit* plainField(const QString& key, Qt::InputMethodHints hints, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(key);
+    field->setInputMethodHints(hints);
+    field->setMinimumHeight(44);
+    return field;
+}
+
+// A password field; all but the repeat field carry the reveal toggle at their end.
+QLineEdit* secretField(const QString& key, bool withReveal, std::function<void()> onReveal, QWidget* parent) {
+    auto* field = plainField(key, Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText, parent);
+    field->setEchoMode(QLineEdit::Password);
+    if (withReveal) {
+        auto* reveal = field->addAction(QIcon(), QLineEdit::TrailingPosition);
+        reveal->setObjectName(key + u"Reveal");
+        QObject::connect(reveal, &QAction::triggered, field, std::move(onReveal));
+    }
+    return field;
+}
+
+void applyReveal(QLineEdit* field, bool reveal, const TabroTheme& theme, const TabroStrings& texts) {
+    field->setEchoMode(reveal ? QLineEdit::Normal : QLineEdit::Password);
+    if (auto* action = field->findChild<QAction*>()) {
+        action->setIcon(eyeIcon(theme.neutrals.icon, reveal));
+        action->setToolTip(reveal ? texts.hidePassword() : texts.showPassword());
+    }
+}
+
+// Above every step: the network's mark and name when a link is known, else the subtitle.
+class Header : public TabroControl {
+public:
+    Header(const std::optional<NetworkLink>& link, const QString& subtitle, QWidget* parent)
+        : TabroControl(parent), _link(link) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        if (_link)
+            row->addWidget(new TabroNetworkMark(*_link, 40, this));
+        _label = tabroMakeLabel(this, subtitle);
+        _label->setObjectName(_link ? u"signInNetwork"_qs : u"signInSubtitle"_qs);
+        row->addWidget(_label, 1);
+        retranslate();
+        restyle();
+    }
+    void setSubtitle(const QString& subtitle) {
+        if (!_link)
+            _label->setText(subtitle);
+    }
+
+protected:
+    void retranslate() override {
+        if (_link)
+            _label->setText(TabroStrings::of(this).network(_link->name));
+    }
+    void restyle() override {
+        const TabroTheme& t = theme();
+        if (_link)
+            tabroStyleLabel(_label, 16, 600, t.neutrals.text);
+        else
+            tabroStyleLabel(_label, 15, 400, t.neutrals.muted);
+    }
+
+private:
+    std::optional<NetworkLink> _link;
+    QLabel* _label;
+};
+
 } // namespace
+
+// ---- pages
+
+// A step's page. Its widgets are made once: retranslate() sets their texts, restyle() their
+// colours, apply() what the screen's state decides. The pieces most steps share (network line,
+// title, problem banner, Back) are made here.
+class TabroSignInScreen::Page : public TabroControl {
+public:
+    explicit Page(TabroSignInScreen* screen)
+        : TabroControl(screen->_pages), _s(screen), _col(new QVBoxLayout(this)) {
+        _col->setContentsMargins(0, 0, 0, 0);
+        _col->setSpacing(0);
+    }
+    virtual void apply() {}
+
+protected:
+    using Tone = TabroLabelStyles::Tone;
+
+    QLabel* addLabel(const QString& name, double size, int weight, Tone tone, QVBoxLayout* into = nullptr) {
+        QLabel* label = _styles.make(this, size, weight, tone, name);
+        (into ? into : _col)->addWidget(label);
+        return label;
+    }
+    // The text under a field: up to three lines, shown only with an error.
+    QLabel* addError(const QString& key, QVBoxLayout* into = nullptr) {
+        QLabel* label = addLabel(key + u"Error", 13, 500, Tone::problem, into);
+        label->setContentsMargins(0, 6, 0, 0);
+        label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 3 + 2);
+        label->hide();
+        return label;
+    }
+    static void showError(QLabel* label, const std::optional<QString>& text) {
+        label->setText(text.value_or(QString()));
+        label->setVisible(text.has_value());
+    }
+    void addNetworkLine(const std::optional<QString>& name = std::nullopt) {
+        _network = addLabel(u"stepNetwork"_qs, 14, 500, Tone::muted);
+        _network->setContentsMargins(0, 0, 0, 8);
+        setNetworkLine(name);
+    }
+    void setNetworkLine(const std::optional<QString>& name) {
+        _networkName = name;
+        _network->setVisible(name.has_value());
+        _network->setText(name ? TabroStrings::of(this).network(*name) : QString());
+    }
+    void addTitle(bool withText = true) {
+        _title = addLabel(u"stepTitle"_qs, 24, 700, Tone::text);
+        if (withText) {
+            _col->addSpacing(8);
+            _text = addLabel(u"stepText"_qs, 15, 400, Tone::muted);
+        }
+        _col->addSpacing(20);
+    }
+    void setTitle(const QString& title, const QString& text = {}) {
+        _title->setText(title);
+        if (_text)
+            _text->setText(text);
+    }
+    void addProblemSlot() {
+        _problem = new TabroProblemSlot(u"signInProblem"_qs, 16, this);
+        _col->addWidget(_problem);
+    }
+    TabroFieldLabel* addFieldLabel(QVBoxLayout* into = nullptr) {
+        auto* label = new TabroFieldLabel({}, this);
+        (into ? into : _col)->addWidget(label);
+        return label;
+    }
+    TabroButton* addButton(const QString& key, TabroButtonKind kind) {
+        auto* button = new TabroButton({.kind = kind, .fullWidth = true, .key = key}, this);
+        _col->addWidget(button);
+        return button;
+    }
+    void addBack() { _back = addButton(QStringLiteral("signInBack"), TabroButtonKind::secondary); }
+    // Disabled while busy. From the help page Back only returns; from the others it starts over.
+    void applyBack() {
+        const bool help = _s->_step == Step::forgot;
+        _back->setLabel(TabroStrings::of(this).back());
+        _back->setAction(_s->busyNow() ? std::function<void()>()
+                         : help        ? std::function<void()>([s = _s] { s->enter(Step::password); })
+                                       : std::function<void()>([s = _s] { s->back(); }));
+    }
+    // The failure that the banner shows: one without the field flag (or any, on steps
+    // without a field of their own).
+    std::optional<QString> bannerFailure(bool anyFailure = false) const {
+        const auto& failure = _s->_failure;
+        if (!failure || (failure->field && !anyFailure))
+            return std::nullopt;
+        return failure->message;
+    }
+    std::optional<QString> fieldFailure() const {
+        const auto& failure = _s->_failure;
+        return failure && failure->field ? std::optional<QString>(failure->message) : std::nullopt;
+    }
+    void restyle() override { _styles.restyle(theme()); }
+    void retranslate() override {
+        if (_network)
+            setNetworkLine(_networkName);
+    }
+
+    TabroSignInScreen* _s;
+    QVBoxLayout* _col;
+    QLabel* _title = nullptr;
+    QLabel* _text = nullptr;
+    TabroButton* _back = nullptr;
+    TabroProblemSlot* _problem = nullptr;
+
+private:
+    TabroLabelStyles _styles;
+    QLabel* _network = nullptr;
+    std::optional<QString> _networkName;
+};
+
+class TabroSignInScreen::ForgotPage : public Page {
+public:
+    explicit ForgotPage(TabroSignInScreen* s) : Page(s) {
+        addTitle();
+        addBack();
+        retranslate();
+    }
+    void apply() override { applyBack(); }
+
+protected:
+    void retranslate() override {
+        const TabroStrings& t = TabroStrings::of(this);
+        setTitle(t.forgotTitle(), t.forgotText());
+    }
+};
+
+class TabroSignInScreen::PasswordPage : public Page {
+public:
+    explicit PasswordPage(TabroSignInScreen* s) : Page(s) {
+        _phoneLabel = addFieldLabel();
+        s->_login = plainField(u"login"_qs, Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText, this);
+        _col->addWidget(s->_login);
+        _col->addSpacing(16);
+        _passwordLabel = addFieldLabel();
+        s->_password = secretField(
+            u"password"_qs, true, [s] { s->toggleReveal(); }, this);
+        _col->addWidget(s->_password);
+        _passwordError = addError(u"password"_qs);
+        // The tick is made when the app first hands a remember-me value.
+        _remember = new QWidget(this);
+        auto* remember = new QVBoxLayout(_remember);
+        remember->setContentsMargins(0, 16, 0, 0);
+        remember->setSpacing(0);
+        _remember->hide();
+        _col->addWidget(_remember);
+        addProblemSlot();
+        _col->addSpacing(20);
+        _signIn = addButton(u"signIn"_qs, TabroButtonKind::main);
+        _col->addSpacing(8);
+        _forgot = new TabroQuietLink({}, nullptr, true, this);
+        _col->addWidget(_forgot);
+
+        QLineEdit* login = s->_login;
+        connect(login, &QLineEdit::textEdited, this, [login](const QString& text) {
+            const TabroEditValue shown =
+                TabroPhoneFormatter().formatEditUpdate({}, {text, login->cursorPosition()});
+            if (shown.text != text) {
+                login->setText(shown.text);
+                login->setCursorPosition(shown.cursor);
+            }
+        });
+        connect(login, &QLineEdit::returnPressed, this, [s] { s->_password->setFocus(Qt::TabFocusReason); });
+        connect(s->_password, &QLineEdit::returnPressed, this, [s] { s->submit(); });
+        retranslate();
+    }
+
+    void apply() override {
+        const bool busy = _s->busyNow();
+        const TabroStrings& t = TabroStrings::of(this);
+        applyReveal(_s->_password, _s->_reveal, theme(), t);
+        showError(_passwordError, fieldFailure());
+        const std::optional<bool> remember = _s->_params.remember;
+        if (remember && !_tick)
+            makeTick();
+        _remember->setVisible(remember.has_value());
+        if (_tick) {
+            const QSignalBlocker quiet(_tick);
+            _tick->setChecked(remember.value_or(false));
+            _tick->setEnabled(!busy && bool(_s->_params.onRemember));
+        }
+        const auto& failure = _s->_failure;
+        const bool retry = failure && failure->retry && !busy;
+        _problem->setProblem(bannerFailure(),
+                             retry ? std::function<void()>([s = _s] { s->submit(); }) : nullptr);
+        _signIn->setLabel(busy ? t.signingIn() : t.signIn());
+        _signIn->setAction(busy ? std::function<void()>() : [s = _s] { s->submit(); });
+        _forgot->setOnTap(busy ? std::function<void()>() : [s = _s] {
+            s->_failure.reset();
+            s->enter(Step::forgot, new ForgotPage(s));
+        });
+    }
+
+protected:
+    void retranslate() override {
+        const TabroStrings& t = TabroStrings::of(this);
+        _phoneLabel->label()->setText(t.phoneNumber());
+        _s->_login->setPlaceholderText(t.phoneHint());
+        _passwordLabel->label()->setText(t.password());
+        _forgot->setLabel(t.forgotPassword());
+        if (_tick) {
+            _tick->setText(t.rememberMe());
+            _rememberHint->setText(t.rememberMeHint());
+        }
+    }
+
+private:
+    void makeTick() {
+        _tick = new QCheckBox(_remember);
+        _tick->setObjectName(QStringLiteral("rememberMe"));
+        _tick->setFont(tabroFont(15, 500));
+        connect(_tick, &QCheckBox::toggled, this, [s = _s](bool on) {
+            if (s->_params.onRemember)
+                s->_params.onRemember(on);
+        });
+        auto* box = static_cast<QVBoxLayout*>(_remember->layout());
+        box->addWidget(_tick);
+        _rememberHint = addLabel({}, 13, 400, Tone::muted, box);
+        _rememberHint->setContentsMargins(26, 2, 0, 0);
+        retranslate();
+    }
+
+    TabroFieldLabel* _phoneLabel;
+    TabroFieldLabel* _passwordLabel;
+    QLabel* _passwordError;
+    QWidget* _remember;
+    QCheckBox* _tick = nullptr;
+    QLabel* _rememberHint = nullptr;
+    TabroButton* _signIn;
+    TabroQuietLink* _forgot;
+};
+
+class TabroSignInScreen::NewPasswordPage : public Page {
+public:
+    explicit NewPasswordPage(TabroSignInScreen* s) : Page(s) {
+        addNetworkLine();
+        addTitle();
+        _newLabel = addFieldLabel();
+        newPassword = secretField(
+            u"newPassword"_qs, true, [s] { s->toggleReveal(); }, this);
+        _col->addWidget(newPassword);
+        _newError = addError(u"newPassword"_qs);
+        _rules = addLabel(u"newPasswordRules"_qs, 13, 400, Tone::muted);
+        _rules->setContentsMargins(0, 6, 0, 0);
+        _col->addSpacing(16);
+        _repeatLabel = addFieldLabel();
+        repeat = secretField(u"repeat"_qs, false, nullptr, this);
+        _col->addWidget(repeat);
+        _repeatError = addError(u"repeat"_qs);
+        // The code, only when the change must carry one.
+        _codeBlock = new QWidget(this);
+        auto* block = new QVBoxLayout(_codeBlock);
+        block->setContentsMargins(0, 16, 0, 0);
+        block->setSpacing(0);
+        _codeLabel = addFieldLabel(block);
+        code = plainField(u"newPasswordCode"_qs, Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText, _codeBlock);
+        block->addWidget(code);
+        _codeError = addError(u"code"_qs, block);
+        _col->addWidget(_codeBlock);
+        addProblemSlot();
+        _col->addSpacing(20);
+        _save = addButton(u"newPasswordSave"_qs, TabroButtonKind::main);
+        _col->addSpacing(12);
+        addBack();
+
+        connect(newPassword, &QLineEdit::returnPressed, this,
+                [this] { repeat->setFocus(Qt::TabFocusReason); });
+        connect(repeat, &QLineEdit::returnPressed, this, [this, s] {
+            if (s->_codeNeeded)
+                code->setFocus(Qt::TabFocusReason);
+            else
+                s->savePassword();
+        });
+        connect(code, &QLineEdit::returnPressed, this, [s] { s->savePassword(); });
+        // Typing in a field takes its error away at once.
+        for (auto [field, key] : {std::pair{newPassword, u"newPassword"_qs}, std::pair{repeat, u"repeat"_qs},
+                                  std::pair{code, u"code"_qs}})
+            connect(field, &QLineEdit::textEdited, this, [s, key] {
+                if (s->_fieldErrors.remove(key) > 0)
+                    s->apply();
+            });
+        retranslate();
+    }
+
+    void clear() {
+        for (QLineEdit* field : {newPassword, repeat, code})
+            field->clear();
+    }
+
+    void apply() override {
+        const bool busy = _s->busyNow();
+        const TabroStrings& t = TabroStrings::of(this);
+        const auto& reply = _s->_newPasswordReply;
+        setNetworkLine(reply ? reply->networkName : std::nullopt);
+        applyReveal(newPassword, _s->_reveal, theme(), t);
+        applyReveal(repeat, _s->_reveal, theme(), t);
+        const auto errorOf = [this](const QString& key) {
+            const QString text = _s->_fieldErrors.value(key);
+            return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+        };
+        showError(_newError, errorOf(u"newPassword"_qs));
+        showError(_repeatError, errorOf(u"repeat"_qs));
+        _codeBlock->setVisible(_s->_codeNeeded);
+        showError(_codeError, _s->_codeNeeded ? errorOf(u"code"_qs) : std::nullopt);
+        _problem->setProblem(_s->_newPasswordProblem ? _s->_newPasswordProblem : bannerFailure());
+        _save->setLabel(busy ? t.signingIn() : t.newPasswordSave());
+        _save->setAction(busy ? std::function<void()>() : [s = _s] { s->savePassword(); });
+        applyBack();
+    }
+
+    QLineEdit* newPassword;
+    QLineEdit* repeat;
+    QLineEdit* code;
+
+protected:
+    void retranslate() override {
+        Page::retranslate();
+        const TabroStrings& t = TabroStrings::of(this);
+        setTitle(t.newPasswordTitle(), t.newPasswordText());
+        _newLabel->label()->setText(t.newPasswordLabel());
+        _rules->setText(t.newPasswordRules());
+        _repeatLabel->label()->setText(t.newPasswordAgain());
+        _codeLabel->label()->setText(t.codeTitle());
+    }
+
+private:
+    TabroFieldLabel* _newLabel;
+    QLabel* _newError;
+    QLabel* _rules;
+    TabroFieldLabel* _repeatLabel;
+    QLabel* _repeatError;
+    QWidget* _codeBlock;
+    TabroFieldLabel* _codeLabel;
+    QLabel* _codeError;
+    TabroButton* _save;
+};
+
+class TabroSignInScreen::ChoosePage : public Page {
+public:
+    ChoosePage(TabroSignInScreen* s, TabroSignInChoose reply) : Page(s), _reply(std::move(reply)) {
+        addTitle();
+        for (int i = 0; i < _reply.networks.size(); ++i) {
+            const TabroLoginNetwork& network = _reply.networks.at(i);
+            auto* inner = new QWidget;
+            auto* row = new QHBoxLayout(inner);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(12);
+            row->addWidget(new TabroNetworkMark(network.name, network.logo, 40, inner));
+            auto* name = tabroMakeLabel(inner, network.name);
+            _names.push_back(name);
+            row->addWidget(name, 1);
+            auto* chevron = new QLabel(inner);
+            _chevrons.push_back(chevron);
+            row->addWidget(chevron);
+            inner->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto* card = new TabroCard({.child = inner, .padding = QMargins(12, 12, 12, 12)}, this);
+            card->setObjectName(u"network-"_qs + QString::number(i));
+            card->setAccessibleName(network.name);
+            card->setMinimumHeight(64);
+            _cards.push_back(card);
+            if (i > 0)
+                _col->addSpacing(8);
+            _col->addWidget(card);
+        }
+        addProblemSlot();
+        _col->addSpacing(20);
+        addBack();
+        retranslate();
+        restyle();
+    }
+
+    void apply() override {
+        const bool busy = _s->busyNow();
+        for (int i = 0; i < int(_cards.size()); ++i) {
+            auto choose = _reply.choose;
+            _cards[size_t(i)]->setOnTap(busy || !choose ? std::function<void()>() : [s = _s, choose, i] {
+                s->attempt([choose, i] { return choose(i); });
+            });
+            _cards[size_t(i)]->setEnabled(!busy && choose);
+        }
+        _problem->setProblem(bannerFailure(true));
+        applyBack();
+    }
+
+protected:
+    void retranslate() override {
+        const TabroStrings& t = TabroStrings::of(this);
+        setTitle(t.chooseNetworkTitle(), t.chooseNetworkText());
+    }
+    void restyle() override {
+        Page::restyle();
+        const TabroTheme& t = theme();
+        for (QLabel* name : _names)
+            tabroStyleLabel(name, 16, 600, t.neutrals.text);
+        for (QLabel* chevron : _chevrons)
+            chevron->setPixmap(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 20).pixmap(20, 20));
+    }
+
+private:
+    TabroSignInChoose _reply;
+    std::vector<QLabel*> _names;
+    std::vector<QLabel*> _chevrons;
+    std::vector<TabroCard*> _cards;
+};
+
+// The code step and the authenticator set-up: a code field bound to the reply that asked.
+class TabroSignInScreen::CodePage : public Page {
+public:
+    using Send = std::function<TabroReplyTask(QString code)>;
+
+    CodePage(TabroSignInScreen* s, Send send, std::optional<QString> networkName,
+             std::optional<TabroTotpSetup> setup)
+        : Page(s), _send(std::move(send)), _enrol(setup.has_value()) {
+        if (networkName)
+            addNetworkLine(networkName);
+        addTitle();
+        if (setup) {
+            _col->addWidget(new TabroTotpSetupView(*setup, this));
+            _col->addSpacing(16);
+        }
+        field = new TabroCodeField({.backupAllowed = !_enrol, .autofocus = !_enrol}, this);
+        field->setObjectName(_enrol ? u"enrolCode"_qs : u"signInCode"_qs);
+        _col->addWidget(field);
+        addProblemSlot();
+        _col->addSpacing(20);
+        addBack();
+        retranslate();
+    }
+
+    void apply() override {
+        const bool busy = _s->busyNow();
+        std::function<void(const QString&)> onCode;
+        if (_send)
+            onCode = [s = _s, send = _send](const QString& code) {
+                s->attempt([send, code] { return send(code); });
+            };
+        field->setParams({.onCode = std::move(onCode),
+                          .error = fieldFailure(),
+                          .busy = busy,
+                          .backupAllowed = !_enrol,
+                          .autofocus = !_enrol});
+        _problem->setProblem(bannerFailure());
+        applyBack();
+    }
+
+    TabroCodeField* field;
+    bool enrol() const { return _enrol; }
+
+protected:
+    void retranslate() override {
+        Page::retranslate();
+        const TabroStrings& t = TabroStrings::of(this);
+        if (_enrol)
+            setTitle(t.enrolTitle(), t.enrolRequiredText() + u". " + t.enrolText());
+        else
+            setTitle(t.codeTitle(), t.codeText());
+    }
+
+private:
+    Send _send;
+    bool _enrol;
+};
+
+class TabroSignInScreen::CodesPage : public Page {
+public:
+    CodesPage(TabroSignInScreen* s, TabroSignInBackupCodes reply) : Page(s), _done(std::move(reply.done)) {
+        addTitle(false);
+        _col->addWidget(new TabroBackupCodesView(reply.codes, this));
+        _col->addSpacing(20);
+        _saved = addButton(u"backupSaved"_qs, TabroButtonKind::main);
+        retranslate();
+    }
+
+    void apply() override {
+        std::function<void()> done;
+        if (_done && !_s->busyNow())
+            done = [s = _s, done = _done] { s->attempt([done] { return done(); }); };
+        _saved->setLabel(TabroStrings::of(this).backupSaved());
+        _saved->setAction(std::move(done));
+    }
+
+protected:
+    void retranslate() override { setTitle(TabroStrings::of(this).backupTitle()); }
+
+private:
+    std::function<TabroReplyTask()> _done;
+    TabroButton* _saved;
+};
+
+// ---- the screen
 
 TabroSignInScreen::TabroSignInScreen(Params params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("signInScreen"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    TabroEntryLayout::Params frame;
-    frame.app = _params.app;
-    frame.title = _params.title;
-    frame.language = _params.language;
-    frame.onSettings = _params.onSettings;
-    frame.clock = _params.clock;
-    _layout = new TabroEntryLayout(frame, this);
+    _layout = new TabroEntryLayout({.app = _params.app,
+                                    .title = _params.title,
+                                    .language = _params.language,
+                                    .onSettings = _params.onSettings,
+                                    .clock = _params.clock},
+                                   this);
     outer->addWidget(_layout);
 
-    _login = new QLineEdit(this);
-    _login->setObjectName(QStringLiteral("login"));
-    _login->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    connect(_login, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const TabroEditValue shown =
-            TabroPhoneFormatter().formatEditUpdate({}, {text, _login->cursorPosition()});
-        if (shown.text != text) {
-            _login->setText(shown.text);
-            _login->setCursorPosition(shown.cursor);
-        }
-    });
-    connect(_login, &QLineEdit::returnPressed, this, [this] { _password->setFocus(Qt::TabFocusReason); });
-    _password = secretField(QStringLiteral("password"));
-    connect(_password, &QLineEdit::returnPressed, this, &TabroSignInScreen::submit);
-    _newPassword = secretField(QStringLiteral("newPassword"));
-    connect(_newPassword, &QLineEdit::returnPressed, this, [this] { _repeat->setFocus(Qt::TabFocusReason); });
-    _repeat = secretField(QStringLiteral("repeat"));
-    connect(_repeat, &QLineEdit::returnPressed, this, [this] {
-        if (_codeNeeded)
-            _newCode->setFocus(Qt::TabFocusReason);
-        else
-            savePassword();
-    });
-    _newCode = new QLineEdit(this);
-    _newCode->setObjectName(QStringLiteral("newPasswordCode"));
-    _newCode->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
-    connect(_newCode, &QLineEdit::returnPressed, this, &TabroSignInScreen::savePassword);
-    for (auto [field, key] : {std::pair{_newPassword, u"newPassword"_qs}, std::pair{_repeat, u"repeat"_qs},
-                              std::pair{_newCode, u"code"_qs}}) {
-        connect(field, &QLineEdit::textEdited, this, [this, key] {
-            if (_fieldErrors.remove(key) > 0)
-                rebuild();
-        });
-    }
-    for (QLineEdit* field : {_login, _password, _newPassword, _repeat, _newCode})
-        field->setMinimumHeight(44);
+    auto* content = new QWidget;
+    _pages = content;
+    _column = new QVBoxLayout(content);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    buildHeader();
+    _column->addSpacing(24);
+    _passwordPage = new PasswordPage(this);
+    _column->addWidget(_passwordPage);
+    _layout->setContent(content);
 
-    // The switch on this very screen changes the language: the texts follow at once.
+    connect(&_calls, &TabroScreenCalls::changed, this, &TabroSignInScreen::apply);
+    // The switch on this very screen changes the language: every text under it follows at once.
     if (_params.language)
-        connect(_params.language, &TabroLanguage::changed, this, &TabroSignInScreen::rebuild);
-    rebuild();
+        connect(_params.language, &TabroLanguage::changed, this, [this] { tabroRetranslate(this); });
+    apply();
 }
 
 TabroSignInScreen::~TabroSignInScreen() = default;
 
-namespace {
-// The code steps are rare: their fields are made when a code is first asked for, not with the screen.
-TabroCodeField* hiddenCodeField(TabroCodeFieldParams params, const QString& name, QWidget* parent) {
-    auto* field = new TabroCodeField(std::move(params), parent);
-    field->setObjectName(name);
-    field->hide();
-    return field;
+void TabroSignInScreen::buildHeader() {
+    auto* header = new Header(_params.link, _params.subtitle, _pages);
+    if (_header) {
+        _column->replaceWidget(_header, header);
+        tabroDropLater(_header);
+    } else {
+        _column->addWidget(header);
+    }
+    _header = header;
 }
-} // namespace
+
+TabroSignInScreen::NewPasswordPage* TabroSignInScreen::newPasswordPage() {
+    if (!_newPasswordPage) {
+        _newPasswordPage = new NewPasswordPage(this);
+        _newPasswordPage->hide();
+        _column->addWidget(_newPasswordPage);
+        _newPasswordPage->apply();
+    }
+    return _newPasswordPage;
+}
+
+QLineEdit* TabroSignInScreen::newPasswordField() {
+    return newPasswordPage()->newPassword;
+}
+
+QLineEdit* TabroSignInScreen::repeatField() {
+    return newPasswordPage()->repeat;
+}
+
+QLineEdit* TabroSignInScreen::newPasswordCodeField() {
+    return newPasswordPage()->code;
+}
 
 TabroCodeField* TabroSignInScreen::codeField() const {
-    if (!_codeField) {
-        TabroCodeFieldParams code;
-        code.backupAllowed = true;
-        code.autofocus = true;
-        _codeField = hiddenCodeField(code, QStringLiteral("signInCode"), const_cast<TabroSignInScreen*>(this));
-    }
-    return _codeField;
+    auto* page = _step == Step::code ? static_cast<CodePage*>(_stepPage) : nullptr;
+    return page ? page->field : nullptr;
 }
 
 TabroCodeField* TabroSignInScreen::enrolCodeField() const {
-    if (!_enrolCodeField)
-        _enrolCodeField = hiddenCodeField({}, QStringLiteral("enrolCode"), const_cast<TabroSignInScreen*>(this));
-    return _enrolCodeField;
+    auto* page = _step == Step::enrol ? static_cast<CodePage*>(_stepPage) : nullptr;
+    return page ? page->field : nullptr;
 }
 
-QLineEdit* TabroSignInScreen::secretField(const QString& key) {
-    auto* field = new QLineEdit(this);
-    field->setObjectName(key);
-    field->setEchoMode(QLineEdit::Password);
-    field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    if (key != u"repeat") {
-        auto* reveal = field->addAction(QIcon(), QLineEdit::TrailingPosition);
-        reveal->setObjectName(key + u"Reveal");
-        connect(reveal, &QAction::triggered, this, &TabroSignInScreen::toggleReveal);
-        _revealActions << reveal;
+void TabroSignInScreen::enter(Step step, Page* fresh) {
+    if (_stepPage && _stepPage != fresh) {
+        tabroDropLater(_stepPage);
+        _stepPage = nullptr;
     }
-    return field;
+    if (fresh) {
+        _column->addWidget(fresh);
+        _stepPage = fresh;
+    }
+    _step = step;
+    Page* current = step == Step::password      ? _passwordPage
+                    : step == Step::newPassword ? newPasswordPage()
+                                                : _stepPage;
+    for (Page* page : {static_cast<Page*>(_passwordPage), static_cast<Page*>(_newPasswordPage), _stepPage})
+        if (page)
+            page->setVisible(page == current);
+    _layout->setSettingsEnabled(step == Step::password);
+    apply();
+}
+
+void TabroSignInScreen::apply() {
+    for (Page* page : {static_cast<Page*>(_passwordPage), static_cast<Page*>(_newPasswordPage), _stepPage})
+        if (page)
+            page->apply();
+}
+
+void TabroSignInScreen::retranslate() {
+    // The pages and the header take the language change themselves; texts that follow the
+    // state are set again with it.
+    apply();
 }
 
 void TabroSignInScreen::setBusyFromOutside(bool busy) {
     if (_params.busy == busy)
         return;
     _params.busy = busy;
-    rebuild();
+    apply();
 }
 
 void TabroSignInScreen::setRemember(std::optional<bool> remember) {
     if (_params.remember == remember)
         return;
     _params.remember = remember;
-    rebuild();
+    apply();
 }
 
 void TabroSignInScreen::setSubtitle(const QString& subtitle) {
-    if (_params.subtitle == subtitle)
-        return;
     _params.subtitle = subtitle;
-    rebuild();
+    static_cast<Header*>(_header)->setSubtitle(subtitle);
 }
 
 void TabroSignInScreen::setLink(std::optional<NetworkLink> link) {
     if (_params.link == link)
         return;
     _params.link = std::move(link);
-    rebuild();
+    buildHeader();
 }
 
 void TabroSignInScreen::showEvent(QShowEvent* event) {
@@ -180,7 +748,7 @@ void TabroSignInScreen::showEvent(QShowEvent* event) {
 
 void TabroSignInScreen::toggleReveal() {
     _reveal = !_reveal;
-    rebuild();
+    apply();
 }
 
 void TabroSignInScreen::submit() {
@@ -199,32 +767,12 @@ void TabroSignInScreen::submit() {
 void TabroSignInScreen::attempt(std::function<TabroReplyTask()> action) {
     if (busyNow())
         return;
-    _busy = true;
     _failure.reset();
-    rebuild();
-    spawn(_attempt(std::move(action)), QStringLiteral("sign-in step"));
-}
-
-QCoro::Task<void> TabroSignInScreen::_attempt(std::function<TabroReplyTask()> action) {
-    QPointer<TabroSignInScreen> self(this);
-    std::optional<TabroSignInReply> reply;
-    try {
-        auto task = action();
-        reply = co_await std::move(task);
-    } catch (...) {
-        if (self) {
-            self->_busy = false;
-            self->rebuild();
-        }
-        throw;
-    }
     // A reply for a screen that has gone is dropped.
-    if (!self)
-        co_return;
-    _busy = false;
-    if (reply)
-        applyReply(*reply);
-    rebuild();
+    _calls.start(kStep, std::move(action), [this](std::optional<TabroSignInReply> reply) {
+        if (reply)
+            applyReply(*reply);
+    });
 }
 
 void TabroSignInScreen::applyReply(const TabroSignInReply& reply) {
@@ -233,50 +781,41 @@ void TabroSignInScreen::applyReply(const TabroSignInReply& reply) {
         _newPasswordProblem = problem->message;
         if (_fieldErrors.contains(u"code"_qs))
             _codeNeeded = true;
-        _step = Step::newPassword;
+        enter(Step::newPassword);
+        if (_codeNeeded && _fieldErrors.contains(u"code"_qs))
+            _newPasswordPage->code->setFocus(Qt::OtherFocusReason);
     } else if (const auto* newPassword = reply.as<TabroSignInNewPassword>()) {
         _newPasswordReply = *newPassword;
         _codeNeeded = newPassword->withCode;
         _fieldErrors.clear();
         _newPasswordProblem.reset();
-        _newPassword->clear();
-        _repeat->clear();
-        _newCode->clear();
-        _focusNewPassword = true;
-        _step = Step::newPassword;
+        newPasswordPage()->clear();
+        enter(Step::newPassword);
+        if (tabroHasHardKeyboard())
+            _newPasswordPage->newPassword->setFocus(Qt::OtherFocusReason);
     } else if (const auto* codes = reply.as<TabroSignInBackupCodes>()) {
-        _codesReply = *codes;
-        _step = Step::codes;
+        enter(Step::codes, new CodesPage(this, *codes));
     } else if (const auto* choose = reply.as<TabroSignInChoose>()) {
-        _chooseReply = *choose;
-        _step = Step::choose;
+        enter(Step::choose, new ChoosePage(this, *choose));
     } else if (const auto* enrol = reply.as<TabroSignInEnrol>()) {
-        _enrolReply = *enrol;
-        enrolCodeField()->input()->clear();
-        _step = Step::enrol;
+        enter(Step::enrol, new CodePage(this, enrol->confirm, enrol->networkName, enrol->setup));
     } else if (const auto* code = reply.as<TabroSignInCode>()) {
-        _codeReply = *code;
-        codeField()->input()->clear();
-        _step = Step::code;
+        enter(Step::code, new CodePage(this, code->submit, code->networkName, std::nullopt));
     } else if (const auto* failed = reply.as<TabroSignInFailed>()) {
         _failure = *failed;
         if (failed->restart) {
-            _codesReply.reset();
-            _step = Step::password;
             _password->clear();
+            enter(Step::password);
         }
     }
 }
 
 void TabroSignInScreen::back() {
-    _step = Step::password;
     _failure.reset();
-    for (QLineEdit* field : {_password, _newPassword, _repeat, _newCode})
-        field->clear();
-    for (TabroCodeField* code : {_codeField, _enrolCodeField})
-        if (code)
-            code->input()->clear();
-    rebuild();
+    _password->clear();
+    if (_newPasswordPage)
+        _newPasswordPage->clear();
+    enter(Step::password);
     _password->setFocus(Qt::OtherFocusReason);
 }
 
@@ -284,368 +823,33 @@ void TabroSignInScreen::savePassword() {
     if (_step != Step::newPassword || !_newPasswordReply || busyNow())
         return;
     const TabroStrings& s = TabroStrings::of(this);
-    const QString password = _newPassword->text();
+    const QString password = _newPasswordPage->newPassword->text();
     QMap<QString, QString> errors;
     const qsizetype length = lengthAsTyped(password);
     if (length < 10 || length > 128)
         errors.insert(u"newPassword"_qs, s.newPasswordLength());
     else if (password == _password->text())
         errors.insert(u"newPassword"_qs, s.newPasswordSame());
-    if (_repeat->text() != password)
+    if (_newPasswordPage->repeat->text() != password)
         errors.insert(u"repeat"_qs, s.passwordsDiffer());
     _newPasswordProblem.reset();
     _fieldErrors = errors;
     if (!errors.isEmpty()) {
-        rebuild();
+        apply();
         return;
     }
     std::optional<QString> code;
-    const QString typed = _newCode->text().trimmed();
+    const QString typed = _newPasswordPage->code->text().trimmed();
     if (_codeNeeded && !typed.isEmpty())
         code = typed;
     auto save = _newPasswordReply->save;
     attempt([save, password, code]() -> TabroReplyTask {
         return [](auto save, QString password, std::optional<QString> code) -> TabroReplyTask {
-            auto task = save(password, code);
-            std::optional<TabroNewPasswordProblem> problem = co_await std::move(task);
+            auto saving = save(password, code);
+            std::optional<TabroNewPasswordProblem> problem = co_await std::move(saving);
             if (!problem)
                 co_return std::nullopt;
             co_return TabroSignInReply{*problem};
         }(save, password, code);
     });
-}
-
-// ---- building the steps
-
-QWidget* TabroSignInScreen::header(QWidget* parent) const {
-    const TabroTheme& t = theme();
-    if (_params.link) {
-        auto* row = new QWidget(parent);
-        auto* box = new QHBoxLayout(row);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(12);
-        box->addWidget(new TabroNetworkMark(*_params.link, 40, row));
-        auto* name = tabroMakeLabel(row, TabroStrings::of(this).network(_params.link->name));
-        name->setObjectName(QStringLiteral("signInNetwork"));
-        tabroStyleLabel(name, 16, 600, t.neutrals.text);
-        box->addWidget(name, 1);
-        return row;
-    }
-    auto* subtitle = tabroMakeLabel(parent, _params.subtitle);
-    subtitle->setObjectName(QStringLiteral("signInSubtitle"));
-    tabroStyleLabel(subtitle, 15, 400, t.neutrals.muted);
-    return subtitle;
-}
-
-QLabel* TabroSignInScreen::networkLine(QWidget* parent, const std::optional<QString>& name) const {
-    if (!name)
-        return nullptr;
-    auto* line = tabroMakeLabel(parent, TabroStrings::of(this).network(*name));
-    line->setObjectName(QStringLiteral("stepNetwork"));
-    tabroStyleLabel(line, 14, 500, theme().neutrals.muted);
-    return line;
-}
-
-void TabroSignInScreen::addTitle(QVBoxLayout* col, QWidget* parent, const QString& title,
-                                 const QString& text) const {
-    auto* head = tabroMakeLabel(parent, title);
-    head->setObjectName(QStringLiteral("stepTitle"));
-    tabroStyleLabel(head, 24, 700, theme().neutrals.text);
-    col->addWidget(head);
-    if (!text.isEmpty()) {
-        col->addSpacing(8);
-        auto* body = tabroMakeLabel(parent, text);
-        body->setObjectName(QStringLiteral("stepText"));
-        tabroStyleLabel(body, 15, 400, theme().neutrals.muted);
-        col->addWidget(body);
-    }
-    col->addSpacing(20);
-}
-
-QLabel* TabroSignInScreen::errorLabel(QWidget* parent, const QString& key, const std::optional<QString>& text,
-                                      int lines) const {
-    if (!text)
-        return nullptr;
-    auto* label = tabroMakeLabel(parent, *text);
-    label->setObjectName(key + u"Error");
-    tabroStyleLabel(label, 13, 500, theme().status(TabroStatus::problem).foreground);
-    label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * lines + 2);
-    label->setContentsMargins(0, 6, 0, 0);
-    return label;
-}
-
-void TabroSignInScreen::addProblem(QVBoxLayout* col, QWidget* parent, const std::optional<QString>& message,
-                                   std::function<void()> retry) const {
-    if (!message)
-        return;
-    auto* problem = new TabroEntryProblem(*message, std::move(retry), parent);
-    problem->setObjectName(QStringLiteral("signInProblem"));
-    col->addSpacing(16);
-    col->addWidget(problem);
-}
-
-QWidget* TabroSignInScreen::backButton(QWidget* parent) {
-    TabroButtonParams p;
-    p.label = TabroStrings::of(this).back();
-    p.kind = TabroButtonKind::secondary;
-    p.fullWidth = true;
-    p.key = QStringLiteral("signInBack");
-    if (!busyNow())
-        p.action = _step == Step::forgot ? std::function<void()>([this] {
-            _step = Step::password;
-            rebuild();
-        })
-                                         : std::function<void()>([this] { back(); });
-    return new TabroButton(p, parent);
-}
-
-void TabroSignInScreen::rebuild() {
-    const TabroStrings& s = TabroStrings::of(this);
-    const TabroTheme& t = theme();
-    const bool busy = busyNow();
-    QWidget* focused = QApplication::focusWidget();
-    const QList<QWidget*> kept{_login,   _password,  _newPassword,   _repeat,
-                               _newCode, _codeField, _enrolCodeField};
-    for (QWidget* w : kept) {
-        if (!w)
-            continue;
-        w->hide();
-        w->setParent(this);
-    }
-    for (QAction* reveal : _revealActions) {
-        reveal->setIcon(eyeIcon(t.neutrals.icon, _reveal));
-        reveal->setToolTip(_reveal ? s.hidePassword() : s.showPassword());
-    }
-    for (QLineEdit* field : {_password, _newPassword, _repeat})
-        field->setEchoMode(_reveal ? QLineEdit::Normal : QLineEdit::Password);
-    _login->setPlaceholderText(s.phoneHint());
-
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    col->addWidget(header(content));
-    col->addSpacing(24);
-    auto place = [col](QWidget* w) {
-        if (!w)
-            return;
-        col->addWidget(w);
-        w->show();
-    };
-    auto mainButton = [&](const QString& label, const QString& key, std::function<void()> action) {
-        TabroButtonParams p;
-        p.label = label;
-        p.kind = TabroButtonKind::main;
-        p.fullWidth = true;
-        p.key = key;
-        p.action = busy ? std::function<void()>() : std::move(action);
-        col->addSpacing(20);
-        place(new TabroButton(p, content));
-    };
-    const std::optional<QString> fieldFailure =
-        _failure && _failure->field ? std::optional<QString>(_failure->message) : std::nullopt;
-    const std::optional<QString> bannerFailure =
-        _failure && !_failure->field ? std::optional<QString>(_failure->message) : std::nullopt;
-
-    switch (_step) {
-    case Step::password: {
-        place(new TabroFieldLabel(s.phoneNumber(), content));
-        place(_login);
-        col->addSpacing(16);
-        place(new TabroFieldLabel(s.password(), content));
-        place(_password);
-        place(errorLabel(content, u"password"_qs, fieldFailure, 3));
-        if (_params.remember) {
-            col->addSpacing(16);
-            auto* tick = new QCheckBox(s.rememberMe(), content);
-            tick->setObjectName(QStringLiteral("rememberMe"));
-            tick->setChecked(*_params.remember);
-            tick->setEnabled(!busy && bool(_params.onRemember));
-            tick->setFont(tabroFont(15, 500));
-            auto onRemember = _params.onRemember;
-            connect(tick, &QCheckBox::toggled, tick, [onRemember](bool on) {
-                if (onRemember)
-                    onRemember(on);
-            });
-            place(tick);
-            auto* hint = tabroMakeLabel(content, s.rememberMeHint());
-            tabroStyleLabel(hint, 13, 400, t.neutrals.muted);
-            hint->setContentsMargins(26, 2, 0, 0);
-            place(hint);
-        }
-        addProblem(col, content, bannerFailure,
-                   _failure && _failure->retry && !busy ? std::function<void()>([this] { submit(); })
-                                                        : nullptr);
-        mainButton(busy ? s.signingIn() : s.signIn(), u"signIn"_qs, [this] { submit(); });
-        col->addSpacing(8);
-        place(new TabroQuietLink(s.forgotPassword(),
-                                 busy ? std::function<void()>() : std::function<void()>([this] {
-                                     _failure.reset();
-                                     _step = Step::forgot;
-                                     rebuild();
-                                 }),
-                                 true, content));
-        break;
-    }
-    case Step::forgot:
-        addTitle(col, content, s.forgotTitle(), s.forgotText());
-        place(backButton(content));
-        break;
-    case Step::choose: {
-        addTitle(col, content, s.chooseNetworkTitle(), s.chooseNetworkText());
-        const QList<TabroLoginNetwork> networks =
-            _chooseReply ? _chooseReply->networks : QList<TabroLoginNetwork>();
-        for (int i = 0; i < networks.size(); ++i) {
-            const TabroLoginNetwork& network = networks.at(i);
-            auto* inner = new QWidget;
-            auto* row = new QHBoxLayout(inner);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(12);
-            row->addWidget(new TabroNetworkMark(network.name, network.logo, 40, inner));
-            auto* name = tabroMakeLabel(inner, network.name);
-            tabroStyleLabel(name, 16, 600, t.neutrals.text);
-            row->addWidget(name, 1);
-            auto* chevron = new QLabel(inner);
-            chevron->setPixmap(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 20).pixmap(20, 20));
-            row->addWidget(chevron);
-            inner->setAttribute(Qt::WA_TransparentForMouseEvents);
-            TabroCardParams card;
-            card.child = inner;
-            card.padding = QMargins(12, 12, 12, 12);
-            if (!busy && _chooseReply) {
-                auto choose = _chooseReply->choose;
-                card.onTap = [this, choose, i] { attempt([choose, i] { return choose(i); }); };
-            }
-            auto* tile = new TabroCard(card, content);
-            tile->setObjectName(u"network-"_qs + QString::number(i));
-            tile->setAccessibleName(network.name);
-            tile->setMinimumHeight(64);
-            tile->setEnabled(bool(card.onTap));
-            if (i > 0)
-                col->addSpacing(8);
-            place(tile);
-        }
-        addProblem(col, content, _failure ? std::optional<QString>(_failure->message) : std::nullopt,
-                   nullptr);
-        col->addSpacing(20);
-        place(backButton(content));
-        break;
-    }
-    case Step::code: {
-        if (QLabel* line = networkLine(content, _codeReply ? _codeReply->networkName : std::nullopt)) {
-            place(line);
-            col->addSpacing(8);
-        }
-        addTitle(col, content, s.codeTitle(), s.codeText());
-        TabroCodeFieldParams p;
-        p.backupAllowed = true;
-        p.autofocus = true;
-        p.busy = busy;
-        p.error = fieldFailure;
-        if (_codeReply) {
-            auto submitCode = _codeReply->submit;
-            p.onCode = [this, submitCode](const QString& code) {
-                attempt([submitCode, code] { return submitCode(code); });
-            };
-        }
-        codeField()->setParams(p);
-        place(_codeField);
-        addProblem(col, content, bannerFailure, nullptr);
-        col->addSpacing(20);
-        place(backButton(content));
-        break;
-    }
-    case Step::enrol: {
-        if (QLabel* line = networkLine(content, _enrolReply ? _enrolReply->networkName : std::nullopt)) {
-            place(line);
-            col->addSpacing(8);
-        }
-        addTitle(col, content, s.enrolTitle(), s.enrolRequiredText() + u". " + s.enrolText());
-        if (_enrolReply) {
-            place(new TabroTotpSetupView(_enrolReply->setup, content));
-            col->addSpacing(16);
-        }
-        TabroCodeFieldParams p;
-        p.busy = busy;
-        p.error = fieldFailure;
-        if (_enrolReply) {
-            auto confirm = _enrolReply->confirm;
-            p.onCode = [this, confirm](const QString& code) {
-                attempt([confirm, code] { return confirm(code); });
-            };
-        }
-        enrolCodeField()->setParams(p);
-        place(_enrolCodeField);
-        addProblem(col, content, bannerFailure, nullptr);
-        col->addSpacing(20);
-        place(backButton(content));
-        break;
-    }
-    case Step::codes: {
-        addTitle(col, content, s.backupTitle(), {});
-        if (_codesReply)
-            place(new TabroBackupCodesView(_codesReply->codes, content));
-        std::function<void()> done;
-        if (_codesReply) {
-            auto finish = _codesReply->done;
-            done = [this, finish] { attempt([finish] { return finish(); }); };
-        }
-        mainButton(s.backupSaved(), u"backupSaved"_qs, done);
-        break;
-    }
-    case Step::newPassword: {
-        if (QLabel* line =
-                networkLine(content, _newPasswordReply ? _newPasswordReply->networkName : std::nullopt)) {
-            place(line);
-            col->addSpacing(8);
-        }
-        addTitle(col, content, s.newPasswordTitle(), s.newPasswordText());
-        place(new TabroFieldLabel(s.newPasswordLabel(), content));
-        place(_newPassword);
-        place(errorLabel(content, u"newPassword"_qs,
-                         _fieldErrors.value(u"newPassword"_qs, {}).isEmpty()
-                             ? std::nullopt
-                             : std::optional<QString>(_fieldErrors.value(u"newPassword"_qs)),
-                         3));
-        auto* rules = tabroMakeLabel(content, s.newPasswordRules());
-        rules->setObjectName(QStringLiteral("newPasswordRules"));
-        tabroStyleLabel(rules, 13, 400, t.neutrals.muted);
-        rules->setContentsMargins(0, 6, 0, 0);
-        place(rules);
-        col->addSpacing(16);
-        place(new TabroFieldLabel(s.newPasswordAgain(), content));
-        place(_repeat);
-        if (_fieldErrors.contains(u"repeat"_qs))
-            place(errorLabel(content, u"repeat"_qs, _fieldErrors.value(u"repeat"_qs), 3));
-        if (_codeNeeded) {
-            col->addSpacing(16);
-            place(new TabroFieldLabel(s.codeTitle(), content));
-            place(_newCode);
-            if (_fieldErrors.contains(u"code"_qs))
-                place(errorLabel(content, u"code"_qs, _fieldErrors.value(u"code"_qs), 3));
-        }
-        addProblem(col, content, _newPasswordProblem ? _newPasswordProblem : bannerFailure, nullptr);
-        mainButton(busy ? s.signingIn() : s.newPasswordSave(), u"newPasswordSave"_qs,
-                   [this] { savePassword(); });
-        col->addSpacing(12);
-        place(backButton(content));
-        break;
-    }
-    }
-    _layout->setSettingsEnabled(_step == Step::password);
-    _layout->setContent(content);
-
-    if (_step == Step::newPassword && _focusNewPassword) {
-        _focusNewPassword = false;
-        if (tabroHasHardKeyboard())
-            _newPassword->setFocus(Qt::OtherFocusReason);
-    } else if (_step == Step::newPassword && _codeNeeded && _fieldErrors.contains(u"code"_qs) &&
-               !_newCode->hasFocus()) {
-        _newCode->setFocus(Qt::OtherFocusReason);
-    } else if (focused && kept.contains(focused) && focused->isVisibleTo(this)) {
-        focused->setFocus(Qt::OtherFocusReason);
-    } else if (focused && focused->parentWidget() && kept.contains(focused->parentWidget()) &&
-               focused->isVisibleTo(this)) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
 }

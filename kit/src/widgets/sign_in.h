@@ -3,7 +3,12 @@
 // network, an authenticator code, the authenticator set-up with backup codes, a new password
 // instead of a temporary one), and a help page for a forgotten password. It knows nothing of
 // servers: each action goes through a callback whose reply names the next step.
+//
+// The shape every screen follows: widgets are made once (each step's page when the step is
+// first shown), retranslate() sets texts, apply() sets what the state decides, and the calls go
+// through TabroScreenCalls. Nothing typed is lost to a change of language, theme or step.
 
+#include "async/screen_calls.h"
 #include "connect/entry_layout.h"
 #include "connect/network_directory.h"
 #include "widgets/sign_in_flow.h"
@@ -11,10 +16,8 @@
 #include <QMap>
 #include <QPointer>
 
-class QAction;
-class QCheckBox;
-class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class TabroCodeField;
 
 class TabroSignInScreen : public TabroControl {
@@ -46,7 +49,7 @@ public:
     void setLink(std::optional<NetworkLink> link);
 
     Step step() const { return _step; }
-    bool busy() const { return _busy; }
+    bool busy() const { return _calls.busy(); }
     const std::optional<TabroSignInFailed>& failure() const { return _failure; }
     const QMap<QString, QString>& fieldErrors() const { return _fieldErrors; }
     bool codeNeeded() const { return _codeNeeded; }
@@ -54,9 +57,11 @@ public:
     TabroEntryLayout* entryLayout() const { return _layout; }
     QLineEdit* loginField() const { return _login; }
     QLineEdit* passwordField() const { return _password; }
-    QLineEdit* newPasswordField() const { return _newPassword; }
-    QLineEdit* repeatField() const { return _repeat; }
-    QLineEdit* newPasswordCodeField() const { return _newCode; }
+    // The new password's fields belong to the screen; asking for them makes their page.
+    QLineEdit* newPasswordField();
+    QLineEdit* repeatField();
+    QLineEdit* newPasswordCodeField();
+    // The code field of the code or enrol step while that step shows, else none.
     TabroCodeField* codeField() const;
     TabroCodeField* enrolCodeField() const;
 
@@ -64,51 +69,49 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void restyle() override { rebuild(); }
-    void retranslate() override { rebuild(); }
+    void restyle() override { apply(); }
+    void retranslate() override;
 
 private:
-    bool busyNow() const { return _busy || (_step == Step::password && _params.busy); }
+    class Page;
+    class PasswordPage;
+    class NewPasswordPage;
+    class ForgotPage;
+    class ChoosePage;
+    class CodePage;
+    class CodesPage;
+
+    bool busyNow() const { return busy() || (_step == Step::password && _params.busy); }
+    void apply();
+    // Shows the step; a step with a page of its own brings it fresh.
+    void enter(Step step, Page* fresh = nullptr);
     void attempt(std::function<TabroReplyTask()> action);
-    QCoro::Task<void> _attempt(std::function<TabroReplyTask()> action);
     void applyReply(const TabroSignInReply& reply);
     void back();
     void savePassword();
     void toggleReveal();
-    void rebuild();
-    QWidget* header(QWidget* parent) const;
-    QLabel* networkLine(QWidget* parent, const std::optional<QString>& name) const;
-    void addTitle(class QVBoxLayout* col, QWidget* parent, const QString& title, const QString& text) const;
-    QLabel* errorLabel(QWidget* parent, const QString& key, const std::optional<QString>& text,
-                       int lines) const;
-    void addProblem(class QVBoxLayout* col, QWidget* parent, const std::optional<QString>& message,
-                    std::function<void()> retry) const;
-    QWidget* backButton(QWidget* parent);
-    QLineEdit* secretField(const QString& key);
+    void buildHeader();
+    NewPasswordPage* newPasswordPage();
 
     Params _params;
     Step _step = Step::password;
-    bool _busy = false;
     bool _reveal = false;
     std::optional<TabroSignInFailed> _failure;
-    std::optional<TabroSignInCode> _codeReply;
-    std::optional<TabroSignInEnrol> _enrolReply;
-    std::optional<TabroSignInBackupCodes> _codesReply;
-    std::optional<TabroSignInChoose> _chooseReply;
     std::optional<TabroSignInNewPassword> _newPasswordReply;
     QMap<QString, QString> _fieldErrors;
     std::optional<QString> _newPasswordProblem;
     bool _codeNeeded = false;
-    bool _focusNewPassword = false;
 
     TabroEntryLayout* _layout;
-    // Inputs that outlive a rebuild.
+    QWidget* _pages; // the header, then the pages of the steps, one shown at a time
+    QVBoxLayout* _column;
+    QWidget* _header = nullptr;
+    // The first step's page and the new password's stay with the screen: they hold its fields.
+    // Any other step's page is made for the reply that opened it and goes when the step is left.
+    PasswordPage* _passwordPage;
+    NewPasswordPage* _newPasswordPage = nullptr;
+    Page* _stepPage = nullptr;
     QLineEdit* _login;
     QLineEdit* _password;
-    QLineEdit* _newPassword;
-    QLineEdit* _repeat;
-    QLineEdit* _newCode;
-    mutable TabroCodeField* _codeField = nullptr;
-    mutable TabroCodeField* _enrolCodeField = nullptr;
-    QList<QAction*> _revealActions;
+    TabroScreenCalls _calls;
 };

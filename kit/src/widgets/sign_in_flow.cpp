@@ -27,7 +27,7 @@ std::optional<QString> nameOf(const std::optional<TabroLoginNetwork>& network) {
 TabroSignInFailed failureOf(const TabroSignInSteps& steps, std::exception_ptr error) {
     if (steps.failureOf)
         return steps.failureOf(error);
-    return {TabroStrings::of().serverError(), false, false, false};
+    return {.message = TabroStrings::of().serverError()};
 }
 
 std::optional<TabroServerRefusal> refusalOf(const TabroSignInSteps& steps, std::exception_ptr error) {
@@ -56,17 +56,17 @@ TabroNewPasswordProblem passwordProblem(const TabroSignInSteps& steps, std::exce
                 errors.insert(entry.toObject().value(u"field").toVariant().toString(), messages.join(u". "));
         }
         if (!errors.isEmpty())
-            return {errors, std::nullopt};
+            return {.fieldErrors = errors};
     }
-    return {{}, failureOf(steps, error).message};
+    return {.message = failureOf(steps, error).message};
 }
 
 QCoro::Task<std::optional<TabroNewPasswordProblem>> savePassword(TabroSignInSteps steps, QString password,
                                                                  std::optional<QString> code) {
     std::exception_ptr error;
     try {
-        auto task = steps.setPassword(password, code);
-        co_await std::move(task);
+        auto passwordSave = steps.setPassword(password, code);
+        co_await std::move(passwordSave);
         co_return std::nullopt;
     } catch (...) {
         error = std::current_exception();
@@ -92,8 +92,8 @@ TabroReplyTask guardedRun(std::function<TabroReplyTask()> action, std::optional<
                           TabroSignInSteps steps) {
     std::exception_ptr error;
     try {
-        auto task = action();
-        co_return co_await std::move(task);
+        auto replyCall = action();
+        co_return co_await std::move(replyCall);
     } catch (...) {
         error = std::current_exception();
     }
@@ -101,20 +101,20 @@ TabroReplyTask guardedRun(std::function<TabroReplyTask()> action, std::optional<
 }
 
 TabroReplyTask sendCode(TabroSignInSteps steps, QString challenge, QString code) {
-    auto task = steps.sendCode(challenge, code);
-    co_await std::move(task);
+    auto codeCall = steps.sendCode(challenge, code);
+    co_await std::move(codeCall);
     co_return std::nullopt;
 }
 
 TabroReplyTask endEnrol(TabroSignInSteps steps) {
-    auto task = steps.endEnrol();
-    co_await std::move(task);
+    auto enrolEnd = steps.endEnrol();
+    co_await std::move(enrolEnd);
     co_return std::nullopt;
 }
 
 TabroReplyTask enrolDone(TabroSignInSteps steps, std::optional<QString> networkName) {
-    auto task = guardedRun([steps] { return endEnrol(steps); }, networkName, steps);
-    Reply reply = co_await std::move(task);
+    auto enrolEnd = guardedRun([steps] { return endEnrol(steps); }, networkName, steps);
+    Reply reply = co_await std::move(enrolEnd);
     if (reply) {
         if (const auto* failed = reply->as<TabroSignInFailed>()) {
             // The set-up cannot be resumed: back to the first step.
@@ -130,8 +130,8 @@ TabroReplyTask enrolDone(TabroSignInSteps steps, std::optional<QString> networkN
 
 TabroReplyTask enrolConfirm(TabroSignInSteps steps, QString challenge, QString code,
                             std::optional<QString> networkName) {
-    auto task = steps.confirmEnrol(challenge, code);
-    const QStringList codes = co_await std::move(task);
+    auto codesCall = steps.confirmEnrol(challenge, code);
+    const QStringList codes = co_await std::move(codesCall);
     TabroSignInBackupCodes reply;
     reply.codes = codes;
     reply.done = [steps, networkName] { return enrolDone(steps, networkName); };
@@ -139,9 +139,9 @@ TabroReplyTask enrolConfirm(TabroSignInSteps steps, QString challenge, QString c
 }
 
 TabroReplyTask enrolStart(TabroSignInSteps steps, QString challenge, std::optional<QString> networkName) {
-    auto task = steps.setupEnrol(challenge);
+    auto setupCall = steps.setupEnrol(challenge);
     TabroSignInEnrol reply;
-    reply.setup = co_await std::move(task);
+    reply.setup = co_await std::move(setupCall);
     reply.networkName = networkName;
     reply.confirm = [steps, challenge, networkName](QString code) {
         return guardedRun([steps, challenge, code,
@@ -173,12 +173,12 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
 TabroReplyTask chooseAt(TabroPhoneSignIn* phone, TabroPhoneChoice choice, int index, QString login,
                         QString password, const TabroStrings* texts, TabroSignInSteps steps) {
     if (index < 0 || index >= choice.options.size())
-        co_return TabroSignInReply{TabroSignInFailed{texts->serverError(), false, false, false}};
+        co_return TabroSignInReply{TabroSignInFailed{.message = texts->serverError()}};
     const TabroNetworkOption option = choice.options.at(index);
     auto chosen = phone->choose(choice, option, login, password);
     TabroPhoneStep next = co_await std::move(chosen);
-    auto task = continuation(phone, std::move(next), login, password, texts, steps);
-    co_return co_await std::move(task);
+    auto nextReply = continuation(phone, std::move(next), login, password, texts, steps);
+    co_return co_await std::move(nextReply);
 }
 
 TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QString login, QString password,
@@ -196,8 +196,8 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
         const TabroPhoneSigned signedStep = *signedIn;
         std::exception_ptr error;
         try {
-            auto task = steps.openSigned(signedStep);
-            co_await std::move(task);
+            auto opening = steps.openSigned(signedStep);
+            co_await std::move(opening);
             co_return std::nullopt;
         } catch (...) {
             error = std::current_exception();
@@ -208,16 +208,16 @@ TabroReplyTask continuation(TabroPhoneSignIn* phone, TabroPhoneStep step, QStrin
         const TabroPhoneCode codeStep = *code;
         std::exception_ptr error;
         try {
-            auto task = steps.useCodeServer(codeStep);
-            co_await std::move(task);
+            auto serverUse = steps.useCodeServer(codeStep);
+            co_await std::move(serverUse);
         } catch (...) {
             error = std::current_exception();
         }
         if (error)
             co_return TabroSignInReply{failureOf(steps, error)};
-        auto task = tabroSignIn([codeStep] { return askForCode(&codeStep); }, codeAsked,
-                                nameOf(codeStep.network), steps);
-        co_return co_await std::move(task);
+        auto codeReply = tabroSignIn([codeStep] { return askForCode(&codeStep); }, codeAsked,
+                                     nameOf(codeStep.network), steps);
+        co_return co_await std::move(codeReply);
     }
     const TabroPhoneChoice choice = std::get<TabroPhoneChoice>(step);
     TabroSignInChoose reply;
@@ -238,8 +238,8 @@ TabroReplyTask tabroSignIn(std::function<QCoro::Task<void>()> signInAction, Tabr
                            std::optional<QString> networkName, TabroSignInSteps steps) {
     std::exception_ptr error;
     try {
-        auto task = signInAction();
-        co_await std::move(task);
+        auto signingIn = signInAction();
+        co_await std::move(signingIn);
         co_return std::nullopt;
     } catch (...) {
         error = std::current_exception();
@@ -257,10 +257,10 @@ TabroReplyTask tabroSignIn(std::function<QCoro::Task<void>()> signInAction, Tabr
         };
         co_return TabroSignInReply{reply};
     }
-    auto task =
+    auto enrolReply =
         guardedRun([steps, challenge, networkName] { return enrolStart(steps, challenge, networkName); },
                    networkName, steps);
-    co_return co_await std::move(task);
+    co_return co_await std::move(enrolReply);
 }
 
 TabroReplyTask tabroPhoneSignIn(TabroPhoneSignIn& phoneSignIn, QString login, QString password,
@@ -270,6 +270,6 @@ TabroReplyTask tabroPhoneSignIn(TabroPhoneSignIn& phoneSignIn, QString login, QS
     const TabroStrings* catalogue = &texts;
     auto signing = phone->signIn(login, password, networkId, server);
     TabroPhoneStep step = co_await std::move(signing);
-    auto task = continuation(phone, std::move(step), login, password, catalogue, steps);
-    co_return co_await std::move(task);
+    auto stepReply = continuation(phone, std::move(step), login, password, catalogue, steps);
+    co_return co_await std::move(stepReply);
 }

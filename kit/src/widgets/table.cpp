@@ -15,6 +15,10 @@
 namespace {
 QFont headFont() { return tabroKitFont(12, 600); }
 constexpr double headLineHeight = 12 * 1.25;
+// Every line, the head's too, keeps its cells in one place whatever its state: inset 10 on the
+// left, which leaves room for the selected mark, and 4 on the right.
+constexpr int kInsetLeft = 10;
+constexpr int kInsetRight = 4;
 } // namespace
 
 std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
@@ -48,7 +52,8 @@ std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableCol
     std::vector<TabroTableRun> runs;
     size_t i = 0;
     while (i < columns.size()) {
-        TabroTableRun run{columns[i].group, int(i), 1, widths[i]};
+        TabroTableRun run{
+            .group = columns[i].group, .firstColumn = int(i), .columnCount = 1, .width = widths[i]};
         size_t j = i + 1;
         if (!run.group.isEmpty())
             for (; j < columns.size() && columns[j].group == run.group; ++j) {
@@ -82,7 +87,7 @@ protected:
         int y = 0;
         const int gh = _table->groupHeight();
         if (gh > 0) {
-            double x = 0;
+            double x = kInsetLeft;
             for (const auto& run : groupRuns(params.columns, W, spacing)) {
                 if (!run.group.isEmpty()) {
                     const QRectF box(x, 0, run.width, gh - 1);
@@ -97,12 +102,14 @@ protected:
         }
         const auto widths = columnWidths(params.columns, W, spacing);
         const double headH = height() - y;
-        double x = 0;
+        double x = kInsetLeft;
         for (size_t i = 0; i < params.columns.size(); ++i) {
             const auto& c = params.columns[i];
             const QRectF box(x, y, widths[i], headH - 5);
             const bool right = c.numeric;
-            const double widest = TabroFit::longestWord({c.caption}, TabroTextStyle::base().merged({12.0, 600, 1.25, std::nullopt}), 1.0);
+            const double widest = TabroFit::longestWord(
+                {c.caption}, TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.25}),
+                1.0);
             p.setPen(t.neutrals.muted);
             if (widest > box.width() && box.width() > 0) {
                 // A caption whose longest word does not fit is shrunk on one line.
@@ -182,7 +189,7 @@ int TabroTable::headHeight() const {
     return std::max(32, int(std::ceil(h)) + 6);
 }
 
-double TabroTable::innerWidth() const { return viewport()->width(); }
+double TabroTable::innerWidth() const { return std::max(0, viewport()->width() - kInsetLeft - kInsetRight); }
 
 void TabroTable::updateGeometries() {
     const int top = groupHeight() + headHeight();
@@ -225,7 +232,7 @@ struct TabroTable::PaintContext {
     double size;
     QFont font;
     QFontMetricsF metrics;
-    std::vector<double> plain, highlighted, selected;  // column widths per content inset
+    std::vector<double> widths;  // of the columns
 };
 
 void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
@@ -254,10 +261,9 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(line).adjusted(1, 1, -1, -1), 10, 10);
     }
-    const int left = selected ? 10 : highlighted ? 4 : 0;
     const int vpad = ctx.dense ? 3 : 6;
-    const QRect content = line.adjusted(left, vpad, 0, -vpad);
-    const auto& widths = selected ? ctx.selected : highlighted ? ctx.highlighted : ctx.plain;
+    const QRect content = line.adjusted(kInsetLeft, vpad, -kInsetRight, -vpad);
+    const auto& widths = ctx.widths;
     p.setPen(t.neutrals.text);
     double x = content.left();
     for (size_t i = 0; i < _params.columns.size(); ++i) {
@@ -300,15 +306,7 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     const bool d = dense();
     const double size = cellTextSize() * tabroTextScale(this);
     const QFont font = tabroKitFont(size);
-    const int W = viewport()->width();
-    PaintContext ctx{&t,
-                     d,
-                     size,
-                     font,
-                     QFontMetricsF(font),
-                     columnWidths(_params.columns, W, _params.spacing),
-                     columnWidths(_params.columns, W - 8, _params.spacing),
-                     columnWidths(_params.columns, W - 14, _params.spacing)};
+    PaintContext ctx{&t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
     const int paintedBottom = n > 0 ? (last + 1) * pitch - offset : 0;
     if (paintedBottom < exposed.bottom() + 1)
         p.fillRect(QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom), t.neutrals.surface);

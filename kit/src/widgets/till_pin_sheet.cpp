@@ -71,7 +71,7 @@ public:
             connect(_password, &QLineEdit::returnPressed, this, [this] { next(_password); });
         connect(_code, &QLineEdit::returnPressed, this, [this] { save(); });
 
-        TabroButtonParams p{s.save(), [this] { save(); }};
+        TabroButtonParams p{.label = s.save(), .action = [this] { save(); }};
         p.fullWidth = true;
         p.key = QStringLiteral("savePin");
         _saveButton = new TabroButton(p);
@@ -79,7 +79,11 @@ public:
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         QPointer<TabroRoute> r = route;
-        outer->addWidget(new TabroSheet({title, {body}, _saveButton, QStringLiteral("closePinSheet"), [r] {
+        outer->addWidget(new TabroSheet({.title = title,
+                                         .children = {body},
+                                         .footer = _saveButton,
+                                         .closeKey = QStringLiteral("closePinSheet"),
+                                         .onClose = [r] {
                                              if (r)
                                                  r->dismiss();
                                          }}));
@@ -152,7 +156,8 @@ private:
         const QString pin = _pin->text();
         static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("\\d{4,6}")));
         if (!form.match(pin).hasMatch()) {
-            _problem = TabroPinSaveProblem{TabroStrings::of(this).pinDigitsOnly(), QStringLiteral("pin")};
+            _problem = TabroPinSaveProblem{.message = TabroStrings::of(this).pinDigitsOnly(),
+                                           .field = QStringLiteral("pin")};
             showProblem();
             return;
         }

@@ -29,7 +29,9 @@
 #include <cmath>
 #include <limits>
 
-TabroTextStyle TabroTextStyle::base() { return TabroTextStyle{14.0, 400, 0, interTracking(14)}; }
+TabroTextStyle TabroTextStyle::base() {
+    return TabroTextStyle{.size = 14.0, .weight = 400, .lineHeight = 0, .letterSpacing = interTracking(14)};
+}
 
 TabroTextStyle TabroTextStyle::merged(const TabroTextStyle& over) const {
     TabroTextStyle s = *this;
@@ -195,9 +197,9 @@ bool TabroDense::of(const QWidget* context) {
 
 // ---- bottom navigation
 
-class TabroBottomNavItem : public TabroTapArea {
+class TabroBottomNavItem : public TabroPressable {
 public:
-    TabroBottomNavItem(TabroBottomNav* nav, int index) : TabroTapArea(nav), _nav(nav), _index(index) {
+    TabroBottomNavItem(TabroBottomNav* nav, int index) : TabroPressable(nav), _nav(nav), _index(index) {
         _fill = new QVariantAnimation(this);
         connect(_fill, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
         _fill->setStartValue(0.0);
@@ -327,7 +329,9 @@ private:
     QVariantAnimation* _fill;
 };
 
-TabroTextStyle TabroBottomNav::labelStyle() { return TabroTextStyle::base().merged({12.0, 600, 1.2, std::nullopt}); }
+TabroTextStyle TabroBottomNav::labelStyle() {
+    return TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.2});
+}
 
 TabroBottomNav::Fit TabroBottomNav::fit(const std::vector<TabroNavDestination>& destinations, double width,
                                         double textScale) {
@@ -469,7 +473,7 @@ void TabroAvatar::paintEvent(QPaintEvent*) {
 }
 
 TabroUserButton::TabroUserButton(QString name, QString role, std::function<void()> onTap, QWidget* parent)
-    : TabroTapArea(parent), _name(std::move(name)), _role(std::move(role)) {
+    : TabroPressable(parent), _name(std::move(name)), _role(std::move(role)) {
     setObjectName(QStringLiteral("tabroUserButton"));
     _avatar = new TabroAvatar(_name, 36, false, this);
     _avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -523,7 +527,7 @@ void TabroUserButton::paintEvent(QPaintEvent*) {
 
 // ---- select button
 
-TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroTapArea(parent), _params(std::move(params)) {
+TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
     setAccessibleName(_params.label.isEmpty() ? _params.value : _params.label + QStringLiteral(": ") + _params.value);
     setMinimumHeight(40);
@@ -638,10 +642,10 @@ void TabroWorkspaceBar::paintEvent(QPaintEvent*) {
 // ---- sections sheet
 
 namespace {
-class SectionTile : public TabroTapArea {
+class SectionTile : public TabroPressable {
 public:
     SectionTile(const TabroNavDestination& d, bool selected, QWidget* parent)
-        : TabroTapArea(parent), _d(d), _selected(selected) {
+        : TabroPressable(parent), _d(d), _selected(selected) {
         setObjectName(d.key);
         setAccessibleName(d.label);
         setProperty("selected", selected);
@@ -741,11 +745,12 @@ TabroSectionsSheet::TabroSectionsSheet(Params params, QWidget* parent) : TabroCo
     }
     _noteLabel = sheetLabel(_params.note, tabroKitFont(13), t.neutrals.muted);
     _noteLabel->setParent(_body);
-    auto* edit = new TabroSelectButton({_params.editLabel, [done] {
-                                            if (done)
-                                                done(-1);
-                                        },
-                                        {}, {}, {}},
+    auto* edit = new TabroSelectButton({.value = _params.editLabel,
+                                        .onTap =
+                                            [done] {
+                                                if (done)
+                                                    done(-1);
+                                            }},
                                        _body);
     edit->setObjectName(QStringLiteral("tabroSections.edit"));
     _edit = edit;
@@ -768,7 +773,8 @@ void TabroSectionsSheet::relayout() {
     QStringList labels;
     for (const auto& d : _params.destinations)
         labels << d.label;
-    const double widest = TabroFit::longestWord(labels, TabroTextStyle::base().merged({13.0, 600, 0, std::nullopt}), tabroTextScale(this));
+    const double widest = TabroFit::longestWord(
+        labels, TabroTextStyle::base().merged({.size = 13.0, .weight = 600}), tabroTextScale(this));
     _columns = columnsFor(widest, W);
     const double tileW = tileWidth(_columns, W);
     auto* title = _body->findChild<QLabel*>(QStringLiteral("tabroSections.title"));
@@ -823,13 +829,17 @@ QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 0, 0, 0);
     QPointer<QDialog> guard = dialog;
-    column->addWidget(new TabroSectionsSheet({std::move(destinations), current, std::move(title), std::move(note),
-                                              std::move(editLabel),
-                                              [result, guard](std::optional<int> answer) {
-                                                  *result = answer;
-                                                  if (guard)
-                                                      guard->accept();
-                                              }},
+    column->addWidget(new TabroSectionsSheet({.destinations = std::move(destinations),
+                                              .current = current,
+                                              .title = std::move(title),
+                                              .note = std::move(note),
+                                              .editLabel = std::move(editLabel),
+                                              .onDone =
+                                                  [result, guard](std::optional<int> answer) {
+                                                      *result = answer;
+                                                      if (guard)
+                                                          guard->accept();
+                                                  }},
                                              dialog));
     if (context)
         dialog->resize(context->window()->width(), std::min(context->window()->height(), 640));
@@ -870,7 +880,9 @@ void TabroPageTabs::paintEvent(QPaintEvent*) {
     for (int i = 0; i < _params.labels.size(); ++i) {
         const bool sel = i == _params.selected;
         const QRectF r = labelRect(i);
-        p.setFont(TabroTextStyle::base().merged({14.0, sel ? 600 : 500, 0, std::nullopt}).font(tabroTextScale(this)));
+        p.setFont(TabroTextStyle::base()
+                      .merged({.size = 14.0, .weight = sel ? 600 : 500})
+                      .font(tabroTextScale(this)));
         p.setPen(sel ? t.neutrals.text : t.neutrals.muted);
         p.drawText(r.adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter, _params.labels[i]);
         if (sel)
@@ -890,7 +902,7 @@ void TabroPageTabs::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, const QString& key) {
-    return new TabroPageTabs({labels, 0, nullptr, key}, context);
+    return new TabroPageTabs({.labels = labels, .key = key}, context);
 }
 
 TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {

@@ -138,7 +138,7 @@ private:
     bool _outlined;
 };
 
-class TabroUserButton : public TabroTapArea {
+class TabroUserButton : public TabroPressable {
     Q_OBJECT
 public:
     TabroUserButton(QString name, QString role, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -154,7 +154,7 @@ private:
     TabroAvatar* _avatar;
 };
 
-class TabroSelectButton : public TabroTapArea {
+class TabroSelectButton : public TabroPressable {
     Q_OBJECT
 public:
     struct Params {

@@ -7,7 +7,7 @@
 #include "fake_server.h"
 #include "i18n/strings.h"
 #include "test_main.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QFile>
 #include <QJsonArray>

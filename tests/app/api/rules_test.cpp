@@ -7,7 +7,7 @@
 #include "child_process.h"
 #include "i18n/strings.h"
 #include "test_main.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QDir>
 #include <QFile>

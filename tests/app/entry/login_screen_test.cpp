@@ -19,7 +19,7 @@
 #include "test_secure_storage.h"
 #include "theme/network_theme.h"
 #include "ui/entry/login_screen.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 #include "widgets/controls.h"
 #include "widgets/sign_in.h"
 

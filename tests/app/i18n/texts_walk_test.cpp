@@ -28,9 +28,9 @@ std::vector<FixedText> allFixedTexts() {
 #define GROUP_TEXT(name) out.push_back({group, QStringLiteral(#name), r.name(), k.name()});
 #define GROUP_WALK(getter, Ru, Kk, fixed)                                                                    \
     {                                                                                                        \
-        const QString group = QStringLiteral(#getter);                                                       \
-        const Ru& r = ru.getter();                                                                           \
-        const Ru& k = kk.getter();                                                                           \
+        [[maybe_unused]] const QString group = QStringLiteral(#getter);                                      \
+        [[maybe_unused]] const Ru& r = ru.getter();                                                          \
+        [[maybe_unused]] const Ru& k = kk.getter();                                                          \
         fixed(GROUP_TEXT)                                                                                    \
     }
     STRINGS_GROUPS(GROUP_WALK)
@@ -67,6 +67,8 @@ const QHash<QString, QString>& sameInBoth() {
         {u"suppliers.phoneLabel"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
         {u"suppliers.cashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
         {u"suppliers.colNo"_qs, u"the number sign"_qs},
+        {u"finance.groupTill"_qs, u"\"Касса\" is the Kazakh word too"_qs},
+        {u"finance.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
     };
     return reasons;
 }

@@ -308,7 +308,8 @@ private Q_SLOTS:
             p.onCode = [&](const QString& code) {
                 spawn([&, code]() -> QCoro::Task<void> {
                     try {
-                        co_await rig.api.loginWithCode("challenge-1", code);
+                        auto signInCall = rig.api.loginWithCode("challenge-1", code);
+                        co_await std::move(signInCall);
                         error.reset();
                     } catch (...) {
                         error = messageOf(std::current_exception());

@@ -13,6 +13,7 @@
 #include "native/memory_secure_storage.h"
 #include "state/business_controller.h"
 #include "state/data_policy_api.h"
+#include "log_capture.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
 #include "update/update_bar.h"
@@ -137,12 +138,16 @@ private Q_SLOTS:
     }
 
     void unreadablePreferencesFallBackToDefaults() {
+        LogCapture log;
         Start start(std::make_shared<BrokenStore>(), QStringLiteral("kk"));
         QCOMPARE(start.controller().api().baseUrl(), QStringLiteral("http://127.0.0.1:3000/api/v1"));
         QCOMPARE(start.controller().language().value(), QStringLiteral("kk"));
         QCOMPARE(start.controller().themeChoice().value(), std::nullopt);
         QVERIFY(start.root->app());
         QCOMPARE(start.app().screen(), BusinessApp::Screen::login);
+        // What was lost is in the log, with why.
+        QCOMPARE(log.lines(u"reading the saved server address failed (preferences unreadable)"_qs), 1);
+        QCOMPARE(log.lines(u"reading the saved network link failed (preferences unreadable)"_qs), 1);
     }
 };
 
@@ -267,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(app.screen(), BusinessApp::Screen::onboarding);
         c.closeOnboarding();
         QCOMPARE(app.screen(), BusinessApp::Screen::home);
-        QCOMPARE(screenText(app), QStringLiteral("Айгерим"));
+        QCOMPARE(app.current()->objectName(), QStringLiteral("homeScreen"));
         QTRY_COMPARE(server.count("GET", b + "/network-theme"), 1);
 
         awaitTask(c.logout());

@@ -4,8 +4,10 @@
 #include "controller_fixture.h"
 #include "state/app_connect_api.h"
 #include "state/data_policy_api.h"
+#include "state/guest_care_api.h"
 #include "state/network_rules_api.h"
 #include "state/network_theme_api.h"
+#include "state/onboarding_api.h"
 #include "state/phone_login_api.h"
 #include "test_main.h"
 
@@ -14,6 +16,12 @@
 
 namespace {
 const QString b = QStringLiteral("/api/v1");
+
+FakeResponse late(const QJsonValue& body, int status = 200) {
+    FakeResponse response = FakeResponse::json(body, status);
+    response.delayHead(50);
+    return response;
+}
 
 QJsonObject policy(const QString& version, bool accepted) {
     return {{"version", version},
@@ -55,6 +63,48 @@ private Q_SLOTS:
         QCOMPARE(r[7].json(), QJsonValue(QJsonObject{{"pin", "1234"}, {"password", "secret"}}));
         QCOMPARE(r[8].method, QByteArray("POST"));
         QCOMPARE(r[8].path, b + "/auth/phone-code");
+    }
+
+    // Each call starts from a group made for it and gone at once; every call still ends, with
+    // the waits after its first one too (under AddressSanitizer a look at the group would show).
+    void callsOutliveTheGroupThatStartedThem() {
+        ControllerFixture f;
+        BusinessController& c = *f.controller;
+        f.server.on("GET", b + "/me/data-policy", FakeResponse::json(policy("3", false)));
+        awaitTask(DataPolicyApi(c).loadDataPolicy());
+        f.server.on("GET", b + "/me/data-policy", late(policy("4", false)));
+        f.server.queue(
+            "POST", b + "/me/data-policy/accept",
+            late(QJsonObject{{"error",
+                              QJsonObject{{"code", "CONFLICT"},
+                                          {"message", "changed"},
+                                          {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
+                 409));
+        f.server.on("GET", b + "/network-rules", late(QJsonObject{{"rules", QJsonArray()}}));
+        f.server.on("GET", b + "/onboarding", late(QJsonObject{{"due", true}}));
+        f.server.on("GET", b + "/me/notifications", late(QJsonObject{{"unread", 2}}));
+        f.server.on("POST", b + "/auth/phone-code", late(QJsonObject{{"code", "123456"}}));
+        f.server.on("GET", b + "/network/app-connect", late(QJsonObject()));
+        f.server.on("DELETE", b + "/network-theme/logo", late(QJsonObject()));
+        f.server.on("GET", b + "/network-theme", late(QJsonObject()));
+
+        auto accept = DataPolicyApi(c).acceptDataPolicy();
+        auto rules = NetworkRulesApi(c).networkRules();
+        auto onboarding = OnboardingApi(c).loadOnboarding();
+        auto unread = GuestCareApi(c).notifications(true);
+        auto code = PhoneLoginApi(c).phoneLoginCode();
+        auto links = AppConnectApi(c).loadAppConnect();
+        auto removal = NetworkThemeApi(c).removeLogo();
+
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(std::move(accept)));
+        QCOMPARE(c.dataPolicy()->version, QStringLiteral("4"));
+        QCOMPARE(awaitTask(std::move(rules)).value("rules"), QJsonValue(QJsonArray()));
+        QVERIFY(awaitTask(std::move(onboarding)).due);
+        QCOMPARE(awaitTask(std::move(unread)).value("unread"), QJsonValue(2));
+        QCOMPARE(awaitTask(std::move(code)).value("code"), QJsonValue("123456"));
+        QCOMPARE(awaitTask(std::move(links)).apps.size(), 3);
+        QCOMPARE(awaitTask(std::move(removal)), std::nullopt);
+        QCOMPARE(f.server.count("GET", b + "/network-theme"), 1);
     }
 
     void branchCallsNeedABranchBeforeAnyRequest() {

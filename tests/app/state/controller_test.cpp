@@ -5,7 +5,7 @@
 #include "i18n/strings.h"
 #include "state/recent_places.h"
 #include "test_main.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,6 +4,7 @@
 #include "async/shared_task.h"
 #include "async/spawn.h"
 #include "await_task.h"
+#include "test_latch.h"
 #include "test_main.h"
 
 #include <QCoro/QCoroTask>
@@ -12,38 +13,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-// A door that a test opens by hand; coroutines waiting at it go on at once.
-class Latch {
-public:
-    void open() {
-        const auto ready = std::move(_waiting);
-        _waiting.clear();
-        for (const auto handle : ready)
-            handle.resume();
-    }
-    struct Awaiter {
-        Latch* latch;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) { latch->_waiting.push_back(handle); }
-        void await_resume() const noexcept {}
-    };
-
-private:
-    std::vector<std::coroutine_handle<>> _waiting;
-};
-
-QCoro::Task<void> through(Latch* latch) {
-    co_await Latch::Awaiter{latch};
-}
-
-} // namespace
-
 class SharedTaskTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyCallerGetsTheOneResult() {
-        Latch latch;
+        TestLatch latch;
         int runs = 0;
         const auto shared = TabroSharedTask<int>::start([&]() -> QCoro::Task<int> {
             ++runs;
@@ -68,7 +42,7 @@ private Q_SLOTS:
     }
 
     void failureReachesEveryCaller() {
-        Latch latch;
+        TestLatch latch;
         const auto shared = TabroSharedTask<void>::start([&]() -> QCoro::Task<void> {
             co_await through(&latch);
             throw std::runtime_error("refused");
@@ -91,7 +65,7 @@ private Q_SLOTS:
     }
 
     void capturesOutliveTheCaller() {
-        Latch latch;
+        TestLatch latch;
         TabroSharedTask<std::string> shared;
         {
             std::string word = "сохранено";
@@ -105,7 +79,7 @@ private Q_SLOTS:
     }
 
     void singleFlightJoinsWhileRunningAndRestartsAfter() {
-        Latch latch;
+        TestLatch latch;
         TabroSingleFlight<int> flight;
         int runs = 0;
         auto work = [&]() -> QCoro::Task<int> {
@@ -148,10 +122,10 @@ class SerialChainTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void stepsRunInOrderOneAtATime() {
-        Latch first, second, third;
+        TestLatch first, second, third;
         TabroSerialChain chain;
         QStringList log;
-        auto step = [&log](QString name, Latch* latch) {
+        auto step = [&log](QString name, TestLatch* latch) {
             return [&log, name, latch]() -> QCoro::Task<QString> {
                 log << name + QStringLiteral(" start");
                 co_await through(latch);
@@ -197,7 +171,7 @@ class SpawnTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void runsToTheEndAndLogsAFailure() {
-        Latch latch;
+        TestLatch latch;
         bool finished = false;
         spawn([&]() -> QCoro::Task<void> {
             co_await through(&latch);

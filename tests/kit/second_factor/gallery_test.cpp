@@ -25,13 +25,6 @@
 namespace {
 
 
-void shoot(QWidget* page, const QString& name) {
-    QCoreApplication::processEvents();
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-    QVERIFY(page->grab().toImage().save(screenshotPath(name)));
-}
-
 // Canned answers: the gallery shows the page, it does not test the calls.
 TabroCoreSecondFactor canned(QJsonObject status) {
     return TabroCoreSecondFactor(
@@ -62,22 +55,11 @@ void clickKey(QWidget* root, const QString& key) {
 class SecondFactorGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { TabroMotion::setReduced(true); } // sheets stand at once
-    void cleanupTestCase() {
-        TabroMotion::setReduced(false);
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
-                        tabroTheme(BrandPalette::tabro()));
-    }
-    void screenshots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void screenshots_data() { Gallery::rows(); }
     void screenshots() {
         QFETCH(bool, dark);
-        tabroSetStringsLanguage(QStringLiteral("ru"));
-        kitTestTheme(dark, QColor(QStringLiteral("#E11D48")));
-        const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
+        const Gallery gallery(dark, QColor(QStringLiteral("#E11D48")));
+        const auto shoot = [&gallery](QWidget* page, const QString& name) { QVERIFY(gallery.shoot(page, name)); };
 
         {
             TabroSecondFactorPage page(
@@ -85,7 +67,7 @@ private Q_SLOTS:
             page.resize(640, 520);
             page.show();
             QTRY_VERIFY(page.findChild<QWidget*>("secondFactorState"));
-            shoot(&page, QStringLiteral("second_factor_status") + suffix);
+            shoot(&page, QStringLiteral("second_factor_status"));
         }
         {
             TabroSecondFactorPage page(canned({{"enabled", false}}));
@@ -94,10 +76,10 @@ private Q_SLOTS:
             QTRY_VERIFY(page.findChild<TabroButton*>("turnOnSecondFactor"));
             clickKey(&page, "turnOnSecondFactor");
             QTRY_COMPARE(page.stage(), TabroSecondFactorPage::Stage::setup);
-            shoot(&page, QStringLiteral("second_factor_setup") + suffix);
+            shoot(&page, QStringLiteral("second_factor_setup"));
             QTest::keyClicks(page.findChild<QLineEdit*>("totpCode"), "123456");
             QTRY_COMPARE(page.stage(), TabroSecondFactorPage::Stage::codes);
-            shoot(&page, QStringLiteral("second_factor_codes") + suffix);
+            shoot(&page, QStringLiteral("second_factor_codes"));
         }
         {
             TabroSecondFactorPage page(canned({{"enabled", true}, {"backupCodesLeft", 7}}));
@@ -105,7 +87,7 @@ private Q_SLOTS:
             page.show();
             QTRY_VERIFY(page.findChild<TabroButton*>("turnOffSecondFactor"));
             clickKey(&page, "turnOffSecondFactor");
-            shoot(&page, QStringLiteral("second_factor_off") + suffix);
+            shoot(&page, QStringLiteral("second_factor_off"));
         }
         {
             TabroCodeField field({[](const QString&) {},
@@ -114,7 +96,7 @@ private Q_SLOTS:
             field.resize(420, 200);
             field.setAutoFillBackground(true);
             field.show();
-            shoot(&field, QStringLiteral("second_factor_code_field") + suffix);
+            shoot(&field, QStringLiteral("second_factor_code_field"));
         }
         {
             QWidget window;
@@ -138,7 +120,7 @@ private Q_SLOTS:
             QTest::keyClicks(window.findChild<QLineEdit*>("pinPassword"), "secret");
             clickKey(&window, "savePin");
             QTRY_VERIFY(window.findChild<QWidget*>("newPinError")->isVisible());
-            shoot(&window, QStringLiteral("account_pin") + suffix);
+            shoot(&window, QStringLiteral("account_pin"));
             QTest::mouseClick(window.findChild<QWidget*>("closePinSheet"), Qt::LeftButton);
             QTRY_VERIFY(pin.isDone());
 
@@ -148,7 +130,7 @@ private Q_SLOTS:
             };
             TabroSharedTask<void> deletion(showAccountDeletion(&window, params));
             QCoreApplication::processEvents();
-            shoot(&window, QStringLiteral("account_deletion") + suffix);
+            shoot(&window, QStringLiteral("account_deletion"));
             QTest::mouseClick(window.findChild<QWidget*>("closeDeleteAccount"), Qt::LeftButton);
             QTRY_VERIFY(deletion.isDone());
         }

@@ -21,13 +21,6 @@
 
 namespace {
 
-bool shoot(QWidget* page, const QString& name) {
-    QCoreApplication::processEvents();
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-    return page->grab().toImage().save(screenshotPath(name));
-}
-
 TabroSignInReply stepReply(TabroSignInScreen::Step step) {
     const std::optional<QString> network = QStringLiteral("Донер Бро");
     switch (step) {
@@ -63,23 +56,10 @@ TabroSignInReply stepReply(TabroSignInScreen::Step step) {
 class SignInGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Entrances finish at once, so every block is in the picture.
-    void initTestCase() { TabroMotion::setReduced(true); }
-    void cleanupTestCase() {
-        TabroMotion::setReduced(false);
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
-                        tabroTheme(BrandPalette::tabro()));
-    }
-
-    void screenshots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void screenshots_data() { Gallery::rows(); }
     void screenshots() {
         QFETCH(bool, dark);
-        kitTestTheme(dark, QColor(u"#E11D48"_qs));
-        const QString suffix = dark ? u"_dark.png"_qs : u"_light.png"_qs;
+        const Gallery gallery(dark, QColor(u"#E11D48"_qs));
         MemoryStore store;
         TabroLanguage language(u"ru"_qs, false, store);
         const QList<std::pair<TabroSignInScreen::Step, QString>> steps{
@@ -121,7 +101,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(!screen.busy());
             }
             QCOMPARE(screen.step(), step);
-            QVERIFY(shoot(&screen, u"sign_in_"_qs + name + suffix));
+            QVERIFY(gallery.shoot(&screen, u"sign_in_"_qs + name));
         }
 
         QWidget window;
@@ -134,7 +114,7 @@ private Q_SLOTS:
                                                      });
         QTest::mouseClick(settings->findChild<TabroButton*>(u"saveConnection"_qs)->face(), Qt::LeftButton);
         QTRY_VERIFY(!settings->saving());
-        QVERIFY(shoot(&window, u"sign_in_connection_settings"_qs + suffix));
+        QVERIFY(gallery.shoot(&window, u"sign_in_connection_settings"_qs));
     }
 };
 

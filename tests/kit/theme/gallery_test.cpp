@@ -1,5 +1,6 @@
 // A small gallery of themed controls rendered in light and dark with a brand colour. The PNGs
 // land in the build folder's screenshots/ so a reviewer can look at them.
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "brand/ovelka_logo.h"
@@ -129,14 +130,8 @@ QWidget* gallery(const TabroTheme& theme) {
 class GalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanupTestCase() {
-        tabroApplyTheme(*qApp, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
-        qApp->setStyleSheet({});
-    }
-
     void screenshots() {
-        const QDir shots(QStringLiteral(TABRO_BIN_DIR "/../screenshots"));
-        QVERIFY(QDir().mkpath(shots.path()));
+        const KitScope kit;
         TabroScrollBehavior::install();
         const NetworkTheme network{u"c1"_qs, u"#3366FF"_qs, BrandPalette::compute(QColor(0x33, 0x66, 0xFF)),
                                    std::nullopt, u"v1"_qs};
@@ -149,7 +144,7 @@ private Q_SLOTS:
             window->findChild<QLineEdit*>()->setFocus();  // the field shows its focus ring; buttons rest
             window->findChild<QListWidget*>()->verticalScrollBar()->setValue(1);  // the thin bar shows while scrolling
             const QImage image = window->grab().toImage();
-            const QString file = shots.filePath(dark ? u"gallery-dark.png"_qs : u"gallery-light.png"_qs);
+            const QString file = screenshotPath(dark ? u"gallery-dark.png"_qs : u"gallery-light.png"_qs);
             QVERIFY(image.save(file));
             // The page background and the main button carry the theme's colours.
             QCOMPARE(image.pixelColor(4, image.height() - 4), data.kit.neutrals.background);

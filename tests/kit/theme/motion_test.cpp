@@ -7,6 +7,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsEffect>
 #include <QLabel>
@@ -109,6 +110,24 @@ private Q_SLOTS:
         QVERIFY(!pressable.pressed());
         QTest::mouseRelease(&pressable, Qt::LeftButton);
         QCOMPARE(taps, 3);
+    }
+
+    // A self-painted pressable is one button node for assistive technology; one that holds other
+    // controls (a wrapped child, a card) leaves them announced.
+    void pressableNodes() {
+        TabroPressable button;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&button);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QVERIFY(node->state().disabled);
+        button.setOnTap([] {});
+        QVERIFY(!node->state().disabled);
+        TabroPressable wrapper(new QLabel(u"Открыть"_qs), [] {});
+        QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(&wrapper);
+        QVERIFY(outer->role() != QAccessible::Button);
+        bool labelAnnounced = false;
+        for (int i = 0; i < outer->childCount(); ++i)
+            labelAnnounced |= outer->child(i)->text(QAccessible::Name) == u"Открыть"_qs;
+        QVERIFY(labelAnnounced);
     }
 
     void wheelScrollsHorizontalStrips() {

@@ -375,12 +375,12 @@ private Q_SLOTS:
 };
 
 namespace {
-void shoot(QWidget* page, const QSize& size, const QString& name) {
+void shoot(const Gallery& gallery, QWidget* page, const QSize& size, const QString& name) {
     page->resize(size);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     QCoreApplication::processEvents();
-    QVERIFY(page->grab().toImage().save(screenshotPath(name)));
+    QVERIFY(gallery.save(page, name));
 }
 } // namespace
 
@@ -388,20 +388,10 @@ void shoot(QWidget* page, const QSize& size, const QString& name) {
 class UpdateGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanupTestCase() {
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()),
-                        tabroTheme(BrandPalette::tabro()));
-    }
-    void screenshots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void screenshots_data() { Gallery::rows(); }
     void screenshots() {
         QFETCH(bool, dark);
-        tabroSetStringsLanguage(QStringLiteral("ru"));
-        kitTestTheme(dark, QColor(QStringLiteral("#E11D48")));
-        const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
+        const Gallery gallery(dark, QColor(QStringLiteral("#E11D48")));
 
         Rig ready, failed, installing;
         ready.offer();
@@ -421,7 +411,7 @@ private Q_SLOTS:
         narrow->setFixedWidth(420);
         col->addWidget(narrow);
         col->addStretch(1);
-        shoot(&bars, {900, 300}, QStringLiteral("update_bar") + suffix);
+        shoot(gallery, &bars, {900, 300}, QStringLiteral("update_bar"));
 
         Rig blocked;
         blocked.minimum = QStringLiteral("1.0.2");
@@ -429,8 +419,8 @@ private Q_SLOTS:
         awaitTask(u.check());
         awaitTask(u.install()); // nothing offered: the cover says the download failed
         TabroUpdateScope required(&u, new QWidget);
-        shoot(&required, {900, 640}, QStringLiteral("update_required") + suffix);
-        const QImage img(screenshotPath(QStringLiteral("update_required") + suffix));
+        shoot(gallery, &required, {900, 640}, QStringLiteral("update_required"));
+        const QImage img(gallery.path(QStringLiteral("update_required")));
         QCOMPARE(relativeLuminance(QColor(img.pixel(4, 4))) < 0.2, dark);
 
         Rig launching;
@@ -443,7 +433,7 @@ private Q_SLOTS:
                                   installerBytes);
         awaitTask(launching.make().prepare());
         TabroUpdateScope launch(launching.updater.get(), new QWidget);
-        shoot(&launch, {900, 640}, QStringLiteral("update_launch") + suffix);
+        shoot(gallery, &launch, {900, 640}, QStringLiteral("update_launch"));
     }
 };
 

@@ -14,12 +14,9 @@
 
 class ComponentsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() {
-        kitTestTheme();
-        TabroMotion::setReduced(true);
-    }
-    void init() { tabroSetStringsLanguage(QStringLiteral("ru")); }
+    const KitScope _kit{{.theme = kitTheme(), .reducedMotion = true}};
+
+private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru")); }
 
     // The kit label answers every height as a plain label with the same settings would, after
     // each kind of change, although it keeps the heights it measured.

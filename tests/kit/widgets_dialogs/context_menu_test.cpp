@@ -24,13 +24,9 @@ TabroMenuItem entry(const QString& id, std::function<void()> action, std::option
 
 class ContextMenuTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() {
-        kitTestTheme();
-        TabroMotion::setReduced(true);
-        tabroSetStringsLanguage(QStringLiteral("ru"));
-    }
+    const KitScope _kit{{.theme = kitTheme(), .reducedMotion = true, .language = QStringLiteral("ru")}};
 
+private Q_SLOTS:
     void popupPlacement_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QPoint>("position");

@@ -21,13 +21,9 @@ TabroButtonParams button(const QString& label, std::function<void()> action = nu
 
 class ControlsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() {
-        kitTestTheme();
-        TabroMotion::setReduced(true);
-        tabroSetStringsLanguage(QStringLiteral("ru"));
-    }
+    const KitScope _kit{{.theme = kitTheme(), .reducedMotion = true, .language = QStringLiteral("ru")}};
 
+private Q_SLOTS:
     void controlsWithoutCallbacksAreDisabled() {
         TabroSelect select({std::nullopt, {{1, QStringLiteral("Один")}}, nullptr, std::nullopt, std::nullopt, QString()});
         QVERIFY(!select.combo()->isEnabled());
@@ -149,8 +145,8 @@ private Q_SLOTS:
         TabroQuantityStepperParams p{1, [&](int v) { got.push_back(v); }, 1, 40, QStringLiteral("seats-less"), QStringLiteral("seats-more")};
         TabroQuantityStepper stepper(p);
         stepper.show();
-        auto* less = stepper.findChild<TabroTapSurface*>(QStringLiteral("seats-less"));
-        auto* more = stepper.findChild<TabroTapSurface*>(QStringLiteral("seats-more"));
+        auto* less = stepper.findChild<TabroPressable*>(QStringLiteral("seats-less"));
+        auto* more = stepper.findChild<TabroPressable*>(QStringLiteral("seats-more"));
         QVERIFY(less && more);
         QVERIFY(!less->isEnabled());  // at its minimum
         QCOMPARE(less->toolTip(), QStringLiteral("Меньше"));

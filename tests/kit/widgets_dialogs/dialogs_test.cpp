@@ -28,12 +28,9 @@ TabroRoute* openFixed(QWidget* context, int height, int maxWidth = 520) {
 
 class DialogsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() {
-        kitTestTheme();
-        TabroMotion::setReduced(true);
-    }
-    void init() { tabroSetStringsLanguage(QStringLiteral("ru")); }
+    const KitScope _kit{{.theme = kitTheme(), .reducedMotion = true}};
+
+private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru")); }
 
     void placementRule_data() {
         QTest::addColumn<QSize>("area");

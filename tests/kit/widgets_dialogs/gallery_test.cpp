@@ -18,10 +18,6 @@
 namespace {
 const QColor kBrand(0x0F, 0x76, 0x6E);
 
-QString shotPath(const QString& name) {
-    return screenshotPath(name + QStringLiteral(".png"));
-}
-
 TabroButtonParams button(const QString& label, TabroButtonKind kind = TabroButtonKind::main, bool enabled = true) {
     TabroButtonParams p;
     p.label = label;
@@ -242,32 +238,21 @@ QWidget* screenBehind(int width, int height) {
     return window;
 }
 
-void shoot(QWidget* window, const QString& name) {
+void shoot(const Gallery& gallery, QWidget* window, const QString& name) {
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
     QTest::qWait(30);
-    QVERIFY(window->grab().save(shotPath(name)));
+    QVERIFY(gallery.save(window, name));
 }
 } // namespace
 
 class ControlsGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        TabroMotion::setReduced(true);
-        tabroSetStringsLanguage(QStringLiteral("ru"));
-    }
-    void cleanupTestCase() { kitTestTheme(); }
-
-    void gallery_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);
-        kitTestTheme(dark ? TabroBrightness::dark : TabroBrightness::light, BrandPalette::compute(kBrand));
-        const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
+        const Gallery gallery(dark, kBrand);
 
         std::unique_ptr<QWidget> forms(formsGallery());
         forms->resize(1180, 860);
@@ -275,11 +260,11 @@ private Q_SLOTS:
         (void)QTest::qWaitForWindowExposed(forms.get());
         if (auto* post = forms->findChild<TabroButton*>(QStringLiteral("galleryPost")))
             clickAt(post->face());
-        shoot(forms.get(), QStringLiteral("controls_forms") + suffix);
+        shoot(gallery, forms.get(), QStringLiteral("controls_forms"));
 
         std::unique_ptr<QWidget> cards(cardsGallery());
         cards->resize(1180, 820);
-        shoot(cards.get(), QStringLiteral("controls_cards") + suffix);
+        shoot(gallery, cards.get(), QStringLiteral("controls_cards"));
 
         std::unique_ptr<QWidget> behind(screenBehind(1280, 720));
         behind->show();
@@ -302,7 +287,7 @@ private Q_SLOTS:
             return new TabroDialogFrame({QStringLiteral("Провести приход № 1024?"), QStringLiteral("Склад"),
                                          QStringLiteral("Поставщик «Агро», 184 500 ₸"), 24, body, footer, [route] { route->dismiss(); }});
         }, 560);
-        shoot(behind.get(), QStringLiteral("controls_dialog") + suffix);
+        shoot(gallery, behind.get(), QStringLiteral("controls_dialog"));
         TabroOverlay::find(behind.get())->top()->dismiss();
 
         std::vector<TabroMenuItem> items;
@@ -325,7 +310,7 @@ private Q_SLOTS:
         add(QStringLiteral("reverse"), QStringLiteral("Сторнировать"), TabroGlyph::refresh, true, QStringLiteral("Период закрыт"));
         add(QStringLiteral("delete"), QStringLiteral("Удалить"), TabroGlyph::close, true);
         showTabroMenu(behind.get(), items, behind->mapToGlobal(QPoint(700, 180)), QStringLiteral("Приход № 1022"));
-        shoot(behind.get(), QStringLiteral("controls_menu") + suffix);
+        shoot(gallery, behind.get(), QStringLiteral("controls_menu"));
         TabroOverlay::find(behind.get())->top()->dismiss();
 
         showTabroSheet(behind.get(), [](TabroRoute* route) {
@@ -337,17 +322,17 @@ private Q_SLOTS:
             return new TabroDialogFrame({QStringLiteral("Способ оплаты"), std::nullopt, std::nullopt, 22, body, nullptr,
                                          [route] { route->dismiss(); }});
         });
-        shoot(behind.get(), QStringLiteral("controls_side_panel") + suffix);
+        shoot(gallery, behind.get(), QStringLiteral("controls_side_panel"));
         TabroOverlay::find(behind.get())->top()->dismiss();
 
         std::unique_ptr<QWidget> phone(screenBehind(420, 760));
         phone->show();
         (void)QTest::qWaitForWindowExposed(phone.get());
         showTabroMenu(phone.get(), items, phone->mapToGlobal(QPoint(200, 300)), QStringLiteral("Приход № 1022"));
-        shoot(phone.get(), QStringLiteral("controls_menu_sheet") + suffix);
+        shoot(gallery, phone.get(), QStringLiteral("controls_menu_sheet"));
         TabroOverlay::find(phone.get())->top()->dismiss();
         showTabroEmptyChoice(phone.get());
-        shoot(phone.get(), QStringLiteral("controls_empty_choice") + suffix);
+        shoot(gallery, phone.get(), QStringLiteral("controls_empty_choice"));
     }
 };
 

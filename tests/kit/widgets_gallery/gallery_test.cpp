@@ -182,15 +182,11 @@ QWidget* masterDetailPage(bool wide) {
     return page;
 }
 
-void shoot(QWidget* page, const QSize& size, const QString& name) {
+void shoot(const Gallery& gallery, QWidget* page, const QSize& size, const QString& name) {
     page->resize(size);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QCoreApplication::processEvents();
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-    const QImage img = page->grab().toImage();
-    QVERIFY(img.save(screenshotPath(name)));
+    QVERIFY(gallery.shoot(page, name));
     delete page;
 }
 } // namespace
@@ -198,26 +194,17 @@ void shoot(QWidget* page, const QSize& size, const QString& name) {
 class GalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanupTestCase() {
-        tabroApplyTheme(*static_cast<QApplication*>(QCoreApplication::instance()), tabroTheme(BrandPalette::tabro()));
-    }
-
-    void screenshots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void screenshots_data() { Gallery::rows(); }
     void screenshots() {
         QFETCH(bool, dark);
-        kitTestTheme(dark, kBrand);
-        const QString suffix = dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png");
-        shoot(navPage(), {1000, 900}, QStringLiteral("nav_controls") + suffix);
-        shoot(tablePage(), {900, 660}, QStringLiteral("nav_table") + suffix);
-        shoot(chartsPage(), {900, 560}, QStringLiteral("nav_charts") + suffix);
-        shoot(sectionsPage(), {400, 640}, QStringLiteral("nav_sections") + suffix);
-        shoot(masterDetailPage(true), {1100, 420}, QStringLiteral("nav_master_detail_wide") + suffix);
-        shoot(masterDetailPage(false), {700, 420}, QStringLiteral("nav_master_detail_narrow") + suffix);
-        const QImage img(screenshotPath(QStringLiteral("nav_table") + suffix));
+        const Gallery gallery(dark, kBrand);
+        shoot(gallery, navPage(), {1000, 900}, QStringLiteral("nav_controls"));
+        shoot(gallery, tablePage(), {900, 660}, QStringLiteral("nav_table"));
+        shoot(gallery, chartsPage(), {900, 560}, QStringLiteral("nav_charts"));
+        shoot(gallery, sectionsPage(), {400, 640}, QStringLiteral("nav_sections"));
+        shoot(gallery, masterDetailPage(true), {1100, 420}, QStringLiteral("nav_master_detail_wide"));
+        shoot(gallery, masterDetailPage(false), {700, 420}, QStringLiteral("nav_master_detail_narrow"));
+        const QImage img(gallery.path(QStringLiteral("nav_table")));
         QVERIFY(!img.isNull());
         // The page is drawn in the theme's own background.
         const bool darkPixel = relativeLuminance(QColor(img.pixel(4, 4))) < 0.2;

@@ -233,8 +233,9 @@ private Q_SLOTS:
                                            {QStringLiteral("Заказы"), {}, {}, 0, QStringLiteral("nav-orders"), {}}};
         std::optional<std::optional<int>> got;
         auto run = [&]() -> QCoro::Task<> {
-            got = co_await showTabroSections(&host, d, QStringLiteral("Настроить"), QStringLiteral("Заметка"), 0,
-                                             QStringLiteral("Разделы"));
+            auto sections = showTabroSections(&host, d, QStringLiteral("Настроить"),
+                                              QStringLiteral("Заметка"), 0, QStringLiteral("Разделы"));
+            got = co_await std::move(sections);
         };
         auto task = run();
         QDialog* dialog = nullptr;

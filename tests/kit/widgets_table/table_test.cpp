@@ -135,6 +135,40 @@ private Q_SLOTS:
         QCOMPARE(QColor(img.pixel(1, table.lineRect(0).center().y())).name(), t.action().name());
         TabroTheme::setCurrent(TabroTheme::light(BrandPalette::tabro()));
     }
+
+    // Selected, highlighted, hovered and plain lines keep their text in the same columns.
+    void everyLineKeepsItsTextInPlace() {
+        auto rows = manyRows(4, nullptr);
+        for (auto& row : rows)
+            row.cells = {QStringLiteral("Плов"), QStringLiteral("40")};
+        rows[1].selected = true;
+        rows[2].highlighted = true;
+        rows[3].onTap = [] {};
+        TabroTable table({{col("A", 1), {QStringLiteral("B"), 1, {}, true}}, rows, 10});
+        table.resize(400, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTest::mouseMove(table.viewport(), table.lineRect(3).center());
+        QTRY_VERIFY(table.viewport()->cursor().shape() == Qt::PointingHandCursor);
+        const QImage img = table.viewport()->grab().toImage();
+        const QColor ink = TabroTheme::of().neutrals.text;
+        // Where the text's ink begins and ends across a line (the mark's columns left out).
+        const auto inkSpan = [&](int row) {
+            const QRect line = table.lineRect(row);
+            int first = -1, last = -1;
+            for (int x = 8; x < img.width(); ++x)
+                for (int y = line.top(); y <= line.bottom(); ++y)
+                    if (QColor(img.pixel(x, y)).lightness() < ink.lightness() + 60) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            return std::pair{first, last};
+        };
+        const auto plain = inkSpan(0);
+        QVERIFY(plain.first > 0);
+        for (int row : {1, 2, 3})
+            QCOMPARE(inkSpan(row), plain);
+    }
 };
 
 TABRO_TEST(TableTest)

@@ -1,13 +1,12 @@
 #include "ui/data_policy/data_policy_screen.h"
 
-#include "i18n/strings.h"
 #include "state/business_controller.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* parent)
-    : QWidget(parent), _controller(controller) {
+    : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("dataPolicyScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);
@@ -15,9 +14,10 @@ DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* pare
     _text->setTextFormat(Qt::PlainText);
     _text->setAlignment(Qt::AlignCenter);
     layout->addWidget(_text);
-    retranslate();
+    apply();
 }
 
-void DataPolicyScreen::retranslate() {
-    _text->setText(_controller.dataPolicy() ? _controller.dataPolicy()->title : QString());
+void DataPolicyScreen::apply() {
+    const std::optional<DataPolicy>& policy = controller().dataPolicy();
+    _text->setText(policy ? policy->title : QString());
 }

@@ -2,18 +2,18 @@
 // The personal-data policy the user accepts. For now it shows the policy's title; the screen comes with the
 // data policy feature.
 
-#include <QWidget>
+#include "ui/app_screen.h"
 
-class BusinessController;
 class QLabel;
 
-class DataPolicyScreen : public QWidget {
+class DataPolicyScreen : public AppScreen {
     Q_OBJECT
 public:
     explicit DataPolicyScreen(BusinessController& controller, QWidget* parent = nullptr);
-    void retranslate();
+
+protected:
+    void apply() override;
 
 private:
-    BusinessController& _controller;
     QLabel* _text;
 };

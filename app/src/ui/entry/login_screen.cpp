@@ -9,7 +9,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 #include "widgets/sign_in.h"
 
 #include <QPointer>
@@ -21,12 +21,14 @@ namespace {
 // Marks the central state once a remembered session was tried: only the first sign-in
 // screen of a run resumes, never the one shown after signing out.
 const char* const kResumeTried = "loginResumeTried";
+const QString kResume = QStringLiteral("resume");
+const QString kRemember = QStringLiteral("remember");
 
 std::optional<TabroServerRefusal> refusalOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const ApiException& e) {
-        return TabroServerRefusal{e.code, e.details};
+        return TabroServerRefusal{.code = e.code, .details = e.details};
     } catch (...) {
         return std::nullopt;
     }
@@ -38,14 +40,14 @@ QCoro::Task<void> useCodeServer(BusinessController* c, TabroPhoneCode step) {
 }
 
 QCoro::Task<TabroTotpSetup> setupEnrol(BusinessController* c, QString challenge) {
-    auto task = c->enrolSetup(std::move(challenge));
-    const QJsonObject answer = co_await std::move(task);
+    auto setupCall = c->enrolSetup(std::move(challenge));
+    const QJsonObject answer = co_await std::move(setupCall);
     co_return TabroTotpSetup::fromJson(answer);
 }
 
 TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
-    auto serverTask = c->signInServer();
-    const std::optional<QString> server = co_await std::move(serverTask);
+    auto serverRead = c->signInServer();
+    const std::optional<QString> server = co_await std::move(serverRead);
     const std::optional<NetworkLink> link = c->join().link();
     const bool byAddress = !link && server.has_value();
 
@@ -76,8 +78,8 @@ TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
     if (byAddress && reply) {
         const TabroSignInFailed* failed = reply->as<TabroSignInFailed>();
         if (failed && failed->retry)
-            reply =
-                TabroSignInReply{TabroSignInFailed{TabroStrings::of().branchSilent(), false, true, false}};
+            reply = TabroSignInReply{
+                TabroSignInFailed{.message = TabroStrings::of().branchSilent(), .retry = true}};
     }
     co_return reply;
 }
@@ -101,53 +103,59 @@ TabroSignInFailed signInFailure(std::exception_ptr error, const Strings& strings
         std::rethrow_exception(error);
     } catch (const OfflineException&) {
         const TabroStrings& texts = TabroStrings::of();
-        return TabroSignInFailed{byAddress ? texts.branchSilent() : texts.cannotReachOvelka(), false, true,
-                                 false};
+        return TabroSignInFailed{.message = byAddress ? texts.branchSilent() : texts.cannotReachOvelka(),
+                                 .retry = true};
     } catch (const ApiException& e) {
         const QString message = errorMessage(error, strings);
         if (e.rule() == QStringLiteral("SECOND_FACTOR_CHALLENGE_EXPIRED"))
-            return TabroSignInFailed{message, false, false, true};
+            return TabroSignInFailed{.message = message, .restart = true};
         const bool field = e.statusCode == 401 || e.rule() == QStringLiteral("ACCOUNT_LOCKED") ||
                            e.code == QStringLiteral("VALIDATION_FAILED");
-        return TabroSignInFailed{message, field, false, false};
+        return TabroSignInFailed{.message = message, .field = field};
     } catch (...) {
-        return TabroSignInFailed{errorMessage(error, strings), false, false, false};
+        return TabroSignInFailed{.message = errorMessage(error, strings)};
     }
 }
 
-LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent)
-    : QWidget(parent), _controller(controller) {
+LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("loginScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    BusinessController* c = &_controller;
-    TabroSignInScreen::Params params;
-    params.app = OvelkaApp::business;
-    params.title = QStringLiteral("Ovelka Zorizezo");
-    params.subtitle = c->strings().signInHint();
-    params.signIn = [c](QString login, QString password) {
-        return signIn(c, std::move(login), std::move(password));
-    };
-    params.link = c->join().link();
-    params.onSettings = [this] { _openConnectionSettings(); };
-    params.language = &c->language();
-    params.remember = c->rememberMe().effectiveChoice();
-    params.onRemember = [this](bool remember) {
-        spawn(_chooseRemember(remember), QStringLiteral("storing the remember-me choice"));
-    };
-    _screen = new TabroSignInScreen(std::move(params), this);
+    BusinessController* c = &controller;
+    _screen = new TabroSignInScreen(
+        {.app = OvelkaApp::business,
+         .title = QStringLiteral("Ovelka Zorizezo"),
+         .subtitle = c->strings().signInHint(),
+         .signIn = [c](QString login,
+                       QString password) { return signIn(c, std::move(login), std::move(password)); },
+         .link = c->join().link(),
+         .onSettings = [this] { _openConnectionSettings(); },
+         .language = &c->language(),
+         .remember = c->rememberMe().effectiveChoice(),
+         .onRemember =
+             [this, c](bool remember) {
+                 calls().start(
+                     kRemember, [c, remember] { return c->chooseRemember(remember); }, [] {});
+             }},
+        this);
     layout->addWidget(_screen);
-
-    connect(&_controller, &BusinessController::changed, this, &LoginScreen::_follow);
+    apply();
 }
 
 void LoginScreen::retranslate() {
-    _screen->setSubtitle(_controller.strings().signInHint());
+    _screen->setSubtitle(controller().strings().signInHint());
+}
+
+void LoginScreen::apply() {
+    _screen->setLink(controller().join().link());
+    _screen->setRemember(controller().rememberMe().effectiveChoice());
+    // While a remembered session is resumed the form waits; signed in, the root view replaces it.
+    _screen->setBusyFromOutside(calls().busy(kResume));
 }
 
 void LoginScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    AppScreen::showEvent(event);
     if (_shown)
         return;
     _shown = true;
@@ -155,44 +163,22 @@ void LoginScreen::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, &LoginScreen::_resumeOnce);
 }
 
-// A typed address or a remember-me choice changes what the screen shows; typed input stays.
-void LoginScreen::_follow() {
-    _screen->setLink(_controller.join().link());
-    _screen->setRemember(_controller.rememberMe().effectiveChoice());
-}
-
 void LoginScreen::_resumeOnce() {
-    if (_controller.property(kResumeTried).toBool())
+    if (controller().property(kResumeTried).toBool())
         return;
-    _controller.setProperty(kResumeTried, true);
-    if (_controller.rememberMe().effectiveChoice() != true)
+    controller().setProperty(kResumeTried, true);
+    if (controller().rememberMe().effectiveChoice() != true)
         return;
-    spawn(_resume(), QStringLiteral("resuming the remembered session"));
-}
-
-QCoro::Task<void> LoginScreen::_resume() {
-    QPointer<LoginScreen> self(this);
-    _screen->setBusyFromOutside(true);
-    auto task = _controller.resumeRemembered();
-    co_await std::move(task);
-    // Signed in: the root view replaces this screen; otherwise the form is free again.
-    if (self)
-        self->_screen->setBusyFromOutside(false);
-}
-
-QCoro::Task<void> LoginScreen::_chooseRemember(bool remember) {
-    QPointer<LoginScreen> self(this);
-    auto task = _controller.chooseRemember(remember);
-    co_await std::move(task);
-    if (self)
-        self->_follow();
+    BusinessController* c = &controller();
+    calls().start(
+        kResume, [c] { return c->resumeRemembered(); }, [] {});
 }
 
 void LoginScreen::_openConnectionSettings() {
-    BusinessController* c = &_controller;
+    BusinessController* c = &controller();
     // The typed address is offered only when no network link decides the server.
     const QString current = c->join().link() ? QString() : c->serverUrl();
-    auto task = openTabroConnectionSettings(this, current, &c->language(),
-                                            [c](QString text) { return saveAddress(c, std::move(text)); });
-    spawn(std::move(task), QStringLiteral("connection settings"));
+    auto settings = openTabroConnectionSettings(
+        this, current, &c->language(), [c](QString text) { return saveAddress(c, std::move(text)); });
+    spawn(std::move(settings), QStringLiteral("connection settings"));
 }

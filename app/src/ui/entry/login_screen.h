@@ -2,34 +2,30 @@
 // The sign-in screen: the kit's sign-in screen wired to the central state's sign-in operations,
 // the remember-me tick and resume, and the hidden way to the connection settings.
 
+#include "ui/app_screen.h"
 #include "widgets/sign_in_flow.h"
-
-#include <QWidget>
 
 #include <exception>
 
-class BusinessController;
 class Strings;
 class TabroSignInScreen;
 
-class LoginScreen : public QWidget {
+class LoginScreen : public AppScreen {
     Q_OBJECT
 public:
     explicit LoginScreen(BusinessController& controller, QWidget* parent = nullptr);
-    void retranslate();
     TabroSignInScreen* signInScreen() const { return _screen; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void retranslate() override;
+    // A typed address or a remember-me choice changes what the screen shows; typed input stays.
+    void apply() override;
 
 private:
-    void _follow();
     void _resumeOnce();
-    QCoro::Task<void> _resume();
-    QCoro::Task<void> _chooseRemember(bool remember);
     void _openConnectionSettings();
 
-    BusinessController& _controller;
     TabroSignInScreen* _screen;
     bool _shown = false;
 };

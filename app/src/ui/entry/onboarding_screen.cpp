@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* parent)
-    : QWidget(parent), _controller(controller) {
+    : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("onboardingScreen"));
     auto* layout = new QVBoxLayout(this);
     _text = new QLabel(this);
@@ -19,5 +19,5 @@ OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* pare
 }
 
 void OnboardingScreen::retranslate() {
-    _text->setText(_controller.strings().appTitle());
+    _text->setText(controller().strings().appTitle());
 }

@@ -1,18 +1,18 @@
 #pragma once
 // The first-run wizard. For now a placeholder that names itself; the wizard comes with the entry screens.
 
-#include <QWidget>
+#include "ui/app_screen.h"
 
-class BusinessController;
 class QLabel;
 
-class OnboardingScreen : public QWidget {
+class OnboardingScreen : public AppScreen {
     Q_OBJECT
 public:
     explicit OnboardingScreen(BusinessController& controller, QWidget* parent = nullptr);
-    void retranslate();
+
+protected:
+    void retranslate() override;
 
 private:
-    BusinessController& _controller;
     QLabel* _text;
 };

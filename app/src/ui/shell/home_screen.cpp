@@ -1,23 +1,1150 @@
 #include "ui/shell/home_screen.h"
 
+#include "async/spawn.h"
+#include "brand/ovelka_logo.h"
+#include "connect/edge_notice.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_language.h"
 #include "state/business_controller.h"
+#include "state/recent_places.h"
+#include "state/roles_api.h"
+#include "state/today_api.h"
+#include "theme/motion.h"
+#include "theme/network_theme.h"
+#include "theme/tabro_pressable.h"
+#include "theme/theme_switch.h"
+#include "ui/common/error_message.h"
+#include "ui/common/message_area.h"
+#include "ui/shell/announcers.h"
+#include "ui/shell/classic/classic.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/shell/page.h"
+#include "ui/shell/view_bar.h"
+#include "widgets/about_card.h"
+#include "widgets/account_deletion.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/nav_editor.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/second_factor.h"
+#include "widgets/workspace.h"
 
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
-    : QWidget(parent), _controller(controller) {
-    setObjectName(QStringLiteral("homeScreen"));
-    auto* layout = new QVBoxLayout(this);
-    _text = new QLabel(this);
-    _text->setObjectName(QStringLiteral("homeScreenText"));
-    _text->setTextFormat(Qt::PlainText);
-    _text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(_text);
-    retranslate();
+namespace {
+
+const QString kToday = QStringLiteral("today");
+const QString kWatch = QStringLiteral("watch");
+const QString kPinned = QStringLiteral("pinned");
+
+// The home screen whose opener the central state holds: a newer one may have taken it.
+QPointer<HomeScreen> hookHolder;
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
 }
 
-void HomeScreen::retranslate() {
-    _text->setText(_controller.displayName().value_or(QString()));
+// The watch group reads the other way round: folded unless "watch" is in the stored set.
+QSet<QString> invertWatch(QSet<QString> set) {
+    if (set.contains(kWatch))
+        set.remove(kWatch);
+    else
+        set.insert(kWatch);
+    return set;
+}
+
+} // namespace
+
+HomeScreen::Intervals HomeScreen::intervals{};
+
+bool isSearchKey(const QKeyEvent& event) {
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
+        return false;
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (!(mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (mods & (Qt::AltModifier | Qt::ShiftModifier))
+        return false;
+    const QString text = event.text();
+    return event.key() == Qt::Key_K || event.key() == 0x43b || event.key() == 0x41b ||
+           text == QStringLiteral("л") || text == QStringLiteral("Л");
+}
+
+HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _controller(controller) {
+    setObjectName(QStringLiteral("homeScreen"));
+    setAutoFillBackground(true);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    _layouts = new QStackedWidget(this);
+    _root->addWidget(_layouts);
+
+    _phone = new QWidget(_layouts);
+    _phone->setObjectName(QStringLiteral("phoneLayout"));
+    _phoneColumn = new QVBoxLayout(_phone);
+    _phoneColumn->setContentsMargins(0, 0, 0, 0);
+    _phoneColumn->setSpacing(0);
+    _phoneColumn->addWidget(new TabroEdgeAloneNotice(_controller.edgeRoute(), _phone));
+    _layouts->addWidget(_phone);
+
+    _classic = new QWidget(_layouts);
+    _classic->setObjectName(QStringLiteral("classicLayout"));
+    auto* classicColumn = new QVBoxLayout(_classic);
+    classicColumn->setContentsMargins(0, 0, 0, 0);
+    classicColumn->setSpacing(0);
+    classicColumn->addWidget(new TabroEdgeAloneNotice(_controller.edgeRoute(), _classic));
+    _classicBarSlot = new QVBoxLayout;
+    classicColumn->addLayout(_classicBarSlot);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    classicColumn->addLayout(row, 1);
+    _leftSlotHolder = new QWidget(_classic);
+    auto* leftSlot = new QVBoxLayout(_leftSlotHolder);
+    leftSlot->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(_leftSlotHolder);
+    _pageArea = new QWidget(_classic);
+    auto* area = new QVBoxLayout(_pageArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(0);
+    _tabStrip = new ClassicTabs({}, _pageArea);
+    area->addWidget(_tabStrip);
+    _work = new QStackedWidget(_pageArea);
+    _work->setObjectName(QStringLiteral("workArea"));
+    area->addWidget(_work, 1);
+    row->addWidget(_pageArea, 1);
+    _layouts->addWidget(_classic);
+
+    // The waiting count stands on the today section in every layout.
+    connect(&_controller, &BusinessController::waitingCountChanged, this, [this] { rebuild(); });
+    // The bar's place and period buttons follow what the shown page needs.
+    connect(viewNeedsOf(_controller), &ViewNeedsList::changed, this, [this] { rebuild(); });
+    _rebuildQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        _rebuildQueued = false;
+        rebuild();
+    });
+}
+
+HomeScreen::~HomeScreen() {
+    stop();
+}
+
+bool HomeScreen::classic() const {
+    return width() >= 900;
+}
+
+QWidget* HomeScreen::tabPage(const QString& id) const {
+    const auto found = _tabPages.constFind(id);
+    return found == _tabPages.constEnd() ? nullptr : found->holder;
+}
+
+QString HomeScreen::shownId() const {
+    const Built built = derive();
+    return built.current ? built.current->id : QString();
+}
+
+// ---- Life cycle -----------------------------------------------------------------------------
+
+bool HomeScreen::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !_started)
+        start();
+    return AppScreen::event(event);
+}
+
+void HomeScreen::start() {
+    _started = true;
+    BusinessController* c = &_controller;
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [c](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            spawn(c->refreshAccess(), QStringLiteral("access refresh"));
+    });
+    const auto every = [this](std::chrono::milliseconds interval, std::function<void()> tick) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(interval);
+        connect(timer, &QTimer::timeout, this, tick);
+        timer->start();
+        _timers.append(timer);
+    };
+    every(intervals.unread, [c] { spawn(c->refreshUnread(), QStringLiteral("unread refresh")); });
+    spawn(refreshWaiting(*c), QStringLiteral("waiting refresh"));
+    every(intervals.waiting, [c] { spawn(refreshWaiting(*c), QStringLiteral("waiting refresh")); });
+    every(intervals.access, [c] { spawn(c->refreshAccess(), QStringLiteral("access refresh")); });
+    qApp->installEventFilter(this);
+    const QPointer<HomeScreen> self(this);
+    _controller.openPlace = [self](const QString& place, bool keep) {
+        if (self)
+            spawn(self->open(place, keep), QStringLiteral("open place"));
+    };
+    hookHolder = this;
+}
+
+void HomeScreen::stop() {
+    if (!_started)
+        return;
+    _started = false;
+    for (QTimer* timer : _timers)
+        timer->stop();
+    _timers.clear();
+    disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
+    qApp->removeEventFilter(this);
+    if (hookHolder == this) {
+        _controller.openPlace = nullptr;
+        hookHolder = nullptr;
+    }
+}
+
+bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        _searchKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return AppScreen::eventFilter(watched, event);
+}
+
+bool HomeScreen::_searchKey(QKeyEvent* event) {
+    if (!isSearchKey(*event) || !isVisible())
+        return false;
+    // A dialog, sheet or the palette on top keeps the key.
+    if (TabroOverlay* overlay = TabroOverlay::find(this); overlay && overlay->top())
+        return false;
+    if (searchOpener)
+        searchOpener();
+    return true;
+}
+
+// ---- Opening places -------------------------------------------------------------------------
+
+QCoro::Task<void> HomeScreen::open(QString place, bool keep) {
+    return runOpen(QPointer<HomeScreen>(this), std::move(place), keep);
+}
+
+QCoro::Task<void> HomeScreen::runOpen(QPointer<HomeScreen> self, QString place, bool keep) {
+    if (!self)
+        co_return;
+    const qsizetype slash = place.indexOf(QLatin1Char('/'));
+    const QString rawSection = slash < 0 ? place : place.left(slash);
+    const std::optional<QString> rawPage =
+        slash < 0 ? std::nullopt : std::optional<QString>(place.mid(slash + 1));
+    const MovedPlace moved = movedPlace(rawSection, rawPage);
+    QString section = moved.section;
+    std::optional<QString> page = moved.page;
+    bool visit = bool(page);
+    if (!page) {
+        if (const auto parent = Workplace::parentOf(section)) {
+            page = section;
+            section = *parent;
+        }
+    }
+    if (!page && self->_current.value_or(self->shownId()) == section) {
+        BusinessController& c = self->_controller;
+        const bool focus =
+            c.hasFocus(QStringLiteral("inventory_item")) || c.hasFocus(QStringLiteral("recipe_version")) ||
+            c.hasFocus(QStringLiteral("review_case")) || c.hasFocus(QStringLiteral("guest_chat"));
+        if (focus) {
+            self->again(section);
+            self->rebuild();
+        }
+        co_return;
+    }
+    auto allowCall = LeaveGuard::allow();
+    const bool allowed = co_await std::move(allowCall);
+    if (!allowed || !self)
+        co_return;
+    if (page) {
+        self->_controller.tabRequest = page;
+        if (visit)
+            self->_controller.recent().visit(section, page);
+    }
+    self->switchTo(section, keep);
+}
+
+void HomeScreen::switchTo(const QString& id, bool keep) {
+    if (_current.value_or(shownId()) == id || (!keep && _tabs.contains(id)))
+        again(id);
+    _current = id;
+    rebuild();
+}
+
+void HomeScreen::again(const QString& id) {
+    ++_generation;
+    _sectionGenerations.insert(id, _generation);
+}
+
+QCoro::Task<void> HomeScreen::closeTab(QString id) {
+    return runCloseTab(QPointer<HomeScreen>(this), std::move(id));
+}
+
+QCoro::Task<void> HomeScreen::runCloseTab(QPointer<HomeScreen> self, QString id) {
+    if (!self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
+        co_return;
+    const QString shown = self->shownId();
+    const bool current = shown == id || (shown.isEmpty() && self->_tabs.first() == id);
+    if (!current) {
+        self->_tabs.removeAll(id);
+        self->rebuild();
+        co_return;
+    }
+    auto allowCall = LeaveGuard::allow();
+    const bool allowed = co_await std::move(allowCall);
+    if (!allowed || !self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
+        co_return;
+    const qsizetype at = self->_tabs.indexOf(id);
+    const QString next = at + 1 < self->_tabs.size() ? self->_tabs[at + 1] : self->_tabs[at - 1];
+    self->_tabs.removeAt(at);
+    self->_current = next;
+    self->rebuild();
+}
+
+// ---- Building -------------------------------------------------------------------------------
+
+HomeScreen::Built HomeScreen::derive() const {
+    Built built;
+    BusinessController& c = _controller;
+    built.all = orderedSections(c, businessSections(c));
+    const QSet<QString>& hidden = c.nav().hidden;
+    const auto find = [&](const QString& id) -> const BusinessSection* {
+        for (const BusinessSection& s : built.all) {
+            if (s.id == id)
+                return &s;
+        }
+        return nullptr;
+    };
+    if (_current)
+        built.current = find(*_current);
+    if (!built.current)
+        built.current = find(kToday);
+    if (!built.current) {
+        for (const BusinessSection& s : built.all) {
+            if (!hidden.contains(s.id)) {
+                built.current = &s;
+                break;
+            }
+        }
+    }
+    if (!built.current && !built.all.isEmpty())
+        built.current = &built.all.first();
+    built.highlight = built.current && built.current->listed ? built.current->id : kToday;
+    for (const BusinessSection& s : built.all) {
+        if (s.listed && (!hidden.contains(s.id) || (built.current && built.current->id == s.id)))
+            built.navigation.append(s);
+    }
+    for (const QString& id : c.nav().pinned) {
+        for (const BusinessSection& s : built.navigation) {
+            if (s.id == id && s.group) {
+                if (!built.pinned.contains(id))
+                    built.pinned.append(id);
+                break;
+            }
+        }
+    }
+    for (const BusinessSection& s : built.navigation) {
+        if (!s.group)
+            built.arranged.append(s);
+    }
+    for (const QString& id : built.pinned) {
+        for (const BusinessSection& s : built.navigation) {
+            if (s.id == id) {
+                built.arranged.append(s);
+                break;
+            }
+        }
+    }
+    for (const BusinessSection& s : built.navigation) {
+        if (s.group && !built.pinned.contains(s.id))
+            built.arranged.append(s);
+    }
+    return built;
+}
+
+std::optional<QString> HomeScreen::headingOf(const BusinessSection& section,
+                                             const QStringList& pinned) const {
+    if (pinned.contains(section.id) && section.group)
+        return TabroStrings::of(this).pinnedSections();
+    if (!section.group)
+        return std::nullopt;
+    return Strings::of(this).sectionGroup(*section.group);
+}
+
+QString HomeScreen::groupValue(const BusinessSection& section, const QStringList& pinned) const {
+    return pinned.contains(section.id) ? kPinned : section.group.value_or(QString());
+}
+
+void HomeScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const bool wasClassic = _layouts->currentWidget() == _classic;
+    if (wasClassic != classic())
+        rebuild();
+}
+
+void HomeScreen::rebuild() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, theme().neutrals.background);
+    setPalette(palette);
+    const Built built = derive();
+    if (classic())
+        buildClassic(built);
+    else
+        buildPhone(built);
+}
+
+QWidget* HomeScreen::pageOf(const BusinessSection& section, bool wide) {
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("page-") + section.id);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QSet<QString> visible;
+    for (const BusinessSection& s : derive().all)
+        visible.insert(s.id);
+    const QPointer<HomeScreen> self(this);
+    new PageScope(holder, PageScopeData{.visibleSections = visible,
+                                        .title = section.title,
+                                        .wide = wide,
+                                        .inTab = false,
+                                        .open = [self](const QString& place) {
+                                            if (self)
+                                                spawn(self->open(place), QStringLiteral("open place"));
+                                        }});
+    layout->addWidget(section.page ? section.page() : new QWidget);
+    return holder;
+}
+
+QWidget* HomeScreen::accountButton(int size, bool outlined) {
+    const QString name = _controller.displayName().value_or(QString());
+    auto* avatar = new TabroAvatar(name, size, outlined);
+    const QPointer<HomeScreen> self(this);
+    auto* button = new TabroPressable(avatar, [self] {
+        if (self)
+            self->account();
+    });
+    button->setObjectName(QStringLiteral("account"));
+    button->setToolTip(Strings::of(this).profile());
+    button->setAccessibleName(Strings::of(this).profileOf(name));
+    return button;
+}
+
+void HomeScreen::fadeIn(QWidget* page) {
+    if (TabroMotion::reduced(this))
+        return;
+    auto* effect = new QGraphicsOpacityEffect(page);
+    effect->setOpacity(0);
+    page->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", effect);
+    animation->setDuration(220);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    const QPointer<QWidget> shown(page);
+    connect(animation, &QPropertyAnimation::finished, page, [shown] {
+        if (shown)
+            shown->setGraphicsEffect(nullptr);
+    });
+    animation->start();
+}
+
+void HomeScreen::buildPhone(const Built& built) {
+    _layouts->setCurrentWidget(_phone);
+    const Strings& s = Strings::of(this);
+    if (_phoneChrome) {
+        _phoneChrome->hide();
+        _phoneChrome->deleteLater();
+    }
+    // Header.
+    auto* header = new QWidget(_phone);
+    _phoneChrome = header;
+    auto* headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
+    auto* actions = new QWidget(header);
+    auto* actionRow = new QHBoxLayout(actions);
+    actionRow->setContentsMargins(0, 0, 0, 0);
+    actionRow->addWidget(accountButton(44, true));
+    const QString title =
+        built.current ? built.current->shortTitle.value_or(built.current->title) : QString();
+    auto* screenHeader = new TabroScreenHeader({QString(), title, actions, QMargins(16, 8, 16, 8)}, header);
+    screenHeader->setObjectName(QStringLiteral("screenHeader"));
+    headerColumn->addWidget(screenHeader);
+    if (!_controller.branches().isEmpty()) {
+        auto* viewRow = new QHBoxLayout;
+        viewRow->setContentsMargins(16, 0, 16, 8);
+        viewRow->addWidget(new PlaceButton(_controller, false), 1);
+        if (openNeeds(_controller).period)
+            viewRow->addWidget(new PeriodButton(_controller, false, false), 1);
+        headerColumn->addLayout(viewRow);
+    }
+    _phoneColumn->insertWidget(1, header);
+
+    // Page: built anew for another section, generation or branch.
+    if (built.current) {
+        const BusinessSection& current = *built.current;
+        const QString key = current.id + QLatin1Char('#') +
+                            QString::number(_sectionGenerations.value(current.id)) + QLatin1Char('#') +
+                            current.pageKey.value_or(QString());
+        if (key != _phonePageKey || !_phonePage) {
+            if (_phonePage) {
+                _phonePage->hide();
+                _phonePage->deleteLater();
+            }
+            _phonePage = pageOf(current, false);
+            _phonePageKey = key;
+            _phoneColumn->insertWidget(2, _phonePage, 1);
+            fadeIn(_phonePage);
+        }
+    }
+
+    // Bottom bar: today and two more, the search and the sections sheet.
+    QList<BusinessSection> navigationInOrder;
+    for (const BusinessSection& section : built.all) {
+        for (const BusinessSection& shown : built.navigation) {
+            if (shown.id == section.id)
+                navigationInOrder.append(section);
+        }
+    }
+    const QList<BusinessSection> bottom = phoneSections(navigationInOrder, _controller.nav().pinned);
+    std::vector<TabroNavDestination> destinations;
+    int selected = -1;
+    for (const BusinessSection& section : bottom) {
+        if (section.id == built.highlight)
+            selected = int(destinations.size());
+        destinations.push_back({section.name, s.sectionShort(section.id).value_or(QString()), section.icon,
+                                section.id == kToday ? _controller.waitingCount() : 0,
+                                QStringLiteral("nav-") + section.id, QString()});
+    }
+    const int count = int(bottom.size());
+    destinations.push_back({s.searchTitle(), QString(), sectionIcon(QStringLiteral("search")), 0,
+                            QStringLiteral("nav-search"), QString()});
+    destinations.push_back({s.sectionsTab(), QString(), sectionIcon(QStringLiteral("apps")), 0,
+                            QStringLiteral("nav-more"), QString()});
+    if (selected < 0)
+        selected = count + 1;
+    QStringList bottomIds;
+    for (const BusinessSection& section : bottom)
+        bottomIds.append(section.id);
+    const QPointer<HomeScreen> self(this);
+    auto* nav = new TabroBottomNav(
+        {destinations, selected,
+         [self, bottomIds, count](int index) {
+             if (!self)
+                 return;
+             if (index < count) {
+                 spawn(self->open(bottomIds[index]), QStringLiteral("open place"));
+             } else if (index == count) {
+                 if (self->searchOpener)
+                     self->searchOpener();
+             } else {
+                 const Built now = self->derive();
+                 std::vector<TabroNavDestination> rest;
+                 QStringList ids;
+                 std::optional<int> current;
+                 for (const BusinessSection& section : now.arranged) {
+                     if (bottomIds.contains(section.id))
+                         continue;
+                     if (section.id == now.highlight)
+                         current = int(rest.size());
+                     ids.append(section.id);
+                     rest.push_back({section.name, QString(), section.icon,
+                                     section.id == kToday ? self->_controller.waitingCount() : 0,
+                                     QStringLiteral("nav-") + section.id,
+                                     self->headingOf(section, now.pinned).value_or(QString())});
+                 }
+                 const Strings& texts = Strings::of(self);
+                 auto sheetCall = showTabroSections(self, rest, texts.navSetUpPhone(),
+                                                    texts.sectionsOfYourRole(), current, texts.sectionsTab());
+                 spawn([self, ids, sheet = std::move(sheetCall)]() mutable -> QCoro::Task<void> {
+                     const std::optional<int> answer = co_await std::move(sheet);
+                     if (!self || !answer)
+                         co_return;
+                     if (*answer == -1)
+                         self->editOnPhone();
+                     else if (*answer >= 0 && *answer < ids.size())
+                         co_await self->open(ids[*answer]);
+                 });
+             }
+         }},
+        header);
+    nav->setObjectName(QStringLiteral("sections"));
+    // The bar belongs to the chrome, below the page.
+    nav->setParent(_phone);
+    _phoneColumn->addWidget(nav);
+    connect(header, &QObject::destroyed, nav, [nav] { nav->deleteLater(); });
+}
+
+QWidget* HomeScreen::workspaceBar() {
+    auto* brand = new QWidget;
+    auto* brandRow = new QHBoxLayout(brand);
+    brandRow->setContentsMargins(0, 0, 0, 0);
+    OvelkaLogo::Params logoParams;
+    logoParams.link = _controller.api().link();
+    auto* logo = new OvelkaLogo(logoParams, brand);
+    logo->setObjectName(QStringLiteral("brandLogo"));
+    connect(&_controller.api(), &CoreApi::linkChanged, logo, [logo](TabroLink link) {
+        OvelkaLogo::Params params = logo->params();
+        params.link = link;
+        logo->setParams(params);
+    });
+    brandRow->addWidget(logo);
+    const NetworkThemeController* themes = _controller.themeController();
+    if (themes && themes->logo()) {
+        brandRow->addSpacing(12);
+        auto* networkLogo = new NetworkLogo(*themes->logo(), TabroStrings::of(this).networkLogo(), 32, brand);
+        networkLogo->setMaximumWidth(120);
+        brandRow->addWidget(networkLogo);
+        brandRow->addSpacing(12);
+    } else {
+        brandRow->addStretch(1);
+        brand->setFixedWidth(210);
+    }
+    auto* trailing = new QWidget;
+    auto* trailingRow = new QHBoxLayout(trailing);
+    trailingRow->setContentsMargins(0, 0, 0, 0);
+    trailingRow->addStretch(1);
+    if (width() >= 1600) {
+        const QPointer<HomeScreen> self(this);
+        auto* user =
+            new TabroUserButton(_controller.displayName().value_or(QString()),
+                                roleTitle(_controller, Strings::of(this)).value_or(QString()), [self] {
+                                    if (self)
+                                        self->account();
+                                });
+        user->setObjectName(QStringLiteral("account"));
+        trailingRow->addWidget(user);
+    } else {
+        trailingRow->addWidget(accountButton(40, false));
+    }
+    std::vector<QWidget*> items;
+    if (!_controller.branches().isEmpty())
+        items.push_back(new PlaceButton(_controller, width() >= 1280));
+    if (openNeeds(_controller).period)
+        items.push_back(new PeriodButton(_controller, true, width() >= 1280));
+    auto* bar = new TabroWorkspaceBar({brand, items, trailing, 620});
+    bar->setObjectName(QStringLiteral("workspaceBar"));
+    return bar;
+}
+
+void HomeScreen::syncTabs(const Built& built) {
+    QSet<QString> all;
+    for (const BusinessSection& s : built.all)
+        all.insert(s.id);
+    _tabs.erase(
+        std::remove_if(_tabs.begin(), _tabs.end(), [&](const QString& id) { return !all.contains(id); }),
+        _tabs.end());
+    const QString current = built.current ? built.current->id : QString();
+    if (!current.isEmpty() && !_tabs.contains(current))
+        _tabs.append(current);
+    while (_tabs.size() > 8) {
+        for (qsizetype i = 0; i < _tabs.size(); ++i) {
+            if (_tabs[i] != current) {
+                _tabs.removeAt(i);
+                break;
+            }
+        }
+    }
+    for (auto it = _tabPages.begin(); it != _tabPages.end();) {
+        if (!_tabs.contains(it.key())) {
+            it->holder->hide();
+            it->holder->deleteLater();
+            it = _tabPages.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const QString& id : _tabs) {
+        const BusinessSection* section = nullptr;
+        for (const BusinessSection& s : built.all) {
+            if (s.id == id)
+                section = &s;
+        }
+        const int generation = _sectionGenerations.value(id);
+        Tab& tab = _tabPages[id];
+        const QString key =
+            QString::number(generation) + QLatin1Char('#') + section->pageKey.value_or(QString());
+        if (!tab.holder) {
+            tab.holder = new QWidget(_work);
+            tab.holder->setObjectName(QStringLiteral("tab-") + id);
+            tab.document = new OpenDocument(tab.holder);
+            auto* layout = new QVBoxLayout(tab.holder);
+            layout->setContentsMargins(0, 0, 0, 0);
+            tab.stack = new QStackedWidget(tab.holder);
+            layout->addWidget(tab.stack);
+            MessageArea::host(tab.holder);
+            connect(tab.document, &OpenDocument::titleChanged, this, [this] { rebuild(); });
+            _work->addWidget(tab.holder);
+        }
+        if (_tabKeys.value(id) != key || tab.stack->count() == 0) {
+            while (tab.stack->count() > 0) {
+                QWidget* old = tab.stack->widget(0);
+                tab.stack->removeWidget(old);
+                old->deleteLater();
+            }
+            tab.document->setTitle(std::nullopt);
+            tab.stack->addWidget(pageOf(*section, true));
+            _tabKeys.insert(id, key);
+        }
+        tab.document->setShown(id == current);
+    }
+    for (auto it = _tabKeys.begin(); it != _tabKeys.end();) {
+        if (!_tabs.contains(it.key()))
+            it = _tabKeys.erase(it);
+        else
+            ++it;
+    }
+    if (_tabPages.contains(current))
+        _work->setCurrentWidget(_tabPages[current].holder);
+}
+
+void HomeScreen::buildClassic(const Built& built) {
+    _layouts->setCurrentWidget(_classic);
+    clearLayout(_classicBarSlot);
+    _bar = workspaceBar();
+    _classicBarSlot->addWidget(_bar);
+
+    syncTabs(built);
+    const QPointer<HomeScreen> self(this);
+    auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
+    clearLayout(leftSlot);
+    if (_help) {
+        _help->hide();
+        _help->deleteLater();
+        _help = nullptr;
+    }
+    if (_editing) {
+        leftSlot->addWidget(editStrip(built));
+        _tabStrip->hide();
+        _work->hide();
+        _help = editHelp();
+        static_cast<QVBoxLayout*>(_pageArea->layout())->addWidget(_help, 1);
+    } else {
+        _tabStrip->show();
+        _work->show();
+        std::vector<ClassicTreeRow> rows;
+        for (const BusinessSection& section : built.arranged) {
+            rows.push_back(
+                {section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
+                 section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
+                 headingOf(section, built.pinned), section.icon, section.id, section.name});
+        }
+        auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
+                                        .action =
+                                            [self] {
+                                                if (self)
+                                                    self->setEditing(true);
+                                            },
+                                        .kind = TabroButtonKind::row,
+                                        .key = QStringLiteral("navSetUp")});
+        footer->setObjectName(QStringLiteral("navSetUp"));
+        auto* footerHolder = new QWidget;
+        auto* footerRow = new QHBoxLayout(footerHolder);
+        footerRow->setContentsMargins(8, 6, 8, 0);
+        footerRow->addWidget(footer);
+        footerRow->addStretch(1);
+        auto* tree = new ClassicTree({rows, built.highlight,
+                                      [self](const QString& id) {
+                                          if (self)
+                                              spawn(self->open(id, true), QStringLiteral("open place"));
+                                      },
+                                      folded(),
+                                      [self](const QString& group, bool) {
+                                          if (self)
+                                              self->fold(group);
+                                      },
+                                      [self](const QString& id, const QPoint& global) {
+                                          if (self)
+                                              self->sectionMenu(id, global);
+                                      },
+                                      footerHolder});
+        leftSlot->addWidget(tree);
+    }
+
+    std::vector<ClassicTab> tabs;
+    for (const QString& id : _tabs) {
+        for (const BusinessSection& s : built.all) {
+            if (s.id == id) {
+                const std::optional<QString>& said = _tabPages[id].document->title();
+                tabs.push_back({id, said.value_or(s.title)});
+            }
+        }
+    }
+    _tabStrip->setParams({tabs,
+                          {},
+                          built.current ? built.current->id : QString(),
+                          [self](const QString& id) {
+                              if (self)
+                                  spawn(self->open(id, true), QStringLiteral("open place"));
+                          },
+                          [self](const QString& id) {
+                              if (self)
+                                  spawn(self->closeTab(id), QStringLiteral("close tab"));
+                          }});
+}
+
+// ---- Tree menu and folds --------------------------------------------------------------------
+
+QSet<QString> HomeScreen::folded() const {
+    return invertWatch(_controller.nav().folded);
+}
+
+void HomeScreen::fold(const QString& group) {
+    QSet<QString> collapsed = _controller.nav().folded;
+    if (collapsed.contains(group))
+        collapsed.remove(group);
+    else
+        collapsed.insert(group);
+    NavView::Changes changes;
+    changes.folded = collapsed;
+    _controller.setNav(_controller.nav().copyWith(changes));
+}
+
+void HomeScreen::sectionMenu(const QString& id, const QPoint& global) {
+    const Built built = derive();
+    const BusinessSection* section = nullptr;
+    for (const BusinessSection& s : built.arranged) {
+        if (s.id == id)
+            section = &s;
+    }
+    if (!section || !section->group)
+        return;
+    const TabroStrings& k = TabroStrings::of(this);
+    const QStringList pins = _controller.nav().pinned;
+    const bool pinned = pins.contains(id);
+    const bool full = !pinned && pins.size() >= 5;
+    BusinessController* c = &_controller;
+    TabroMenuItem pin{.id = QStringLiteral("pin"),
+                      .label = full ? k.pinnedFull() : (pinned ? k.unpin() : k.pin()),
+                      .action = [c, id, pinned] {
+                          QStringList next = c->nav().pinned;
+                          if (pinned)
+                              next.removeAll(id);
+                          else
+                              next.append(id);
+                          NavView::Changes changes;
+                          changes.pinned = next;
+                          c->setNav(c->nav().copyWith(changes));
+                      }};
+    if (full)
+        pin.disabledReason = k.pinnedFull();
+    TabroMenuItem hide{.id = QStringLiteral("hide"), .label = k.hide(), .action = [c, id] {
+                           QSet<QString> hidden = c->nav().hidden;
+                           hidden.insert(id);
+                           QStringList pins = c->nav().pinned;
+                           pins.removeAll(id);
+                           NavView::Changes changes;
+                           changes.hidden = hidden;
+                           changes.pinned = pins;
+                           c->setNav(c->nav().copyWith(changes));
+                       }};
+    showTabroMenu(this, {pin, hide}, global);
+}
+
+// ---- Navigation editing ---------------------------------------------------------------------
+
+TabroNavLayout HomeScreen::editorLayout(const Built& built) const {
+    TabroNavLayout layout;
+    const Strings& s = Strings::of(this);
+    for (const BusinessSection& section : built.all) {
+        if (!section.group)
+            continue;
+        auto group = std::find_if(layout.groups.begin(), layout.groups.end(),
+                                  [&](const TabroNavEditGroup& g) { return g.code == *section.group; });
+        if (group == layout.groups.end()) {
+            layout.groups.append({*section.group, s.sectionGroup(*section.group), {}});
+            group = layout.groups.end() - 1;
+        }
+        group->sections.append({section.id, section.name, section.icon});
+    }
+    for (const QString& id : _controller.nav().pinned) {
+        if (layout.section(id) && !layout.pinned.contains(id))
+            layout.pinned.append(id);
+    }
+    layout.folded = folded();
+    layout.hidden = _controller.nav().hidden;
+    return layout;
+}
+
+void HomeScreen::storeEditor(const TabroNavLayout& layout) {
+    QStringList groups;
+    QList<QPair<QString, QStringList>> sections;
+    for (const TabroNavEditGroup& group : layout.groups) {
+        groups.append(group.code);
+        QStringList ids;
+        for (const TabroNavEditSection& section : group.sections)
+            ids.append(section.code);
+        sections.append({group.code, ids});
+    }
+    _controller.setNav(_controller.nav().copyWith({.folded = invertWatch(layout.folded),
+                                                   .groupOrder = groups,
+                                                   .hidden = layout.hidden,
+                                                   .pinned = layout.pinned,
+                                                   .sectionOrder = sections}));
+}
+
+QWidget* HomeScreen::editStrip(const Built& built) {
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("navEditStrip"));
+    strip->setFixedWidth(300);
+    auto* column = new QVBoxLayout(strip);
+    column->setContentsMargins(8, 8, 8, 8);
+    const QPointer<HomeScreen> self(this);
+    auto* editor = new TabroNavEditor({.layout = editorLayout(built),
+                                       .onChanged =
+                                           [self](const TabroNavLayout& layout) {
+                                               if (self)
+                                                   self->storeEditor(layout);
+                                           },
+                                       .maxPins = 5,
+                                       .touch = false,
+                                       .insets = {}},
+                                      strip);
+    column->addWidget(editor, 1);
+    auto* buttons = new QHBoxLayout;
+    BusinessController* c = &_controller;
+    const TabroStrings& k = TabroStrings::of(this);
+    buttons->addWidget(new TabroButton({.label = k.resetMenu(),
+                                        .action = [c] { c->resetNav(); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = QStringLiteral("navReset")}));
+    buttons->addWidget(new TabroButton({.label = k.done(),
+                                        .action =
+                                            [self] {
+                                                if (self)
+                                                    self->setEditing(false);
+                                            },
+                                        .kind = TabroButtonKind::main,
+                                        .key = QStringLiteral("navDone")}));
+    column->addLayout(buttons);
+    return strip;
+}
+
+QWidget* HomeScreen::editHelp() {
+    const Strings& s = Strings::of(this);
+    auto* body = new QWidget;
+    auto* text = new QVBoxLayout(body);
+    text->setContentsMargins(0, 0, 0, 0);
+    for (const QString& paragraph : {s.navHelpOrder(), s.navHelpSame(), s.navHelpYours()}) {
+        QLabel* label = tabroMakeLabel(body, paragraph);
+        tabroStyleLabel(label, 14, 400, theme().neutrals.text);
+        text->addWidget(label);
+    }
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(24, 24, 24, 24);
+    auto* panel = new TabroPanel({.title = s.navHelpTitle(), .trailing = nullptr, .child = body}, holder);
+    panel->setObjectName(QStringLiteral("navEditHelp"));
+    panel->setMaximumWidth(620);
+    auto* row = new QHBoxLayout;
+    row->addWidget(panel, 1);
+    row->addStretch(0);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return holder;
+}
+
+void HomeScreen::setEditing(bool on) {
+    _editing = on;
+    rebuild();
+}
+
+void HomeScreen::editOnPhone() {
+    const QPointer<HomeScreen> self(this);
+    showTabroSheet(
+        this,
+        [self](TabroRoute* route) -> QWidget* {
+            auto* body = new QWidget;
+            body->setObjectName(QStringLiteral("navEditSheet"));
+            if (!self)
+                return body;
+            HomeScreen& home = *self;
+            const Strings& s = Strings::of(&home);
+            const TabroStrings& k = TabroStrings::of(&home);
+            auto* column = new QVBoxLayout(body);
+            auto* titleRow = new QHBoxLayout;
+            QLabel* title = tabroMakeLabel(body, s.navSetUpPhone(), false);
+            tabroStyleLabel(title, 17, 700, home.theme().neutrals.text);
+            titleRow->addWidget(title, 1);
+            titleRow->addWidget(new TabroButton({.label = k.done(),
+                                                 .action = [route] { route->dismiss(); },
+                                                 .kind = TabroButtonKind::row,
+                                                 .key = QStringLiteral("navDone")}));
+            column->addLayout(titleRow);
+            QLabel* note = tabroMakeLabel(body, s.navPhoneNote());
+            tabroStyleLabel(note, 13, 400, home.theme().neutrals.muted);
+            column->addWidget(note);
+            auto* editor = new TabroNavEditor({.layout = home.editorLayout(home.derive()),
+                                               .onChanged =
+                                                   [self](const TabroNavLayout& layout) {
+                                                       if (self)
+                                                           self->storeEditor(layout);
+                                                   },
+                                               .maxPins = 5,
+                                               .touch = true,
+                                               .insets = {}},
+                                              body);
+            column->addWidget(editor, 1);
+            // The editor follows every change of the central state while it is open.
+            QObject::connect(&home._controller, &BusinessController::changed, editor, [self, editor] {
+                if (self)
+                    editor->setLayoutValue(self->editorLayout(self->derive()));
+            });
+            BusinessController* c = &home._controller;
+            column->addWidget(new TabroButton({.label = k.resetMenu(),
+                                               .action = [c] { c->resetNav(); },
+                                               .kind = TabroButtonKind::secondary,
+                                               .key = QStringLiteral("navReset")}));
+            body->setMinimumHeight(int(home.window()->height() * 0.85));
+            return body;
+        },
+        std::nullopt, false);
+}
+
+// ---- Account sheet --------------------------------------------------------------------------
+
+void HomeScreen::account() {
+    const bool wide = window()->width() >= 900;
+    const QPointer<HomeScreen> self(this);
+    showTabroSheet(this, [self, wide](TabroRoute* route) -> QWidget* {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("accountSheet"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        if (!self)
+            return scroll;
+        HomeScreen& home = *self;
+        BusinessController& c = home._controller;
+        const Strings& s = Strings::of(&home);
+        const TabroStrings& k = TabroStrings::of(&home);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setSpacing(12);
+
+        const QString name = c.displayName().value_or(QString());
+        auto* header = new QHBoxLayout;
+        header->addWidget(new TabroAvatar(name, 44, false));
+        auto* names = new QVBoxLayout;
+        QLabel* nameLabel = tabroMakeLabel(body, name, false);
+        nameLabel->setObjectName(QStringLiteral("accountName"));
+        tabroStyleLabel(nameLabel, 16, 700, home.theme().neutrals.text);
+        names->addWidget(nameLabel);
+        if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
+            QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
+            roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
+            tabroStyleLabel(roleLabelWidget, 13, 400, home.theme().neutrals.muted);
+            names->addWidget(roleLabelWidget);
+        }
+        header->addLayout(names, 1);
+        column->addLayout(header);
+
+        QStringList roles;
+        for (const QJsonObject& role : c.roles())
+            roles.append(roleLabel(role, s));
+        auto* about = new TabroAboutCard(
+            {{k.aboutRole(int(roles.size())),
+              roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
+             {s.branchWord(),
+              c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
+            body);
+        about->setObjectName(QStringLiteral("accountAbout"));
+        column->addWidget(about);
+
+        QLabel* languageCaption = tabroMakeLabel(body, k.language(), false);
+        column->addWidget(languageCaption);
+        column->addWidget(new TabroLanguageSwitch(c.language(), true, body));
+        QLabel* themeCaption = tabroMakeLabel(body, k.theme(), false);
+        column->addWidget(themeCaption);
+        column->addWidget(new TabroThemeSwitch(c.themeChoice(), body));
+
+        std::vector<QWidget*> rows;
+        const auto row = [&](const QString& key, const QString& label, std::function<void()> action,
+                             bool danger = false) {
+            auto* widget = new TabroNavRow(label, action ? [route, action] {
+                route->dismiss();
+                action();
+            } : std::function<void()>(), danger);
+            widget->setObjectName(key);
+            widget->setEnabled(bool(action));
+            rows.push_back(widget);
+        };
+        row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), [self, wide] {
+            if (!self)
+                return;
+            if (wide)
+                self->setEditing(true);
+            else
+                self->editOnPhone();
+        });
+        // Phone code, password, till PIN and network change come with the account actions.
+        if (wide)
+            row(QStringLiteral("openOnPhone"), s.openOnPhone(), nullptr);
+        row(QStringLiteral("changePassword"), s.changePassword(), nullptr);
+        CoreApi* api = &c.api();
+        const QPointer<CoreApi> client(api);
+        BusinessController* controller = &c;
+        const auto messageOf = [controller](std::exception_ptr error) {
+            return errorMessage(error, controller->strings());
+        };
+        row(QStringLiteral("secondFactor"), k.secondFactor(), [self, client, messageOf] {
+            if (!self || !client)
+                return;
+            TabroCoreSecondFactor core(
+                [client](const QString& path) -> QCoro::Task<QJsonValue> {
+                    if (!client)
+                        throw std::runtime_error("signed out");
+                    return client->get(path);
+                },
+                [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
+                    if (!client)
+                        throw std::runtime_error("signed out");
+                    return client->post(path, body);
+                },
+                messageOf);
+            showTabroSheet(self, [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
+        });
+        row(QStringLiteral("tillPin"), k.tillPin(), nullptr);
+        row(QStringLiteral("changeNetwork"), k.changeNetwork(), nullptr);
+        rows.push_back(new TabroAccountDeletionRow(
+            {.post = [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
+                 if (!client)
+                     throw std::runtime_error("signed out");
+                 return client->post(path, body);
+             },
+             .messageOf = messageOf,
+             .now = [] { return QDateTime::currentDateTime(); }},
+            [route] { route->dismiss(); }));
+        row(
+            QStringLiteral("logout"), s.logout(),
+            [self, controller] {
+                spawn(runAskLeave(self,
+                                  [controller](HomeScreen&) {
+                                      spawn(controller->logout(), QStringLiteral("logout"));
+                                  }),
+                      QStringLiteral("logout"));
+            },
+            true);
+        column->addWidget(new TabroNavGroup(rows, body));
+        column->addStretch(1);
+        scroll->setWidget(body);
+        return scroll;
+    });
+}
+
+QCoro::Task<void> HomeScreen::runAskLeave(QPointer<HomeScreen> self, std::function<void(HomeScreen&)> then) {
+    auto allowCall = LeaveGuard::allow();
+    const bool allowed = co_await std::move(allowCall);
+    if (allowed && self)
+        then(*self);
 }

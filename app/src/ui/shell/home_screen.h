@@ -1,18 +1,152 @@
 #pragma once
-// The signed-in main screen. For now it greets the user by name; the sections come with the app shell.
+// The screen of a signed-in user: the sections the rights allow, in their workplace groups and
+// the user's order. Below 900 px the phone layout (header, one page, bottom bar); from 900 the
+// classic layout (workspace bar, side tree, up to 8 tabs, each with its own page stack and
+// message area). It opens every place of the program (open) and, while it lives, refreshes the
+// counters and the rights and takes the search key.
 
-#include <QWidget>
+#include "ui/app_screen.h"
+#include "ui/shell/workplace.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <optional>
 
 class BusinessController;
-class QLabel;
+class ClassicTabs;
+class ClassicTree;
+class OpenDocument;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
 
-class HomeScreen : public QWidget {
+// Ctrl or Meta with K (or the Cyrillic "л" a Russian layout puts there), no Alt, no Shift,
+// pressed, not repeated.
+bool isSearchKey(const QKeyEvent& event);
+
+class HomeScreen : public AppScreen {
     Q_OBJECT
 public:
+    struct Intervals {
+        std::chrono::milliseconds unread{60'000};
+        std::chrono::milliseconds waiting{300'000};
+        std::chrono::milliseconds access{300'000};
+    };
+    // Intervals of the refreshes; tests shorten them before a home screen is shown.
+    static Intervals intervals;
+
     explicit HomeScreen(BusinessController& controller, QWidget* parent = nullptr);
-    void retranslate();
+    ~HomeScreen() override;
+
+    // Opens a place ("stock", "stock/receipts", "hours"); keep goes back to an open tab as it is.
+    QCoro::Task<void> open(QString place, bool keep = false);
+    QCoro::Task<void> closeTab(QString id);
+    void again(const QString& id);
+    void account();
+    void editOnPhone();
+    void setEditing(bool on);
+    void sectionMenu(const QString& id, const QPoint& global);
+    QSet<QString> folded() const;
+    void fold(const QString& group);
+
+    // What the search key calls; the search comes with its own screen.
+    std::function<void()> searchOpener;
+
+    const std::optional<QString>& currentId() const { return _current; }
+    QString shownId() const;
+    const QStringList& openTabs() const { return _tabs; }
+    bool editing() const { return _editing; }
+    bool classic() const;
+    // The page stack of a classic tab, or none.
+    QWidget* tabPage(const QString& id) const;
+
+protected:
+    // Texts, rights, order and counts all come from one rebuild of the chrome; pages are kept.
+    void retranslate() override { rebuild(); }
+    void restyle() override { rebuild(); }
+    void apply() override { rebuild(); }
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Tab {
+        QWidget* holder = nullptr;
+        OpenDocument* document = nullptr;
+        QStackedWidget* stack = nullptr;
+        int generation = -1;
+    };
+    struct Built {
+        QList<BusinessSection> all;
+        QList<BusinessSection> navigation;
+        QList<BusinessSection> arranged;
+        QStringList pinned;
+        const BusinessSection* current = nullptr;
+        QString highlight;
+    };
+
+    static QCoro::Task<void> runOpen(QPointer<HomeScreen> self, QString place, bool keep);
+    static QCoro::Task<void> runCloseTab(QPointer<HomeScreen> self, QString id);
+    static QCoro::Task<void> runAskLeave(QPointer<HomeScreen> self, std::function<void(HomeScreen&)> then);
+    void start();
+    void stop();
+    bool _searchKey(QKeyEvent* event);
+    void switchTo(const QString& id, bool keep);
+    Built derive() const;
+    void rebuild();
+    void buildPhone(const Built& built);
+    void buildClassic(const Built& built);
+    QWidget* workspaceBar();
+    QWidget* accountButton(int size, bool outlined);
+    QWidget* pageOf(const BusinessSection& section, bool wide);
+    void syncTabs(const Built& built);
+    std::optional<QString> headingOf(const BusinessSection& section, const QStringList& pinned) const;
+    QString groupValue(const BusinessSection& section, const QStringList& pinned) const;
+    struct TabroNavLayout editorLayout(const Built& built) const;
+    void storeEditor(const struct TabroNavLayout& layout);
+    QWidget* editStrip(const Built& built);
+    QWidget* editHelp();
+    void fadeIn(QWidget* page);
+
     BusinessController& _controller;
-    QLabel* _text;
+    std::optional<QString> _current;
+    int _generation = 0;
+    QStringList _tabs;
+    QHash<QString, int> _sectionGenerations;
+    QHash<QString, Tab> _tabPages;
+    QHash<QString, QString> _tabKeys;
+    bool _editing = false;
+    bool _started = false;
+    bool _holdsHook = false;
+
+    QVBoxLayout* _root;
+    QStackedWidget* _layouts;
+    // Phone layout.
+    QWidget* _phone;
+    QVBoxLayout* _phoneColumn;
+    QWidget* _phoneChrome = nullptr;
+    QWidget* _phonePage = nullptr;
+    QString _phonePageKey;
+    // Classic layout.
+    QWidget* _classic;
+    QVBoxLayout* _classicBarSlot;
+    QWidget* _bar = nullptr;
+    QWidget* _leftSlotHolder;
+    QWidget* _left = nullptr;
+    ClassicTabs* _tabStrip = nullptr;
+    QStackedWidget* _work;
+    QWidget* _help = nullptr;
+    QWidget* _pageArea;
+
+    QList<QTimer*> _timers;
+    bool _rebuildQueued = false;
 };

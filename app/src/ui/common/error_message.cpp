@@ -1,4 +1,4 @@
-#include "ui/shell/error_message.h"
+#include "ui/common/error_message.h"
 
 #include "api/api_exception.h"
 #include "api/server_address.h"
@@ -28,4 +28,15 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
     } catch (...) {
         return strings.unknownError();
     }
+}
+
+QString loadFailure(std::exception_ptr error, const Strings& strings) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& e) {
+        if (e.statusCode == 403)
+            return strings.noRights();
+    } catch (...) {
+    }
+    return errorMessage(error, strings);
 }

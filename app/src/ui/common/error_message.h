@@ -1,5 +1,5 @@
 #pragma once
-// The text the page frame shows for a failure.
+// The words the page frame shows for a failure: in a message, in a save bar, in a load panel.
 
 #include <QString>
 
@@ -21,3 +21,6 @@ private:
 };
 
 QString errorMessage(std::exception_ptr error, const Strings& strings);
+// What a page's load-failure panel says: a 403 is the missing right to the section, anything
+// else its errorMessage.
+QString loadFailure(std::exception_ptr error, const Strings& strings);

@@ -1,0 +1,25 @@
+#pragma once
+// Texts of orders and delivery: for now the intercom status of a delivery address.
+
+#include "i18n/text_group.h"
+
+#include <QString>
+
+// The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
+// from this one list, so a text without its Kazakh form does not link.
+#define DELIVERY_TEXTS_FIXED(X)
+
+// Texts with parameters; the Kazakh header checks that each one is its own.
+#define DELIVERY_TEXTS_WITH_PARAMS(X) X(intercomStatus)
+
+class DeliveryTexts {
+public:
+    virtual ~DeliveryTexts() = default;
+
+#define DELIVERY_TEXTS_DECLARE(name) virtual QString name() const;
+    DELIVERY_TEXTS_FIXED(DELIVERY_TEXTS_DECLARE)
+#undef DELIVERY_TEXTS_DECLARE
+
+    // "WORKS", "BROKEN", anything else: no intercom.
+    virtual QString intercomStatus(const QString& code) const;
+};

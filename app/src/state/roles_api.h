@@ -1,0 +1,10 @@
+#pragma once
+// Role records as the server sends them with the user.
+
+#include <QJsonObject>
+#include <QString>
+
+class Strings;
+
+// The role's display name: its "name", in Kazakh its "nameKk" when present.
+QString roleLabel(const QJsonObject& role, const Strings& root);

@@ -1,0 +1,27 @@
+#pragma once
+// The supplier debt and payment calls of the central state.
+//
+// A group is made as a temporary and its tasks run past it: a coroutine here never uses
+// `this` after a suspension; public members hand the controller to a static coroutine.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+class BusinessController;
+
+class SupplierDebtsApi {
+public:
+    explicit SupplierDebtsApi(BusinessController& controller) : _c(controller) {}
+
+    // Finance names (suppliers, accounts, categories) like the given one; a name shorter than
+    // three characters after trimming asks nothing and finds nothing.
+    QCoro::Task<QList<QJsonObject>> similarFinanceNames(QString name) const;
+
+private:
+    static QCoro::Task<QList<QJsonObject>> _similarFinanceNames(BusinessController& c, QString name);
+
+    BusinessController& _c;
+};

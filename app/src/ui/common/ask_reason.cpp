@@ -1,0 +1,96 @@
+#include "ui/common/ask_reason.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+std::optional<QString> reasonToConfirm(const QString& text, bool optional) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= 3)
+        return trimmed;
+    if (trimmed.isEmpty() && optional)
+        return QString();
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask) {
+    const Strings& s = Strings::of(context);
+    const QString label = ask.hint.value_or(s.reasonLabel());
+    const QString shownLabel = ask.optional ? s.optionalLabel(label) : label;
+    const QString back = s.common().back();
+    const QString confirm = s.confirm();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [ask, shownLabel, back, confirm](TabroRoute* r) {
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            const TabroTheme& t = TabroTheme::of();
+            if (ask.note) {
+                QLabel* note = tabroMakeLabel(content, *ask.note);
+                note->setObjectName(QStringLiteral("reasonNote"));
+                tabroStyleLabel(note, 14, 400, t.neutrals.text);
+                column->addWidget(note);
+            }
+            QLabel* caption = tabroMakeLabel(content, shownLabel);
+            caption->setObjectName(QStringLiteral("reasonLabel"));
+            tabroStyleLabel(caption, 13, 500, t.neutrals.muted);
+            column->addWidget(caption);
+            auto* field = new QLineEdit(content);
+            field->setObjectName(QStringLiteral("reason"));
+            field->setMaxLength(500);
+            field->setAccessibleName(shownLabel);
+            column->addWidget(field);
+            QLabel* counter = tabroMakeLabel(content, QStringLiteral("0/500"));
+            counter->setAlignment(Qt::AlignRight);
+            tabroStyleLabel(counter, 12, 400, t.neutrals.muted);
+            column->addWidget(counter);
+
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            auto* backButton = new QPushButton(back);
+            backButton->setObjectName(QStringLiteral("reasonBack"));
+            backButton->setProperty("kind", QStringLiteral("text"));
+            QObject::connect(backButton, &QPushButton::clicked, r, [r] { r->dismiss(); });
+            row->addWidget(backButton);
+            auto* ok = new TabroButton(
+                TabroButtonParams{.label = confirm, .compact = true, .key = QStringLiteral("confirmReason")});
+            row->addWidget(ok);
+            const bool optional = ask.optional;
+            // Every keystroke decides whether confirm takes the text.
+            const auto follow = [field, ok, counter, r, optional] {
+                counter->setText(QString::number(field->text().size()) + QStringLiteral("/500"));
+                TabroButtonParams p = ok->params();
+                const std::optional<QString> reason = reasonToConfirm(field->text(), optional);
+                p.action = reason ? std::function<void()>([r, value = *reason] { r->pop(value); })
+                                  : std::function<void()>();
+                ok->setParams(p);
+            };
+            follow();
+            QObject::connect(field, &QLineEdit::textChanged, ok, follow);
+            QObject::connect(field, &QLineEdit::returnPressed, ok, [field, r, optional] {
+                if (const auto reason = reasonToConfirm(field->text(), optional))
+                    r->pop(*reason);
+            });
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return new TabroDialogFrame(
+                TabroDialogFrameParams{.title = ask.title, .content = content, .footer = footer});
+        },
+        480);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toString();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Asks for a free-text reason in a dialog: the reason (3 characters at least, trimmed), the
+// empty text when it is optional and left empty, or none when the user went back.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+struct ReasonAsk {
+    QString title;
+    std::optional<QString> hint{};
+    std::optional<QString> note{};
+    bool optional = false;
+};
+
+QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask);
+// Whether the confirm button takes the text, and what it gives.
+std::optional<QString> reasonToConfirm(const QString& text, bool optional);

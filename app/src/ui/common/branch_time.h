@@ -1,0 +1,24 @@
+#pragma once
+// Server times and document dates in the chosen branch's local time, and back.
+
+#include "state/models.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// A server time in local time: a date-time or an ISO-8601 text; one in UTC is moved to the
+// zone (the chosen branch's when none is given), any other is given back unchanged; none for
+// an empty or unreadable value.
+std::optional<QDateTime> branchTime(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
+// The time zone of the listed branch with that id.
+std::optional<QString> zoneOf(const QList<Branch>& branches, const QString& restaurantId);
+// Today's date in the chosen branch's zone.
+QDate documentToday();
+// 12:00 of that date in the chosen branch's zone, in UTC, as documents send their dates:
+// "2024-03-01T07:00:00.000Z".
+QString documentNoon(const QDate& date);

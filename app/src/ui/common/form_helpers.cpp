@@ -1,0 +1,331 @@
+#include "ui/common/form_helpers.h"
+
+#include "i18n/strings.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/shell/announcers.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/overlay.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+double textWidth(const QWidget* context, const QString& text, const TabroTextStyle& style) {
+    const QFont font = TabroTextStyle::base().merged(style).font(tabroTextScale(context));
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+bool actionsBelow(const QWidget* context) {
+    return context->window()->width() < 600;
+}
+
+double tileWidthFor(double windowWidth, double textScale, double width) {
+    if (windowWidth >= 600)
+        return width;
+    const double room = windowWidth - 48;
+    const double half = (room - 8) / 2;
+    return half >= 150 * textScale ? half : room;
+}
+
+double tileWidth(const QWidget* context, double width) {
+    return tileWidthFor(context->window()->width(), tabroTextScale(context), width);
+}
+
+QWidget* fieldRow(const QWidget* context, const std::vector<QWidget*>& fields) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("fieldRow"));
+    QBoxLayout* layout = context->window()->width() >= 600 ? static_cast<QBoxLayout*>(new QHBoxLayout(row))
+                                                           : static_cast<QBoxLayout*>(new QVBoxLayout(row));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (QWidget* field : fields)
+        layout->addWidget(field, 1,
+                          layout->direction() == QBoxLayout::LeftToRight ? Qt::AlignTop : Qt::Alignment());
+    return row;
+}
+
+// ---- FitSegmentedButton -------------------------------------------------------------------------
+
+namespace {
+TabroTextStyle segmentStyle() {
+    return TabroTextStyle{.size = 14, .weight = 700, .lineHeight = 0, .letterSpacing = std::nullopt};
+}
+} // namespace
+
+FitSegmentedButton::FitSegmentedButton(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("fitSegmented"));
+    for (const FitSegment& segment : _params.segments) {
+        auto* button = new QPushButton(segment.icon, segment.label, this);
+        button->setObjectName(segment.key.isEmpty() ? QStringLiteral("segment-") + segment.value.toString()
+                                                    : segment.key);
+        button->setCheckable(true);
+        button->setChecked(segment.value == _params.selected);
+        button->setCursor(Qt::PointingHandCursor);
+        const QVariant value = segment.value;
+        connect(button, &QPushButton::clicked, this, [this, value] {
+            _params.selected = value;
+            for (size_t i = 0; i < _buttons.size(); ++i)
+                _buttons[i]->setChecked(_params.segments[i].value == value);
+            if (_params.onChanged)
+                _params.onChanged(value);
+        });
+        _buttons.push_back(button);
+    }
+    restyle();
+    arrange(parentWidget() ? parentWidget()->width() : window()->width() - 32);
+}
+
+double FitSegmentedButton::segmentWidth(double widestLabel, bool showSelectedMark) {
+    return widestLabel + 24 + (showSelectedMark ? 26 : 0) + 2;
+}
+
+bool FitSegmentedButton::horizontalIn(double segment, size_t count, double available) {
+    return segment * double(count) <= available;
+}
+
+double FitSegmentedButton::widestLabel() const {
+    double widest = 0;
+    for (const FitSegment& segment : _params.segments)
+        widest = std::max(widest,
+                          textWidth(this, segment.label, segmentStyle()) + (segment.icon.isNull() ? 0 : 26));
+    return widest;
+}
+
+void FitSegmentedButton::resizeEvent(QResizeEvent* event) {
+    arrange(width());
+    TabroControl::resizeEvent(event);
+}
+
+void FitSegmentedButton::arrange(int width) {
+    const bool horizontal =
+        horizontalIn(segmentWidth(widestLabel(), _params.showSelectedMark), _params.segments.size(), width);
+    if (layout() && horizontal == _horizontal)
+        return;
+    _horizontal = horizontal;
+    delete layout();
+    QBoxLayout* box = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                 : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (QAbstractButton* b : _buttons)
+        box->addWidget(b);
+    restyle();
+}
+
+void FitSegmentedButton::restyle() {
+    const TabroTheme& t = theme();
+    const int radius = _horizontal ? 20 : 12;
+    setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid %1; padding: 8px 12px; background: %2; color: %3; }"
+                       "QPushButton:checked { background: %4; color: %5; }"
+                       "QPushButton { border-radius: %6px; }")
+            .arg(tabroCss(t.neutrals.outline), tabroCss(t.neutrals.surface), tabroCss(t.neutrals.text),
+                 tabroCss(t.palette.soft), tabroCss(t.palette.onSoft))
+            .arg(radius));
+    for (QAbstractButton* b : _buttons)
+        b->setFont(tabroFont(14, 700));
+}
+
+// ---- LabeledField, ActionTile ---------------------------------------------------------------------
+
+LabeledField::LabeledField(QString label, QWidget* field, QWidget* parent)
+    : TabroControl(parent), _label(tabroMakeLabel(this, label)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(_label);
+    column->addWidget(field);
+    restyle();
+}
+
+void LabeledField::restyle() {
+    tabroStyleLabel(_label, 12, 400, theme().neutrals.muted);
+}
+
+ActionTile::ActionTile(QIcon icon, QString title, QString subtitle, std::vector<QWidget*> actions,
+                       QWidget* parent)
+    : TabroControl(parent), _icon(new QLabel(this)), _title(tabroMakeLabel(this, title)),
+      _subtitle(tabroMakeLabel(this, subtitle)) {
+    _icon->setPixmap(icon.pixmap(24, 24));
+    if (!actions.empty()) {
+        _actions = new QWidget(this);
+        auto* row = new QHBoxLayout(_actions);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        for (QWidget* a : actions)
+            row->addWidget(a);
+    }
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 8, 16, 8);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(4);
+    restyle();
+    place();
+}
+
+void ActionTile::resizeEvent(QResizeEvent* event) {
+    place();
+    TabroControl::resizeEvent(event);
+}
+
+void ActionTile::place() {
+    const bool under = _actions && actionsBelow(this);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    if (grid->count() && under == _under)
+        return;
+    _under = under;
+    while (grid->count())
+        grid->takeAt(0);
+    grid->addWidget(_icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(_title, 0, 1);
+    grid->addWidget(_subtitle, 1, 1);
+    grid->setColumnStretch(1, 1);
+    if (_actions) {
+        if (under)
+            grid->addWidget(_actions, 2, 1, Qt::AlignLeft);
+        else
+            grid->addWidget(_actions, 0, 2, 2, 1, Qt::AlignVCenter);
+    }
+}
+
+void ActionTile::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 500, t.neutrals.text);
+    tabroStyleLabel(_subtitle, 14, 400, t.neutrals.muted);
+}
+
+// ---- IntercomStatusLine -------------------------------------------------------------------------
+
+IntercomStatusLine::IntercomStatusLine(QString code, QWidget* parent)
+    : TabroControl(parent), _code(std::move(code)), _icon(new QLabel(this)),
+      _text(tabroMakeLabel(this, {}, false)) {
+    setObjectName(QStringLiteral("intercomStatus"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(_icon);
+    row->addWidget(_text, 1);
+    retranslate();
+    restyle();
+}
+
+void IntercomStatusLine::retranslate() {
+    _text->setText(Strings::of(this).delivery().intercomStatus(_code));
+}
+
+void IntercomStatusLine::restyle() {
+    const TabroTheme& t = theme();
+    const bool broken = _code == u"BROKEN";
+    _icon->setVisible(broken);
+    if (broken) {
+        QPixmap mark(36, 36);
+        mark.setDevicePixelRatio(2);
+        mark.fill(Qt::transparent);
+        QPainter p(&mark);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = t.attention.foreground;
+        p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolygon(QPolygonF({QPointF(9, 2), QPointF(16.5, 15.5), QPointF(1.5, 15.5)}));
+        p.drawLine(QPointF(9, 7), QPointF(9, 11));
+        p.drawPoint(QPointF(9, 13.4));
+        _icon->setPixmap(mark);
+    }
+    tabroStyleLabel(_text, 15, broken ? 700 : 600, broken ? t.attention.foreground : t.neutrals.icon);
+}
+
+// ---- TitledBar ----------------------------------------------------------------------------------
+
+TitledBar::TitledBar(QString title, std::vector<QWidget*> actions, QWidget* leading, QString titleKey,
+                     QWidget* parent)
+    : TabroControl(parent), _title(tabroMakeLabel(this, title)), _actions(std::move(actions)),
+      _leading(leading) {
+    setObjectName(QStringLiteral("titledBar"));
+    if (!titleKey.isEmpty())
+        _title->setObjectName(titleKey);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 8, 8);
+    row->setSpacing(8);
+    if (_leading)
+        row->addWidget(_leading);
+    row->addWidget(_title, 1);
+    for (QWidget* a : _actions)
+        row->addWidget(a);
+    apply();
+}
+
+int TitledBar::barHeight() const {
+    if (WindowScope::maybeOf(this))
+        return _actions.empty() ? 0 : 44;
+    const int windowWidth = window()->width();
+    const int room = std::max(40, windowWidth - 56 - 32 - 48 * int(_actions.size()) - 8);
+    return std::max(56, _title->heightForWidth(room) + 16);
+}
+
+void TitledBar::resizeEvent(QResizeEvent* event) {
+    apply();
+    TabroControl::resizeEvent(event);
+}
+
+bool TitledBar::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        apply();
+    return TabroControl::event(event);
+}
+
+void TitledBar::apply() {
+    const bool inWindow = WindowScope::maybeOf(this);
+    _title->setVisible(!inWindow);
+    const bool narrow = window()->width() < 600;
+    // Inter's figures are proportional by default (Qt 6.4 sets no font features).
+    _title->setFont(tabroFont(narrow ? 16 : 22, narrow ? 500 : 400));
+    _title->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(tabroCss(theme().neutrals.text)));
+    setFixedHeight(barHeight());
+}
+
+// ---- Others -------------------------------------------------------------------------------------
+
+bool periodPickerFramed(const QWidget* context) {
+    return context->window()->width() >= 600;
+}
+
+TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answer) {
+    const Strings& s = Strings::of(context);
+    const QJsonArray approved = answer.value(QStringLiteral("approved")).toArray();
+    const QJsonArray failed = answer.value(QStringLiteral("failed")).toArray();
+    QStringList lines;
+    for (const QJsonValue& entry : failed)
+        lines.append(s.control().approveFailed(entry[QStringLiteral("name")].toString(),
+                                               entry[QStringLiteral("reason")].toString()));
+    return new TabroNotice(
+        TabroNoticeParams{.tone = failed.isEmpty() ? TabroStatus::success : TabroStatus::attention,
+                          .title = s.control().approveReport(int(approved.size()), int(failed.size())),
+                          .text = failed.isEmpty() ? std::nullopt : std::optional<QString>(lines.join(u'\n')),
+                          .icon = std::nullopt,
+                          .trailing = nullptr,
+                          .key = QStringLiteral("approveReport")});
+}
+
+QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalPosition,
+                                                std::vector<MenuEntry> entries) {
+    auto chosen = std::make_shared<std::optional<QVariant>>();
+    std::vector<TabroMenuItem> items;
+    for (const MenuEntry& entry : entries)
+        items.push_back(TabroMenuItem{.id = entry.key,
+                                      .label = entry.label,
+                                      .action = [chosen, value = entry.value] { *chosen = value; }});
+    TabroRoute* route = showTabroMenu(context, items, globalPosition);
+    auto closedCall = TabroRoute::result(route);
+    co_await std::move(closedCall);
+    co_return *chosen;
+}

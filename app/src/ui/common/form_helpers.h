@@ -1,0 +1,152 @@
+#pragma once
+// Small controls and measures that feature screens share: a segmented choice that stacks when
+// it does not fit, a caption above a field, fields side by side on wide windows, tiles whose
+// actions move under the text on narrow windows, an app bar whose title wraps, the intercom
+// status of an address, the notice after a bulk approval, and a menu at a point.
+
+#include "widgets/kit_control.h"
+#include "widgets/workspace.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+class TabroNotice;
+
+// The width of the text on one line in the style, at the context's text scale; not rounded.
+double textWidth(const QWidget* context, const QString& text, const TabroTextStyle& style = {});
+// Narrower than 600: actions go under a tile's text.
+bool actionsBelow(const QWidget* context);
+// A tile's width: the width given from a window of 600; else two a row when half of the window
+// less its margins is at least 150 x the text scale, one a row otherwise.
+double tileWidth(const QWidget* context, double width);
+double tileWidthFor(double windowWidth, double textScale, double width);
+// The fields side by side with equal widths, 12 apart, from a window of 600; else stacked.
+QWidget* fieldRow(const QWidget* context, const std::vector<QWidget*>& fields);
+
+struct FitSegment {
+    QVariant value;
+    QString label;
+    QIcon icon{};
+    QString key{};
+};
+
+// A segmented choice that lies in one row when every segment gets the widest one's width, and
+// stacks otherwise (stretched to the width the parent allows).
+class FitSegmentedButton : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        std::vector<FitSegment> segments;
+        QVariant selected;
+        std::function<void(const QVariant&)> onChanged;
+        bool showSelectedMark = false;
+    };
+    explicit FitSegmentedButton(Params params, QWidget* parent = nullptr);
+    // One segment's width for the widest label (icons included).
+    static double segmentWidth(double widestLabel, bool showSelectedMark);
+    static bool horizontalIn(double segment, size_t count, double available);
+    bool horizontal() const { return _horizontal; }
+    double widestLabel() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void restyle() override;
+
+private:
+    void arrange(int width);
+    Params _params;
+    std::vector<QAbstractButton*> _buttons;
+    bool _horizontal = true;
+};
+
+// The label above the field, in the small muted style, 4 px apart.
+class LabeledField : public TabroControl {
+    Q_OBJECT
+public:
+    LabeledField(QString label, QWidget* field, QWidget* parent = nullptr);
+
+protected:
+    void restyle() override;
+
+private:
+    QLabel* _label;
+};
+
+class ActionTile : public TabroControl {
+    Q_OBJECT
+public:
+    ActionTile(QIcon icon, QString title, QString subtitle, std::vector<QWidget*> actions = {},
+               QWidget* parent = nullptr);
+    bool actionsUnder() const { return _under; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void restyle() override;
+
+private:
+    void place();
+    QLabel* _icon;
+    QLabel* _title;
+    QLabel* _subtitle;
+    QWidget* _actions = nullptr;
+    bool _under = false;
+};
+
+// The intercom line of a delivery address; "BROKEN" stands out with a warning mark.
+class IntercomStatusLine : public TabroControl {
+    Q_OBJECT
+public:
+    explicit IntercomStatusLine(QString code, QWidget* parent = nullptr);
+    QLabel* text() const { return _text; }
+
+protected:
+    void restyle() override;
+    void retranslate() override;
+
+private:
+    QString _code;
+    QLabel* _icon;
+    QLabel* _text;
+};
+
+// A page's app bar whose title wraps, never cut. Inside a floating window: no title, 44 high
+// with actions, else 0 (the window shows the title).
+class TitledBar : public TabroControl {
+    Q_OBJECT
+public:
+    TitledBar(QString title, std::vector<QWidget*> actions = {}, QWidget* leading = nullptr,
+              QString titleKey = {}, QWidget* parent = nullptr);
+    QLabel* title() const { return _title; }
+    int barHeight() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void apply();
+    QLabel* _title;
+    std::vector<QWidget*> _actions;
+    QWidget* _leading;
+};
+
+// Whether the date-range picker stands framed (a window of 600 and wider) or takes the window.
+bool periodPickerFramed(const QWidget* context);
+
+// The notice after a bulk approval: how many passed and failed, and why each failed one did not.
+TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answer);
+
+struct MenuEntry {
+    QVariant value;
+    QString label;
+    QString key{};
+};
+// A popup menu at the global position on the window's overlay; the chosen value or none.
+QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalPosition,
+                                                std::vector<MenuEntry> entries);

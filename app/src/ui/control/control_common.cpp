@@ -1,0 +1,189 @@
+#include "ui/control/control_common.h"
+
+#include "i18n/strings.h"
+#include "ui/common/error_message.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/states.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+// ---- HintIcon -----------------------------------------------------------------------------------
+
+HintIcon::HintIcon(QString name, QString hint, QWidget* parent)
+    : TabroControl(parent), _name(std::move(name)), _hint(std::move(hint)) {
+    setObjectName(QStringLiteral("hint-") + _name);
+    setToolTip(_hint);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(_name);
+    setFixedSize(32, 32);
+}
+
+void HintIcon::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = theme().neutrals.outline;
+    const QRectF circle(QPointF(width() / 2.0 - 7, height() / 2.0 - 7), QSizeF(14, 14));
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(circle);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = circle.center();
+    p.drawLine(QPointF(c.x(), c.y() - 0.5), QPointF(c.x(), c.y() + 3.5));
+    p.drawPoint(QPointF(c.x(), c.y() - 3.2));
+}
+
+void HintIcon::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        open();
+}
+
+void HintIcon::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        open();
+    else
+        TabroControl::keyPressEvent(event);
+}
+
+void HintIcon::open() {
+    const QString title = _name;
+    const QString hint = _hint;
+    const QString understood = Strings::of(this).hintClose();
+    showTabroDialog(
+        this,
+        [title, hint, understood](TabroRoute* route) {
+            auto* text = tabroMakeLabel(nullptr, hint);
+            text->setObjectName(QStringLiteral("hintText"));
+            tabroStyleLabel(text, 14, 400, TabroTheme::of().neutrals.text);
+            auto* ok = new QPushButton(understood);
+            ok->setObjectName(QStringLiteral("hintUnderstood"));
+            ok->setProperty("kind", QStringLiteral("text"));
+            ok->setCursor(Qt::PointingHandCursor);
+            QObject::connect(ok, &QPushButton::clicked, route, [route] { route->pop(QVariant()); });
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(ok);
+            return new TabroDialogFrame(
+                TabroDialogFrameParams{.title = title, .content = text, .footer = footer});
+        },
+        420);
+}
+
+// ---- LoadFailed ---------------------------------------------------------------------------------
+
+LoadFailed::LoadFailed(std::exception_ptr failure, std::function<void()> onRetry, QWidget* parent)
+    : TabroControl(parent), _failure(std::move(failure)), _onRetry(std::move(onRetry)) {
+    setObjectName(QStringLiteral("loadError"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    retranslate();
+}
+
+void LoadFailed::retranslate() {
+    // The panel's words are made from the failure in the current language.
+    auto* panel = new TabroLoadError(TabroLoadErrorParams{.message = loadFailure(_failure, Strings::of(this)),
+                                                          .onRetry = _onRetry,
+                                                          .retryKey = QStringLiteral("loadRetry")},
+                                     this);
+    if (_panel) {
+        layout()->replaceWidget(_panel, panel);
+        tabroDropLater(_panel);
+    } else {
+        layout()->addWidget(panel);
+    }
+    _panel = panel;
+}
+
+void LoadFailed::showEvent(QShowEvent* event) {
+    // A scrolling list offers unbounded height: the panel takes a box of 320 there.
+    bool inScroll = false;
+    for (const QWidget* w = parentWidget(); w && !inScroll; w = w->parentWidget())
+        if (auto* scroll = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+            inScroll = scroll->viewport() == w;
+    if (inScroll)
+        setFixedHeight(320);
+    TabroControl::showEvent(event);
+}
+
+// ---- WholeWords ---------------------------------------------------------------------------------
+
+WholeWords::WholeWords(QString text, TabroTextStyle style, QWidget* parent)
+    : TabroControl(parent), _text(std::move(text)), _style(std::move(style)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void WholeWords::setText(QString text) {
+    _text = std::move(text);
+    updateGeometry();
+    update();
+}
+
+QFont WholeWords::font() const {
+    return TabroTextStyle::base().merged(_style).font(tabroTextScale(this));
+}
+
+double WholeWords::widestWord() const {
+    return TabroFit::longestWord({_text}, TabroTextStyle::base().merged(_style), tabroTextScale(this));
+}
+
+double WholeWords::scaleFor(int width) const {
+    const double widest = widestWord();
+    if (widest <= width)
+        return 1.0;
+    return width / (widest + 1);
+}
+
+QSizeF WholeWords::laidOut(double width) const {
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(font());
+    doc.setPlainText(_text);
+    doc.setTextWidth(width);
+    return doc.size();
+}
+
+QSize WholeWords::sizeHint() const {
+    const QSizeF one = laidOut(-1);
+    return QSize(int(std::ceil(one.width())), int(std::ceil(one.height())));
+}
+
+QSize WholeWords::minimumSizeHint() const {
+    return QSize(0, sizeHint().height());
+}
+
+int WholeWords::heightForWidth(int width) const {
+    const double scale = scaleFor(width);
+    const double layoutWidth = scale < 1.0 ? widestWord() + 1 : width;
+    return int(std::ceil(laidOut(layoutWidth).height() * scale));
+}
+
+void WholeWords::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const double scale = scaleFor(width());
+    const double layoutWidth = scale < 1.0 ? widestWord() + 1 : width();
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(font());
+    doc.setPlainText(_text);
+    doc.setTextWidth(layoutWidth);
+    const double drawnHeight = doc.size().height() * scale;
+    p.translate(0, std::max(0.0, (height() - drawnHeight) / 2));
+    p.scale(scale, scale);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, theme().neutrals.text);
+    doc.documentLayout()->draw(&p, context);
+}

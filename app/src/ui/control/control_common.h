@@ -1,0 +1,75 @@
+#pragma once
+// Small controls many screens share: the hint icon, the load-failure panel and a text that
+// never breaks inside a word.
+
+#include "widgets/kit_control.h"
+#include "widgets/workspace.h"
+
+#include <exception>
+#include <functional>
+
+class QAbstractButton;
+class TabroLoadError;
+
+// An info mark with the hint as its tooltip; a press opens the hint in a dialog.
+class HintIcon : public TabroControl {
+    Q_OBJECT
+public:
+    HintIcon(QString name, QString hint, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {32, 32}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void open();
+    QString _name;
+    QString _hint;
+};
+
+// The kit's load-error panel worded by loadFailure, keyed "loadError" with its retry
+// "loadRetry"; inside a scrolling list it stands in a box 320 high.
+class LoadFailed : public TabroControl {
+    Q_OBJECT
+public:
+    LoadFailed(std::exception_ptr failure, std::function<void()> onRetry, QWidget* parent = nullptr);
+    TabroLoadError* panel() const { return _panel; }
+
+protected:
+    void retranslate() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::exception_ptr _failure;
+    std::function<void()> _onRetry;
+    TabroLoadError* _panel = nullptr;
+};
+
+// A text that breaks only between words: when its widest word does not fit the width, the
+// text is laid out one pixel wider than that word and scaled down to the width.
+class WholeWords : public TabroControl {
+    Q_OBJECT
+public:
+    explicit WholeWords(QString text, TabroTextStyle style = {}, QWidget* parent = nullptr);
+    void setText(QString text);
+    const QString& text() const { return _text; }
+    // The scale at which the text is drawn in a width (1 when the widest word fits).
+    double scaleFor(int width) const;
+    double widestWord() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont font() const;
+    QSizeF laidOut(double width) const;
+    QString _text;
+    TabroTextStyle _style;
+};

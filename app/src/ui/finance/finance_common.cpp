@@ -1,0 +1,116 @@
+#include "ui/finance/finance_common.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/models.h"
+#include "ui/common/branch_time.h"
+#include "widgets/kit_control.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const FinanceTexts& textsOr(const FinanceTexts* texts) {
+    return texts ? *texts : appStrings().finance();
+}
+} // namespace
+
+QString money(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? tenge(*value) : textsOr(texts).none();
+}
+
+QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? tengeWhole(*value) : textsOr(texts).none();
+}
+
+QString pct(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? decimalText(*value) + QStringLiteral(" %") : textsOr(texts).none();
+}
+
+QString dmy(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return QString();
+    if (const std::optional<QDateTime> moment = branchTime(value))
+        return moment->toString(QStringLiteral("dd.MM.yyyy"));
+    return value.toString();
+}
+
+QString ym(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM"));
+}
+
+QDateTime monthStart(const QDate& date) {
+    return QDateTime(QDate(date.year(), date.month(), 1), QTime(0, 0));
+}
+
+QDateTime firstOfPreviousMonths(const QDate& date, int months) {
+    return QDateTime(QDate(date.year(), date.month(), 1).addMonths(-months), QTime(0, 0));
+}
+
+QString dayMonth(const QDate& date, const TabroStrings& kit) {
+    return kit.dayMonth(date.day(), date.month());
+}
+
+QString periodText(const QDate& from, const QDate& to, const FinanceTexts* texts) {
+    return textsOr(texts).periodText(from, to);
+}
+
+QString personShort(const std::optional<QString>& name) {
+    if (!name)
+        return QString();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList pieces = name->trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return QString();
+    if (pieces.size() == 1)
+        return pieces.front();
+    const QString& second = pieces[1];
+    return pieces.front() + u' ' + (second.endsWith(u'.') ? second : second.left(1) + u'.');
+}
+
+QString plainText(QString text) {
+    text.replace(QStringLiteral(" — "), QStringLiteral(", "));
+    text.replace(QStringLiteral(" – "), QStringLiteral(", "));
+    text.replace(QChar(0x2014), u'-');
+    text.replace(QChar(0x2013), u'-');
+    text.remove(QChar(0x2026));
+    text.replace(QStringLiteral(" → "), QStringLiteral(" - "));
+    text.replace(QChar(0x2192), u'-');
+    return text;
+}
+
+QString str(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return QString();
+    return value.toString();
+}
+
+const TextMap& sourceTypeLabels() {
+    return appStrings().finance().sourceTypes();
+}
+const TextMap& reconciliationStatusLabels() {
+    return appStrings().finance().reconciliationStatuses();
+}
+const TextMap& accountTypeLabels() {
+    return appStrings().finance().accountTypes();
+}
+
+QWidget* sectionTitle(const QString& text) {
+    auto* box = new TabroControl;
+    box->setObjectName(QStringLiteral("sectionTitle"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 16, 0, 6);
+    QLabel* label = tabroMakeLabel(box, text);
+    tabroStyleLabel(label, 16, 600, TabroTheme::of(box).neutrals.text);
+    layout->addWidget(label);
+    return box;
+}
+
+int cardsPerRow(const QWidget*, int most, double width) {
+    const double card = 170 * TabroTextScale::factor() + 12;
+    const int fit = int(std::floor((width + 12) / card));
+    return std::clamp(fit, 1, std::max(1, most));
+}

@@ -1,0 +1,233 @@
+#include "ui/finance/form_dialog.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "widgets/controls.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kContentWidth = 420;
+constexpr int kFrameMargins = 48;
+
+QCoro::Task<void> raise(std::exception_ptr failure) {
+    std::rethrow_exception(failure);
+    co_return;
+}
+
+// The open dialog: its parts, the sending state and a kept already-recorded refusal.
+class FormDialogBody : public TabroControl {
+public:
+    FormDialogBody(TabroRoute* route, FormDialogParams params, std::shared_ptr<std::exception_ptr> recorded);
+
+    void reapply();
+
+protected:
+    void restyle() override { reapply(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void edit(const std::function<void()>& change);
+    void press();
+    static QCoro::Task<void> send(QPointer<FormDialogBody> self);
+
+    QPointer<TabroRoute> _route;
+    const QObject* _routeObject;
+    FormDialogParams _params;
+    QLabel* _formError;
+    QPushButton* _cancel;
+    TabroButton* _action;
+    bool _sending = false;
+    // Where an already recorded refusal is left for formDialog to report after closing.
+    std::shared_ptr<std::exception_ptr> _recorded;
+};
+
+FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
+                               std::shared_ptr<std::exception_ptr> recorded)
+    : _route(route), _routeObject(route), _params(std::move(params)), _recorded(std::move(recorded)) {
+    setObjectName(QStringLiteral("formDialog"));
+    if (!_params.errors)
+        _params.errors = std::make_shared<FormErrors>();
+    auto* content = new QWidget;
+    content->setFixedWidth(kContentWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const FormEdit editor = [self = QPointer<FormDialogBody>(this)](const std::function<void()>& change) {
+        if (self)
+            self->edit(change);
+    };
+    if (_params.body)
+        for (QWidget* control : _params.body(this, editor))
+            column->addWidget(control);
+    _formError = tabroMakeLabel(content, QString());
+    _formError->setObjectName(QStringLiteral("formError"));
+    column->addWidget(_formError);
+
+    auto* footer = new QWidget;
+    auto* actions = new QHBoxLayout(footer);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->addStretch(1);
+    _cancel = new QPushButton(TabroStrings::of(route).cancel(), footer);
+    _cancel->setObjectName(QStringLiteral("formCancel"));
+    _cancel->setProperty("kind", QStringLiteral("text"));
+    _cancel->setCursor(Qt::PointingHandCursor);
+    connect(_cancel, &QPushButton::clicked, this, [this] {
+        if (!_sending && _route)
+            _route->pop(false);
+    });
+    _action = new TabroButton({.label = _params.actionLabel, .key = _params.actionKey}, footer);
+    actions->addWidget(_cancel);
+    actions->addWidget(_action);
+
+    auto* frame = new TabroDialogFrame({.title = _params.title,
+                                        .content = content,
+                                        .footer = footer,
+                                        .onClose =
+                                            [self = QPointer<FormDialogBody>(this)] {
+                                                if (self && !self->_sending && self->_route)
+                                                    self->_route->pop(false);
+                                            }},
+                                       this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    route->installEventFilter(this);
+    reapply();
+}
+
+// While a send runs, Escape and a press beside the dialog do nothing.
+bool FormDialogBody::eventFilter(QObject* watched, QEvent* event) {
+    // Compared as an object: the page may be going already.
+    if (_sending && watched == _routeObject) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+    }
+    return TabroControl::eventFilter(watched, event);
+}
+
+void FormDialogBody::reapply() {
+    for (FormFieldError* line : findChildren<FormFieldError*>())
+        line->apply();
+    const std::optional<QString> unread = _params.errors->unread();
+    _formError->setText(unread.value_or(QString()));
+    _formError->setVisible(unread.has_value());
+    tabroStyleLabel(_formError, 13, 400, theme().problem.foreground);
+    _cancel->setEnabled(!_sending);
+    const bool ready = !_sending && (!_params.valid || _params.valid());
+    TabroButtonParams action = _action->params();
+    action.action = ready ? std::function<void()>([this] { press(); }) : std::function<void()>();
+    _action->setParams(std::move(action));
+}
+
+void FormDialogBody::edit(const std::function<void()>& change) {
+    _params.errors->clear();
+    if (change)
+        change();
+    reapply();
+}
+
+void FormDialogBody::press() {
+    if (_sending || !_route)
+        return;
+    if (!_params.submit) {
+        _route->pop(true);
+        return;
+    }
+    spawn(send(this), QStringLiteral("form dialog send"));
+}
+
+QCoro::Task<void> FormDialogBody::send(QPointer<FormDialogBody> self) {
+    // Kept for the send: the dialog may close (and its parameters go) while these run.
+    const std::function<QCoro::Task<bool>(QWidget*)> confirm = self->_params.confirm;
+    const std::function<QCoro::Task<void>()> submit = self->_params.submit;
+    const std::shared_ptr<FormErrors> errors = self->_params.errors;
+    if (confirm) {
+        auto confirmCall = confirm(self);
+        const bool confirmed = co_await std::move(confirmCall);
+        if (!confirmed || !self || !self->_route || self->_route->isClosed())
+            co_return;
+    }
+    errors->clear();
+    self->_sending = true;
+    self->reapply();
+    std::exception_ptr failure;
+    try {
+        auto submitCall = submit();
+        co_await std::move(submitCall);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !self->_route || self->_route->isClosed())
+        co_return;
+    if (!failure) {
+        self->_route->pop(true);
+        co_return;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OperationRecorded&) {
+        *self->_recorded = failure;
+        self->_sending = false;
+        self->_route->pop(false);
+        co_return;
+    } catch (...) {
+    }
+    errors->refuse(failure, Strings::of(self));
+    self->_sending = false;
+    self->reapply();
+}
+} // namespace
+
+FormFieldError::FormFieldError(std::shared_ptr<FormErrors> errors, QString key, QWidget* parent)
+    : TabroControl(parent), _errors(std::move(errors)), _key(std::move(key)) {
+    setObjectName(QStringLiteral("fieldError.") + _key);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _label = tabroMakeLabel(this, QString());
+    layout->addWidget(_label);
+    restyle();
+    apply();
+}
+
+void FormFieldError::apply() {
+    const std::optional<QString> message = _errors ? _errors->of(_key) : std::nullopt;
+    _label->setText(message.value_or(QString()));
+    setVisible(message.has_value());
+}
+
+void FormFieldError::restyle() {
+    tabroStyleLabel(_label, 12, 400, theme().problem.foreground);
+}
+
+QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
+    const QPointer<QWidget> caller(context);
+    const PageRefresh refresh = params.refresh;
+    const auto recordedSlot = std::make_shared<std::exception_ptr>();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [&params, recordedSlot](TabroRoute* opened) {
+            return new FormDialogBody(opened, std::move(params), recordedSlot);
+        },
+        kContentWidth + kFrameMargins);
+    auto endedCall = routeEnded(route);
+    const bool sent = co_await std::move(endedCall);
+    if (const std::exception_ptr recorded = *recordedSlot; recorded && caller && caller->isVisible()) {
+        auto shownCall = guard(
+            caller, [recorded] { return raise(recorded); }, refresh);
+        co_await std::move(shownCall);
+        co_return false;
+    }
+    co_return sent;
+}

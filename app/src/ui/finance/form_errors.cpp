@@ -1,0 +1,139 @@
+#include "ui/finance/form_errors.h"
+
+#include "api/api_exception.h"
+#include "i18n/finance.h"
+#include "ui/common/error_message.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+namespace {
+QString compact(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace())
+            out.append(c == u',' ? QChar(u'.') : c);
+    return out;
+}
+
+using BigInt = boost::multiprecision::cpp_int;
+
+// An exact decimal as digits over a power of ten.
+struct Exact {
+    BigInt unscaled;
+    int scale = 0;
+};
+
+std::optional<Exact> exactOf(const QString& text) {
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("(-?)([0-9]*)(?:\\.([0-9]*))?")));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    const QString digits = m.captured(2) + m.captured(3);
+    Exact exact{BigInt(digits.toStdString()), int(m.captured(3).size())};
+    if (!m.captured(1).isEmpty())
+        exact.unscaled = -exact.unscaled;
+    return exact;
+}
+
+int compareTo(const Exact& value, qint64 bound) {
+    BigInt scaled = bound;
+    for (int i = 0; i < value.scale; ++i)
+        scaled *= 10;
+    return value.unscaled < scaled ? -1 : (value.unscaled > scaled ? 1 : 0);
+}
+} // namespace
+
+std::optional<QString> FormErrors::of(const QString& key) {
+    const QString part = key + u'.';
+    for (const auto& [stored, message] : _fields) {
+        if (stored == key || stored.startsWith(part)) {
+            _shown.insert(stored);
+            return message;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> FormErrors::unread() const {
+    QStringList lines;
+    if (_general)
+        lines.append(*_general);
+    for (const auto& [stored, message] : _fields)
+        if (!_shown.contains(stored))
+            lines.append(message);
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.join(u'\n');
+}
+
+void FormErrors::clear() {
+    _fields.clear();
+    _general.reset();
+    _shown.clear();
+}
+
+void FormErrors::refuse(std::exception_ptr failure, const Strings& strings) {
+    _fields = fieldErrors(failure);
+    _general = _fields.isEmpty() ? std::optional<QString>(errorMessage(failure, strings)) : std::nullopt;
+    _shown.clear();
+}
+
+FieldErrorList fieldErrors(std::exception_ptr failure) {
+    FieldErrorList out;
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const ApiException& refusal) {
+        if (refusal.code != QStringLiteral("VALIDATION_FAILED"))
+            return out;
+        const QJsonValue fields = refusal.details.value(QStringLiteral("fields"));
+        for (const QJsonValue& entry : fields.toArray()) {
+            if (!entry.isObject())
+                continue;
+            const QJsonValue field = entry.toObject().value(QStringLiteral("field"));
+            std::optional<QString> message;
+            for (const QJsonValue& reason : entry.toObject().value(QStringLiteral("reasons")).toArray()) {
+                const QJsonValue text = reason.toObject().value(QStringLiteral("message"));
+                if (text.isString()) {
+                    message = text.toString();
+                    break;
+                }
+            }
+            if (!field.isString() || !message)
+                continue;
+            const QString key = field.toString();
+            const bool known =
+                std::any_of(out.cbegin(), out.cend(), [&key](const auto& kept) { return kept.first == key; });
+            if (!known)
+                out.append({key, *message});
+        }
+    } catch (...) {
+    }
+    return out;
+}
+
+std::optional<QString> amountOrNull(const QString& text) {
+    static const QRegularExpression amount(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]{1,2})?")));
+    const QString typed = compact(text);
+    if (!amount.match(typed).hasMatch())
+        return std::nullopt;
+    return typed;
+}
+
+std::optional<QString> outOfRange(const QString& text, qint64 lower, qint64 upper,
+                                  const FinanceTexts& texts) {
+    const std::optional<Exact> value = exactOf(compact(text));
+    if (!value)
+        return std::nullopt;
+    if (compareTo(*value, lower) < 0)
+        return texts.notLess(lower);
+    if (compareTo(*value, upper) > 0)
+        return texts.notMore(upper);
+    return std::nullopt;
+}

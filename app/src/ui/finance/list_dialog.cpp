@@ -1,0 +1,38 @@
+#include "ui/finance/list_dialog.h"
+
+#include "i18n/tabro_strings.h"
+#include "ui/common/form_helpers.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QVBoxLayout>
+
+QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString key, QString title) {
+    return openWindow(context,
+                      WindowSpec{.kind = QStringLiteral("LINES"),
+                                 .title = title,
+                                 .page = [controls, key, title](QWidget* window) -> QWidget* {
+                                     auto* page = new QWidget(window);
+                                     page->setObjectName(key);
+                                     auto* column = new QVBoxLayout(page);
+                                     column->setContentsMargins(0, 0, 0, 0);
+                                     auto* close = new TabroRoundButton(
+                                         TabroRoundButton::Glyph::close, TabroStrings::of(window).close(),
+                                         [page] {
+                                             if (TabroRoute* route = TabroRoute::of(page))
+                                                 route->dismiss();
+                                         },
+                                         false, page);
+                                     close->setObjectName(QStringLiteral("closeWindow"));
+                                     column->addWidget(new TitledBar(title, {close}, nullptr, {}, page));
+                                     auto* lines = new QWidget;
+                                     auto* list = new QVBoxLayout(lines);
+                                     list->setContentsMargins(0, 0, 0, 0);
+                                     list->setSpacing(8);
+                                     for (QWidget* control : controls)
+                                         list->addWidget(control);
+                                     column->addWidget(new WindowFit(lines, 16, page), 1);
+                                     return page;
+                                 }});
+}

@@ -1,0 +1,49 @@
+#include "ui/finance/more_menu.h"
+
+#include "async/spawn.h"
+#include "ui/common/form_helpers.h"
+
+#include <QPainter>
+#include <QPointer>
+
+MoreMenu::MoreMenu(MoreMenuParams params, QWidget* parent)
+    : TabroPressable(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("moreMenu"));
+    setToolTip(_params.label);
+    setAccessibleName(_params.label);
+    setOnTap([this] { open(); });
+}
+
+QSize MoreMenu::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(_params.label) + 12 + 8 + 16 + 12, 36};
+}
+
+void MoreMenu::paintSurface(QPainter& p) {
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        const TabroTheme& t = theme();
+        p.setPen(QPen(t.neutrals.border, 1));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        p.setPen(t.neutrals.text);
+        const QRect text = rect().adjusted(12, 0, -32, 0);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _params.label);
+        tabroPaintGlyph(p, TabroGlyph::arrowDown, QRectF(width() - 28, height() / 2.0 - 8, 16, 16),
+                        t.neutrals.icon);
+    }
+}
+
+void MoreMenu::open() {
+    std::vector<MenuEntry> entries;
+    for (const auto& [value, text] : _params.items)
+        entries.push_back({.value = value, .label = text, .key = value.toString()});
+    spawn(
+        [menu = QPointer<MoreMenu>(this), entries]() -> QCoro::Task<void> {
+            const QPoint below = menu->mapToGlobal(QPoint(0, menu->height()));
+            auto menuCall = showMenuAt(menu, below, entries);
+            const std::optional<QVariant> chosen = co_await std::move(menuCall);
+            if (chosen && menu && menu->_params.onSelected)
+                menu->_params.onSelected(*chosen);
+        },
+        QStringLiteral("more menu"));
+}

@@ -1,0 +1,184 @@
+#include "ui/finance/period_bar.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "ui/common/form_helpers.h"
+#include "ui/finance/finance_common.h"
+#include "widgets/controls.h"
+#include "widgets/date_range_picker.h"
+#include "widgets/screen_parts.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+// A row that wraps its items onto further lines when they do not fit.
+class WrapLayout : public QLayout {
+public:
+    explicit WrapLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+    ~WrapLayout() override {
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
+    }
+    void addItem(QLayoutItem* item) override { _items.append(item); }
+    int count() const override { return int(_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return _items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < _items.size() ? _items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override {
+        QSize size;
+        for (const QLayoutItem* item : _items)
+            size = size.expandedTo(item->minimumSize());
+        return size;
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        place(rect, true);
+    }
+
+private:
+    int place(const QRect& rect, bool apply) const {
+        constexpr int gap = 8;
+        int x = rect.x();
+        int y = rect.y();
+        int line = 0;
+        for (QLayoutItem* item : _items) {
+            if (item->isEmpty())
+                continue;
+            const QSize hint = item->sizeHint();
+            if (x > rect.x() && x + hint.width() > rect.right() + 1) {
+                x = rect.x();
+                y += line + gap;
+                line = 0;
+            }
+            if (apply)
+                item->setGeometry(QRect(QPoint(x, y), hint));
+            x += hint.width() + gap;
+            line = std::max(line, hint.height());
+        }
+        return y + line - rect.y();
+    }
+    QList<QLayoutItem*> _items;
+};
+
+QIcon calendarIcon(const QColor& color) {
+    QPixmap pixmap(36, 36);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.5));
+    p.drawRoundedRect(QRectF(2.5, 3.5, 13, 12), 2, 2);
+    p.drawLine(QPointF(2.5, 7.5), QPointF(15.5, 7.5));
+    p.drawLine(QPointF(6, 2), QPointF(6, 5));
+    p.drawLine(QPointF(12, 2), QPointF(12, 5));
+    return QIcon(pixmap);
+}
+
+QWidget* refreshButton(QWidget* parent, std::function<void()> onRefresh) {
+    const TabroTheme& t = TabroTheme::of(parent);
+    auto* button =
+        new TabroRoundButton(tabroGlyphIcon(TabroGlyph::refresh, t.neutrals.icon, 20),
+                             Strings::of(parent).finance().refresh(), std::move(onRefresh), false, parent);
+    button->setObjectName(QStringLiteral("refresh"));
+    return button;
+}
+
+// The shell's compact segments: the branch label ("false") and the whole network ("true").
+QWidget* fitScopeSwitch(QWidget* parent, const std::optional<QString>& branchLabel, bool network,
+                        std::function<void(bool)> onNetwork) {
+    const FinanceTexts& t = Strings::of(parent).finance();
+    auto* scope = new FitSegmentedButton(
+        {.segments = {{.value = false,
+                       .label = branchLabel.value_or(t.branch()),
+                       .key = QStringLiteral("scope-false")},
+                      {.value = true, .label = t.wholeNetwork(), .key = QStringLiteral("scope-true")}},
+         .selected = network,
+         .onChanged =
+             [onNetwork = std::move(onNetwork)](const QVariant& value) {
+                 if (onNetwork)
+                     onNetwork(value.toBool());
+             }},
+        parent);
+    scope->setObjectName(QStringLiteral("scope"));
+    return scope;
+}
+} // namespace
+
+PeriodBar::PeriodBar(PeriodBarParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("periodBar"));
+    auto* row = new WrapLayout(this);
+    _period = new TabroButton({.label = QString(),
+                               .action = [this] { pick(); },
+                               .icon = calendarIcon(theme().neutrals.icon),
+                               .kind = TabroButtonKind::secondary,
+                               .compact = true,
+                               .key = QStringLiteral("period")},
+                              this);
+    row->addWidget(_period);
+    row->addWidget(refreshButton(this, _params.onRefresh));
+    row->addWidget(fitScopeSwitch(this, _params.branchLabel, _params.network, _params.onNetwork));
+    for (QWidget* extra : _params.extra)
+        row->addWidget(extra);
+    retranslate();
+}
+
+QPair<QDate, QDate> PeriodBar::pickable(const QDateTime& now) {
+    return {earliestDay(), now.date().addDays(400)};
+}
+
+void PeriodBar::retranslate() {
+    TabroButtonParams period = _period->params();
+    period.label = periodText(_params.from.date(), _params.to.date(), &Strings::of(this).finance());
+    _period->setParams(std::move(period));
+}
+
+void PeriodBar::pick() {
+    const QPair<QDate, QDate> span = pickable(QDateTime::currentDateTime());
+    TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
+                                .first = span.first,
+                                .last = span.second,
+                                .initial = QPair<QDate, QDate>(_params.from.date(), _params.to.date())};
+    spawn(
+        [bar = QPointer<PeriodBar>(this), picker]() -> QCoro::Task<void> {
+            auto pickCall = showTabroDateRangePicker(bar, picker, periodPickerFramed(bar));
+            const std::optional<QPair<QDate, QDate>> range = co_await std::move(pickCall);
+            if (!range || !bar || !bar->_params.onPeriod)
+                co_return;
+            bar->_params.onPeriod(QDateTime(range->first, QTime(0, 0)),
+                                  QDateTime(range->second, QTime(23, 59, 59)));
+        },
+        QStringLiteral("period picker"));
+}
+
+ScopeBar::ScopeBar(ScopeBarParams params, QWidget* parent) : TabroControl(parent) {
+    setObjectName(QStringLiteral("scopeBar"));
+    auto* row = new WrapLayout(this);
+    row->addWidget(fitScopeSwitch(this, params.branchLabel, params.network, std::move(params.onNetwork)));
+    row->addWidget(refreshButton(this, std::move(params.onRefresh)));
+    for (QWidget* extra : params.extra)
+        row->addWidget(extra);
+}
+
+QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
+                     std::function<void(bool)> onChanged) {
+    const FinanceTexts& t = appStrings().finance();
+    TabroSegmented::Params params;
+    params.segments = {{false, branchLabel.value_or(t.branch()), QStringLiteral("scope-false")},
+                       {true, t.wholeNetwork(), QStringLiteral("scope-true")}};
+    params.selected = network;
+    params.onChanged = [onChanged = std::move(onChanged)](const QVariant& value) {
+        if (onChanged)
+            onChanged(value.toBool());
+    };
+    auto* segmented = new TabroSegmented(params);
+    segmented->setObjectName(QStringLiteral("scope"));
+    return segmented;
+}

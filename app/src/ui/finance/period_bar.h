@@ -1,0 +1,64 @@
+#pragma once
+// The bars over the finance pages: the period with its picker, the refresh button and the
+// branch or whole-network switch, then the page's own controls, in a row that wraps.
+
+#include "widgets/kit_control.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class FitSegmentedButton;
+class TabroButton;
+
+struct PeriodBarParams {
+    QDateTime from;
+    QDateTime to;
+    std::function<void(const QDateTime& from, const QDateTime& to)> onPeriod{};
+    std::function<void()> onRefresh{};
+    bool network = false;
+    std::function<void(bool network)> onNetwork{};
+    // None: "Филиал".
+    std::optional<QString> branchLabel{};
+    std::vector<QWidget*> extra{};
+};
+
+struct ScopeBarParams {
+    bool network = false;
+    std::function<void(bool network)> onNetwork{};
+    std::function<void()> onRefresh{};
+    std::optional<QString> branchLabel{};
+    std::vector<QWidget*> extra{};
+};
+
+class PeriodBar : public TabroControl {
+    Q_OBJECT
+public:
+    // The earliest day the picker offers.
+    static QDate earliestDay() { return QDate(2026, 1, 1); }
+
+    explicit PeriodBar(PeriodBarParams params, QWidget* parent = nullptr);
+    // The span the picker offers as of now: from the earliest day to 400 days after now.
+    static QPair<QDate, QDate> pickable(const QDateTime& now);
+
+protected:
+    void retranslate() override;
+
+private:
+    void pick();
+    PeriodBarParams _params;
+    TabroButton* _period;
+};
+
+class ScopeBar : public TabroControl {
+    Q_OBJECT
+public:
+    explicit ScopeBar(ScopeBarParams params, QWidget* parent = nullptr);
+};
+
+// The kit's segmented control: the branch label ("false") and "Вся сеть" ("true"), keyed "scope".
+QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
+                     std::function<void(bool)> onChanged);

@@ -1,0 +1,32 @@
+#pragma once
+// A full-width drop-down over server records: one entry per object, valued by its "id".
+
+#include "widgets/kit_control.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TabroSelect;
+
+struct PickFieldParams {
+    QString label;
+    QList<QJsonObject> items;
+    std::optional<QString> selected{};
+    std::function<void(const QString& id)> onChanged{};
+    std::function<QString(const QJsonObject&)> itemLabel{};
+    QString key{};
+};
+
+class PickField : public TabroControl {
+    Q_OBJECT
+public:
+    explicit PickField(PickFieldParams params, QWidget* parent = nullptr);
+    TabroSelect* select() const { return _select; }
+
+private:
+    TabroSelect* _select;
+};

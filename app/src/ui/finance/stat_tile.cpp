@@ -1,0 +1,88 @@
+#include "ui/finance/stat_tile.h"
+
+#include "ui/control/control_common.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "theme/tabro_theme_data.h"
+
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+constexpr double kValueSize = 24;
+}
+
+StatTile::StatTile(StatTileParams params, QWidget* parent)
+    : TabroPressable(parent, 12, Node::widget), _params(std::move(params)) {
+    setObjectName(QStringLiteral("statTile"));
+    if (_params.width)
+        setFixedWidth(*_params.width);
+    else
+        setMinimumWidth(kMinWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(4);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(2);
+    _name = tabroMakeLabel(this, _params.name, false);
+    head->addWidget(_name);
+    head->addWidget(new HintIcon(_params.name, _params.hint, this));
+    head->addStretch(1);
+    column->addLayout(head);
+    _value = tabroMakeLabel(this, _params.value, false);
+    _value->setObjectName(QStringLiteral("statValue"));
+    _value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    _value->setMinimumWidth(0);
+    _value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(_value);
+    if (_params.note) {
+        _note = tabroMakeLabel(this, *_params.note);
+        column->addWidget(_note);
+    }
+    setOnTap(_params.onTap);
+    restyle();
+}
+
+void StatTile::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_name, 12, 400, t.neutrals.muted);
+    if (_note)
+        tabroStyleLabel(_note, 12, 400, t.neutrals.muted);
+    fitValue();
+    update();
+}
+
+void StatTile::resizeEvent(QResizeEvent* event) {
+    TabroPressable::resizeEvent(event);
+    fitValue();
+}
+
+// Large and bold, scaled down until the whole value fits the tile.
+void StatTile::fitValue() {
+    const QColor colour = _params.accent.value_or(theme().neutrals.text);
+    double size = kValueSize;
+    const int room = std::max(1, width() - 28);
+    tabroStyleLabel(_value, size, 700, colour);
+    const double wanted = QFontMetricsF(tabroFont(size, 700)).horizontalAdvance(_value->text());
+    if (wanted > room && width() > 0) {
+        size = std::floor(kValueSize * room / wanted);
+        // Letter spacing does not scale with the size: step down until it fits.
+        while (size > 10 && QFontMetricsF(tabroFont(size, 700)).horizontalAdvance(_value->text()) > room)
+            size -= 1;
+        tabroStyleLabel(_value, size, 700, colour);
+    }
+}
+
+void StatTile::paintSurface(QPainter& p) {
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        const TabroTheme& t = theme();
+        const double pen = _params.accent ? 2 : 1;
+        p.setPen(QPen(_params.accent.value_or(t.neutrals.border), pen));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), 12, 12);
+    }
+}

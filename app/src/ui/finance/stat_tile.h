@@ -1,0 +1,44 @@
+#pragma once
+// A statistic tile of the finance dashboards: name with its hint, a large value, an optional
+// note; pressable when it has a tap callback.
+
+#include "theme/tabro_pressable.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+struct StatTileParams {
+    QString name;
+    QString value;
+    QString hint;
+    std::function<void()> onTap{};
+    std::optional<QColor> accent{};
+    std::optional<QString> note{};
+    std::optional<int> width{};
+};
+
+class StatTile : public TabroPressable {
+    Q_OBJECT
+public:
+    static constexpr int kMinWidth = 180;
+
+    explicit StatTile(StatTileParams params, QWidget* parent = nullptr);
+    QLabel* valueLabel() const { return _value; }
+
+protected:
+    void paintSurface(QPainter& p) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void restyle() override;
+
+private:
+    void fitValue();
+    StatTileParams _params;
+    QLabel* _name;
+    QLabel* _value;
+    QLabel* _note = nullptr;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The controls of the classic layout: the side tree of sections with folding groups, the strip
+// of tabs and the small wrapping bar of lists (a page names its tab with SayDocument).
+
+#include "widgets/kit_control.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QVBoxLayout;
+class QScrollArea;
+
+struct ClassicTreeRow {
+    std::optional<int> badge;
+    std::optional<QString> group;
+    std::optional<QString> heading;
+    QIcon icon;
+    QString id;
+    QString label;
+};
+
+class ClassicTree : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        std::vector<ClassicTreeRow> rows;
+        QString selected;
+        std::function<void(const QString& id)> onOpen;
+        QSet<QString> folded;
+        std::function<void(const QString& group, bool folded)> onFold;
+        std::function<void(const QString& id, const QPoint& global)> onMenu;
+        QWidget* footer = nullptr;
+    };
+    explicit ClassicTree(Params params, QWidget* parent = nullptr);
+    void setParams(Params params);
+    static constexpr int kWidth = 236;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override { rebuild(); }
+
+private:
+    void rebuild();
+    Params _params;
+    QScrollArea* _scroll;
+    QVBoxLayout* _column;
+    QPointer<QWidget> _footer;
+};
+
+struct ClassicTab {
+    QString id;
+    QString label;
+};
+
+class ClassicTabs : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        std::vector<ClassicTab> tabs;
+        QHash<QString, int> windowCounts;
+        QString selected;
+        std::function<void(const QString& id)> onOpen;
+        std::function<void(const QString& id)> onClose;
+    };
+    explicit ClassicTabs(Params params, QWidget* parent = nullptr);
+    void setParams(Params params);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override { rebuild(); }
+    void retranslate() override { rebuild(); }
+
+private:
+    void rebuild();
+    Params _params;
+    QWidget* _row;
+};
+
+// A wrapping row of controls, 6 px apart, between two lines.
+class ClassicBar : public TabroControl {
+    Q_OBJECT
+public:
+    explicit ClassicBar(std::vector<QWidget*> controls, QWidget* parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int place(int width, bool move) const;
+    std::vector<QWidget*> _controls;
+};

@@ -1,0 +1,567 @@
+#include "ui/shell/workplace.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "state/business_controller.h"
+#include "state/control_api.h"
+#include "state/finance_api.h"
+#include "state/guest_care_api.h"
+#include "state/roles_api.h"
+#include "state/analytics_api.h"
+#include "state/banners_api.h"
+#include "state/integrations_api.h"
+#include "state/journal_api.h"
+#include "state/loyalty_api.h"
+#include "state/menu_api.h"
+#include "state/network_settings_api.h"
+#include "state/orders_api.h"
+#include "state/purchase_api.h"
+#include "state/receipt_templates_api.h"
+#include "state/receipts_control_api.h"
+#include "state/staff_api.h"
+#include "state/stock_api.h"
+#include "state/today_api.h"
+#include "state/whatsapp_api.h"
+#include "ui/shell/merged_section.h"
+#include "ui/shell/page.h"
+#include "ui/shell/stand_in_page.h"
+#include "ui/shell/view_bar.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QStringList list(std::initializer_list<const char*> codes) {
+    QStringList result;
+    for (const char* code : codes)
+        result.append(QLatin1String(code));
+    return result;
+}
+
+struct Group {
+    QString id;
+    QStringList sections;
+};
+
+const QList<Group>& groupTable() {
+    static const QList<Group> table{
+        {QStringLiteral("network"), list({"overview", "problems", "reports"})},
+        {QStringLiteral("city-today"), list({"orders", "delivery", "couriers", "preorders", "problems"})},
+        {QStringLiteral("branches"), list({"staff", "stock", "menu", "branch"})},
+        {QStringLiteral("accounting"),
+         list({"stock", "money", "payroll", "purchase", "reports", "menu", "orders", "preorders"})},
+        {QStringLiteral("people"), list({"staff"})},
+        {QStringLiteral("guests"), list({"customers", "messages", "ratings", "promo", "banners"})},
+        {QStringLiteral("setup"), list({"branch", "settings", "integrations", "journal"})},
+    };
+    return table;
+}
+
+const QHash<QString, QStringList>& actionTable() {
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("orders"),
+         list({"refund.create", "order.cancel", "order.return.manage", "order.payment.correct"})},
+        {QStringLiteral("preorders"), list({"order.create", "order.cancel"})},
+        {QStringLiteral("delivery"), list({"delivery.assign", "delivery.reassign"})},
+        {QStringLiteral("couriers"), list({"delivery.assign"})},
+        {QStringLiteral("problems"), list({"problem.manage"})},
+        {QStringLiteral("menu"), list({"stoplist.manage", "stoplist.override", "price.manage"})},
+        {QStringLiteral("stock"), list({"stock.document.create", "receipt.post", "inventory.post",
+                                        "writeoff.approve", "processing.post", "stock.discrepancy.report",
+                                        "writeoff.reason.manage", "recipe.edit", "recipe.approve"})},
+        {QStringLiteral("purchase"), list({"po.create", "po.send", "supplier.manage"})},
+        {QStringLiteral("staff"),
+         list({"employee.manage", "shift.correct", "shift.open_for_employee", "checklist.manage"})},
+        {QStringLiteral("payroll"), list({"payroll.manage", "payroll.adjust"})},
+        {QStringLiteral("money"),
+         list({"finance.transaction.create", "finance.adjust", "reconciliation.close", "budget.manage",
+               "period.close", "till.accept", "till.accept_full", "till.custody.adjust", "cash.operation"})},
+        {QStringLiteral("reports"), list({"pnl.view", "dds.view", "analytics.manage", "data.export"})},
+        {QStringLiteral("customers"),
+         list({"crm.manage", "crm.task.manage", "customer.note.manage", "customer.task.branch"})},
+        {QStringLiteral("messages"), list({"guest.chat.reply"})},
+        {QStringLiteral("ratings"), list({"crm.manage", "crm.task.manage"})},
+        {QStringLiteral("promo"), list({"loyalty.manage", "campaign.manage"})},
+        {QStringLiteral("banners"), list({"loyalty.manage", "site.banner.manage"})},
+        {QStringLiteral("branch"),
+         list({"device.manage", "ert.manage", "restaurant.hours.manage", "geo.manage"})},
+        {QStringLiteral("settings"),
+         list({"network.settings", "role.manage", "rule.manage", "site.document.manage", "integration.manage",
+               "notification.subscribe"})},
+        {QStringLiteral("integrations"), list({"integration.manage"})},
+    };
+    return table;
+}
+
+const QHash<QString, QStringList>& networkActionTable() {
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("overview"), list({"task.create", "analytics.manage"})}};
+    return table;
+}
+
+bool holds(const QSet<QString>& rights, const QStringList& codes) {
+    return std::any_of(codes.begin(), codes.end(),
+                       [&](const QString& code) { return rights.contains(code); });
+}
+
+int groupIndex(const QString& group) {
+    const auto& table = groupTable();
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (table[i].id == group)
+            return int(i);
+    }
+    return 7;
+}
+
+const QString kWatch = QStringLiteral("watch");
+
+} // namespace
+
+Rights Rights::of(const BusinessController& c) {
+    return {c.permissions(), c.networkPermissions()};
+}
+
+const QStringList& Workplace::groups() {
+    static const QStringList ids = [] {
+        QStringList result;
+        for (const Group& group : groupTable())
+            result.append(group.id);
+        return result;
+    }();
+    return ids;
+}
+
+const QStringList& Workplace::sectionsOf(const QString& group) {
+    static const QStringList none;
+    for (const Group& entry : groupTable()) {
+        if (entry.id == group)
+            return entry.sections;
+    }
+    return none;
+}
+
+std::optional<QString> Workplace::parentOf(const QString& subPage) {
+    static const QHash<QString, QString> parents{
+        {QStringLiteral("hours"), QStringLiteral("branch")},
+        {QStringLiteral("calendar"), QStringLiteral("branch")},
+        {QStringLiteral("devices"), QStringLiteral("branch")},
+        {QStringLiteral("zones"), QStringLiteral("branch")},
+        {QStringLiteral("shiftQr"), QStringLiteral("branch")},
+        {QStringLiteral("modules"), QStringLiteral("settings")},
+        {QStringLiteral("rules"), QStringLiteral("settings")},
+        {QStringLiteral("notifications"), QStringLiteral("settings")},
+    };
+    const auto found = parents.constFind(subPage);
+    if (found == parents.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+bool actsIn(const Rights& rights, const QString& section) {
+    return holds(rights.permissions, actionTable().value(section)) ||
+           holds(rights.network, networkActionTable().value(section));
+}
+
+bool groupOpen(const Rights& rights, const QString& group) {
+    if (group == QLatin1String("network"))
+        return actsIn(rights, QStringLiteral("overview"));
+    if (group == QLatin1String("city-today") || group == QLatin1String("branches"))
+        return holds(rights.permissions,
+                     list({"delivery.assign", "device.manage", "stoplist.manage", "order.cancel"}));
+    return true;
+}
+
+std::optional<QString> groupOf(const Rights& rights, const QString& section) {
+    const auto& table = groupTable();
+    const bool listed = std::any_of(table.begin(), table.end(),
+                                    [&](const Group& group) { return group.sections.contains(section); });
+    if (!listed)
+        return std::nullopt;
+    if (!actsIn(rights, section))
+        return kWatch;
+    for (const Group& group : table) {
+        if (group.sections.contains(section) && groupOpen(rights, group.id))
+            return group.id;
+    }
+    return kWatch;
+}
+
+int sectionRank(const QString& group, const QString& section) {
+    const qsizetype at = Workplace::sectionsOf(group).indexOf(section);
+    return at < 0 ? 999 : int(at);
+}
+
+std::optional<QString> mainRole(const QStringList& roleCodes, const QMap<QString, NavView>& roleDefaults) {
+    for (const QString& code : roleCodes) {
+        if (roleDefaults.contains(code))
+            return code;
+    }
+    if (roleCodes.isEmpty())
+        return std::nullopt;
+    return roleCodes.first();
+}
+
+std::optional<QString> mainRole(const BusinessController& c) {
+    return mainRole(c.roles().keys(), c.roleDefaults());
+}
+
+std::optional<QString> roleTitle(const BusinessController& c, const Strings& root) {
+    const auto code = mainRole(c);
+    if (!code)
+        return std::nullopt;
+    QJsonObject record = c.roles().value(*code);
+    if (record.isEmpty())
+        record.insert(QStringLiteral("code"), *code);
+    return roleLabel(record, root);
+}
+
+QList<BusinessSection> orderedSections(const NavView& user, const NavView& role,
+                                       const QList<BusinessSection>& sections) {
+    QList<BusinessSection> result;
+    QStringList present;
+    for (const BusinessSection& section : sections) {
+        if (!section.group)
+            result.append(section);
+        else if (*section.group != kWatch && !present.contains(*section.group))
+            present.append(*section.group);
+    }
+    std::stable_sort(present.begin(), present.end(),
+                     [](const QString& a, const QString& b) { return groupIndex(a) < groupIndex(b); });
+    const QStringList& order = user.groupOrder.isEmpty() ? role.groupOrder : user.groupOrder;
+    QStringList arranged =
+        NavView::ordered<QString>(present, order, [](const QString& group) { return group; });
+    arranged.append(kWatch);
+    for (const QString& group : arranged) {
+        QList<BusinessSection> members;
+        for (const BusinessSection& section : sections) {
+            if (section.group == group)
+                members.append(section);
+        }
+        std::stable_sort(members.begin(), members.end(),
+                         [&](const BusinessSection& a, const BusinessSection& b) {
+                             return sectionRank(group, a.id) < sectionRank(group, b.id);
+                         });
+        const auto named = [&](const NavView& view) {
+            return std::any_of(view.sectionOrder.begin(), view.sectionOrder.end(),
+                               [&](const auto& entry) { return entry.first == group; });
+        };
+        const QStringList sectionOrder = named(user) ? user.sectionsOf(group) : role.sectionsOf(group);
+        result.append(NavView::ordered<BusinessSection>(members, sectionOrder,
+                                                        [](const BusinessSection& s) { return s.id; }));
+    }
+    return result;
+}
+
+QList<BusinessSection> orderedSections(const BusinessController& c, const QList<BusinessSection>& sections) {
+    const auto role = mainRole(c);
+    const NavView roleView = role ? c.roleDefaults().value(*role) : NavView{};
+    return orderedSections(c.nav(), roleView, sections);
+}
+
+QPair<QStringList, QList<QPair<QString, QStringList>>> personOrder(BusinessController& c) {
+    QStringList groups;
+    QList<QPair<QString, QStringList>> sections;
+    for (const BusinessSection& section : orderedSections(c, businessSections(c))) {
+        if (!section.group)
+            continue;
+        if (!groups.contains(*section.group)) {
+            groups.append(*section.group);
+            sections.append({*section.group, {}});
+        }
+        sections.last().second.append(section.id);
+    }
+    return {groups, sections};
+}
+
+QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, const QStringList& pinned) {
+    QList<const BusinessSection*> chosen;
+    const auto isChosen = [&](const BusinessSection& s) {
+        return std::any_of(chosen.begin(), chosen.end(),
+                           [&](const BusinessSection* c) { return c->id == s.id; });
+    };
+    for (const QString& id : pinned) {
+        for (const BusinessSection& section : sections) {
+            if (section.id == id && section.listed && section.group) {
+                if (!isChosen(section))
+                    chosen.append(&section);
+                break;
+            }
+        }
+    }
+    for (const BusinessSection& section : sections) {
+        if (chosen.size() >= 2)
+            break;
+        if (section.listed && section.group && *section.group != kWatch && !isChosen(section))
+            chosen.append(&section);
+    }
+    QList<BusinessSection> result;
+    for (const BusinessSection& section : sections) {
+        if (section.id == QLatin1String("today"))
+            result.append(section);
+    }
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, chosen.size()); ++i)
+        result.append(*chosen[i]);
+    return result;
+}
+
+QList<QuickAction> quickActionsOf(const Rights& rights, const QSet<QString>& visible) {
+    static const QList<QuickAction> table{
+        {QStringLiteral("note_add"),
+         QStringLiteral("newReceipt"),
+         QStringLiteral("receipts"),
+         {QStringLiteral("receipt.post"), QStringLiteral("stock.document.create"),
+          QStringLiteral("po.create")},
+         QStringLiteral("stock")},
+        {QStringLiteral("delete"),
+         QStringLiteral("newWriteOff"),
+         QStringLiteral("writeOffs"),
+         {QStringLiteral("writeoff.approve"), QStringLiteral("stock.document.create"),
+          QStringLiteral("stock.discrepancy.report")},
+         QStringLiteral("stock")},
+        {QStringLiteral("fact_check"),
+         QStringLiteral("startInventory"),
+         QStringLiteral("inventory"),
+         {QStringLiteral("inventory.post")},
+         QStringLiteral("stock")},
+        {QStringLiteral("point_of_sale"),
+         QStringLiteral("acceptTills"),
+         QStringLiteral("tillShifts"),
+         {QStringLiteral("till.accept"), QStringLiteral("till.accept_full")},
+         QStringLiteral("money")},
+        {QStringLiteral("block"),
+         QStringLiteral("stopList"),
+         std::nullopt,
+         {QStringLiteral("stoplist.manage")},
+         QStringLiteral("menu")},
+        {QStringLiteral("local_shipping"),
+         QStringLiteral("dispatch"),
+         std::nullopt,
+         {QStringLiteral("delivery.assign")},
+         QStringLiteral("delivery")},
+        {QStringLiteral("shopping_cart"),
+         QStringLiteral("orderSupplies"),
+         std::nullopt,
+         {QStringLiteral("po.create")},
+         QStringLiteral("purchase")},
+        {QStringLiteral("badge"),
+         QStringLiteral("staffShifts"),
+         std::nullopt,
+         {QStringLiteral("shift.correct")},
+         QStringLiteral("staff")},
+    };
+    QList<QuickAction> result;
+    for (const QuickAction& action : table) {
+        if (result.size() == 4)
+            break;
+        if (rights.permissions.intersects(action.rights) && visible.contains(action.section))
+            result.append(action);
+    }
+    return result;
+}
+
+MovedPlace movedPlace(const QString& section, const std::optional<QString>& page) {
+    static const QHash<QString, MovedPlace> table{
+        {QStringLiteral("decisions"), {QStringLiteral("today"), std::nullopt}},
+        {QStringLiteral("waiting"), {QStringLiteral("today"), std::nullopt}},
+        {QStringLiteral("reports/production"), {QStringLiteral("stock"), QStringLiteral("cooking")}},
+        {QStringLiteral("reports/pnl"), {QStringLiteral("money"), QStringLiteral("pnl")}},
+        {QStringLiteral("settings/paymentTypes"), {QStringLiteral("money"), QStringLiteral("paymentTypes")}},
+        {QStringLiteral("settings/cashTypes"), {QStringLiteral("money"), QStringLiteral("cashTypes")}},
+        {QStringLiteral("stock/production"), {QStringLiteral("stock"), QStringLiteral("cooking")}},
+        {QStringLiteral("stock/modifiers"), {QStringLiteral("menu"), std::nullopt}},
+    };
+    const QString key = page ? section + QLatin1Char('/') + *page : section;
+    const auto found = table.constFind(key);
+    if (found != table.constEnd())
+        return *found;
+    if (page) {
+        const auto parent = table.constFind(section);
+        if (parent != table.constEnd())
+            return {parent->section, page};
+    }
+    return {section, page};
+}
+
+QWidget* _plain(QWidget* page) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new PageTitle);
+    layout->addWidget(page, 1);
+    return column;
+}
+
+QIcon sectionIcon(const QString& name) {
+    // One neutral mark for every section until the icon set comes; the name picks its shape.
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x6b, 0x72, 0x80), 3));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF box(7, 7, 26, 26);
+    switch (qHash(name) % 3) {
+    case 0:
+        painter.drawRoundedRect(box, 6, 6);
+        break;
+    case 1:
+        painter.drawEllipse(box);
+        break;
+    default:
+        painter.drawRoundedRect(box.adjusted(0, 4, 0, -4), 4, 4);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QList<BusinessSection> businessSections(BusinessController& c) {
+    const Strings& s = stringsFor(c.language().value());
+    const Rights rights = Rights::of(c);
+    const QString branchId = c.currentBranch() ? c.currentBranch()->id : QString();
+    const auto keyed = [&](const char* prefix) -> QString {
+        return QLatin1String(prefix) + QLatin1Char('-') + branchId;
+    };
+    const auto has = [&](const char* code) { return c.permissions().contains(QLatin1String(code)); };
+
+    struct SubPage {
+        QString id;
+        bool plain;
+    };
+    QList<SubPage> subPages;
+    if (ReceiptTemplatesApi::canSetUpTickets(c))
+        subPages.append({QStringLiteral("branch"), false});
+    if (GuestCareApi::canManageHours(c))
+        subPages.append({QStringLiteral("hours"), true});
+    if (has("restaurant.hours.manage"))
+        subPages.append({QStringLiteral("calendar"), true});
+    if (c.canManageDevices())
+        subPages.append({QStringLiteral("devices"), true});
+    if (c.canSeeZones())
+        subPages.append({QStringLiteral("zones"), false});
+    if (StaffApi::canManageEmployees(c))
+        subPages.append({QStringLiteral("shiftQr"), false});
+
+    QList<BusinessSection> result;
+    const auto add = [&](const QString& id, const char* icon, bool plain, std::optional<QString> key,
+                         QString name = {}, QString title = {}) {
+        BusinessSection section;
+        section.id = id;
+        section.group = groupOf(rights, id);
+        section.listed = id != QLatin1String("till-approvals") && id != QLatin1String("approvals");
+        section.name = name.isEmpty() ? s.sectionName(id) : name;
+        section.title = title.isEmpty() ? s.sectionTitle(id) : title;
+        section.icon = sectionIcon(QLatin1String(icon));
+        section.pageKey = std::move(key);
+        const QString shown = section.title;
+        section.page = [shown, plain] {
+            QWidget* page = new StandInPage(shown);
+            return plain ? _plain(page) : page;
+        };
+        result.append(section);
+        return &result.last();
+    };
+
+    add(QStringLiteral("today"), "today", true, keyed("today"));
+    {
+        // Today reads the place but not the period.
+        BusinessController* controller = &c;
+        const QString shown = result.last().title;
+        result.last().page = [controller, shown] {
+            QWidget* page = new StandInPage(shown);
+            new ViewUse(page, *controller,
+                        {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")},
+                        false);
+            return _plain(page);
+        };
+    }
+    if (ReceiptsControlApi::canApproveOperations(c))
+        add(QStringLiteral("till-approvals"), "point_of_sale", true, keyed("till-approvals"));
+    if (seesApprovals(c))
+        add(QStringLiteral("approvals"), "task_alt", true, keyed("approvals"));
+    if (has("control.view")) {
+        add(QStringLiteral("overview"), "dashboard", false, keyed("overview"))->shortTitle =
+            s.sectionName(QStringLiteral("overview"));
+        add(QStringLiteral("problems"), "report_problem", false, keyed("problems"));
+    }
+    if (OrdersApi::canRefund(c))
+        add(QStringLiteral("orders"), "receipt_long", true, keyed("orders"));
+    if (OrdersApi::canSeePreorders(c))
+        add(QStringLiteral("preorders"), "event_note", true, keyed("preorders"));
+    if (c.canSeeDelivery())
+        add(QStringLiteral("delivery"), "local_shipping", false, keyed("dcc"));
+    if (c.canSeeCouriers())
+        add(QStringLiteral("couriers"), "delivery_dining", true, keyed("couriers"));
+    if (MenuApi::canSeeMenu(c))
+        add(QStringLiteral("menu"), "restaurant_menu", false, keyed("menu"));
+    if (StockApi::canSeeStock(c))
+        add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
+    if (PurchaseApi::canSeePurchase(c))
+        add(QStringLiteral("purchase"), "shopping_cart", false, keyed("purchase"));
+    if (StaffApi::canSeeStaff(c))
+        add(QStringLiteral("staff"), "badge", false, keyed("staff"));
+    if (FinanceApi(c).canSeePayroll())
+        add(QStringLiteral("payroll"), "request_quote", false, keyed("payroll"));
+    const QString customersWords = c.canSeeCrm() ? QStringLiteral("customers") : QStringLiteral("tasks");
+    add(QStringLiteral("customers"), "people", false, std::nullopt, s.sectionName(customersWords),
+        s.sectionTitle(customersWords));
+    if (WhatsappApi::canSeeChats(c))
+        add(QStringLiteral("messages"), "forum", true, keyed("messages"));
+    if (GuestCareApi::canSeeRatings(c))
+        add(QStringLiteral("ratings"), "star_outline", false, keyed("ratings"));
+    if (LoyaltyApi::canSeeLoyalty(c))
+        add(QStringLiteral("promo"), "sell", false, std::nullopt);
+    if (BannersApi::canManageBanners(c))
+        add(QStringLiteral("banners"), "view_carousel", true, std::nullopt);
+    if (seesFinance(c))
+        add(QStringLiteral("money"), "account_balance_wallet", false, keyed("finance"));
+    if (ControlApi::canSeeControl(c) || c.canSeeCouriers() || has("pnl.view") ||
+        AnalyticsApi::canSeePurchaseAnalytics(c) || ReceiptsControlApi::canSeeRiskJournal(c) ||
+        c.canSeeCrm() || StockApi::canSeeStock(c))
+        add(QStringLiteral("reports"), "bar_chart", false, keyed("reports"));
+    if (!subPages.isEmpty()) {
+        BusinessSection* branch = add(QStringLiteral("branch"), "storefront", false, keyed("branch-section"));
+        PageList pages;
+        for (const SubPage& sub : subPages)
+            pages.append({sub.id, s.sectionTab(sub.id)});
+        branch->contents = [ids = subPages](const Strings& strings) {
+            PageList labelled;
+            for (const SubPage& sub : ids)
+                labelled.append({sub.id, strings.sectionTab(sub.id)});
+            return labelled;
+        };
+        BusinessController* controller = &c;
+        branch->page = [controller, subPages, pages, branchId] {
+            std::vector<MergedPage> merged;
+            for (qsizetype i = 0; i < subPages.size(); ++i) {
+                const QString label = pages[i].second;
+                const bool plain = subPages[i].plain;
+                merged.push_back({subPages[i].id, label, [label, plain] {
+                                      QWidget* page = new StandInPage(label);
+                                      return plain ? _plain(page) : page;
+                                  }});
+            }
+            auto* section = new MergedSection(*controller, std::move(merged));
+            section->setObjectName(QStringLiteral("branch-section-") + branchId);
+            return section;
+        };
+    }
+    if (seesNetworkSettings(c))
+        add(QStringLiteral("settings"), "tune", false, std::nullopt);
+    if (JournalApi::canSeeJournal(c))
+        add(QStringLiteral("journal"), "history", false, keyed("journal"));
+    if (IntegrationsApi::canSeeIntegrations(c))
+        add(QStringLiteral("integrations"), "link", false, keyed("integrations"));
+
+    for (BusinessSection& section : result) {
+        if (section.id == QLatin1String("today") || section.id == QLatin1String("till-approvals") ||
+            section.id == QLatin1String("approvals"))
+            section.group.reset();
+    }
+    return result;
+}

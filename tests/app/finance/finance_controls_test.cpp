@@ -1,0 +1,329 @@
+// The finance shared controls as they are used: the plain table and its cards, the tile grid
+// count, the period and scope bars, the list window and the similar-names hint against the
+// fake server.
+#include "finance_fixture.h"
+#include "i18n/strings.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+#include "ui/common/form_helpers.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/list_dialog.h"
+#include "ui/finance/more_menu.h"
+#include "ui/finance/period_bar.h"
+#include "ui/finance/pick_field.h"
+#include "ui/finance/plain_table.h"
+#include "ui/finance/similar_names_hint.h"
+#include "ui/finance/stat_tile.h"
+#include "widgets/controls.h"
+#include "widgets/date_range_picker.h"
+#include "widgets/screen_parts.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString b = QStringLiteral("/api/v1");
+
+QLabel* text(const QString& value) {
+    return new QLabel(value);
+}
+
+QList<QWidget*> row(const QString& name) {
+    auto* action = new QPushButton(QStringLiteral("Открыть"));
+    action->setObjectName(QStringLiteral("open-") + name);
+    return {text(name),
+            text(QStringLiteral("Абая")),
+            text(QStringLiteral("1 200 ₸")),
+            text(QStringLiteral("Провёл Ким")),
+            text(QString()),
+            action,
+            text(QStringLiteral("Касса"))};
+}
+
+PlainTableParams cardTable() {
+    return {.headings = {"Название", "Филиал", "Сумма", "Кто", "Комментарий", "Действие", "Счёт"},
+            .rows = {row(QStringLiteral("Аренда")), row(QStringLiteral("Свет"))},
+            .key = QStringLiteral("ops"),
+            .phone = PhoneCard{.title = 0, .subtitle = 1, .amount = 2, .footer = 3}};
+}
+
+QStringList cardHeadings(QWidget* card) {
+    QStringList out;
+    for (QLabel* heading : card->findChildren<QLabel*>(QStringLiteral("plainCardHeading")))
+        out.append(heading->text());
+    return out;
+}
+
+FakeResponse namesAnswer(const QString& name, int delayMs = 0) {
+    FakeResponse answer = FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"name", name}}}}});
+    answer.headDelayMs = delayMs;
+    return answer;
+}
+
+int asked(const FakeServer& server) {
+    int n = 0;
+    for (const FakeRequest& r : server.requests())
+        n += r.path.endsWith(QStringLiteral("/finance-names-similar"));
+    return n;
+}
+} // namespace
+
+class FinanceControlsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        kitTestTheme();
+        setAppStrings(stringsFor(u"ru"_qs));
+    }
+
+    void anEmptyTableShowsOneRow() {
+        PlainTable table({.headings = {"Дата", "Сумма", "Статус"}, .phone = PhoneCard{}});
+        table.resize(300, 200);
+        table.show();
+        auto* grid = static_cast<QGridLayout*>(table.scroller()->widget()->layout());
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->columnCount(), 3);
+        auto* empty = qobject_cast<QLabel*>(grid->itemAtPosition(1, 0)->widget());
+        QCOMPARE(empty->text(), u"Пока пусто"_qs);
+        QVERIFY(!qobject_cast<QLabel*>(grid->itemAtPosition(1, 1)->widget()));
+        QVERIFY(grid->itemAtPosition(1, 2));
+        // No rows: the table, whatever the width.
+        QVERIFY(!table.showsCards());
+        PlainTable own({.headings = {"Дата"}, .empty = u"Смен нет"_qs});
+        QCOMPARE(own.findChild<QLabel*>(QStringLiteral("plainTableEmpty"))->text(), u"Смен нет"_qs);
+    }
+
+    void cardsBelow560() {
+        PlainTable table(cardTable());
+        table.show();
+        table.resize(559, 400);
+        QTRY_VERIFY(table.showsCards());
+        QVERIFY(!table.scroller()->isVisible());
+        const QList<QWidget*> cards = table.findChildren<QWidget*>(QStringLiteral("plainCard"));
+        QCOMPARE(cards.size(), 2);
+        // The empty comment is left out; the button and the account are listed.
+        QCOMPARE(cardHeadings(cards[0]), (QStringList{u"Действие: "_qs, u"Счёт: "_qs}));
+        QVERIFY(cards[0]->findChild<QPushButton*>(QStringLiteral("open-Аренда")));
+        table.resize(560, 400);
+        QTRY_VERIFY(!table.showsCards());
+        QVERIFY(table.scroller()->isVisible());
+        QCOMPARE(table.scroller()->objectName(), u"ops"_qs);
+        auto* grid = static_cast<QGridLayout*>(table.scroller()->widget()->layout());
+        QCOMPARE(grid->itemAtPosition(2, 5)->widget()->objectName(), u"open-Свет"_qs);
+        QVERIFY(table.findChildren<QWidget*>(QStringLiteral("plainCard")).isEmpty());
+    }
+
+    void cardsPerRowOfTheWidth() {
+        QCOMPARE(cardsPerRow(nullptr, 4, 700), 3);
+        QCOMPARE(cardsPerRow(nullptr, 4, 100), 1);
+        QCOMPARE(cardsPerRow(nullptr, 2, 2000), 2);
+        QCOMPARE(cardsPerRow(nullptr, 4, 352), 2);
+    }
+
+    void periodBarOffersNoDayBefore2026() {
+        QWidget window;
+        window.resize(900, 700);
+        bool network = false;
+        std::optional<QPair<QDateTime, QDateTime>> picked;
+        int refreshed = 0;
+        auto* bar = new PeriodBar({.from = QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                   .to = QDateTime(QDate(2026, 3, 15), QTime(23, 59)),
+                                   .onPeriod =
+                                       [&](const QDateTime& from, const QDateTime& to) {
+                                           picked = {from, to};
+                                       },
+                                   .onRefresh = [&] { ++refreshed; },
+                                   .onNetwork = [&](bool value) { network = value; }},
+                                  &window);
+        bar->resize(880, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* period = window.findChild<TabroButton*>(QStringLiteral("period"));
+        QCOMPARE(period->params().label, u"С 1 по 15 марта"_qs);
+        QCOMPARE(PeriodBar::pickable(QDateTime(QDate(2026, 2, 1), QTime(10, 0))),
+                 (QPair<QDate, QDate>(QDate(2026, 1, 1), QDate(2027, 3, 8))));
+        period->face()->click();
+        QTRY_VERIFY(window.findChild<TabroDateRangePicker*>());
+        auto* picker = window.findChild<TabroDateRangePicker*>();
+        QCOMPARE(picker->calendar()->minimumDate(), QDate(2026, 1, 1));
+        QCOMPARE(picker->calendar()->maximumDate(), QDate::currentDate().addDays(400));
+        const auto initial = picker->range();
+        picker->pick(QDate(2025, 12, 31));
+        QCOMPARE(picker->range(), initial);
+        picker->pick(QDate(2026, 2, 2));
+        picker->pick(QDate(2026, 2, 9));
+        window.findChild<QPushButton*>(QStringLiteral("dateRangeDone"))->click();
+        QTRY_VERIFY(picked);
+        QCOMPARE(picked->first.date(), QDate(2026, 2, 2));
+        QCOMPARE(picked->second.date(), QDate(2026, 2, 9));
+        window.findChild<QAbstractButton*>(QStringLiteral("scope-true"))->click();
+        QVERIFY(network);
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("refresh")), Qt::LeftButton);
+        QCOMPARE(refreshed, 1);
+    }
+
+    void scopeSwitchAndSmallControls() {
+        bool network = true;
+        std::unique_ptr<QWidget> scope(scopeSwitch(std::nullopt, true, [&](bool value) { network = value; }));
+        QCOMPARE(scope->objectName(), u"scope"_qs);
+        QCOMPARE(static_cast<TabroSegmented*>(scope.get())->params().segments[0].label, u"Филиал"_qs);
+        QCOMPARE(static_cast<TabroSegmented*>(scope.get())->params().segments[1].label, u"Вся сеть"_qs);
+        static_cast<TabroSegmented*>(scope.get())->params().onChanged(false);
+        QVERIFY(!network);
+
+        QString chosen;
+        PickField pick({.label = u"Счёт"_qs,
+                        .items = {QJsonObject{{"id", "a1"}, {"name", "Касса"}},
+                                  QJsonObject{{"id", "a2"}, {"name", "Банк"}}},
+                        .selected = u"a2"_qs,
+                        .onChanged = [&](const QString& id) { chosen = id; },
+                        .itemLabel = [](const QJsonObject& o) { return o.value("name").toString(); },
+                        .key = u"account"_qs});
+        QComboBox* combo = pick.select()->combo();
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), u"Банк"_qs);
+        combo->setCurrentIndex(0);
+        Q_EMIT combo->activated(0);
+        QCOMPARE(chosen, u"a1"_qs);
+
+        StatTile tile(
+            {.name = u"Выручка"_qs, .value = u"12 345 678 ₸"_qs, .hint = u"За период"_qs, .width = 120});
+        tile.show();
+        QCOMPARE(tile.width(), 120);
+        QVERIFY(QFontMetrics(tile.valueLabel()->font()).horizontalAdvance(tile.valueLabel()->text()) <= 120 - 28);
+        QVERIFY(tile.valueLabel()->font().pixelSize() < 24);
+        StatTile wide({.name = u"Выручка"_qs, .value = u"1 ₸"_qs, .hint = u"За период"_qs});
+        QCOMPARE(wide.minimumWidth(), StatTile::kMinWidth);
+    }
+
+    void moreMenuPassesTheChosenValue() {
+        QWidget window;
+        window.resize(600, 400);
+        QVariant chosen;
+        auto* menu = new MoreMenu({.label = u"Ещё"_qs,
+                                   .items = {{u"export"_qs, u"Выгрузить"_qs}, {u"print"_qs, u"Печать"_qs}},
+                                   .onSelected = [&](const QVariant& value) { chosen = value; }},
+                                  &window);
+        menu->move(20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(menu->toolTip(), u"Ещё"_qs);
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QTRY_VERIFY(window.findChild<QWidget*>(u"menu-print"_qs));
+        QWidget* entry = window.findChild<QWidget*>(u"menu-print"_qs);
+        if (auto* button = qobject_cast<QAbstractButton*>(entry))
+            button->click();
+        else
+            QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_COMPARE(chosen, QVariant(u"print"_qs));
+    }
+
+    void listDialogOpensAWindowOfLines() {
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TabroSharedTask<void> open(listDialog(&window, {text(u"Строка 1"_qs), text(u"Строка 2"_qs)},
+                                              u"linesPage"_qs, u"Остатки"_qs));
+        QTRY_VERIFY(window.findChild<QWidget*>(u"window-LINES"_qs));
+        QWidget* page = window.findChild<QWidget*>(u"linesPage"_qs);
+        QVERIFY(page);
+        QCOMPARE(page->findChild<TitledBar*>()->title()->text(), u"Остатки"_qs);
+        QVERIFY(!open.isDone());
+        QTest::mouseClick(page->findChild<QWidget*>(u"closeWindow"_qs), Qt::LeftButton);
+        QTRY_VERIFY(open.isDone());
+    }
+
+    void similarNamesAskOncePerBurst() {
+        const auto f = financeFixture({});
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        auto* hint = new SimilarNamesHint(*f->controller, field, std::chrono::milliseconds(150), &window);
+        window.show();
+        f->server.on("GET", b + "/finance-names-similar", namesAnswer(u"Аренда зала"_qs));
+        // Letter by letter, well within the quiet time of one another.
+        for (const QChar letter : u"Аренда"_qs)
+            field->insert(QString(letter));
+        QTRY_COMPARE(asked(f->server), 1);
+        QCOMPARE(f->server.requests().last().query.queryItemValue("name", QUrl::FullyDecoded), u"Аренда"_qs);
+        auto* label = hint->findChild<QLabel*>(u"similarNames"_qs);
+        QTRY_VERIFY(hint->isVisible());
+        QCOMPARE(label->text(),
+                 u"Похожие названия уже есть: «Аренда зала». Проверьте, что это не то же самое"_qs);
+
+        // Changed and changed back before the timer fires: nothing new is asked.
+        field->setText(u"Аренда1"_qs);
+        field->setText(u"Аренда "_qs);
+        QTRY_VERIFY(!hint->timer()->isActive());
+        QCOMPARE(asked(f->server), 1);
+
+        // Under three characters: nothing is sent and nothing shows.
+        field->setText(u"Ар"_qs);
+        QTRY_VERIFY(!hint->timer()->isActive());
+        QTRY_VERIFY(hint->isHidden());
+        QCOMPARE(asked(f->server), 1);
+        QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
+    }
+
+    void theNewestQuestionWins() {
+        const auto f = financeFixture({});
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        auto* hint = new SimilarNamesHint(*f->controller, field, std::chrono::milliseconds(50), &window);
+        window.show();
+        auto* label = hint->findChild<QLabel*>(u"similarNames"_qs);
+        // The first question is answered late, the second at once.
+        f->server.on("GET", b + "/finance-names-similar?name=Свет", namesAnswer(u"Свет офис"_qs, 600));
+        f->server.on("GET", b + "/finance-names-similar?name=Светлый", namesAnswer(u"Светлый зал"_qs));
+        field->setText(u"Свет"_qs);
+        QTRY_COMPARE(asked(f->server), 1);
+        field->setText(u"Светлый"_qs);
+        QTRY_COMPARE(asked(f->server), 2);
+        QTRY_VERIFY(label->text().contains(u"Светлый зал"_qs));
+        QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
+        QVERIFY(label->text().contains(u"Светлый зал"_qs));
+
+        // A late failure of an older question leaves the newest hint.
+        FakeResponse failing = FakeResponse::error(500, "INTERNAL_ERROR");
+        failing.headDelayMs = 400;
+        f->server.on("GET", b + "/finance-names-similar?name=Газ", failing);
+        f->server.on("GET", b + "/finance-names-similar?name=Газета", namesAnswer(u"Газета Шанс"_qs));
+        field->setText(u"Газ"_qs);
+        QTRY_COMPARE(asked(f->server), 3);
+        field->setText(u"Газета"_qs);
+        QTRY_VERIFY(label->text().contains(u"Газета Шанс"_qs));
+        QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
+        QVERIFY(hint->isVisible());
+        QVERIFY(label->text().contains(u"Газета Шанс"_qs));
+
+        // The newest question failing empties the hint.
+        f->server.on("GET", b + "/finance-names-similar?name=Вода",
+                     FakeResponse::error(500, "INTERNAL_ERROR"));
+        field->setText(u"Вода"_qs);
+        QTRY_VERIFY(hint->isHidden());
+    }
+
+    void theHintRemovedMidQuestion() {
+        const auto f = financeFixture({});
+        auto window = std::make_unique<QWidget>();
+        auto* field = new QLineEdit(window.get());
+        new SimilarNamesHint(*f->controller, field, std::chrono::milliseconds(10), window.get());
+        window->show();
+        f->server.on("GET", b + "/finance-names-similar", namesAnswer(u"Аренда"_qs, 300));
+        field->setText(u"Аренда"_qs);
+        QTRY_COMPARE(asked(f->server), 1);
+        window.reset();
+        QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
+    }
+};
+
+TABRO_TEST(FinanceControlsTest)
+#include "finance_controls_test.moc"

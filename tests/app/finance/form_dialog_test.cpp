@@ -1,0 +1,256 @@
+// The finance form dialog driven as a user would, against the fake server: messages at the
+// field and below, edits clearing them, refusals that let the form send again, a send that
+// cannot be cancelled, an already recorded operation and a caller gone mid-send.
+#include "api/core_api.h"
+#include "async/shared_task.h"
+#include "fake_server.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+const QString b = QStringLiteral("/api/v1");
+
+QJsonObject validation() {
+    const auto entry = [](const char* field, const char* message) {
+        return QJsonObject{{"field", field}, {"reasons", QJsonArray{QJsonObject{{"message", message}}}}};
+    };
+    return {
+        {"error", QJsonObject{{"code", "VALIDATION_FAILED"},
+                              {"message", "Проверьте поля"},
+                              {"details",
+                               QJsonObject{{"fields", QJsonArray{entry("amount.value", "Слишком много"),
+                                                                 entry("comment", "Нужен комментарий")}}}}}}};
+}
+
+QCoro::Task<void> sendOperation(CoreApi* api) {
+    const QJsonObject body{{"amount", "100.00"}};
+    auto sendCall = api->postOnce(QStringLiteral("/ops"), body, QStringLiteral("op"));
+    co_await std::move(sendCall);
+}
+
+// A window with a caller page, a client of the fake server and an open form with one amount
+// field, whose result is kept.
+struct OpenForm {
+    FakeServer server;
+    CoreApi* api;
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPointer<QWidget> page = new QWidget(window.get());
+    std::shared_ptr<FormErrors> errors = std::make_shared<FormErrors>();
+    std::shared_ptr<QString> amount = std::make_shared<QString>();
+    int refreshed = 0;
+    TabroSharedTask<bool> result;
+    std::function<QCoro::Task<bool>(QWidget*)> confirm;
+
+    explicit OpenForm(std::function<QCoro::Task<bool>(QWidget*)> ask = {}) : confirm(std::move(ask)) {
+        server.listen();
+        api = new CoreApi(server.url(b));
+        auto* layout = new QVBoxLayout(window.get());
+        layout->addWidget(page);
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        result = TabroSharedTask<bool>(formDialog(page, params()));
+    }
+    ~OpenForm() {
+        (void)QTest::qWaitFor([this] { return api->client()->inFlight() == 0; }, 5000);
+        window.reset();
+        delete api;
+    }
+
+    FormDialogParams params() {
+        return FormDialogParams{
+            .actionLabel = QStringLiteral("Провести"),
+            .actionKey = QStringLiteral("sendOp"),
+            .title = QStringLiteral("Изъятие"),
+            .body = [errors = errors, amount = amount](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                auto* field = new QLineEdit;
+                field->setObjectName(QStringLiteral("amountField"));
+                QObject::connect(field, &QLineEdit::textEdited, field,
+                                 [edit, amount](const QString& text) { edit([&] { *amount = text; }); });
+                return {field, new FormFieldError(errors, QStringLiteral("amount"))};
+            },
+            .valid = [amount = amount] { return !amount->isEmpty(); },
+            .confirm = confirm,
+            .errors = errors,
+            .refresh = [this]() -> QCoro::Task<void> {
+                ++refreshed;
+                co_return;
+            },
+            .submit = [api = api] { return sendOperation(api); }};
+    }
+
+    QWidget* dialog() const { return window->findChild<QWidget*>(QStringLiteral("formDialog")); }
+    QLineEdit* field() const { return window->findChild<QLineEdit*>(QStringLiteral("amountField")); }
+    QAbstractButton* action() const {
+        return window->findChild<TabroButton*>(QStringLiteral("sendOp"))->face();
+    }
+    QPushButton* cancel() const { return window->findChild<QPushButton*>(QStringLiteral("formCancel")); }
+    QWidget* fieldError() const { return window->findChild<QWidget*>(QStringLiteral("fieldError.amount")); }
+    QLabel* formError() const { return window->findChild<QLabel*>(QStringLiteral("formError")); }
+    QString fieldErrorText() const { return fieldError()->findChild<QLabel*>()->text(); }
+    int posts() const {
+        int n = 0;
+        for (const FakeRequest& r : server.requests())
+            n += r.method == "POST";
+        return n;
+    }
+    void typeAndSend(const QString& text) {
+        QTest::keyClicks(field(), text);
+        QVERIFY(action()->isEnabled());
+        action()->click();
+    }
+};
+} // namespace
+
+class FormDialogTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { kitTestTheme(); }
+
+    void validationAtTheFieldAndBelow() {
+        OpenForm f;
+        QVERIFY(f.dialog());
+        QVERIFY(!f.action()->isEnabled());
+        QVERIFY(f.fieldError()->isHidden());
+        QVERIFY(f.formError()->isHidden());
+        f.server.on("POST", b + "/ops", FakeResponse::json(validation(), 400));
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_VERIFY(!f.fieldError()->isHidden());
+        QCOMPARE(f.fieldErrorText(), QStringLiteral("Слишком много"));
+        // The amount's message shows once, at the field; the comment has no field.
+        QCOMPARE(f.formError()->text(), QStringLiteral("Нужен комментарий"));
+        QVERIFY(!f.formError()->isHidden());
+        QVERIFY(f.action()->isEnabled());
+        // Any edit clears every message.
+        QTest::keyClick(f.field(), Qt::Key_0);
+        QVERIFY(f.fieldError()->isHidden());
+        QVERIFY(f.formError()->isHidden());
+        QCOMPARE(*f.amount, QStringLiteral("1000"));
+        QVERIFY(!f.result.isDone());
+    }
+
+    void refusalsShowTheGeneralMessageAndTheFormSendsAgain() {
+        OpenForm f;
+        f.server.on("POST", b + "/ops", FakeResponse::error(409, "CONFLICT", "Запись изменилась"));
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_VERIFY(!f.formError()->isHidden());
+        const QString conflict = f.formError()->text();
+        QVERIFY(!conflict.isEmpty());
+        QVERIFY(f.fieldError()->isHidden());
+        QVERIFY(f.action()->isEnabled());
+
+        f.server.on("POST", b + "/ops", FakeResponse::dropped());
+        f.action()->click();
+        QTRY_VERIFY(!f.formError()->isHidden());
+        QVERIFY(f.formError()->text() != conflict);
+        QVERIFY(f.action()->isEnabled());
+        // The client tries a dropped connection again by itself; the form sent once.
+        const int sentSoFar = f.posts();
+
+        f.server.on("POST", b + "/ops", FakeResponse::json(QJsonObject{{"id", "op1"}}, 201));
+        f.action()->click();
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), true);
+        QCOMPARE(f.posts(), sentSoFar + 1);
+    }
+
+    void cancelAndEscapeDoNothingWhileSending() {
+        OpenForm f;
+        FakeResponse slow = FakeResponse::json(QJsonObject{{"id", "op1"}}, 201);
+        slow.headDelayMs = 700;
+        f.server.on("POST", b + "/ops", slow);
+        f.typeAndSend(QStringLiteral("5"));
+        QTRY_COMPARE(f.posts(), 1);
+        QVERIFY(!f.cancel()->isEnabled());
+        QVERIFY(!f.action()->isEnabled());
+        f.cancel()->click();
+        QTest::keyClick(f.field(), Qt::Key_Escape);
+        TabroRoute* route = TabroRoute::of(f.dialog());
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(!route->isClosed());
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), true);
+    }
+
+    void cancelAndEscapeCloseWithFalse() {
+        OpenForm f;
+        f.cancel()->click();
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), false);
+        OpenForm g;
+        QTest::keyClick(g.field(), Qt::Key_Escape);
+        QTRY_VERIFY(g.result.isDone());
+        QCOMPARE(g.result.result(), false);
+        QCOMPARE(g.posts(), 0);
+    }
+
+    // The form is sent only when its question answers yes.
+    void aConfirmationComesFirst() {
+        auto answer = std::make_shared<bool>(false);
+        auto asked = std::make_shared<int>(0);
+        OpenForm f([answer, asked](QWidget* dialog) -> QCoro::Task<bool> {
+            ++*asked;
+            co_return dialog != nullptr&&* answer;
+        });
+        f.server.on("POST", b + "/ops", FakeResponse::json(QJsonObject{{"id", "op1"}}, 201));
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_COMPARE(*asked, 1);
+        QVERIFY(f.action()->isEnabled());
+        QCOMPARE(f.posts(), 0);
+        *answer = true;
+        f.action()->click();
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), true);
+        QCOMPARE(*asked, 2);
+        QCOMPARE(f.posts(), 1);
+    }
+
+    void anAlreadyRecordedOperationClosesAndTheCallerReloads() {
+        OpenForm f;
+        f.server.on("POST", b + "/ops", FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED"));
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), false);
+        QCOMPARE(f.refreshed, 1);
+        MessageArea* area = MessageArea::of(f.page);
+        QTRY_VERIFY(area->shown().has_value());
+        QCOMPARE(area->shown()->key, QStringLiteral("operationRecorded"));
+        QCOMPARE(area->shown()->actionKey, QStringLiteral("newOperation"));
+        QTRY_VERIFY(!f.dialog());
+    }
+
+    void theCallerGoneMidSend() {
+        OpenForm f;
+        FakeResponse slow = FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED");
+        slow.headDelayMs = 400;
+        f.server.on("POST", b + "/ops", slow);
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_COMPARE(f.posts(), 1);
+        delete f.page.data();
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), false);
+        QCOMPARE(f.refreshed, 0);
+
+        // The whole window gone with the dialog open and its send in flight.
+        OpenForm g;
+        g.server.on("POST", b + "/ops", slow);
+        g.typeAndSend(QStringLiteral("100"));
+        QTRY_COMPARE(g.posts(), 1);
+        g.window.reset();
+        QTRY_VERIFY(g.result.isDone());
+        QCOMPARE(g.result.result(), false);
+        QTRY_COMPARE(g.api->client()->inFlight(), 0);
+    }
+};
+
+TABRO_TEST(FormDialogTest)
+#include "form_dialog_test.moc"

@@ -1,0 +1,592 @@
+// The home screen against the fake server with the stand-in server's sample data: the sections
+// of the signed-in owner, tabs, the leave guard, the tree's menu and folds, the branch section,
+// the account sheet, the refreshes and signing out.
+#include "home_fixture.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/recent_places.h"
+#include "state/today_api.h"
+#include "test_main.h"
+#include "ui/shell/contents.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/shell/merged_section.h"
+#include "ui/shell/section_tabs.h"
+#include "widgets/about_card.h"
+#include "widgets/controls.h"
+#include "widgets/nav_editor.h"
+#include "widgets/overlay.h"
+#include "widgets/workspace.h"
+
+#include <QCoro/QCoroTimer>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+namespace {
+
+const QStringList kOwnerTree{"today",  "overview",  "problems", "reports",   "money", "payroll", "purchase",
+                             "orders", "delivery",  "couriers", "preorders", "staff", "stock",   "menu",
+                             "branch", "customers", "messages", "ratings",   "promo", "banners", "settings"};
+
+// A leave check that answers as told.
+LeaveCheck answering(bool allow, int* asked = nullptr) {
+    return std::make_shared<const LeaveCheckFn>([allow, asked]() -> QCoro::Task<bool> {
+        if (asked)
+            ++*asked;
+        co_return allow;
+    });
+}
+
+struct LeaveGuardReset {
+    ~LeaveGuardReset() {
+        if (const LeaveCheck check = LeaveGuard::current())
+            LeaveGuard::clear(check);
+    }
+};
+
+QStringList ids(const QList<BusinessSection>& sections) {
+    QStringList result;
+    for (const BusinessSection& s : sections)
+        result.append(s.id);
+    return result;
+}
+
+QStringList navBodies(const FakeServer& server) {
+    QStringList bodies;
+    for (const FakeRequest& r : server.requests()) {
+        if (r.method == "PUT" && r.path.startsWith(kApi + "/me/view-settings/nav"))
+            bodies.append(QString::fromUtf8(r.body));
+    }
+    return bodies;
+}
+
+} // namespace
+
+class HomeScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signingInShowsTheAllowedSectionsInTheirGroupsAndOrder() {
+        Home h;
+        h.start();
+        QTRY_COMPARE(h.treeRows(), kOwnerTree);
+        // The group headers stand where a group starts, watch last and folded.
+        QVERIFY(h.find(QStringLiteral("tabroSideNav.fold.Сеть")));
+        QVERIFY(h.find(QStringLiteral("tabroSideNav.fold.Только просмотр")));
+        QCOMPARE(h.tabs(), QStringList{u"today"_qs});
+        // The waiting count of the sample data stands on today.
+        QTRY_COMPARE(h.controller().waitingCount(), 3);
+    }
+
+    void aUserWithoutRightsGetsTodayAndTasks() {
+        Home h;
+        h.rights({});
+        h.start();
+        const QList<BusinessSection> sections = businessSections(h.controller());
+        QCOMPARE(ids(sections), (QStringList{u"today"_qs, u"customers"_qs}));
+        QCOMPARE(sections.last().name, Strings::of().sectionName(u"tasks"_qs));
+        QCOMPARE(sections.last().title, Strings::of().sectionTitle(u"tasks"_qs));
+        // Customers without acting stands in the folded watch group.
+        QTRY_COMPARE(h.treeRows(), QStringList{u"today"_qs});
+    }
+
+    void branchSubPagesAndModulesDecideSections() {
+        Home h;
+        h.rights({u"device.manage"_qs, u"payroll.view"_qs, u"delivery.view"_qs});
+        h.start();
+        const auto merged = [&] {
+            auto* page = h.home()->tabPage(u"branch"_qs);
+            return page ? page->findChild<MergedSection*>() : nullptr;
+        };
+        // Tickets, devices and zones: the branch section with three tabs, in the table's order.
+        QTRY_VERIFY(h.treeRows().contains(u"branch"_qs));
+        awaitTask(h.home()->open(u"branch"_qs));
+        QTRY_VERIFY(merged());
+        for (const BusinessSection& s : businessSections(h.controller())) {
+            if (s.id == u"branch")
+                QCOMPARE(s.contents(Strings::of()).size(), 3); // branch, devices, zones
+        }
+        QVERIFY(ids(businessSections(h.controller())).contains(u"payroll"_qs));
+        QVERIFY(ids(businessSections(h.controller())).contains(u"delivery"_qs));
+        // A module reported off hides its sections.
+        h.controller().moduleChanged(u"payroll"_qs, false);
+        h.controller().moduleChanged(u"own_delivery"_qs, false);
+        QVERIFY(!ids(businessSections(h.controller())).contains(u"payroll"_qs));
+        QVERIFY(!ids(businessSections(h.controller())).contains(u"delivery"_qs));
+        QVERIFY(!ids(businessSections(h.controller())).contains(u"couriers"_qs));
+    }
+
+    void rightsDecideTheSections_data() {
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<QStringList>("network");
+        QTest::addColumn<QStringList>("sections");
+        const auto l = [](const QString& ids) { return ids.split(u' ', Qt::SkipEmptyParts); };
+        QTest::newRow("tickets only")
+            << l(u"ert.manage"_qs) << QStringList() << l(u"today customers branch"_qs);
+        QTest::newRow("tills") << l(u"till.accept"_qs) << QStringList()
+                               << l(u"today approvals customers money"_qs);
+        QTest::newRow("operations and control")
+            << l(u"operation.approve control.view"_qs) << QStringList()
+            << l(u"today till-approvals overview problems customers reports"_qs);
+        QTest::newRow("rules") << l(u"rule.manage"_qs) << QStringList() << l(u"today customers settings"_qs);
+        QTest::newRow("payment types on the network")
+            << QStringList() << l(u"finance.transaction.create"_qs) << l(u"today customers settings"_qs);
+        QTest::newRow("guests") << l(u"crm.view guest.chat.reply guest.rating.view site.banner.manage"_qs)
+                                << QStringList() << l(u"today customers messages ratings banners reports"_qs);
+        QTest::newRow("stock and journal")
+            << l(u"stock.view journal.till.view integration.view"_qs) << QStringList()
+            << l(u"today stock customers reports journal integrations"_qs);
+    }
+    void rightsDecideTheSections() {
+        QFETCH(QStringList, permissions);
+        QFETCH(QStringList, network);
+        QFETCH(QStringList, sections);
+        Home h;
+        h.rights(permissions, network);
+        h.start();
+        QCOMPARE(ids(businessSections(h.controller())), sections);
+    }
+
+    void ticketsAloneShowTheBranchPageWithoutTabs() {
+        Home h;
+        h.rights({u"ert.manage"_qs});
+        h.start();
+        awaitTask(h.home()->open(u"branch"_qs));
+        QTRY_VERIFY(h.home()->tabPage(u"branch"_qs));
+        auto* merged = h.home()->tabPage(u"branch"_qs)->findChild<MergedSection*>();
+        QTRY_VERIFY(merged);
+        QVERIFY(!merged->findChild<SectionTabs*>());
+        QVERIFY(merged->findChild<QWidget*>(u"standInPage"_qs));
+    }
+
+    void aNinthSectionDropsTheLeftmostTabThatIsNotCurrent() {
+        Home h;
+        h.start();
+        for (const QString& id : {u"overview"_qs, u"problems"_qs, u"reports"_qs, u"money"_qs, u"payroll"_qs,
+                                  u"purchase"_qs, u"orders"_qs})
+            awaitTask(h.home()->open(id));
+        QCOMPARE(h.tabs().size(), 8);
+        awaitTask(h.home()->open(u"delivery"_qs));
+        QTRY_COMPARE(h.tabs().size(), 8);
+        QCOMPARE(h.tabs().first(), u"overview"_qs);
+        QCOMPARE(h.tabs().last(), u"delivery"_qs);
+        // Going back to an open tab adds none; a new section then drops the leftmost.
+        awaitTask(h.home()->open(u"overview"_qs, true));
+        QCOMPARE(h.tabs().size(), 8);
+        awaitTask(h.home()->open(u"stock"_qs));
+        QTRY_COMPARE(h.tabs().size(), 8);
+        QCOMPARE(h.tabs().first(), u"problems"_qs);
+        QCOMPARE(h.tabs().last(), u"stock"_qs);
+        // Opening till approvals (not listed) adds its tab while the tree highlights today.
+        awaitTask(h.home()->open(u"till-approvals"_qs));
+        QTRY_VERIFY(h.find(u"classicTab-till-approvals"_qs));
+        QTRY_VERIFY(h.find(u"nav-today"_qs)->property("selected").toBool());
+    }
+
+    void closingTabs() {
+        Home h;
+        h.start();
+        // One tab has no close button.
+        QTRY_VERIFY(h.find(u"classicTab-today"_qs));
+        QVERIFY(!h.find(u"classicTab-today"_qs)->findChild<QWidget*>(u"classicTabClose"_qs));
+        awaitTask(h.home()->open(u"overview"_qs));
+        awaitTask(h.home()->open(u"problems"_qs));
+        QTRY_VERIFY(h.find(u"classicTab-problems"_qs));
+        QTRY_VERIFY(h.find(u"classicTab-today"_qs)->findChild<QWidget*>(u"classicTabClose"_qs));
+        // The current last tab goes to its left neighbour.
+        awaitTask(h.home()->closeTab(u"problems"_qs));
+        QCOMPARE(h.tabs(), (QStringList{u"today"_qs, u"overview"_qs}));
+        QCOMPARE(h.home()->currentId(), std::optional<QString>(u"overview"_qs));
+        // The current first tab goes to its right neighbour.
+        awaitTask(h.home()->open(u"today"_qs, true));
+        awaitTask(h.home()->closeTab(u"today"_qs));
+        QCOMPARE(h.tabs(), QStringList{u"overview"_qs});
+        QCOMPARE(h.home()->currentId(), std::optional<QString>(u"overview"_qs));
+        // Closing a tab that is not current leaves the current one.
+        awaitTask(h.home()->open(u"stock"_qs));
+        awaitTask(h.home()->closeTab(u"overview"_qs));
+        QCOMPARE(h.home()->currentId(), std::optional<QString>(u"stock"_qs));
+        // Clicking a close button closes through the strip.
+        awaitTask(h.home()->open(u"menu"_qs));
+        QTRY_VERIFY(h.find(u"classicTab-stock"_qs));
+        h.click(h.find(u"classicTab-stock"_qs)->findChild<QWidget*>(u"classicTabClose"_qs));
+        QTRY_COMPARE(h.tabs(), QStringList{u"menu"_qs});
+    }
+
+    void aRefusedLeaveGuardChangesNothing() {
+        Home h;
+        LeaveGuardReset reset;
+        h.start();
+        awaitTask(h.home()->open(u"overview"_qs));
+        const int visits = int(h.controller().recent().entries().size());
+        int asked = 0;
+        LeaveGuard::set(answering(false, &asked));
+        awaitTask(h.home()->open(u"stock/receipts"_qs));
+        awaitTask(h.home()->open(u"hours"_qs));
+        awaitTask(h.home()->closeTab(u"overview"_qs));
+        QCOMPARE(asked, 3);
+        QCOMPARE(h.home()->currentId(), std::optional<QString>(u"overview"_qs));
+        QCOMPARE(h.controller().tabRequest, std::nullopt);
+        QCOMPARE(int(h.controller().recent().entries().size()), visits);
+        QCOMPARE(h.tabs(), (QStringList{u"today"_qs, u"overview"_qs}));
+        // The current section again without a page asks nothing.
+        awaitTask(h.home()->open(u"overview"_qs));
+        QCOMPARE(asked, 3);
+    }
+
+    void aHiddenCurrentSectionStaysUntilLeft() {
+        Home h;
+        h.start();
+        awaitTask(h.home()->open(u"stock"_qs));
+        NavView::Changes hide;
+        hide.hidden = QSet<QString>{u"stock"_qs};
+        h.controller().setNav(h.controller().nav().copyWith(hide));
+        QTRY_VERIFY(h.find(u"nav-stock"_qs));
+        QVERIFY(h.treeRows().contains(u"stock"_qs));
+        awaitTask(h.home()->open(u"menu"_qs));
+        QTRY_VERIFY(!h.treeRows().contains(u"stock"_qs));
+    }
+
+    void pinHideAndFoldReachTheServerInOrderAndComeBackAfterARestart() {
+        Home h;
+        h.start();
+        // Unfold watch: the first click on the folded group unfolds it.
+        h.click(u"tabroSideNav.fold.Только просмотр"_qs);
+        QTRY_VERIFY(h.treeRows().contains(u"journal"_qs));
+        // Pin money, hide banners through the tree's menu.
+        h.home()->sectionMenu(u"money"_qs, h.find(u"nav-money"_qs)->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(h.find(u"menu-pin"_qs));
+        h.click(u"menu-pin"_qs);
+        QTRY_COMPARE(h.treeRows().value(1), u"money"_qs);
+        QTRY_VERIFY(!h.find(u"contextMenu"_qs));
+        h.home()->sectionMenu(u"banners"_qs, h.find(u"nav-banners"_qs)->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(h.find(u"menu-hide"_qs));
+        h.click(u"menu-hide"_qs);
+        QTRY_VERIFY(!h.treeRows().contains(u"banners"_qs));
+        awaitTask(h.controller().viewWritesIdle());
+        const QStringList bodies = navBodies(h.server);
+        QCOMPARE(bodies.size(), 3);
+        QVERIFY(bodies[0].contains(u"\"collapsed\":[\"watch\"]"_qs));
+        QVERIFY(bodies[1].contains(u"\"pinned\":[\"money\"]"_qs));
+        QVERIFY(bodies[2].contains(u"\"pinned\":[\"money\"]"_qs));
+        QCOMPARE(h.server.count("PUT", kApi + "/me/hidden-sections"), 1);
+
+        h.start();
+        QTRY_COMPARE(h.treeRows().value(1), u"money"_qs);
+        const QStringList rows = h.treeRows();
+        QVERIFY(!rows.contains(u"banners"_qs));
+        QVERIFY(rows.contains(u"journal"_qs));
+        // A pinned section stands under the pinned heading and not under its own group.
+        QVERIFY(h.find(u"tabroSideNav.fold."_qs + TabroStrings::of().pinnedSections()));
+        QCOMPARE(rows.count(u"money"_qs), 1);
+    }
+
+    void hoursOpensTheBranchSectionOnItsTab() {
+        Home h;
+        h.start();
+        awaitTask(h.home()->open(u"hours"_qs));
+        QCOMPARE(h.home()->currentId(), std::optional<QString>(u"branch"_qs));
+        QTRY_VERIFY(h.home()->tabPage(u"branch"_qs));
+        auto* merged = h.home()->tabPage(u"branch"_qs)->findChild<MergedSection*>();
+        QTRY_VERIFY(merged);
+        QCOMPARE(merged->initialPage(), std::optional<QString>(u"hours"_qs));
+        auto* tabs = merged->findChild<SectionTabs*>();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->current(), 1);
+        QCOMPARE(h.controller().tabRequest, std::nullopt);
+        // The place with a page also records the visit.
+        awaitTask(h.home()->open(u"branch/calendar"_qs));
+        QCOMPARE(h.controller().recent().entries().first().section, u"branch"_qs);
+        // An old place id opens its current place.
+        awaitTask(h.home()->open(u"stock/production"_qs));
+        QCOMPARE(h.home()->currentId(), std::optional<QString>(u"stock"_qs));
+        QCOMPARE(h.controller().tabRequest, std::optional<QString>(u"cooking"_qs));
+    }
+
+    void theAccountSheet_data() {
+        QTest::addColumn<QJsonArray>("roles");
+        QTest::addColumn<bool>("branch");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("roleLabel");
+        const QJsonObject owner{{"code", "OWNER"}, {"name", "Владелец"}};
+        const QJsonObject cook{{"code", "COOK"}, {"name", "Повар"}};
+        QTest::newRow("one role, wide")
+            << QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", owner}}} << true << 1280 << "Роль";
+        QTest::newRow("two roles, narrow, no branch")
+            << QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", owner}},
+                          QJsonObject{{"scopeType", "RESTAURANT"}, {"role", cook}}}
+            << false << 800 << "Роли";
+    }
+    void theAccountSheet() {
+        QFETCH(QJsonArray, roles);
+        QFETCH(bool, branch);
+        QFETCH(int, width);
+        QFETCH(QString, roleLabel);
+        Home h;
+        QJsonObject me = sampleFile(u"me.json"_qs);
+        me.insert(u"roleAssignments"_qs, roles);
+        h.server.on("GET", kApi + "/me", FakeResponse::json(me));
+        h.start(QSize(width, 700));
+        if (!branch) {
+            // The network's last branch went away during the session.
+            h.server.on("GET", kApi + "/restaurants",
+                        FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+            awaitTask(h.controller().reloadBranches());
+            QVERIFY(!h.controller().currentBranch());
+        }
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        auto* about = h.find<TabroAboutCard>(u"accountAbout"_qs);
+        QVERIFY(about);
+        const auto rows = about->shownRows();
+        QCOMPARE(rows.front().first, roleLabel);
+        const bool hasBranch =
+            std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.first == u"Филиал"; });
+        QCOMPARE(hasBranch, branch);
+        QCOMPARE(bool(h.find(u"openOnPhone"_qs)), width >= 900);
+        h.click(u"menuSections"_qs);
+        if (width >= 900) {
+            QTRY_VERIFY(h.home()->editing());
+            QTRY_VERIFY(h.find(u"navEditStrip"_qs));
+            QVERIFY(h.find(u"navEditHelp"_qs));
+            QTRY_VERIFY(h.find<TabroButton>(u"navDone"_qs));
+            h.click(h.find<TabroButton>(u"navDone"_qs)->face());
+            QTRY_VERIFY(h.find(u"classicTree"_qs));
+        } else {
+            QTRY_VERIFY(h.find(u"navEditSheet"_qs));
+            QVERIFY(!h.home()->editing());
+        }
+    }
+
+    void theEditorShowsTheWatchFoldAsTheTreeDoes() {
+        Home h;
+        h.start();
+        h.home()->setEditing(true);
+        QTRY_VERIFY(h.find(u"navEditStrip"_qs));
+        auto* editor = h.find(u"navEditStrip"_qs)->findChild<TabroNavEditor*>();
+        QVERIFY(editor);
+        // Nothing stored: the tree folds watch, and so does the editor.
+        QVERIFY(editor->params().layout.folded.contains(u"watch"_qs));
+        // Unfolding in the editor stores "watch", which the tree reads as unfolded.
+        editor->foldToggled(u"watch"_qs);
+        QTRY_VERIFY(h.controller().nav().folded.contains(u"watch"_qs));
+        QVERIFY(!h.home()->folded().contains(u"watch"_qs));
+        // Reset returns to the role's order.
+        QTRY_VERIFY(h.find<TabroButton>(u"navReset"_qs));
+        h.click(h.find<TabroButton>(u"navReset"_qs)->face());
+        QTRY_COMPARE(h.controller().nav(), NavView());
+        awaitTask(h.controller().viewWritesIdle());
+        QCOMPARE(h.server.count("DELETE", kApi + "/me/view-settings/nav"), 1);
+    }
+};
+
+class HomeLifeCycleTest : public QObject {
+    Q_OBJECT
+    HomeScreen::Intervals _saved;
+private Q_SLOTS:
+    void init() {
+        _saved = HomeScreen::intervals;
+        HomeScreen::intervals = {std::chrono::milliseconds(150), std::chrono::milliseconds(200),
+                                 std::chrono::milliseconds(250)};
+    }
+    void cleanup() { HomeScreen::intervals = _saved; }
+
+    void refreshesRunOnTimeAndTheForegroundRefreshesTheRights() {
+        Home h;
+        h.start();
+        const int meAtStart = h.server.count("GET", kApi + "/me");
+        QTRY_VERIFY(h.server.count("GET", kApi + "/me/decisions") >= 3);
+        QTRY_VERIFY(h.server.count("GET", kApi + "/me/notifications") >= 3);
+        QTRY_VERIFY(h.server.count("GET", kApi + "/me") >= meAtStart + 2);
+        const FakeRequest first = h.server.requests("GET", kApi + "/me/decisions").first();
+        QCOMPARE(first.query.queryItemValue(u"rows"_qs), u"0"_qs);
+        HomeScreen::intervals.access = std::chrono::hours(1);
+        Home quiet;
+        quiet.start();
+        const int me = quiet.server.count("GET", kApi + "/me");
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_VERIFY(quiet.server.count("GET", kApi + "/me") > me);
+        quiet.settle();
+        h.settle();
+    }
+
+    void aFailedDecisionsCallKeepsTheCount() {
+        Home h;
+        h.start();
+        QTRY_COMPARE(h.controller().waitingCount(), 3);
+        h.server.on("GET", kApi + "/me/decisions", FakeResponse::error(500, u"INTERNAL"_qs));
+        const int before = h.server.count("GET", kApi + "/me/decisions");
+        QTRY_VERIFY(h.server.count("GET", kApi + "/me/decisions") >= before + 2);
+        QCOMPARE(h.controller().waitingCount(), 3);
+        h.settle();
+    }
+
+    void theNewestCountWins() {
+        Home h;
+        HomeScreen::intervals.waiting = std::chrono::hours(1);
+        h.start();
+        QTRY_COMPARE(h.controller().waitingCount(), 3);
+        h.server.queue("GET", kApi + "/me/decisions",
+                       FakeResponse::json(QJsonObject{{"total", 7}}).delayHead(300));
+        h.server.queue("GET", kApi + "/me/decisions", FakeResponse::json(QJsonObject{{"total", 5}}));
+        spawn(refreshWaiting(h.controller()));
+        spawn(refreshWaiting(h.controller()));
+        QTRY_COMPARE(h.controller().waitingCount(), 5);
+        h.settle();
+        QCOMPARE(h.controller().waitingCount(), 5);
+    }
+
+    void signOutStopsAllAndClearsTheHookUnlessAnotherHomeHoldsIt() {
+        Home h;
+        h.start();
+        QVERIFY(h.controller().openPlace);
+        // A second home screen takes the hook; the first going leaves it.
+        auto* other = new HomeScreen(h.controller());
+        other->show();
+        QTRY_VERIFY(other->isVisible());
+        awaitTask(h.controller().logout());
+        QTRY_VERIFY(!h.home() || h.home() == other);
+        QVERIFY(h.controller().openPlace);
+        delete other;
+        QVERIFY(!h.controller().openPlace);
+        h.settle();
+        const int calls = h.server.count("GET", kApi + "/me/decisions");
+        QTest::qWait(500);
+        QCOMPARE(h.server.count("GET", kApi + "/me/decisions"), calls);
+    }
+
+    void signOutWithALeaveQuestionAndARefreshInFlight() {
+        Home h;
+        LeaveGuardReset reset;
+        h.start();
+        // The waiting refresh hangs while the user signs out.
+        h.server.on("GET", kApi + "/me/decisions",
+                    FakeResponse::json(QJsonObject{{"total", 1}}).delayHead(400));
+        QTRY_VERIFY(h.server.count("GET", kApi + "/me/decisions") >= 2);
+        bool answer = false;
+        bool asked = false;
+        LeaveGuard::set(std::make_shared<const LeaveCheckFn>([&]() -> QCoro::Task<bool> {
+            asked = true;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            co_return answer = true;
+        }));
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"logout"_qs));
+        h.click(u"logout"_qs);
+        QTRY_VERIFY(asked);
+        QTRY_COMPARE(h.app().screen(), BusinessApp::Screen::login);
+        QVERIFY(answer);
+        QVERIFY(!h.controller().openPlace);
+        h.settle();
+    }
+
+    void isSearchKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("release");
+        QTest::addColumn<bool>("search");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << ctrl << "k" << false << false << true;
+        QTest::newRow("Meta+K") << int(Qt::Key_K) << int(Qt::MetaModifier) << "k" << false << false << true;
+        QTest::newRow("Ctrl with л") << 0 << ctrl << "л" << false << false << true;
+        QTest::newRow("Ctrl with the Cyrillic key") << 0x43b << ctrl << "" << false << false << true;
+        QTest::newRow("a repeat") << int(Qt::Key_K) << ctrl << "k" << true << false << false;
+        QTest::newRow("a release") << int(Qt::Key_K) << ctrl << "k" << false << true << false;
+        QTest::newRow("Ctrl+Shift+K")
+            << int(Qt::Key_K) << int(ctrl | Qt::ShiftModifier) << "K" << false << false << false;
+        QTest::newRow("Ctrl+Alt+K") << int(Qt::Key_K) << int(ctrl | Qt::AltModifier) << "k" << false << false
+                                    << false;
+        QTest::newRow("K alone") << int(Qt::Key_K) << 0 << "k" << false << false << false;
+        QTest::newRow("Ctrl+J") << int(Qt::Key_J) << ctrl << "j" << false << false << false;
+    }
+    void isSearchKey() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, repeat);
+        QFETCH(bool, release);
+        QFETCH(bool, search);
+        const QKeyEvent event(release ? QEvent::KeyRelease : QEvent::KeyPress, key,
+                              Qt::KeyboardModifiers(modifiers), text, repeat);
+        QCOMPARE(::isSearchKey(event), search);
+    }
+
+    void theSearchKeyGoesToTheOpenerOnlyWhileNothingIsOnTop() {
+        Home h;
+        h.start();
+        int opened = 0;
+        h.home()->searchOpener = [&opened] { ++opened; };
+        QWidget* target = h.find(u"classicTree"_qs);
+        QTest::keyClick(target, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(opened, 1);
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        QTest::keyClick(h.find(u"accountSheet"_qs), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(opened, 1);
+    }
+};
+
+class SectionTabsTest : public QObject {
+    Q_OBJECT
+    static SectionTabs* make(int count, QWidget* parent) {
+        SectionTabs::Params params{
+            .tabs = {}, .initialIndex = 0, .swipe = true, .openAtOnce = false, .key = u"t"_qs};
+        for (int i = 0; i < count; ++i) {
+            auto* page = new QLabel(u"page %1"_qs.arg(i));
+            page->setObjectName(u"page%1"_qs.arg(i));
+            params.tabs.push_back({u"Tab %1"_qs.arg(i), page});
+        }
+        return new SectionTabs(std::move(params), parent);
+    }
+private Q_SLOTS:
+    void sixShortLabelsMakeAStripASeventhTheContents() {
+        QWidget host;
+        host.resize(1200, 600);
+        auto* layout = new QVBoxLayout(&host);
+        SectionTabs* six = make(6, &host);
+        SectionTabs* seven = make(7, &host);
+        layout->addWidget(six);
+        layout->addWidget(seven);
+        host.show();
+        QTRY_VERIFY(six->width() > 1000);
+        QTRY_VERIFY(six->strip());
+        QTRY_VERIFY(!seven->strip());
+        // Never chosen, at tab 0: the contents opens no page by itself.
+        QVERIFY(!seven->findChild<SectionContents*>()->openId());
+    }
+
+    void theChosenTabSurvivesAWidthChange() {
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        SectionTabs* tabs = make(4, &host);
+        layout->addWidget(tabs);
+        host.resize(1200, 500);
+        host.show();
+        QTRY_VERIFY(tabs->strip());
+        auto* bar = tabs->findChild<TabroPageTabs*>();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(2).center().toPoint());
+        QCOMPARE(tabs->current(), 2);
+        host.resize(200, 500);
+        QTRY_VERIFY(!tabs->strip());
+        auto* contents = tabs->findChild<SectionContents*>();
+        QVERIFY(contents);
+        QTRY_COMPARE(contents->openId(), std::optional<QString>(u"tab2"_qs));
+        QTRY_VERIFY(tabs->pageAt(2)->isVisible());
+        awaitTask(contents->choose(u"tab3"_qs));
+        host.resize(1200, 500);
+        QTRY_VERIFY(tabs->strip());
+        QCOMPARE(tabs->current(), 3);
+        QTRY_VERIFY(tabs->pageAt(3)->isVisible());
+    }
+};
+
+TABRO_TEST(HomeScreenTest)
+TABRO_TEST(HomeLifeCycleTest)
+TABRO_TEST(SectionTabsTest)
+#include "home_screen_test.moc"

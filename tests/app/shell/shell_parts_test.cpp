@@ -1,0 +1,519 @@
+// The shell's parts under real widgets: the leave guard, card parts by width, the numeric
+// field and the inline edit, section contents by window width, and the reload mixins.
+#include "async/spawn.h"
+#include "await_task.h"
+#include "i18n/tabro_language.h"
+#include "store/settings_store.h"
+#include "test_main.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/form_helpers.h"
+#include "ui/shell/announcers.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/contents.h"
+#include "ui/shell/inline_edit.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/shell/page.h"
+#include "ui/shell/reload_mixins.h"
+#include "widgets/overlay.h"
+#include "widgets/states.h"
+
+#include <QCoro/QCoroTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+namespace {
+LeaveCheck checkAnswering(bool answer) {
+    return std::make_shared<const LeaveCheckFn>([answer]() -> QCoro::Task<bool> { co_return answer; });
+}
+
+// A card that refuses to leave while it has edits, answering the question with "stay".
+struct EditedCard : QWidget {
+    EditedCard() : guard(new CardLeaveGuard(this, [this] { return edited; })) {}
+    bool edited = true;
+    CardLeaveGuard* guard;
+};
+} // namespace
+
+class LeaveGuardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void anEmptySlotAllowsAtOnce() {
+        QVERIFY(!LeaveGuard::current());
+        QCoro::Task<bool> allow = LeaveGuard::allow();
+        QVERIFY(allow.isReady());
+        QVERIFY(awaitTask(std::move(allow)));
+    }
+
+    void clearRemovesOnlyItsOwnCheck() {
+        const LeaveCheck first = checkAnswering(true);
+        const LeaveCheck second = checkAnswering(false);
+        LeaveGuard::set(first);
+        LeaveGuard::set(second);
+        LeaveGuard::clear(first);
+        QCOMPARE(LeaveGuard::current(), second);
+        QVERIFY(!awaitTask(LeaveGuard::allow()));
+        LeaveGuard::clear(second);
+        QVERIFY(!LeaveGuard::current());
+    }
+
+    void aCardWithEditsHoldsUntilAnswered() {
+        QWidget window;
+        window.resize(900, 700);
+        auto* card = new EditedCard;
+        card->setParent(&window);
+        window.show();
+        card->guard->arm();
+        bool answered = false;
+        bool allowed = true;
+        spawn([&]() -> QCoro::Task<void> {
+            auto allowCall = LeaveGuard::allow();
+            allowed = co_await std::move(allowCall);
+            answered = true;
+        });
+        QTRY_VERIFY(window.findChild<QWidget*>("unsavedChanges"));
+        QVERIFY(!answered);
+        QTest::mouseClick(window.findChild<QPushButton*>("discardChanges"), Qt::LeftButton);
+        QTRY_VERIFY(answered);
+        QVERIFY(allowed);
+        delete card; // going away clears its check
+        QVERIFY(!LeaveGuard::current());
+    }
+};
+
+class CardPartsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saveBarStacksBelow460() {
+        SaveBar bar({.saveLabel = QStringLiteral("Сохранить"),
+                     .onSave = [] {},
+                     .onCancel = [] {},
+                     .error = QStringLiteral("Цена не сохранилась")});
+        QVERIFY(!bar.wide(459));
+        QVERIFY(bar.wide(460));
+        bar.resize(459, bar.heightForWidth(459));
+        bar.show();
+        auto* error = bar.findChild<QLabel*>("saveError");
+        QVERIFY(bar.saveButton()->geometry().top() >= error->geometry().bottom());
+        bar.resize(460, bar.heightForWidth(460));
+        QTRY_VERIFY(bar.saveButton()->geometry().top() < error->geometry().bottom());
+        QVERIFY(bar.findChild<QPushButton*>("cancelChanges")->geometry().right() <
+                bar.saveButton()->geometry().left());
+        // Without an error the hint stands in its place.
+        bar.setError(std::nullopt);
+        QCOMPARE(bar.findChild<QLabel*>("saveHint")->text(), QStringLiteral("Изменения не сохранены"));
+    }
+
+    void fieldGridTakesTwoColumnsFrom534() {
+        auto* a = new QLineEdit;
+        auto* b = new QLineEdit;
+        FieldGrid grid({a, b}, 260);
+        grid.resize(533, grid.heightForWidth(533));
+        grid.show();
+        QCOMPARE(a->width(), 533);
+        QVERIFY(b->y() > a->y());
+        grid.resize(534, grid.heightForWidth(534));
+        QTRY_COMPARE(a->width(), 260);
+        QCOMPARE(b->width(), 260);
+        QCOMPARE(b->x(), 274);
+        QCOMPARE(b->y(), a->y());
+    }
+
+    void numFieldCommitsOnceWhenFinished() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        QStringList commits;
+        auto* field = new NumField(
+            {.text = QStringLiteral("5"), .onCommit = [&](const QString& t) { commits.append(t); }});
+        auto* other = new QLineEdit;
+        column->addWidget(field);
+        column->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "7");
+        other->setFocus();
+        QCOMPARE(commits, QStringList{"7"});
+        field->setFocus();
+        other->setFocus();
+        QCOMPARE(commits, QStringList{"7"});
+        // Enter commits too; letters never reach the text.
+        field->setFocus();
+        QTest::keyClicks(field, "2x");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(commits, (QStringList{"7", "72"}));
+    }
+
+    void numFieldHintTakesTheUnitWhenUnfocused() {
+        NumField field({.unit = QStringLiteral("кг"), .hint = QStringLiteral("0,5")});
+        QCOMPARE(field.shownHint(), QStringLiteral("0,5 кг"));
+        NumField words({.unit = QStringLiteral("кг"), .hint = QStringLiteral("вес")});
+        QCOMPARE(words.shownHint(), QStringLiteral("вес"));
+    }
+
+    void confirmActionIsTrueOnlyForItsButton() {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        std::optional<bool> answer;
+        const auto ask = [&] {
+            answer.reset();
+            spawn([&]() -> QCoro::Task<void> {
+                auto confirmCall =
+                    confirmAction(&window, QStringLiteral("Удалить"), QStringLiteral("confirmDelete"),
+                                  QStringLiteral("Документ пропадёт"), QStringLiteral("Удалить документ?"));
+                answer = co_await std::move(confirmCall);
+            });
+        };
+        ask();
+        QTRY_VERIFY(window.findChild<TabroButton*>("confirmDelete"));
+        QTest::mouseClick(window.findChild<TabroButton*>("confirmDelete")->face(), Qt::LeftButton);
+        QTRY_COMPARE(answer, std::optional<bool>(true));
+        ask();
+        QTRY_VERIFY(window.findChild<QPushButton*>("cancelAction"));
+        QCOMPARE(window.findChild<QPushButton*>("cancelAction")->text(), QStringLiteral("Отмена"));
+        TabroOverlay::of(&window)->top()->dismiss();
+        QTRY_COMPARE(answer, std::optional<bool>(false));
+    }
+
+    void fitSegmentsAndTiles() {
+        // Three segments whose widest label measures 100, no icons, no mark: 126 each.
+        QCOMPARE(FitSegmentedButton::segmentWidth(100, false), 126.0);
+        QVERIFY(FitSegmentedButton::horizontalIn(126, 3, 378));
+        QVERIFY(!FitSegmentedButton::horizontalIn(126, 3, 377));
+        QCOMPARE(FitSegmentedButton::segmentWidth(100, true), 152.0);
+        // Tiles: 500 wide at scale 1: W = 452, half 222; at scale 1.5 the half is too narrow.
+        QCOMPARE(tileWidthFor(500, 1.0, 300), 222.0);
+        QCOMPARE(tileWidthFor(500, 1.5, 300), 452.0);
+        QCOMPARE(tileWidthFor(600, 1.0, 300), 300.0);
+    }
+
+    void reasonConfirm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("optional");
+        QTest::addColumn<QString>("confirms"); // "-": confirm disabled
+        QTest::newRow("optional empty") << "" << true << "";
+        QTest::newRow("two letters") << "ab" << true << "-";
+        QTest::newRow("three letters in blanks") << "  abc  " << true << "abc";
+        QTest::newRow("required empty") << "" << false << "-";
+        QTest::newRow("required blanks") << "   " << false << "-";
+    }
+    void reasonConfirm() {
+        QFETCH(QString, text);
+        QFETCH(bool, optional);
+        QFETCH(QString, confirms);
+        const std::optional<QString> reason = reasonToConfirm(text, optional);
+        QCOMPARE(reason.value_or(QStringLiteral("-")), confirms);
+    }
+
+    void askReasonInItsDialog() {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        std::optional<std::optional<QString>> got;
+        spawn([&]() -> QCoro::Task<void> {
+            auto askCall =
+                askReason(&window, ReasonAsk{.title = QStringLiteral("Почему?"), .optional = true});
+            got = co_await std::move(askCall);
+        });
+        QTRY_VERIFY(window.findChild<QLineEdit*>("reason"));
+        QCOMPARE(window.findChild<QLabel*>("reasonLabel")->text(), QStringLiteral("Причина (необязательно)"));
+        auto* field = window.findChild<QLineEdit*>("reason");
+        QCOMPARE(field->maxLength(), 500);
+        QTest::keyClicks(field, " ok ");
+        QVERIFY(!window.findChild<TabroButton*>("confirmReason")->params().action);
+        QTest::keyClicks(field, "!");
+        QTest::mouseClick(window.findChild<TabroButton*>("confirmReason")->face(), Qt::LeftButton);
+        QTRY_VERIFY(got);
+        QCOMPARE(**got, QStringLiteral("ok !"));
+    }
+};
+
+class ContentsTest : public QObject {
+    Q_OBJECT
+private:
+    struct Section {
+        QWidget window;
+        PageScope* scope;
+        SectionContents* contents;
+        QStringList opened;
+        explicit Section(int width, bool wide = true, int pages = 3) {
+            window.resize(width, 700);
+            scope = new PageScope(&window, PageScopeData{.title = QStringLiteral("Склад"), .wide = wide});
+            std::vector<ContentsItem> items;
+            for (int i = 0; i < pages; ++i) {
+                const QString label = QStringLiteral("Страница %1").arg(i);
+                items.push_back({QStringLiteral("p%1").arg(i), label, [label] { return new QLabel(label); }});
+            }
+            contents = new SectionContents({.groups = {{QStringLiteral("Документы"), items}},
+                                            .onOpen = [this](const QString& id) { opened.append(id); }},
+                                           &window);
+            (new QVBoxLayout(&window))->addWidget(contents);
+            window.show();
+        }
+    };
+
+private Q_SLOTS:
+    void wideAt1199ShowsOnePageAt1200TheSideList() {
+        Section narrow(1199);
+        QTRY_COMPARE(narrow.contents->layout(), SectionContents::Layout::opened);
+        QVERIFY(narrow.window.findChild<QWidget*>("contentsBack"));
+        QVERIFY(narrow.window.findChild<QWidget*>("contentsPage-p0"));
+        Section wide(1200);
+        QTRY_COMPARE(wide.contents->layout(), SectionContents::Layout::sideBySide);
+        QVERIFY(!wide.window.findChild<QWidget*>("contentsBack"));
+        QVERIFY(wide.window.findChild<QWidget*>("contents:Страница 1"));
+        // The window narrows: the same page stays open, with its back row.
+        wide.window.resize(1100, 700);
+        QTRY_COMPARE(wide.contents->layout(), SectionContents::Layout::opened);
+    }
+
+    void backShowsTheListAndTheSamePageAgainDoesNothing() {
+        Section s(1100);
+        QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::opened);
+        QTest::mouseClick(s.window.findChild<QToolButton*>("contentsBack"), Qt::LeftButton);
+        QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::list);
+        QTest::mouseClick(s.window.findChild<QWidget*>("contents:Страница 2"), Qt::LeftButton);
+        QTRY_COMPARE(s.contents->openId(), std::optional<QString>(QStringLiteral("p2")));
+        awaitTask(s.contents->choose(QStringLiteral("p2")));
+        QCOMPARE(s.opened, QStringList{"p2"});
+    }
+
+    void aRefusingCardKeepsItsPage() {
+        Section s(1300);
+        QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::sideBySide);
+        auto* card = new EditedCard;
+        card->setParent(s.contents->pageOf(QStringLiteral("p0")));
+        card->guard->arm();
+        QVERIFY(holdsBack(s.contents->pageOf(QStringLiteral("p0"))));
+        QTest::mouseClick(s.window.findChild<QWidget*>("contents:Страница 1"), Qt::LeftButton);
+        QTRY_VERIFY(s.window.findChild<TabroButton*>("stayOnCard"));
+        QTest::mouseClick(s.window.findChild<TabroButton*>("stayOnCard")->face(), Qt::LeftButton);
+        QTRY_VERIFY(!s.window.findChild<TabroButton*>("stayOnCard"));
+        QCOMPARE(s.contents->openId(), std::nullopt);
+        QVERIFY(s.contents->pageOf(QStringLiteral("p0"))->isVisible());
+        QVERIFY(!s.contents->pageOf(QStringLiteral("p1")));
+        card->guard->disarm();
+    }
+
+    void onePageStandsAloneAndTabsOpenByNumber() {
+        Section single(1300, true, 1);
+        QCOMPARE(single.contents->layout(), SectionContents::Layout::single);
+        QVERIFY(!single.window.findChild<QWidget*>("contentsBack"));
+        QWidget window;
+        auto* contents = new SectionContents({.groups = {{std::nullopt,
+                                                          {{"tab0", "А", [] { return new QLabel; }},
+                                                           {"tab1", "Б", [] { return new QLabel; }},
+                                                           {"tab2", "В", [] { return new QLabel; }}}}}},
+                                             &window);
+        window.show();
+        QLabel* inside = new QLabel(contents);
+        SectionTabs::show(inside, 2);
+        QTRY_COMPARE(contents->openId(), std::optional<QString>(QStringLiteral("tab2")));
+    }
+
+    void pagePaddingByWidth() {
+        QWidget narrow;
+        narrow.resize(899, 600);
+        QCOMPARE(pagePadding(&narrow), QMargins(16, 4, 16, 16));
+        QWidget wide;
+        wide.resize(900, 600);
+        QCOMPARE(pagePadding(&wide), QMargins(24, 8, 24, 24));
+    }
+
+    void placeLinkOpensThroughTheScope() {
+        QWidget window;
+        QString opened;
+        new PageScope(&window, PageScopeData{.open = [&](const QString& place) { opened = place; }});
+        QWidget* link = linkTo(QStringLiteral("suppliers"), QStringLiteral("Поставщики"),
+                               QStringLiteral("purchase/suppliers"))
+                            .page();
+        link->setParent(&window);
+        QCOMPARE(link->objectName(), QStringLiteral("placeLink-suppliers"));
+        auto* open = link->findChild<TabroButton*>("placeOpen-purchase/suppliers");
+        QVERIFY(open);
+        QVERIFY(link->findChild<TabroStateBlock*>()->titleLabel()->text().startsWith(
+            QStringLiteral("«Поставщики» в разделе «")));
+        window.show();
+        QTest::mouseClick(open->face(), Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("purchase/suppliers"));
+    }
+};
+
+class InlineEditTest : public QObject {
+    Q_OBJECT
+private:
+    struct Editor {
+        QStringList saves;
+        std::optional<QString> answer;
+        bool hold = false;
+        QTimer gate; // a held save goes on when it fires
+        QWidget window;
+        InlineEdit* edit;
+        QLineEdit* elsewhere = new QLineEdit;
+        explicit Editor(bool enabled = true) {
+            gate.setSingleShot(true);
+            auto* column = new QVBoxLayout(&window);
+            edit = new InlineEdit({.value = QStringLiteral("100"),
+                                   .onSave = [this](QString text) -> QCoro::Task<std::optional<QString>> {
+                                       saves.append(text);
+                                       if (hold)
+                                           co_await gate;
+                                       const std::optional<QString> reply = answer;
+                                       co_return reply;
+                                   },
+                                   .display = QStringLiteral("100 ₸"),
+                                   .enabled = enabled});
+            column->addWidget(edit);
+            column->addWidget(elsewhere);
+            window.show();
+            (void)QTest::qWaitForWindowExposed(&window);
+        }
+        void open() {
+            QTest::mouseClick(window.findChild<QPushButton*>("inlineEditValue"), Qt::LeftButton);
+            QTRY_VERIFY(edit->field()->hasFocus());
+        }
+    };
+
+private Q_SLOTS:
+    void enterOnAnUnchangedValueSavesNothing() {
+        Editor e;
+        e.open();
+        QTest::keyClick(e.edit->field(), Qt::Key_Return);
+        QVERIFY(!e.edit->editing());
+        QVERIFY(e.saves.isEmpty());
+    }
+
+    void leavingWithAChangeSavesOnceEvenWhenFocusGoesAgain() {
+        Editor e;
+        e.open();
+        e.hold = true;
+        e.gate.start(60000);
+        QTest::keyClicks(e.edit->field(), "250");
+        e.elsewhere->setFocus();
+        QTRY_VERIFY(e.edit->saving());
+        QCOMPARE(e.window.findChild<QLabel*>("inlineEditNote")->text(), QStringLiteral("Сохраняем"));
+        e.edit->field()->setFocus();
+        e.elsewhere->setFocus();
+        e.gate.start(0);
+        QTRY_VERIFY(!e.edit->saving());
+        QCOMPARE(e.saves, QStringList{"250"});
+        QVERIFY(!e.edit->editing());
+    }
+
+    void aFailedSaveKeepsTheFieldOpenWithItsError() {
+        Editor e;
+        e.answer = QStringLiteral("Сумма больше остатка");
+        e.open();
+        QTest::keyClicks(e.edit->field(), "999");
+        QTest::keyClick(e.edit->field(), Qt::Key_Return);
+        QTRY_COMPARE(e.edit->error(), e.answer);
+        QVERIFY(e.edit->editing());
+        QCOMPARE(e.edit->field()->text(), QStringLiteral("999"));
+        QCOMPARE(e.window.findChild<QLabel*>("inlineEditNote")->text(),
+                 QStringLiteral("Сумма больше остатка"));
+    }
+
+    void escapeRestoresAndStaysInside() {
+        Editor e;
+        bool escaped = false;
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &e.window);
+        QObject::connect(shortcut, &QShortcut::activated, [&] { escaped = true; });
+        e.open();
+        QTest::keyClicks(e.edit->field(), "7");
+        QTest::keyClick(e.edit->field(), Qt::Key_Escape);
+        QVERIFY(!e.edit->editing());
+        QCOMPARE(e.edit->field()->text(), QStringLiteral("100"));
+        QVERIFY(!escaped);
+        QVERIFY(e.saves.isEmpty());
+    }
+
+    void disabledShowsPlainText() {
+        Editor e(false);
+        QTest::mouseClick(e.window.findChild<QPushButton*>("inlineEditValue"), Qt::LeftButton);
+        QVERIFY(!e.edit->editing());
+    }
+};
+
+class ReloadMixinsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pollingSkipsAHiddenPageAndRefreshesOnceWhenShown() {
+        QWidget tab;
+        auto* document = new OpenDocument(&tab);
+        auto* page = new QWidget(&tab);
+        AppLifecycle lifecycle;
+        int refreshes = 0;
+        auto* poll = new PollWhileShown(
+            page, 20ms, [&] { ++refreshes; }, &lifecycle);
+        QCOMPARE(refreshes, 0); // opening loads on its own
+        document->setShown(false);
+        QTRY_VERIFY(poll->ticks() >= 3);
+        QCOMPARE(refreshes, 0);
+        document->setShown(true);
+        QCOMPARE(refreshes, 1);
+        QTRY_VERIFY(refreshes >= 2); // and polling goes on
+        // In the background no tick refreshes.
+        lifecycle.report(Qt::ApplicationInactive);
+        const int before = refreshes;
+        const int ticks = poll->ticks();
+        QTRY_VERIFY(poll->ticks() >= ticks + 3);
+        QCOMPARE(refreshes, before);
+    }
+
+    void foregroundRefreshesOnlyAShownPage() {
+        QWidget tab;
+        auto* document = new OpenDocument(&tab);
+        auto* page = new QWidget(&tab);
+        AppLifecycle lifecycle;
+        int refreshes = 0;
+        new RefreshWhenShown(
+            page, [&] { ++refreshes; }, &lifecycle);
+        lifecycle.report(Qt::ApplicationInactive);
+        document->setShown(false);
+        lifecycle.report(Qt::ApplicationActive);
+        QCOMPARE(refreshes, 0);
+        document->setShown(true);
+        QCOMPARE(refreshes, 1);
+        lifecycle.report(Qt::ApplicationInactive);
+        lifecycle.report(Qt::ApplicationActive);
+        QCOMPARE(refreshes, 2);
+    }
+
+    void languageReloadsHiddenPagesAndNothingAfterClose() {
+        MemoryStore store;
+        TabroLanguage language(QStringLiteral("ru"), false, store);
+        QWidget tab;
+        auto* document = new OpenDocument(&tab);
+        document->setShown(false);
+        auto* page = new QWidget(&tab);
+        int reloads = 0;
+        new ReloadOnLanguage(page, language, [&] { ++reloads; });
+        awaitTask(language.choose(QStringLiteral("kk")));
+        QCOMPARE(reloads, 1);
+        delete page;
+        awaitTask(language.choose(QStringLiteral("ru")));
+        QCOMPARE(reloads, 1);
+    }
+
+    void outsideAnyTabAPageCountsAsShown() {
+        QWidget page;
+        QVERIFY(OpenDocument::shownOf(&page));
+        QVERIFY(!OpenDocument::inTabOf(&page));
+    }
+};
+
+TABRO_TEST(LeaveGuardTest)
+TABRO_TEST(CardPartsTest)
+TABRO_TEST(ContentsTest)
+TABRO_TEST(InlineEditTest)
+TABRO_TEST(ReloadMixinsTest)
+#include "shell_parts_test.moc"
