@@ -1,7 +1,8 @@
 // Start-up: from process start to the main window's first frame and back out, for the
 // program and for a minimal Qt Widgets program (the toolkit's floor), beside the sign-in
 // form drawn by plain Qt (what that first frame's text and controls cost by themselves).
-// Reports the medians of wall time and peak memory, and each one's ratio to the floor.
+// Reports the medians of wall time and peak memory, each one's ratio to the floor and, the
+// goal of the program's first frame, its ratio to the plain form.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,14 +104,22 @@ int main(int argc, char** argv) {
         auto peak = [](const Sample& s) { return static_cast<double>(s.peakKiB); };
         const double floorMs = median(gSamples["minimal_qt"], time);
         const double floorKiB = median(gSamples["minimal_qt"], peak);
+        const bool withForm = gSamples.count("plain_sign_in") > 0;
+        const double formMs = withForm ? median(gSamples["plain_sign_in"], time) : 0;
+        const double formKiB = withForm ? median(gSamples["plain_sign_in"], peak) : 0;
         std::printf("\nstart-up to first frame (median of %zu runs)\n", gSamples["minimal_qt"].size());
+        std::printf("  %-16s %11s %12s   %-17s %s\n", "", "time", "peak", "/ empty window",
+                    withForm ? "/ plain sign-in form (goal: at most 1.20 x both)" : "");
         for (const auto& [name, program] : programs) {
             if (!gSamples.count(name))
                 continue;
             const double ms = median(gSamples[name], time);
             const double kib = median(gSamples[name], peak);
-            std::printf("  %-16s %8.1f ms %8.0f KiB peak   %5.2f x %5.2f x\n", name.c_str(), ms, kib, ms / floorMs,
+            std::printf("  %-16s %8.1f ms %8.0f KiB   %5.2f x %5.2f x", name.c_str(), ms, kib, ms / floorMs,
                         kib / floorKiB);
+            if (withForm)
+                std::printf("   %5.2f x %5.2f x", ms / formMs, kib / formKiB);
+            std::printf("\n");
         }
     }
     return 0;

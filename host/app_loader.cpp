@@ -1,5 +1,7 @@
 #include "app_loader.h"
 
+#include "native_plugin.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -7,13 +9,7 @@
 AppLibrary::~AppLibrary() = default;
 
 QString AppLibrary::fileName() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("app.dll");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("libapp.dylib");
-#else
-    return QStringLiteral("libapp.so");
-#endif
+    return hostLibraryFileName(QStringLiteral("app"));
 }
 
 std::unique_ptr<AppLibrary> AppLibrary::load(const QString& dataDir, QString* error) {

@@ -102,8 +102,9 @@ int main(int argc, char** argv) {
 #endif
 
     QString error;
-    const auto app = AppLibrary::load(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data")), &error);
-    HostServices services(&window, arguments);
+    const QString dataDir = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    const auto app = AppLibrary::load(dataDir, &error);
+    HostServices services(&window, arguments, dataDir);
     if (!app || !app->start(&services, &error)) {
         fail(error);
         return 1;

@@ -1,85 +1,109 @@
 #include "native_services.h"
 
 #include "host_window.h"
+#include "native_plugin.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
-#include <QLocale>
-#include <QTextToSpeech>
+#include <QLibrary>
+#include <QTimer>
 #include <QUrl>
 
-#include <qt6keychain/keychain.h>
-
 namespace {
-const QString kService = QStringLiteral("ovelka_business");
+// Every keyring qtkeychain can use here (the secret service, KWallet) answers over the user's
+// D-Bus session. Where no session bus can be reached (no bus address, no per-user bus, no X
+// display to start one on) each job would only fail on the next turn; that answer is given the
+// same way without asking, which spares the start the plug-in, its libraries and a D-Bus
+// connection thread.
+bool keyringReachable() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !qEnvironmentVariableIsEmpty("DISPLAY"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + u"/bus");
+#else
+    return true;
+#endif
+}
 
-// Where no keyring can be reached (no D-Bus session, no secret service, no KWallet), qtkeychain
-// ends each job on the next turn of the event loop with an error: a failed call. Where a keyring
-// waits on its own unlock prompt, a job may not end for minutes or days, and qtkeychain runs its
-// jobs one after another, so the later ones wait behind it. The app gives up on such a call by
-// itself; the job is left to run (the keyring libraries hold on to it until they answer) and its
-// answer goes to a wait already given up.
-template <typename Job> Job* keychainJob(const QString& key) {
-    auto* job = new Job(kService);
-    job->setKey(key);
-    // Never qtkeychain's plain-text copy in the preferences: without a keyring nothing is kept.
-    job->setInsecureFallback(false);
-    return job;
+template <typename Done> void failLater(Done done) {
+    QTimer::singleShot(0, [done = std::move(done)] { done(false); });
 }
 } // namespace
 
+NativePlugin::NativePlugin(QString dataDir) : _path(QDir(dataDir).filePath(ovelkaNativePluginFileName())) {}
+
+// The services go before the library object; the library itself is never unloaded.
+NativePlugin::~NativePlugin() {
+    _speech.reset();
+    _storage.reset();
+}
+
+QLibrary* NativePlugin::library() {
+    if (!_tried) {
+        _tried = true;
+        auto library = std::make_unique<QLibrary>(_path);
+        if (library->load())
+            _library = std::move(library);
+        else
+            qWarning("the native services (keyring, voice) cannot be loaded: %s",
+                     qPrintable(library->errorString()));
+    }
+    return _library.get();
+}
+
+namespace {
+// The plug-in's service in slot, made by its factory the first time it is asked for.
+template <typename Make, typename Service>
+Service* madeOnce(QLibrary* library, const char* factory, std::unique_ptr<Service>& slot) {
+    if (!slot && library) {
+        if (const auto make = reinterpret_cast<Make>(library->resolve(factory)))
+            slot.reset(make());
+    }
+    return slot.get();
+}
+} // namespace
+
+TabroSecureStorage* NativePlugin::secureStorage() {
+    return madeOnce<OvelkaNativeStorageFn>(library(), kOvelkaNativeStorageSymbol, _storage);
+}
+
+TabroSpeech* NativePlugin::speech() {
+    return madeOnce<OvelkaNativeSpeechFn>(library(), kOvelkaNativeSpeechSymbol, _speech);
+}
+
+TabroSecureStorage* KeychainSecureStorage::store() {
+    return keyringReachable() ? _plugin.secureStorage() : nullptr;
+}
+
 void KeychainSecureStorage::read(const QString& key, std::function<void(bool, std::optional<QString>)> done) {
-    auto* job = keychainJob<QKeychain::ReadPasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
-        auto* reading = static_cast<QKeychain::ReadPasswordJob*>(finished);
-        switch (reading->error()) {
-        case QKeychain::NoError:
-            done(true, reading->textData());
-            break;
-        case QKeychain::EntryNotFound:
-            done(true, std::nullopt);
-            break;
-        default:
-            done(false, std::nullopt);
-        }
-    });
-    job->start();
+    if (TabroSecureStorage* keyring = store())
+        return keyring->read(key, std::move(done));
+    failLater([done = std::move(done)](bool ok) { done(ok, std::nullopt); });
 }
 
 void KeychainSecureStorage::write(const QString& key, const QString& value, std::function<void(bool)> done) {
-    auto* job = keychainJob<QKeychain::WritePasswordJob>(key);
-    job->setTextData(value);
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
-        done(finished->error() == QKeychain::NoError);
-    });
-    job->start();
+    if (TabroSecureStorage* keyring = store())
+        return keyring->write(key, value, std::move(done));
+    failLater(std::move(done));
 }
 
 void KeychainSecureStorage::remove(const QString& key, std::function<void(bool)> done) {
-    auto* job = keychainJob<QKeychain::DeletePasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
-        done(finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound);
-    });
-    job->start();
-}
-
-SystemSpeech::~SystemSpeech() = default;
-
-QTextToSpeech* SystemSpeech::engine() const {
-    if (!_engine)
-        _engine = std::make_unique<QTextToSpeech>();
-    return _engine.get();
+    if (TabroSecureStorage* keyring = store())
+        return keyring->remove(key, std::move(done));
+    failLater(std::move(done));
 }
 
 bool SystemSpeech::available() const {
-    return engine()->state() != QTextToSpeech::Error;
+    TabroSpeech* voice = _plugin.speech();
+    return voice && voice->available();
 }
 
 void SystemSpeech::say(const QString& text, const QString& languageTag) {
-    QTextToSpeech* voice = engine();
-    if (!languageTag.isEmpty())
-        voice->setLocale(QLocale(languageTag));
-    voice->say(text);
+    if (TabroSpeech* voice = _plugin.speech())
+        voice->say(text, languageTag);
 }
 
 bool SystemLinkOpener::allowed(const QUrl& url) {
@@ -103,8 +127,8 @@ bool SystemLinkOpener::open(const QString& text) {
     return QDesktopServices::openUrl(url);
 }
 
-HostServices::HostServices(HostWindow* window, QStringList arguments)
-    : _window(window), _arguments(std::move(arguments)) {}
+HostServices::HostServices(HostWindow* window, QStringList arguments, const QString& dataDir)
+    : _window(window), _arguments(std::move(arguments)), _plugin(dataDir) {}
 
 QWidget* HostServices::mainWindow() const {
     return _window;

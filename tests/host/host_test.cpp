@@ -1,6 +1,7 @@
 #include "app_loader.h"
 #include "dev_server.h"
 #include "fake_server.h"
+#include "native_plugin.h"
 #include "native_services.h"
 #include "test_main.h"
 
@@ -25,8 +26,9 @@ struct Run {
     QString err;
 };
 
-// A program folder as shipped: the host beside data/ with the given app library (or none).
-bool layOut(const QTemporaryDir& dir, const QString& appLibrary) {
+// A program folder as shipped: the host beside data/ with the given app library (or none) and,
+// when asked, the native plug-in.
+bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlugin = false) {
     const QString exe = dir.filePath(QStringLiteral("ovelka_business"));
     if (!QFile::copy(QStringLiteral(HOST_EXE), exe))
         return false;
@@ -34,7 +36,10 @@ bool layOut(const QTemporaryDir& dir, const QString& appLibrary) {
     if (appLibrary.isEmpty())
         return true;
     return QDir(dir.path()).mkdir(QStringLiteral("data")) &&
-           QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/") + AppLibrary::fileName()));
+           QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/") + AppLibrary::fileName())) &&
+           (!nativePlugin ||
+            QFile::copy(QStringLiteral(NATIVE_PLUGIN),
+                        dir.filePath(QStringLiteral("data/") + ovelkaNativePluginFileName())));
 }
 
 // The program's environment is this one with env set and the variables named in unset removed.
@@ -144,6 +149,32 @@ private Q_SLOTS:
         const Run run = start(dir, {}, {QStringLiteral("OVELKA_EXIT_AFTER_FIRST_FRAME=1")});
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
+    }
+
+    // A session bus is named but not there: the keyring is asked through the native plug-in and
+    // fails, and the start goes on to its first frame with nothing remembered. Without the
+    // plug-in the store fails the same way, and the host says once that it cannot load it.
+    void keyringThatFailsLeavesTheStartGoing_data() {
+        QTest::addColumn<bool>("plugin");
+        QTest::newRow("plug-in, no bus behind the address") << true;
+        QTest::newRow("plug-in missing") << false;
+    }
+    void keyringThatFailsLeavesTheStartGoing() {
+        QFETCH(bool, plugin);
+        QTemporaryDir dir;
+        QVERIFY(layOut(dir, QStringLiteral(APP_LIB), plugin));
+        const Run run = start(
+            dir, {},
+            {QStringLiteral("OVELKA_EXIT_AFTER_FIRST_FRAME=1"),
+             QStringLiteral("XDG_CONFIG_HOME=") + dir.filePath(QStringLiteral("config")),
+             QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + dir.filePath(QStringLiteral("no-bus"))},
+            {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("DISPLAY")});
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("secure store failed for tabro.remember.install")),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count(QStringLiteral("the native services (keyring, voice) cannot be loaded")),
+                 plugin ? 0 : 1);
     }
 
     // The program as a new user starts it where no keyring can be reached: no D-Bus session

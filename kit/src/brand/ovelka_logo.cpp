@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
@@ -62,8 +61,38 @@ QHash<QString, QPainterPath>& pathCache() {
     return cache;
 }
 
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The next command letter (M, L, H, V, Q, C, Z) or number (-?digits[.digits], or -?.digits) at
+// or after `at`, which moves past it; anything else between tokens is skipped. Empty at the end.
+// Scanned by hand: a regular expression here cost the first frame its compilation and matcher.
+QStringView nextToken(const QString& data, qsizetype& at) {
+    const qsizetype size = data.size();
+    for (; at < size; ++at) {
+        const QChar c = data[at];
+        if (QStringView(u"MLHVQCZ").contains(c))
+            return QStringView(data).mid(at++, 1);
+        qsizetype end = at + (c == u'-' ? 1 : 0);
+        const qsizetype digits = end;
+        while (end < size && isDigit(data[end]))
+            ++end;
+        if (end + 1 < size && data[end] == u'.' && isDigit(data[end + 1])) {
+            end += 2;
+            while (end < size && isDigit(data[end]))
+                ++end;
+        } else if (end == digits) {
+            continue;
+        }
+        const QStringView token = QStringView(data).mid(at, end - at);
+        at = end;
+        return token;
+    }
+    return {};
+}
+
 QPainterPath parse(const QString& data) {
-    static const QRegularExpression token(QStringLiteral("[MLHVQCZ]|-?\\d*\\.?\\d+"));
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     QChar command;
@@ -106,9 +135,10 @@ QPainterPath parse(const QString& data) {
             }
         }
     };
-    auto it = token.globalMatch(data);
-    while (it.hasNext()) {
-        const QString t = it.next().captured(0);
+    for (qsizetype at = 0; at < data.size();) {
+        const QStringView t = nextToken(data, at);
+        if (t.isEmpty())
+            break;
         if (t.size() == 1 && t[0].isLetter()) {
             numbers.clear();
             command = t[0];

@@ -228,6 +228,14 @@ void TabroEntryLayout::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), theme().neutrals.surface);
 }
 
+void TabroEntryLayout::showEvent(QShowEvent* event) {
+    TabroControl::showEvent(event);
+    // Built before it had its size, the scroll area took its content for too tall and keeps
+    // its scroll bar until a later turn; deciding again now, at the real size, keeps a bar
+    // over nothing out of the first frame.
+    _scroll->setVerticalScrollBarPolicy(_scroll->verticalScrollBarPolicy());
+}
+
 void TabroEntryLayout::resizeEvent(QResizeEvent* event) {
     TabroControl::resizeEvent(event);
     fitColumn();

@@ -85,9 +85,20 @@ QString NetworkConnectError::messageIn() const {
     return QStringLiteral("Не получилось проверить сеть. Попробуйте ещё раз");
 }
 
+namespace {
+// Without its trailing slashes; by hand, since the start makes a directory before the first
+// frame and a regular expression there costs its compilation.
+QString withoutTrailingSlashes(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u'/')
+        --end;
+    text.truncate(end);
+    return text;
+}
+} // namespace
+
 NetworkDirectory::NetworkDirectory(QString base, QString probeUrl, std::chrono::milliseconds timeout)
-    : _base(base.remove(QRegularExpression(QStringLiteral("/+\\z")))), _probeUrl(std::move(probeUrl)),
-      _timeout(timeout) {
+    : _base(withoutTrailingSlashes(std::move(base))), _probeUrl(std::move(probeUrl)), _timeout(timeout) {
     if (_base.isEmpty())
         return;
     const QUrl url(_base);

@@ -28,6 +28,12 @@ private Q_SLOTS:
         const QPainterPath& curves = ovelkaPath(u"M0,0 Q5,-5 10,0 C12 2,14 2,16 0"_qs);
         QCOMPARE(curves.currentPosition(), QPointF(16, 0));
         QCOMPARE(curves.elementAt(1).type, QPainterPath::CurveToElement);
+        // Numbers run into each other: a second point starts a new number, a point without
+        // a digit after it and any other character only part them.
+        const QPainterPath& packed = ovelkaPath(u"M-.5 1.5.25 3.x4"_qs);
+        QCOMPARE(packed.elementCount(), 2);
+        QCOMPARE(QPointF(packed.elementAt(0)), QPointF(-0.5, 1.5));
+        QCOMPARE(QPointF(packed.elementAt(1)), QPointF(0.25, 3));
         try {
             ovelkaPath(u"10 10 L20 20"_qs);
             QFAIL("numbers before any command were read");
