@@ -48,7 +48,7 @@ public:
     void setTitle(QString title);
     const std::optional<QString>& place() const { return _place; }
     void setPlace(std::optional<QString> place);
-    // Set once a page names the window: the spec's live title is no longer asked.
+    // Set once a page names the window: the window's own live title is no longer asked.
     bool titledByPage = false;
     bool gone = false;
 

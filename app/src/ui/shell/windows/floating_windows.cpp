@@ -8,24 +8,24 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-QCoro::Task<void> openWindow(QWidget* context, WindowSpec spec) {
+QCoro::Task<void> openWindow(QWidget* context, WindowSpec wanted) {
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
     params.maxWidth = context && context->window() ? context->window()->width() : 0;
     params.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
     params.barrierLabel = TabroStrings::of(context).close();
-    TabroRoute* route = TabroRoute::open(context, params, [&spec](TabroRoute* opened) {
+    TabroRoute* route = TabroRoute::open(context, params, [&wanted](TabroRoute* opened) {
         auto* window = new TabroControl;
-        window->setObjectName(QStringLiteral("window-") + spec.kind);
-        window->setProperty("windowKind", spec.kind);
-        window->setProperty("windowTitle", spec.title);
+        window->setObjectName(QStringLiteral("window-") + wanted.kind);
+        window->setProperty("windowKind", wanted.kind);
+        window->setProperty("windowTitle", wanted.title);
         window->setAutoFillBackground(true);
         if (opened->context())
             window->setMinimumSize(opened->context()->window()->size() - QSize(48, 48));
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
-        if (spec.page)
-            layout->addWidget(spec.page(window));
+        if (wanted.page)
+            layout->addWidget(wanted.page(window));
         return window;
     });
     auto closedCall = routeEnded(route);

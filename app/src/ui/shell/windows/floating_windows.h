@@ -28,7 +28,7 @@ class TabroRoute;
 QCoro::Task<bool> routeEnded(TabroRoute* route);
 
 // Opens the window; completes when it has closed.
-QCoro::Task<void> openWindow(QWidget* context, WindowSpec spec);
+QCoro::Task<void> openWindow(QWidget* context, WindowSpec wanted);
 
 // A page's content fitted to the window: stretched to its width inside the padding, scrolling
 // when taller than the window.
