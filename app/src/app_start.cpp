@@ -11,8 +11,10 @@
 #include "theme/theme_choice.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <vector>
 
@@ -174,6 +176,28 @@ QCoro::Task<void> BusinessRoot::start() {
     _app = new BusinessApp(*_controller, *_themeController, *_update, this);
     _layout->addWidget(_app);
     Q_EMIT shown();
-    // Runs a kept installer or begins the periodic check; the start does not wait for it.
-    spawn(_update->start(), QStringLiteral("update start"));
+    // Runs a kept installer or begins the periodic check; the start does not wait for it, and
+    // the first frame does not carry its network work.
+    startUpdateAfterFirstFrame();
+}
+
+void BusinessRoot::startUpdateAfterFirstFrame() {
+    QWindow* frame = window()->windowHandle();
+    // No window to wait for (the root is not shown, as in tests), or one already on screen.
+    if (!frame || frame->isExposed()) {
+        spawn(_update->start(), QStringLiteral("update start"));
+        return;
+    }
+    _awaitedFrame = frame;
+    frame->installEventFilter(this);
+}
+
+bool BusinessRoot::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _awaitedFrame && event->type() == QEvent::Expose && _awaitedFrame->isExposed()) {
+        _awaitedFrame->removeEventFilter(this);
+        _awaitedFrame.clear();
+        // The widgets paint while the expose is handled; the turn after it has the frame on screen.
+        QTimer::singleShot(0, this, [this] { spawn(_update->start(), QStringLiteral("update start")); });
+    }
+    return QWidget::eventFilter(watched, event);
 }

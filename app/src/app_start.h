@@ -21,6 +21,7 @@ class BusinessApp;
 class BusinessController;
 class NetworkThemeController;
 class QVBoxLayout;
+class QWindow;
 class TabroFileDialogs;
 class TabroSecureStorage;
 
@@ -77,7 +78,13 @@ public:
 Q_SIGNALS:
     void shown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The updater starts on the turn after the main window's first frame is on screen.
+    void startUpdateAfterFirstFrame();
+
     BusinessStartOptions _options;
     std::shared_ptr<SettingsStore> _store;
     QVBoxLayout* _layout;
@@ -85,4 +92,5 @@ private:
     BusinessController* _controller = nullptr;
     std::unique_ptr<TabroUpdate> _update;
     QPointer<BusinessApp> _app;
+    QPointer<QWindow> _awaitedFrame;
 };

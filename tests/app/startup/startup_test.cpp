@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -201,6 +202,33 @@ private Q_SLOTS:
         QCOMPARE(server.count("GET", b + "/version"), 1);
         QCOMPARE(*start.checkArmed, TabroUpdateTimings().retryEveryMs);
         QVERIFY(!start.app().findChild<QWidget*>("update-required"));
+    }
+
+    // In a window that exists but is not yet on screen, as the host's is, the check begins on
+    // the turn after that window's first frame and not before it.
+    void theCheckWaitsForTheFirstFrame() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        auto store = std::make_shared<MemoryStore>();
+        awaitTask(store->write("coreUrl", server.url(b)));
+        TabroMemorySecureStorage secure;
+        QTemporaryDir updates;
+        const auto armed = std::make_shared<int>(-1);
+        QWidget window;
+        window.winId();
+        auto* column = new QVBoxLayout(&window);
+        auto* root = new BusinessRoot(BusinessStartOptions{store, &secure, QStringLiteral("ru"),
+                                                           heldUpdateOptions(updates, armed), std::nullopt});
+        column->addWidget(root);
+        awaitTask(root->start());
+        QCoreApplication::processEvents();
+        QVERIFY(root->app());
+        QVERIFY(!root->update()->busy());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(server.count("GET", b + "/version"), 1);
+        QTRY_VERIFY(*armed >= 0);
+        QTRY_COMPARE(root->controller()->api().client()->inFlight(), 0);
     }
 
     // The program may end while the check still waits for the server; the sanitizer's leak
