@@ -97,6 +97,9 @@ QString StockTexts::waitsToSend() const {
 QString StockTexts::notSentNoDocument() const {
     return QStringLiteral("Документ не дошёл, поэтому провести его нельзя");
 }
+QString StockTexts::noBranchChosen() const {
+    return QStringLiteral("Сначала выберите филиал");
+}
 QString StockTexts::offline() const {
     return QStringLiteral("без связи");
 }

@@ -50,6 +50,7 @@
     X(postWaits)                                                                                             \
     X(waitsToSend)                                                                                           \
     X(notSentNoDocument)                                                                                     \
+    X(noBranchChosen)                                                                                        \
     X(offline)                                                                                               \
     X(loadingDocument)                                                                                       \
     X(created)                                                                                               \

@@ -52,6 +52,9 @@ QString StockTextsKk::waitsToSend() const {
 QString StockTextsKk::notSentNoDocument() const {
     return QStringLiteral("Құжат жетпеді, сондықтан оны өткізу мүмкін емес");
 }
+QString StockTextsKk::noBranchChosen() const {
+    return QStringLiteral("Алдымен филиалды таңдаңыз");
+}
 QString StockTextsKk::offline() const {
     return QStringLiteral("байланыссыз");
 }

@@ -74,6 +74,8 @@ public:
     BranchEdgeRoute& edgeRoute() const { return *_edgeRoute; }
     BranchEdgeBook& edgeBook() const { return *_edgeBook; }
     StockQueue& stockQueue();
+    // The stock creations sent in this run (their operation ids); kept for the run only.
+    QSet<QString>& stockCreations() { return _stockCreations; }
     RecentPlaces& recent();
     TabroPhoneSignIn& phoneSignIn();
     // Every export and import chooses its file here: the system's dialogs unless others were given.
@@ -271,6 +273,7 @@ private:
     std::shared_ptr<BranchEdgeBook> _edgeBook;
     std::unique_ptr<BranchEdgeRoute> _edgeRoute;
     StockQueue* _stockQueue = nullptr;
+    QSet<QString> _stockCreations;
     RecentPlaces* _recent = nullptr;
     std::unique_ptr<TabroPhoneSignIn> _phoneSignIn;
     std::unique_ptr<TabroFileDialogs> _systemFileDialogs;

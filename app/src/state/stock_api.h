@@ -1,13 +1,238 @@
 #pragma once
-// Stock: who sees the stock section.
+// The stock operations of the central state: documents and their actions, warehouses, items,
+// minimum levels, movements and reports, inventory counts, supplier returns, suppliers, goods
+// receipts and write-off reasons, and the stock rights.
+//
+// A group is made as a temporary (StockApi(c).stockDocument(id)) and its tasks run past it:
+// the members build their request at once and hand the controller and their arguments by value
+// to static coroutines, which never touch `this`.
+//
+// Write-offs and receipts (their creation and posting) and counted inventory lines are kept in
+// the stock queue when the server cannot be reached: the call then fails with PressKept, which
+// carries the queued press. Every other operation passes OfflineException on.
 
+#include "api/core_api.h"
 #include "state/business_controller.h"
 #include "state/rights.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+struct StockPress;
+
+// The named arguments of a page of documents.
+struct StockDocumentsPage {
+    std::optional<QString> status;
+    int limit = 30;
+    std::optional<QString> cursor;
+    bool deleted = false;
+};
+
+// The named arguments of a quick search of documents.
+struct StockDocumentSearch {
+    std::optional<QString> q;
+    std::optional<QString> type;
+    int limit = 6;
+};
+
+// The named arguments of a posting; the type decides only whether it may be kept offline.
+struct StockPosting {
+    bool allowNegative = false;
+    std::optional<QString> type;
+};
+
+// The named arguments of a page of one item's movements.
+struct MovementsPage {
+    std::optional<QString> cursor;
+    std::optional<QDateTime> from;
+    std::optional<QDateTime> to;
+};
+
+// The named arguments of an item's last receipt.
+struct LastReceiptOf {
+    std::optional<QString> supplierId;
+    std::optional<QString> supplierName;
+};
+
 class StockApi {
 public:
+    explicit StockApi(BusinessController& controller) : _c(controller) {}
+
     static bool canSeeStock(const BusinessController& c) {
         return holdsAny(c.permissions(),
                         {"stock.view", "inventory.post", "receipt.post", "writeoff.approve"});
     }
+
+    // Rights, read from the current permissions at each call.
+    bool canSeeStock() const { return canSeeStock(_c); }
+    bool canDraftStockDocuments() const;
+    bool canDraftReceipt() const;
+    bool canDraftWriteOff() const;
+    bool canDraftProcessing() const;
+    bool canPostReceipt() const;
+    bool canPostWriteOff() const;
+    bool canProcess() const;
+    bool canPostNegative() const;
+    bool canRunInventory() const;
+    bool canManageWriteOffReasons() const;
+    bool canChangeWriteOffCategory() const;
+    bool canSeeStockCost() const;
+    bool canReplaceInRecipes() const;
+    bool canSeeUsage() const;
+    bool canSetMinLevels() const;
+    bool canManageFolders() const;
+    bool canReturnToSupplier() const;
+
+    // Documents.
+    QCoro::Task<QJsonObject> stockDocuments(std::optional<QString> warehouseId, std::optional<QString> type,
+                                            std::optional<QDate> fromDay, std::optional<QString> search,
+                                            std::optional<QDate> toDay, StockDocumentsPage page = {});
+    QCoro::Task<QList<QJsonObject>> findStockDocuments(StockDocumentSearch search = {});
+    QCoro::Task<QJsonObject> stockDocument(QString id);
+    // Under "stock-draft:" + operation id. A repeat in this run that finds the first send's
+    // draft brings that draft up to the body instead.
+    QCoro::Task<QJsonObject> createStockDocument(QString operationId, QJsonObject body,
+                                                 QJsonObject view = {});
+    QCoro::Task<QJsonObject> createReceiptDraft(QString key, QJsonObject body);
+    QCoro::Task<QJsonObject> updateStockDraft(QJsonObject document, QJsonObject changes);
+    QCoro::Task<QJsonObject> replaceStockLines(QJsonObject document, QJsonArray lines);
+    QCoro::Task<QJsonObject> saveStockDocument(QString id, QJsonObject body);
+    QCoro::Task<QJsonObject> correctStockDocument(QString id, QJsonObject body);
+    QCoro::Task<QJsonObject> postStockDocument(QString id, StockPosting posting = {});
+    // Queues the posting of a kept creation once; returns when it is saved, without waiting
+    // for the queue's send.
+    QCoro::Task<void> postKeptDocument(QString keptCreationId);
+    QCoro::Task<QJsonObject> cancelStockDocument(QString id, QString reason);
+    QCoro::Task<QJsonObject> reverseStockDocument(QString id, QString reason);
+    QCoro::Task<QJsonObject> restoreStockDocument(QString id);
+    QCoro::Task<QJsonObject> deleteStockDocument(QString id, QString reason);
+    QCoro::Task<QJsonObject> unpostStockDocument(QString id);
+    QCoro::Task<QJsonObject> dispatchTransfer(QString id);
+    QCoro::Task<QJsonObject> receiveTransfer(QString id, QJsonArray lines);
+    QCoro::Task<QJsonObject> settleTransfer(QString id, QString reason);
+    QCoro::Task<QJsonObject> stockRevisions(QString id);
+    QCoro::Task<QList<QJsonObject>> documentShortages(QString id);
+    QCoro::Task<QList<QJsonObject>> writeOffCategories(bool all = false);
+
+    // Warehouses. The branch ones fail without a chosen branch, sending nothing.
+    QCoro::Task<QList<QJsonObject>> allWarehouses();
+    QCoro::Task<QList<QJsonObject>> branchWarehouses();
+    QCoro::Task<QJsonObject> branchWarehouseSettings();
+    QCoro::Task<QJsonObject> saveBranchWarehouseSettings(QJsonObject body);
+    QCoro::Task<QJsonObject> createWarehouse(QString operationId, QString name);
+    QCoro::Task<QJsonObject> updateWarehouse(QString id, QJsonObject changes);
+
+    // Items, folders, units and replacement.
+    QCoro::Task<QList<QJsonObject>> inventoryItems();
+    QCoro::Task<QList<QJsonObject>> allInventoryItems();
+    QCoro::Task<QList<QJsonObject>> inventoryFolders();
+    QCoro::Task<QJsonObject> createFolder(QString name, std::optional<QString> parentId,
+                                          std::optional<QString> nameKk = std::nullopt);
+    QCoro::Task<QJsonObject> updateFolder(QJsonObject folder, QJsonObject changes);
+    QCoro::Task<QJsonObject> deleteFolder(QString id, std::optional<QString> moveTo);
+    QCoro::Task<QList<QJsonObject>> moveItems(QStringList itemIds, QString folderId);
+    QCoro::Task<QList<QJsonObject>> itemConversions(QString itemId);
+    QCoro::Task<QList<QJsonObject>> units();
+    QCoro::Task<QJsonObject> itemUsage(QString itemId);
+    QCoro::Task<QJsonObject> replacePreview(QString itemId, QString replacementId,
+                                            std::optional<QDateTime> effectiveFrom);
+    QCoro::Task<QJsonObject> replaceItem(QString itemId, QString replacementId,
+                                         std::optional<QDateTime> effectiveFrom, QString reason,
+                                         QStringList versionIds);
+    QCoro::Task<QJsonObject> setItemActive(QString itemId, bool active, QString reason);
+    // The answer's "receipt": none when the item has none.
+    QCoro::Task<std::optional<QJsonObject>> lastReceipt(QString itemId, LastReceiptOf of = {});
+    QCoro::Task<QJsonObject> modifierCost(QString modifierId);
+
+    // Minimum levels and lots. No quantity clears the level.
+    QCoro::Task<QList<QJsonObject>> minLevels(QString warehouseId);
+    QCoro::Task<QJsonObject> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
+                                         std::optional<qint64> version);
+    QCoro::Task<QList<QJsonObject>> itemLots(QString warehouseId, QString itemId);
+
+    // Movements, balances and reports; moments go as UTC.
+    QCoro::Task<QJsonObject> itemMovements(QString warehouseId, QString itemId, int limit,
+                                           MovementsPage page = {});
+    QCoro::Task<QJsonObject> kindMovements(std::optional<QString> warehouseId,
+                                           std::optional<QString> branchId, QString itemId, QString kind,
+                                           QDateTime from, QDateTime to);
+    QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
+    QCoro::Task<QJsonObject> stockBalances(QString warehouseId, bool includeEmpty);
+    QCoro::Task<QJsonObject> balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
+                                        QString warehouseId);
+    QCoro::Task<QJsonObject> stockTurnover(QDateTime from, QDateTime to, std::optional<QString> warehouseId,
+                                           std::optional<QString> branchId, std::optional<QString> itemType);
+    QCoro::Task<QJsonObject> itemCard(QDateTime from, QDateTime to, QString itemId,
+                                      std::optional<QString> warehouseId, std::optional<QString> branchId);
+    QCoro::Task<QJsonObject> stockNegatives(QDateTime from, QString branchId, QDateTime to);
+    QCoro::Task<QList<QJsonObject>> unusedItems();
+
+    // Inventory counts. A counted line is kept offline.
+    QCoro::Task<QList<QJsonObject>> inventorySessions(QString warehouseId);
+    QCoro::Task<QJsonObject> inventorySession(QString id);
+    QCoro::Task<QJsonObject> createInventorySession(QString operationId, QJsonObject body);
+    QCoro::Task<QJsonObject> inventoryStep(QString id, QString step);
+    QCoro::Task<QJsonObject> countInventoryLine(QString countId, QString operationId, QString itemId,
+                                                QString actualQty, QString unit,
+                                                std::optional<QString> reason = std::nullopt);
+    QCoro::Task<QJsonObject> chooseInventoryFinal(QString countId, QString lineId, QString attemptId,
+                                                  QString reason, std::optional<QString> reasonCode);
+    QCoro::Task<QJsonObject> reviewInventoryWithoutUncounted(QString id, QString reason);
+    QCoro::Task<QJsonObject> approveInventory(QJsonObject count);
+    QCoro::Task<QJsonObject> cancelInventory(QString id, QString reason);
+
+    // Supplier returns, suppliers and goods receipts.
+    QCoro::Task<QList<QJsonObject>> supplierReturns(QString warehouseId);
+    QCoro::Task<QJsonObject> supplierReturn(QString id);
+    QCoro::Task<QJsonObject> createSupplierReturn(QString operationId, QJsonObject body);
+    QCoro::Task<QJsonObject> correctSupplierReturn(QString id, QJsonObject body);
+    QCoro::Task<QJsonObject> cancelSupplierReturn(QString id, QString reason);
+    QCoro::Task<QJsonObject> postSupplierReturn(QString id);
+    QCoro::Task<QJsonObject> createSupplier(QString name, QJsonObject extra = {});
+    // The active suppliers' names; empty, without asking, for a user who buys nothing.
+    QCoro::Task<QStringList> supplierNames();
+    QCoro::Task<QJsonObject> goodsReceipt(QString id);
+    QCoro::Task<QList<QJsonObject>> openGoodsReceipts(QString warehouseId);
+    QCoro::Task<QList<QJsonObject>> postedGoodsReceipts(QString warehouseId);
+
+    // Write-off reasons.
+    QCoro::Task<QList<QJsonObject>> writeOffReasons(bool all = false);
+    QCoro::Task<QJsonObject> createWriteOffReason(QString operationId, QJsonObject body);
+    QCoro::Task<QJsonObject> updateWriteOffReason(QString id, QJsonObject changes);
+
+private:
+    bool _holds(const char* right) const;
+    // The chosen branch's id; a UserTextException when none is chosen.
+    QString _branchId() const;
+    std::optional<ApiQuery> _branchQuery() const;
+
+    static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _items(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QJsonObject> _create(BusinessController& c, QString operationId, QJsonObject body,
+                                            QJsonObject view);
+    static QCoro::Task<QJsonObject> _post(BusinessController& c, QString id, StockPosting posting);
+    static QCoro::Task<void> _postKept(BusinessController& c, QString keptCreationId);
+    static QCoro::Task<QJsonObject> _count(BusinessController& c, QString countId, QString operationId,
+                                           QString itemId, QString actualQty, QString unit,
+                                           std::optional<QString> reason);
+    static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _filtered(QCoro::Task<QJsonValue> call,
+                                                     std::function<bool(const QJsonObject&)> keep);
+
+    BusinessController& _c;
 };
+
+// Whether the user may create and edit a draft of the type, and whether post it; no for any
+// type but receipts, write-offs, opening balances, transfers and processing.
+bool canDraftStock(BusinessController& c, const QString& type);
+bool canPostStock(BusinessController& c, const QString& type);

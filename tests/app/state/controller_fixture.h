@@ -78,11 +78,14 @@ inline QJsonObject tokens() {
 
 struct ControllerFixture {
     FakeServer server;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    std::shared_ptr<MemoryStore> store;
     TabroMemorySecureStorage secure;
     std::unique_ptr<BusinessController> controller;
 
-    explicit ControllerFixture(QString language = QStringLiteral("ru")) {
+    // A given store is the preferences of an earlier run.
+    explicit ControllerFixture(QString language = QStringLiteral("ru"),
+                               std::shared_ptr<MemoryStore> given = nullptr)
+        : store(given ? std::move(given) : std::make_shared<MemoryStore>()) {
         server.listen();
         sampleRoutes(server);
         auto* api = new CoreApi(server.url("/api/v1"));

@@ -1,0 +1,864 @@
+#include "state/stock_api.h"
+
+#include "api/api_exception.h"
+#include "api/operation_keys.h"
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/answers.h"
+#include "state/models.h"
+#include "state/stock_queue.h"
+#include "ui/common/error_message.h"
+
+#include <QSet>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString documentsRoot = u"stock-documents"_s;
+
+// The header fields a repeated creation copies onto its draft, in this order.
+constexpr std::array<const char*, 7> headerFields{
+    "occurredAt", "supplierName", "externalNo", "invoiceDate", "reasonCode", "expenseCategoryId", "comment"};
+
+bool keptOfflineType(const QJsonValue& type) {
+    return type == "WRITE_OFF"_L1 || type == "RECEIPT"_L1;
+}
+
+QString nowUtc() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+QString utcText(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// The record's "version" for "If-Match"; it must be a whole number.
+ApiVersion versionOf(const QJsonObject& record) {
+    const std::optional<qint64> version = jsonInteger(record.value(u"version"_s));
+    if (!version)
+        throw FormatException(u"the record has no whole version"_s);
+    return *version;
+}
+
+QString idOf(const QJsonObject& record) {
+    const QJsonValue id = record.value(u"id"_s);
+    if (!id.isString())
+        throw FormatException(u"the record has no id"_s);
+    return id.toString();
+}
+
+// An absent and a null destination are the same: none.
+QJsonValue destinationOf(const QJsonObject& document) {
+    const QJsonValue destination = document.value(u"destinationWarehouseId"_s);
+    return destination.isNull() ? QJsonValue(QJsonValue::Undefined) : destination;
+}
+
+// {"reason": reason}, or {} when it is empty.
+QJsonObject reasonBody(const QString& reason) {
+    QJsonObject body;
+    if (!reason.isEmpty())
+        body.insert(u"reason"_s, reason);
+    return body;
+}
+
+void addWhenGiven(ApiQuery& query, const QString& name, const std::optional<QString>& value) {
+    if (value)
+        query.append({name, *value});
+}
+
+void addWhenGiven(ApiQuery& query, const QString& name, const std::optional<QDateTime>& moment) {
+    if (moment)
+        query.append({name, utcText(*moment)});
+}
+
+// An answer map; an empty answer is a map without members.
+QJsonObject answerMap(const QJsonValue& answer) {
+    return answer.isNull() ? QJsonObject() : answerObject(answer);
+}
+
+QCoro::Task<QStringList> noSupplierNames() {
+    co_return QStringList();
+}
+
+QString documentPath(const QString& id, const QString& action) {
+    return apiPath({documentsRoot, id, action});
+}
+
+using PressOf = std::function<StockPress(const QString& key, const QString& id, const QString& at)>;
+
+// The online attempt, or, when the server cannot be reached, its press in the queue: the key
+// the attempt used moves from the operation name to the press, then PressKept.
+QCoro::Task<QJsonValue> keptWhenOffline(BusinessController& c, QString name, QCoro::Task<QJsonValue> attempt,
+                                        PressOf pressOf) {
+    const std::shared_ptr<OperationKeys> keys = c.api().keys();
+    try {
+        co_return co_await std::move(attempt);
+    } catch (const OfflineException&) {
+    }
+    auto keyCall = keys->open(name);
+    const QString key = co_await std::move(keyCall);
+    const QString id = uuidV7();
+    StockPress press = pressOf(key, id, nowUtc());
+    auto saving = c.stockQueue().add(press);
+    co_await std::move(saving);
+    auto closing = keys->close(name);
+    co_await std::move(closing);
+    throw PressKept(std::move(press));
+}
+
+} // namespace
+
+// ---- Rights -----------------------------------------------------------------------------
+
+bool StockApi::_holds(const char* right) const {
+    return _c.permissions().contains(QLatin1String(right));
+}
+
+bool StockApi::canDraftStockDocuments() const {
+    return _holds("stock.document.create");
+}
+bool StockApi::canDraftReceipt() const {
+    return holdsAny(_c.permissions(), {"receipt.post", "po.create", "stock.document.create"});
+}
+bool StockApi::canDraftWriteOff() const {
+    return holdsAny(_c.permissions(), {"writeoff.approve", "stock.discrepancy.report"}) ||
+           canDraftStockDocuments();
+}
+bool StockApi::canDraftProcessing() const {
+    return holdsAny(_c.permissions(), {"processing.post", "stock.document.create"});
+}
+bool StockApi::canPostReceipt() const {
+    return _holds("receipt.post");
+}
+bool StockApi::canPostWriteOff() const {
+    return _holds("writeoff.approve");
+}
+bool StockApi::canProcess() const {
+    return _holds("processing.post");
+}
+bool StockApi::canPostNegative() const {
+    return _holds("stock.negative.post");
+}
+bool StockApi::canRunInventory() const {
+    return _holds("inventory.post");
+}
+bool StockApi::canManageWriteOffReasons() const {
+    return _holds("writeoff.reason.manage");
+}
+bool StockApi::canChangeWriteOffCategory() const {
+    return _holds("writeoff.category.change");
+}
+bool StockApi::canSeeStockCost() const {
+    return _holds("stock.cost.view");
+}
+bool StockApi::canReplaceInRecipes() const {
+    return _holds("recipe.edit") && _holds("recipe.approve");
+}
+bool StockApi::canSeeUsage() const {
+    return _holds("recipe.view");
+}
+bool StockApi::canSetMinLevels() const {
+    return holdsAny(_c.permissions(), {"inventory.post", "po.create"});
+}
+bool StockApi::canManageFolders() const {
+    return _holds("inventory_folder.manage");
+}
+bool StockApi::canReturnToSupplier() const {
+    return holdsAny(_c.permissions(), {"receipt.post", "po.create"});
+}
+
+bool canDraftStock(BusinessController& c, const QString& type) {
+    const StockApi stock(c);
+    if (type == "RECEIPT"_L1)
+        return stock.canDraftReceipt();
+    if (type == "WRITE_OFF"_L1)
+        return stock.canDraftWriteOff();
+    if (type == "OPENING_BALANCE"_L1)
+        return stock.canRunInventory();
+    if (type == "TRANSFER"_L1)
+        return stock.canPostReceipt();
+    if (type == "PROCESSING"_L1)
+        return stock.canDraftProcessing();
+    return false;
+}
+
+bool canPostStock(BusinessController& c, const QString& type) {
+    const StockApi stock(c);
+    if (type == "RECEIPT"_L1 || type == "TRANSFER"_L1)
+        return stock.canPostReceipt();
+    if (type == "WRITE_OFF"_L1)
+        return stock.canPostWriteOff();
+    if (type == "OPENING_BALANCE"_L1)
+        return stock.canRunInventory();
+    if (type == "PROCESSING"_L1)
+        return stock.canProcess();
+    return false;
+}
+
+// ---- Shared pieces ----------------------------------------------------------------------
+
+QString StockApi::_branchId() const {
+    if (!_c.currentBranch())
+        throw UserTextException(_c.strings().stock().noBranchChosen());
+    return _c.currentBranch()->id;
+}
+
+std::optional<ApiQuery> StockApi::_branchQuery() const {
+    if (!_c.currentBranch())
+        return std::nullopt;
+    return ApiQuery{{u"restaurantId"_s, _c.currentBranch()->id}};
+}
+
+QCoro::Task<QJsonObject> StockApi::_object(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerMap(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::_items(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::_filtered(QCoro::Task<QJsonValue> call,
+                                                    std::function<bool(const QJsonObject&)> keep) {
+    const QJsonValue answer = co_await std::move(call);
+    QList<QJsonObject> kept;
+    for (const QJsonObject& item : answerItems(answer))
+        if (keep(item))
+            kept.append(item);
+    co_return kept;
+}
+
+// ---- Documents --------------------------------------------------------------------------
+
+QCoro::Task<QJsonObject> StockApi::stockDocuments(std::optional<QString> warehouseId,
+                                                  std::optional<QString> type, std::optional<QDate> fromDay,
+                                                  std::optional<QString> search, std::optional<QDate> toDay,
+                                                  StockDocumentsPage page) {
+    ApiQuery query;
+    addWhenGiven(query, u"warehouseId"_s, warehouseId);
+    addWhenGiven(query, u"type"_s, type);
+    addWhenGiven(query, u"status"_s, page.status);
+    query.append({u"limit"_s, QString::number(page.limit)});
+    addWhenGiven(query, u"cursor"_s, page.cursor);
+    addWhenGiven(query, u"q"_s, search);
+    if (page.deleted)
+        query.append({u"deleted"_s, u"true"_s});
+    if (fromDay)
+        query.append({u"from"_s, ymd(*fromDay)});
+    if (toDay)
+        query.append({u"to"_s, ymd(*toDay)});
+    return _object(_c.api().get(apiPath({documentsRoot}), std::move(query)));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::findStockDocuments(StockDocumentSearch search) {
+    ApiQuery query;
+    addWhenGiven(query, u"q"_s, search.q);
+    addWhenGiven(query, u"type"_s, search.type);
+    query.append({u"limit"_s, QString::number(search.limit)});
+    return _items(_c.api().get(apiPath({documentsRoot}), std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::stockDocument(QString id) {
+    return _object(_c.api().get(apiPath({documentsRoot, id})));
+}
+
+QCoro::Task<QJsonObject> StockApi::createStockDocument(QString operationId, QJsonObject body,
+                                                       QJsonObject view) {
+    return _create(_c, std::move(operationId), std::move(body), std::move(view));
+}
+
+QCoro::Task<QJsonObject> StockApi::_create(BusinessController& c, QString operationId, QJsonObject body,
+                                           QJsonObject view) {
+    QSet<QString>& sentInRun = c.stockCreations();
+    const bool sentBefore = sentInRun.contains(operationId);
+    sentInRun.insert(operationId);
+
+    const QString name = u"stock-draft:"_s + operationId;
+    auto attempt = c.api().postOnce(apiPath({documentsRoot}), body, name);
+    QJsonValue answerValue;
+    if (keptOfflineType(body.value(u"type"_s))) {
+        const PressOf pressOf = [body, view](const QString& key, const QString& id, const QString& at) {
+            StockPress press;
+            press.id = id;
+            press.kind = u"create"_s;
+            press.at = at;
+            press.key = key;
+            press.first = body;
+            press.body = body;
+            const QJsonValue occurredAt = body.value(u"occurredAt"_s);
+            if (occurredAt.isUndefined() || occurredAt.isNull())
+                press.body.insert(u"occurredAt"_s, at);
+            press.view = view;
+            return press;
+        };
+        auto keeping = keptWhenOffline(c, name, std::move(attempt), pressOf);
+        answerValue = co_await std::move(keeping);
+    } else {
+        answerValue = co_await std::move(attempt);
+    }
+    const QJsonObject answer = answerObject(answerValue);
+    if (!sentBefore || answer.value(u"status"_s) != "DRAFT"_L1)
+        co_return answer;
+
+    // The first send made this draft: it takes the body as it is now.
+    if (destinationOf(body) == destinationOf(answer)) {
+        QJsonObject changes;
+        for (const char* field : headerFields) {
+            const QString key = QLatin1String(field);
+            if (body.contains(key))
+                changes.insert(key, body.value(key));
+        }
+        changes.insert(u"lines"_s, body.contains(u"lines"_s) ? body.value(u"lines"_s) : QJsonValue());
+        auto updating = c.api().patch(apiPath({documentsRoot, idOf(answer)}), changes, versionOf(answer));
+        const QJsonValue updated = co_await std::move(updating);
+        co_return answerObject(updated);
+    }
+    // The key made a document for another destination: that is another operation.
+    const std::shared_ptr<OperationKeys> keys = c.api().keys();
+    auto marking = keys->recorded(name);
+    co_await std::move(marking);
+    throw OperationRecorded(name, keys);
+}
+
+QCoro::Task<QJsonObject> StockApi::createReceiptDraft(QString key, QJsonObject body) {
+    return _object(_c.api().postDraft(apiPath({documentsRoot}), std::move(body), std::move(key)));
+}
+
+QCoro::Task<QJsonObject> StockApi::updateStockDraft(QJsonObject document, QJsonObject changes) {
+    return _object(
+        _c.api().patch(apiPath({documentsRoot, idOf(document)}), std::move(changes), versionOf(document)));
+}
+
+QCoro::Task<QJsonObject> StockApi::replaceStockLines(QJsonObject document, QJsonArray lines) {
+    return _object(_c.api().put(documentPath(idOf(document), u"lines"_s),
+                                QJsonObject{{u"lines"_s, std::move(lines)}}, versionOf(document)));
+}
+
+QCoro::Task<QJsonObject> StockApi::saveStockDocument(QString id, QJsonObject body) {
+    return _object(_c.api().postOnce(documentPath(id, u"save"_s), std::move(body), u"stock-save:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::correctStockDocument(QString id, QJsonObject body) {
+    return _object(
+        _c.api().postOnce(documentPath(id, u"correct"_s), std::move(body), u"stock-correct:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::postStockDocument(QString id, StockPosting posting) {
+    return _post(_c, std::move(id), std::move(posting));
+}
+
+QCoro::Task<QJsonObject> StockApi::_post(BusinessController& c, QString id, StockPosting posting) {
+    QJsonObject body;
+    if (posting.allowNegative)
+        body.insert(u"allowNegative"_s, true);
+    const QString name = (posting.allowNegative ? u"stock-post-negative:"_s : u"stock-post:"_s) + id;
+    auto attempt = c.api().postOnce(documentPath(id, u"post"_s), body, name);
+    if (!posting.type || !keptOfflineType(*posting.type)) {
+        const QJsonValue answer = co_await std::move(attempt);
+        co_return answerMap(answer);
+    }
+    const PressOf pressOf = [body, id](const QString& key, const QString& pressId, const QString& at) {
+        StockPress press;
+        press.id = pressId;
+        press.kind = u"post"_s;
+        press.at = at;
+        press.key = key;
+        press.first = body;
+        press.body = body;
+        press.body.insert(u"offline"_s, true);
+        press.documentId = id;
+        return press;
+    };
+    auto keeping = keptWhenOffline(c, name, std::move(attempt), pressOf);
+    const QJsonValue answer = co_await std::move(keeping);
+    co_return answerMap(answer);
+}
+
+QCoro::Task<void> StockApi::postKeptDocument(QString keptCreationId) {
+    return _postKept(_c, std::move(keptCreationId));
+}
+
+QCoro::Task<void> StockApi::_postKept(BusinessController& c, QString keptCreationId) {
+    StockQueue& queue = c.stockQueue();
+    if (queue.postOf(std::nullopt, keptCreationId))
+        co_return;
+    StockPress press;
+    press.id = uuidV7();
+    press.kind = u"post"_s;
+    press.at = nowUtc();
+    press.key = uuidV7();
+    press.body = QJsonObject{{u"offline"_s, true}};
+    const auto made = queue.sent().constFind(keptCreationId);
+    if (made != queue.sent().constEnd())
+        press.documentId = made.value();
+    press.draft = keptCreationId;
+    auto adding = queue.add(std::move(press));
+    co_await std::move(adding);
+    spawn(queue.flush().wait(), u"stock queue send"_s);
+}
+
+QCoro::Task<QJsonObject> StockApi::cancelStockDocument(QString id, QString reason) {
+    return _object(_c.api().post(documentPath(id, u"cancel"_s), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonObject> StockApi::reverseStockDocument(QString id, QString reason) {
+    return _object(
+        _c.api().postOnce(documentPath(id, u"reverse"_s), reasonBody(reason), u"stock-reverse:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::restoreStockDocument(QString id) {
+    return _object(
+        _c.api().postOnce(documentPath(id, u"restore"_s), QJsonObject(), u"stock-restore:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::deleteStockDocument(QString id, QString reason) {
+    return _object(
+        _c.api().postOnce(documentPath(id, u"delete"_s), reasonBody(reason), u"stock-delete:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::unpostStockDocument(QString id) {
+    return _object(_c.api().postOnce(documentPath(id, u"unpost"_s), QJsonObject(), u"stock-unpost:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::dispatchTransfer(QString id) {
+    return _object(
+        _c.api().postOnce(documentPath(id, u"dispatch"_s), QJsonObject(), u"transfer-dispatch:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::receiveTransfer(QString id, QJsonArray lines) {
+    return _object(_c.api().postOnce(documentPath(id, u"receive"_s),
+                                     QJsonObject{{u"lines"_s, std::move(lines)}},
+                                     u"transfer-receive:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::settleTransfer(QString id, QString reason) {
+    return _object(
+        _c.api().postOnce(documentPath(id, u"settle"_s), reasonBody(reason), u"transfer-settle:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::stockRevisions(QString id) {
+    return _object(_c.api().get(documentPath(id, u"revisions"_s)));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::documentShortages(QString id) {
+    return _items(_c.api().get(documentPath(id, u"shortages"_s)));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::writeOffCategories(bool all) {
+    std::optional<ApiQuery> query;
+    if (all)
+        query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
+    return _filtered(_c.api().get(u"/management-categories"_s, std::move(query)),
+                     [](const QJsonObject& category) { return category.value(u"kind"_s) == "WRITE_OFF"_L1; });
+}
+
+// ---- Warehouses -------------------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StockApi::allWarehouses() {
+    return _filtered(_c.api().get(u"/warehouses"_s), [](const QJsonObject& warehouse) {
+        return warehouse.value(u"active"_s) == QJsonValue(true);
+    });
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::branchWarehouses() {
+    const QString branchId = _branchId();
+    return _filtered(_c.api().get(u"/warehouses"_s), [branchId](const QJsonObject& warehouse) {
+        return warehouse.value(u"restaurantId"_s) == branchId &&
+               warehouse.value(u"active"_s) == QJsonValue(true);
+    });
+}
+
+QCoro::Task<QJsonObject> StockApi::branchWarehouseSettings() {
+    return _object(_c.api().get(apiPath({u"restaurants"_s, _branchId(), u"warehouses"_s})));
+}
+
+QCoro::Task<QJsonObject> StockApi::saveBranchWarehouseSettings(QJsonObject body) {
+    return _object(_c.api().put(apiPath({u"restaurants"_s, _branchId(), u"warehouses"_s}), std::move(body)));
+}
+
+QCoro::Task<QJsonObject> StockApi::createWarehouse(QString operationId, QString name) {
+    const QJsonObject body{{u"restaurantId"_s, _branchId()}, {u"name"_s, std::move(name)}};
+    return _object(_c.api().postOnce(u"/warehouses"_s, body, u"warehouse:"_s + operationId));
+}
+
+QCoro::Task<QJsonObject> StockApi::updateWarehouse(QString id, QJsonObject changes) {
+    return _object(_c.api().patch(apiPath({u"warehouses"_s, id}), std::move(changes)));
+}
+
+// ---- Items, folders, units and replacement ------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StockApi::inventoryItems() {
+    return _items(_c.api().get(u"/inventory-items"_s, ApiQuery{{u"active"_s, u"true"_s}}));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::allInventoryItems() {
+    return _items(_c.api().get(u"/inventory-items"_s));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::inventoryFolders() {
+    return _items(_c.api().get(u"/inventory-folders"_s, _branchQuery()));
+}
+
+QCoro::Task<QJsonObject> StockApi::createFolder(QString name, std::optional<QString> parentId,
+                                                std::optional<QString> nameKk) {
+    QJsonObject body{{u"name"_s, std::move(name)}};
+    if (nameKk)
+        body.insert(u"nameKk"_s, *nameKk);
+    if (parentId)
+        body.insert(u"parentId"_s, *parentId);
+    return _object(_c.api().postDraft(u"/inventory-folders"_s, body, uuidV7()));
+}
+
+QCoro::Task<QJsonObject> StockApi::updateFolder(QJsonObject folder, QJsonObject changes) {
+    return _object(_c.api().patch(apiPath({u"inventory-folders"_s, idOf(folder)}), std::move(changes),
+                                  versionOf(folder)));
+}
+
+QCoro::Task<QJsonObject> StockApi::deleteFolder(QString id, std::optional<QString> moveTo) {
+    std::optional<ApiQuery> query;
+    if (moveTo)
+        query = ApiQuery{{u"moveTo"_s, *moveTo}};
+    return _object(_c.api().del(apiPath({u"inventory-folders"_s, id}), QJsonObject(), std::move(query)));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::moveItems(QStringList itemIds, QString folderId) {
+    const QJsonObject body{{u"itemIds"_s, QJsonArray::fromStringList(itemIds)}, {u"folderId"_s, folderId}};
+    return _items(_c.api().postDraft(u"/inventory-items/move"_s, body, uuidV7()));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::itemConversions(QString itemId) {
+    return _items(_c.api().get(apiPath({u"inventory-items"_s, itemId, u"conversions"_s})));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::units() {
+    return _items(_c.api().get(u"/units"_s));
+}
+
+QCoro::Task<QJsonObject> StockApi::itemUsage(QString itemId) {
+    return _object(_c.api().get(apiPath({u"inventory-items"_s, itemId, u"usage"_s})));
+}
+
+QCoro::Task<QJsonObject> StockApi::replacePreview(QString itemId, QString replacementId,
+                                                  std::optional<QDateTime> effectiveFrom) {
+    QJsonObject body{{u"replacementItemId"_s, replacementId}};
+    if (effectiveFrom)
+        body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
+    return _object(_c.api().post(apiPath({u"inventory-items"_s, itemId, u"replace-preview"_s}), body));
+}
+
+QCoro::Task<QJsonObject> StockApi::replaceItem(QString itemId, QString replacementId,
+                                               std::optional<QDateTime> effectiveFrom, QString reason,
+                                               QStringList versionIds) {
+    QJsonObject body = reasonBody(reason);
+    body.insert(u"replacementItemId"_s, replacementId);
+    if (effectiveFrom)
+        body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
+    body.insert(u"versionIds"_s, QJsonArray::fromStringList(versionIds));
+    return _object(_c.api().postOnce(apiPath({u"inventory-items"_s, itemId, u"replace"_s}), body,
+                                     u"replace:"_s + itemId + u':' + replacementId));
+}
+
+QCoro::Task<QJsonObject> StockApi::setItemActive(QString itemId, bool active, QString reason) {
+    const QString action = active ? u"activate"_s : u"deactivate"_s;
+    return _object(_c.api().post(apiPath({u"inventory-items"_s, itemId, action}), reasonBody(reason)));
+}
+
+namespace {
+QCoro::Task<std::optional<QJsonObject>> receiptOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    const QJsonValue receipt = answerObject(answer).value(u"receipt"_s);
+    if (receipt.isNull() || receipt.isUndefined())
+        co_return std::nullopt;
+    if (!receipt.isObject())
+        throw FormatException(u"the last receipt is not an object"_s);
+    co_return receipt.toObject();
+}
+} // namespace
+
+QCoro::Task<std::optional<QJsonObject>> StockApi::lastReceipt(QString itemId, LastReceiptOf of) {
+    ApiQuery query;
+    addWhenGiven(query, u"supplierId"_s, of.supplierId);
+    addWhenGiven(query, u"supplierName"_s, of.supplierName);
+    return receiptOf(
+        _c.api().get(apiPath({u"inventory-items"_s, itemId, u"last-receipt"_s}), std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::modifierCost(QString modifierId) {
+    return _object(_c.api().get(apiPath({u"stock"_s, u"modifier-cost"_s, modifierId}), _branchQuery()));
+}
+
+// ---- Minimum levels and lots --------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StockApi::minLevels(QString warehouseId) {
+    return _items(_c.api().get(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s})));
+}
+
+QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString itemId,
+                                               std::optional<QString> minQty, std::optional<qint64> version) {
+    const QJsonObject body{{u"minQty"_s, minQty ? QJsonValue(*minQty) : QJsonValue()}};
+    std::optional<ApiVersion> ifMatch;
+    if (version)
+        ifMatch = ApiVersion(*version);
+    return _object(_c.api().put(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s, itemId}), body,
+                                std::move(ifMatch)));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::itemLots(QString warehouseId, QString itemId) {
+    return _items(
+        _c.api().get(u"/stock/lots"_s, ApiQuery{{u"warehouseId"_s, warehouseId}, {u"itemId"_s, itemId}}));
+}
+
+// ---- Movements, balances and reports ------------------------------------------------------
+
+QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString itemId, int limit,
+                                                 MovementsPage page) {
+    ApiQuery query{{u"warehouseId"_s, warehouseId},
+                   {u"itemId"_s, itemId},
+                   {u"order"_s, u"desc"_s},
+                   {u"limit"_s, QString::number(limit)}};
+    addWhenGiven(query, u"cursor"_s, page.cursor);
+    addWhenGiven(query, u"from"_s, page.from);
+    addWhenGiven(query, u"to"_s, page.to);
+    return _object(_c.api().get(u"/stock/movements"_s, std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::kindMovements(std::optional<QString> warehouseId,
+                                                 std::optional<QString> branchId, QString itemId,
+                                                 QString kind, QDateTime from, QDateTime to) {
+    ApiQuery query;
+    addWhenGiven(query, u"warehouseId"_s, warehouseId);
+    addWhenGiven(query, u"restaurantId"_s, branchId);
+    query.append({u"itemId"_s, itemId});
+    query.append({u"kind"_s, kind});
+    query.append({u"from"_s, utcText(from)});
+    query.append({u"to"_s, utcText(to)});
+    query.append({u"limit"_s, u"200"_s});
+    return _object(_c.api().get(u"/stock/movements"_s, std::move(query)));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::itemsRegister(bool active, std::optional<QString> type) {
+    ApiQuery query;
+    addWhenGiven(query, u"type"_s, type);
+    query.append({u"active"_s, active ? u"true"_s : u"false"_s});
+    if (const auto branch = _branchQuery())
+        query.append(*branch);
+    return _items(_c.api().get(u"/stock/items-register"_s, std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::stockBalances(QString warehouseId, bool includeEmpty) {
+    return balancesOf(std::nullopt, includeEmpty, std::move(warehouseId));
+}
+
+QCoro::Task<QJsonObject> StockApi::balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
+                                              QString warehouseId) {
+    ApiQuery query{{u"warehouseId"_s, warehouseId}};
+    addWhenGiven(query, u"asOf"_s, asOf);
+    if (includeEmpty)
+        query.append({u"includeEmpty"_s, u"true"_s});
+    return _object(_c.api().get(u"/stock/balances"_s, std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::stockTurnover(QDateTime from, QDateTime to,
+                                                 std::optional<QString> warehouseId,
+                                                 std::optional<QString> branchId,
+                                                 std::optional<QString> itemType) {
+    ApiQuery query;
+    addWhenGiven(query, u"warehouseId"_s, warehouseId);
+    addWhenGiven(query, u"restaurantId"_s, branchId);
+    query.append({u"from"_s, utcText(from)});
+    query.append({u"to"_s, utcText(to)});
+    addWhenGiven(query, u"itemType"_s, itemType);
+    return _object(_c.api().get(u"/stock/reports/turnover"_s, std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::itemCard(QDateTime from, QDateTime to, QString itemId,
+                                            std::optional<QString> warehouseId,
+                                            std::optional<QString> branchId) {
+    ApiQuery query;
+    addWhenGiven(query, u"warehouseId"_s, warehouseId);
+    addWhenGiven(query, u"restaurantId"_s, branchId);
+    query.append({u"itemId"_s, itemId});
+    query.append({u"from"_s, utcText(from)});
+    query.append({u"to"_s, utcText(to)});
+    return _object(_c.api().get(u"/stock/reports/item-card"_s, std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::stockNegatives(QDateTime from, QString branchId, QDateTime to) {
+    const ApiQuery query{{u"restaurantId"_s, branchId}, {u"from"_s, utcText(from)}, {u"to"_s, utcText(to)}};
+    return _object(_c.api().get(u"/stock/reports/negatives"_s, query));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::unusedItems() {
+    return _items(_c.api().get(u"/stock/unused-items"_s));
+}
+
+// ---- Inventory counts ---------------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId) {
+    return _items(_c.api().get(u"/inventory-sessions"_s, ApiQuery{{u"warehouseId"_s, warehouseId}}));
+}
+
+QCoro::Task<QJsonObject> StockApi::inventorySession(QString id) {
+    return _object(_c.api().get(apiPath({u"inventory-sessions"_s, id})));
+}
+
+QCoro::Task<QJsonObject> StockApi::createInventorySession(QString operationId, QJsonObject body) {
+    return _object(
+        _c.api().postOnce(u"/inventory-sessions"_s, std::move(body), u"inventory-new:"_s + operationId));
+}
+
+QCoro::Task<QJsonObject> StockApi::inventoryStep(QString id, QString step) {
+    return _object(_c.api().postOnce(apiPath({u"inventory-sessions"_s, id, step}), QJsonObject(),
+                                     u"inventory-"_s + step + u':' + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, QString itemId,
+                                                      QString actualQty, QString unit,
+                                                      std::optional<QString> reason) {
+    return _count(_c, std::move(countId), std::move(operationId), std::move(itemId), std::move(actualQty),
+                  std::move(unit), std::move(reason));
+}
+
+QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId, QString operationId,
+                                          QString itemId, QString actualQty, QString unit,
+                                          std::optional<QString> reason) {
+    QJsonObject body{{u"itemId"_s, itemId}, {u"actualQty"_s, actualQty}, {u"unit"_s, unit}};
+    if (reason)
+        body.insert(u"reason"_s, *reason);
+    const QString name = u"inventory-count:"_s + operationId;
+    auto attempt = c.api().postOnce(apiPath({u"inventory-sessions"_s, countId, u"counts"_s}), body, name);
+    const PressOf pressOf = [body, countId, itemId, actualQty, unit](const QString& key, const QString& id,
+                                                                     const QString& at) {
+        StockPress press;
+        press.id = id;
+        press.kind = u"count"_s;
+        press.at = at;
+        press.key = key;
+        press.first = body;
+        press.body = body;
+        press.body.insert(u"deviceEventId"_s, id);
+        press.body.insert(u"countedAt"_s, at);
+        press.sessionId = countId;
+        press.itemId = itemId;
+        press.view = QJsonObject{{u"qty"_s, actualQty}, {u"unit"_s, unit}};
+        return press;
+    };
+    auto keeping = keptWhenOffline(c, name, std::move(attempt), pressOf);
+    const QJsonValue answer = co_await std::move(keeping);
+    co_return answerMap(answer);
+}
+
+QCoro::Task<QJsonObject> StockApi::chooseInventoryFinal(QString countId, QString lineId, QString attemptId,
+                                                        QString reason, std::optional<QString> reasonCode) {
+    QJsonObject body = reasonBody(reason);
+    body.insert(u"attemptId"_s, attemptId);
+    if (reasonCode)
+        body.insert(u"reasonCode"_s, *reasonCode);
+    return _object(
+        _c.api().post(apiPath({u"inventory-sessions"_s, countId, u"lines"_s, lineId, u"final"_s}), body));
+}
+
+QCoro::Task<QJsonObject> StockApi::reviewInventoryWithoutUncounted(QString id, QString reason) {
+    QJsonObject body = reasonBody(reason);
+    body.insert(u"skipUncounted"_s, true);
+    return _object(_c.api().postOnce(apiPath({u"inventory-sessions"_s, id, u"review"_s}), body,
+                                     u"inventory-review-skip:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::approveInventory(QJsonObject count) {
+    return _object(_c.api().post(apiPath({u"inventory-sessions"_s, idOf(count), u"approve"_s}), QJsonObject(),
+                                 versionOf(count)));
+}
+
+QCoro::Task<QJsonObject> StockApi::cancelInventory(QString id, QString reason) {
+    return _object(_c.api().post(apiPath({u"inventory-sessions"_s, id, u"cancel"_s}), reasonBody(reason)));
+}
+
+// ---- Supplier returns, suppliers and goods receipts ---------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StockApi::supplierReturns(QString warehouseId) {
+    return _items(_c.api().get(u"/supplier-returns"_s, ApiQuery{{u"warehouseId"_s, warehouseId}}));
+}
+
+QCoro::Task<QJsonObject> StockApi::supplierReturn(QString id) {
+    return _object(_c.api().get(apiPath({u"supplier-returns"_s, id})));
+}
+
+QCoro::Task<QJsonObject> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
+    return _object(
+        _c.api().postOnce(u"/supplier-returns"_s, std::move(body), u"return-draft:"_s + operationId));
+}
+
+QCoro::Task<QJsonObject> StockApi::correctSupplierReturn(QString id, QJsonObject body) {
+    return _object(_c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"correct"_s}), std::move(body),
+                                     u"return-correct:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::cancelSupplierReturn(QString id, QString reason) {
+    return _object(_c.api().post(apiPath({u"supplier-returns"_s, id, u"cancel"_s}), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonObject> StockApi::postSupplierReturn(QString id) {
+    return _object(_c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"post"_s}), QJsonObject(),
+                                     u"return-post:"_s + id));
+}
+
+QCoro::Task<QStringList> StockApi::supplierNames() {
+    if (!holdsAny(_c.permissions(), {"po.create", "po.send", "receipt.post", "writeoff.approve",
+                                     "stock.document.create", "pnl.view"}))
+        return noSupplierNames();
+    return _supplierNames(_c.api().get(u"/suppliers"_s));
+}
+
+QCoro::Task<QStringList> StockApi::_supplierNames(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    QStringList names;
+    for (const QJsonObject& supplier : answerItems(answer))
+        if (supplier.value(u"active"_s) != QJsonValue(false))
+            names.append(supplier.value(u"name"_s).toString());
+    co_return names;
+}
+
+QCoro::Task<QJsonObject> StockApi::goodsReceipt(QString id) {
+    return _object(_c.api().get(apiPath({u"goods-receipts"_s, id})));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::openGoodsReceipts(QString warehouseId) {
+    return _filtered(_c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}}),
+                     [](const QJsonObject& receipt) {
+                         const QJsonValue status = receipt.value(u"status"_s);
+                         return status != "POSTED"_L1 && status != "CANCELLED"_L1;
+                     });
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::postedGoodsReceipts(QString warehouseId) {
+    return _items(_c.api().get(u"/goods-receipts"_s,
+                               ApiQuery{{u"warehouseId"_s, warehouseId}, {u"status"_s, u"POSTED"_s}}));
+}
+
+// ---- Write-off reasons ------------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StockApi::writeOffReasons(bool all) {
+    std::optional<ApiQuery> query;
+    if (all)
+        query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
+    return _items(_c.api().get(u"/write-off-reasons"_s, std::move(query)));
+}
+
+QCoro::Task<QJsonObject> StockApi::createWriteOffReason(QString operationId, QJsonObject body) {
+    return _object(
+        _c.api().postOnce(u"/write-off-reasons"_s, std::move(body), u"write-off-reason:"_s + operationId));
+}
+
+QCoro::Task<QJsonObject> StockApi::updateWriteOffReason(QString id, QJsonObject changes) {
+    return _object(_c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes)));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A signed-in central state over the fake server for the stock calls: the user holds the given
+// rights, the chosen branch is "r2", and the preferences may come from an earlier run.
+
+#include "../state/controller_fixture.h"
+#include "await_task.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QTcpServer>
+
+#include <memory>
+
+inline const QString kBase = QStringLiteral("/api/v1");
+
+inline QString closedPortUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
+}
+
+inline std::unique_ptr<ControllerFixture> stockFixture(const QStringList& rights,
+                                                       std::shared_ptr<MemoryStore> store = nullptr) {
+    auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), std::move(store));
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+    awaitTask(f->signIn());
+    // The queue's first pass, begun by the sign-in, is over before a test begins.
+    awaitTask(f->controller->stockQueue().flush().wait());
+    return f;
+}
+
+// What a call did on the server, in order: "POST /stock-documents".
+inline QStringList writesSeen(const FakeServer& server) {
+    QStringList seen;
+    for (const FakeRequest& r : server.requests())
+        if (r.method != "GET")
+            seen << QString::fromLatin1(r.method) + u' ' + r.path.mid(kBase.size());
+    return seen;
+}
+
+inline const QStringList kStockRights{"stock.view", "stock.document.create", "receipt.post",
+                                      "writeoff.approve"};

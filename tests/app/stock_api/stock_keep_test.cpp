@@ -1,0 +1,396 @@
+// Stock writes that must happen once: write-offs, receipts and counts kept in the queue while
+// the server cannot be reached, named operations whose keys survive lost answers and restarts,
+// and a repeated creation that brings the first send's draft up to date.
+#include "api/operation_keys.h"
+#include "api/uuid.h"
+#include "stock_fixture.h"
+#include "store/store_failure.h"
+#include "test_main.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+template <typename E, typename T> std::optional<E> failureOf(QCoro::Task<T>&& task) {
+    try {
+        awaitTask(std::move(task));
+    } catch (const E& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+QString keyOf(BusinessController& c, const QString& name) {
+    return awaitTask(c.api().keys()->open(name));
+}
+
+QJsonObject writeOff() {
+    return QJsonObject{{"type", "WRITE_OFF"},
+                       {"warehouseId", "w1"},
+                       {"reasonCode", "SPOIL"},
+                       {"lines", QJsonArray{QJsonObject{{"itemId", "i1"}, {"qty", "1.5"}}}}};
+}
+
+QJsonObject bodyOf(const FakeRequest& r) {
+    return r.json().toObject();
+}
+
+// The preferences in memory, but the stock queue's journal in a file whose place a test can
+// take away, so that the queue can no longer be saved.
+class QueueOnDiskStore : public MemoryStore {
+public:
+    explicit QueueOnDiskStore(QString path) : path(std::move(path)) {}
+    QString path;
+    std::shared_ptr<StoreJournal> journal(QString name, QString legacyKey,
+                                          std::shared_ptr<JournalState> state) override {
+        if (!name.startsWith(QStringLiteral("stockQueue:")))
+            return MemoryStore::journal(std::move(name), std::move(legacyKey), std::move(state));
+        return StoreJournal::inFile(
+            path, [] { return std::chrono::milliseconds(1000); }, {}, std::move(state));
+    }
+};
+
+// One exactly-once stock operation: what it is sent to and how to start it.
+struct Once {
+    const char* label;
+    QString path;
+    bool kept; // a write-off or receipt: an unreachable server queues it
+    std::function<QCoro::Task<QJsonObject>(StockApi&)> run;
+};
+
+QList<Once> onceTable() {
+    const QString docs = QStringLiteral("/stock-documents");
+    QJsonObject receipt = writeOff();
+    receipt["type"] = "RECEIPT";
+    QJsonObject processing = writeOff();
+    processing["type"] = "PROCESSING";
+    const QJsonArray received{QJsonObject{{"lineId", "l1"}, {"qty", "2"}}};
+    return {
+        {"create write-off", docs, true,
+         [](StockApi& s) { return s.createStockDocument("op1", writeOff()); }},
+        {"create receipt", docs, true,
+         [receipt](StockApi& s) { return s.createStockDocument("op1", receipt); }},
+        {"create processing", docs, false,
+         [processing](StockApi& s) { return s.createStockDocument("op1", processing); }},
+        {"post", docs + "/d1/post", false, [](StockApi& s) { return s.postStockDocument("d1"); }},
+        {"post write-off", docs + "/d1/post", true,
+         [](StockApi& s) { return s.postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}); }},
+        {"post negative", docs + "/d1/post", false,
+         [](StockApi& s) { return s.postStockDocument("d1", {.allowNegative = true}); }},
+        {"reverse", docs + "/d1/reverse", false,
+         [](StockApi& s) { return s.reverseStockDocument("d1", "Ошибка"); }},
+        {"delete", docs + "/d1/delete", false, [](StockApi& s) { return s.deleteStockDocument("d1", ""); }},
+        {"unpost", docs + "/d1/unpost", false, [](StockApi& s) { return s.unpostStockDocument("d1"); }},
+        {"restore", docs + "/d1/restore", false, [](StockApi& s) { return s.restoreStockDocument("d1"); }},
+        {"dispatch", docs + "/d1/dispatch", false, [](StockApi& s) { return s.dispatchTransfer("d1"); }},
+        {"receive", docs + "/d1/receive", false,
+         [received](StockApi& s) { return s.receiveTransfer("d1", received); }},
+        {"settle", docs + "/d1/settle", false, [](StockApi& s) { return s.settleTransfer("d1", ""); }},
+    };
+}
+
+const QJsonObject kDraftAnswer{{"id", "d1"}, {"status", "DRAFT"}, {"version", 1}};
+// A repeated creation answered so sends nothing more.
+const QJsonObject kPostedAnswer{{"id", "d1"}, {"status", "POSTED"}, {"version", 2}};
+
+} // namespace
+
+class StockKeepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void creationKeptWithTheAttemptsKeyAndOtherTypesFail() {
+        auto f = stockFixture(kStockRights);
+        BusinessController& c = *f->controller;
+        c.api().setBaseUrl(closedPortUrl());
+        const QString key = keyOf(c, "stock-draft:op1");
+        const QJsonObject view{{"reason", "Порча"}};
+
+        const auto kept = failureOf<PressKept>(StockApi(c).createStockDocument("op1", writeOff(), view));
+        QVERIFY(kept);
+        const StockPress& p = kept->press;
+        QCOMPARE(c.stockQueue().presses().size(), 1);
+        QCOMPARE(c.stockQueue().presses().first().toJson(), p.toJson());
+        QCOMPARE(p.kind, QString("create"));
+        QCOMPARE(p.key, key);
+        QCOMPARE(p.first, writeOff());
+        QJsonObject sent = writeOff();
+        sent["occurredAt"] = p.at;
+        QCOMPARE(p.body, sent);
+        QCOMPARE(QDateTime::fromString(p.at, Qt::ISODateWithMs).timeSpec(), Qt::UTC);
+        QCOMPARE(p.view, view);
+        QVERIFY(!p.documentId && !p.draft);
+        // The press owns the key now: the name makes a new one.
+        QVERIFY(keyOf(c, "stock-draft:op1") != key);
+
+        // A receipt's own moment stays, also a null one is replaced.
+        QJsonObject receipt = writeOff();
+        receipt["type"] = "RECEIPT";
+        receipt["occurredAt"] = "2024-03-14T09:00:00Z";
+        const auto ownMoment = failureOf<PressKept>(StockApi(c).createStockDocument("op2", receipt));
+        QVERIFY(ownMoment);
+        QCOMPARE(ownMoment->press.body["occurredAt"], QJsonValue("2024-03-14T09:00:00Z"));
+        receipt["occurredAt"] = QJsonValue::Null;
+        const auto nullMoment = failureOf<PressKept>(StockApi(c).createStockDocument("op3", receipt));
+        QVERIFY(nullMoment);
+        QCOMPARE(nullMoment->press.body["occurredAt"], QJsonValue(nullMoment->press.at));
+        QCOMPARE(nullMoment->press.first["occurredAt"], QJsonValue(QJsonValue::Null));
+
+        // A transfer is not kept: it fails and its key waits for the retry.
+        QJsonObject transfer = writeOff();
+        transfer["type"] = "TRANSFER";
+        const QString transferKey = keyOf(c, "stock-draft:op4");
+        QVERIFY(failureOf<OfflineException>(StockApi(c).createStockDocument("op4", transfer)));
+        QCOMPARE(c.stockQueue().presses().size(), 3);
+        QCOMPARE(keyOf(c, "stock-draft:op4"), transferKey);
+    }
+
+    void postingsAndCountsKeptWithTheirBodies() {
+        auto f = stockFixture(kStockRights);
+        BusinessController& c = *f->controller;
+        c.api().setBaseUrl(closedPortUrl());
+
+        const QString postKey = keyOf(c, "stock-post-negative:d9");
+        const auto posting = failureOf<PressKept>(
+            StockApi(c).postStockDocument("d9", {.allowNegative = true, .type = QStringLiteral("RECEIPT")}));
+        QVERIFY(posting);
+        QCOMPARE(posting->press.kind, QString("post"));
+        QCOMPARE(posting->press.key, postKey);
+        QCOMPARE(posting->press.first, (QJsonObject{{"allowNegative", true}}));
+        QCOMPARE(posting->press.body, (QJsonObject{{"allowNegative", true}, {"offline", true}}));
+        QCOMPARE(posting->press.documentId, std::optional<QString>("d9"));
+        QVERIFY(!posting->press.draft);
+        QVERIFY(posting->press.view.isEmpty());
+
+        const QString countKey = keyOf(c, "inventory-count:op5");
+        const auto count =
+            failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op5", "i1", "2.5", "kg"));
+        QVERIFY(count);
+        const StockPress& p = count->press;
+        QCOMPARE(p.kind, QString("count"));
+        QCOMPARE(p.key, countKey);
+        const QJsonObject first{{"itemId", "i1"}, {"actualQty", "2.5"}, {"unit", "kg"}};
+        QCOMPARE(p.first, first);
+        QJsonObject body = first;
+        body["deviceEventId"] = p.id;
+        body["countedAt"] = p.at;
+        QCOMPARE(p.body, body);
+        QCOMPARE(p.sessionId, std::optional<QString>("s1"));
+        QCOMPARE(p.itemId, std::optional<QString>("i1"));
+        QCOMPARE(p.view, (QJsonObject{{"qty", "2.5"}, {"unit", "kg"}}));
+        QCOMPARE(c.stockQueue().presses().size(), 2);
+
+        // A posting of a type that is not kept passes the failure on.
+        QVERIFY(failureOf<OfflineException>(StockApi(c).postStockDocument("d9")));
+        QCOMPARE(c.stockQueue().presses().size(), 2);
+    }
+
+    void aQueueThatCannotBeSavedFailsTheCall() {
+        TempSettings dir;
+        const QString journal = dir.path() + "/queue.journal";
+        auto f = stockFixture(kStockRights, std::make_shared<QueueOnDiskStore>(journal));
+        BusinessController& c = *f->controller;
+        c.api().setBaseUrl(closedPortUrl());
+        QVERIFY(QDir().mkpath(journal)); // a folder where the file must go
+        const QString key = keyOf(c, "stock-draft:op1");
+
+        bool storeFailed = false;
+        try {
+            awaitTask(StockApi(c).createStockDocument("op1", writeOff()));
+        } catch (const StoreFailure&) {
+            storeFailed = true;
+        } catch (const PressKept&) {
+            QFAIL("kept in a queue that was not saved");
+        }
+        QVERIFY(storeFailed);
+        QVERIFY(c.stockQueue().presses().isEmpty());
+        // Nothing holds the key but its name, so the retry carries it.
+        QCOMPARE(keyOf(c, "stock-draft:op1"), key);
+    }
+
+    void lostAnswersRetryWithTheSameKeyAlsoAfterARestart() {
+        for (const Once& once : onceTable()) {
+            const QString path = kBase + once.path;
+            auto first = stockFixture(kStockRights);
+            first->server.on("POST", path, FakeResponse::dropped());
+            StockApi firstStock(*first->controller);
+            QString keptKey;
+            try {
+                awaitTask(once.run(firstStock));
+                QFAIL(once.label);
+            } catch (const OfflineException&) {
+                QVERIFY2(!once.kept, once.label);
+            } catch (const PressKept& kept) {
+                QVERIFY2(once.kept, once.label);
+                keptKey = kept.press.key;
+            }
+            const auto lost = first->server.requests("POST", path);
+            QVERIFY2(!lost.isEmpty(), once.label);
+            const QByteArray key = lost.first().header("Idempotency-Key");
+            QVERIFY2(!key.isEmpty(), once.label);
+            for (const FakeRequest& r : lost)
+                QCOMPARE(r.header("Idempotency-Key"), key);
+            if (once.kept)
+                QCOMPARE(keptKey.toUtf8(), key);
+
+            // The program starts again over the same preferences.
+            const std::shared_ptr<MemoryStore> store = first->store;
+            first.reset();
+            auto second = std::make_unique<ControllerFixture>(QStringLiteral("ru"), store);
+            QJsonObject me = sampleMe();
+            me.insert("permissions", QJsonArray::fromStringList(kStockRights));
+            second->server.on("GET", kBase + "/me", FakeResponse::json(me));
+            second->server.on("POST", path, FakeResponse::json(kDraftAnswer));
+            awaitTask(second->signIn());
+            StockQueue& queue = second->controller->stockQueue();
+            if (once.kept) {
+                // The queue sends it on its own.
+                QTRY_VERIFY2(queue.presses().isEmpty(), once.label);
+            } else {
+                StockApi secondStock(*second->controller);
+                awaitTask(once.run(secondStock));
+            }
+            const auto retried = second->server.requests("POST", path);
+            QCOMPARE(retried.size(), 1);
+            QVERIFY2(retried.first().header("Idempotency-Key") == key, once.label);
+        }
+    }
+
+    void refusalsCloseTheNameAndAReusedKeyIsRecorded() {
+        auto f = stockFixture(kStockRights);
+        StockApi stock(*f->controller);
+        for (const Once& once : onceTable()) {
+            const QString path = kBase + once.path;
+            f->server.on("POST", path, FakeResponse::json(kPostedAnswer));
+            f->server.clearLog();
+            f->server.queue("POST", path, FakeResponse::error(422, "VALIDATION_FAILED", "Нет склада"));
+            QVERIFY2(failureOf<ApiException>(once.run(stock)), once.label);
+            awaitTask(once.run(stock));
+            const auto sent = f->server.requests("POST", path);
+            QCOMPARE(sent.size(), 2);
+            QVERIFY2(sent.at(0).header("Idempotency-Key") != sent.at(1).header("Idempotency-Key"),
+                     once.label);
+
+            f->server.queue("POST", path, FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED", "Уже было"));
+            const auto recorded = failureOf<OperationRecorded>(once.run(stock));
+            QVERIFY2(recorded, once.label);
+            QVERIFY2(f->controller->stockQueue().presses().isEmpty(), once.label);
+            awaitTask(recorded->release());
+        }
+    }
+
+    void keptPressesSurviveARestartAndGoOnceEachInOrder() {
+        auto first = stockFixture(kStockRights);
+        BusinessController& c = *first->controller;
+        c.api().setBaseUrl(closedPortUrl());
+        const auto created = failureOf<PressKept>(StockApi(c).createStockDocument("op1", writeOff()));
+        QVERIFY(created);
+        awaitTask(StockApi(c).postKeptDocument(created->press.id));
+        const auto counted =
+            failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op2", "i1", "3", "pcs"));
+        QVERIFY(counted);
+        QCOMPARE(c.stockQueue().presses().size(), 3);
+        const QList<StockPress> presses = c.stockQueue().presses();
+        // Its spawned send met the closed port; nothing waits on it any more.
+        QTRY_VERIFY(c.api().client()->inFlight() == 0);
+
+        const std::shared_ptr<MemoryStore> store = first->store;
+        first.reset();
+        auto second = std::make_unique<ControllerFixture>(QStringLiteral("ru"), store);
+        QJsonObject me = sampleMe();
+        me.insert("permissions", QJsonArray::fromStringList(kStockRights));
+        second->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        second->server.on("POST", kBase + "/stock-documents", FakeResponse::json(kDraftAnswer, 201));
+        awaitTask(second->signIn());
+        StockQueue& queue = second->controller->stockQueue();
+        QTRY_VERIFY(queue.presses().isEmpty());
+
+        QStringList stockWrites;
+        QList<QByteArray> keys;
+        for (const FakeRequest& r : second->server.requests())
+            if (r.path.contains("/stock-documents") || r.path.contains("/inventory-sessions")) {
+                stockWrites << QString::fromLatin1(r.method) + u' ' + r.path.mid(kBase.size());
+                keys << r.header("Idempotency-Key");
+            }
+        QCOMPARE(stockWrites, (QStringList{"POST /stock-documents", "POST /stock-documents/d1/post",
+                                           "POST /inventory-sessions/s1/counts"}));
+        QCOMPARE(keys, (QList<QByteArray>{presses.at(0).key.toUtf8(), presses.at(1).key.toUtf8(),
+                                          presses.at(2).key.toUtf8()}));
+        const QJsonObject countBody =
+            bodyOf(second->server.requests("POST", kBase + "/inventory-sessions/s1/counts").first());
+        QCOMPARE(countBody["deviceEventId"], QJsonValue(presses.at(2).id));
+    }
+
+    void keptDraftIsPostedOnce() {
+        auto f = stockFixture(kStockRights);
+        BusinessController& c = *f->controller;
+        c.api().setBaseUrl(closedPortUrl());
+        const auto created = failureOf<PressKept>(StockApi(c).createStockDocument("op1", writeOff()));
+        QVERIFY(created);
+        awaitTask(StockApi(c).postKeptDocument(created->press.id));
+        awaitTask(StockApi(c).postKeptDocument(created->press.id));
+        QTRY_VERIFY(c.api().client()->inFlight() == 0);
+        QCOMPARE(c.stockQueue().presses().size(), 2);
+        const StockPress post = c.stockQueue().presses().at(1);
+        QCOMPARE(post.kind, QString("post"));
+        QCOMPARE(post.draft, std::optional<QString>(created->press.id));
+        QVERIFY(!post.documentId); // the creation has not been sent yet
+        QCOMPARE(post.first, QJsonObject());
+        QCOMPARE(post.body, (QJsonObject{{"offline", true}}));
+        QVERIFY(post.key != created->press.key);
+    }
+
+    void repeatedCreationBringsTheFirstDraftUpToDate() {
+        auto f = stockFixture(kStockRights);
+        StockApi stock(*f->controller);
+        const QString docs = kBase + "/stock-documents";
+        QJsonObject answer{{"id", "d1"}, {"status", "DRAFT"}, {"version", 4}, {"lines", QJsonArray{}}};
+        f->server.on("POST", docs, FakeResponse::json(answer));
+        f->server.on("PATCH", docs + "/d1", FakeResponse::json(QJsonObject{{"id", "d1"}, {"version", 5}}));
+
+        QJsonObject body = writeOff();
+        body["comment"] = QJsonValue::Null;
+        body["supplierName"] = "ТОО Ромашка";
+        awaitTask(stock.createStockDocument("op1", body));
+        QCOMPARE(f->server.count("PATCH", docs + "/d1"), 0);
+
+        const QJsonObject updated = awaitTask(stock.createStockDocument("op1", body));
+        QCOMPARE(updated["version"], QJsonValue(5));
+        const auto patches = f->server.requests("PATCH", docs + "/d1");
+        QCOMPARE(patches.size(), 1);
+        QCOMPARE(patches.first().header("If-Match"), QByteArray("\"4\""));
+        QCOMPARE(bodyOf(patches.first()), (QJsonObject{{"reasonCode", "SPOIL"},
+                                                       {"comment", QJsonValue::Null},
+                                                       {"supplierName", "ТОО Ромашка"},
+                                                       {"lines", body["lines"]}}));
+
+        // Without lines the change set says so.
+        QJsonObject bare{{"type", "PROCESSING"}, {"warehouseId", "w1"}};
+        awaitTask(stock.createStockDocument("op2", bare));
+        awaitTask(stock.createStockDocument("op2", bare));
+        QCOMPARE(bodyOf(f->server.requests("PATCH", docs + "/d1").last()),
+                 (QJsonObject{{"lines", QJsonValue::Null}}));
+
+        // A posted answer is the end of it.
+        answer["status"] = "POSTED";
+        f->server.on("POST", docs, FakeResponse::json(answer));
+        f->server.clearLog();
+        QCOMPARE(awaitTask(stock.createStockDocument("op1", body))["status"], QJsonValue("POSTED"));
+        QCOMPARE(f->server.count("PATCH", docs + "/d1"), 0);
+
+        // A draft for another destination is another operation.
+        answer["status"] = "DRAFT";
+        answer["destinationWarehouseId"] = "w2";
+        f->server.on("POST", docs, FakeResponse::json(answer));
+        const auto recorded = failureOf<OperationRecorded>(stock.createStockDocument("op1", body));
+        QVERIFY(recorded);
+        QCOMPARE(recorded->name, QString("stock-draft:op1"));
+        QVERIFY(failureOf<OperationRecorded>(f->controller->api().keys()->open("stock-draft:op1")));
+        QCOMPARE(f->server.count("PATCH", docs + "/d1"), 0);
+    }
+};
+
+TABRO_TEST(StockKeepTest)
+#include "stock_keep_test.moc"
