@@ -146,6 +146,32 @@ private Q_SLOTS:
             QCOMPARE(rawStatus(stand.server.port(), method, path.toUtf8()), 404);
     }
 
+    // A query picks the file named by its values when there is one; a value that is no plain
+    // name never names a file.
+    void queryValuesChooseTheFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("chosen") << "/things?restaurantId=r1&channel=POS"
+                                << "pcs";
+        QTest::newRow("no such file") << "/things?restaurantId=r2&channel=POS"
+                                      << "kg";
+        QTest::newRow("no query") << "/things"
+                                  << "kg";
+        QTest::newRow("value leaving the folder") << "/things?x=..%2Fsecret"
+                                                  << "kg";
+    }
+    void queryValuesChooseTheFile() {
+        QFETCH(QString, target);
+        QFETCH(QString, unit);
+        writeFile(data(QStringLiteral("things.r1.POS.json")), R"({"items": [], "unit": "pcs"})");
+        writeFile(outside(QStringLiteral("secret.json")), R"({"unit": "secret"})");
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const Answer answer = stand("GET", target);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.object()["unit"].toString(), unit);
+    }
+
     void echoesWritesWhereItHoldsNoData() {
         Stand stand(_data);
         const Answer put =

@@ -191,6 +191,23 @@ QString keyOf(const QString& path) {
     return !key.isEmpty() && plainKey(key) ? key : QString();
 }
 
+// "a/b.x.y" for "/a/b?k=x&l=y": the file that answers this query, when every value is a plain
+// name; empty otherwise.
+QString queryKey(const QString& key, const QUrlQuery& query) {
+    static const QRegularExpression plainValue(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
+    const auto items = query.queryItems(QUrl::FullyDecoded);
+    if (items.isEmpty())
+        return {};
+    QString chosen = key;
+    for (const auto& item : items) {
+        if (!plainValue.match(item.second).hasMatch())
+            return {};
+        chosen += u'.' + item.second;
+    }
+    return chosen;
+}
+
 } // namespace
 
 struct DevServer::State {
@@ -408,8 +425,12 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     const QString key = keyOf(request.path);
     if (key.isEmpty())
         return notFound(request.path);
-    if (request.method == "GET")
+    if (request.method == "GET") {
+        const QString chosen = queryKey(key, request.query);
+        if (!chosen.isEmpty() && !_state->file(chosen).isNull())
+            return _state->read(request, chosen);
         return _state->read(request, key);
+    }
     if (request.method != "POST" && request.method != "PUT" && request.method != "PATCH" &&
         request.method != "DELETE")
         return notAllowed();

@@ -10,6 +10,8 @@
 //
 // - "/api/v1/a/b" names the data file "a/b.json". Only plain names: a path that could leave
 //   the data folder is refused with 404.
+// - A GET with a query reads "a/b.x.y.json" for "/a/b?k=x&l=y" (the values in their order, each
+//   a plain name) when that file exists, else "a/b.json" as below.
 // - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
 //   answer, before any rule below: "answer" when the body carries every member of "when", else
 //   "otherwise" ("status", "body").

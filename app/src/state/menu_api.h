@@ -1,12 +1,178 @@
 #pragma once
-// Menu: who sees the menu section.
+// The menu catalogue's server calls: rights, the catalogue and its changes, and the codes that
+// every create derives from a name.
+//
+// A group is made as a temporary (MenuApi(c).catalog()) and its tasks run past it: every
+// member hands the controller and its arguments by value to a coroutine of its own file, which
+// never looks at the group. A failure found before sending (no branch, no version, an id that
+// cannot be a path segment) reaches the caller through the task, like a server error.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// The server code made from a name: transliterated, upper-case, runs of other characters as one
+// "_", at most 56 characters before an "M_" that keeps it starting with a letter.
+QString menuCode(const QString& text);
+
+// The named extras of a new price; each is left out of the body when absent.
+struct MenuPriceOptions {
+    std::optional<QString> cityId;
+    std::optional<QString> restaurantId;
+    std::optional<QString> channel;
+    std::optional<QString> aggregator;
+    std::optional<QDateTime> from;
+    std::optional<QString> reason;
+};
+
+// The named extras of a stop or channel change of the view's scope.
+struct MenuAvailabilityOptions {
+    QStringList productIds;
+    QStringList categoryIds;
+    std::optional<QStringList> channels;
+    std::optional<QString> reason;
+};
+
 class MenuApi {
 public:
+    explicit MenuApi(BusinessController& controller) : _c(controller) {}
+
+    // Rights, read at each call.
     static bool canSeeMenu(const BusinessController& c) {
         return holdsAny(c.permissions(), {"recipe.view", "recipe.edit", "price.manage", "stoplist.manage"});
     }
+    static bool canManageStopList(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("stoplist.manage"));
+    }
+    static bool canManagePrices(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("price.manage"));
+    }
+
+    // The view's place as a scope: {} for the network, {"cityId"} or {"restaurantId"}.
+    QJsonObject menuScope() const;
+    // The answer's "items", each an object; any other shape is a FormatException.
+    static QList<QJsonObject> _list(const QJsonValue& answer);
+    // The body of an aggregator visibility level: the id under the key of its scope type.
+    static QJsonObject _level(const QString& scopeType, const std::optional<QString>& scopeId,
+                              const QString& aggregator);
+    static QJsonObject _attachTarget(const QStringList& productIds);
+
+    // Loading.
+    QCoro::Task<QList<QJsonObject>> catalog() const;
+    QCoro::Task<QList<QJsonObject>> menuCategoryList() const;
+    QCoro::Task<QList<QJsonObject>> productionStations() const;
+    QCoro::Task<QList<QJsonObject>> menuModifierGroups() const;
+    QCoro::Task<QList<QJsonObject>> menuModifiers() const;
+    QCoro::Task<QList<QJsonObject>> productModifierGroups() const;
+    QCoro::Task<QList<QJsonObject>> menuHintAnswers() const;
+    QCoro::Task<QList<QJsonObject>>
+    branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
+    QCoro::Task<QList<QJsonObject>>
+    branchModifierAvailability(std::optional<QString> restaurantId = std::nullopt) const;
+    // The current branch's menu for a channel; fails before sending without a current branch.
+    QCoro::Task<QJsonObject> branchMenu(QString channel,
+                                        std::optional<QString> aggregator = std::nullopt) const;
+    QCoro::Task<QJsonObject> menuAvailabilitySummary() const;
+    QCoro::Task<QJsonObject> menuScopePrices() const;
+
+    // Changes from the menu list.
+    QCoro::Task<QJsonObject> setMenuAvailability(QString kind, bool on,
+                                                 MenuAvailabilityOptions options = {}) const;
+    QCoro::Task<QJsonObject> addPrice(QString variantId, qint64 price, QString scopeType,
+                                      MenuPriceOptions options = {}) const;
+    QCoro::Task<QJsonObject> undoMenuChange(QString changeId) const;
+    QCoro::Task<void> answerMenuHint(QString categoryId) const;
+
+    // Products and sizes.
+    QCoro::Task<QJsonObject> createProduct(QString categoryId, QString name, QString description,
+                                           QString key) const;
+    QCoro::Task<QJsonObject> updateProduct(QJsonObject product, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
+    QCoro::Task<void> removeProductPhoto(QString productId) const;
+    QCoro::Task<QJsonObject> createVariant(QJsonObject product, QString name,
+                                           std::optional<QString> sizeLabel, bool productionRequired,
+                                           std::optional<QString> stationId, bool assemblyOnly,
+                                           bool composite, QString key) const;
+    QCoro::Task<QJsonObject> updateVariant(QJsonObject variant, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
+    QCoro::Task<QJsonObject> setStopList(QString variantId, std::optional<QString> channel,
+                                         QString restaurantId, bool stopped,
+                                         std::optional<QString> reason = std::nullopt) const;
+    // With the current branch's "restaurantId" when a branch is chosen.
+    QCoro::Task<QJsonObject> variantCost(QString variantId) const;
+    QCoro::Task<QList<QJsonObject>> prices(QString variantId) const;
+    QCoro::Task<QJsonObject> endPrice(QString variantId, QString priceId) const;
+    QCoro::Task<QJsonObject> composition(QString variantId) const;
+    QCoro::Task<QJsonObject> putComposition(QString variantId, QJsonArray slots, qint64 version) const;
+    QCoro::Task<QJsonObject> packaging(QString variantId) const;
+    QCoro::Task<QJsonObject> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
+    QCoro::Task<QList<QJsonObject>> aggregatorVisibility(QString productId) const;
+    QCoro::Task<QJsonObject> setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
+                                                     std::optional<QString> scopeId, bool visible) const;
+    QCoro::Task<void> resetAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
+                                                std::optional<QString> scopeId) const;
+    QCoro::Task<QList<QJsonObject>> networkAggregators() const;
+    QCoro::Task<QList<QJsonObject>> importAggregators() const;
+    QCoro::Task<QJsonObject> menuChecks() const;
+
+    // Categories.
+    QCoro::Task<QJsonObject> createCategory(QString name, int sortOrder, QString key) const;
+    QCoro::Task<QJsonObject> updateCategory(QJsonObject category, QJsonObject changes) const;
+    QCoro::Task<QList<QJsonObject>> orderProducts(QString categoryId, QStringList productIds) const;
+    // The given branch, else the current one; fails before sending without either.
+    QCoro::Task<QJsonObject> setCategoryStop(QString categoryId, std::optional<QString> channel, bool stopped,
+                                             std::optional<QString> reason = std::nullopt,
+                                             std::optional<QString> restaurantId = std::nullopt) const;
+
+    // Add-on groups and add-ons.
+    QCoro::Task<QJsonObject> createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
+                                                 int minSelect) const;
+    QCoro::Task<QJsonObject> updateModifierGroup(QJsonObject group, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> attachGroup(QString groupId, QStringList productIds) const;
+    QCoro::Task<QList<QJsonObject>> detachDishGroup(QString productId, QString groupId) const;
+    QCoro::Task<QList<QJsonObject>> orderDishGroups(QString productId, QStringList groupIds) const;
+    QCoro::Task<QJsonObject> createModifier(QString groupId, QString name, QString priceDelta, QString key,
+                                            QString kind = QStringLiteral("ADD"),
+                                            std::optional<QString> excludeItemId = std::nullopt) const;
+    QCoro::Task<QJsonObject> updateModifier(QJsonObject modifier, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> replaceModifierVariants(QJsonObject modifier, QJsonArray items) const;
+    QCoro::Task<QJsonObject> replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const;
+    QCoro::Task<QJsonObject> setModifierStop(QString modifierId, std::optional<QString> channel,
+                                             QString restaurantId, bool stopped,
+                                             std::optional<QString> reason = std::nullopt) const;
+
+    // Bulk: "MOVE" (with categoryId), "DETACH_GROUP" (with groupId), "SHOW", "HIDE".
+    QCoro::Task<QJsonObject> menuBulk(QString action, QStringList productIds,
+                                      std::optional<QString> categoryId = std::nullopt,
+                                      std::optional<QString> groupId = std::nullopt) const;
+
+    // Stock items.
+    QCoro::Task<QJsonObject> createInventoryItem(QString baseUnit, QString category, QString key,
+                                                 QString name, QString type,
+                                                 std::optional<QString> folderId = std::nullopt) const;
+    QCoro::Task<QJsonObject> updateInventoryItem(QJsonObject item, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> addItemConversion(QString itemId, QString factorToBase, QString fromUnit) const;
+    QCoro::Task<QList<QJsonObject>> itemCategories() const;
+
+    // Sends send(code), then code_2 .. code_20 while the server refuses the code as taken; the
+    // 20th refusal and every other failure reach the caller unchanged.
+    using CodeSend = std::function<QCoro::Task<QJsonObject>(QString code)>;
+    static QCoro::Task<QJsonObject> _withCode(QString code, CodeSend send);
+    // POST under the caller's idempotency key; the answer must be an object.
+    QCoro::Task<QJsonObject> _create(QString path, QJsonObject body, QString key) const;
+
+private:
+    BusinessController& _c;
 };

@@ -1,0 +1,635 @@
+#include "state/menu_api.h"
+
+#include "api/api_exception.h"
+#include "api/uuid.h"
+#include "format/json_number.h"
+#include "state/answers.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+const QHash<QChar, QString>& latinOf() {
+    static const QHash<QChar, QString> table = [] {
+        const char16_t* pairs[][2] = {
+            {u"а", u"a"}, {u"ә", u"a"},  {u"б", u"b"},  {u"в", u"v"},  {u"г", u"g"},   {u"ғ", u"g"},
+            {u"д", u"d"}, {u"е", u"e"},  {u"ё", u"e"},  {u"ж", u"zh"}, {u"з", u"z"},   {u"и", u"i"},
+            {u"й", u"i"}, {u"к", u"k"},  {u"қ", u"k"},  {u"л", u"l"},  {u"м", u"m"},   {u"н", u"n"},
+            {u"ң", u"n"}, {u"о", u"o"},  {u"ө", u"o"},  {u"п", u"p"},  {u"р", u"r"},   {u"с", u"s"},
+            {u"т", u"t"}, {u"у", u"u"},  {u"ұ", u"u"},  {u"ү", u"u"},  {u"ф", u"f"},   {u"х", u"kh"},
+            {u"һ", u"h"}, {u"ц", u"ts"}, {u"ч", u"ch"}, {u"ш", u"sh"}, {u"щ", u"sch"}, {u"ъ", u""},
+            {u"ы", u"y"}, {u"і", u"i"},  {u"ь", u""},   {u"э", u"e"},  {u"ю", u"yu"},  {u"я", u"ya"},
+        };
+        QHash<QChar, QString> map;
+        for (const auto& pair : pairs)
+            map.insert(QChar(pair[0][0]), QString::fromUtf16(pair[1]));
+        return map;
+    }();
+    return table;
+}
+
+bool codeConflict(const ApiException& e) {
+    return e.code == QLatin1String("CONFLICT") &&
+           e.details.value(QStringLiteral("field")).toString() == QLatin1String("code");
+}
+
+// One request of the group. The path's segments are encoded when it is sent, and a refusal
+// found while building it is raised then, so every failure reaches the caller through the task.
+struct MenuRequest {
+    QByteArray method;
+    QStringList segments;
+    QString path = QString(); // instead of segments: a path already made of encoded segments
+    QJsonValue body = QJsonObject();
+    std::optional<ApiQuery> query = std::nullopt;
+    std::optional<ApiVersion> version = std::nullopt;
+    std::optional<QString> key = std::nullopt;
+    std::exception_ptr refusal = nullptr;
+};
+
+QCoro::Task<QJsonValue> sendRequest(BusinessController& c, MenuRequest r) {
+    if (r.refusal)
+        std::rethrow_exception(r.refusal);
+    QString path = r.path;
+    for (const QString& segment : std::as_const(r.segments))
+        path += u'/' + pathSegment(segment);
+    CoreApi& api = c.api();
+    QCoro::Task<QJsonValue> call = [&]() {
+        if (r.method == "GET")
+            return api.get(path, r.query);
+        if (r.method == "DELETE")
+            return api.del(path, r.body, r.query);
+        if (r.method == "PUT")
+            return api.put(path, r.body, r.version);
+        if (r.method == "PATCH")
+            return api.patch(path, r.body, r.version);
+        if (r.key)
+            return api.postDraft(path, r.body, *r.key);
+        return api.post(path, r.body, r.version);
+    }();
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QJsonObject> objectOf(BusinessController& c, MenuRequest r) {
+    auto answerCall = sendRequest(c, std::move(r));
+    const QJsonValue answer = co_await std::move(answerCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> itemsOf(BusinessController& c, MenuRequest r) {
+    auto answerCall = sendRequest(c, std::move(r));
+    const QJsonValue answer = co_await std::move(answerCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<void> noneOf(BusinessController& c, MenuRequest r) {
+    auto answerCall = sendRequest(c, std::move(r));
+    co_await std::move(answerCall);
+}
+
+MenuRequest get(QStringList segments, std::optional<ApiQuery> query = std::nullopt) {
+    return MenuRequest{.method = "GET", .segments = std::move(segments), .query = std::move(query)};
+}
+
+MenuRequest write(QByteArray method, QStringList segments, QJsonValue body = QJsonObject()) {
+    return MenuRequest{.method = std::move(method), .segments = std::move(segments), .body = std::move(body)};
+}
+
+// A change of a record the server gave earlier: its id in the path, its version in If-Match.
+MenuRequest versioned(QByteArray method, const QString& collection, const QJsonObject& record,
+                      QStringList tail, QJsonValue body) {
+    MenuRequest r = write(std::move(method), QStringList{collection, record.value(u"id").toString()} + tail,
+                          std::move(body));
+    const std::optional<qint64> version = jsonInteger(record.value(u"version"));
+    if (version)
+        r.version = ApiVersion(*version);
+    else
+        r.refusal = std::make_exception_ptr(FormatException(QStringLiteral("the record has no version")));
+    return r;
+}
+
+std::exception_ptr noBranch() {
+    return std::make_exception_ptr(std::logic_error("no current branch"));
+}
+
+// The given branch, else the current one.
+std::optional<QString> branchOr(const BusinessController& c, const std::optional<QString>& given) {
+    if (given)
+        return given;
+    if (c.currentBranch())
+        return c.currentBranch()->id;
+    return std::nullopt;
+}
+
+void insertGiven(QJsonObject& body, const QString& key, const std::optional<QString>& value) {
+    if (value)
+        body.insert(key, *value);
+}
+
+QJsonObject stopBody(const std::optional<QString>& restaurantId, const std::optional<QString>& channel,
+                     bool stopped, const std::optional<QString>& reason) {
+    QJsonObject body;
+    insertGiven(body, QStringLiteral("restaurantId"), restaurantId);
+    insertGiven(body, QStringLiteral("channel"), channel);
+    body.insert(u"status", stopped ? QStringLiteral("STOP_LIST") : QStringLiteral("ACTIVE"));
+    insertGiven(body, QStringLiteral("reason"), reason);
+    return body;
+}
+
+ApiQuery queryOf(const QJsonObject& scope) {
+    ApiQuery query;
+    for (auto it = scope.begin(); it != scope.end(); ++it)
+        query.append({it.key(), it.value().toString()});
+    return query;
+}
+
+QCoro::Task<QJsonObject> photoOf(BusinessController& c, QString productId, QByteArray bytes, QString type) {
+    const QString path = apiPath({QStringLiteral("products"), productId, QStringLiteral("image")});
+    auto photoCall = c.api().putFile(path, std::move(bytes), std::move(type));
+    const QJsonValue answer = co_await std::move(photoCall);
+    co_return answerObject(answer);
+}
+
+// Every create: the code made from the name, stepped past taken ones, under the card's key.
+QCoro::Task<QJsonObject> createWithCode(BusinessController& c, QStringList segments, QJsonObject body,
+                                        QString key, QString code) {
+    return MenuApi::_withCode(std::move(code), [&c, segments = std::move(segments), body = std::move(body),
+                                                key = std::move(key)](QString sent) {
+        QJsonObject withCode = body;
+        withCode.insert(u"code", sent);
+        return objectOf(c, MenuRequest{.method = "POST", .segments = segments, .body = withCode, .key = key});
+    });
+}
+
+} // namespace
+
+QString menuCode(const QString& text) {
+    const auto& table = latinOf();
+    QString latin;
+    latin.reserve(text.size());
+    for (const QChar ch : text.toLower()) {
+        const auto found = table.constFind(ch);
+        if (found != table.constEnd())
+            latin += *found;
+        else
+            latin += ch;
+    }
+    static const QRegularExpression others(QStringLiteral("[^A-Z0-9]+"));
+    static const QRegularExpression edges(QStringLiteral("^_+|_+$"));
+    QString code = latin.toUpper().replace(others, QStringLiteral("_"));
+    if (code.size() > 56)
+        code.truncate(56);
+    code.remove(edges);
+    if (code.isEmpty())
+        code = QStringLiteral("MENU");
+    else if (!(code.front() >= u'A' && code.front() <= u'Z'))
+        code.prepend(QStringLiteral("M_"));
+    if (code.size() < 2)
+        code += u'1';
+    return code;
+}
+
+QCoro::Task<QJsonObject> MenuApi::_withCode(QString code, CodeSend send) {
+    const QString base = code.left(60);
+    for (int attempt = 1;; ++attempt) {
+        const QString sent = attempt == 1 ? code : base + u'_' + QString::number(attempt);
+        try {
+            auto sendCall = send(sent);
+            co_return co_await std::move(sendCall);
+        } catch (const ApiException& e) {
+            if (!codeConflict(e) || attempt >= 20)
+                throw;
+        }
+    }
+}
+
+QCoro::Task<QJsonObject> MenuApi::_create(QString path, QJsonObject body, QString key) const {
+    return objectOf(
+        _c, MenuRequest{
+                .method = "POST", .path = std::move(path), .body = std::move(body), .key = std::move(key)});
+}
+
+QJsonObject MenuApi::menuScope() const {
+    const ViewPlace& place = _c.place();
+    QJsonObject scope;
+    if (place.scope == u"CITY")
+        insertGiven(scope, QStringLiteral("cityId"), place.cityId);
+    else if (place.scope == u"RESTAURANT")
+        insertGiven(scope, QStringLiteral("restaurantId"), place.restaurantId);
+    return scope;
+}
+
+QList<QJsonObject> MenuApi::_list(const QJsonValue& answer) {
+    return answerItems(answer);
+}
+
+QJsonObject MenuApi::_level(const QString& scopeType, const std::optional<QString>& scopeId,
+                            const QString& aggregator) {
+    QJsonObject level{{QStringLiteral("scopeType"), scopeType}};
+    if (scopeType == u"CITY")
+        insertGiven(level, QStringLiteral("cityId"), scopeId);
+    else if (scopeType == u"RESTAURANT")
+        insertGiven(level, QStringLiteral("restaurantId"), scopeId);
+    level.insert(u"aggregator", aggregator);
+    return level;
+}
+
+QJsonObject MenuApi::_attachTarget(const QStringList& productIds) {
+    return {{QStringLiteral("productIds"), QJsonArray::fromStringList(productIds)}};
+}
+
+// Loading.
+
+QCoro::Task<QList<QJsonObject>> MenuApi::catalog() const {
+    return itemsOf(_c, get({QStringLiteral("products")}));
+}
+QCoro::Task<QList<QJsonObject>> MenuApi::menuCategoryList() const {
+    return _c.menuCategories();
+}
+QCoro::Task<QList<QJsonObject>> MenuApi::productionStations() const {
+    return itemsOf(_c, get({QStringLiteral("production-stations")}));
+}
+QCoro::Task<QList<QJsonObject>> MenuApi::menuModifierGroups() const {
+    return itemsOf(_c, get({QStringLiteral("modifier-groups")}));
+}
+QCoro::Task<QList<QJsonObject>> MenuApi::menuModifiers() const {
+    return itemsOf(_c, get({QStringLiteral("modifiers")}));
+}
+QCoro::Task<QList<QJsonObject>> MenuApi::productModifierGroups() const {
+    return itemsOf(_c, get({QStringLiteral("product-modifier-groups")}));
+}
+QCoro::Task<QList<QJsonObject>> MenuApi::menuHintAnswers() const {
+    return itemsOf(_c, get({QStringLiteral("menu"), QStringLiteral("hint-answers")}));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::branchAvailability(std::optional<QString> restaurantId) const {
+    const std::optional<QString> branch = branchOr(_c, restaurantId);
+    MenuRequest r =
+        get({QStringLiteral("restaurants"), branch.value_or(QString()), QStringLiteral("availability")});
+    if (!branch)
+        r.refusal = noBranch();
+    return itemsOf(_c, std::move(r));
+}
+
+QCoro::Task<QList<QJsonObject>>
+MenuApi::branchModifierAvailability(std::optional<QString> restaurantId) const {
+    const std::optional<QString> branch = branchOr(_c, restaurantId);
+    MenuRequest r = get(
+        {QStringLiteral("restaurants"), branch.value_or(QString()), QStringLiteral("modifier-availability")});
+    if (!branch)
+        r.refusal = noBranch();
+    return itemsOf(_c, std::move(r));
+}
+
+QCoro::Task<QJsonObject> MenuApi::branchMenu(QString channel, std::optional<QString> aggregator) const {
+    const std::optional<QString> branch = branchOr(_c, std::nullopt);
+    ApiQuery query{{QStringLiteral("restaurantId"), branch.value_or(QString())},
+                   {QStringLiteral("channel"), channel}};
+    if (aggregator)
+        query.append({QStringLiteral("aggregator"), *aggregator});
+    MenuRequest r = get({QStringLiteral("menu")}, query);
+    if (!branch)
+        r.refusal = noBranch();
+    return objectOf(_c, std::move(r));
+}
+
+QCoro::Task<QJsonObject> MenuApi::menuAvailabilitySummary() const {
+    return objectOf(
+        _c, get({QStringLiteral("menu"), QStringLiteral("availability-summary")}, queryOf(menuScope())));
+}
+
+QCoro::Task<QJsonObject> MenuApi::menuScopePrices() const {
+    return objectOf(_c, get({QStringLiteral("menu"), QStringLiteral("prices")}, queryOf(menuScope())));
+}
+
+// Changes from the menu list.
+
+QCoro::Task<QJsonObject> MenuApi::setMenuAvailability(QString kind, bool on,
+                                                      MenuAvailabilityOptions options) const {
+    QJsonObject body;
+    if (!options.productIds.isEmpty())
+        body.insert(u"productIds", QJsonArray::fromStringList(options.productIds));
+    if (!options.categoryIds.isEmpty())
+        body.insert(u"categoryIds", QJsonArray::fromStringList(options.categoryIds));
+    body.insert(u"scope", menuScope());
+    body.insert(u"kind", kind);
+    if (options.channels)
+        body.insert(u"channels", QJsonArray::fromStringList(*options.channels));
+    body.insert(u"on", on);
+    insertGiven(body, QStringLiteral("reason"), options.reason);
+    return objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("availability")}, body));
+}
+
+QCoro::Task<QJsonObject> MenuApi::addPrice(QString variantId, qint64 price, QString scopeType,
+                                           MenuPriceOptions options) const {
+    QJsonObject body{{QStringLiteral("scopeType"), scopeType}};
+    std::exception_ptr refusal;
+    const auto levelId = [&](const QString& key, std::optional<QString> given,
+                             std::optional<QString> current) {
+        const std::optional<QString> id = given ? given : current;
+        if (id)
+            body.insert(key, *id);
+        else
+            refusal = noBranch();
+    };
+    const std::optional<Branch>& branch = _c.currentBranch();
+    if (scopeType == u"CITY")
+        levelId(QStringLiteral("cityId"), options.cityId, branch ? branch->cityId : std::nullopt);
+    else if (scopeType == u"RESTAURANT")
+        levelId(QStringLiteral("restaurantId"), options.restaurantId,
+                branch ? std::optional<QString>(branch->id) : std::nullopt);
+    insertGiven(body, QStringLiteral("channel"), options.channel);
+    insertGiven(body, QStringLiteral("aggregator"), options.aggregator);
+    body.insert(u"price", QString::number(price));
+    if (options.from)
+        body.insert(u"validFrom", options.from->toUTC().toString(Qt::ISODate));
+    insertGiven(body, QStringLiteral("reason"), options.reason);
+    MenuRequest r =
+        write("POST", {QStringLiteral("product-variants"), variantId, QStringLiteral("prices")}, body);
+    r.refusal = refusal;
+    return objectOf(_c, std::move(r));
+}
+
+QCoro::Task<QJsonObject> MenuApi::undoMenuChange(QString changeId) const {
+    return objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("changes"), changeId,
+                                       QStringLiteral("undo")}));
+}
+
+QCoro::Task<void> MenuApi::answerMenuHint(QString categoryId) const {
+    return noneOf(_c, write("PUT",
+                            {QStringLiteral("menu"), QStringLiteral("hint-answers"),
+                             QStringLiteral("NOT_ADDONS"), categoryId},
+                            QJsonObject{{QStringLiteral("targetType"), QStringLiteral("CATEGORY")}}));
+}
+
+// Products and sizes.
+
+QCoro::Task<QJsonObject> MenuApi::createProduct(QString categoryId, QString name, QString description,
+                                                QString key) const {
+    QJsonObject body{{QStringLiteral("categoryId"), categoryId}, {QStringLiteral("name"), name}};
+    if (!description.isEmpty())
+        body.insert(u"description", description);
+    return createWithCode(_c, {QStringLiteral("products")}, body, key, menuCode(name));
+}
+
+QCoro::Task<QJsonObject> MenuApi::updateProduct(QJsonObject product, QJsonObject changes) const {
+    return objectOf(_c, versioned("PATCH", QStringLiteral("products"), product, {}, changes));
+}
+
+QCoro::Task<QJsonObject> MenuApi::putProductPhoto(QString productId, QByteArray bytes,
+                                                  QString contentType) const {
+    return photoOf(_c, std::move(productId), std::move(bytes), std::move(contentType));
+}
+
+QCoro::Task<void> MenuApi::removeProductPhoto(QString productId) const {
+    return noneOf(_c, write("DELETE", {QStringLiteral("products"), productId, QStringLiteral("image")}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::createVariant(QJsonObject product, QString name,
+                                                std::optional<QString> sizeLabel, bool productionRequired,
+                                                std::optional<QString> stationId, bool assemblyOnly,
+                                                bool composite, QString key) const {
+    QJsonObject body{{QStringLiteral("name"), name}};
+    insertGiven(body, QStringLiteral("sizeLabel"), sizeLabel);
+    body.insert(u"productionRequired", productionRequired);
+    insertGiven(body, QStringLiteral("stationId"), stationId);
+    if (assemblyOnly)
+        body.insert(u"assemblyOnly", true);
+    if (composite)
+        body.insert(u"kind", QStringLiteral("COMPOSITE"));
+    const QString code = menuCode(product.value(u"code").toString() + u' ' + sizeLabel.value_or(QString()));
+    return createWithCode(
+        _c, {QStringLiteral("products"), product.value(u"id").toString(), QStringLiteral("variants")}, body,
+        key, code);
+}
+
+QCoro::Task<QJsonObject> MenuApi::updateVariant(QJsonObject variant, QJsonObject changes) const {
+    return objectOf(_c, versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
+}
+
+QCoro::Task<QJsonObject> MenuApi::setVariantOnSale(QString variantId, bool onSale, QString reason) const {
+    return objectOf(_c, write("POST",
+                              {QStringLiteral("product-variants"), variantId,
+                               onSale ? QStringLiteral("activate") : QStringLiteral("deactivate")},
+                              QJsonObject{{QStringLiteral("reason"), reason}}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::setStopList(QString variantId, std::optional<QString> channel,
+                                              QString restaurantId, bool stopped,
+                                              std::optional<QString> reason) const {
+    return objectOf(_c, write("PUT",
+                              {QStringLiteral("product-variants"), variantId, QStringLiteral("availability")},
+                              stopBody(restaurantId, channel, stopped, reason)));
+}
+
+QCoro::Task<QJsonObject> MenuApi::variantCost(QString variantId) const {
+    std::optional<ApiQuery> query;
+    if (_c.currentBranch())
+        query = ApiQuery{{QStringLiteral("restaurantId"), _c.currentBranch()->id}};
+    return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("cost")}, query));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::prices(QString variantId) const {
+    return itemsOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("prices")}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::endPrice(QString variantId, QString priceId) const {
+    return objectOf(_c, write("POST", {QStringLiteral("product-variants"), variantId,
+                                       QStringLiteral("prices"), priceId, QStringLiteral("end")}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::composition(QString variantId) const {
+    return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("composition")}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::putComposition(QString variantId, QJsonArray slots, qint64 version) const {
+    MenuRequest r =
+        write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("composition")},
+              QJsonObject{{QStringLiteral("slots"), slots}});
+    r.version = ApiVersion(version);
+    return objectOf(_c, std::move(r));
+}
+
+QCoro::Task<QJsonObject> MenuApi::packaging(QString variantId) const {
+    return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::putPackaging(QString variantId, QJsonArray items, qint64 version) const {
+    MenuRequest r = write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")},
+                          QJsonObject{{QStringLiteral("items"), items}});
+    r.version = ApiVersion(version);
+    return objectOf(_c, std::move(r));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::aggregatorVisibility(QString productId) const {
+    return itemsOf(_c, get({QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::setAggregatorVisibility(QString productId, QString aggregator,
+                                                          QString scopeType, std::optional<QString> scopeId,
+                                                          bool visible) const {
+    QJsonObject body = _level(scopeType, scopeId, aggregator);
+    body.insert(u"visible", visible);
+    return objectOf(
+        _c,
+        write("PUT", {QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")}, body));
+}
+
+QCoro::Task<void> MenuApi::resetAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
+                                                     std::optional<QString> scopeId) const {
+    return noneOf(_c, write("POST",
+                            {QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility"),
+                             QStringLiteral("reset")},
+                            _level(scopeType, scopeId, aggregator)));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::networkAggregators() const {
+    return itemsOf(_c, get({QStringLiteral("aggregators")}));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::importAggregators() const {
+    return itemsOf(
+        _c, get({QStringLiteral("aggregators")}, ApiQuery{{QStringLiteral("till"), QStringLiteral("true")}}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::menuChecks() const {
+    return objectOf(_c, get({QStringLiteral("menu"), QStringLiteral("checks")}));
+}
+
+// Categories.
+
+QCoro::Task<QJsonObject> MenuApi::createCategory(QString name, int sortOrder, QString key) const {
+    return createWithCode(
+        _c, {QStringLiteral("menu-categories")},
+        QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("sortOrder"), sortOrder}}, key,
+        menuCode(name));
+}
+
+QCoro::Task<QJsonObject> MenuApi::updateCategory(QJsonObject category, QJsonObject changes) const {
+    return objectOf(_c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::orderProducts(QString categoryId, QStringList productIds) const {
+    MenuRequest r =
+        write("POST", {QStringLiteral("menu-categories"), categoryId, QStringLiteral("product-order")},
+              QJsonObject{{QStringLiteral("productIds"), QJsonArray::fromStringList(productIds)}});
+    r.key = uuidV7();
+    return itemsOf(_c, std::move(r));
+}
+
+QCoro::Task<QJsonObject> MenuApi::setCategoryStop(QString categoryId, std::optional<QString> channel,
+                                                  bool stopped, std::optional<QString> reason,
+                                                  std::optional<QString> restaurantId) const {
+    const std::optional<QString> branch = branchOr(_c, restaurantId);
+    MenuRequest r =
+        write("PUT", {QStringLiteral("menu-categories"), categoryId, QStringLiteral("availability")},
+              stopBody(branch, channel, stopped, reason));
+    if (!branch)
+        r.refusal = noBranch();
+    return objectOf(_c, std::move(r));
+}
+
+// Add-on groups and add-ons.
+
+QCoro::Task<QJsonObject> MenuApi::createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
+                                                      int minSelect) const {
+    QJsonObject body{{QStringLiteral("name"), name}, {QStringLiteral("minSelect"), minSelect}};
+    if (maxSelect)
+        body.insert(u"maxSelect", *maxSelect);
+    return createWithCode(_c, {QStringLiteral("modifier-groups")}, body, key, menuCode(name));
+}
+
+QCoro::Task<QJsonObject> MenuApi::updateModifierGroup(QJsonObject group, QJsonObject changes) const {
+    return objectOf(_c, versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
+}
+
+QCoro::Task<QJsonObject> MenuApi::attachGroup(QString groupId, QStringList productIds) const {
+    return objectOf(_c, write("POST", {QStringLiteral("modifier-groups"), groupId, QStringLiteral("attach")},
+                              _attachTarget(productIds)));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::detachDishGroup(QString productId, QString groupId) const {
+    return itemsOf(_c, write("DELETE", {QStringLiteral("products"), productId,
+                                        QStringLiteral("modifier-groups"), groupId}));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::orderDishGroups(QString productId, QStringList groupIds) const {
+    return itemsOf(
+        _c, write("POST", {QStringLiteral("products"), productId, QStringLiteral("modifier-group-order")},
+                  QJsonObject{{QStringLiteral("groupIds"), QJsonArray::fromStringList(groupIds)}}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::createModifier(QString groupId, QString name, QString priceDelta,
+                                                 QString key, QString kind,
+                                                 std::optional<QString> excludeItemId) const {
+    QJsonObject body{{QStringLiteral("groupId"), groupId},
+                     {QStringLiteral("name"), name},
+                     {QStringLiteral("kind"), kind},
+                     {QStringLiteral("priceDelta"), priceDelta}};
+    insertGiven(body, QStringLiteral("excludeItemId"), excludeItemId);
+    return createWithCode(_c, {QStringLiteral("modifiers")}, body, key, menuCode(name));
+}
+
+QCoro::Task<QJsonObject> MenuApi::updateModifier(QJsonObject modifier, QJsonObject changes) const {
+    return objectOf(_c, versioned("PATCH", QStringLiteral("modifiers"), modifier, {}, changes));
+}
+
+QCoro::Task<QJsonObject> MenuApi::replaceModifierVariants(QJsonObject modifier, QJsonArray items) const {
+    return objectOf(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("variants")},
+                                  QJsonObject{{QStringLiteral("items"), items}}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const {
+    return objectOf(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("deltas")},
+                                  QJsonObject{{QStringLiteral("items"), items}}));
+}
+
+QCoro::Task<QJsonObject> MenuApi::setModifierStop(QString modifierId, std::optional<QString> channel,
+                                                  QString restaurantId, bool stopped,
+                                                  std::optional<QString> reason) const {
+    return objectOf(_c,
+                    write("PUT", {QStringLiteral("modifiers"), modifierId, QStringLiteral("availability")},
+                          stopBody(restaurantId, channel, stopped, reason)));
+}
+
+QCoro::Task<QJsonObject> MenuApi::menuBulk(QString action, QStringList productIds,
+                                           std::optional<QString> categoryId,
+                                           std::optional<QString> groupId) const {
+    QJsonObject body{{QStringLiteral("action"), action},
+                     {QStringLiteral("productIds"), QJsonArray::fromStringList(productIds)}};
+    insertGiven(body, QStringLiteral("groupId"), groupId);
+    insertGiven(body, QStringLiteral("categoryId"), categoryId);
+    return objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("bulk")}, body));
+}
+
+// Stock items.
+
+QCoro::Task<QJsonObject> MenuApi::createInventoryItem(QString baseUnit, QString category, QString key,
+                                                      QString name, QString type,
+                                                      std::optional<QString> folderId) const {
+    QJsonObject body{{QStringLiteral("name"), name},
+                     {QStringLiteral("type"), type},
+                     {QStringLiteral("category"), category},
+                     {QStringLiteral("baseUnit"), baseUnit}};
+    insertGiven(body, QStringLiteral("folderId"), folderId);
+    return createWithCode(_c, {QStringLiteral("inventory-items")}, body, key, menuCode(name));
+}
+
+QCoro::Task<QJsonObject> MenuApi::updateInventoryItem(QJsonObject item, QJsonObject changes) const {
+    return objectOf(_c, versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes));
+}
+
+QCoro::Task<QJsonObject> MenuApi::addItemConversion(QString itemId, QString factorToBase,
+                                                    QString fromUnit) const {
+    return objectOf(_c,
+                    write("POST", {QStringLiteral("inventory-items"), itemId, QStringLiteral("conversions")},
+                          QJsonObject{{QStringLiteral("fromUnit"), fromUnit},
+                                      {QStringLiteral("factorToBase"), factorToBase}}));
+}
+
+QCoro::Task<QList<QJsonObject>> MenuApi::itemCategories() const {
+    return itemsOf(_c, get({QStringLiteral("inventory-item-categories")}));
+}

@@ -1,0 +1,87 @@
+#pragma once
+// One signed-in central state for the menu tests: the fake server of the state tests, its
+// unrouted requests answered by the stand-in server over its sample data, and the faults the
+// menu calls must meet (code conflicts, a stale version, a failure at the k-th request, a
+// gateway error, a slow answer).
+
+#include "../app/state/controller_fixture.h"
+#include "await_task.h"
+#include "dev_server.h"
+
+#include <QJsonArray>
+
+#include <memory>
+
+inline QStringList menuRights() {
+    return {"recipe.view",  "recipe.edit",     "recipe.approve",
+            "price.manage", "stoplist.manage", "stock.cost.view"};
+}
+
+struct MenuFixture {
+    static constexpr const char* base = "/api/v1";
+
+    std::unique_ptr<ControllerFixture> f;
+    std::shared_ptr<DevServer> stand;
+    // Requests that reached the stand-in since the fixture began, and the one to refuse.
+    std::shared_ptr<int> passed = std::make_shared<int>(0);
+    std::shared_ptr<int> refuseAt = std::make_shared<int>(0);
+
+    explicit MenuFixture(const QStringList& rights = menuRights(), bool signIn = true)
+        : f(std::make_unique<ControllerFixture>()),
+          stand(std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))) {
+        const FakeHandler forward = [stand = stand, passed = passed,
+                                     refuseAt = refuseAt](const FakeRequest& request) {
+            if (++*passed == *refuseAt)
+                return FakeResponse::error(500, QStringLiteral("INTERNAL_ERROR"), QStringLiteral("boom"));
+            return stand->answer(request);
+        };
+        // The state tests' catch-all writes would hide the stand-in's answers.
+        f->server.setFallback(forward);
+        for (const char* method : {"POST", "PUT", "PATCH", "DELETE"})
+            f->server.on(method, path(QStringLiteral("/**")), forward);
+        QJsonObject me = sampleMe();
+        me.insert("permissions", QJsonArray::fromStringList(rights));
+        f->server.on("GET", path(QStringLiteral("/me")), FakeResponse::json(me));
+        if (signIn) {
+            awaitTask(f->signIn());
+            f->server.clearLog();
+        }
+        *passed = 0;
+    }
+
+    BusinessController& c() const { return *f->controller; }
+    FakeServer& server() const { return f->server; }
+    static QString path(const QString& rest) { return QString::fromLatin1(base) + rest; }
+
+    // The next n writes of this method and path are refused as a taken code (or another field).
+    void codeConflicts(const QByteArray& method, const QString& rest, int n,
+                       const QString& field = QStringLiteral("code")) {
+        for (int i = 0; i < n; ++i)
+            server().queue(method, path(rest), conflict(QJsonObject{{"field", field}}));
+    }
+    // The next write of this method and path finds a newer version on the server.
+    void staleVersion(const QByteArray& method, const QString& rest, int expected, int current) {
+        server().queue(method, path(rest),
+                       conflict(QJsonObject{{"expectedVersion", expected}, {"currentVersion", current}}));
+    }
+    void gatewayDown(const QByteArray& method, const QString& rest) {
+        server().queue(method, path(rest), FakeResponse::gatewayPage(502));
+    }
+    void slow(const QByteArray& method, const QString& rest, const QJsonValue& body, int ms) {
+        FakeResponse response = FakeResponse::json(body);
+        response.delayHead(ms);
+        server().queue(method, path(rest), std::move(response));
+    }
+    // The k-th request from now (counting from 1) that reaches the stand-in gets a 500.
+    void failAt(int k) {
+        *passed = 0;
+        *refuseAt = k;
+    }
+
+    static FakeResponse conflict(const QJsonObject& details) {
+        return FakeResponse::json(
+            QJsonObject{
+                {"error", QJsonObject{{"code", "CONFLICT"}, {"message", "conflict"}, {"details", details}}}},
+            409);
+    }
+};
