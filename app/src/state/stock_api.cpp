@@ -7,6 +7,7 @@
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
+#include "state/menu_api.h"
 #include "state/models.h"
 #include "state/stock_queue.h"
 #include "ui/common/error_message.h"
@@ -810,6 +811,14 @@ QCoro::Task<QJsonObject> StockApi::cancelSupplierReturn(QString id, QString reas
 QCoro::Task<QJsonObject> StockApi::postSupplierReturn(QString id) {
     return _object(_c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"post"_s}), QJsonObject(),
                                      u"return-post:"_s + id));
+}
+
+QCoro::Task<QJsonObject> StockApi::createSupplier(QString name, QJsonObject extra) {
+    const QString code = menuCode(name);
+    QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
+    for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
+        body.insert(field.key(), field.value());
+    return _object(_c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + code));
 }
 
 QCoro::Task<QStringList> StockApi::supplierNames() {

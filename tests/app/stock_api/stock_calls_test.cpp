@@ -308,6 +308,24 @@ QList<Sent> sentTable() {
          "warehouseId=w1&status=POSTED",
          {},
          {}},
+        {"supplier with its code",
+         obj([](StockApi& s) {
+             return s.createSupplier("ТОО «Ромашка»", Obj{{"phone", "+77010000001"}});
+         }),
+         "POST",
+         "/suppliers",
+         "",
+         Obj{{"code", "TOO_ROMASHKA"}, {"name", "ТОО «Ромашка»"}, {"phone", "+77010000001"}},
+         {}},
+        {"supplier whose caller sets the code",
+         obj([](StockApi& s) {
+             return s.createSupplier("Ромашка", Obj{{"code", "R1"}});
+         }),
+         "POST",
+         "/suppliers",
+         "",
+         Obj{{"code", "R1"}, {"name", "Ромашка"}},
+         {}},
         {"return cancelled",
          obj([](StockApi& s) { return s.cancelSupplierReturn("sr1", ""); }),
          "POST",
