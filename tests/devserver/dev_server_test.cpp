@@ -126,6 +126,29 @@ private Q_SLOTS:
         QVERIFY(version.object()["minAppVersions"].toObject()["business"].isString());
     }
 
+    // The shipped stock sample: a documents page asks by warehouse and type and gets its own.
+    void stockSampleServesEachPageItsDocuments() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const auto ids = [](const Answer& answer) {
+            QStringList out;
+            for (const QJsonValue& item : answer.items())
+                out << item.toObject()["id"].toString();
+            return out;
+        };
+        QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=TRANSFER&limit=30")),
+                 (QStringList{"doc-tr-dispatched", "doc-tr-partial", "doc-tr-received"}));
+        QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-dostyk-main&type=WRITE_OFF&limit=30")),
+                 QStringList{"doc-dostyk-wo"});
+        QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&deleted=true")),
+                 QStringList{"doc-wo-rev1"});
+        QCOMPARE(ids(stand("GET", "/inventory-items?active=true")).size(), 5);
+        QCOMPARE(ids(stand("GET", "/stock/lots?warehouseId=wh-abay-main&itemId=itm-milk")).size(), 2);
+        QCOMPARE(
+            stand("GET", "/inventory-items/itm-flour/conversions").items().first().toObject()["factorToBase"],
+            QJsonValue("25000"));
+    }
+
     void refusesPathsOutsideItsData_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("parent") << "/api/v1/../secret";
@@ -170,6 +193,35 @@ private Q_SLOTS:
         const Answer answer = stand("GET", target);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.object()["unit"].toString(), unit);
+    }
+
+    // Parameters that name a member narrow the list; others (a limit) narrow nothing.
+    void queryNarrowsTheList_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("by a text") << "/stores?restaurantId=r1" << QStringList{"s1", "s3"};
+        QTest::newRow("by a truth value") << "/stores?active=true" << QStringList{"s1", "s2"};
+        QTest::newRow("both, with a limit")
+            << "/stores?restaurantId=r1&active=false&limit=30" << QStringList{"s3"};
+        QTest::newRow("by a number") << "/stores?rank=2" << QStringList{"s2"};
+        QTest::newRow("none match") << "/stores?restaurantId=r9" << QStringList{};
+        QTest::newRow("no member named") << "/stores?limit=1" << QStringList{"s1", "s2", "s3"};
+    }
+    void queryNarrowsTheList() {
+        QFETCH(QString, target);
+        QFETCH(QStringList, ids);
+        writeFile(data(QStringLiteral("stores.json")),
+                  R"({"items": [{"id": "s1", "restaurantId": "r1", "active": true, "rank": 1},
+                                {"id": "s2", "restaurantId": "r2", "active": true, "rank": 2},
+                                {"id": "s3", "restaurantId": "r1", "active": false}]})");
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const Answer answer = stand("GET", target);
+        QCOMPARE(answer.status, 200);
+        QStringList seen;
+        for (const QJsonValue& item : answer.items())
+            seen << item.toObject()["id"].toString();
+        QCOMPARE(seen, ids);
     }
 
     void echoesWritesWhereItHoldsNoData() {

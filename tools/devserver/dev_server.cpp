@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QUrlQuery>
 #include <QUuid>
 
 #include <algorithm>
@@ -208,6 +209,35 @@ QString queryKey(const QString& key, const QUrlQuery& query) {
     return chosen;
 }
 
+// A member as a query writes it: texts and numbers as they read, truth values as "true" and "false".
+QString queryText(const QJsonValue& value) {
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return textOf(value);
+}
+
+// The collection's records that match every query parameter naming a member of some record;
+// the other parameters (a limit, a cursor) narrow nothing.
+QJsonValue narrowed(const QJsonValue& file, const QUrlQuery& query) {
+    std::optional<QJsonArray> records = recordsOf(file);
+    if (!records)
+        return file;
+    for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
+        const bool named = std::any_of(records->begin(), records->end(),
+                                       [&](const QJsonValue& r) { return r.toObject().contains(name); });
+        if (!named)
+            continue;
+        QJsonArray kept;
+        for (const QJsonValue& record : *records) {
+            const QJsonObject object = record.toObject();
+            if (object.contains(name) && queryText(object.value(name)) == wanted)
+                kept.append(record);
+        }
+        records = kept;
+    }
+    return withRecords(file, *records);
+}
+
 } // namespace
 
 struct DevServer::State {
@@ -299,7 +329,7 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
     }
     if (value.isNull())
         return notFound(request.path);
-    return FakeResponse::json(value);
+    return FakeResponse::json(narrowed(value, request.query));
 }
 
 FakeResponse DevServer::State::write(const FakeRequest& request, const QString& key) {

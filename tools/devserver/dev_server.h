@@ -18,7 +18,9 @@
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.
-//     GET  /a            the collection in the file's own shape, with the records as they are now
+//     GET  /a            the collection in the file's own shape, with the records as they are now;
+//                        a query parameter that names a member of some record keeps only the
+//                        records whose member reads as its value ("true"/"false" for truth values)
 //     POST /a            creates a record: a new "id", "version" 1; 201 with the record
 //     GET  /a/{id}       the record; members of "a/{id}.json" it does not have are added
 //     PUT|PATCH /a/{id}  merges the body's members into the record and raises "version"
