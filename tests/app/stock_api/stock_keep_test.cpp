@@ -57,7 +57,8 @@ public:
 struct Once {
     const char* label;
     QString path;
-    bool kept; // a write-off or receipt: an unreachable server queues it
+    QString name; // the operation's name in the stored keys
+    bool kept;    // a write-off or receipt: an unreachable server queues it
     std::function<QCoro::Task<QJsonObject>(StockApi&)> run;
 };
 
@@ -69,26 +70,32 @@ QList<Once> onceTable() {
     processing["type"] = "PROCESSING";
     const QJsonArray received{QJsonObject{{"lineId", "l1"}, {"qty", "2"}}};
     return {
-        {"create write-off", docs, true,
+        {"create write-off", docs, "stock-draft:op1", true,
          [](StockApi& s) { return s.createStockDocument("op1", writeOff()); }},
-        {"create receipt", docs, true,
+        {"create receipt", docs, "stock-draft:op1", true,
          [receipt](StockApi& s) { return s.createStockDocument("op1", receipt); }},
-        {"create processing", docs, false,
+        {"create processing", docs, "stock-draft:op1", false,
          [processing](StockApi& s) { return s.createStockDocument("op1", processing); }},
-        {"post", docs + "/d1/post", false, [](StockApi& s) { return s.postStockDocument("d1"); }},
-        {"post write-off", docs + "/d1/post", true,
+        {"post", docs + "/d1/post", "stock-post:d1", false,
+         [](StockApi& s) { return s.postStockDocument("d1"); }},
+        {"post write-off", docs + "/d1/post", "stock-post:d1", true,
          [](StockApi& s) { return s.postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}); }},
-        {"post negative", docs + "/d1/post", false,
+        {"post negative", docs + "/d1/post", "stock-post-negative:d1", false,
          [](StockApi& s) { return s.postStockDocument("d1", {.allowNegative = true}); }},
-        {"reverse", docs + "/d1/reverse", false,
+        {"reverse", docs + "/d1/reverse", "stock-reverse:d1", false,
          [](StockApi& s) { return s.reverseStockDocument("d1", "Ошибка"); }},
-        {"delete", docs + "/d1/delete", false, [](StockApi& s) { return s.deleteStockDocument("d1", ""); }},
-        {"unpost", docs + "/d1/unpost", false, [](StockApi& s) { return s.unpostStockDocument("d1"); }},
-        {"restore", docs + "/d1/restore", false, [](StockApi& s) { return s.restoreStockDocument("d1"); }},
-        {"dispatch", docs + "/d1/dispatch", false, [](StockApi& s) { return s.dispatchTransfer("d1"); }},
-        {"receive", docs + "/d1/receive", false,
+        {"delete", docs + "/d1/delete", "stock-delete:d1", false,
+         [](StockApi& s) { return s.deleteStockDocument("d1", ""); }},
+        {"unpost", docs + "/d1/unpost", "stock-unpost:d1", false,
+         [](StockApi& s) { return s.unpostStockDocument("d1"); }},
+        {"restore", docs + "/d1/restore", "stock-restore:d1", false,
+         [](StockApi& s) { return s.restoreStockDocument("d1"); }},
+        {"dispatch", docs + "/d1/dispatch", "transfer-dispatch:d1", false,
+         [](StockApi& s) { return s.dispatchTransfer("d1"); }},
+        {"receive", docs + "/d1/receive", "transfer-receive:d1", false,
          [received](StockApi& s) { return s.receiveTransfer("d1", received); }},
-        {"settle", docs + "/d1/settle", false, [](StockApi& s) { return s.settleTransfer("d1", ""); }},
+        {"settle", docs + "/d1/settle", "transfer-settle:d1", false,
+         [](StockApi& s) { return s.settleTransfer("d1", ""); }},
     };
 }
 
@@ -232,8 +239,15 @@ private Q_SLOTS:
             QVERIFY2(!key.isEmpty(), once.label);
             for (const FakeRequest& r : lost)
                 QCOMPARE(r.header("Idempotency-Key"), key);
-            if (once.kept)
+            // The name holds the key for the retry, or gave it to the queue.
+            const QString named = keyOf(*first->controller, once.name);
+            if (once.kept) {
                 QCOMPARE(keptKey.toUtf8(), key);
+                QVERIFY2(named.toUtf8() != key, once.label);
+                awaitTask(first->controller->api().keys()->close(once.name));
+            } else {
+                QVERIFY2(named.toUtf8() == key, once.label);
+            }
 
             // The program starts again over the same preferences.
             const std::shared_ptr<MemoryStore> store = first->store;
@@ -303,8 +317,17 @@ private Q_SLOTS:
         me.insert("permissions", QJsonArray::fromStringList(kStockRights));
         second->server.on("GET", kBase + "/me", FakeResponse::json(me));
         second->server.on("POST", kBase + "/stock-documents", FakeResponse::json(kDraftAnswer, 201));
+        // The server's gateway is still down when the program comes back.
+        second->server.queue("POST", kBase + "/stock-documents", FakeResponse::gatewayPage(503));
+        second->server.queue("POST", kBase + "/stock-documents", FakeResponse::gatewayPage(503));
         awaitTask(second->signIn());
         StockQueue& queue = second->controller->stockQueue();
+        awaitTask(queue.flush().wait());
+        QCOMPARE(queue.presses().size(), 3);
+        QCOMPARE(second->controller->api().link(), TabroLink::offline);
+
+        second->server.clearLog();
+        awaitTask(second->controller->api().get("/me")); // the link returns
         QTRY_VERIFY(queue.presses().isEmpty());
 
         QStringList stockWrites;
