@@ -301,7 +301,16 @@ private Q_SLOTS:
         c.api().setBaseUrl(closedPortUrl());
         const auto created = failureOf<PressKept>(StockApi(c).createStockDocument("op1", writeOff()));
         QVERIFY(created);
+        // A second posting of the same kept draft queues nothing more.
         awaitTask(StockApi(c).postKeptDocument(created->press.id));
+        awaitTask(StockApi(c).postKeptDocument(created->press.id));
+        const StockPress post = c.stockQueue().presses().at(1);
+        QCOMPARE(post.kind, QString("post"));
+        QCOMPARE(post.draft, std::optional<QString>(created->press.id));
+        QVERIFY(!post.documentId); // the creation has not been sent yet
+        QCOMPARE(post.first, QJsonObject());
+        QCOMPARE(post.body, (QJsonObject{{"offline", true}}));
+        QVERIFY(post.key != created->press.key);
         const auto counted =
             failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op2", "i1", "3", "pcs"));
         QVERIFY(counted);
@@ -344,25 +353,12 @@ private Q_SLOTS:
         const QJsonObject countBody =
             bodyOf(second->server.requests("POST", kBase + "/inventory-sessions/s1/counts").first());
         QCOMPARE(countBody["deviceEventId"], QJsonValue(presses.at(2).id));
-    }
 
-    void keptDraftIsPostedOnce() {
-        auto f = stockFixture(kStockRights);
-        BusinessController& c = *f->controller;
-        c.api().setBaseUrl(closedPortUrl());
-        const auto created = failureOf<PressKept>(StockApi(c).createStockDocument("op1", writeOff()));
-        QVERIFY(created);
-        awaitTask(StockApi(c).postKeptDocument(created->press.id));
-        awaitTask(StockApi(c).postKeptDocument(created->press.id));
-        QTRY_VERIFY(c.api().client()->inFlight() == 0);
-        QCOMPARE(c.stockQueue().presses().size(), 2);
-        const StockPress post = c.stockQueue().presses().at(1);
-        QCOMPARE(post.kind, QString("post"));
-        QCOMPARE(post.draft, std::optional<QString>(created->press.id));
-        QVERIFY(!post.documentId); // the creation has not been sent yet
-        QCOMPARE(post.first, QJsonObject());
-        QCOMPARE(post.body, (QJsonObject{{"offline", true}}));
-        QVERIFY(post.key != created->press.key);
+        // Once the creation went through, a new posting of the draft goes to its document.
+        const QString postPath = kBase + "/stock-documents/d1/post";
+        awaitTask(StockApi(*second->controller).postKeptDocument(created->press.id));
+        QTRY_COMPARE(second->server.count("POST", postPath), 2);
+        QTRY_VERIFY(queue.presses().isEmpty());
     }
 
     void repeatedCreationBringsTheFirstDraftUpToDate() {
