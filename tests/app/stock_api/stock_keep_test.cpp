@@ -331,9 +331,10 @@ private Q_SLOTS:
         second->server.queue("POST", kBase + "/stock-documents", FakeResponse::gatewayPage(503));
         awaitTask(second->signIn());
         StockQueue& queue = second->controller->stockQueue();
-        awaitTask(queue.flush().wait());
+        // The pass the sign-in begins meets the gateway and stops; another would find it open.
+        QTRY_COMPARE(second->controller->api().link(), TabroLink::offline);
+        QTRY_VERIFY(second->controller->api().client()->inFlight() == 0);
         QCOMPARE(queue.presses().size(), 3);
-        QCOMPARE(second->controller->api().link(), TabroLink::offline);
 
         second->server.clearLog();
         awaitTask(second->controller->api().get("/me")); // the link returns
