@@ -93,6 +93,33 @@ QString documentPath(const QString& id, const QString& action) {
     return apiPath({documentsRoot, id, action});
 }
 
+// The chosen branch's id; a UserTextException when none is chosen.
+QString branchIdOf(const BusinessController& c) {
+    if (!c.currentBranch())
+        throw UserTextException(c.strings().stock().noBranchChosen());
+    return c.currentBranch()->id;
+}
+
+// "restaurantId" of the chosen branch, when one is chosen.
+std::optional<ApiQuery> branchQueryOf(const BusinessController& c) {
+    if (!c.currentBranch())
+        return std::nullopt;
+    return ApiQuery{{u"restaurantId"_s, c.currentBranch()->id}};
+}
+
+// The active warehouses of the branch chosen when asked.
+QCoro::Task<QList<QJsonObject>> warehousesOfBranch(BusinessController& c) {
+    const QString branchId = branchIdOf(c);
+    auto listCall = c.api().get(u"/warehouses"_s);
+    const QJsonValue answer = co_await std::move(listCall);
+    QList<QJsonObject> kept;
+    for (const QJsonObject& warehouse : answerItems(answer))
+        if (warehouse.value(u"restaurantId"_s) == branchId &&
+            warehouse.value(u"active"_s) == QJsonValue(true))
+            kept.append(warehouse);
+    co_return kept;
+}
+
 using PressOf = std::function<StockPress(const QString& key, const QString& id, const QString& at)>;
 
 // The online attempt, or, when the server cannot be reached, its press in the queue: the key
@@ -206,30 +233,21 @@ bool canPostStock(BusinessController& c, const QString& type) {
 
 // ---- Shared pieces ----------------------------------------------------------------------
 
-QString StockApi::_branchId() const {
-    if (!_c.currentBranch())
-        throw UserTextException(_c.strings().stock().noBranchChosen());
-    return _c.currentBranch()->id;
-}
-
-std::optional<ApiQuery> StockApi::_branchQuery() const {
-    if (!_c.currentBranch())
-        return std::nullopt;
-    return ApiQuery{{u"restaurantId"_s, _c.currentBranch()->id}};
-}
-
-QCoro::Task<QJsonObject> StockApi::_object(QCoro::Task<QJsonValue> call) {
+QCoro::Task<QJsonObject> StockApi::_object(Request request) {
+    auto call = request();
     const QJsonValue answer = co_await std::move(call);
     co_return answerMap(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::_items(QCoro::Task<QJsonValue> call) {
+QCoro::Task<QList<QJsonObject>> StockApi::_items(Request request) {
+    auto call = request();
     const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::_filtered(QCoro::Task<QJsonValue> call,
+QCoro::Task<QList<QJsonObject>> StockApi::_filtered(Request request,
                                                     std::function<bool(const QJsonObject&)> keep) {
+    auto call = request();
     const QJsonValue answer = co_await std::move(call);
     QList<QJsonObject> kept;
     for (const QJsonObject& item : answerItems(answer))
@@ -244,32 +262,36 @@ QCoro::Task<QJsonObject> StockApi::stockDocuments(std::optional<QString> warehou
                                                   std::optional<QString> type, std::optional<QDate> fromDay,
                                                   std::optional<QString> search, std::optional<QDate> toDay,
                                                   StockDocumentsPage page) {
-    ApiQuery query;
-    addWhenGiven(query, u"warehouseId"_s, warehouseId);
-    addWhenGiven(query, u"type"_s, type);
-    addWhenGiven(query, u"status"_s, page.status);
-    query.append({u"limit"_s, QString::number(page.limit)});
-    addWhenGiven(query, u"cursor"_s, page.cursor);
-    addWhenGiven(query, u"q"_s, search);
-    if (page.deleted)
-        query.append({u"deleted"_s, u"true"_s});
-    if (fromDay)
-        query.append({u"from"_s, ymd(*fromDay)});
-    if (toDay)
-        query.append({u"to"_s, ymd(*toDay)});
-    return _object(_c.api().get(apiPath({documentsRoot}), std::move(query)));
+    return _object([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"warehouseId"_s, warehouseId);
+        addWhenGiven(query, u"type"_s, type);
+        addWhenGiven(query, u"status"_s, page.status);
+        query.append({u"limit"_s, QString::number(page.limit)});
+        addWhenGiven(query, u"cursor"_s, page.cursor);
+        addWhenGiven(query, u"q"_s, search);
+        if (page.deleted)
+            query.append({u"deleted"_s, u"true"_s});
+        if (fromDay)
+            query.append({u"from"_s, ymd(*fromDay)});
+        if (toDay)
+            query.append({u"to"_s, ymd(*toDay)});
+        return c.api().get(apiPath({documentsRoot}), std::move(query));
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::findStockDocuments(StockDocumentSearch search) {
-    ApiQuery query;
-    addWhenGiven(query, u"q"_s, search.q);
-    addWhenGiven(query, u"type"_s, search.type);
-    query.append({u"limit"_s, QString::number(search.limit)});
-    return _items(_c.api().get(apiPath({documentsRoot}), std::move(query)));
+    return _items([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"q"_s, search.q);
+        addWhenGiven(query, u"type"_s, search.type);
+        query.append({u"limit"_s, QString::number(search.limit)});
+        return c.api().get(apiPath({documentsRoot}), std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::stockDocument(QString id) {
-    return _object(_c.api().get(apiPath({documentsRoot, id})));
+    return _object([=, &c = _c]() { return c.api().get(apiPath({documentsRoot, id})); });
 }
 
 QCoro::Task<QJsonObject> StockApi::createStockDocument(QString operationId, QJsonObject body,
@@ -331,26 +353,35 @@ QCoro::Task<QJsonObject> StockApi::_create(BusinessController& c, QString operat
 }
 
 QCoro::Task<QJsonObject> StockApi::createReceiptDraft(QString key, QJsonObject body) {
-    return _object(_c.api().postDraft(apiPath({documentsRoot}), std::move(body), std::move(key)));
+    return _object([=, &c = _c]() {
+        return c.api().postDraft(apiPath({documentsRoot}), std::move(body), std::move(key));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::updateStockDraft(QJsonObject document, QJsonObject changes) {
-    return _object(
-        _c.api().patch(apiPath({documentsRoot, idOf(document)}), std::move(changes), versionOf(document)));
+    return _object([=, &c = _c]() {
+        return c.api().patch(apiPath({documentsRoot, idOf(document)}), std::move(changes),
+                             versionOf(document));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::replaceStockLines(QJsonObject document, QJsonArray lines) {
-    return _object(_c.api().put(documentPath(idOf(document), u"lines"_s),
-                                QJsonObject{{u"lines"_s, std::move(lines)}}, versionOf(document)));
+    return _object([=, &c = _c]() {
+        return c.api().put(documentPath(idOf(document), u"lines"_s),
+                           QJsonObject{{u"lines"_s, std::move(lines)}}, versionOf(document));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::saveStockDocument(QString id, QJsonObject body) {
-    return _object(_c.api().postOnce(documentPath(id, u"save"_s), std::move(body), u"stock-save:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"save"_s), std::move(body), u"stock-save:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::correctStockDocument(QString id, QJsonObject body) {
-    return _object(
-        _c.api().postOnce(documentPath(id, u"correct"_s), std::move(body), u"stock-correct:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"correct"_s), std::move(body), u"stock-correct:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::postStockDocument(QString id, StockPosting posting) {
@@ -408,173 +439,212 @@ QCoro::Task<void> StockApi::_postKept(BusinessController& c, QString keptCreatio
 }
 
 QCoro::Task<QJsonObject> StockApi::cancelStockDocument(QString id, QString reason) {
-    return _object(_c.api().post(documentPath(id, u"cancel"_s), reasonBody(reason)));
+    return _object(
+        [=, &c = _c]() { return c.api().post(documentPath(id, u"cancel"_s), reasonBody(reason)); });
 }
 
 QCoro::Task<QJsonObject> StockApi::reverseStockDocument(QString id, QString reason) {
-    return _object(
-        _c.api().postOnce(documentPath(id, u"reverse"_s), reasonBody(reason), u"stock-reverse:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"reverse"_s), reasonBody(reason), u"stock-reverse:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::restoreStockDocument(QString id) {
-    return _object(
-        _c.api().postOnce(documentPath(id, u"restore"_s), QJsonObject(), u"stock-restore:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"restore"_s), QJsonObject(), u"stock-restore:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::deleteStockDocument(QString id, QString reason) {
-    return _object(
-        _c.api().postOnce(documentPath(id, u"delete"_s), reasonBody(reason), u"stock-delete:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"delete"_s), reasonBody(reason), u"stock-delete:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::unpostStockDocument(QString id) {
-    return _object(_c.api().postOnce(documentPath(id, u"unpost"_s), QJsonObject(), u"stock-unpost:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"unpost"_s), QJsonObject(), u"stock-unpost:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::dispatchTransfer(QString id) {
-    return _object(
-        _c.api().postOnce(documentPath(id, u"dispatch"_s), QJsonObject(), u"transfer-dispatch:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"dispatch"_s), QJsonObject(), u"transfer-dispatch:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::receiveTransfer(QString id, QJsonArray lines) {
-    return _object(_c.api().postOnce(documentPath(id, u"receive"_s),
-                                     QJsonObject{{u"lines"_s, std::move(lines)}},
-                                     u"transfer-receive:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"receive"_s), QJsonObject{{u"lines"_s, std::move(lines)}},
+                                u"transfer-receive:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::settleTransfer(QString id, QString reason) {
-    return _object(
-        _c.api().postOnce(documentPath(id, u"settle"_s), reasonBody(reason), u"transfer-settle:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(documentPath(id, u"settle"_s), reasonBody(reason),
+                                u"transfer-settle:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::stockRevisions(QString id) {
-    return _object(_c.api().get(documentPath(id, u"revisions"_s)));
+    return _object([=, &c = _c]() { return c.api().get(documentPath(id, u"revisions"_s)); });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::documentShortages(QString id) {
-    return _items(_c.api().get(documentPath(id, u"shortages"_s)));
+    return _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::writeOffCategories(bool all) {
-    std::optional<ApiQuery> query;
-    if (all)
-        query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
-    return _filtered(_c.api().get(u"/management-categories"_s, std::move(query)),
-                     [](const QJsonObject& category) { return category.value(u"kind"_s) == "WRITE_OFF"_L1; });
+    return _filtered(
+        [=, &c = _c]() {
+            std::optional<ApiQuery> query;
+            if (all)
+                query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
+            return c.api().get(u"/management-categories"_s, std::move(query));
+        },
+        [](const QJsonObject& category) { return category.value(u"kind"_s) == "WRITE_OFF"_L1; });
 }
 
 // ---- Warehouses -------------------------------------------------------------------------
 
 QCoro::Task<QList<QJsonObject>> StockApi::allWarehouses() {
-    return _filtered(_c.api().get(u"/warehouses"_s), [](const QJsonObject& warehouse) {
-        return warehouse.value(u"active"_s) == QJsonValue(true);
-    });
+    return _filtered(
+        [=, &c = _c]() { return c.api().get(u"/warehouses"_s); },
+        [](const QJsonObject& warehouse) { return warehouse.value(u"active"_s) == QJsonValue(true); });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::branchWarehouses() {
-    const QString branchId = _branchId();
-    return _filtered(_c.api().get(u"/warehouses"_s), [branchId](const QJsonObject& warehouse) {
-        return warehouse.value(u"restaurantId"_s) == branchId &&
-               warehouse.value(u"active"_s) == QJsonValue(true);
-    });
+    return warehousesOfBranch(_c);
 }
 
 QCoro::Task<QJsonObject> StockApi::branchWarehouseSettings() {
-    return _object(_c.api().get(apiPath({u"restaurants"_s, _branchId(), u"warehouses"_s})));
+    return _object([=, &c = _c]() {
+        return c.api().get(apiPath({u"restaurants"_s, branchIdOf(c), u"warehouses"_s}));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::saveBranchWarehouseSettings(QJsonObject body) {
-    return _object(_c.api().put(apiPath({u"restaurants"_s, _branchId(), u"warehouses"_s}), std::move(body)));
+    return _object([=, &c = _c]() {
+        return c.api().put(apiPath({u"restaurants"_s, branchIdOf(c), u"warehouses"_s}), std::move(body));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::createWarehouse(QString operationId, QString name) {
-    const QJsonObject body{{u"restaurantId"_s, _branchId()}, {u"name"_s, std::move(name)}};
-    return _object(_c.api().postOnce(u"/warehouses"_s, body, u"warehouse:"_s + operationId));
+    return _object([=, &c = _c]() {
+        const QJsonObject body{{u"restaurantId"_s, branchIdOf(c)}, {u"name"_s, std::move(name)}};
+        return c.api().postOnce(u"/warehouses"_s, body, u"warehouse:"_s + operationId);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::updateWarehouse(QString id, QJsonObject changes) {
-    return _object(_c.api().patch(apiPath({u"warehouses"_s, id}), std::move(changes)));
+    return _object([=, &c = _c]() {
+        return c.api().patch(apiPath({u"warehouses"_s, id}), std::move(changes));
+    });
 }
 
 // ---- Items, folders, units and replacement ------------------------------------------------
 
 QCoro::Task<QList<QJsonObject>> StockApi::inventoryItems() {
-    return _items(_c.api().get(u"/inventory-items"_s, ApiQuery{{u"active"_s, u"true"_s}}));
+    return _items([=, &c = _c]() {
+        return c.api().get(u"/inventory-items"_s, ApiQuery{{u"active"_s, u"true"_s}});
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::allInventoryItems() {
-    return _items(_c.api().get(u"/inventory-items"_s));
+    return _items([=, &c = _c]() { return c.api().get(u"/inventory-items"_s); });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::inventoryFolders() {
-    return _items(_c.api().get(u"/inventory-folders"_s, _branchQuery()));
+    return _items([=, &c = _c]() { return c.api().get(u"/inventory-folders"_s, branchQueryOf(c)); });
 }
 
 QCoro::Task<QJsonObject> StockApi::createFolder(QString name, std::optional<QString> parentId,
                                                 std::optional<QString> nameKk) {
-    QJsonObject body{{u"name"_s, std::move(name)}};
-    if (nameKk)
-        body.insert(u"nameKk"_s, *nameKk);
-    if (parentId)
-        body.insert(u"parentId"_s, *parentId);
-    return _object(_c.api().postDraft(u"/inventory-folders"_s, body, uuidV7()));
+    return _object([=, &c = _c]() {
+        QJsonObject body{{u"name"_s, std::move(name)}};
+        if (nameKk)
+            body.insert(u"nameKk"_s, *nameKk);
+        if (parentId)
+            body.insert(u"parentId"_s, *parentId);
+        return c.api().postDraft(u"/inventory-folders"_s, body, uuidV7());
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::updateFolder(QJsonObject folder, QJsonObject changes) {
-    return _object(_c.api().patch(apiPath({u"inventory-folders"_s, idOf(folder)}), std::move(changes),
-                                  versionOf(folder)));
+    return _object([=, &c = _c]() {
+        return c.api().patch(apiPath({u"inventory-folders"_s, idOf(folder)}), std::move(changes),
+                             versionOf(folder));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::deleteFolder(QString id, std::optional<QString> moveTo) {
-    std::optional<ApiQuery> query;
-    if (moveTo)
-        query = ApiQuery{{u"moveTo"_s, *moveTo}};
-    return _object(_c.api().del(apiPath({u"inventory-folders"_s, id}), QJsonObject(), std::move(query)));
+    return _object([=, &c = _c]() {
+        std::optional<ApiQuery> query;
+        if (moveTo)
+            query = ApiQuery{{u"moveTo"_s, *moveTo}};
+        return c.api().del(apiPath({u"inventory-folders"_s, id}), QJsonObject(), std::move(query));
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::moveItems(QStringList itemIds, QString folderId) {
-    const QJsonObject body{{u"itemIds"_s, QJsonArray::fromStringList(itemIds)}, {u"folderId"_s, folderId}};
-    return _items(_c.api().postDraft(u"/inventory-items/move"_s, body, uuidV7()));
+    return _items([=, &c = _c]() {
+        const QJsonObject body{{u"itemIds"_s, QJsonArray::fromStringList(itemIds)},
+                               {u"folderId"_s, folderId}};
+        return c.api().postDraft(u"/inventory-items/move"_s, body, uuidV7());
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::itemConversions(QString itemId) {
-    return _items(_c.api().get(apiPath({u"inventory-items"_s, itemId, u"conversions"_s})));
+    return _items([=, &c = _c]() {
+        return c.api().get(apiPath({u"inventory-items"_s, itemId, u"conversions"_s}));
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::units() {
-    return _items(_c.api().get(u"/units"_s));
+    return _items([=, &c = _c]() { return c.api().get(u"/units"_s); });
 }
 
 QCoro::Task<QJsonObject> StockApi::itemUsage(QString itemId) {
-    return _object(_c.api().get(apiPath({u"inventory-items"_s, itemId, u"usage"_s})));
+    return _object([=, &c = _c]() {
+        return c.api().get(apiPath({u"inventory-items"_s, itemId, u"usage"_s}));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::replacePreview(QString itemId, QString replacementId,
                                                   std::optional<QDateTime> effectiveFrom) {
-    QJsonObject body{{u"replacementItemId"_s, replacementId}};
-    if (effectiveFrom)
-        body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
-    return _object(_c.api().post(apiPath({u"inventory-items"_s, itemId, u"replace-preview"_s}), body));
+    return _object([=, &c = _c]() {
+        QJsonObject body{{u"replacementItemId"_s, replacementId}};
+        if (effectiveFrom)
+            body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
+        return c.api().post(apiPath({u"inventory-items"_s, itemId, u"replace-preview"_s}), body);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::replaceItem(QString itemId, QString replacementId,
                                                std::optional<QDateTime> effectiveFrom, QString reason,
                                                QStringList versionIds) {
-    QJsonObject body = reasonBody(reason);
-    body.insert(u"replacementItemId"_s, replacementId);
-    if (effectiveFrom)
-        body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
-    body.insert(u"versionIds"_s, QJsonArray::fromStringList(versionIds));
-    return _object(_c.api().postOnce(apiPath({u"inventory-items"_s, itemId, u"replace"_s}), body,
-                                     u"replace:"_s + itemId + u':' + replacementId));
+    return _object([=, &c = _c]() {
+        QJsonObject body = reasonBody(reason);
+        body.insert(u"replacementItemId"_s, replacementId);
+        if (effectiveFrom)
+            body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
+        body.insert(u"versionIds"_s, QJsonArray::fromStringList(versionIds));
+        return c.api().postOnce(apiPath({u"inventory-items"_s, itemId, u"replace"_s}), body,
+                                u"replace:"_s + itemId + u':' + replacementId);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::setItemActive(QString itemId, bool active, QString reason) {
-    const QString action = active ? u"activate"_s : u"deactivate"_s;
-    return _object(_c.api().post(apiPath({u"inventory-items"_s, itemId, action}), reasonBody(reason)));
+    return _object([=, &c = _c]() {
+        const QString action = active ? u"activate"_s : u"deactivate"_s;
+        return c.api().post(apiPath({u"inventory-items"_s, itemId, action}), reasonBody(reason));
+    });
 }
 
 namespace {
-QCoro::Task<std::optional<QJsonObject>> receiptOf(QCoro::Task<QJsonValue> call) {
+QCoro::Task<std::optional<QJsonObject>> receiptOf(std::function<QCoro::Task<QJsonValue>()> request) {
+    auto call = request();
     const QJsonValue answer = co_await std::move(call);
     const QJsonValue receipt = answerObject(answer).value(u"receipt"_s);
     if (receipt.isNull() || receipt.isUndefined())
@@ -586,73 +656,88 @@ QCoro::Task<std::optional<QJsonObject>> receiptOf(QCoro::Task<QJsonValue> call) 
 } // namespace
 
 QCoro::Task<std::optional<QJsonObject>> StockApi::lastReceipt(QString itemId, LastReceiptOf of) {
-    ApiQuery query;
-    addWhenGiven(query, u"supplierId"_s, of.supplierId);
-    addWhenGiven(query, u"supplierName"_s, of.supplierName);
-    return receiptOf(
-        _c.api().get(apiPath({u"inventory-items"_s, itemId, u"last-receipt"_s}), std::move(query)));
+    return receiptOf([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"supplierId"_s, of.supplierId);
+        addWhenGiven(query, u"supplierName"_s, of.supplierName);
+        return c.api().get(apiPath({u"inventory-items"_s, itemId, u"last-receipt"_s}), std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::modifierCost(QString modifierId) {
-    return _object(_c.api().get(apiPath({u"stock"_s, u"modifier-cost"_s, modifierId}), _branchQuery()));
+    return _object([=, &c = _c]() {
+        return c.api().get(apiPath({u"stock"_s, u"modifier-cost"_s, modifierId}), branchQueryOf(c));
+    });
 }
 
 // ---- Minimum levels and lots --------------------------------------------------------------
 
 QCoro::Task<QList<QJsonObject>> StockApi::minLevels(QString warehouseId) {
-    return _items(_c.api().get(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s})));
+    return _items([=, &c = _c]() {
+        return c.api().get(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s}));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString itemId,
                                                std::optional<QString> minQty, std::optional<qint64> version) {
-    const QJsonObject body{{u"minQty"_s, minQty ? QJsonValue(*minQty) : QJsonValue()}};
-    std::optional<ApiVersion> ifMatch;
-    if (version)
-        ifMatch = ApiVersion(*version);
-    return _object(_c.api().put(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s, itemId}), body,
-                                std::move(ifMatch)));
+    return _object([=, &c = _c]() {
+        const QJsonObject body{{u"minQty"_s, minQty ? QJsonValue(*minQty) : QJsonValue()}};
+        std::optional<ApiVersion> ifMatch;
+        if (version)
+            ifMatch = ApiVersion(*version);
+        return c.api().put(apiPath({u"warehouses"_s, warehouseId, u"min-levels"_s, itemId}), body,
+                           std::move(ifMatch));
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::itemLots(QString warehouseId, QString itemId) {
-    return _items(
-        _c.api().get(u"/stock/lots"_s, ApiQuery{{u"warehouseId"_s, warehouseId}, {u"itemId"_s, itemId}}));
+    return _items([=, &c = _c]() {
+        return c.api().get(u"/stock/lots"_s,
+                           ApiQuery{{u"warehouseId"_s, warehouseId}, {u"itemId"_s, itemId}});
+    });
 }
 
 // ---- Movements, balances and reports ------------------------------------------------------
 
 QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString itemId, int limit,
                                                  MovementsPage page) {
-    ApiQuery query{{u"warehouseId"_s, warehouseId},
-                   {u"itemId"_s, itemId},
-                   {u"order"_s, u"desc"_s},
-                   {u"limit"_s, QString::number(limit)}};
-    addWhenGiven(query, u"cursor"_s, page.cursor);
-    addWhenGiven(query, u"from"_s, page.from);
-    addWhenGiven(query, u"to"_s, page.to);
-    return _object(_c.api().get(u"/stock/movements"_s, std::move(query)));
+    return _object([=, &c = _c]() {
+        ApiQuery query{{u"warehouseId"_s, warehouseId},
+                       {u"itemId"_s, itemId},
+                       {u"order"_s, u"desc"_s},
+                       {u"limit"_s, QString::number(limit)}};
+        addWhenGiven(query, u"cursor"_s, page.cursor);
+        addWhenGiven(query, u"from"_s, page.from);
+        addWhenGiven(query, u"to"_s, page.to);
+        return c.api().get(u"/stock/movements"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::kindMovements(std::optional<QString> warehouseId,
                                                  std::optional<QString> branchId, QString itemId,
                                                  QString kind, QDateTime from, QDateTime to) {
-    ApiQuery query;
-    addWhenGiven(query, u"warehouseId"_s, warehouseId);
-    addWhenGiven(query, u"restaurantId"_s, branchId);
-    query.append({u"itemId"_s, itemId});
-    query.append({u"kind"_s, kind});
-    query.append({u"from"_s, utcText(from)});
-    query.append({u"to"_s, utcText(to)});
-    query.append({u"limit"_s, u"200"_s});
-    return _object(_c.api().get(u"/stock/movements"_s, std::move(query)));
+    return _object([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"warehouseId"_s, warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, branchId);
+        query.append({u"itemId"_s, itemId});
+        query.append({u"kind"_s, kind});
+        query.append({u"from"_s, utcText(from)});
+        query.append({u"to"_s, utcText(to)});
+        query.append({u"limit"_s, u"200"_s});
+        return c.api().get(u"/stock/movements"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::itemsRegister(bool active, std::optional<QString> type) {
-    ApiQuery query;
-    addWhenGiven(query, u"type"_s, type);
-    query.append({u"active"_s, active ? u"true"_s : u"false"_s});
-    if (const auto branch = _branchQuery())
-        query.append(*branch);
-    return _items(_c.api().get(u"/stock/items-register"_s, std::move(query)));
+    return _items([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"type"_s, type);
+        query.append({u"active"_s, active ? u"true"_s : u"false"_s});
+        if (const auto branch = branchQueryOf(c))
+            query.append(*branch);
+        return c.api().get(u"/stock/items-register"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::stockBalances(QString warehouseId, bool includeEmpty) {
@@ -661,65 +746,79 @@ QCoro::Task<QJsonObject> StockApi::stockBalances(QString warehouseId, bool inclu
 
 QCoro::Task<QJsonObject> StockApi::balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
                                               QString warehouseId) {
-    ApiQuery query{{u"warehouseId"_s, warehouseId}};
-    addWhenGiven(query, u"asOf"_s, asOf);
-    if (includeEmpty)
-        query.append({u"includeEmpty"_s, u"true"_s});
-    return _object(_c.api().get(u"/stock/balances"_s, std::move(query)));
+    return _object([=, &c = _c]() {
+        ApiQuery query{{u"warehouseId"_s, warehouseId}};
+        addWhenGiven(query, u"asOf"_s, asOf);
+        if (includeEmpty)
+            query.append({u"includeEmpty"_s, u"true"_s});
+        return c.api().get(u"/stock/balances"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::stockTurnover(QDateTime from, QDateTime to,
                                                  std::optional<QString> warehouseId,
                                                  std::optional<QString> branchId,
                                                  std::optional<QString> itemType) {
-    ApiQuery query;
-    addWhenGiven(query, u"warehouseId"_s, warehouseId);
-    addWhenGiven(query, u"restaurantId"_s, branchId);
-    query.append({u"from"_s, utcText(from)});
-    query.append({u"to"_s, utcText(to)});
-    addWhenGiven(query, u"itemType"_s, itemType);
-    return _object(_c.api().get(u"/stock/reports/turnover"_s, std::move(query)));
+    return _object([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"warehouseId"_s, warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, branchId);
+        query.append({u"from"_s, utcText(from)});
+        query.append({u"to"_s, utcText(to)});
+        addWhenGiven(query, u"itemType"_s, itemType);
+        return c.api().get(u"/stock/reports/turnover"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::itemCard(QDateTime from, QDateTime to, QString itemId,
                                             std::optional<QString> warehouseId,
                                             std::optional<QString> branchId) {
-    ApiQuery query;
-    addWhenGiven(query, u"warehouseId"_s, warehouseId);
-    addWhenGiven(query, u"restaurantId"_s, branchId);
-    query.append({u"itemId"_s, itemId});
-    query.append({u"from"_s, utcText(from)});
-    query.append({u"to"_s, utcText(to)});
-    return _object(_c.api().get(u"/stock/reports/item-card"_s, std::move(query)));
+    return _object([=, &c = _c]() {
+        ApiQuery query;
+        addWhenGiven(query, u"warehouseId"_s, warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, branchId);
+        query.append({u"itemId"_s, itemId});
+        query.append({u"from"_s, utcText(from)});
+        query.append({u"to"_s, utcText(to)});
+        return c.api().get(u"/stock/reports/item-card"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::stockNegatives(QDateTime from, QString branchId, QDateTime to) {
-    const ApiQuery query{{u"restaurantId"_s, branchId}, {u"from"_s, utcText(from)}, {u"to"_s, utcText(to)}};
-    return _object(_c.api().get(u"/stock/reports/negatives"_s, query));
+    return _object([=, &c = _c]() {
+        const ApiQuery query{
+            {u"restaurantId"_s, branchId}, {u"from"_s, utcText(from)}, {u"to"_s, utcText(to)}};
+        return c.api().get(u"/stock/reports/negatives"_s, query);
+    });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::unusedItems() {
-    return _items(_c.api().get(u"/stock/unused-items"_s));
+    return _items([=, &c = _c]() { return c.api().get(u"/stock/unused-items"_s); });
 }
 
 // ---- Inventory counts ---------------------------------------------------------------------
 
 QCoro::Task<QList<QJsonObject>> StockApi::inventorySessions(QString warehouseId) {
-    return _items(_c.api().get(u"/inventory-sessions"_s, ApiQuery{{u"warehouseId"_s, warehouseId}}));
+    return _items([=, &c = _c]() {
+        return c.api().get(u"/inventory-sessions"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::inventorySession(QString id) {
-    return _object(_c.api().get(apiPath({u"inventory-sessions"_s, id})));
+    return _object([=, &c = _c]() { return c.api().get(apiPath({u"inventory-sessions"_s, id})); });
 }
 
 QCoro::Task<QJsonObject> StockApi::createInventorySession(QString operationId, QJsonObject body) {
-    return _object(
-        _c.api().postOnce(u"/inventory-sessions"_s, std::move(body), u"inventory-new:"_s + operationId));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(u"/inventory-sessions"_s, std::move(body), u"inventory-new:"_s + operationId);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::inventoryStep(QString id, QString step) {
-    return _object(_c.api().postOnce(apiPath({u"inventory-sessions"_s, id, step}), QJsonObject(),
-                                     u"inventory-"_s + step + u':' + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(apiPath({u"inventory-sessions"_s, id, step}), QJsonObject(),
+                                u"inventory-"_s + step + u':' + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, QString itemId,
@@ -760,65 +859,84 @@ QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId
 
 QCoro::Task<QJsonObject> StockApi::chooseInventoryFinal(QString countId, QString lineId, QString attemptId,
                                                         QString reason, std::optional<QString> reasonCode) {
-    QJsonObject body = reasonBody(reason);
-    body.insert(u"attemptId"_s, attemptId);
-    if (reasonCode)
-        body.insert(u"reasonCode"_s, *reasonCode);
-    return _object(
-        _c.api().post(apiPath({u"inventory-sessions"_s, countId, u"lines"_s, lineId, u"final"_s}), body));
+    return _object([=, &c = _c]() {
+        QJsonObject body = reasonBody(reason);
+        body.insert(u"attemptId"_s, attemptId);
+        if (reasonCode)
+            body.insert(u"reasonCode"_s, *reasonCode);
+        return c.api().post(apiPath({u"inventory-sessions"_s, countId, u"lines"_s, lineId, u"final"_s}),
+                            body);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::reviewInventoryWithoutUncounted(QString id, QString reason) {
-    QJsonObject body = reasonBody(reason);
-    body.insert(u"skipUncounted"_s, true);
-    return _object(_c.api().postOnce(apiPath({u"inventory-sessions"_s, id, u"review"_s}), body,
-                                     u"inventory-review-skip:"_s + id));
+    return _object([=, &c = _c]() {
+        QJsonObject body = reasonBody(reason);
+        body.insert(u"skipUncounted"_s, true);
+        return c.api().postOnce(apiPath({u"inventory-sessions"_s, id, u"review"_s}), body,
+                                u"inventory-review-skip:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::approveInventory(QJsonObject count) {
-    return _object(_c.api().post(apiPath({u"inventory-sessions"_s, idOf(count), u"approve"_s}), QJsonObject(),
-                                 versionOf(count)));
+    return _object([=, &c = _c]() {
+        return c.api().post(apiPath({u"inventory-sessions"_s, idOf(count), u"approve"_s}), QJsonObject(),
+                            versionOf(count));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::cancelInventory(QString id, QString reason) {
-    return _object(_c.api().post(apiPath({u"inventory-sessions"_s, id, u"cancel"_s}), reasonBody(reason)));
+    return _object([=, &c = _c]() {
+        return c.api().post(apiPath({u"inventory-sessions"_s, id, u"cancel"_s}), reasonBody(reason));
+    });
 }
 
 // ---- Supplier returns, suppliers and goods receipts ---------------------------------------
 
 QCoro::Task<QList<QJsonObject>> StockApi::supplierReturns(QString warehouseId) {
-    return _items(_c.api().get(u"/supplier-returns"_s, ApiQuery{{u"warehouseId"_s, warehouseId}}));
+    return _items([=, &c = _c]() {
+        return c.api().get(u"/supplier-returns"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::supplierReturn(QString id) {
-    return _object(_c.api().get(apiPath({u"supplier-returns"_s, id})));
+    return _object([=, &c = _c]() { return c.api().get(apiPath({u"supplier-returns"_s, id})); });
 }
 
 QCoro::Task<QJsonObject> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
-    return _object(
-        _c.api().postOnce(u"/supplier-returns"_s, std::move(body), u"return-draft:"_s + operationId));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(u"/supplier-returns"_s, std::move(body), u"return-draft:"_s + operationId);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::correctSupplierReturn(QString id, QJsonObject body) {
-    return _object(_c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"correct"_s}), std::move(body),
-                                     u"return-correct:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"correct"_s}), std::move(body),
+                                u"return-correct:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::cancelSupplierReturn(QString id, QString reason) {
-    return _object(_c.api().post(apiPath({u"supplier-returns"_s, id, u"cancel"_s}), reasonBody(reason)));
+    return _object([=, &c = _c]() {
+        return c.api().post(apiPath({u"supplier-returns"_s, id, u"cancel"_s}), reasonBody(reason));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::postSupplierReturn(QString id) {
-    return _object(_c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"post"_s}), QJsonObject(),
-                                     u"return-post:"_s + id));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(apiPath({u"supplier-returns"_s, id, u"post"_s}), QJsonObject(),
+                                u"return-post:"_s + id);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::createSupplier(QString name, QJsonObject extra) {
-    const QString code = menuCode(name);
-    QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
-    for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
-        body.insert(field.key(), field.value());
-    return _object(_c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + code));
+    return _object([=, &c = _c]() {
+        const QString code = menuCode(name);
+        QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
+        for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
+            body.insert(field.key(), field.value());
+        return c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + code);
+    });
 }
 
 QCoro::Task<QStringList> StockApi::supplierNames() {
@@ -838,36 +956,47 @@ QCoro::Task<QStringList> StockApi::_supplierNames(QCoro::Task<QJsonValue> call) 
 }
 
 QCoro::Task<QJsonObject> StockApi::goodsReceipt(QString id) {
-    return _object(_c.api().get(apiPath({u"goods-receipts"_s, id})));
+    return _object([=, &c = _c]() { return c.api().get(apiPath({u"goods-receipts"_s, id})); });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::openGoodsReceipts(QString warehouseId) {
-    return _filtered(_c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}}),
-                     [](const QJsonObject& receipt) {
-                         const QJsonValue status = receipt.value(u"status"_s);
-                         return status != "POSTED"_L1 && status != "CANCELLED"_L1;
-                     });
+    return _filtered(
+        [=, &c = _c]() {
+            return c.api().get(u"/goods-receipts"_s, ApiQuery{{u"warehouseId"_s, warehouseId}});
+        },
+        [](const QJsonObject& receipt) {
+            const QJsonValue status = receipt.value(u"status"_s);
+            return status != "POSTED"_L1 && status != "CANCELLED"_L1;
+        });
 }
 
 QCoro::Task<QList<QJsonObject>> StockApi::postedGoodsReceipts(QString warehouseId) {
-    return _items(_c.api().get(u"/goods-receipts"_s,
-                               ApiQuery{{u"warehouseId"_s, warehouseId}, {u"status"_s, u"POSTED"_s}}));
+    return _items([=, &c = _c]() {
+        return c.api().get(u"/goods-receipts"_s,
+                           ApiQuery{{u"warehouseId"_s, warehouseId}, {u"status"_s, u"POSTED"_s}});
+    });
 }
 
 // ---- Write-off reasons ------------------------------------------------------------------
 
 QCoro::Task<QList<QJsonObject>> StockApi::writeOffReasons(bool all) {
-    std::optional<ApiQuery> query;
-    if (all)
-        query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
-    return _items(_c.api().get(u"/write-off-reasons"_s, std::move(query)));
+    return _items([=, &c = _c]() {
+        std::optional<ApiQuery> query;
+        if (all)
+            query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
+        return c.api().get(u"/write-off-reasons"_s, std::move(query));
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::createWriteOffReason(QString operationId, QJsonObject body) {
-    return _object(
-        _c.api().postOnce(u"/write-off-reasons"_s, std::move(body), u"write-off-reason:"_s + operationId));
+    return _object([=, &c = _c]() {
+        return c.api().postOnce(u"/write-off-reasons"_s, std::move(body),
+                                u"write-off-reason:"_s + operationId);
+    });
 }
 
 QCoro::Task<QJsonObject> StockApi::updateWriteOffReason(QString id, QJsonObject changes) {
-    return _object(_c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes)));
+    return _object([=, &c = _c]() {
+        return c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes));
+    });
 }

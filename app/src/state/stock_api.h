@@ -212,12 +212,12 @@ public:
 
 private:
     bool _holds(const char* right) const;
-    // The chosen branch's id; a UserTextException when none is chosen.
-    QString _branchId() const;
-    std::optional<ApiQuery> _branchQuery() const;
 
-    static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
-    static QCoro::Task<QList<QJsonObject>> _items(QCoro::Task<QJsonValue> call);
+    // The request is made inside the task, so that a request that cannot be made (no chosen
+    // branch, an id that cannot be a path) fails the task instead of the call.
+    using Request = std::function<QCoro::Task<QJsonValue>()>;
+    static QCoro::Task<QJsonObject> _object(Request request);
+    static QCoro::Task<QList<QJsonObject>> _items(Request request);
     static QCoro::Task<QJsonObject> _create(BusinessController& c, QString operationId, QJsonObject body,
                                             QJsonObject view);
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QString id, StockPosting posting);
@@ -226,7 +226,7 @@ private:
                                            QString itemId, QString actualQty, QString unit,
                                            std::optional<QString> reason);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
-    static QCoro::Task<QList<QJsonObject>> _filtered(QCoro::Task<QJsonValue> call,
+    static QCoro::Task<QList<QJsonObject>> _filtered(Request request,
                                                      std::function<bool(const QJsonObject&)> keep);
 
     BusinessController& _c;

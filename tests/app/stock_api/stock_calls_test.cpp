@@ -434,21 +434,19 @@ private Q_SLOTS:
         awaitTask(c.reloadBranches());
         QVERIFY(!c.currentBranch());
         f->server.clearLog();
-        const std::function<QCoro::Task<void>(StockApi&)> calls[] = {
-            call<QList<QJsonObject>>([](StockApi& s) { return s.branchWarehouses(); }),
-            call<QJsonObject>([](StockApi& s) { return s.branchWarehouseSettings(); }),
-            call<QJsonObject>([](StockApi& s) { return s.saveBranchWarehouseSettings(Obj{}); }),
-            call<QJsonObject>([](StockApi& s) { return s.createWarehouse("op1", "Бар"); }),
-        };
-        for (const auto& run : calls) {
-            StockApi stock(c);
+        // The call itself never throws: its task fails, with the words to show.
+        const auto refused = [&c](auto task) {
             try {
-                awaitTask(run(stock));
-                QFAIL("sent without a branch");
+                awaitTask(std::move(task));
             } catch (const UserTextException& e) {
-                QCOMPARE(e.text, c.strings().stock().noBranchChosen());
+                return e.text == c.strings().stock().noBranchChosen();
             }
-        }
+            return false;
+        };
+        QVERIFY(refused(StockApi(c).branchWarehouses()));
+        QVERIFY(refused(StockApi(c).branchWarehouseSettings()));
+        QVERIFY(refused(StockApi(c).saveBranchWarehouseSettings(Obj{})));
+        QVERIFY(refused(StockApi(c).createWarehouse("op1", "Бар")));
         QVERIFY(writesSeen(f->server).isEmpty());
         QCOMPARE(f->server.count("GET", kBase + "/warehouses"), 0);
         QCOMPARE(f->server.count("GET", kBase + "/restaurants/r2/warehouses"), 0);
