@@ -23,12 +23,27 @@ inline QString closedPortUrl() {
     return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
 }
 
+// The signed-in user will hold these rights.
+inline void grantRights(ControllerFixture& f, const QStringList& rights) {
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    f.server.on("GET", kBase + "/me", FakeResponse::json(me));
+}
+
+// The program started again over the preferences of one that is gone; not signed in yet.
+inline std::unique_ptr<ControllerFixture> restartOf(std::unique_ptr<ControllerFixture> before,
+                                                    const QStringList& rights) {
+    const std::shared_ptr<MemoryStore> store = before->store;
+    before.reset();
+    auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), store);
+    grantRights(*f, rights);
+    return f;
+}
+
 inline std::unique_ptr<ControllerFixture> stockFixture(const QStringList& rights,
                                                        std::shared_ptr<MemoryStore> store = nullptr) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), std::move(store));
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(rights));
-    f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+    grantRights(*f, rights);
     awaitTask(f->signIn());
     // The queue's first pass, begun by the sign-in, is over before a test begins.
     awaitTask(f->controller->stockQueue().flush().wait());

@@ -250,12 +250,7 @@ private Q_SLOTS:
             }
 
             // The program starts again over the same preferences.
-            const std::shared_ptr<MemoryStore> store = first->store;
-            first.reset();
-            auto second = std::make_unique<ControllerFixture>(QStringLiteral("ru"), store);
-            QJsonObject me = sampleMe();
-            me.insert("permissions", QJsonArray::fromStringList(kStockRights));
-            second->server.on("GET", kBase + "/me", FakeResponse::json(me));
+            auto second = restartOf(std::move(first), kStockRights);
             second->server.on("POST", path, FakeResponse::json(kDraftAnswer));
             awaitTask(second->signIn());
             StockQueue& queue = second->controller->stockQueue();
@@ -319,12 +314,7 @@ private Q_SLOTS:
         // Its spawned send met the closed port; nothing waits on it any more.
         QTRY_VERIFY(c.api().client()->inFlight() == 0);
 
-        const std::shared_ptr<MemoryStore> store = first->store;
-        first.reset();
-        auto second = std::make_unique<ControllerFixture>(QStringLiteral("ru"), store);
-        QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray::fromStringList(kStockRights));
-        second->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        auto second = restartOf(std::move(first), kStockRights);
         second->server.on("POST", kBase + "/stock-documents", FakeResponse::json(kDraftAnswer, 201));
         // The server's gateway is still down when the program comes back.
         second->server.queue("POST", kBase + "/stock-documents", FakeResponse::gatewayPage(503));
