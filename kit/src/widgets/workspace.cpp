@@ -536,6 +536,14 @@ TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroPres
     setSizePolicy(sp);
 }
 
+void TabroSelectButton::setParams(Params params) {
+    _params = std::move(params);
+    setOnTap(_params.onTap);
+    setAccessibleName(_params.label.isEmpty() ? _params.value : _params.label + QStringLiteral(": ") + _params.value);
+    updateGeometry();
+    update();
+}
+
 QRectF TabroSelectButton::textRect(const QRectF& box) const {
     const double left = box.left() + 12 + (_params.icon.isNull() ? 0 : 26);
     return QRectF(left, box.top(), std::max(0.0, box.right() - 34 - left), box.height());
