@@ -417,7 +417,7 @@ int ReportTiles::layoutTiles(int width, bool move) const {
             QWidget* tile = _tiles[i];
             const int h =
                 tile->hasHeightForWidth() ? tile->heightForWidth(int(w)) : tile->sizeHint().height();
-            rowHeight = std::max(rowHeight, h);
+            rowHeight = std::max({rowHeight, h, tile->minimumHeight()});
         }
         if (move)
             for (qsizetype i = start; i < std::min(_tiles.size(), start + n); ++i) {
