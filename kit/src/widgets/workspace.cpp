@@ -553,7 +553,8 @@ QSize TabroSelectButton::sizeHint() const {
     double w = QFontMetricsF(tabroKitFont(14, _params.caption.isEmpty() ? 500 : 600)).horizontalAdvance(_params.value);
     if (!_params.caption.isEmpty())
         w += QFontMetricsF(tabroKitFont(14)).horizontalAdvance(_params.caption + QChar(u' '));
-    return {int(std::ceil(w)) + 12 + 34 + (_params.icon.isNull() ? 0 : 26), 40};
+    // One more for the outline, which the text box stays inside.
+    return {int(std::ceil(w)) + 12 + 34 + 1 + (_params.icon.isNull() ? 0 : 26), 40};
 }
 
 int TabroSelectButton::heightForWidth(int width) const {

@@ -168,7 +168,7 @@ private Q_SLOTS:
             QCOMPARE(first.styles.front().detail, u"Абая"_s);
         }
         if (form == "list")
-            QCOMPARE(table->list()->lines().back().key, u"row-2"_s);
+            QCOMPARE(table->list()->line(2).key, u"row-2"_s);
         // Crossing 900 switches the form.
         if (form != "empty") {
             window.resize(form == "list" ? 1000 : 800, 600);
@@ -187,13 +187,14 @@ private Q_SLOTS:
         QVERIFY(!ReportTable::roomy(1.3, 400));
         QVERIFY(ReportTable::roomy(1.15, 400));
         QVERIFY(ReportTable::roomy(1.3, 420));
-        const auto cramped = ReportTable::narrowLines(rows, false);
+        const std::vector cramped{ReportRowList::lineOf(rows[0], false, false),
+                                  ReportRowList::lineOf(rows[1], false, true)};
         QCOMPARE(cramped[0].subtitle, std::optional<QString>(u"Без чека · 1 200 ₸ · по просьбе гостя"_s));
         QCOMPARE(cramped[0].tone, std::optional<TabroStatus>(TabroStatus::problem));
         QVERIFY(!cramped[0].value && !cramped[0].badge);
         QCOMPARE(cramped[1].subtitle, std::optional<QString>(QString()));
         QVERIFY(!cramped[0].last && cramped[1].last);
-        const auto roomyLines = ReportTable::narrowLines(rows, true);
+        const std::vector roomyLines{ReportRowList::lineOf(rows[0], true, false)};
         QCOMPARE(roomyLines[0].subtitle, std::optional<QString>(u"по просьбе гостя"_s));
         QCOMPARE(roomyLines[0].value, std::optional<QString>(u"1 200 ₸"_s));
         QVERIFY(!roomyLines[0].tone);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(table->list());
-        QCOMPARE(table->list()->lines()[0].subtitle, cramped[0].subtitle);
+        QCOMPARE(table->list()->line(0).subtitle, cramped[0].subtitle);
     }
 
     void pagePadding_data() {

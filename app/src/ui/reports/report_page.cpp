@@ -86,8 +86,8 @@ double scaleOf(const QWidget* w) {
 }
 } // namespace
 
-ReportRowList::ReportRowList(std::vector<Line> lines, QWidget* parent)
-    : QWidget(parent), _lines(std::move(lines)) {
+ReportRowList::ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent)
+    : QWidget(parent), _rows(rows), _roomy(roomy) {
     setObjectName(QStringLiteral("reportRows"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -100,16 +100,19 @@ void ReportRowList::measure() {
     const int sub = int(std::ceil(13 * s * 1.3));
     const int value = int(std::ceil(15 * s * 1.3));
     const int chip = TabroChip::chipSize(QStringLiteral("X")).height();
-    _tops.assign(_lines.size() + 1, 0);
+    _tops.assign(_rows.size() + 1, 0);
     int y = 0;
-    for (size_t i = 0; i < _lines.size(); ++i) {
-        const Line& l = _lines[i];
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        const ReportRow& r = _rows[i];
         _tops[i] = y;
-        const int left = title + (l.subtitle ? 2 + sub : 0);
-        const int right = (l.value ? value : 0) + (l.value && l.badge ? 4 : 0) + (l.badge ? chip : 0);
+        // Cramped lines always have a subtitle and nothing trailing.
+        const bool hasValue = _roomy && r.value;
+        const bool hasBadge = _roomy && r.badge;
+        const int left = title + (!_roomy || r.subtitle ? 2 + sub : 0);
+        const int right = (hasValue ? value : 0) + (hasValue && hasBadge ? 4 : 0) + (hasBadge ? chip : 0);
         y += std::max(52, std::max(left, right) + 2 * kRowPad);
     }
-    _tops[_lines.size()] = y;
+    _tops[_rows.size()] = y;
     setFixedHeight(y);
     updateGeometry();
 }
@@ -134,7 +137,7 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& t = TabroTheme::of(this);
     const QRect exposed = event->rect();
-    const int n = int(_lines.size());
+    const int n = count();
     if (n == 0)
         return;
     const int first = std::max(0, lineAt(QPoint(0, exposed.top())));
@@ -149,24 +152,24 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
     const QFontMetricsF titleM(titleFont), plainM(plainSub), tonedM(tonedSub), valueM(valueFont);
     const double rightMax = window()->width() * 0.4;
     for (int i = first; i <= last; ++i) {
-        const Line& l = _lines[size_t(i)];
-        const QRect line = lineRect(i).adjusted(l.indent, 0, 0, 0);
+        const Line l = line(i);
+        const QRect box = lineRect(i).adjusted(l.indent, 0, 0, 0);
         if (i == _hover && l.onTap) {
             QColor tint = t.neutrals.text;
             tint.setAlphaF(0.04);
             QPainterPath path;
-            path.addRoundedRect(QRectF(line), 12, 12);
+            path.addRoundedRect(QRectF(box), 12, 12);
             p.fillPath(path, tint);
         }
         if (!l.last) {
             p.setPen(QPen(t.neutrals.divider, 1));
-            p.drawLine(QPointF(line.left() + kSide, line.bottom() + 0.5),
-                       QPointF(line.right() - kSide, line.bottom() + 0.5));
+            p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5),
+                       QPointF(box.right() - kSide, box.bottom() + 0.5));
         }
-        const int rightEdge = line.right() - (l.onTap ? 36 : kSide);
+        const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
         if (l.onTap)
             tabroPaintGlyph(p, TabroGlyph::chevronRight,
-                            QRectF(line.right() - 32, line.center().y() - 10, 20, 20), t.neutrals.muted);
+                            QRectF(box.right() - 32, box.center().y() - 10, 20, 20), t.neutrals.muted);
         // The trailing column: the figure over the badge.
         double rightWidth = 0;
         if (l.value)
@@ -177,7 +180,7 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
         const double valueH = l.value ? valueM.height() : 0;
         const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
         const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
-        double ry = line.center().y() - rightH / 2;
+        double ry = box.center().y() - rightH / 2;
         if (l.value) {
             p.setFont(valueFont);
             p.setPen(t.neutrals.text);
@@ -193,11 +196,11 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
                                  t.status(l.badge->tone));
         }
         const double textRight = rightEdge - (rightWidth > 0 ? rightWidth + 12 : 0);
-        const double textLeft = line.left() + kSide;
+        const double textLeft = box.left() + kSide;
         const double textW = std::max(0.0, textRight - textLeft);
         const QFontMetricsF& subM = l.tone ? tonedM : plainM;
         const double blockH = titleM.height() + (l.subtitle ? 2 + subM.height() : 0);
-        double y = line.center().y() - blockH / 2;
+        double y = box.center().y() - blockH / 2;
         p.setFont(titleFont);
         p.setPen(t.neutrals.text);
         p.drawText(QRectF(textLeft, y, textW, titleM.height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -215,8 +218,8 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
 
 void ReportRowList::mouseReleaseEvent(QMouseEvent* event) {
     const int i = lineAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && i >= 0 && _lines[size_t(i)].onTap) {
-        auto onTap = _lines[size_t(i)].onTap;
+    if (event->button() == Qt::LeftButton && i >= 0 && _rows[size_t(i)].onTap) {
+        auto onTap = _rows[size_t(i)].onTap;
         onTap();
     }
 }
@@ -225,7 +228,7 @@ void ReportRowList::mouseMoveEvent(QMouseEvent* event) {
     const int i = lineAt(event->position().toPoint());
     if (i != _hover) {
         _hover = i;
-        setCursor(i >= 0 && _lines[size_t(i)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setCursor(i >= 0 && _rows[size_t(i)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
     }
 }
@@ -248,51 +251,58 @@ ReportTable::ReportTable(ReportTableParams params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)), _layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("reportTable"));
     _layout->setContentsMargins(0, 0, 0, 0);
-    build(true);
+    // The form follows the window, so it is made once the table stands in it.
+}
+
+void ReportTable::clear() {
+    delete _empty;
+    delete _table;
+    delete _list;
+    _empty = nullptr;
+    _table = nullptr;
+    _list = nullptr;
 }
 
 void ReportTable::setParams(ReportTableParams params) {
+    // The list reads the rows in place: it goes before they do.
+    clear();
     _params = std::move(params);
-    build(true);
+    _form = Form::none;
+    if (isVisible())
+        build(true);
 }
 
 bool ReportTable::roomy(double textScale, int screenWidth) {
     return textScale <= 1.15 || screenWidth >= 420;
 }
 
-std::vector<ReportRowList::Line> ReportTable::narrowLines(const std::vector<ReportRow>& rows, bool roomy) {
-    std::vector<ReportRowList::Line> lines;
-    lines.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const ReportRow& r = rows[i];
-        ReportRowList::Line l{.key = QStringLiteral("row-") + r.id,
-                              .title = r.title,
-                              .subtitle = std::nullopt,
-                              .tone = std::nullopt,
-                              .value = std::nullopt,
-                              .badge = std::nullopt,
-                              .onTap = r.onTap,
-                              .indent = r.indent,
-                              .last = i + 1 == rows.size()};
-        if (roomy) {
-            l.subtitle = r.subtitle;
-            l.value = r.value;
-            l.badge = r.badge;
-        } else {
-            QStringList parts;
-            if (r.badge)
-                parts.append(r.badge->text);
-            if (r.value)
-                parts.append(*r.value);
-            if (r.subtitle)
-                parts.append(*r.subtitle);
-            l.subtitle = parts.join(QStringLiteral(" \u00B7 "));
-            if (r.badge)
-                l.tone = r.badge->tone;
-        }
-        lines.push_back(std::move(l));
+ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool last) {
+    Line l{.key = QStringLiteral("row-") + r.id,
+           .title = r.title,
+           .subtitle = std::nullopt,
+           .tone = std::nullopt,
+           .value = std::nullopt,
+           .badge = std::nullopt,
+           .onTap = r.onTap,
+           .indent = r.indent,
+           .last = last};
+    if (roomy) {
+        l.subtitle = r.subtitle;
+        l.value = r.value;
+        l.badge = r.badge;
+        return l;
     }
-    return lines;
+    QStringList parts;
+    if (r.badge)
+        parts.append(r.badge->text);
+    if (r.value)
+        parts.append(*r.value);
+    if (r.subtitle)
+        parts.append(*r.subtitle);
+    l.subtitle = parts.join(QStringLiteral(" \u00B7 "));
+    if (r.badge)
+        l.tone = r.badge->tone;
+    return l;
 }
 
 void ReportTable::build(bool force) {
@@ -302,12 +312,7 @@ void ReportTable::build(bool force) {
     const bool isRoomy = roomy(tabroTextScale(this), window()->width());
     if (!force && form == _form && (form != Form::narrow || isRoomy == _builtRoomy))
         return;
-    delete _empty;
-    delete _table;
-    delete _list;
-    _empty = nullptr;
-    _table = nullptr;
-    _list = nullptr;
+    clear();
     _form = form;
     _builtRoomy = isRoomy;
     if (form == Form::empty) {
@@ -334,7 +339,7 @@ void ReportTable::build(bool force) {
         _table = new TabroTable(std::move(table), this);
         _layout->addWidget(_table);
     } else {
-        _list = new ReportRowList(narrowLines(_params.rows, isRoomy), this);
+        _list = new ReportRowList(_params.rows, isRoomy, this);
         _layout->addWidget(_list);
     }
     restyle();

@@ -101,8 +101,13 @@ public:
         int indent = 0;
         bool last = false;
     };
-    explicit ReportRowList(std::vector<Line> lines, QWidget* parent = nullptr);
-    const std::vector<Line>& lines() const { return _lines; }
+    // Reads the rows where they are kept; they stay unchanged while the list lives.
+    ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent = nullptr);
+    int count() const { return int(_rows.size()); }
+    Line line(int index) const { return lineOf(_rows[size_t(index)], _roomy, index + 1 == count()); }
+    // A row as a list line: roomy lines keep their trailing parts, cramped ones fold them into the
+    // subtitle.
+    static Line lineOf(const ReportRow& row, bool roomy, bool last);
     QRect lineRect(int line) const;
     int lineAt(const QPoint& pos) const;
     std::pair<int, int> lastPainted() const { return _lastPainted; }
@@ -117,7 +122,8 @@ protected:
 
 private:
     void measure();
-    std::vector<Line> _lines;
+    const std::vector<ReportRow>& _rows;
+    bool _roomy;
     std::vector<int> _tops; // one more than the lines: the bottom of the last
     int _hover = -1;
     std::pair<int, int> _lastPainted{-1, -1};
@@ -129,13 +135,12 @@ public:
     explicit ReportTable(ReportTableParams params, QWidget* parent = nullptr);
     void setParams(ReportTableParams params);
     const ReportTableParams& params() const { return _params; }
-    // What shows now: none of both when the rows are empty.
+    // What shows now (made when first shown): the empty text, the kit table or the list.
     TabroTable* table() const { return _table; }
     ReportRowList* list() const { return _list; }
     QLabel* emptyLabel() const { return _empty; }
     // Roomy narrow rows keep their trailing parts; cramped ones fold them into the subtitle.
     static bool roomy(double textScale, int screenWidth);
-    static std::vector<ReportRowList::Line> narrowLines(const std::vector<ReportRow>& rows, bool roomy);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -146,6 +151,7 @@ protected:
 private:
     enum class Form { none, empty, wide, narrow };
     void build(bool force);
+    void clear();
     ReportTableParams _params;
     QVBoxLayout* _layout;
     Form _form = Form::none;
