@@ -79,6 +79,8 @@ void ReportFilterBar::refresh() {
 }
 
 void ReportFilterBar::retranslate() {
+    if (_excel)
+        _excel->setLabel(Strings::of(this).reports().downloadExcel());
     refresh();
 }
 
