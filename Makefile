@@ -61,6 +61,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_report_table
 	build/release/bin/tabro_bench_xlsx
 
 clean:

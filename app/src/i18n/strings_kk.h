@@ -9,6 +9,7 @@
 #include "i18n/goods_kk.h"
 #include "i18n/items_kk.h"
 #include "i18n/menu_kk.h"
+#include "i18n/reports_kk.h"
 #include "i18n/stock_kk.h"
 #include "i18n/suppliers_kk.h"
 

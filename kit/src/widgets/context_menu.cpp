@@ -73,7 +73,7 @@ bool TabroMenuRegion::event(QEvent* event) {
 TabroMenuPoint::TabroMenuPoint(TabroMenuItem item, std::function<void(const TabroMenuItem&)> onPick, bool tall, bool,
                                QWidget* parent)
     : TabroPressable(parent, 10, TabroPressable::Node::widget), _item(std::move(item)), _tall(tall) {
-    setObjectName(QStringLiteral("menu-") + _item.id);
+    setObjectName(_item.key.isEmpty() ? QStringLiteral("menu-") + _item.id : _item.key);
     setAccessibleName(_item.label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (_item.enabled()) {
@@ -150,7 +150,7 @@ void TabroMenuPoint::paintSurface(QPainter& p) {
 // ---- Menu body -------------------------------------------------------------------------------
 
 TabroMenuBody::TabroMenuBody(const std::vector<TabroMenuItem>& items, std::function<void(const TabroMenuItem&)> onPick,
-                             const QString& title, bool inSheet, QWidget* parent)
+                             const QString& title, bool inSheet, QWidget* parent, bool tallEntries)
     : TabroControl(parent), _inSheet(inSheet) {
     setObjectName(QStringLiteral("contextMenu"));
     auto* outer = new QVBoxLayout(this);
@@ -172,7 +172,7 @@ TabroMenuBody::TabroMenuBody(const std::vector<TabroMenuItem>& items, std::funct
             column->addWidget(line);
             column->addSpacing(4);
         } else {
-            column->addWidget(new TabroMenuPoint(item, onPick, inSheet, false, this));
+            column->addWidget(new TabroMenuPoint(item, onPick, inSheet || tallEntries, false, this));
         }
     }
     outer->addLayout(column);
@@ -213,8 +213,9 @@ public:
 };
 } // namespace
 
-TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& items, const QPoint& globalPosition,
-                          const QString& title) {
+namespace {
+TabroRoute* openMenu(QWidget* context, const std::vector<TabroMenuItem>& items, const QPoint& globalPosition,
+                     const QString& title, const std::optional<TabroMenuAnchor>& anchor) {
     if (items.empty() || !context)
         return nullptr;
     auto picked = std::make_shared<std::optional<TabroMenuItem>>();
@@ -232,8 +233,11 @@ TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& it
         params.barrier = QColor(0, 0, 0, 0);
         TabroOverlay* overlay = TabroOverlay::of(context);
         params.position = overlay->isVisible() || overlay->width() > 0 ? overlay->mapFromGlobal(globalPosition) : globalPosition;
+        if (anchor)
+            params.popupWidth = std::clamp(anchor->globalRect.width(), anchor->minWidth, anchor->maxWidth);
     }
-    TabroRoute* route = TabroRoute::open(context, params, [items, title, sheet, picked](TabroRoute* route) {
+    const bool tall = anchor.has_value();
+    TabroRoute* route = TabroRoute::open(context, params, [items, title, sheet, picked, tall](TabroRoute* route) {
         QPointer<TabroRoute> page(route);
         auto onPick = [page, picked](const TabroMenuItem& item) {
             *picked = item;
@@ -248,7 +252,7 @@ TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& it
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         scroll->viewport()->setAutoFillBackground(false);
-        auto* body = new TabroMenuBody(items, onPick, title, sheet);
+        auto* body = new TabroMenuBody(items, onPick, title, sheet, nullptr, tall);
         scroll->setWidget(body);
         body->setAutoFillBackground(false);  // the page's surface shows through
         return scroll;
@@ -261,4 +265,16 @@ TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& it
         }
     }, Qt::DirectConnection);
     return route;
+}
+} // namespace
+
+TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& items, const QPoint& globalPosition,
+                          const QString& title) {
+    return openMenu(context, items, globalPosition, title, std::nullopt);
+}
+
+TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& items, const TabroMenuAnchor& anchor,
+                          const QString& title) {
+    const QPoint below(anchor.globalRect.left(), anchor.globalRect.bottom() + 1 + anchor.gap);
+    return openMenu(context, items, below, title, anchor);
 }

@@ -15,6 +15,7 @@ struct TabroMenuItem {
     std::optional<QString> disabledReason{};
     std::optional<QString> note{};
     bool danger = false;
+    QString key{};  // the entry's object name; empty: "menu-" and the id
 
     bool enabled() const { return bool(action) && !disabledReason; }
     static TabroMenuItem separator() { return TabroMenuItem{.divider = true}; }
@@ -65,7 +66,7 @@ class TabroMenuBody : public TabroControl {
     Q_OBJECT
 public:
     TabroMenuBody(const std::vector<TabroMenuItem>& items, std::function<void(const TabroMenuItem&)> onPick,
-                  const QString& title, bool inSheet, QWidget* parent = nullptr);
+                  const QString& title, bool inSheet, QWidget* parent = nullptr, bool tallEntries = false);
     bool inSheet() const { return _inSheet; }
 
 protected:
@@ -79,7 +80,19 @@ private:
     std::vector<QWidget*> _dividers;
 };
 
+// Where a menu opens under a control: the control's global rectangle, the gap below it and the
+// width range (the control's width within it). Entries are 48 high.
+struct TabroMenuAnchor {
+    QRect globalRect;
+    int gap = 4;
+    int minWidth = 220;
+    int maxWidth = 320;
+};
+
 // Opens the menu; none (and nothing shown) for an empty list. The route's closed signal comes
 // after the picked entry's action ran.
 TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& items, const QPoint& globalPosition,
+                          const QString& title = QString());
+// The same menu opened under a control on windows 600 and wider.
+TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& items, const TabroMenuAnchor& anchor,
                           const QString& title = QString());

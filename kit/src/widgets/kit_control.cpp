@@ -89,6 +89,22 @@ void tabroPaintGlyph(QPainter& p, TabroGlyph glyph, const QRectF& box, const QCo
         p.drawLine(pt(3.5, 3.5), pt(20.5, 20.5));
         break;
     }
+    case TabroGlyph::flag: {
+        p.drawLine(pt(6, 3.5), pt(6, 21));
+        QPainterPath cloth;
+        cloth.moveTo(pt(6, 4.5));
+        cloth.lineTo(pt(18.5, 4.5));
+        cloth.lineTo(pt(15.5, 9));
+        cloth.lineTo(pt(18.5, 13.5));
+        cloth.lineTo(pt(6, 13.5));
+        p.drawPath(cloth);
+        break;
+    }
+    case TabroGlyph::download:
+        p.drawLine(pt(12, 4), pt(12, 15));
+        p.drawPolyline(QPolygonF{pt(7.5, 10.5), pt(12, 15), pt(16.5, 10.5)});
+        p.drawLine(pt(5, 19.5), pt(19, 19.5));
+        break;
     case TabroGlyph::refresh: {
         const QRectF arc(pt(5, 5), pt(19, 19));
         p.drawArc(arc, 60 * 16, 280 * 16);

@@ -41,7 +41,7 @@ public:
     static void setFactor(double factor);
 };
 
-enum class TabroGlyph { close, chevronRight, arrowDown, minus, plus, cloudOff, refresh, check, info };
+enum class TabroGlyph { close, chevronRight, arrowDown, minus, plus, cloudOff, refresh, check, info, flag, download };
 void tabroPaintGlyph(QPainter& painter, TabroGlyph glyph, const QRectF& box, const QColor& color);
 QIcon tabroGlyphIcon(TabroGlyph glyph, const QColor& color, int size);
 

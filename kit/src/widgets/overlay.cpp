@@ -117,9 +117,9 @@ QRect tabroDialogPlacement(const QSize& area, const QSize& wanted, int maxWidth,
     return QRect(x, y, w, h);
 }
 
-QRect tabroMenuPlacement(const QSize& screen, const QPoint& position, int wantedHeight) {
+QRect tabroMenuPlacement(const QSize& screen, const QPoint& position, int wantedHeight, int width) {
     const int margin = 8;
-    const int w = std::max(0, std::min(screen.width() - 2 * margin, 320));
+    const int w = std::max(0, std::min(screen.width() - 2 * margin, width));
     const int h = std::clamp(wantedHeight, 0, std::max(screen.height() - 2 * margin, 0));
     int x = position.x();
     if (x + w > screen.width() - margin)
@@ -312,7 +312,10 @@ QRect TabroRoute::computePlacement() const {
         return QRect((W - w) / 2, H - h, w, h);
     }
     case Kind::popup:
-        return tabroMenuPlacement(screen, _params.position, wantedHeight(_surface, std::min(W - 16, 320)));
+    {
+        const int width = _params.popupWidth > 0 ? _params.popupWidth : 320;
+        return tabroMenuPlacement(screen, _params.position, wantedHeight(_surface, std::min(W - 16, width)), width);
+    }
     }
     return {};
 }

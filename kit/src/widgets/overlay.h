@@ -45,6 +45,7 @@ public:
         double maxHeightShare = 1.0;  // bottom sheets: share of the window height
         bool dragHandle = false;
         QPoint position{};              // popups: in the overlay's coordinates
+        int popupWidth = 0;             // popups: 0 for the menu's 320
         QColor barrier{};               // invisible when transparent
         int durationMs = 220;
         QString barrierLabel{};
@@ -114,5 +115,5 @@ std::optional<int> tabroBarBottom(const QWidget* context);
 // centred, but never above top unless taller than the room under it. Sizes relative to the area.
 QRect tabroDialogPlacement(const QSize& area, const QSize& wanted, int maxWidth, int top, bool anchored);
 // Where a context-menu popup of a given height stands for a pointer position, within the
-// screen (8 px margins, 320 px wide, opening left of / above the pointer near the edges).
-QRect tabroMenuPlacement(const QSize& screen, const QPoint& position, int wantedHeight);
+// screen (8 px margins, 320 px wide unless told, opening left of / above the pointer near the edges).
+QRect tabroMenuPlacement(const QSize& screen, const QPoint& position, int wantedHeight, int width = 320);

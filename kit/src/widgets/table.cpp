@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -136,6 +137,7 @@ TabroTable::TabroTable(Params params, QWidget* parent) : QAbstractScrollArea(par
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     _head = new Head(this);
+    rowsChanged();
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] {
         viewport()->update();
         _head->update();
@@ -145,9 +147,17 @@ TabroTable::TabroTable(Params params, QWidget* parent) : QAbstractScrollArea(par
 
 TabroTable::~TabroTable() = default;
 
+void TabroTable::rowsChanged() {
+    _twoLines = std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
+        return std::any_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
+    });
+    setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
 void TabroTable::setParams(Params params) {
     _params = std::move(params);
     _hover = _pressed = -1;
+    rowsChanged();
     updateGeometries();
     viewport()->update();
     _head->update();
@@ -158,6 +168,7 @@ void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     _hover = _pressed = -1;
     if (_focusRow >= int(_params.rows.size()))
         _focusRow = -1;
+    rowsChanged();
     updateGeometries();
     viewport()->update();
 }
@@ -166,7 +177,9 @@ bool TabroTable::dense() const { return TabroDense::of(this); }
 
 int TabroTable::linePitch() const {
     const double scale = tabroTextScale(this);
-    const double text = cellTextSize() * scale * 1.3 + 2 * (dense() ? 3 : 6);
+    double text = cellTextSize() * scale * 1.3 + 2 * (dense() ? 3 : 6);
+    if (_twoLines)
+        text += 12 * scale * 1.3;
     return std::max(minimumLineHeight(), int(std::ceil(text)));
 }
 
@@ -202,6 +215,13 @@ void TabroTable::updateGeometries() {
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(pitch);
     horizontalScrollBar()->setRange(0, 0);
+    if (_params.fitRows) {
+        const QMargins frame = contentsMargins();
+        const qint64 whole = top + total + frame.top() + frame.bottom();
+        const int height = int(std::min<qint64>(whole, QWIDGETSIZE_MAX));
+        if (minimumHeight() != height || maximumHeight() != height)
+            setFixedHeight(height);
+    }
 }
 
 QRect TabroTable::lineRect(int row) const {
@@ -275,17 +295,39 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const QString& text = r.cells[qsizetype(i)];
         if (text.isEmpty())
             continue;
+        const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
         const bool right = c.numeric || c.width.has_value();
-        const double w = ctx.metrics.horizontalAdvance(text);
+        const int align = (right ? Qt::AlignRight : Qt::AlignLeft);
+        QRectF textBox = box;
+        if (style && !style->detail.isEmpty()) {
+            // Name over a muted detail, the pair centred in the line.
+            const double detailSize = 12 * ctx.size / cellTextSize();
+            const double mainH = ctx.size * 1.3;
+            const double detailH = detailSize * 1.3;
+            const double top = box.top() + std::max(0.0, (box.height() - mainH - detailH) / 2);
+            textBox = QRectF(box.left(), top, box.width(), mainH);
+            const QFont detailFont = tabroKitFont(detailSize, 400);
+            p.setFont(detailFont);
+            p.setPen(t.neutrals.muted);
+            const QRectF detailBox(box.left(), top + mainH, box.width(), detailH);
+            p.drawText(detailBox, align | Qt::AlignVCenter,
+                       QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
+        }
+        const bool styled = style && style->weight != 400;
+        const QFont font = styled ? tabroKitFont(ctx.size, style->weight) : ctx.font;
+        const QFontMetricsF metrics = styled ? QFontMetricsF(font) : ctx.metrics;
+        p.setPen(style && style->color ? *style->color : t.neutrals.text);
+        const double w = metrics.horizontalAdvance(text);
         if (c.numeric && w > box.width()) {
             // Numbers are never cut: they shrink to fit their line.
-            p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w)));
-            p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
-            p.setFont(ctx.font);
+            p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w), styled ? style->weight : 400));
+            p.drawText(textBox, Qt::AlignRight | Qt::AlignVCenter, text);
         } else {
-            p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       w > box.width() ? ctx.metrics.elidedText(text, Qt::ElideRight, box.width()) : text);
+            p.setFont(font);
+            p.drawText(textBox, align | Qt::AlignVCenter,
+                       w > box.width() ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text);
         }
+        p.setFont(ctx.font);
     }
     if (selected) {
         QPainterPath bar;
@@ -360,6 +402,15 @@ void TabroTable::mouseReleaseEvent(QMouseEvent* event) {
         onMenu(event->globalPosition().toPoint());
     }
     event->accept();
+}
+
+void TabroTable::wheelEvent(QWheelEvent* event) {
+    // A table as tall as its rows leaves the wheel to the page around it.
+    if (_params.fitRows) {
+        event->ignore();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 void TabroTable::mouseMoveEvent(QMouseEvent* event) {

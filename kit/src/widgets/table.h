@@ -26,6 +26,13 @@ struct TabroTableColumn {
     int weight() const { return width ? 0 : int(std::lround(share * 100)); }
 };
 
+// How one cell is painted; a cell without a style is plain text in weight 400.
+struct TabroTableCellStyle {
+    int weight = 400;
+    std::optional<QColor> color{};  // none: the text colour
+    QString detail{};               // a muted second line
+};
+
 struct TabroTableRow {
     QStringList cells;  // one text per column
     std::function<void()> onTap;
@@ -33,6 +40,7 @@ struct TabroTableRow {
     bool highlighted = false;
     bool selected = false;
     QString key;
+    std::vector<TabroTableCellStyle> styles{};  // by column; may be shorter than the cells
 };
 
 // A run of adjacent columns that share one group caption (or one column without a group).
@@ -50,6 +58,9 @@ public:
         std::vector<TabroTableColumn> columns;
         std::vector<TabroTableRow> rows;
         int spacing = 10;
+        // As tall as its rows, without a scroll bar of its own, for a page that scrolls; still
+        // only the lines in view are painted.
+        bool fitRows = false;
     };
     explicit TabroTable(Params params, QWidget* parent = nullptr);
     ~TabroTable() override;
@@ -86,6 +97,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
@@ -95,8 +107,10 @@ private:
     void updateGeometries();
     void paintLine(class QPainter& p, int row, const QRect& line, const PaintContext& ctx);
     double innerWidth() const;
+    void rowsChanged();
     Params _params;
     Head* _head;
+    bool _twoLines = false;
     int _hover = -1;
     int _pressed = -1;
     int _focusRow = -1;

@@ -536,6 +536,14 @@ TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroPres
     setSizePolicy(sp);
 }
 
+void TabroSelectButton::setParams(Params params) {
+    _params = std::move(params);
+    setOnTap(_params.onTap);
+    setAccessibleName(_params.label.isEmpty() ? _params.value : _params.label + QStringLiteral(": ") + _params.value);
+    updateGeometry();
+    update();
+}
+
 QRectF TabroSelectButton::textRect(const QRectF& box) const {
     const double left = box.left() + 12 + (_params.icon.isNull() ? 0 : 26);
     return QRectF(left, box.top(), std::max(0.0, box.right() - 34 - left), box.height());
@@ -545,7 +553,8 @@ QSize TabroSelectButton::sizeHint() const {
     double w = QFontMetricsF(tabroKitFont(14, _params.caption.isEmpty() ? 500 : 600)).horizontalAdvance(_params.value);
     if (!_params.caption.isEmpty())
         w += QFontMetricsF(tabroKitFont(14)).horizontalAdvance(_params.caption + QChar(u' '));
-    return {int(std::ceil(w)) + 12 + 34 + (_params.icon.isNull() ? 0 : 26), 40};
+    // One more for the outline, which the text box stays inside.
+    return {int(std::ceil(w)) + 12 + 34 + 1 + (_params.icon.isNull() ? 0 : 26), 40};
 }
 
 int TabroSelectButton::heightForWidth(int width) const {

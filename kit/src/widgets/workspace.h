@@ -165,6 +165,8 @@ public:
         QString caption;  // short muted prefix before the value
     };
     explicit TabroSelectButton(Params params, QWidget* parent = nullptr);
+    void setParams(Params params);
+    const Params& params() const { return _params; }
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -1,0 +1,156 @@
+#include "state/analytics_api.h"
+
+#include "state/answers.h"
+#include "state/models.h"
+
+#include <QJsonDocument>
+
+namespace {
+QString jsonText(const QJsonObject& object) {
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerObject(answer);
+}
+} // namespace
+
+QCoro::Task<QJsonObject> AnalyticsApi::_get(BusinessController& c, QString path, ApiQuery query) {
+    return objectOf(c.api().get(std::move(path), std::move(query)));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::pivot(BusinessController& c, ReportFilter filter, QStringList rows,
+                                             QStringList columns, QStringList measures, QJsonObject filters,
+                                             std::optional<QString> sort, QString direction) {
+    ApiQuery q = filter.query();
+    q.append({QStringLiteral("rows"), rows.join(u',')});
+    if (!columns.isEmpty())
+        q.append({QStringLiteral("columns"), columns.join(u',')});
+    q.append({QStringLiteral("measures"), measures.join(u',')});
+    if (!filters.isEmpty())
+        q.append({QStringLiteral("filters"), jsonText(filters)});
+    if (sort) {
+        q.append({QStringLiteral("sort"), *sort});
+        q.append({QStringLiteral("sortDirection"), direction});
+    }
+    return _get(c, QStringLiteral("/analytics/pivot"), std::move(q));
+}
+
+QCoro::Task<QList<QJsonObject>> AnalyticsApi::pivotViews(BusinessController& c) {
+    auto viewsCall = c.api().get(QStringLiteral("/analytics/pivot-views"));
+    const QJsonValue answer = co_await std::move(viewsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::savePivotView(BusinessController& c, QString name,
+                                                     QJsonObject definition, bool shared) {
+    QJsonObject body{{QStringLiteral("name"), name}, {QStringLiteral("definition"), definition}};
+    if (shared)
+        body.insert(QStringLiteral("shared"), true);
+    return objectOf(c.api().post(QStringLiteral("/analytics/pivot-views"), body));
+}
+
+QCoro::Task<void> AnalyticsApi::deletePivotView(BusinessController& c, QString id) {
+    auto deleteCall = c.api().del(apiPath({QStringLiteral("analytics"), QStringLiteral("pivot-views"), id}));
+    co_await std::move(deleteCall);
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::analyticsSettings(BusinessController& c) {
+    return _get(c, QStringLiteral("/analytics/settings"));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::saveAnalyticsSettings(BusinessController& c, QJsonObject settings) {
+    return objectOf(c.api().put(QStringLiteral("/analytics/settings"), settings));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::cashiers(BusinessController& c, ReportFilter filter) {
+    return _get(c, QStringLiteral("/analytics/cashiers"), filter.query());
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::costReport(BusinessController& c, ReportFilter filter) {
+    return _get(c, QStringLiteral("/analytics/cost"), filter.query());
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::menuAbc(BusinessController& c, ReportFilter filter) {
+    return _get(c, QStringLiteral("/analytics/menu-abc"), filter.query());
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::unsold(BusinessController& c, ReportScope scope) {
+    return _get(c, QStringLiteral("/analytics/unsold"), scope.query());
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::purchases(BusinessController& c, ReportFilter filter, QString by) {
+    ApiQuery q = filter.queryWithoutChannel();
+    q.append({QStringLiteral("by"), by});
+    return _get(c, QStringLiteral("/analytics/purchases"), std::move(q));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::purchasePrices(BusinessController& c, ReportFilter filter) {
+    return _get(c, QStringLiteral("/analytics/purchase-prices"), filter.queryWithoutChannel());
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::purchaseLines(BusinessController& c, ReportFilter filter,
+                                                     std::optional<QString> itemId,
+                                                     std::optional<QString> supplierId,
+                                                     std::optional<QString> supplierProductId) {
+    ApiQuery q = filter.queryWithoutChannel();
+    if (supplierProductId)
+        q.append({QStringLiteral("supplierProductId"), *supplierProductId});
+    if (supplierId)
+        q.append({QStringLiteral("supplierId"), *supplierId});
+    if (itemId)
+        q.append({QStringLiteral("itemId"), *itemId});
+    return _get(c, QStringLiteral("/analytics/purchase-lines"), std::move(q));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::analyticsOrders(BusinessController& c, ReportFilter filter,
+                                                       QJsonObject filters, int offset, bool staffSales) {
+    ApiQuery q = filter.query();
+    if (!filters.isEmpty())
+        q.append({QStringLiteral("filters"), jsonText(filters)});
+    if (staffSales)
+        q.append({QStringLiteral("staffSales"), QStringLiteral("true")});
+    q.append({QStringLiteral("offset"), QString::number(offset)});
+    q.append({QStringLiteral("limit"), QStringLiteral("100")});
+    return _get(c, QStringLiteral("/analytics/orders"), std::move(q));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::repeatGuests(BusinessController& c, ReportFilter filter,
+                                                    QString variantId, int offset,
+                                                    std::optional<bool> repeated, int limit) {
+    ApiQuery q = filter.query();
+    q.append({QStringLiteral("variantId"), variantId});
+    if (repeated)
+        q.append({QStringLiteral("repeated"), *repeated ? QStringLiteral("true") : QStringLiteral("false")});
+    q.append({QStringLiteral("offset"), QString::number(offset)});
+    q.append({QStringLiteral("limit"), QString::number(limit)});
+    return _get(c, QStringLiteral("/analytics/menu-abc/repeat-guests"), std::move(q));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::salesForecast(BusinessController& c, QString restaurantId) {
+    return _get(c, QStringLiteral("/analytics/forecast"),
+                ApiQuery{{QStringLiteral("restaurantId"), restaurantId}});
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::forecastPlan(BusinessController& c, QString restaurantId, QDate date) {
+    return _get(
+        c, QStringLiteral("/analytics/plan"),
+        ApiQuery{{QStringLiteral("restaurantId"), restaurantId}, {QStringLiteral("date"), ymd(date)}});
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::hints(BusinessController& c) {
+    return _get(c, QStringLiteral("/analytics/hints"), ReportScope{}.query());
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::createTask(BusinessController& c, QString assigneeId,
+                                                  QString description, QString priority, QString restaurantId,
+                                                  QString title) {
+    const QJsonObject body{{QStringLiteral("title"), title},
+                           {QStringLiteral("description"), description},
+                           {QStringLiteral("priority"), priority},
+                           {QStringLiteral("scopeType"), QStringLiteral("RESTAURANT")},
+                           {QStringLiteral("restaurantId"), restaurantId},
+                           {QStringLiteral("assigneeId"), assigneeId}};
+    return objectOf(c.api().post(QStringLiteral("/tasks"), body));
+}

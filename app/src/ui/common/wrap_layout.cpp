@@ -1,0 +1,65 @@
+#include "ui/common/wrap_layout.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+WrapLayout::WrapLayout(QWidget* parent, int gap, bool centred)
+    : QLayout(parent), _gap(gap), _centred(centred) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+WrapLayout::~WrapLayout() {
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+QLayoutItem* WrapLayout::takeAt(int index) {
+    return index >= 0 && index < _items.size() ? _items.takeAt(index) : nullptr;
+}
+
+QSize WrapLayout::minimumSize() const {
+    QSize size;
+    for (const QLayoutItem* item : _items)
+        size = size.expandedTo(item->minimumSize());
+    return size;
+}
+
+void WrapLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    place(rect, true);
+}
+
+int WrapLayout::place(const QRect& rect, bool apply) const {
+    int x = rect.x();
+    int y = rect.y();
+    int line = 0;
+    QList<QPair<QLayoutItem*, QRect>> placed;
+    auto flush = [&] {
+        for (auto& [item, box] : placed) {
+            if (_centred)
+                box.moveTop(y + (line - box.height()) / 2);
+            item->setGeometry(box);
+        }
+        placed.clear();
+    };
+    for (QLayoutItem* item : _items) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        if (x > rect.x() && x + hint.width() > rect.right() + 1) {
+            if (apply)
+                flush();
+            x = rect.x();
+            y += line + _gap;
+            line = 0;
+        }
+        if (apply)
+            placed.append({item, QRect(QPoint(x, y), hint)});
+        x += hint.width() + _gap;
+        line = std::max(line, hint.height());
+    }
+    if (apply)
+        flush();
+    return y + line - rect.y();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// How numbers read in report cells, and the cells of the wide report tables. Other screens
+// write money changes and percentages their own ways, so these live in their own namespace.
+
+#include <QColor>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+class ReportsTexts;
+class QWidget;
+
+namespace report {
+
+// A server value as text: a decimal text as it is, a number in its shortest plain digits;
+// none for a missing or null value.
+std::optional<QString> valueText(const QJsonValue& value);
+
+// A plain decimal text rounded half up on its magnitude to one decimal place: 12.35 -> 12.4.
+QString round1(const QString& text);
+// 12,3 % with the U+2212 minus; a missing value reads the group's "нет". A value that rounds to
+// zero has no sign.
+QString percent(const QJsonValue& value, const ReportsTexts* texts = nullptr);
+// 2,5 with the U+2212 minus; a missing value is 0.
+QString qty(const QJsonValue& value);
+// A money change in whole tenge with its sign: +1 235 ₸, −12 ₸; an amount that rounds to zero
+// has no sign.
+QString signedMoney(const QJsonValue& value);
+// A positive amount with a digit other than 0: one that earns a plus.
+bool moneySignPlus(const QString& text);
+
+// One cell of a wide report table: the kit table paints it.
+struct ReportCell {
+    QString text;
+    int weight = 400;
+    std::optional<QColor> color{};
+    QString detail{}; // a muted second line
+};
+
+// A one-line number cell.
+inline ReportCell numCell(const QString& text, std::optional<QColor> color = std::nullopt,
+                          bool strong = false) {
+    return ReportCell{.text = text, .weight = strong ? 600 : 400, .color = color};
+}
+// The first cell of a row: the name in weight 600 and, when given, a muted second line.
+inline ReportCell nameCell(const QString& name, const std::optional<QString>& detail = std::nullopt) {
+    return ReportCell{.text = name, .weight = 600, .detail = detail.value_or(QString())};
+}
+
+} // namespace report

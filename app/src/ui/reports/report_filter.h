@@ -1,0 +1,91 @@
+#pragma once
+// The one selection every report looks at (period, place, sales channel), its shared holder
+// per central state, and the hand-over by which another screen asks the reports section for a
+// report. Free of widgets, so call groups can take these types.
+
+#include "api/api_paths.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class BusinessController;
+
+struct ReportScope {
+    std::optional<QString> cityId;
+    std::optional<QString> restaurantId;
+
+    // cityId, then restaurantId, each when set; the whole network gives none.
+    ApiQuery query() const;
+    bool operator==(const ReportScope& other) const = default;
+};
+
+// A new channel for copyWith: a code, or none for all channels. copyWith without one keeps it.
+struct ChannelChange {
+    std::optional<QString> channel;
+};
+
+struct ReportFilter {
+    QDate from;
+    QDate to;
+    ReportScope scope{};
+    std::optional<QString> channel{};
+
+    ReportFilter copyWith(std::optional<QDate> newFrom = std::nullopt,
+                          std::optional<QDate> newTo = std::nullopt,
+                          std::optional<ChannelChange> newChannel = std::nullopt) const;
+    // from and to as yyyy-MM-dd, the scope's query, then channel when one is set.
+    ApiQuery query() const;
+    // The same without the channel, for the reads that have none.
+    ApiQuery queryWithoutChannel() const;
+};
+
+// The shared filter of one central state: every assignment notifies, in the order of
+// subscription, also for a value equal to the last.
+class ReportFilterNotifier : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportFilterNotifier(ReportFilter value, QObject* parent = nullptr)
+        : QObject(parent), _value(std::move(value)) {}
+    const ReportFilter& value() const { return _value; }
+    void setValue(ReportFilter value) {
+        _value = std::move(value);
+        Q_EMIT changed();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    ReportFilter _value;
+};
+
+struct ReportFilterEntry {
+    QString key;
+    QString label;
+};
+
+struct ReportRequest {
+    QString report;
+    QDate from;
+    QDate to;
+    std::optional<QStringList> rows{};
+    std::optional<QStringList> measures{};
+    std::optional<QStringList> columns{};
+    std::optional<QMap<QString, QList<ReportFilterEntry>>> filters{};
+};
+
+// The scope of the view's place: none for the network, the city, or the branch.
+ReportScope reportScopeOf(const BusinessController& controller);
+// Made on first use; follows the view's period and place and keeps the chosen channel.
+ReportFilterNotifier& reportFilterOf(BusinessController& controller);
+// Moves the view's period and the shared filter to exactly these days; does not wait.
+void setReportPeriod(BusinessController& controller, QDate from, QDate to);
+void requestReport(BusinessController& controller, ReportRequest request);
+std::optional<QString> takeReportTab(BusinessController& controller);
+std::optional<ReportRequest> takePivotPreset(BusinessController& controller);

@@ -1,0 +1,118 @@
+#include "ui/reports/report_loader.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "ui/common/error_message.h"
+#include "widgets/components.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+const QString kLoad = QStringLiteral("report");
+}
+
+ReportLoader::ReportLoader(QWidget* screen, BusinessController& controller, Fetch fetch)
+    : QObject(screen), _screen(screen), _filter(reportFilterOf(controller)), _fetch(std::move(fetch)),
+      _calls(new TabroScreenCalls(this)), _placeholder(new ReportWaiting([this] { reload(); })) {
+    connect(&_filter, &ReportFilterNotifier::changed, this, &ReportLoader::reload);
+    reload();
+}
+
+// The placeholder is the screen's to place; one never placed goes with the loader.
+ReportLoader::~ReportLoader() {
+    if (_placeholder && !_placeholder->parent())
+        delete _placeholder;
+}
+
+void ReportLoader::reload() {
+    spawn(load());
+}
+
+QCoro::Task<void> ReportLoader::load() {
+    const int g = ++_generation;
+    _data.reset();
+    _error.reset();
+    apply();
+    const TabroCallTicket ticket = _calls->begin(kLoad);
+    std::optional<QJsonObject> answer;
+    std::exception_ptr failure;
+    try {
+        auto fetchCall = _fetch(_filter.value());
+        answer = co_await std::move(fetchCall);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Gone or overtaken: nothing of this load is shown.
+    if (!ticket.newest() || g != _generation || !_screen)
+        co_return;
+    if (failure)
+        _error = errorMessage(failure, Strings::of(_screen));
+    else
+        _data = std::move(answer);
+    apply();
+}
+
+void ReportLoader::apply() {
+    if (_error)
+        _placeholder->showFailure(*_error);
+    else if (!_data)
+        _placeholder->showLoading();
+    _placeholder->setVisible(!_data);
+    Q_EMIT changed();
+}
+
+ReportWaiting::ReportWaiting(std::function<void()> onRetry, QWidget* parent)
+    : TabroControl(parent), _onRetry(std::move(onRetry)) {
+    setObjectName(QStringLiteral("reportWaiting"));
+    _stack = new QStackedLayout(this);
+    auto* spinnerBlock = new QWidget;
+    auto* spinnerRow = new QHBoxLayout(spinnerBlock);
+    spinnerRow->setContentsMargins(40, 40, 40, 40);
+    auto* spinner = new TabroSpinner(36);
+    spinner->setObjectName(QStringLiteral("reportLoading"));
+    spinnerRow->addWidget(spinner, 0, Qt::AlignCenter);
+    _stack->addWidget(spinnerBlock);
+
+    _failure = new QWidget;
+    _failureColumn = new QVBoxLayout(_failure);
+    _failureColumn->setContentsMargins(0, 0, 0, 0);
+    _failureColumn->setSpacing(10);
+    _retry = new TabroButton({.label = TabroStrings::of(this).retry(),
+                              .action =
+                                  [this] {
+                                      if (_onRetry)
+                                          _onRetry();
+                                  },
+                              .glyph = TabroGlyph::refresh,
+                              .kind = TabroButtonKind::secondary,
+                              .key = QStringLiteral("reportRetry")});
+    auto* retryRow = new QHBoxLayout;
+    retryRow->addWidget(_retry);
+    retryRow->addStretch(1);
+    _failureColumn->addLayout(retryRow);
+    _stack->addWidget(_failure);
+}
+
+void ReportWaiting::showLoading() {
+    _stack->setCurrentIndex(0);
+}
+
+void ReportWaiting::showFailure(const QString& text) {
+    _failureText = text;
+    delete _notice;
+    _notice = new TabroNotice({.tone = TabroStatus::problem,
+                               .title = Strings::of(this).reports().reportFailed(),
+                               .text = text,
+                               .key = QStringLiteral("reportError")});
+    _failureColumn->insertWidget(0, _notice);
+    _stack->setCurrentIndex(1);
+}
+
+void ReportWaiting::retranslate() {
+    _retry->setLabel(TabroStrings::of(this).retry());
+    if (_notice && _stack->currentIndex() == 1)
+        showFailure(_failureText);
+}

@@ -1,0 +1,525 @@
+#include "ui/reports/report_page.h"
+
+#include "i18n/strings.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/shell/page.h"
+#include "widgets/components.h"
+#include "widgets/kit_widget.h"
+#include "widgets/table.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+bool reportWide(const QWidget* context) {
+    return context && context->window()->width() >= 900;
+}
+
+// ---- Page ------------------------------------------------------------------------------------
+
+ReportPage::ReportPage(ReportPageParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _scroll(new QScrollArea(this)), _content(new QWidget),
+      _column(new QVBoxLayout(_content)) {
+    setObjectName(QStringLiteral("reportPage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_scroll);
+    _scroll->setObjectName(_params.listKey.isEmpty() ? QStringLiteral("reportList") : _params.listKey);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(_content);
+    _column->setSpacing(0);
+    for (QWidget* child : _params.children)
+        _column->addWidget(child);
+    _column->addStretch(1);
+    if (_params.onRefresh) {
+        auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+        refresh->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(refresh, &QShortcut::activated, this, [this] { _params.onRefresh(); });
+    }
+    place();
+}
+
+int ReportPage::sidePadding(int availableWidth, const QMargins& pagePadding) {
+    return std::max(pagePadding.left(), (availableWidth - 1280) / 2);
+}
+
+QMargins ReportPage::contentPadding() const {
+    const QMargins pad = pagePadding(this);
+    const int side = sidePadding(_scroll->viewport()->width(), pad);
+    return {side, pad.top() + 8, side, pad.bottom()};
+}
+
+void ReportPage::place() {
+    const QMargins padding = contentPadding();
+    if (_column->contentsMargins() != padding)
+        _column->setContentsMargins(padding);
+}
+
+void ReportPage::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    place();
+}
+
+void ReportPage::showEvent(QShowEvent* event) {
+    TabroControl::showEvent(event);
+    place();
+}
+
+// ---- Narrow rows -----------------------------------------------------------------------------
+
+namespace {
+constexpr int kRowPad = 8;
+constexpr int kSide = 12;
+
+double scaleOf(const QWidget* w) {
+    return tabroTextScale(w);
+}
+} // namespace
+
+ReportRowList::ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent)
+    : QWidget(parent), _rows(rows), _roomy(roomy) {
+    setObjectName(QStringLiteral("reportRows"));
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    measure();
+}
+
+void ReportRowList::measure() {
+    const double s = scaleOf(this);
+    const int title = int(std::ceil(16 * s * 1.3));
+    const int sub = int(std::ceil(13 * s * 1.3));
+    const int value = int(std::ceil(15 * s * 1.3));
+    const int chip = TabroChip::chipSize(QStringLiteral("X")).height();
+    _tops.assign(_rows.size() + 1, 0);
+    int y = 0;
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        const ReportRow& r = _rows[i];
+        _tops[i] = y;
+        // Cramped lines always have a subtitle and nothing trailing.
+        const bool hasValue = _roomy && r.value;
+        const bool hasBadge = _roomy && r.badge;
+        const int left = title + (!_roomy || r.subtitle ? 2 + sub : 0);
+        const int right = (hasValue ? value : 0) + (hasValue && hasBadge ? 4 : 0) + (hasBadge ? chip : 0);
+        y += std::max(52, std::max(left, right) + 2 * kRowPad);
+    }
+    _tops[_rows.size()] = y;
+    setFixedHeight(y);
+    updateGeometry();
+}
+
+QSize ReportRowList::sizeHint() const {
+    return {320, _tops.back()};
+}
+
+QRect ReportRowList::lineRect(int line) const {
+    return QRect(0, _tops[size_t(line)], width(), _tops[size_t(line) + 1] - _tops[size_t(line)]);
+}
+
+int ReportRowList::lineAt(const QPoint& pos) const {
+    if (pos.y() < 0 || pos.y() >= _tops.back())
+        return -1;
+    const auto it = std::upper_bound(_tops.begin(), _tops.end(), pos.y());
+    return int(it - _tops.begin()) - 1;
+}
+
+void ReportRowList::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const TabroTheme& t = TabroTheme::of(this);
+    const QRect exposed = event->rect();
+    const int n = count();
+    if (n == 0)
+        return;
+    const int first = std::max(0, lineAt(QPoint(0, exposed.top())));
+    int last = lineAt(QPoint(0, exposed.bottom()));
+    if (last < 0)
+        last = n - 1;
+    const double s = scaleOf(this);
+    const QFont titleFont = tabroKitFont(16 * s, 600);
+    const QFont plainSub = tabroKitFont(13 * s, 400);
+    const QFont tonedSub = tabroKitFont(13 * s, 600);
+    const QFont valueFont = tabroKitFont(15 * s, 700);
+    const QFontMetricsF titleM(titleFont), plainM(plainSub), tonedM(tonedSub), valueM(valueFont);
+    const double rightMax = window()->width() * 0.4;
+    for (int i = first; i <= last; ++i) {
+        const Line l = line(i);
+        const QRect box = lineRect(i).adjusted(l.indent, 0, 0, 0);
+        if (i == _hover && l.onTap) {
+            QColor tint = t.neutrals.text;
+            tint.setAlphaF(0.04);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(box), 12, 12);
+            p.fillPath(path, tint);
+        }
+        if (!l.last) {
+            p.setPen(QPen(t.neutrals.divider, 1));
+            p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5),
+                       QPointF(box.right() - kSide, box.bottom() + 0.5));
+        }
+        const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
+        if (l.onTap)
+            tabroPaintGlyph(p, TabroGlyph::chevronRight,
+                            QRectF(box.right() - 32, box.center().y() - 10, 20, 20), t.neutrals.muted);
+        // The trailing column: the figure over the badge.
+        double rightWidth = 0;
+        if (l.value)
+            rightWidth = std::min(rightMax, valueM.horizontalAdvance(*l.value));
+        if (l.badge)
+            rightWidth =
+                std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
+        const double valueH = l.value ? valueM.height() : 0;
+        const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
+        const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
+        double ry = box.center().y() - rightH / 2;
+        if (l.value) {
+            p.setFont(valueFont);
+            p.setPen(t.neutrals.text);
+            p.drawText(QRectF(rightEdge - rightWidth, ry, rightWidth, valueH),
+                       Qt::AlignRight | Qt::AlignVCenter,
+                       valueM.elidedText(*l.value, Qt::ElideLeft, rightWidth));
+            ry += valueH + 4;
+        }
+        if (l.badge) {
+            const QSize chip = TabroChip::chipSize(l.badge->text);
+            const double w = std::min(rightWidth, double(chip.width()));
+            TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text,
+                                 t.status(l.badge->tone));
+        }
+        const double textRight = rightEdge - (rightWidth > 0 ? rightWidth + 12 : 0);
+        const double textLeft = box.left() + kSide;
+        const double textW = std::max(0.0, textRight - textLeft);
+        const QFontMetricsF& subM = l.tone ? tonedM : plainM;
+        const double blockH = titleM.height() + (l.subtitle ? 2 + subM.height() : 0);
+        double y = box.center().y() - blockH / 2;
+        p.setFont(titleFont);
+        p.setPen(t.neutrals.text);
+        p.drawText(QRectF(textLeft, y, textW, titleM.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   titleM.elidedText(l.title, Qt::ElideRight, textW));
+        if (l.subtitle) {
+            y += titleM.height() + 2;
+            p.setFont(l.tone ? tonedSub : plainSub);
+            p.setPen(l.tone ? t.status(*l.tone).foreground : t.neutrals.muted);
+            p.drawText(QRectF(textLeft, y, textW, subM.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       subM.elidedText(*l.subtitle, Qt::ElideRight, textW));
+        }
+    }
+    _lastPainted = {first, last};
+}
+
+void ReportRowList::mouseReleaseEvent(QMouseEvent* event) {
+    const int i = lineAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && i >= 0 && _rows[size_t(i)].onTap) {
+        auto onTap = _rows[size_t(i)].onTap;
+        onTap();
+    }
+}
+
+void ReportRowList::mouseMoveEvent(QMouseEvent* event) {
+    const int i = lineAt(event->position().toPoint());
+    if (i != _hover) {
+        _hover = i;
+        setCursor(i >= 0 && _rows[size_t(i)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
+    }
+}
+
+void ReportRowList::leaveEvent(QEvent* event) {
+    _hover = -1;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void ReportRowList::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        update();
+}
+
+// ---- Table -----------------------------------------------------------------------------------
+
+ReportTable::ReportTable(ReportTableParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _layout(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("reportTable"));
+    _layout->setContentsMargins(0, 0, 0, 0);
+    // The form follows the window, so it is made once the table stands in it.
+}
+
+void ReportTable::clear() {
+    delete _empty;
+    delete _table;
+    delete _list;
+    _empty = nullptr;
+    _table = nullptr;
+    _list = nullptr;
+}
+
+void ReportTable::setParams(ReportTableParams params) {
+    // The list reads the rows in place: it goes before they do.
+    clear();
+    _params = std::move(params);
+    _form = Form::none;
+    if (isVisible())
+        build(true);
+}
+
+bool ReportTable::roomy(double textScale, int screenWidth) {
+    return textScale <= 1.15 || screenWidth >= 420;
+}
+
+ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool last) {
+    Line l{.key = QStringLiteral("row-") + r.id,
+           .title = r.title,
+           .subtitle = std::nullopt,
+           .tone = std::nullopt,
+           .value = std::nullopt,
+           .badge = std::nullopt,
+           .onTap = r.onTap,
+           .indent = r.indent,
+           .last = last};
+    if (roomy) {
+        l.subtitle = r.subtitle;
+        l.value = r.value;
+        l.badge = r.badge;
+        return l;
+    }
+    QStringList parts;
+    if (r.badge)
+        parts.append(r.badge->text);
+    if (r.value)
+        parts.append(*r.value);
+    if (r.subtitle)
+        parts.append(*r.subtitle);
+    l.subtitle = parts.join(QStringLiteral(" \u00B7 "));
+    if (r.badge)
+        l.tone = r.badge->tone;
+    return l;
+}
+
+void ReportTable::build(bool force) {
+    Form form = Form::empty;
+    if (!_params.rows.empty())
+        form = reportWide(this) ? Form::wide : Form::narrow;
+    const bool isRoomy = roomy(tabroTextScale(this), window()->width());
+    if (!force && form == _form && (form != Form::narrow || isRoomy == _builtRoomy))
+        return;
+    clear();
+    _form = form;
+    _builtRoomy = isRoomy;
+    if (form == Form::empty) {
+        _empty = tabroMakeLabel(this, _params.emptyText.value_or(Strings::of(this).reports().emptyPeriod()));
+        _empty->setObjectName(QStringLiteral("reportEmpty"));
+        _empty->setContentsMargins(0, 12, 0, 12);
+        _layout->addWidget(_empty);
+    } else if (form == Form::wide) {
+        TabroTable::Params table{.columns = {}, .rows = {}, .spacing = _params.gap, .fitRows = true};
+        for (const ReportColumn& c : _params.columns)
+            table.columns.push_back(
+                TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
+        table.rows.reserve(_params.rows.size());
+        for (const ReportRow& r : _params.rows) {
+            TabroTableRow row{
+                .onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
+            row.cells.reserve(qsizetype(r.cells.size()));
+            for (const report::ReportCell& cell : r.cells) {
+                row.cells.append(cell.text);
+                row.styles.push_back({.weight = cell.weight, .color = cell.color, .detail = cell.detail});
+            }
+            table.rows.push_back(std::move(row));
+        }
+        _table = new TabroTable(std::move(table), this);
+        _layout->addWidget(_table);
+    } else {
+        _list = new ReportRowList(_params.rows, isRoomy, this);
+        _layout->addWidget(_list);
+    }
+    restyle();
+}
+
+void ReportTable::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    build(false);
+}
+
+void ReportTable::showEvent(QShowEvent* event) {
+    TabroControl::showEvent(event);
+    build(false);
+}
+
+void ReportTable::restyle() {
+    if (_empty)
+        tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
+    update();
+}
+
+void ReportTable::retranslate() {
+    if (_empty && !_params.emptyText)
+        _empty->setText(Strings::of(this).reports().emptyPeriod());
+}
+
+// ---- Heading ---------------------------------------------------------------------------------
+
+ReportHeading::ReportHeading(const QString& title, const std::optional<QString>& subtitle, QWidget* parent)
+    : TabroControl(parent) {
+    setObjectName(QStringLiteral("reportHeading"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 20, 0, 10);
+    column->setSpacing(4);
+    _title = tabroMakeLabel(this, title);
+    column->addWidget(_title);
+    if (subtitle) {
+        _subtitle = tabroMakeLabel(this, *subtitle);
+        column->addWidget(_subtitle);
+    }
+    restyle();
+}
+
+void ReportHeading::restyle() {
+    tabroStyleLabel(_title, 16, 700, theme().neutrals.text);
+    if (_subtitle)
+        tabroStyleLabel(_subtitle, 13, 400, theme().neutrals.muted);
+}
+
+// ---- Tiles -----------------------------------------------------------------------------------
+
+ReportTiles::ReportTiles(QList<QWidget*> tiles, QWidget* parent) : QWidget(parent), _tiles(std::move(tiles)) {
+    setObjectName(QStringLiteral("reportTiles"));
+    for (QWidget* tile : _tiles)
+        tile->setParent(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int ReportTiles::perRow(int count, double width, double textScale) {
+    if (width >= 900)
+        return std::clamp(count, 1, 4);
+    return (width - 12) / 2 >= 150 * textScale ? 2 : 1;
+}
+
+double ReportTiles::tileWidth(int perRow, double width) {
+    return (width - 12.0 * (perRow - 1)) / perRow;
+}
+
+int ReportTiles::layoutTiles(int width, bool move) const {
+    if (_tiles.isEmpty())
+        return 0;
+    const int n = perRow(int(_tiles.size()), width, tabroTextScale(this));
+    const double w = tileWidth(n, width);
+    int y = 0;
+    for (qsizetype start = 0; start < _tiles.size(); start += n) {
+        int rowHeight = 0;
+        for (qsizetype i = start; i < std::min(_tiles.size(), start + n); ++i) {
+            QWidget* tile = _tiles[i];
+            const int h =
+                tile->hasHeightForWidth() ? tile->heightForWidth(int(w)) : tile->sizeHint().height();
+            rowHeight = std::max({rowHeight, h, tile->minimumHeight()});
+        }
+        if (move)
+            for (qsizetype i = start; i < std::min(_tiles.size(), start + n); ++i) {
+                const double x = double(i - start) * (w + 12);
+                _tiles[i]->setGeometry(
+                    QRect(int(std::round(x)), y, int(std::round(x + w)) - int(std::round(x)), rowHeight));
+            }
+        y += rowHeight + 12;
+    }
+    return y - 12;
+}
+
+int ReportTiles::heightForWidth(int width) const {
+    return layoutTiles(width, false);
+}
+
+QSize ReportTiles::sizeHint() const {
+    const int w = std::max(width(), 320);
+    return {w, heightForWidth(w)};
+}
+
+QSize ReportTiles::minimumSizeHint() const {
+    return {0, 0};
+}
+
+void ReportTiles::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutTiles(width(), true);
+}
+
+// ---- Bar button ------------------------------------------------------------------------------
+
+ReportBarButton::ReportBarButton(ReportBarButtonParams params, QWidget* parent)
+    : TabroPressable(parent, 12, TabroPressable::Node::button), _params(std::move(params)) {
+    if (!_params.key.isEmpty())
+        setObjectName(_params.key);
+    setAccessibleName(_params.label);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setOnTap(_params.onTap);
+}
+
+void ReportBarButton::setLabel(const QString& label) {
+    _params.label = label;
+    setAccessibleName(label);
+    updateGeometry();
+    update();
+}
+
+void ReportBarButton::setOnTap(std::function<void()> onTap) {
+    _params.onTap = onTap;
+    TabroPressable::setOnTap(std::move(onTap));
+    setEnabled(bool(_params.onTap));
+}
+
+QSize ReportBarButton::sizeHint() const {
+    const double s = tabroTextScale(this);
+    const QFontMetricsF fm(tabroKitFont(14 * s, 500));
+    const bool icon = _params.glyph || !_params.icon.isNull();
+    const int w = 14 + (icon ? 18 + 8 : 0) + int(std::ceil(fm.horizontalAdvance(_params.label))) + 14;
+    return {w, std::max(40, int(std::ceil(fm.height())) + 12)};
+}
+
+QSize ReportBarButton::minimumSizeHint() const {
+    return {std::min(sizeHint().width(), 14 + 18 + 8 + 40 + 14), sizeHint().height()};
+}
+
+void ReportBarButton::paintSurface(QPainter& p) {
+    const TabroTheme& t = theme();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(box, 12, 12);
+    p.fillPath(path, t.neutrals.surface);
+    p.setPen(QPen(t.neutrals.outline, 1));
+    p.drawPath(path);
+    const double s = tabroTextScale(this);
+    QFont font = tabroKitFont(14 * s, 500);
+    const QColor ink = isEnabled() ? t.neutrals.text : tabroAlpha(t.neutrals.muted, 0.75);
+    double x = 14;
+    const bool icon = _params.glyph || !_params.icon.isNull();
+    if (icon) {
+        const QRectF iconBox(x, (height() - 18) / 2.0, 18, 18);
+        if (_params.glyph)
+            tabroPaintGlyph(p, *_params.glyph, iconBox, t.neutrals.muted);
+        else
+            _params.icon.paint(&p, iconBox.toRect());
+        x += 18 + 8;
+    }
+    const double room = width() - x - 14;
+    QFontMetricsF fm(font);
+    const double need = fm.horizontalAdvance(_params.label);
+    if (need > room && room > 0) {
+        // The label shrinks a little before it is cut.
+        font = tabroKitFont(std::max(11.0, 14 * s * room / need), 500);
+        fm = QFontMetricsF(font);
+    }
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QRectF(x, 0, std::max(0.0, room), height()), Qt::AlignLeft | Qt::AlignVCenter,
+               fm.elidedText(_params.label, Qt::ElideRight, std::max(0.0, room)));
+}

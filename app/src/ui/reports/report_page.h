@@ -1,0 +1,222 @@
+#pragma once
+// The parts every report page is made of: the page (centred, at most 1280 wide, F5 reloads),
+// the report table (a kit table on wide screens, a painted list of two-line rows on narrow
+// ones), the section heading, the tile grid and the outlined bar button.
+
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme.h"
+#include "ui/reports/report_cells.h"
+#include "widgets/kit_control.h"
+
+#include <QAbstractScrollArea>
+#include <QIcon>
+#include <QList>
+#include <QMargins>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TabroTable;
+
+// The wide layout of reports: a window at least 900 wide.
+bool reportWide(const QWidget* context);
+
+struct ReportPageParams {
+    QList<QWidget*> children{};
+    std::function<void()> onRefresh{}; // F5, when given
+    QString listKey{};
+};
+
+class ReportPage : public TabroControl {
+    Q_OBJECT
+public:
+    explicit ReportPage(ReportPageParams params, QWidget* parent = nullptr);
+    // The column the children stand in, for a screen that changes its body.
+    QVBoxLayout* column() const { return _column; }
+    QScrollArea* scrollArea() const { return _scroll; }
+    // Side padding for an available width: the page padding's side, or more so that the content
+    // is at most 1280 wide and centred.
+    static int sidePadding(int availableWidth, const QMargins& pagePadding);
+    QMargins contentPadding() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void place();
+    ReportPageParams _params;
+    QScrollArea* _scroll;
+    QWidget* _content;
+    QVBoxLayout* _column;
+};
+
+struct ReportColumn {
+    QString label;
+    double flex = 1;
+    bool numeric = false;
+};
+
+struct ReportBadge {
+    TabroStatus tone = TabroStatus::neutral;
+    QString text;
+};
+
+struct ReportRow {
+    QString id;
+    std::vector<report::ReportCell> cells{};
+    QString title{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> value{};
+    std::optional<ReportBadge> badge{};
+    std::function<void()> onTap{};
+    bool highlighted = false;
+    int indent = 0;
+};
+
+struct ReportTableParams {
+    std::vector<ReportColumn> columns{};
+    std::vector<ReportRow> rows{};
+    int gap = 10;
+    std::optional<QString> emptyText{};
+};
+
+// The narrow form of a report table: rows painted as list rows, only those in view.
+class ReportRowList : public QWidget {
+    Q_OBJECT
+public:
+    struct Line {
+        QString key;
+        QString title;
+        std::optional<QString> subtitle;
+        std::optional<TabroStatus> tone;
+        std::optional<QString> value;
+        std::optional<ReportBadge> badge;
+        std::function<void()> onTap;
+        int indent = 0;
+        bool last = false;
+    };
+    // Reads the rows where they are kept; they stay unchanged while the list lives.
+    ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent = nullptr);
+    int count() const { return int(_rows.size()); }
+    Line line(int index) const { return lineOf(_rows[size_t(index)], _roomy, index + 1 == count()); }
+    // A row as a list line: roomy lines keep their trailing parts, cramped ones fold them into the
+    // subtitle.
+    static Line lineOf(const ReportRow& row, bool roomy, bool last);
+    QRect lineRect(int line) const;
+    int lineAt(const QPoint& pos) const;
+    std::pair<int, int> lastPainted() const { return _lastPainted; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void measure();
+    const std::vector<ReportRow>& _rows;
+    bool _roomy;
+    std::vector<int> _tops; // one more than the lines: the bottom of the last
+    int _hover = -1;
+    std::pair<int, int> _lastPainted{-1, -1};
+};
+
+class ReportTable : public TabroControl {
+    Q_OBJECT
+public:
+    explicit ReportTable(ReportTableParams params, QWidget* parent = nullptr);
+    void setParams(ReportTableParams params);
+    const ReportTableParams& params() const { return _params; }
+    // What shows now (made when first shown): the empty text, the kit table or the list.
+    TabroTable* table() const { return _table; }
+    ReportRowList* list() const { return _list; }
+    QLabel* emptyLabel() const { return _empty; }
+    // Roomy narrow rows keep their trailing parts; cramped ones fold them into the subtitle.
+    static bool roomy(double textScale, int screenWidth);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void restyle() override;
+    void retranslate() override;
+
+private:
+    enum class Form { none, empty, wide, narrow };
+    void build(bool force);
+    void clear();
+    ReportTableParams _params;
+    QVBoxLayout* _layout;
+    Form _form = Form::none;
+    bool _builtRoomy = true;
+    QLabel* _empty = nullptr;
+    TabroTable* _table = nullptr;
+    ReportRowList* _list = nullptr;
+};
+
+class ReportHeading : public TabroControl {
+    Q_OBJECT
+public:
+    explicit ReportHeading(const QString& title, const std::optional<QString>& subtitle = std::nullopt,
+                           QWidget* parent = nullptr);
+
+protected:
+    void restyle() override;
+
+private:
+    QLabel* _title;
+    QLabel* _subtitle = nullptr;
+};
+
+// Equal tiles: up to four in a row on wide widths, two or one on narrow ones, 12 apart.
+class ReportTiles : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportTiles(QList<QWidget*> tiles, QWidget* parent = nullptr);
+    // Tiles per row for a width and a text scale.
+    static int perRow(int count, double width, double textScale);
+    static double tileWidth(int perRow, double width);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int layoutTiles(int width, bool move) const;
+    QList<QWidget*> _tiles;
+};
+
+struct ReportBarButtonParams {
+    QString label;
+    std::optional<TabroGlyph> glyph{};
+    QIcon icon{};
+    std::function<void()> onTap{}; // none: disabled
+    QString key{};
+};
+
+class ReportBarButton : public TabroPressable {
+    Q_OBJECT
+public:
+    explicit ReportBarButton(ReportBarButtonParams params, QWidget* parent = nullptr);
+    void setLabel(const QString& label);
+    void setOnTap(std::function<void()> onTap);
+    const QString& label() const { return _params.label; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintSurface(QPainter& painter) override;
+
+private:
+    ReportBarButtonParams _params;
+};
