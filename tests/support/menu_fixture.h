@@ -26,7 +26,7 @@ struct MenuFixture {
     std::shared_ptr<int> passed = std::make_shared<int>(0);
     std::shared_ptr<int> refuseAt = std::make_shared<int>(0);
 
-    explicit MenuFixture(const QStringList& rights = menuRights(), bool signIn = true)
+    explicit MenuFixture(const QStringList& rights = menuRights(), bool signedIn = true)
         : f(std::make_unique<ControllerFixture>()),
           stand(std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))) {
         const FakeHandler forward = [stand = stand, passed = passed,
@@ -42,13 +42,15 @@ struct MenuFixture {
         QJsonObject me = sampleMe();
         me.insert("permissions", QJsonArray::fromStringList(rights));
         f->server.on("GET", path(QStringLiteral("/me")), FakeResponse::json(me));
-        if (signIn) {
-            awaitTask(f->signIn());
-            f->server.clearLog();
-        }
-        *passed = 0;
+        if (signedIn)
+            signIn();
     }
 
+    void signIn() {
+        awaitTask(f->signIn());
+        f->server.clearLog();
+        *passed = 0;
+    }
     BusinessController& c() const { return *f->controller; }
     FakeServer& server() const { return f->server; }
     static QString path(const QString& rest) { return QString::fromLatin1(base) + rest; }
