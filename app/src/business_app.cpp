@@ -101,11 +101,7 @@ void BusinessApp::_build(const NetworkTheme& theme) {
             return std::nullopt;
         return c->currentBranch()->timezone;
     };
-    BranchClock::networkZone() = [c]() -> std::optional<QString> {
-        if (c->branches().isEmpty())
-            return std::nullopt;
-        return c->branches().first().timezone;
-    };
+    BranchClock::networkZone() = BranchClock::firstBranchZone(c);
 
     const bool dark = _controller.themeChoice().isDark(_systemDark);
     const TabroThemeData data = dark ? theme.dark(TabroDensity::mouse) : theme.light(TabroDensity::mouse);
