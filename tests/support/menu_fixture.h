@@ -26,6 +26,16 @@ struct MenuFixture {
     std::shared_ptr<int> passed = std::make_shared<int>(0);
     std::shared_ptr<int> refuseAt = std::make_shared<int>(0);
 
+    // The stand-in answers every read, the sign-in's too: the sample network and its owner.
+    struct Sample {};
+    explicit MenuFixture(Sample) : MenuFixture(menuRights(), false) {
+        const FakeHandler forward = [stand = stand](const FakeRequest& request) {
+            return stand->answer(request);
+        };
+        f->server.on("GET", path(QStringLiteral("/**")), forward);
+        signIn();
+    }
+
     explicit MenuFixture(const QStringList& rights = menuRights(), bool signedIn = true)
         : f(std::make_unique<ControllerFixture>()),
           stand(std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))) {
