@@ -151,19 +151,29 @@ StatusColors channelTone(const TabroTheme& theme, int off, bool allOff) {
     return theme.attention;
 }
 
-// A square switch for one channel; pressing asks the row to change it, its mark follows the data.
-class ChannelButton : public QAbstractButton {
+// A checkable button whose mark follows the data it shows: a press only asks for the change,
+// and the screen's next data sets the mark.
+class FollowingButton : public QAbstractButton {
 public:
-    ChannelButton(QString code, QWidget* parent) : QAbstractButton(parent), _code(std::move(code)) {
+    explicit FollowingButton(QWidget* parent) : QAbstractButton(parent) {
         setCheckable(true);
-        setFixedSize(28, 28);
         setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A square switch for one channel.
+class ChannelButton : public FollowingButton {
+public:
+    ChannelButton(QString code, QWidget* parent) : FollowingButton(parent), _code(std::move(code)) {
+        setFixedSize(28, 28);
     }
     int off = 0;
     bool allOff = false;
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         const TabroTheme& theme = TabroTheme::of(this);
         const StatusColors tone = channelTone(theme, off, allOff);
@@ -186,17 +196,12 @@ private:
     QString _code;
 };
 
-// An on/off switch whose state follows the data: pressing asks for the other value.
-class MenuSwitch : public QAbstractButton {
+// An on/off switch.
+class MenuSwitch : public FollowingButton {
 public:
-    explicit MenuSwitch(QWidget* parent) : QAbstractButton(parent) {
-        setCheckable(true);
-        setFixedSize(40, 24);
-        setCursor(Qt::PointingHandCursor);
-    }
+    explicit MenuSwitch(QWidget* parent) : FollowingButton(parent) { setFixedSize(40, 24); }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         const TabroTheme& theme = TabroTheme::of(this);
         QPainter p(this);
@@ -231,19 +236,16 @@ private:
     QString _code;
 };
 
-class RadioRow : public QAbstractButton {
+class RadioRow : public FollowingButton {
 public:
-    RadioRow(QString label, bool selected, QWidget* parent) : QAbstractButton(parent), _selected(selected) {
+    RadioRow(QString label, bool selected, QWidget* parent) : FollowingButton(parent), _selected(selected) {
         setText(std::move(label));
         setAccessibleName(text());
-        setCheckable(true);
         setChecked(selected);
-        setCursor(Qt::PointingHandCursor);
     }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 40, 36}; }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         const TabroTheme& theme = TabroTheme::of(this);
         QPainter p(this);
