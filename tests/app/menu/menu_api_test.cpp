@@ -575,6 +575,19 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.menuModifiers()));
     }
 
+    // A group made for one call is gone before the answer comes; a create that conflicts on
+    // its code and then meets a failure stops there with the failure.
+    void callsOutliveTheirGroupAndStopAtAFailure() {
+        MenuFixture m;
+        m.slow("GET", "/products", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "p1"}}}}}, 100);
+        QCoro::Task<QList<QJsonObject>> later = MenuApi(m.c()).catalog();
+        QCOMPARE(awaitTask(std::move(later)).size(), 1);
+        m.codeConflicts("POST", "/menu-categories", 1);
+        m.failAt(2);
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(MenuApi(m.c()).createCategory("Супы", 1, "cat-9")));
+        QCOMPARE(m.server().requests("POST", m.path("/menu-categories")).size(), 2);
+    }
+
     void rights_data() {
         QTest::addColumn<QStringList>("rights");
         QTest::addColumn<bool>("sees");

@@ -207,6 +207,16 @@ private Q_SLOTS:
         QVERIFY(!elsewhere.hasPicture() && !notAnAddress.hasPicture());
         QCOMPARE(server.requests().size(), asked);
 
+        // A photo that goes while its picture is on the way is simply not told.
+        FakeResponse slow = FakeResponse::text(png(8), 200, "image/png");
+        slow.delayHead(100);
+        server.on("GET", "/slow.png", slow);
+        auto* gone = new MenuPhoto(48, server.url("/slow.png"));
+        QTRY_COMPARE(server.count("GET", "/slow.png"), 1);
+        delete gone;
+        MenuPhoto later(48, server.url("/slow.png"));
+        QTRY_VERIFY(later.hasPicture());
+
         pictures.clear();
         MenuPhoto afterSignOut(48, server.url("/ok.png"));
         QTRY_VERIFY(afterSignOut.hasPicture());
