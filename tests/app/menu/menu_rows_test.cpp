@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -320,6 +321,26 @@ private Q_SLOTS:
         QCOMPARE(editor->error().value_or(QString()), error);
     }
 
+    // A language change while a price is typed keeps the typing.
+    void typingSurvivesALanguageChange() {
+        MenuPriceCell cell({.productId = "p1",
+                            .rows = {{sizeOf("v1", ""), priced("v1", "1290.00")}},
+                            .onSave = [](QJsonObject, std::optional<QJsonObject>, qint64)
+                                -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }});
+        QPointer<InlineEdit> editor = cell.findChild<InlineEdit*>("rowPrice-v1");
+        QTest::mouseClick(editor->findChild<QPushButton*>("inlineEditValue"), Qt::LeftButton);
+        QTRY_VERIFY(editor->editing());
+        editor->field()->setText("1350");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&cell, &change);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor);
+        QCOMPARE(cell.findChildren<InlineEdit*>().size(), 1);
+        QVERIFY(!editor->isHidden() && editor->editing());
+        QCOMPARE(editor->field()->text(), u"1350"_qs);
+    }
+
     void ownPrices_data() {
         QTest::addColumn<int>("branches");
         QTest::addColumn<QString>("note");
@@ -334,8 +355,11 @@ private Q_SLOTS:
                             .branchName = [](const QString& id) { return QString(u"Филиал " + id); }});
         auto* note = cell.findChild<QPushButton*>("ownPrice-p1");
         QTEST(note->text(), "note");
-        QVERIFY(!cell.findChild<InlineEdit*>("rowPrice-v1")->isEnabled() ||
-                !cell.findChild<InlineEdit*>("rowPrice-v1")->editing());
+        // Without the save callback the price cannot be opened for editing.
+        auto* editor = cell.findChild<InlineEdit*>("rowPrice-v1");
+        QTest::mouseClick(editor->findChild<QPushButton*>("inlineEditValue"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!editor->editing());
     }
 
     // The same branch in two sizes is listed once with its later price; a city's own price

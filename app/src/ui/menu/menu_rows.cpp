@@ -776,6 +776,13 @@ QList<QPair<QString, QJsonObject>> MenuPriceCell::ownPrices() const {
     return own;
 }
 
+void MenuPriceCell::refresh() {
+    const QList<InlineEdit*> editors = findChildren<InlineEdit*>();
+    if (std::none_of(editors.begin(), editors.end(),
+                     [](InlineEdit* e) { return e->editing() || e->saving(); }))
+        rebuild();
+}
+
 void MenuPriceCell::rebuild() {
     clearLayout(_layout);
     const TabroTheme& theme = this->theme();

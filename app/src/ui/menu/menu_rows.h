@@ -246,10 +246,12 @@ public:
     bool ownShown() const { return _ownShown; }
 
 protected:
-    void retranslate() override { rebuild(); }
-    void restyle() override { rebuild(); }
+    void retranslate() override { refresh(); }
+    void restyle() override { refresh(); }
 
 private:
+    // A price being typed is kept: the cell is made again only while no editor is open.
+    void refresh();
     void rebuild();
     // Own prices below the level by branch, each once, in the order first met.
     QList<QPair<QString, QJsonObject>> ownPrices() const;
