@@ -11,6 +11,7 @@
 #include "ui/entry/login_screen.h"
 #include "ui/entry/onboarding_screen.h"
 #include "ui/menu/branch_clock.h"
+#include "ui/menu/menu_rows.h"
 #include "ui/shell/chosen_branch_zone.h"
 #include "ui/shell/home_screen.h"
 #include "update/tabro_update.h"
@@ -61,6 +62,16 @@ BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController&
     connect(&_controller.themeChoice(), &TabroThemeChoice::changed, this, &BusinessApp::_rebuild);
     connect(&_controller, &BusinessController::changed, this, &BusinessApp::_chooseScreen);
     connect(&_controller, &BusinessController::changed, _builder, &NetworkThemeBuilder::sessionChanged);
+    // Dish pictures belong to one session: signing out, or another user signing in, drops them.
+    connect(&_controller, &BusinessController::changed, this,
+            [c = &_controller, seen = std::make_shared<std::optional<QString>>()] {
+                const std::optional<QString> user = c->signedIn() ? c->userId() : std::nullopt;
+                if (user == *seen)
+                    return;
+                if (!user || seen->has_value())
+                    MenuPictures::instance().clear();
+                *seen = user;
+            });
     _builder->start();
     _chooseScreen();
 }
@@ -90,11 +101,7 @@ void BusinessApp::_build(const NetworkTheme& theme) {
             return std::nullopt;
         return c->currentBranch()->timezone;
     };
-    BranchClock::networkZone() = [c]() -> std::optional<QString> {
-        if (c->branches().isEmpty())
-            return std::nullopt;
-        return c->branches().first().timezone;
-    };
+    BranchClock::networkZone() = BranchClock::firstBranchZone(c);
 
     const bool dark = _controller.themeChoice().isDark(_systemDark);
     const TabroThemeData data = dark ? theme.dark(TabroDensity::mouse) : theme.light(TabroDensity::mouse);

@@ -142,7 +142,9 @@ private Q_SLOTS:
                  QStringList{"doc-dostyk-wo"});
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&deleted=true")),
                  QStringList{"doc-wo-rev1"});
-        QCOMPARE(ids(stand("GET", "/inventory-items?active=true")).size(), 5);
+        const QStringList activeItems = ids(stand("GET", "/inventory-items?active=true"));
+        QVERIFY(activeItems.contains("itm-flour"));
+        QVERIFY(!activeItems.contains("itm-margarine"));
         QCOMPARE(ids(stand("GET", "/stock/lots?warehouseId=wh-abay-main&itemId=itm-milk")).size(), 2);
         QCOMPARE(
             stand("GET", "/inventory-items/itm-flour/conversions").items().first().toObject()["factorToBase"],

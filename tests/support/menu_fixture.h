@@ -22,16 +22,26 @@ struct MenuFixture {
 
     std::unique_ptr<ControllerFixture> f;
     std::shared_ptr<DevServer> stand;
-    // Requests that reached the stand-in since the fixture began, and the one to refuse.
-    std::shared_ptr<int> passed = std::make_shared<int>(0);
-    std::shared_ptr<int> refuseAt = std::make_shared<int>(0);
+    // The request to refuse, counted in the server's log from where the count began.
+    std::shared_ptr<qsizetype> countFrom = std::make_shared<qsizetype>(0);
+    std::shared_ptr<qsizetype> refuseAt = std::make_shared<qsizetype>(0);
 
-    explicit MenuFixture(const QStringList& rights = menuRights(), bool signIn = true)
+    // The stand-in answers every read, the sign-in's too: the sample network and its owner.
+    struct Sample {};
+    explicit MenuFixture(Sample) : MenuFixture(menuRights(), false) {
+        const FakeHandler forward = [stand = stand](const FakeRequest& request) {
+            return stand->answer(request);
+        };
+        f->server.on("GET", path(QStringLiteral("/**")), forward);
+        signIn();
+    }
+
+    explicit MenuFixture(const QStringList& rights = menuRights(), bool signedIn = true)
         : f(std::make_unique<ControllerFixture>()),
           stand(std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))) {
-        const FakeHandler forward = [stand = stand, passed = passed,
+        const FakeHandler forward = [stand = stand, server = &f->server, countFrom = countFrom,
                                      refuseAt = refuseAt](const FakeRequest& request) {
-            if (++*passed == *refuseAt)
+            if (*refuseAt > 0 && server->requests().size() - *countFrom == *refuseAt)
                 return FakeResponse::error(500, QStringLiteral("INTERNAL_ERROR"), QStringLiteral("boom"));
             return stand->answer(request);
         };
@@ -42,13 +52,14 @@ struct MenuFixture {
         QJsonObject me = sampleMe();
         me.insert("permissions", QJsonArray::fromStringList(rights));
         f->server.on("GET", path(QStringLiteral("/me")), FakeResponse::json(me));
-        if (signIn) {
-            awaitTask(f->signIn());
-            f->server.clearLog();
-        }
-        *passed = 0;
+        if (signedIn)
+            signIn();
     }
 
+    void signIn() {
+        awaitTask(f->signIn());
+        f->server.clearLog();
+    }
     BusinessController& c() const { return *f->controller; }
     FakeServer& server() const { return f->server; }
     static QString path(const QString& rest) { return QString::fromLatin1(base) + rest; }
@@ -72,9 +83,9 @@ struct MenuFixture {
         response.delayHead(ms);
         server().queue(method, path(rest), std::move(response));
     }
-    // The k-th request from now (counting from 1) that reaches the stand-in gets a 500.
+    // The k-th request from now (counting from 1) gets a 500, unless a scripted answer takes it.
     void failAt(int k) {
-        *passed = 0;
+        *countFrom = server().requests().size();
         *refuseAt = k;
     }
 

@@ -2304,6 +2304,9 @@ QString MenuTexts::semisTitle() const {
 QString MenuTexts::photoMissing() const {
     return QStringLiteral("Фото не загружено");
 }
+QString MenuTexts::noPhotoHint() const {
+    return QStringLiteral("Фото нет");
+}
 QString MenuTexts::select() const {
     return QStringLiteral("Выбрать");
 }

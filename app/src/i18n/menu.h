@@ -57,6 +57,7 @@
     X(noProduct)                                                                                             \
     X(outOfSchedule)                                                                                         \
     X(photoMissing)                                                                                          \
+    X(noPhotoHint)                                                                                           \
     X(markNoRecipe)                                                                                          \
     X(addonsLike)                                                                                            \
     X(addonsHintTitle)                                                                                       \

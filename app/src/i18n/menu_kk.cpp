@@ -1642,6 +1642,9 @@ QString MenuTextsKk::outOfSchedule() const {
 QString MenuTextsKk::photoMissing() const {
     return QStringLiteral("Фото жүктелмеген");
 }
+QString MenuTextsKk::noPhotoHint() const {
+    return QStringLiteral("Фото жоқ");
+}
 QString MenuTextsKk::markNoRecipe() const {
     return QStringLiteral("Техкарта жоқ");
 }

@@ -1,5 +1,7 @@
 #include "ui/menu/branch_clock.h"
 
+#include "state/business_controller.h"
+
 namespace {
 const QByteArray kFallbackZone = QByteArrayLiteral("Asia/Almaty");
 
@@ -26,7 +28,15 @@ std::function<QDateTime()>& BranchClock::menuNow() {
     return source;
 }
 
-QTimeZone BranchClock::location(const std::optional<QString>& zone) {
+std::function<std::optional<QString>()> BranchClock::firstBranchZone(const BusinessController* controller) {
+    return [controller]() -> std::optional<QString> {
+        if (controller->branches().isEmpty())
+            return std::nullopt;
+        return controller->branches().first().timezone;
+    };
+}
+
+QTimeZone BranchClock::_location(const std::optional<QString>& zone) {
     // An empty name is a name the database lacks, not a missing one.
     QTimeZone found = lookUp(zone ? zone : askNetwork());
     if (found.isValid())
@@ -35,7 +45,7 @@ QTimeZone BranchClock::location(const std::optional<QString>& zone) {
     return found.isValid() ? found : QTimeZone(kFallbackZone);
 }
 
-BranchClock::BranchClock(const std::optional<QString>& zone) : _zone(location(zone)) {}
+BranchClock::BranchClock(const std::optional<QString>& zone) : _zone(_location(zone)) {}
 
 QDateTime BranchClock::at(int year, int month, int day, int hour, int minute) const {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), _zone);

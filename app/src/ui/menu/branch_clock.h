@@ -13,16 +13,21 @@
 #include <functional>
 #include <optional>
 
+class BusinessController;
+
 class BranchClock {
 public:
     explicit BranchClock(const std::optional<QString>& zone = std::nullopt);
 
     // The network's zone name, or none; the root view sets it on every rebuild.
     static std::function<std::optional<QString>()>& networkZone();
+    // The routine the root view installs: the zone of the signed-in user's first branch, read
+    // at each call.
+    static std::function<std::optional<QString>()> firstBranchZone(const BusinessController* controller);
     // The source of "now" for every clock; tests replace it.
     static std::function<QDateTime()>& menuNow();
     // The zone for a name (or none) by the fallback rule above; always valid.
-    static QTimeZone location(const std::optional<QString>& zone);
+    static QTimeZone _location(const std::optional<QString>& zone);
 
     const QTimeZone& zone() const { return _zone; }
     // That wall-clock time in the clock's zone.

@@ -1,0 +1,102 @@
+#pragma once
+// One loaded snapshot of the menu, shared by the menu list and its cards, and the rules that
+// classify a dish or an add-on from it. Records stay the server's JSON objects; what the rules
+// look up by id is indexed once when the snapshot is made, so no rule walks whole lists.
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class MenuTexts;
+
+// The state mark of a dish in the list; the first rule that matches wins, in this order.
+enum class DishMark {
+    hidden,
+    stop,
+    autoStop,
+    noRecipe,
+    noSizes,
+    notSelling,
+    noStation,
+    untranslated,
+    onSale
+};
+
+class MenuData {
+public:
+    // What a load brings. Add-ons of other kinds than "ADD" are dropped when the snapshot is made.
+    struct Fields {
+        QList<QJsonObject> categories;
+        QList<QJsonObject> products;
+        QList<QJsonObject> stations;
+        QList<QJsonObject> groups;
+        QList<QJsonObject> modifiers;
+        QList<QJsonObject> items;
+        // None when the user may not see recipes or they did not load.
+        std::optional<QList<QJsonObject>> recipes;
+        // The current branch's POS menu by size id, each with "productAvailableFrom".
+        QHash<QString, QJsonObject> availability;
+        QList<QJsonObject> variantStops;
+        QList<QJsonObject> modifierStops;
+        QList<QJsonObject> flags;
+    };
+
+    MenuData();
+    explicit MenuData(Fields fields);
+
+    // The size records of a branch menu answer by id, each with its dish's "availableFrom"
+    // as "productAvailableFrom"; FormatException when a level of the answer is not a list.
+    static QHash<QString, QJsonObject> availabilityOf(const QJsonObject& branchMenu);
+
+    const QList<QJsonObject>& categories() const;
+    const QList<QJsonObject>& products() const;
+    const QList<QJsonObject>& stations() const;
+    const QList<QJsonObject>& groups() const;
+    const QList<QJsonObject>& modifiers() const;
+    const QList<QJsonObject>& items() const;
+    const std::optional<QList<QJsonObject>>& recipes() const;
+    const QHash<QString, QJsonObject>& availability() const;
+    const QList<QJsonObject>& variantStops() const;
+    const QList<QJsonObject>& modifierStops() const;
+    const QList<QJsonObject>& flags() const;
+
+    static QList<QJsonObject> variantsOf(const QJsonObject& product);
+    // A size id, or "item:" and a stock item id for that item's recipe.
+    QList<QJsonObject> flagsOf(const QString& target) const;
+    bool dishFlagged(const QJsonObject& product) const;
+    static bool untranslated(const QJsonObject& record);
+    QList<QJsonObject> sizesWithoutRecipe(const QJsonObject& product) const;
+    bool lacksRecipe(const QJsonObject& product) const;
+    std::optional<QJsonObject> autoStopped(const QJsonObject& product) const;
+    QList<QJsonObject> manualStops(const QJsonObject& product) const;
+    bool modifierStopped(const QString& modifierId) const;
+    QList<QJsonObject> modifiersOf(const QString& groupId) const;
+    // Flags shown on no dish card, by target name ("null" for none) in the order first met.
+    QList<QPair<QString, QList<QJsonObject>>> orphanFlags() const;
+    std::optional<QJsonObject> item(const QString& id) const;
+    QList<QJsonObject> semis() const;
+
+    std::optional<QJsonObject> category(const QString& id) const;
+    std::optional<QJsonObject> product(const QString& id) const;
+    std::optional<QJsonObject> group(const QString& id) const;
+    std::optional<QJsonObject> modifier(const QString& id) const;
+    // A new snapshot with one more stock item (made inside a card).
+    MenuData withItem(const QJsonObject& item) const;
+
+private:
+    struct State;
+    std::shared_ptr<const State> _s;
+};
+
+DishMark dishMark(const MenuData& data, const QJsonObject& product);
+QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data, const QJsonObject& product);
+// "без техкарты: " and the labels of the sizes without a recipe; none when no size has a label.
+std::optional<QString> recipeGapNote(const MenuData& data, const QJsonObject& product,
+                                     const MenuTexts& texts);
+// Why a size does not sell in the branch: the dish's "availableFrom" is read from the first map.
+QString autoStopLabel(const QJsonObject& productAvailability, const QJsonObject& row, const MenuTexts& texts);

@@ -1,0 +1,997 @@
+#include "ui/menu/menu_rows.h"
+
+#include "api/api_exception.h"
+#include "format/json_number.h"
+#include "i18n/items.h"
+#include "i18n/menu.h"
+#include "i18n/strings.h"
+#include "state/models.h"
+#include "ui/finance/finance_common.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/inline_edit.h"
+#include "widgets/components.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+namespace {
+
+const MenuTexts& menuTexts(const QWidget* widget) {
+    return Strings::of(widget).menu();
+}
+
+QList<QJsonObject> objectsOf(const QJsonValue& value, const char* what) {
+    if (!value.isArray())
+        throw FormatException(QStringLiteral("the branch menu has no list of ") + QLatin1String(what));
+    QList<QJsonObject> list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toObject());
+    return list;
+}
+
+// The largest picture a dish photo may decode to.
+constexpr qint64 kMaxPixels = 4096LL * 4096LL;
+
+// Small line icons, drawn in a box.
+void paintChannelIcon(QPainter& p, const QString& code, const QRectF& box, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, qMax(1.2, box.width() / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF b =
+        box.adjusted(box.width() * 0.12, box.height() * 0.12, -box.width() * 0.12, -box.height() * 0.12);
+    if (code == u"POS") {
+        // A till: a screen on a drawer.
+        p.drawRoundedRect(QRectF(b.left() + b.width() * 0.2, b.top(), b.width() * 0.6, b.height() * 0.4), 1.5,
+                          1.5);
+        p.drawRoundedRect(QRectF(b.left(), b.top() + b.height() * 0.55, b.width(), b.height() * 0.45), 1.5,
+                          1.5);
+        p.drawLine(QPointF(b.center().x(), b.top() + b.height() * 0.4),
+                   QPointF(b.center().x(), b.top() + b.height() * 0.55));
+    } else if (code == u"WEB") {
+        p.drawEllipse(b);
+        p.drawEllipse(QRectF(b.left() + b.width() * 0.3, b.top(), b.width() * 0.4, b.height()));
+        p.drawLine(QPointF(b.left(), b.center().y()), QPointF(b.right(), b.center().y()));
+    } else if (code == u"APP") {
+        const QRectF phone(b.left() + b.width() * 0.22, b.top(), b.width() * 0.56, b.height());
+        p.drawRoundedRect(phone, 2.5, 2.5);
+        p.drawLine(QPointF(phone.center().x() - phone.width() * 0.15, phone.bottom() - b.height() * 0.12),
+                   QPointF(phone.center().x() + phone.width() * 0.15, phone.bottom() - b.height() * 0.12));
+    } else {
+        // A rider: two wheels and a frame with a box.
+        const double r = b.width() * 0.17;
+        p.drawEllipse(QPointF(b.left() + r, b.bottom() - r), r, r);
+        p.drawEllipse(QPointF(b.right() - r, b.bottom() - r), r, r);
+        p.drawLine(QPointF(b.left() + r, b.bottom() - r), QPointF(b.center().x(), b.bottom() - r));
+        p.drawLine(QPointF(b.center().x(), b.bottom() - r),
+                   QPointF(b.right() - r * 1.6, b.top() + b.height() * 0.35));
+        p.drawRect(QRectF(b.left(), b.top() + b.height() * 0.2, b.width() * 0.38, b.height() * 0.32));
+    }
+    p.restore();
+}
+
+void paintMenuIcon(QPainter& p, const QRectF& b, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, qMax(1.5, b.width() / 10), Qt::SolidLine, Qt::RoundCap));
+    // A fork and a knife.
+    const double x1 = b.left() + b.width() * 0.3, x2 = b.left() + b.width() * 0.7;
+    p.drawLine(QPointF(x1, b.top()), QPointF(x1, b.bottom()));
+    p.drawLine(QPointF(x1 - b.width() * 0.12, b.top()),
+               QPointF(x1 - b.width() * 0.12, b.top() + b.height() * 0.3));
+    p.drawLine(QPointF(x1 + b.width() * 0.12, b.top()),
+               QPointF(x1 + b.width() * 0.12, b.top() + b.height() * 0.3));
+    p.drawLine(QPointF(x2, b.top() + b.height() * 0.5), QPointF(x2, b.bottom()));
+    QPainterPath blade;
+    blade.moveTo(x2, b.top() + b.height() * 0.5);
+    blade.quadTo(x2 + b.width() * 0.16, b.top() + b.height() * 0.2, x2, b.top());
+    p.drawPath(blade);
+    p.restore();
+}
+
+void paintBlockIcon(QPainter& p, const QRectF& b, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(b);
+    const double d = b.width() * 0.146;
+    p.drawLine(QPointF(b.left() + d, b.top() + d), QPointF(b.right() - d, b.bottom() - d));
+    p.restore();
+}
+
+void paintNoPictureIcon(QPainter& p, const QRectF& b, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(b, 2, 2);
+    QPainterPath hills;
+    hills.moveTo(b.left(), b.bottom() - b.height() * 0.2);
+    hills.lineTo(b.left() + b.width() * 0.4, b.top() + b.height() * 0.45);
+    hills.lineTo(b.right(), b.bottom() - b.height() * 0.1);
+    p.drawPath(hills);
+    p.drawLine(QPointF(b.left() - 1, b.top() - 1), QPointF(b.right() + 1, b.bottom() + 1));
+    p.restore();
+}
+
+QIcon searchIcon(const QColor& color) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawEllipse(QRectF(6, 6, 15, 15));
+    p.drawLine(QPointF(19, 19), QPointF(26, 26));
+    return QIcon(pixmap);
+}
+
+StatusColors channelTone(const TabroTheme& theme, int off, bool allOff) {
+    if (off == 0)
+        return theme.success;
+    if (allOff)
+        return StatusColors{theme.neutrals.muted, Qt::transparent};
+    return theme.attention;
+}
+
+// A checkable button whose mark follows the data it shows: a press only asks for the change,
+// and the screen's next data sets the mark.
+class FollowingButton : public QAbstractButton {
+public:
+    explicit FollowingButton(QWidget* parent) : QAbstractButton(parent) {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A square switch for one channel.
+class ChannelButton : public FollowingButton {
+public:
+    ChannelButton(QString code, QWidget* parent) : FollowingButton(parent), _code(std::move(code)) {
+        setFixedSize(28, 28);
+    }
+    int off = 0;
+    bool allOff = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& theme = TabroTheme::of(this);
+        const StatusColors tone = channelTone(theme, off, allOff);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(allOff ? QPen(theme.neutrals.border, 1) : Qt::NoPen);
+        p.setBrush(allOff ? QBrush(Qt::NoBrush) : QBrush(tone.background));
+        p.drawRoundedRect(box, 6, 6);
+        paintChannelIcon(p, _code, box.adjusted(6, 6, -6, -6),
+                         allOff ? theme.neutrals.muted : tone.foreground);
+        if (hasFocus()) {
+            p.setPen(QPen(theme.action(), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box, 6, 6);
+        }
+    }
+
+private:
+    QString _code;
+};
+
+// An on/off switch.
+class MenuSwitch : public FollowingButton {
+public:
+    explicit MenuSwitch(QWidget* parent) : FollowingButton(parent) { setFixedSize(40, 24); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& theme = TabroTheme::of(this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF track = QRectF(rect()).adjusted(1, 2, -1, -2);
+        QColor fill = isChecked() ? theme.action() : theme.neutrals.border;
+        if (!isEnabled())
+            fill = tabroAlpha(fill, 0.45);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+        const double d = track.height() - 4;
+        const double x = isChecked() ? track.right() - d - 2 : track.left() + 2;
+        p.setBrush(isChecked() ? theme.onAction() : theme.neutrals.surface);
+        p.drawEllipse(QRectF(x, track.top() + 2, d, d));
+    }
+};
+
+class ChannelIcon : public QWidget {
+public:
+    ChannelIcon(QString code, QWidget* parent) : QWidget(parent), _code(std::move(code)) {
+        setFixedSize(20, 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintChannelIcon(p, _code, QRectF(rect()), TabroTheme::of(this).neutrals.icon);
+    }
+
+private:
+    QString _code;
+};
+
+class RadioRow : public FollowingButton {
+public:
+    RadioRow(QString label, bool selected, QWidget* parent) : FollowingButton(parent), _selected(selected) {
+        setText(std::move(label));
+        setAccessibleName(text());
+        setChecked(selected);
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 40, 36}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& theme = TabroTheme::of(this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF mark(4, height() / 2.0 - 9, 18, 18);
+        p.setPen(QPen(_selected ? theme.action() : theme.neutrals.outline, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(mark.adjusted(1, 1, -1, -1));
+        if (_selected) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(theme.action());
+            p.drawEllipse(mark.adjusted(5, 5, -5, -5));
+        }
+        p.setPen(theme.neutrals.text);
+        p.drawText(QRectF(32, 0, width() - 32, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+
+private:
+    bool _selected;
+};
+
+QPushButton* flatButton(QWidget* parent, const QString& key, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(key);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return button;
+}
+
+void styleButtonText(QPushButton* button, const QColor& color, double size, int weight) {
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-size: %2px; font-weight: %3; border: none; "
+                       "padding: 2px 0; text-align: right; background: transparent; }")
+            .arg(tabroCss(color))
+            .arg(size)
+            .arg(weight));
+}
+
+QLabel* smallLabel(QWidget* parent, const QString& text, const QColor& color, double size = 12,
+                   int weight = 400) {
+    QLabel* label = tabroMakeLabel(parent, text, false);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    return label;
+}
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        } else if (QLayout* inner = item->layout()) {
+            clearLayout(inner);
+        }
+        delete item;
+    }
+}
+
+// The editor's submit: a typed whole price goes to the screen, anything else is refused here.
+QCoro::Task<std::optional<QString>> submitPrice(MenuPriceCell::Save save, QJsonObject size,
+                                                std::optional<QJsonObject> entry, QString text,
+                                                QString refusal) {
+    const std::optional<qint64> price = MenuPriceCell::typedPrice(text);
+    if (!price)
+        co_return refusal;
+    auto saveCall = save(std::move(size), std::move(entry), *price);
+    co_return co_await std::move(saveCall);
+}
+
+} // namespace
+
+QList<MenuRow> menuRows(const QJsonObject& branchMenu) {
+    QList<MenuRow> rows;
+    for (const QJsonObject& category : objectsOf(branchMenu.value(u"categories"), "categories"))
+        for (const QJsonObject& product : objectsOf(category.value(u"products"), "dishes"))
+            for (const QJsonObject& size : objectsOf(product.value(u"variants"), "sizes"))
+                rows.append(MenuRow{.category = category, .product = product, .size = size});
+    return rows;
+}
+
+int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>& channel) {
+    if (!entry)
+        return 0;
+    const QJsonObject holder = channel ? entry->value(u"channels").toObject().value(*channel).toObject()
+                                       : entry->value(u"stop").toObject();
+    return clampedInt(jsonWhole(holder.value(u"off")).value_or(0));
+}
+
+QString exactTenge(const std::optional<QString>& amount) {
+    if (!amount)
+        return QString();
+    return tenge(*amount);
+}
+
+const QStringList& menuChannels() {
+    static const QStringList channels{QStringLiteral("POS"), QStringLiteral("WEB"), QStringLiteral("APP"),
+                                      QStringLiteral("AGGREGATOR")};
+    return channels;
+}
+
+// Pictures.
+
+MenuPictures& MenuPictures::instance() {
+    static MenuPictures* pictures = new MenuPictures;
+    return *pictures;
+}
+
+MenuPictures::MenuPictures() : _net(new QNetworkAccessManager(this)) {}
+
+bool MenuPictures::allowed(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"https")
+        return true;
+    if (scheme != u"http")
+        return false;
+    const QString host = url.host().toLower();
+    return host == u"localhost" || QHostAddress(host).isLoopback();
+}
+
+void MenuPictures::load(const QString& address, QObject* context, Done done) {
+    const auto cached = _cache.constFind(address);
+    if (cached != _cache.constEnd()) {
+        done(*cached);
+        return;
+    }
+    const QUrl url(address);
+    if (!allowed(url)) {
+        done(std::nullopt);
+        return;
+    }
+    QList<Waiter>& waiters = _waiting[address];
+    waiters.append(Waiter{.context = context, .done = std::move(done)});
+    if (waiters.size() > 1)
+        return;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(15000);
+    // A redirect could lead anywhere; a picture is taken only from where it was asked for.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = _net->get(request);
+    const qint64 limit = _limit;
+    const int session = _session;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
+        if (received > limit || total > limit)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, address, limit, session] {
+        reply->deleteLater();
+        if (session != _session)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            finish(address, std::nullopt);
+            return;
+        }
+        QByteArray bytes = reply->read(limit + 1);
+        if (bytes.size() > limit) {
+            finish(address, std::nullopt);
+            return;
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels) {
+            finish(address, std::nullopt);
+            return;
+        }
+        const QImage image = reader.read();
+        finish(address, image.isNull() ? std::nullopt : std::optional<QImage>(image));
+    });
+}
+
+void MenuPictures::finish(const QString& address, std::optional<QImage> image) {
+    // A failure is not kept: the next screen asks again.
+    if (image)
+        _cache.insert(address, image);
+    const QList<Waiter> waiters = _waiting.take(address);
+    for (const Waiter& waiter : waiters)
+        if (waiter.context)
+            waiter.done(image);
+}
+
+void MenuPictures::clear() {
+    _cache.clear();
+    _waiting.clear();
+    ++_session;
+}
+
+MenuPhoto::MenuPhoto(int side, std::optional<QString> address, QWidget* parent)
+    : TabroControl(parent), _side(side), _address(std::move(address)) {
+    setFixedSize(side, side);
+    if (_address && _address->isEmpty())
+        _address.reset();
+    if (_address) {
+        setObjectName(QStringLiteral("menuPhoto"));
+        MenuPictures::instance().load(*_address, this, [this](std::optional<QImage> image) {
+            _image = std::move(image);
+            update();
+        });
+    }
+    retranslate();
+}
+
+void MenuPhoto::retranslate() {
+    setToolTip(_address ? QString() : menuTexts(this).noPhotoHint());
+}
+
+void MenuPhoto::paintEvent(QPaintEvent*) {
+    const TabroTheme& theme = this->theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box(rect());
+    const double radius = qMin(12.0, _side * 0.2);
+    QPainterPath clip;
+    clip.addRoundedRect(box, radius, radius);
+    p.setClipPath(clip);
+    if (_image) {
+        const QSize cover = _image->size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRect target((width() - cover.width()) / 2, (height() - cover.height()) / 2, cover.width(),
+                           cover.height());
+        p.drawImage(target, *_image);
+        return;
+    }
+    p.fillRect(box, theme.isDark() ? theme.neutrals.border : theme.neutrals.divider);
+    const double icon = _side / 2.0;
+    paintMenuIcon(p, QRectF((_side - icon) / 2, (_side - icon) / 2, icon, icon), theme.neutrals.muted);
+}
+
+MenuNoPhotoMark::MenuNoPhotoMark(QWidget* parent) : TabroControl(parent) {
+    setObjectName(QStringLiteral("menuNoPhoto"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize MenuNoPhotoMark::sizeHint() const {
+    QFont font = this->font();
+    font.setPixelSize(11);
+    return {QFontMetrics(font).horizontalAdvance(menuTexts(this).noPhotoMark()) + 30, 20};
+}
+
+QSize MenuNoPhotoMark::minimumSizeHint() const {
+    return {40, 20};
+}
+
+void MenuNoPhotoMark::paintEvent(QPaintEvent*) {
+    const TabroTheme& theme = this->theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(theme.neutrals.border, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box, 5, 5);
+    paintNoPictureIcon(p, QRectF(6, height() / 2.0 - 5, 10, 10), theme.neutrals.muted);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(theme.neutrals.muted);
+    const QRectF textBox(20, 0, width() - 25, height());
+    p.drawText(
+        textBox, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetrics(font).elidedText(menuTexts(this).noPhotoMark(), Qt::ElideRight, int(textBox.width())));
+}
+
+// Channel icons.
+
+MenuChannelIcons::MenuChannelIcons(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    for (const QString& code : menuChannels()) {
+        auto* button = new ChannelButton(code, this);
+        button->setObjectName(QStringLiteral("channel-") + _params.id + u'-' + code);
+        button->off = _offIn(_params.summary, code);
+        button->allOff = _params.branches >= 1 && button->off >= _params.branches;
+        button->setChecked(button->off == 0);
+        button->setEnabled(bool(_params.onToggle));
+        if (_params.onToggle) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, code, button] { _params.onToggle(code, button->off > 0); });
+        }
+        row->addWidget(button);
+        _buttons.append(button);
+    }
+    retranslate();
+}
+
+QAbstractButton* MenuChannelIcons::button(const QString& channel) const {
+    const qsizetype at = menuChannels().indexOf(channel);
+    return at < 0 ? nullptr : _buttons.value(at);
+}
+
+void MenuChannelIcons::retranslate() {
+    const MenuTexts& texts = menuTexts(this);
+    for (qsizetype i = 0; i < _buttons.size(); ++i) {
+        auto* button = static_cast<ChannelButton*>(_buttons[i]);
+        const QString name = texts.channel(menuChannels()[i]);
+        button->setAccessibleName(name);
+        if (button->off == 0)
+            button->setToolTip(texts.channelOn(name));
+        else if (button->allOff)
+            button->setToolTip(texts.channelOff(name));
+        else
+            button->setToolTip(texts.channelOffIn(name, button->off, _params.branches));
+    }
+}
+
+// Stop button.
+
+MenuStopButton::MenuStopButton(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("stop-") + _params.productId);
+    setEnabled(bool(_params.onPress));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(label());
+}
+
+QString MenuStopButton::label() const {
+    const MenuTexts& texts = menuTexts(this);
+    return _params.off > 0 ? texts.stopShort(_params.off, _params.branches) : texts.colStop();
+}
+
+QSize MenuStopButton::sizeHint() const {
+    QFont font = this->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    return {QFontMetrics(font).horizontalAdvance(label()) + 40, 32};
+}
+
+void MenuStopButton::paintEvent(QPaintEvent*) {
+    const TabroTheme& theme = this->theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool stopped = _params.off > 0;
+    QColor ink = stopped ? theme.problem.foreground : theme.neutrals.text;
+    if (!isEnabled())
+        ink = tabroAlpha(ink, 0.5);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(stopped ? theme.problem.foreground : theme.neutrals.border, hasFocus() ? 2 : 1));
+    p.setBrush(stopped ? QBrush(theme.problem.background) : QBrush(Qt::NoBrush));
+    p.drawRoundedRect(box, 8, 8);
+    paintBlockIcon(p, QRectF(10, height() / 2.0 - 7, 14, 14), ink);
+    QFont font = this->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QRectF(30, 0, width() - 38, height()), Qt::AlignVCenter | Qt::AlignLeft, label());
+}
+
+void MenuStopButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _params.onPress)
+        _params.onPress();
+}
+
+void MenuStopButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && _params.onPress) {
+        _params.onPress();
+        return;
+    }
+    TabroControl::keyPressEvent(event);
+}
+
+// Search field.
+
+SearchField::SearchField(std::function<void(const QString&)> onChanged, QWidget* parent)
+    : TabroControl(parent), _field(new QLineEdit(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(_field);
+    _field->setObjectName(QStringLiteral("menuSearch"));
+    _field->setClearButtonEnabled(true);
+    connect(_field, &QLineEdit::textChanged, this, [onChanged = std::move(onChanged)](const QString& text) {
+        if (onChanged)
+            onChanged(text.trimmed().toLower());
+    });
+    retranslate();
+    restyle();
+}
+
+void SearchField::retranslate() {
+    _field->setPlaceholderText(menuTexts(this).search());
+    _field->setAccessibleName(menuTexts(this).search());
+}
+
+void SearchField::restyle() {
+    const TabroTheme& theme = this->theme();
+    for (QAction* action : _field->actions())
+        _field->removeAction(action);
+    _field->addAction(searchIcon(theme.neutrals.icon), QLineEdit::LeadingPosition);
+    _field->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 4px 6px; "
+                       "min-height: 24px; color: %2; background: %3; }")
+            .arg(tabroCss(theme.neutrals.fieldBorder), tabroCss(theme.neutrals.text),
+                 tabroCss(theme.neutrals.surface)));
+}
+
+// Choice list.
+
+ChoiceList::ChoiceList(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _title = tabroMakeLabel(this, _params.title);
+    _title->setTextFormat(Qt::PlainText);
+    column->addWidget(_title);
+    column->addSpacing(4);
+    for (const auto& [value, label] : std::as_const(_params.choices)) {
+        auto* row = new RadioRow(label, value == _params.current, this);
+        row->setObjectName(QStringLiteral("choice-") + value);
+        if (_params.onChoose)
+            connect(row, &QAbstractButton::clicked, this, [this, value = value] { _params.onChoose(value); });
+        column->addWidget(row);
+    }
+    restyle();
+}
+
+void ChoiceList::restyle() {
+    tabroStyleLabel(_title, 16, QFont::DemiBold, theme().neutrals.text);
+    update();
+}
+
+// Semi-finished item.
+
+SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("semiCard"));
+    _header = new CardHeader(QString());
+    const QString recipeId = QStringLiteral("item:") + _params.item.value(u"id").toString();
+    // Until the recipe editor comes, the block names the recipe it will hold.
+    auto* recipeBody = new QWidget;
+    auto* recipeColumn = new QVBoxLayout(recipeBody);
+    recipeColumn->setContentsMargins(0, 0, 0, 0);
+    _recipe = tabroMakeLabel(recipeBody, QString());
+    _recipe->setTextFormat(Qt::PlainText);
+    recipeColumn->addWidget(_recipe);
+    auto* recipe =
+        new CardSection(CardSection::Params{.title = Strings::of(this).menu().recipe(), .body = recipeBody});
+    recipe->setObjectName(QStringLiteral("recipe-") + recipeId);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new CardBody(CardBody::Params{.sections = {_header, recipe}}, this));
+    retranslate();
+}
+
+void SemiCard::retranslate() {
+    const Strings& strings = Strings::of(this);
+    _header->setTitle(plainText(_params.item.value(u"name").toString()),
+                      strings.menu().itemKind(QStringLiteral("SEMI_FINISHED")) + QStringLiteral(" · ") +
+                          strings.items().countedIn(_params.item.value(u"baseUnit").toString()));
+    const qsizetype flags =
+        _params.data.flagsOf(QStringLiteral("item:") + _params.item.value(u"id").toString()).size();
+    _recipe->setText(strings.menu().recipe() + QStringLiteral(" · ") +
+                     plainText(_params.item.value(u"name").toString()) +
+                     (flags > 0 ? QStringLiteral(" · ") + strings.menu().toCheck() : QString()));
+}
+
+// Price cell.
+
+std::optional<qint64> MenuPriceCell::_whole(const std::optional<QString>& price) {
+    if (!price)
+        return std::nullopt;
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("([+-]?)(\\d*)(?:\\.(\\d*))?")));
+    const QRegularExpressionMatch match = number.match(price->trimmed());
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return std::nullopt;
+    using boost::multiprecision::cpp_int;
+    cpp_int whole(match.captured(2).isEmpty() ? std::string("0") : match.captured(2).toStdString());
+    const QString fraction = match.captured(3);
+    if (!fraction.isEmpty() && fraction.at(0) >= u'5')
+        whole += 1;
+    if (match.captured(1) == u"-")
+        whole = -whole;
+    if (whole > std::numeric_limits<qint64>::max() || whole < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return whole.convert_to<qint64>();
+}
+
+std::optional<qint64> MenuPriceCell::typedPrice(const QString& text) {
+    static const QRegularExpression drop(QStringLiteral("[\\s\u00A0₸]"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("\\+?[0-9]+")));
+    QString rest = text;
+    rest.remove(drop);
+    if (!digits.match(rest).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = rest.toLongLong(&ok);
+    if (!ok || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+MenuPriceCell::MenuPriceCell(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _layout(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("priceCell-") + _params.productId);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(2);
+    rebuild();
+}
+
+QList<QPair<QString, QJsonObject>> MenuPriceCell::ownPrices() const {
+    QList<QPair<QString, QJsonObject>> own;
+    QHash<QString, qsizetype> at;
+    for (const auto& [size, entry] : _params.rows) {
+        if (!entry)
+            continue;
+        for (const QJsonValue& value : entry->value(u"ownIn").toArray()) {
+            const QJsonObject item = value.toObject();
+            const QJsonValue restaurant = item.value(u"restaurantId");
+            // A city's own price has no branch; it is listed under the city.
+            const QString key = restaurant.isString()
+                                    ? restaurant.toString()
+                                    : QStringLiteral("city:") + item.value(u"cityId").toString();
+            const auto found = at.constFind(key);
+            if (found != at.constEnd()) {
+                own[*found].second = item;
+                continue;
+            }
+            at.insert(key, own.size());
+            own.append({key, item});
+        }
+    }
+    return own;
+}
+
+void MenuPriceCell::refresh() {
+    const QList<InlineEdit*> editors = findChildren<InlineEdit*>();
+    if (std::none_of(editors.begin(), editors.end(),
+                     [](InlineEdit* e) { return e->editing() || e->saving(); }))
+        rebuild();
+}
+
+void MenuPriceCell::rebuild() {
+    clearLayout(_layout);
+    const TabroTheme& theme = this->theme();
+    const MenuTexts& texts = menuTexts(this);
+    setToolTip(texts.priceOfLevel(_params.level));
+    setAccessibleName(texts.priceOfLevel(_params.level));
+    const auto priceOf = [](const std::optional<QJsonObject>& entry) -> std::optional<QString> {
+        if (!entry || !entry->value(u"price").isString())
+            return std::nullopt;
+        return entry->value(u"price").toString();
+    };
+    const bool several = _params.rows.size() > 1;
+    if (!several || _expanded) {
+        for (const auto& [size, entry] : std::as_const(_params.rows)) {
+            auto* line = new QWidget(this);
+            auto* row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            row->addStretch(1);
+            if (several) {
+                const QJsonValue label = size.value(u"sizeLabel");
+                row->addWidget(smallLabel(line,
+                                          label.isString() && !label.toString().isEmpty()
+                                              ? label.toString()
+                                              : size.value(u"name").toString(),
+                                          theme.neutrals.muted));
+            }
+            const std::optional<QString> price = priceOf(entry);
+            const std::optional<qint64> whole = _whole(price);
+            InlineEdit::Params edit{
+                .value = whole ? QString::number(*whole) : QString(),
+                .display = price ? exactTenge(price) : texts.noPriceLower(),
+                .keyboard = Qt::ImhDigitsOnly,
+                .align = Qt::AlignRight,
+                .width = 110,
+                .enabled = bool(_params.onSave),
+            };
+            if (_params.onSave) {
+                edit.onSave = [save = _params.onSave, size = size, entry = entry,
+                               refusal = texts.priceWhole()](QString text) {
+                    return submitPrice(save, size, entry, std::move(text), refusal);
+                };
+            }
+            auto* editor = new InlineEdit(std::move(edit), line);
+            editor->setObjectName(QStringLiteral("rowPrice-") + size.value(u"id").toString());
+            QFont bold = editor->font();
+            bold.setBold(true);
+            editor->setFont(bold);
+            row->addWidget(editor);
+            _layout->addWidget(line);
+        }
+    } else {
+        std::optional<qint64> lowest;
+        for (const auto& [size, entry] : std::as_const(_params.rows)) {
+            const std::optional<qint64> whole = _whole(priceOf(entry));
+            if (whole && (!lowest || *whole < *lowest))
+                lowest = whole;
+        }
+        const QString text =
+            lowest ? texts.priceFrom(exactTenge(QString::number(*lowest))) : texts.noPriceLower();
+        QPushButton* open = flatButton(this, QStringLiteral("priceOpen-") + _params.productId, text);
+        styleButtonText(open, theme.neutrals.text, 14, 700);
+        connect(open, &QPushButton::clicked, this, [this] {
+            _expanded = true;
+            rebuild();
+        });
+        _layout->addWidget(open, 0, Qt::AlignRight);
+    }
+    const QList<QPair<QString, QJsonObject>> own = ownPrices();
+    if (!own.isEmpty()) {
+        QPushButton* note = flatButton(this, QStringLiteral("ownPrice-") + _params.productId,
+                                       texts.ownPriceIn(int(own.size())));
+        styleButtonText(note, theme.action(), 12, 400);
+        connect(note, &QPushButton::clicked, this, [this] {
+            _ownShown = !_ownShown;
+            rebuild();
+        });
+        _layout->addWidget(note, 0, Qt::AlignRight);
+    }
+    if (_ownShown) {
+        for (const auto& [key, item] : own) {
+            const bool city = key.startsWith(u"city:");
+            const QString id = city ? key.mid(5) : key;
+            const auto& lookUp = city ? _params.cityName : _params.branchName;
+            const QString name = lookUp ? lookUp(id) : id;
+            const QJsonValue price = item.value(u"price");
+            auto* line = smallLabel(
+                this, texts.branchPrice(name, price.isString() ? tenge(price.toString()) : QString()),
+                theme.neutrals.muted);
+            line->setObjectName(QStringLiteral("ownPriceLine"));
+            _layout->addWidget(line, 0, Qt::AlignRight);
+        }
+    }
+}
+
+// Where-sold panel.
+
+DishWhereSold::DishWhereSold(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _layout(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("dishWhereSold"));
+    _layout->setContentsMargins(14, 12, 14, 12);
+    _layout->setSpacing(6);
+    rebuild();
+}
+
+int DishWhereSold::offOf(const QString& channel) const {
+    return _offIn(_params.summary, channel);
+}
+
+void DishWhereSold::rebuild() {
+    clearLayout(_layout);
+    const TabroTheme& theme = this->theme();
+    const MenuTexts& texts = menuTexts(this);
+    const int total = _params.branches;
+    const auto partly = [total](int off) { return off > 0 && off < total; };
+
+    QList<QPair<QString, QStringList>> offBranches;
+    QHash<QString, qsizetype> at;
+    for (const QString& code : menuChannels()) {
+        if (!partly(offOf(code)))
+            continue;
+        const QJsonArray offIn = _params.summary.value_or(QJsonObject())
+                                     .value(u"channels")
+                                     .toObject()
+                                     .value(code)
+                                     .toObject()
+                                     .value(u"offIn")
+                                     .toArray();
+        for (const QJsonValue& id : offIn) {
+            const QString branch = id.toString();
+            auto found = at.constFind(branch);
+            if (found == at.constEnd()) {
+                found = at.insert(branch, offBranches.size());
+                offBranches.append({branch, {}});
+            }
+            offBranches[*found].second.append(texts.channel(code));
+        }
+    }
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(8);
+    headerRow->addWidget(smallLabel(header, texts.colWhereSold(), theme.neutrals.text, 16, QFont::DemiBold));
+    if (!_params.where.isEmpty())
+        headerRow->addWidget(new TabroChip(_params.where, TabroStatus::neutral, header));
+    headerRow->addStretch(1);
+    if (!offBranches.isEmpty()) {
+        QPushButton* more =
+            flatButton(header, QStringLiteral("whereOtherwise"), texts.otherwiseIn(int(offBranches.size())));
+        more->setIcon(tabroGlyphIcon(_open ? TabroGlyph::minus : TabroGlyph::arrowDown, theme.action(), 14));
+        styleButtonText(more, theme.action(), 13, 500);
+        connect(more, &QPushButton::clicked, this, [this] {
+            _open = !_open;
+            rebuild();
+        });
+        headerRow->addWidget(more);
+    }
+    _layout->addWidget(header);
+
+    if (_open) {
+        for (const auto& [branch, channels] : std::as_const(offBranches)) {
+            const QString name = _params.branchName ? _params.branchName(branch) : branch;
+            auto* line =
+                smallLabel(this, texts.offInBranch(name, channels.join(QStringLiteral(", ")).toLower()),
+                           theme.neutrals.muted);
+            line->setObjectName(QStringLiteral("whereBranch-") + branch);
+            _layout->addWidget(line);
+        }
+    }
+
+    for (const QString& code : menuChannels()) {
+        auto* divider = new QFrame(this);
+        divider->setFixedHeight(1);
+        divider->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(theme.neutrals.divider)));
+        _layout->addWidget(divider);
+        const int off = offOf(code);
+        auto* line = new QWidget(this);
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 2, 0, 2);
+        row->setSpacing(10);
+        row->addWidget(new ChannelIcon(code, line), 0, Qt::AlignVCenter);
+        auto* names = new QVBoxLayout;
+        names->setSpacing(0);
+        names->addWidget(smallLabel(line, texts.channel(code), theme.neutrals.text, 14, 500));
+        if (partly(off)) {
+            auto* part = smallLabel(line, texts.offInPart(off, total), theme.action());
+            part->setObjectName(QStringLiteral("wherePart-") + code);
+            names->addWidget(part);
+        }
+        row->addLayout(names, 1);
+        auto* toggle = new MenuSwitch(line);
+        toggle->setObjectName(QStringLiteral("whereSwitch-") + code);
+        toggle->setAccessibleName(texts.channel(code));
+        toggle->setChecked(off == 0);
+        toggle->setEnabled(bool(_params.onChannel));
+        if (_params.onChannel)
+            connect(toggle, &QAbstractButton::clicked, this,
+                    [this, code, toggle] { _params.onChannel(code, !toggle->isChecked()); });
+        row->addWidget(toggle, 0, Qt::AlignVCenter);
+        _layout->addWidget(line);
+    }
+}
+
+void DishWhereSold::paintEvent(QPaintEvent*) {
+    const TabroTheme& theme = this->theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme.neutrals.border, 1));
+    p.setBrush(theme.neutrals.surface);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}

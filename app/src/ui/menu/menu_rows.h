@@ -1,0 +1,292 @@
+#pragma once
+// The small parts of the menu list's rows, which the dish card and the stock screens reuse:
+// the dish picture, the channel icons and the stop button with their counts per branch, the
+// search field, a titled radio list, the card of a semi-finished item, the price cell and the
+// where-sold panel; and the helpers that read the branch menu and the availability summary.
+
+#include "ui/menu/menu_data.h"
+#include "widgets/kit_control.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QImage>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class BusinessController;
+class InlineEdit;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QVBoxLayout;
+
+// One size of a branch menu with its category and dish.
+struct MenuRow {
+    QJsonObject category;
+    QJsonObject product;
+    QJsonObject size;
+};
+
+// Every size of a branch menu answer, categories, then dishes, then sizes in answer order;
+// FormatException when "categories", a "products" or a "variants" is not a list.
+QList<MenuRow> menuRows(const QJsonObject& branchMenu);
+// The branches where a summary entry is off: its stop's "off", or a channel's; missing is 0.
+int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>& channel);
+// "" for none, else the tenge text of the decimal (the fraction only when it is not zero).
+QString exactTenge(const std::optional<QString>& amount);
+// The channels every channel control shows, in this order.
+const QStringList& menuChannels();
+
+// The pictures of dishes from their addresses, fetched once per session and shared by every
+// screen. Only https, or http to this machine, and no more than the byte limit, both while
+// downloading and before decoding; anything else is no picture.
+class MenuPictures : public QObject {
+    Q_OBJECT
+public:
+    static MenuPictures& instance();
+    using Done = std::function<void(std::optional<QImage>)>;
+    // Calls done (while context lives) with the picture, or none when it cannot be had.
+    void load(const QString& address, QObject* context, Done done);
+    // Forgets every picture: the next session fetches its own.
+    void clear();
+    void setLimit(qint64 bytes) { _limit = bytes; }
+    qint64 limit() const { return _limit; }
+    static bool allowed(const QUrl& url);
+
+private:
+    MenuPictures();
+    struct Waiter {
+        QPointer<QObject> context;
+        Done done;
+    };
+    void finish(const QString& address, std::optional<QImage> image);
+
+    QNetworkAccessManager* _net;
+    qint64 _limit = 8 * 1024 * 1024;
+    QHash<QString, std::optional<QImage>> _cache;
+    QHash<QString, QList<Waiter>> _waiting;
+    int _session = 0;
+};
+
+// The square dish picture with rounded corners, or the menu icon placeholder.
+class MenuPhoto : public TabroControl {
+    Q_OBJECT
+public:
+    MenuPhoto(int side, std::optional<QString> address, QWidget* parent = nullptr);
+    // The picture came and is shown.
+    bool hasPicture() const { return _image.has_value(); }
+    QSize sizeHint() const override { return {_side, _side}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void retranslate() override;
+
+private:
+    int _side;
+    std::optional<QString> _address;
+    std::optional<QImage> _image;
+};
+
+// "Нет фото" with a crossed-out picture in a thin outlined box.
+class MenuNoPhotoMark : public TabroControl {
+    Q_OBJECT
+public:
+    explicit MenuNoPhotoMark(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void retranslate() override {
+        updateGeometry();
+        update();
+    }
+};
+
+// Four square switches, one per channel, coloured by the branches where the channel is off.
+class MenuChannelIcons : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        QString id;
+        std::optional<QJsonObject> summary;
+        int branches = 0;
+        // (channel, turn on); none: the buttons cannot be pressed.
+        std::function<void(const QString&, bool)> onToggle{};
+    };
+    explicit MenuChannelIcons(Params params, QWidget* parent = nullptr);
+    QAbstractButton* button(const QString& channel) const;
+
+protected:
+    void retranslate() override;
+
+private:
+    Params _params;
+    QList<QAbstractButton*> _buttons;
+};
+
+// The outlined stop button of a dish row: "Стоп", or where the dish is stopped.
+class MenuStopButton : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        QString productId;
+        int off = 0;
+        int branches = 0;
+        std::function<void()> onPress{}; // none: disabled
+    };
+    explicit MenuStopButton(Params params, QWidget* parent = nullptr);
+    QString label() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void retranslate() override {
+        updateGeometry();
+        update();
+    }
+
+private:
+    Params _params;
+};
+
+// The list's search field; hands on the typed text trimmed and in lower case.
+class SearchField : public TabroControl {
+    Q_OBJECT
+public:
+    explicit SearchField(std::function<void(const QString&)> onChanged, QWidget* parent = nullptr);
+    QLineEdit* field() const { return _field; }
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    QLineEdit* _field;
+};
+
+// A title and one radio row per (value, label); keeps no state of its own.
+class ChoiceList : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        QString title;
+        QList<QPair<QString, QString>> choices;
+        QString current;
+        std::function<void(const QString&)> onChoose{};
+    };
+    explicit ChoiceList(Params params, QWidget* parent = nullptr);
+
+protected:
+    void restyle() override;
+
+private:
+    Params _params;
+    QLabel* _title;
+};
+
+// The card of a semi-finished stock item: its name and unit, and its recipe.
+class SemiCard : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        BusinessController* controller = nullptr;
+        MenuData data;
+        QJsonObject item;
+        std::function<void()> onChanged{};
+        std::function<void(const QJsonObject&)> onItemCreated{};
+        std::optional<QString> recipeVersionId{};
+    };
+    explicit SemiCard(Params params, QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
+
+private:
+    Params _params;
+    class CardHeader* _header;
+    QLabel* _recipe;
+};
+
+// A dish row's prices at the view's level, edited in place in whole tenge.
+class MenuPriceCell : public TabroControl {
+    Q_OBJECT
+public:
+    // (size, its price entry, whole tenge) -> an error text, or none when saved.
+    using Save =
+        std::function<QCoro::Task<std::optional<QString>>(QJsonObject, std::optional<QJsonObject>, qint64)>;
+    struct Params {
+        QString productId;
+        QList<QPair<QJsonObject, std::optional<QJsonObject>>> rows;
+        QString level = QStringLiteral("NETWORK");
+        std::function<QString(const QString&)> branchName{};
+        // A city's own price has no branch: it is listed under the city's name.
+        std::function<QString(const QString&)> cityName{};
+        Save onSave{}; // none: read-only
+    };
+    explicit MenuPriceCell(Params params, QWidget* parent = nullptr);
+
+    // Whole tenge of a decimal text, halves away from zero; none for no number.
+    static std::optional<qint64> _whole(const std::optional<QString>& price);
+    // The typed text as whole tenge: spaces, no-break spaces and "₸" dropped; none when it is
+    // not a whole number of at least 0.
+    static std::optional<qint64> typedPrice(const QString& text);
+
+    bool expanded() const { return _expanded; }
+    bool ownShown() const { return _ownShown; }
+
+protected:
+    void retranslate() override { refresh(); }
+    void restyle() override { refresh(); }
+
+private:
+    // A price being typed is kept: the cell is made again only while no editor is open.
+    void refresh();
+    void rebuild();
+    // Own prices below the level by branch, each once, in the order first met.
+    QList<QPair<QString, QJsonObject>> ownPrices() const;
+
+    Params _params;
+    bool _expanded = false;
+    bool _ownShown = false;
+    QVBoxLayout* _layout;
+};
+
+// Where the opened dish sells in the view's branches, per channel, with a switch each.
+class DishWhereSold : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        std::optional<QJsonObject> summary;
+        int branches = 0;
+        QString where;
+        std::function<QString(const QString&)> branchName{};
+        // (channel, on); none: the switches are disabled.
+        std::function<void(const QString&, bool)> onChannel{};
+    };
+    explicit DishWhereSold(Params params, QWidget* parent = nullptr);
+    bool listOpen() const { return _open; }
+
+protected:
+    void retranslate() override { rebuild(); }
+    void restyle() override { rebuild(); }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    int offOf(const QString& channel) const;
+
+    Params _params;
+    bool _open = false;
+    QVBoxLayout* _layout;
+};

@@ -1,0 +1,141 @@
+// The stand-in server's sample menu, read the way the menu screen reads it, for every place.
+#include "i18n/menu.h"
+#include "i18n/strings.h"
+#include "menu_fixture.h"
+#include "state/menu_api.h"
+#include "test_main.h"
+#include "ui/menu/menu_rows.h"
+
+#include <QTest>
+
+namespace {
+
+QCoro::Task<QList<QJsonObject>> itemsAt(BusinessController& c, QString path, ApiQuery query) {
+    auto listCall = c.api().get(path, query);
+    const QJsonValue answer = co_await std::move(listCall);
+    co_return MenuApi::_list(answer);
+}
+
+MenuData load(BusinessController& c) {
+    MenuApi api(c);
+    const QString branch = c.currentBranch()->id;
+    return MenuData(MenuData::Fields{
+        .categories = awaitTask(api.menuCategoryList()),
+        .products = awaitTask(api.catalog()),
+        .stations = awaitTask(api.productionStations()),
+        .groups = awaitTask(api.menuModifierGroups()),
+        .modifiers = awaitTask(api.menuModifiers()),
+        .items = awaitTask(itemsAt(c, "/inventory-items", {{"active", "true"}})),
+        .recipes = awaitTask(itemsAt(c, "/recipes", {{"restaurantId", branch}})),
+        .availability = MenuData::availabilityOf(awaitTask(api.branchMenu("POS"))),
+        .variantStops = awaitTask(api.branchAvailability()),
+        .modifierStops = awaitTask(api.branchModifierAvailability()),
+        .flags = awaitTask(itemsAt(c, "/recipe-review-flags", {{"status", "OPEN"}})),
+    });
+}
+
+} // namespace
+
+class MenuSampleTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every mark shows somewhere in the sample, each for the reason the sample gives it.
+    void sampleMenuShowsEveryMark() {
+        MenuFixture m{MenuFixture::Sample{}};
+        BusinessController& c = m.c();
+        QVERIFY(MenuApi::canSeeMenu(c) && MenuApi::canManagePrices(c) && MenuApi::canManageStopList(c));
+        QVERIFY(c.permissions().contains("recipe.edit"));
+        QCOMPARE(c.currentBranch()->id, u"r-abay"_qs);
+        const MenuData data = load(c);
+        QCOMPARE(data.categories().size(), 4);
+        QVERIFY(data.products().size() >= 20);
+        QCOMPARE(data.modifiers().size(), 3);
+        const MenuTexts& texts = stringsFor("ru").menu();
+        const QList<std::tuple<const char*, DishMark, QString>> expected{
+            {"p-old-steak", DishMark::hidden, "Скрыто"},
+            {"p-new-salad", DishMark::noSizes, "Нет размеров"},
+            {"p-borsch", DishMark::stop, "Стоп"},
+            {"p-manty", DishMark::stop, "Стоп"},
+            {"p-solyanka", DishMark::noRecipe, "Нет техкарты"},
+            {"p-kuyrdak", DishMark::notSelling, "Не продаётся"},
+            {"p-beshbarmak", DishMark::autoStop, "Нет продукта"},
+            {"p-lunch", DishMark::autoStop, "Вне расписания"},
+            {"p-cola", DishMark::autoStop, "Не продаётся"},
+            {"p-okroshka", DishMark::noStation, "Не указан цех"},
+            {"p-sorpa", DishMark::untranslated, "Без перевода"},
+            {"p-plov", DishMark::onSale, "В продаже"},
+            {"p-kazy", DishMark::onSale, "В продаже"},
+        };
+        for (const auto& [id, mark, text] : expected) {
+            const std::optional<QJsonObject> product = data.product(id);
+            QVERIFY2(product, id);
+            QCOMPARE(dishMark(data, *product), mark);
+            QCOMPARE(dishMarkText(mark, texts, data, *product), text);
+        }
+        QVERIFY(data.modifierStopped("m-garlic"));
+        QVERIFY(data.dishFlagged(*data.product("p-plov")));
+        QStringList orphans;
+        for (const auto& [name, flags] : data.orphanFlags())
+            orphans.append(name);
+        QCOMPARE(orphans, QStringList({"Бульон говяжий", "Пельмени"}));
+        QCOMPARE(data.semis().size(), 2);
+        QCOMPARE(data.flagsOf("item:i-broth").size(), 1);
+
+        MenuApi api(c);
+        QCOMPARE(awaitTask(api.productModifierGroups()).size(), 4);
+        QCOMPARE(awaitTask(api.menuHintAnswers()).first()["kind"].toString(), u"NOT_ADDONS"_qs);
+        // Every branch has its own menu and stops.
+        const QList<Branch> branches = c.branches();
+        for (const Branch& branch : branches) {
+            awaitTask(c.selectBranch(branch));
+            QVERIFY(!menuRows(awaitTask(api.branchMenu("POS"))).isEmpty());
+            QVERIFY(!awaitTask(api.branchAvailability()).isEmpty());
+            awaitTask(api.branchModifierAvailability());
+        }
+    }
+
+    // The summary and the prices follow the place; own prices show in two branches.
+    void placeDataFollowsTheView_data() {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("branches");
+        QTest::addColumn<QString>("plovPrice");
+        QTest::addColumn<int>("plovOwn");
+        QTest::newRow("network") << "NETWORK" << QString() << 3 << "3290.00" << 2;
+        QTest::newRow("city") << "CITY"
+                              << "c-almaty" << 2 << "3290.00" << 2;
+        QTest::newRow("branch") << "RESTAURANT"
+                                << "r-dostyk" << 1 << "3390.00" << 0;
+    }
+    void placeDataFollowsTheView() {
+        QFETCH(QString, scope);
+        QFETCH(QString, id);
+        QFETCH(int, branches);
+        QFETCH(int, plovOwn);
+        MenuFixture m{MenuFixture::Sample{}};
+        BusinessController& c = m.c();
+        const ViewPlace place = scope == u"CITY"         ? ViewPlace::city(id)
+                                : scope == u"RESTAURANT" ? ViewPlace::restaurant(id)
+                                                         : ViewPlace::network();
+        awaitTask(c.setPlace(place));
+        MenuApi api(c);
+        const QJsonObject summary = awaitTask(api.menuAvailabilitySummary());
+        QCOMPARE(summary["restaurantIds"].toArray().size(), branches);
+        std::optional<QJsonObject> okroshka;
+        for (const QJsonObject& entry : MenuApi::_list(summary))
+            if (entry["id"] == u"p-okroshka"_qs)
+                okroshka = entry;
+        QCOMPARE(_offIn(okroshka, QStringLiteral("WEB")), branches);
+        QCOMPARE(_offIn(okroshka, QStringLiteral("POS")), 0);
+        std::optional<QJsonObject> plov;
+        for (const QJsonObject& entry : MenuApi::_list(awaitTask(api.menuScopePrices())))
+            if (entry["variantId"] == u"v-plov-l"_qs)
+                plov = entry;
+        QVERIFY(plov);
+        QTEST((*plov)["price"].toString(), "plovPrice");
+        QCOMPARE((*plov)["ownIn"].toArray().size(), plovOwn);
+    }
+};
+
+TABRO_TEST(MenuSampleTest)
+#include "menu_sample_test.moc"
