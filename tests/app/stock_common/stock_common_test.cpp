@@ -365,6 +365,22 @@ private Q_SLOTS:
         QVERIFY(kept.matches("срок"));
     }
 
+    void cellsFollowTheLanguage() {
+        QWidget page;
+        auto* badge = new DocStatusBadge(DocState::draft, u"RECEIPT"_qs, &page);
+        auto* qty = new QtyCell({.qty = "3", .baseUnit = "pcs"}, &page);
+        auto* cost = new UnitCostCell({.cost = "0.45", .baseUnit = "g"}, &page);
+        QCOMPARE(badge->label()->text(), u"Не проведена"_qs);
+        setAppStrings(stringsFor(u"kk"_qs));
+        tabroRetranslate(&page);
+        QCOMPARE(badge->label()->text(), u"Өткізілмеген"_qs);
+        QCOMPARE(qty->mainLabel()->text(), shown(u"3~дана"));
+        QCOMPARE(cost->unitLabel()->text(), u"кг үшін"_qs);
+        setAppStrings(stringsFor(u"ru"_qs));
+        tabroRetranslate(&page);
+        QCOMPARE(qty->mainLabel()->text(), shown(u"3~шт"));
+    }
+
     void controlsGallery_data() { Gallery::rows(); }
     void controlsGallery() {
         QFETCH(bool, dark);

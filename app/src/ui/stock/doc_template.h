@@ -48,6 +48,15 @@ struct DocRow {
     bool operator==(const DocRow& other) const { return id == other.id; }
 };
 
+// One offered action: none when the user may run it, else why not.
+struct DocAction {
+    QString id;
+    std::optional<QString> reason;
+    bool operator==(const DocAction& other) const = default;
+};
+// In the order the actions were decided; an absent action is not offered.
+using DocActs = QList<DocAction>;
+
 // The state's badge, in its tone, without an icon.
 class DocStatusBadge : public StatusBadge {
     Q_OBJECT

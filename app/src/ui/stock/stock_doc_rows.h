@@ -19,15 +19,6 @@ class BusinessController;
 class Strings;
 struct StockPress;
 
-// One offered action: none when the user may run it, else why not.
-struct DocAction {
-    QString id;
-    std::optional<QString> reason;
-    bool operator==(const DocAction& other) const = default;
-};
-// In the order the actions were decided; an absent action is not offered.
-using DocActs = QList<DocAction>;
-
 struct StockDocRowOf {
     // The warehouse whose list shows the row; a transfer reads from its side.
     std::optional<QString> here{};
