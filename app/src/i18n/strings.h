@@ -15,6 +15,7 @@
 #include "i18n/suppliers.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/text_group.h"
+#include "i18n/window_texts.h"
 
 #include <QString>
 #include <QVariant>
@@ -34,7 +35,8 @@ class QWidget;
     X(goods, GoodsTexts, GoodsTextsKk, GOODS_TEXTS_FIXED)                                                    \
     X(suppliers, SupplierTexts, SupplierTextsKk, SUPPLIER_TEXTS_FIXED)                                       \
     X(finance, FinanceTexts, FinanceTextsKk, FINANCE_TEXTS_FIXED)                                            \
-    X(accountant, AccountantTexts, AccountantTextsKk, ACCOUNTANT_TEXTS_FIXED)
+    X(accountant, AccountantTexts, AccountantTextsKk, ACCOUNTANT_TEXTS_FIXED)                                \
+    X(windows, WindowTexts, WindowTextsKk, WINDOW_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

@@ -11,6 +11,7 @@
 #include "i18n/menu_kk.h"
 #include "i18n/stock_kk.h"
 #include "i18n/suppliers_kk.h"
+#include "i18n/window_texts_kk.h"
 
 class KkStrings : public Strings {
 public:
