@@ -473,7 +473,7 @@ void TabroRoute::paintEvent(QPaintEvent*) {
 }
 
 void TabroRoute::mousePressEvent(QMouseEvent* event) {
-    if (!_surface->geometry().contains(event->position().toPoint()))
+    if (!_surface->geometry().contains(event->position().toPoint()) && _params.barrierDismisses)
         dismiss();
     event->accept();
 }

@@ -279,6 +279,12 @@ private Q_SLOTS:
         Finder f;
         f.start();
         f.openPalette();
+        // A click beside the palette does not close it.
+        auto* route = f.root->findChild<TabroRoute*>(u"searchPalette"_qs);
+        QVERIFY(route);
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(50);
+        QVERIFY(f.palette() && !route->isClosed());
         f.type(u"ск"_qs);
         const int n = int(f.palette()->rows().size());
         QVERIFY(n >= 2);

@@ -237,6 +237,31 @@ private Q_SLOTS:
         QVERIFY(!d.waits.first().result());
     }
 
+    void aWindowFitsItsHeightToItsContentUntilResized() {
+        Desk d;
+        d.start();
+        QLabel* content = nullptr;
+        AreaWindow* window = d.open(
+            u"stock"_qs,
+            WindowSpec{.kind = u"FIT"_qs, .title = u"Строки"_qs, .page = [&content](QWidget* w) -> QWidget* {
+                           content = new QLabel(u"Строка"_qs);
+                           content->setFixedHeight(100);
+                           return new WindowFit(content, 16, w);
+                       }});
+        QVERIFY(content);
+        // Short content: the window shrinks to the smallest height.
+        QTRY_COMPARE(d.frame(window)->height(), 220);
+        content->setFixedHeight(400);
+        QTRY_VERIFY(d.frame(window)->height() >= 400 + 32 + 36);
+        const int grown = d.frame(window)->height();
+        // Once the user sized it, the content no longer moves it.
+        dragBy(window->frame->findChild<QWidget*>(u"windowCorner"_qs), {QPoint(0, -10)});
+        QVERIFY(window->userSized);
+        content->setFixedHeight(100);
+        QTest::qWait(100);
+        QCOMPARE(d.frame(window)->height(), grown - 10);
+    }
+
     void escapeCtrlF6AndTheBackAction() {
         Desk d;
         d.start();

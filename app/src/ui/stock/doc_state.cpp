@@ -2,6 +2,17 @@
 
 #include "i18n/docs.h"
 
+const QHash<QString, QString>& stockPageKinds() {
+    static const QHash<QString, QString> kinds{{QStringLiteral("receipts"), QStringLiteral("RECEIPT")},
+                                               {QStringLiteral("writeOffs"), QStringLiteral("WRITE_OFF")},
+                                               {QStringLiteral("processing"), QStringLiteral("PROCESSING")},
+                                               {QStringLiteral("transfers"), QStringLiteral("TRANSFER")},
+                                               {QStringLiteral("returns"), QStringLiteral("SUPPLIER_RETURN")},
+                                               {QStringLiteral("inventory"), QStringLiteral("INVENTORY")},
+                                               {QStringLiteral("cooking"), QStringLiteral("PRODUCTION")}};
+    return kinds;
+}
+
 DocState stockDocState(const QJsonObject& document) {
     if (const QJsonValue deleted = document.value(u"deleted"); deleted.isBool() && deleted.toBool())
         return DocState::deleted;

@@ -6,7 +6,12 @@
 
 #include <optional>
 
+#include <QHash>
+
 class DocsTexts;
+
+// The stock section's document pages and the document type each lists ("receipts" -> "RECEIPT").
+const QHash<QString, QString>& stockPageKinds();
 
 enum class DocState { draft, inWork, posted, reversed, waiting, refused, deleted };
 

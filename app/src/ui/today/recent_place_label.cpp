@@ -3,21 +3,11 @@
 #include "i18n/strings.h"
 #include "state/recent_places.h"
 #include "ui/shell/workplace.h"
+#include "ui/stock/doc_state.h"
 
 #include <QHash>
 
 namespace {
-
-const QHash<QString, QString>& stockPageKinds() {
-    static const QHash<QString, QString> kinds{{QStringLiteral("receipts"), QStringLiteral("RECEIPT")},
-                                               {QStringLiteral("writeOffs"), QStringLiteral("WRITE_OFF")},
-                                               {QStringLiteral("processing"), QStringLiteral("PROCESSING")},
-                                               {QStringLiteral("transfers"), QStringLiteral("TRANSFER")},
-                                               {QStringLiteral("returns"), QStringLiteral("SUPPLIER_RETURN")},
-                                               {QStringLiteral("inventory"), QStringLiteral("INVENTORY")},
-                                               {QStringLiteral("cooking"), QStringLiteral("PRODUCTION")}};
-    return kinds;
-}
 
 std::optional<QString> pageLabel(const Strings& s, const QString& section, const QString& page) {
     if (section == u"stock") {

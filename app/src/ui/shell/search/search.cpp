@@ -79,6 +79,8 @@ QCoro::Task<void> showBusinessSearch(QWidget* context, BusinessController& contr
     params.barrier = compact ? QColor(Qt::transparent) : QColor(0x15, 0x17, 0x19, 82);
     params.durationMs = 120;
     params.barrierLabel = Strings::of(context).searchClose();
+    // Only Escape, the back button or a pick close the palette.
+    params.barrierDismisses = false;
     BusinessController* c = &controller;
     TabroRoute* route = TabroRoute::open(context, params, [&](TabroRoute* opened) {
         auto* palette =

@@ -36,17 +36,6 @@ namespace {
 
 using Records = QList<QJsonObject>;
 
-const QHash<QString, QString>& stockPageKinds() {
-    static const QHash<QString, QString> kinds{{QStringLiteral("receipts"), QStringLiteral("RECEIPT")},
-                                               {QStringLiteral("writeOffs"), QStringLiteral("WRITE_OFF")},
-                                               {QStringLiteral("processing"), QStringLiteral("PROCESSING")},
-                                               {QStringLiteral("transfers"), QStringLiteral("TRANSFER")},
-                                               {QStringLiteral("returns"), QStringLiteral("SUPPLIER_RETURN")},
-                                               {QStringLiteral("inventory"), QStringLiteral("INVENTORY")},
-                                               {QStringLiteral("cooking"), QStringLiteral("PRODUCTION")}};
-    return kinds;
-}
-
 QString textOf(const QJsonObject& record, const char16_t* key) {
     const QJsonValue value = record.value(QStringView(key));
     if (value.isString())
@@ -452,6 +441,11 @@ SearchPalette::SearchPalette(Params params, QWidget* parent)
             }
         });
         topRow->addWidget(back);
+    } else {
+        auto* mark = new QLabel(top);
+        mark->setObjectName(QStringLiteral("searchMark"));
+        mark->setPixmap(sectionIcon(QStringLiteral("search")).pixmap(20, 20));
+        topRow->addWidget(mark);
     }
     _field = new QLineEdit(top);
     _field->setObjectName(QStringLiteral("searchField"));
