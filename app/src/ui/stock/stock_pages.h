@@ -1,24 +1,8 @@
 #pragma once
-// The display state of a stock document and its words.
-
-#include <QJsonObject>
-#include <QString>
-
-#include <optional>
+// The stock section's document pages.
 
 #include <QHash>
+#include <QString>
 
-class DocsTexts;
-
-// The stock section's document pages and the document type each lists ("receipts" -> "RECEIPT").
+// The document type each page lists ("receipts" -> "RECEIPT").
 const QHash<QString, QString>& stockPageKinds();
-
-enum class DocState { draft, inWork, posted, reversed, waiting, refused, deleted };
-
-DocState stockDocState(const QJsonObject& document);
-
-class DocStatusBadge {
-public:
-    static QString label(const DocsTexts& texts, DocState state,
-                         const std::optional<QString>& type = std::nullopt);
-};

@@ -3,7 +3,7 @@
 #include "i18n/strings.h"
 #include "state/recent_places.h"
 #include "ui/shell/workplace.h"
-#include "ui/stock/doc_state.h"
+#include "ui/stock/stock_pages.h"
 
 #include <QHash>
 
