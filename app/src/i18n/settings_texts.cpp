@@ -486,3 +486,6 @@ QString SettingsTexts::overridesLine(const QString& title, qint64 count) const {
            (one ? QStringLiteral(" городе или филиале") : QStringLiteral(" городах или филиалах")) +
            QStringLiteral(" своё значение, там оно не изменится");
 }
+QString SettingsTexts::networkNamed(const QString& name) const {
+    return QStringLiteral("Сеть «") + name + QStringLiteral("»");
+}

@@ -146,21 +146,10 @@
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define SETTINGS_TEXTS_WITH_PARAMS(X)                                                                        \
-    X(roleName)                                                                                              \
-    X(alreadyInvited)                                                                                        \
-    X(loginIs)                                                                                               \
-    X(temporaryPasswordIs)                                                                                   \
-    X(templateName)                                                                                          \
-    X(productsCount)                                                                                         \
-    X(stepsLeft)                                                                                             \
-    X(whiteReads)                                                                                            \
-    X(whiteReadsPoorly)                                                                                      \
-    X(takeDarker)                                                                                            \
-    X(colorNamed)                                                                                            \
-    X(applyTemplate)                                                                                         \
-    X(valueWords)                                                                                            \
-    X(changeLine)                                                                                            \
-    X(overridesLine)
+    X(networkNamed)                                                                                          \
+    X(roleName) X(alreadyInvited) X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount)         \
+        X(stepsLeft) X(whiteReads) X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate)          \
+            X(valueWords) X(changeLine) X(overridesLine)
 
 class SettingsTexts {
 public:
@@ -171,6 +160,7 @@ public:
 #undef SETTINGS_TEXTS_DECLARE
 
     // "CASHIER", "COOK", "ASSEMBLER", "COURIER", "CITY_ADMIN"; any other code as it is.
+    virtual QString networkNamed(const QString& name) const;
     virtual QString roleName(const QString& code) const;
 
     // The title over an invitation the server already had.

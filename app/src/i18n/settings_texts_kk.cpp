@@ -473,3 +473,6 @@ QString SettingsTextsKk::overridesLine(const QString& title, qint64 count) const
     return title + QStringLiteral(": ") + textsCount(count) +
            QStringLiteral(" қалада немесе филиалда өз мәні бар, онда ол өзгермейді");
 }
+QString SettingsTextsKk::networkNamed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» желісі");
+}

@@ -6,6 +6,7 @@ public:
 #define SETTINGS_TEXTS_OVERRIDE(name) QString name() const override;
     SETTINGS_TEXTS_FIXED(SETTINGS_TEXTS_OVERRIDE)
 #undef SETTINGS_TEXTS_OVERRIDE
+    QString networkNamed(const QString& name) const override;
     QString roleName(const QString& code) const override;
     QString alreadyInvited(const QString& name) const override;
     QString loginIs(const QString& login) const override;
