@@ -27,6 +27,7 @@ struct SetupFixture : ControllerFixture {
         server.on("GET", kApi + "/me", FakeResponse::json(me));
         if (!branches)
             server.on("GET", kApi + "/restaurants", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+        server.on("PATCH", kApi + "/**", FakeResponse::json(QJsonObject{}));
         awaitTask(signIn());
         window->resize(1200, 800);
         (void)new QVBoxLayout(window.get());
@@ -49,7 +50,12 @@ struct SetupFixture : ControllerFixture {
         return button ? button->face() : nullptr;
     }
     bool enabled(const QString& key) const { return face(key) && face(key)->isEnabled(); }
-    void click(const QString& key) const { QTest::mouseClick(face(key), Qt::LeftButton); }
+    // A button made a moment ago is laid out first.
+    void click(const QString& key) const {
+        (void)QTest::qWaitFor([&] { return face(key) && face(key)->isVisible() && face(key)->width() > 0; },
+                              2000);
+        QTest::mouseClick(face(key), Qt::LeftButton);
+    }
     void type(const QString& key, const QString& text) const {
         auto* field = find<QLineEdit>(key);
         field->setFocus();
