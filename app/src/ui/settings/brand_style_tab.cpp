@@ -35,14 +35,12 @@ const QStringList kPresets{QStringLiteral("#187256"), QStringLiteral("#0F766E"),
                            QStringLiteral("#7C3AED"), QStringLiteral("#C2410C"), QStringLiteral("#15803D")};
 
 void clearSlot(QWidget* slot) {
+    // The widgets first (their layout items go with them), then what is left of the layouts.
+    for (QWidget* w : slot->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete w;
     QLayout* layout = slot->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            delete w;
-        else if (QLayout* inner = item->layout())
-            delete inner;
+    while (QLayoutItem* item = layout->takeAt(0))
         delete item;
-    }
 }
 
 QWidget* slotOf(QWidget* parent, bool row) {
