@@ -40,7 +40,7 @@ const QString b = QStringLiteral("/api/v1");
 const QString phone = QStringLiteral("+77010000001");
 
 struct Entry {
-    const DevServer dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer dev;
     FakeServer server;
     std::shared_ptr<SettingsStore> store;
     TabroMemorySecureStorage secure;
@@ -51,8 +51,9 @@ struct Entry {
     std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
 
-    explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr)
-        : store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
+    explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr,
+                   const QString& data = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))
+        : dev(data), store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
         server.listen();
         if (savedAddress)
@@ -445,7 +446,46 @@ private Q_SLOTS:
     }
 };
 
+// A new network's first run on the stand-in server's first-run sample: signed in without a
+// branch, the wizard adds one and finishing opens the home screen.
+class FirstRunTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fromSignInToTheHomeScreen() {
+        Entry e(true, nullptr, QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/first-run"));
+        e.start();
+        e.signIn(QStringLiteral("demo1234"));
+        QTRY_COMPARE(e.app().screen(), BusinessApp::Screen::onboarding);
+        QVERIFY(e.controller().branches().isEmpty());
+        QWidget* app = &e.app();
+        const auto button = [app](const QString& key) { return app->findChild<TabroButton*>(key); };
+        QCOMPARE(button(u"onboardingLater"_qs)->params().label, QStringLiteral("Выйти"));
+        auto* name = app->findChild<QLineEdit*>(u"networkName"_qs);
+        name->insert(QStringLiteral("Дом"));
+        QTest::mouseClick(button(u"onboardingNext"_qs)->face(), Qt::LeftButton);
+        QLineEdit* city = nullptr;
+        QTRY_VERIFY((city = app->findChild<QLineEdit*>(u"branchCity"_qs)));
+        city->insert(QStringLiteral("Алматы"));
+        app->findChild<QLineEdit*>(u"branchName"_qs)->insert(QStringLiteral("Абая"));
+        QTRY_VERIFY(button(u"branchAdd"_qs)->face()->isVisible());
+        QTest::mouseClick(button(u"branchAdd"_qs)->face(), Qt::LeftButton);
+        QTRY_COMPARE(e.controller().branches().size(), 1);
+        QTRY_COMPARE(button(u"onboardingLater"_qs)->params().label, QStringLiteral("Продолжить позже"));
+        QWidget* summary = app->findChild<QWidget*>(u"onboardingStep-summary"_qs);
+        QTRY_VERIFY(summary->isEnabled());
+        QTest::mouseClick(summary, Qt::LeftButton);
+        QTRY_VERIFY(app->findChild<QWidget*>(u"onboarding-summary"_qs));
+        QTRY_VERIFY(button(u"onboardingNext"_qs)->face()->isEnabled());
+        QCOMPARE(button(u"onboardingNext"_qs)->params().label, QStringLiteral("Начать работу"));
+        QTest::mouseClick(button(u"onboardingNext"_qs)->face(), Qt::LeftButton);
+        e.reachedHome();
+        QCOMPARE(e.server.count("POST", b + "/onboarding/finish"), 1);
+        QVERIFY(!e.controller().onboarding()->due);
+    }
+};
+
 TABRO_TEST(LoginScreenTest)
+TABRO_TEST(FirstRunTest)
 TABRO_TEST(KeyringlessSignInTest)
 TABRO_TEST(SignInFailureTest)
 #include "login_screen_test.moc"

@@ -102,7 +102,7 @@ private Q_SLOTS:
             QCOMPARE(labelText(f.find(row), "ratio"), BrandStyleTab::ratioText(ratio) + QStringLiteral(":1"));
             QCOMPARE(f.find(row)->findChild<TabroChip*>("chip")->text(), QStringLiteral("Не читается"));
         }
-        QCOMPARE(f.find<StatusBadge>("contrast")->label()->text(),
+        QCOMPARE(f.find("contrast")->property("adviceText").toString(),
                  QStringLiteral("Белый текст плохо читается · 4,47:1, нужно 4,5:1"));
         QVERIFY(!f.enabled("saveColor"));
         const QString darker = hexOf(darkenForWhiteText(QColor("#777777")));
@@ -110,10 +110,10 @@ private Q_SLOTS:
                  QStringLiteral("Взять темнее · ") + darker);
         f.click("takeSuggested");
         QCOMPARE(tab->colorField()->text(), darker);
-        QTRY_VERIFY(f.find<StatusBadge>("contrast"));
-        QVERIFY(f.find<StatusBadge>("contrast")
-                    ->label()
-                    ->text()
+        QTRY_VERIFY(f.find("contrast"));
+        QVERIFY(f.find("contrast")
+                    ->property("adviceText")
+                    .toString()
                     .startsWith(QStringLiteral("Белый текст читается · ")));
         QVERIFY(!f.find("takeSuggested"));
         QCOMPARE(f.find<TabroButton>("saveColor")->params().label, QStringLiteral("Сохранить цвет"));

@@ -242,6 +242,7 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
 
     _styleCard = new QWidget;
     _styleCard->setObjectName(QStringLiteral("styleCard"));
+    _styleCard->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* style = new QVBoxLayout(_styleCard);
     style->setContentsMargins(20, 18, 20, 20);
     style->setSpacing(12);
@@ -592,11 +593,12 @@ void BrandStyleTab::_rebuild() {
         const double white = contrastRatio(Qt::white, *color);
         const QString r = ratioText(white);
         const bool fits = white >= 4.5;
-        auto* advice =
-            new StatusBadge(fits ? TabroStatus::success : TabroStatus::problem,
-                            fits ? s.whiteReads(r) : s.whiteReadsPoorly(r),
-                            fits ? std::optional(TabroGlyph::check) : std::optional(TabroGlyph::info));
+        auto* advice = new TabroNotice({.tone = fits ? TabroStatus::success : TabroStatus::problem,
+                                        .title = fits ? s.whiteReads(r) : s.whiteReadsPoorly(r),
+                                        .icon = fits ? TabroGlyph::check : TabroGlyph::info,
+                                        .key = QStringLiteral("contrast")});
         advice->setObjectName(QStringLiteral("contrast"));
+        advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsPoorly(r));
         _contrastSlot->layout()->addWidget(advice);
         if (!fits) {
             const QString darker = hexOf(darkenForWhiteText(*color));
