@@ -273,7 +273,7 @@ private Q_SLOTS:
         awaitTask(e.store->write("tabro.networkLink", link.toJsonText()));
         e.start();
         QCOMPARE(e.controller().join().link(), std::optional<NetworkLink>(link));
-        auto opened = openConnectionSettings(e.root.get(), e.controller());
+        auto opened = openConnectionSettings(e.app().findChild<LoginScreen*>(), e.controller());
         TabroConnectionSettingsScreen* settings = nullptr;
         QTRY_VERIFY((settings = e.root->window()->findChild<TabroConnectionSettingsScreen*>()));
         QCOMPARE(settings->addressField()->text(), QString());

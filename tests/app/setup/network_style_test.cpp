@@ -276,9 +276,6 @@ private Q_SLOTS:
         QCOMPARE(sectionTitle(f.find("templatePreview")), QStringLiteral("Этот тип уже у сети"));
         QVERIFY(!f.enabled("templateApply"));
     }
-
-private:
-    static QString sectionTitle(QWidget* section) { return section->findChildren<QLabel*>().first()->text(); }
 };
 
 TABRO_TEST(BrandStyleTabTest)

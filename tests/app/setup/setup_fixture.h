@@ -17,6 +17,11 @@
 
 inline const QString kApi = QStringLiteral("/api/v1");
 
+// A form section's title: its first label.
+inline QString sectionTitle(QWidget* section) {
+    return section->findChildren<QLabel*>().first()->text();
+}
+
 struct SetupFixture : ControllerFixture {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 

@@ -26,10 +26,6 @@ struct Refresh {
     }
 };
 
-QString sectionTitle(QWidget* section) {
-    return section->findChildren<QLabel*>().first()->text();
-}
-
 QJsonObject branchesWith(const QString& id, const QString& name) {
     QJsonArray items = sampleBranches().value("items").toArray();
     items.append(branchJson(id, name, "c1", "Asia/Almaty"));
