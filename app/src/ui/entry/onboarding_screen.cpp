@@ -367,6 +367,8 @@ void OnboardingScreen::_showStep() {
         _content->hide();
         _content->deleteLater();
     }
+    // The step's title row reads the scope as it is made.
+    _scope->setData({.title = _title(_index), .wide = _wide});
     _content = _makeStep(_index);
     _content->setObjectName(QStringLiteral("onboarding-") + stepIds().at(_index));
     _pageLayout->addWidget(_content);
@@ -386,7 +388,7 @@ QWidget* OnboardingScreen::_makeStep(int index) {
         }
     };
     auto titled = [this](QWidget* body) {
-        auto* holder = new QWidget;
+        auto* holder = new QWidget(_page);
         auto* column = new QVBoxLayout(holder);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
