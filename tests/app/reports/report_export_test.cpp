@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void printedPageIsNotSaved() {
         Export e;
-        pagePrinter() = [](QString) -> QCoro::Task<bool> { co_return true; };
+        pagePrinter() = [](PrintJob) -> QCoro::Task<bool> { co_return true; };
         awaitTask(printHtmlPage(e.screen.get(), e.c(), "Сводная", "<html></html>"));
         QVERIFY(e.dialogs.asked().isEmpty());
         QCOMPARE(e.message(), std::nullopt);
@@ -167,6 +167,7 @@ private Q_SLOTS:
 
     void unprintedPageIsSaved() {
         Export e;
+        pagePrinter() = [](PrintJob) -> QCoro::Task<bool> { co_return false; };
         e.dialogs.setNextFileName(e.path("page.html"));
         const QString html =
             u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>Итого ₸</body></html>"_s;
