@@ -377,7 +377,11 @@ private Q_SLOTS:
         QVERIFY(!second->hasTap());
         QVERIFY(second->isLast());
         tap(first);
-        QTRY_VERIFY(window.findChild<QWidget*>(u"documentScreen-d1"_s));
+        QWidget* document = nullptr;
+        QTRY_VERIFY((document = window.findChild<QWidget*>(u"documentScreen-d1"_s)));
+        TabroRoute::of(document)->dismiss();
+        QTRY_VERIFY(!window.findChild<QWidget*>(u"documentScreen-d1"_s));
+        TabroRoute::of(first)->dismiss();
         QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
     }
 

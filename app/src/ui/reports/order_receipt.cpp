@@ -374,7 +374,8 @@ QWidget* OrderReceipt::lines(const ReportsTexts& texts) {
         left->setSpacing(2);
         QString text = item.value(QStringLiteral("name")).toString();
         const QString size = item.value(QStringLiteral("sizeLabel")).toString();
-        if (!size.isEmpty() && !text.contains(size))
+        // A size label that already holds the name ("Капучино 0,3" of "Капучино") is not repeated.
+        if (!size.isEmpty() && !text.contains(size) && !size.contains(text))
             text += QStringLiteral(", ") + size;
         const std::optional<QString> quantity = textOf(item.value(QStringLiteral("quantity")));
         if (quantity && compareDecimal(*quantity, QStringLiteral("1")) > 0)
