@@ -6,6 +6,7 @@
 #include "test_main.h"
 #include "ui/finance/stat_tile.h"
 #include "ui/reports/analytics_common.h"
+#include "ui/reports/order_receipt.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -65,6 +66,99 @@ QWidget* samplePage(BusinessController& c) {
          .onRefresh = [] {},
          .listKey = u"cashiersReport"_s});
 }
+
+const ReportFilter galleryFigure{
+    .from = QDate(2025, 3, 1), .to = QDate(2025, 3, 5), .scope = {.restaurantId = u"r2"_s}};
+
+void routeOrders(FakeServer& server) {
+    QJsonArray items;
+    const QStringList channels{"POS", "WEB", "APP", "AGGREGATOR"};
+    for (int i = 1; i <= 100; ++i)
+        items.append(QJsonObject{{"id", u"o%1"_s.arg(i)},
+                                 {"orderNo", QString::number(4800 + i)},
+                                 {"staffSale", i == 3},
+                                 {"restaurantName", i % 2 ? "Достык" : "Абая"},
+                                 {"businessDate", "2025-03-04"},
+                                 {"channel", channels[i % 4]},
+                                 {"cost", "1240.40"},
+                                 {"total", "6400.00"},
+                                 {"revenue", QString(QString::number(3000 + 37 * i) + u".00"_s)}});
+    server.on("GET", "/api/v1/analytics/orders",
+              FakeResponse::json(QJsonObject{{"count", 250},
+                                             {"totalRevenue", "1052300.00"},
+                                             {"totalCost", "310250.40"},
+                                             {"revenueBasis", "ITEMS"},
+                                             {"items", items}}));
+    server.on(
+        "GET", "/api/v1/orders/o1",
+        FakeResponse::json(QJsonObject{
+            {"number", "4801"},
+            {"status", "DELIVERED"},
+            {"orderType", "DELIVERY"},
+            {"source", "WEB"},
+            {"restaurantId", "r2"},
+            {"businessDate", "2025-03-04"},
+            {"createdAt", "2025-03-04T08:40:00Z"},
+            {"completedAt", "2025-03-04T09:05:00Z"},
+            {"promisedAt", "2025-03-04T09:10:00Z"},
+            {"deliveryAddress", QJsonObject{{"street", "Абая"}, {"house", "10"}}},
+            {"customer", QJsonObject{{"id", "cu1"}, {"name", "Айдана"}, {"phone", "77011234567"}}},
+            {"tillShift", QJsonObject{{"number", 12}}},
+            {"cashierName", "Жанар Тулегенова"},
+            {"intendedPaymentMethod", "CASH"},
+            {"cashChangeFrom", "10000.00"},
+            {"items",
+             QJsonArray{
+                 QJsonObject{{"id", "l1"},
+                             {"name", "Капучино"},
+                             {"sizeLabel", "Капучино 0,3"},
+                             {"quantity", 2},
+                             {"modifiers",
+                              QJsonArray{QJsonObject{{"name", "Двойной эспрессо"}, {"priceDelta", "300.00"}},
+                                         QJsonObject{{"name", "Овсяное молоко"}, {"priceDelta", "-150.00"}}}},
+                             {"variantCode", "CAP03"},
+                             {"lineTotal", "1800.00"}},
+                 QJsonObject{{"id", "l2"},
+                             {"name", "Чизкейк"},
+                             {"quantity", 1},
+                             {"comment", "без сиропа"},
+                             {"lineTotal", "1650.50"}}}},
+            {"discounts", QJsonArray{QJsonObject{{"orderItemId", "l1"}, {"amount", "150.50"}}}},
+            {"discountTotal", "150.50"},
+            {"deliveryFee", "500.00"},
+            {"total", "3800.00"}}));
+    server.on("GET", "/api/v1/orders/o1/unit-economics",
+              FakeResponse::json(
+                  QJsonObject{{"netRevenue", "3300.00"}, {"cogsFood", "980.40"}, {"packaging", "60.00"}}));
+    server.on("GET", "/api/v1/orders/o1/financial-transactions",
+              FakeResponse::json(
+                  QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "t1"},
+                                                               {"type", "REVENUE_RECEIPT"},
+                                                               {"status", "POSTED"},
+                                                               {"occurredAt", "2025-03-04T09:05:00Z"},
+                                                               {"amount", "3800.00"}}}}}));
+    QJsonArray lines;
+    const QList<QStringList> data{
+        {"g1", "Молочный двор", "Молоко 3,2 %", "24", "l", "520.00", "12480.00", "d1"},
+        {"g1", "Молочный двор", "Сливки 33 %", "6", "l", "2100.00", "12600.00", "d1"},
+        {"g2", "Зерно и Ко", "Кофе зерновой", "5.5", "kg", "9800.00", "53900.00", ""},
+        {"g3", "Пекарня №1", "Круассаны", "40", "pack", "350.00", "14000.00", ""}};
+    for (const QStringList& d : data) {
+        QJsonObject line{{"receiptId", d[0]},
+                         {"occurredAt", "2025-03-04T10:00:00Z"},
+                         {"supplierName", d[1]},
+                         {"itemName", d[2]},
+                         {"quantity", d[3]},
+                         {"unit", d[4]},
+                         {"price", d[5]},
+                         {"amount", d[6]},
+                         {"restaurantName", "Достык"}};
+        if (!d[7].isEmpty())
+            line.insert("stockDocumentId", d[7]);
+        lines.append(line);
+    }
+    server.on("GET", "/api/v1/analytics/purchase-lines", FakeResponse::json(QJsonObject{{"items", lines}}));
+}
 } // namespace
 
 class ReportGalleryTest : public QObject {
@@ -116,6 +210,43 @@ private Q_SLOTS:
         QTRY_VERIFY(loader->error());
         QTest::qWait(50);
         QVERIFY(gallery.shoot(&window, u"report_failure"_s));
+    }
+
+    // The orders behind a figure, a receipt inside the sheet and the goods-receipt lines.
+    void drillDown_data() { Gallery::rows(); }
+    void drillDown() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        auto f = reportsFixture();
+        routeOrders(f->server);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(560, 900);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* sheet = new ReportOrdersSheet(*f->controller, galleryFigure, u"Капучино 0,3"_s, {});
+        column->addWidget(sheet);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.findChild<QWidget*>(u"order-o1"_s));
+        QTest::qWait(50);
+        QVERIFY(gallery.shoot(&window, u"report_orders"_s));
+        auto* first = window.findChild<QWidget*>(u"order-o1"_s);
+        QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+        OrderReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = window.findChild<OrderReceipt*>()) && receipt->loaded());
+        QTest::qWait(50);
+        window.resize(560, 1200);
+        QTest::qWait(50);
+        QVERIFY(gallery.shoot(&window, u"report_order_receipt"_s));
+        delete sheet;
+        auto* lines = new ReceiptLinesSheet(*f->controller, galleryFigure, u"Молоко 3,2 %"_s, {});
+        column->addWidget(lines);
+        window.resize(560, 700);
+        QTRY_VERIFY(lines->loaded());
+        QTest::qWait(50);
+        QVERIFY(gallery.shoot(&window, u"report_receipt_lines"_s));
+        QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
     }
 };
 

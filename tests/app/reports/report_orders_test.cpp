@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(receipt->orderId(), u"o3"_s);
         // The channel of the tapped row stands for the order's own.
         QCOMPARE(labelText(receipt, u"factChannel"_s), u"Касса"_s);
-        tap(s.window.findChild<QAbstractButton*>(u"ordersBack"_s));
+        tap(s.window.findChild<QWidget*>(u"ordersBack"_s));
         QTRY_VERIFY(s.row(u"order-o4"_s));
         tap(s.row(u"order-o4"_s));
         QTRY_VERIFY((receipt = s.window.findChild<OrderReceipt*>()) && receipt->orderId() == u"o4"_s &&

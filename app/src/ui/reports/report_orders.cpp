@@ -17,7 +17,8 @@
 #include "widgets/overlay.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QPushButton>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -108,7 +109,15 @@ ReportOrdersSheet::ReportOrdersSheet(BusinessController& c, ReportFilter filter,
 
 void ReportOrdersSheet::restyle() {
     _styles.restyle(theme());
+    styleBack();
     update();
+}
+
+void ReportOrdersSheet::styleBack() {
+    if (_back.size() != 2 || !_back[0] || !_back[1])
+        return;
+    tabroStyleLabel(_back[0], 18, 600, theme().action());
+    tabroStyleLabel(_back[1], 14, 600, theme().action());
 }
 
 void ReportOrdersSheet::_more() {
@@ -154,6 +163,7 @@ void ReportOrdersSheet::select(std::optional<QString> id, std::optional<QString>
 
 void ReportOrdersSheet::rebuild() {
     _styles = TabroLabelStyles();
+    _back.clear();
     QVBoxLayout* column = freshContent(_scroll, _content);
     const ReportsTexts& texts = Strings::of(this).reports();
     QLabel* heading =
@@ -239,12 +249,19 @@ QWidget* ReportOrdersSheet::receipt() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto* back = new QPushButton(tabroGlyphIcon(TabroGlyph::chevronRight, theme().neutrals.text, 18),
-                                 Strings::of(this).reports().allOrders(), box);
+    // A text button: the back arrow and the words, in the action colour.
+    auto* face = new QWidget;
+    auto* words = new QHBoxLayout(face);
+    words->setContentsMargins(4, 6, 8, 6);
+    words->setSpacing(6);
+    _back = {tabroMakeLabel(face, QStringLiteral("\u2190"), false),
+             tabroMakeLabel(face, Strings::of(this).reports().allOrders(), false)};
+    styleBack();
+    for (QLabel* part : _back)
+        words->addWidget(part);
+    auto* back = new TabroPressable(
+        face, [this] { select(std::nullopt, std::nullopt); }, 8);
     back->setObjectName(QStringLiteral("ordersBack"));
-    back->setFlat(true);
-    back->setCursor(Qt::PointingHandCursor);
-    connect(back, &QPushButton::clicked, this, [this] { select(std::nullopt, std::nullopt); });
     column->addWidget(back, 0, Qt::AlignLeft);
     auto* receipt = new OrderReceipt(_c, *_selectedId, _selectedChannel, box);
     receipt->setObjectName(QStringLiteral("orderReceipt"));

@@ -17,6 +17,7 @@
 #include <optional>
 
 class BusinessController;
+class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -71,6 +72,7 @@ private:
     QWidget* list();
     QWidget* receipt();
     void select(std::optional<QString> id, std::optional<QString> channel);
+    void styleBack();
 
     BusinessController& _c;
     ReportFilter _filter;
@@ -82,6 +84,7 @@ private:
     std::optional<QString> _selectedChannel;
     std::optional<QString> _error;
     bool _loading = false;
+    QList<QPointer<QLabel>> _back;
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
