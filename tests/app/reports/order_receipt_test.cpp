@@ -2,6 +2,7 @@
 // branch's zone, the lines, payments and totals, status tones and the places the sale is counted.
 #include "async/spawn.h"
 #include "i18n/reports_kk.h"
+#include "order_samples.h"
 #include "reports_fixture.h"
 #include "test_main.h"
 #include "ui/reports/order_receipt.h"
@@ -25,80 +26,13 @@ QString labelsOf(const QWidget* w) {
     return texts.join(u" | "_s);
 }
 
-QJsonObject sampleOrder() {
-    return QJsonObject{
-        {"number", "4821"},
-        {"status", "DELIVERED"},
-        {"orderType", "DELIVERY"},
-        {"source", "WEB"},
-        {"restaurantId", "r2"},
-        {"businessDate", "2025-03-04"},
-        {"createdAt", "2025-03-04T08:40:00Z"},
-        {"completedAt", "2025-03-04T09:05:00Z"},
-        {"promisedAt", "2025-03-04T09:10:00Z"},
-        {"deliveryAddress", QJsonObject{{"street", "Абая"}, {"house", "10"}}},
-        {"customer", QJsonObject{{"phone", "77011234567"}}},
-        {"tillShift", QJsonObject{{"number", 12}}},
-        {"cashierName", "Жанар"},
-        {"intendedPaymentMethod", "CASH"},
-        {"cashChangeFrom", "5000.00"},
-        {"items",
-         QJsonArray{QJsonObject{{"id", "l1"},
-                                {"name", "Капучино"},
-                                {"sizeLabel", "Капучино 0,3"},
-                                {"quantity", 2},
-                                {"modifiers",
-                                 QJsonArray{QJsonObject{{"name", "Сироп"}, {"priceDelta", "0.00"}},
-                                            QJsonObject{{"name", "Двойной"}, {"priceDelta", "300.00"}},
-                                            QJsonObject{{"name", "Без сахара"}, {"priceDelta", "-500.00"}}}},
-                                {"variantCode", "CAP03"},
-                                {"lineTotal", "1800.00"}},
-                    QJsonObject{{"id", "l2"},
-                                {"name", "Латте"},
-                                {"sizeLabel", "0,4"},
-                                {"quantity", "3"},
-                                {"lineTotal", "2700.50"}},
-                    QJsonObject{{"id", "l3"}, {"name", "Круассан"}, {"comment", "подогреть"}}}},
-        {"discounts", QJsonArray{QJsonObject{{"orderItemId", "l1"}, {"amount", "100.00"}},
-                                 QJsonObject{{"orderItemId", "l1"}, {"amount", "50.50"}},
-                                 QJsonObject{{"orderItemId", "l2"}, {"amount", "10.00"}}}},
-        {"discountTotal", "0.00"},
-        {"deliveryFee", "0.00"},
-        {"total", "4350.00"}};
-}
-
-enum Fail { none = 0, order = 1, economics = 2, money = 4 };
-
-void route(FakeServer& server, const QJsonObject& o, int fails = none, int delay = 0) {
-    const QString base = u"/api/v1/orders/o7"_s;
-    auto answer = [delay](FakeResponse r) { return std::move(r.delayHead(delay)); };
-    server.on("GET", base,
-              answer(fails & order ? FakeResponse::error(404, "NOT_FOUND", u"Нет заказа"_s)
-                                   : FakeResponse::json(o)));
-    server.on("GET", base + u"/unit-economics"_s,
-              answer(fails & economics
-                         ? FakeResponse::error(403, "FORBIDDEN")
-                         : FakeResponse::json(QJsonObject{
-                               {"netRevenue", "4350.00"}, {"cogsFood", "1200.40"}, {"packaging", "80.00"}})));
-    server.on("GET", base + u"/financial-transactions"_s,
-              answer(fails & money
-                         ? FakeResponse::error(500, "BROKEN")
-                         : FakeResponse::json(QJsonObject{
-                               {"items", QJsonArray{QJsonObject{{"id", "t1"},
-                                                                {"type", "REVENUE_RECEIPT"},
-                                                                {"status", "POSTED"},
-                                                                {"occurredAt", "2025-03-04T09:05:00Z"},
-                                                                {"amount", "4350.00"}},
-                                                    QJsonObject{{"id", "t2"}, {"type", "ODD_KIND"}}}}})));
-}
-
 struct Receipt {
     std::unique_ptr<ControllerFixture> f = reportsFixture();
     QWidget window;
     OrderReceipt* receipt = nullptr;
-    Receipt(const QJsonObject& o = sampleOrder(), int fails = none, int delay = 0,
+    Receipt(const QJsonObject& o = sampleOrder(), int fails = failsNone, int delay = 0,
             std::optional<QString> channel = std::nullopt) {
-        route(f->server, o, fails, delay);
+        routeReceipt(f->server, u"o7"_s, o, fails, delay);
         window.resize(560, 1100);
         auto* layout = new QVBoxLayout(&window);
         receipt = new OrderReceipt(*f->controller, u"o7"_s, channel);
@@ -126,7 +60,7 @@ private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 
     void readsRunTogether() {
-        Receipt r(sampleOrder(), none, 300);
+        Receipt r(sampleOrder(), failsNone, 300);
         r.open(false);
         QTRY_VERIFY(r.f->server.count("GET", "/api/v1/orders/o7/financial-transactions") == 1 &&
                     r.f->server.count("GET", "/api/v1/orders/o7/unit-economics") == 1 &&
@@ -141,14 +75,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("fails");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("order") << int(order) << QStringList{u"orderNotOpened"_s}
+        QTest::newRow("order") << int(failsOrder) << QStringList{u"orderNotOpened"_s}
                                << QStringList{u"receiptNumber"_s, u"receiptTrace"_s};
-        QTest::newRow("economics") << int(economics) << QStringList{u"receiptNumber"_s, u"trace-money-t1"_s}
+        QTest::newRow("economics") << int(failsEconomics)
+                                   << QStringList{u"receiptNumber"_s, u"trace-money-t1"_s}
                                    << QStringList{u"trace-revenue"_s, u"trace-cost"_s};
-        QTest::newRow("money") << int(money) << QStringList{u"trace-revenue"_s, u"trace-cost"_s}
+        QTest::newRow("money") << int(failsMoney) << QStringList{u"trace-revenue"_s, u"trace-cost"_s}
                                << QStringList{u"trace-money-t1"_s};
         QTest::newRow("economics and money")
-            << int(economics | money) << QStringList{u"orderTotal"_s} << QStringList{u"receiptTrace"_s};
+            << int(failsEconomics | failsMoney) << QStringList{u"orderTotal"_s}
+            << QStringList{u"receiptTrace"_s};
     }
     void oneReadFails() {
         QFETCH(int, fails);
@@ -160,9 +96,9 @@ private Q_SLOTS:
             QVERIFY2(r.part(name), qPrintable(name));
         for (const QString& name : absent)
             QVERIFY2(!r.part(name), qPrintable(name));
-        if (fails & order)
+        if (fails & failsOrder)
             QCOMPARE(r.text(u"orderNotOpened"_s), u"Заказ не открылся: нет доступа или связи"_s);
-        QCOMPARE(r.receipt->failed(), bool(fails & order));
+        QCOMPARE(r.receipt->failed(), bool(fails & failsOrder));
     }
 
     void facts() {
@@ -192,7 +128,7 @@ private Q_SLOTS:
                                                     {"method", "CASH"},
                                                     {"paymentTypeName", "Наличные в кассе"},
                                                     {"createdAt", "2025-03-04T09:01:00Z"}}});
-        Receipt r(o, none, 0, u"POS"_s);
+        Receipt r(o, failsNone, 0, u"POS"_s);
         r.open();
         QCOMPARE(r.text(u"factChannel"_s), u"Касса"_s);
         QCOMPARE(r.text(u"factType"_s), u"Самовывоз · Абая, 10"_s);
@@ -253,7 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QJsonObject o = sampleOrder();
         o.insert("status", status);
-        Receipt r(o, economics | money);
+        Receipt r(o, failsEconomics | failsMoney);
         r.open();
         auto* chip = r.receipt->findChild<TabroChip*>(u"receiptStatus"_s);
         QVERIFY(chip);

@@ -1,6 +1,6 @@
 // A prepared table exported as CSV, as a printable page and as a spreadsheet on 5 March 2025,
 // and the page printed through the file-dialog seam into a PDF read back with pdftotext.
-#include "reports_fixture.h"
+#include "export_fixture.h"
 #include "state/xlsx.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -30,47 +30,6 @@ PivotTable smallPivot() {
 
 QString shown(const PivotNumber& n) {
     return u"["_s + n.measure + u":"_s + n.value.toVariant().toString() + u"]"_s;
-}
-
-struct HooksBack {
-    FileSaver csv = csvSaver();
-    FileSaver excel = excelSaver();
-    FileSaver page = pageSaver();
-    PagePrinter printer = pagePrinter();
-    ~HooksBack() {
-        csvSaver() = csv;
-        excelSaver() = excel;
-        pageSaver() = page;
-        pagePrinter() = printer;
-    }
-};
-
-struct Export {
-    std::unique_ptr<ControllerFixture> f = reportsFixture();
-    TestFileDialogs dialogs;
-    QTemporaryDir dir;
-    std::unique_ptr<QWidget> screen = std::make_unique<QWidget>();
-    HooksBack hooks;
-    Export() {
-        f->controller->setFileDialogs(&dialogs);
-        screen->resize(800, 600);
-        screen->show();
-    }
-    BusinessController& c() { return *f->controller; }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    std::optional<QString> message() const {
-        const auto& m = MessageArea::of(screen.get())->shown();
-        return m ? std::optional<QString>(m->text) : std::nullopt;
-    }
-    bool error() const {
-        const auto& m = MessageArea::of(screen.get())->shown();
-        return m && m->tone == PageMessage::Tone::error;
-    }
-};
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString pdfText(const QString& pdf) {

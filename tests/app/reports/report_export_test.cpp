@@ -1,6 +1,6 @@
 // Spreadsheets and printable pages of reports saved through the file-dialog seam into a real
 // temporary folder, on 5 March 2025, and the messages the screen shows after.
-#include "reports_fixture.h"
+#include "export_fixture.h"
 #include "state/xlsx.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -11,48 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-// Puts the process-wide hooks back as they were.
-struct HooksBack {
-    FileSaver excel = excelSaver();
-    FileSaver page = pageSaver();
-    PagePrinter printer = pagePrinter();
-    ~HooksBack() {
-        excelSaver() = excel;
-        pageSaver() = page;
-        pagePrinter() = printer;
-    }
-};
-
-struct Export {
-    std::unique_ptr<ControllerFixture> f = reportsFixture();
-    TestFileDialogs dialogs;
-    QTemporaryDir dir;
-    std::unique_ptr<QWidget> screen = std::make_unique<QWidget>();
-    HooksBack hooks;
-    Export() {
-        f->controller->setFileDialogs(&dialogs);
-        screen->resize(800, 600);
-        screen->show();
-    }
-    BusinessController& c() { return *f->controller; }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    std::optional<QString> message() const {
-        const auto& shown = MessageArea::of(screen.get())->shown();
-        return shown ? std::optional<QString>(shown->text) : std::nullopt;
-    }
-    bool error() const {
-        const auto& shown = MessageArea::of(screen.get())->shown();
-        return shown && shown->tone == PageMessage::Tone::error;
-    }
-};
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class ReportExportTest : public QObject {
     Q_OBJECT

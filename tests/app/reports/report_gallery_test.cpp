@@ -1,6 +1,7 @@
 // Screenshots of a sample report page, wide and narrow, and of the loader's failure block,
 // light and dark, for looking over by eye (build/<preset>/screenshots/report_*.png).
 #include "kit_test_theme.h"
+#include "order_samples.h"
 #include "reports_fixture.h"
 #include "state/analytics_api.h"
 #include "test_main.h"
@@ -89,54 +90,12 @@ void routeOrders(FakeServer& server) {
                                              {"totalCost", "310250.40"},
                                              {"revenueBasis", "ITEMS"},
                                              {"items", items}}));
-    server.on(
-        "GET", "/api/v1/orders/o1",
-        FakeResponse::json(QJsonObject{
-            {"number", "4801"},
-            {"status", "DELIVERED"},
-            {"orderType", "DELIVERY"},
-            {"source", "WEB"},
-            {"restaurantId", "r2"},
-            {"businessDate", "2025-03-04"},
-            {"createdAt", "2025-03-04T08:40:00Z"},
-            {"completedAt", "2025-03-04T09:05:00Z"},
-            {"promisedAt", "2025-03-04T09:10:00Z"},
-            {"deliveryAddress", QJsonObject{{"street", "Абая"}, {"house", "10"}}},
-            {"customer", QJsonObject{{"id", "cu1"}, {"name", "Айдана"}, {"phone", "77011234567"}}},
-            {"tillShift", QJsonObject{{"number", 12}}},
-            {"cashierName", "Жанар Тулегенова"},
-            {"intendedPaymentMethod", "CASH"},
-            {"cashChangeFrom", "10000.00"},
-            {"items",
-             QJsonArray{
-                 QJsonObject{{"id", "l1"},
-                             {"name", "Капучино"},
-                             {"sizeLabel", "Капучино 0,3"},
-                             {"quantity", 2},
-                             {"modifiers",
-                              QJsonArray{QJsonObject{{"name", "Двойной эспрессо"}, {"priceDelta", "300.00"}},
-                                         QJsonObject{{"name", "Овсяное молоко"}, {"priceDelta", "-150.00"}}}},
-                             {"variantCode", "CAP03"},
-                             {"lineTotal", "1800.00"}},
-                 QJsonObject{{"id", "l2"},
-                             {"name", "Чизкейк"},
-                             {"quantity", 1},
-                             {"comment", "без сиропа"},
-                             {"lineTotal", "1650.50"}}}},
-            {"discounts", QJsonArray{QJsonObject{{"orderItemId", "l1"}, {"amount", "150.50"}}}},
-            {"discountTotal", "150.50"},
-            {"deliveryFee", "500.00"},
-            {"total", "3800.00"}}));
-    server.on("GET", "/api/v1/orders/o1/unit-economics",
-              FakeResponse::json(
-                  QJsonObject{{"netRevenue", "3300.00"}, {"cogsFood", "980.40"}, {"packaging", "60.00"}}));
-    server.on("GET", "/api/v1/orders/o1/financial-transactions",
-              FakeResponse::json(
-                  QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "t1"},
-                                                               {"type", "REVENUE_RECEIPT"},
-                                                               {"status", "POSTED"},
-                                                               {"occurredAt", "2025-03-04T09:05:00Z"},
-                                                               {"amount", "3800.00"}}}}}));
+    QJsonObject receipt = sampleOrder();
+    receipt.insert("customer", QJsonObject{{"id", "cu1"}, {"name", "Айдана"}, {"phone", "77011234567"}});
+    receipt.insert("cashierName", "Жанар Тулегенова");
+    receipt.insert("deliveryFee", "500.00");
+    receipt.insert("discountTotal", "160.50");
+    routeReceipt(server, u"o1"_s, receipt);
     QJsonArray lines;
     const QList<QStringList> data{
         {"g1", "Молочный двор", "Молоко 3,2 %", "24", "l", "520.00", "12480.00", "d1"},

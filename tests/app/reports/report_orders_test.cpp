@@ -1,6 +1,7 @@
 // The orders behind a figure, paged from the fake server, with their receipts in the same
 // sheet; and the goods-receipt lines behind a purchases figure.
 #include "async/spawn.h"
+#include "order_samples.h"
 #include "reports_fixture.h"
 #include "test_main.h"
 #include "ui/reports/order_receipt.h"
@@ -82,94 +83,12 @@ struct Sheet {
     void drain() { QTRY_COMPARE(f->controller->api().client()->inFlight(), 0); }
 };
 
-QJsonObject sampleOrder() {
-    return QJsonObject{
-        {"number", "4821"},
-        {"status", "DELIVERED"},
-        {"orderType", "DELIVERY"},
-        {"source", "WEB"},
-        {"restaurantId", "r2"},
-        {"businessDate", "2025-03-04"},
-        {"createdAt", "2025-03-04T08:40:00Z"},
-        {"completedAt", "2025-03-04T09:05:00Z"},
-        {"promisedAt", "2025-03-04T09:10:00+05:00"},
-        {"deliveryAddress", QJsonObject{{"street", "Абая"}, {"house", "10"}}},
-        {"customer", QJsonObject{{"phone", "77011234567"}}},
-        {"tillShift", QJsonObject{{"number", 12}}},
-        {"cashierName", "Жанар"},
-        {"intendedPaymentMethod", "CASH"},
-        {"cashChangeFrom", "5000.00"},
-        {"items",
-         QJsonArray{
-             QJsonObject{
-                 {"id", "l1"},
-                 {"name", "Капучино"},
-                 {"sizeLabel", "Капучино 0,3"},
-                 {"quantity", 2},
-                 {"modifiers", QJsonArray{QJsonObject{{"name", "Сироп"}, {"priceDelta", "0.00"}},
-                                          QJsonObject{{"name", "Двойной"}, {"priceDelta", "300.00"}},
-                                          QJsonObject{{"name", "Без сахара"}, {"priceDelta", "-500.00"}}}},
-                 {"variantCode", "CAP03"},
-                 {"lineTotal", "1800.00"}},
-             QJsonObject{{"id", "l2"},
-                         {"name", "Латте"},
-                         {"sizeLabel", "0,4"},
-                         {"quantity", "3"},
-                         {"lineTotal", "2700.50"}},
-             QJsonObject{{"id", "l3"}, {"name", "Круассан"}, {"quantity", 1}, {"comment", "подогреть"}}}},
-        {"discounts", QJsonArray{QJsonObject{{"orderItemId", "l1"}, {"amount", "100.00"}},
-                                 QJsonObject{{"orderItemId", "l1"}, {"amount", "50.50"}},
-                                 QJsonObject{{"orderItemId", "l2"}, {"amount", "10.00"}}}},
-        {"discountTotal", "0.00"},
-        {"deliveryFee", "0.00"},
-        {"total", "4350.00"}};
-}
-
-void routeReceipt(FakeServer& server, const QString& id, const QJsonObject& order, bool economics = true,
-                  bool money = true, int delay = 0) {
-    const QString base = u"/api/v1/orders/"_s + id;
-    FakeResponse o = FakeResponse::json(order);
-    o.delayHead(delay);
-    server.on("GET", base, o);
-    server.on("GET", base + u"/unit-economics"_s,
-              economics ? FakeResponse::json(QJsonObject{
-                              {"netRevenue", "4350.00"}, {"cogsFood", "1200.40"}, {"packaging", "80.00"}})
-                        : FakeResponse::error(403, "FORBIDDEN", u"Нет доступа"_s));
-    server.on("GET", base + u"/financial-transactions"_s,
-              money ? FakeResponse::json(
-                          QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "t1"},
-                                                                       {"type", "REVENUE_RECEIPT"},
-                                                                       {"status", "POSTED"},
-                                                                       {"occurredAt", "2025-03-04T09:05:00Z"},
-                                                                       {"amount", "4350.00"}}}}})
-                    : FakeResponse::error(500, "BROKEN"));
-}
-
 // Opens the orders sheet and marks its end.
 QCoro::Task<void> openOrders(QWidget* context, BusinessController& c, bool* ended) {
     auto sheetCall = showReportOrders(context, c, figure, u"Капучино"_s);
     co_await std::move(sheetCall);
     *ended = true;
 }
-
-struct Receipt {
-    std::unique_ptr<ControllerFixture> f = reportsFixture();
-    QWidget window;
-    OrderReceipt* receipt = nullptr;
-    explicit Receipt(std::optional<QString> channel = std::nullopt, const QString& id = u"o7"_s) {
-        window.resize(560, 1000);
-        auto* layout = new QVBoxLayout(&window);
-        receipt = new OrderReceipt(*f->controller, id, channel);
-        layout->addWidget(receipt);
-        layout->addStretch(1);
-    }
-    void open() {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(receipt->loaded());
-    }
-    QString text(const QString& name) const { return labelText(receipt, name); }
-};
 } // namespace
 
 class ReportOrdersTest : public QObject {
@@ -323,7 +242,7 @@ private Q_SLOTS:
 
         Sheet s;
         s.f->server.on("GET", "/api/v1/analytics/orders", [](const FakeRequest& r) { return ordersPage(r); });
-        routeReceipt(s.f->server, u"o1"_s, sampleOrder(), true, true, 300);
+        routeReceipt(s.f->server, u"o1"_s, sampleOrder(), failsNone, 300);
         s.open();
         QTRY_VERIFY(s.row(u"order-o1"_s));
         tap(s.row(u"order-o1"_s));
