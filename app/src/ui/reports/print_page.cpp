@@ -27,7 +27,8 @@ void applyPageStyle(const QString& html, QPrinter& printer) {
 QCoro::Task<bool> printPage(PrintJob job) {
     if (!job.dialogs)
         co_return false;
-    QPrinter printer(QPrinter::HighResolution);
+    // At screen resolution the page's pixel sizes read as they do on screen; text stays vector.
+    QPrinter printer(QPrinter::ScreenResolution);
     applyPageStyle(job.html, printer);
     auto chosenCall = job.dialogs->print(job.context, printer);
     const bool chosen = co_await std::move(chosenCall);
