@@ -190,6 +190,16 @@ private Q_SLOTS:
             QVERIFY2(found >= 0, qPrintable(piece + u" in\n"_s + text));
             at = found + piece.size();
         }
+        // The page's 11-pixel body text prints at about 8 points, not shrunk to the printer's dots.
+        QProcess boxes;
+        boxes.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+        boxes.waitForFinished(30000);
+        const QRegularExpressionMatch word =
+            QRegularExpression(u"yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Достык<"_s)
+                .match(QString::fromUtf8(boxes.readAllStandardOutput()));
+        QVERIFY(word.hasMatch());
+        const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
+        QVERIFY2(height > 6 && height < 14, qPrintable(QString::number(height)));
         // A4 landscape: wider than tall.
         const QRegularExpressionMatch size =
             QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s).match(pdfInfo(pdf));
