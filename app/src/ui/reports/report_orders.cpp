@@ -10,8 +10,8 @@
 #include "ui/reports/order_receipt.h"
 #include "ui/reports/report_cells.h"
 #include "ui/reports/report_page.h"
-#include "ui/shell/stand_in_page.h"
 #include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/document_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -378,14 +378,14 @@ void ReceiptLinesSheet::rebuild() {
 
 // ---- Stock documents --------------------------------------------------------------------------
 
-QCoro::Task<void> openStockDocument(QWidget* context, BusinessController&, QString documentId) {
-    return openWindow(context,
-                      WindowSpec{.kind = QStringLiteral("stockDocument"),
-                                 .refs = QJsonObject{{QStringLiteral("id"), documentId}},
-                                 .title = documentId,
-                                 .page = [documentId](QWidget*) {
-                                     auto* page = new StandInPage(documentId);
-                                     page->setObjectName(QStringLiteral("documentScreen-") + documentId);
-                                     return page;
-                                 }});
+QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QString documentId) {
+    BusinessController* controller = &c;
+    auto windowCall = openWindow(
+        context, WindowSpec{.kind = QStringLiteral("stockDocument"),
+                            .ref = QJsonObject{{QStringLiteral("id"), documentId}},
+                            .title = documentId,
+                            .page = [controller, documentId](QWidget* window) -> QWidget* {
+                                return new DocumentScreen(*controller, documentId, window);
+                            }});
+    co_await std::move(windowCall);
 }
