@@ -8,3 +8,10 @@ QString ControlTexts::approveReport(int approved, int failed) const {
 QString ControlTexts::approveFailed(const QString& name, const QString& reason) const {
     return u'«' + name + QStringLiteral("»: ") + reason;
 }
+
+QString ControlTexts::approveSelected() const {
+    return QStringLiteral("Утвердить выбранные");
+}
+QString ControlTexts::approveAllDrafts() const {
+    return QStringLiteral("Утвердить все черновики");
+}
