@@ -217,6 +217,79 @@ private Q_SLOTS:
         QCOMPARE(page.screen->summary()->value(u"restaurantIds").toArray(), QJsonArray{"r-abay"});
     }
 
+    void recipeVersionFocus_data() {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("a size's version") << "rc-lagman"
+                                          << "card-dish-p-lagman";
+        QTest::newRow("a stock item's version") << "rc-broth"
+                                                << "card-semi-i-broth";
+    }
+    void recipeVersionFocus() {
+        QFETCH(QString, recipe);
+        QFETCH(QString, card);
+        MenuFixture m;
+        m.server().on("GET", MenuFixture::path("/recipe-versions/rv1"),
+                      FakeResponse::json(QJsonObject{{"id", "rv1"}, {"recipeId", recipe}}));
+        m.c().focusRequest = QPair<QString, QString>(QStringLiteral("recipe_version"), QStringLiteral("rv1"));
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.find(card));
+        QCOMPARE(page.screen->pick()->recipeVersionId, std::optional<QString>("rv1"));
+        QVERIFY(!m.c().focusRequest);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void semisOnlyWithSearchAndRight_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("search and right") << menuRights() << "бульон" << true;
+        QTest::newRow("no search") << menuRights() << "" << false;
+        QTest::newRow("no right") << QStringList{"price.manage"} << "бульон" << false;
+    }
+    void semisOnlyWithSearchAndRight() {
+        QFETCH(QStringList, rights);
+        QFETCH(QString, search);
+        QFETCH(bool, shown);
+        MenuFixture m(rights);
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->setSearch(search);
+        QCOMPARE(bool(page.find("semiLink-i-broth")), shown);
+        if (!shown)
+            return;
+        page.click("semiLink-i-broth");
+        QCOMPARE(m.c().focusRequest, (std::optional<QPair<QString, QString>>({"inventory_item", "i-broth"})));
+    }
+
+    void looksLikeAddons_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("dishes");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("looks");
+        QTest::newRow("name in any case") << "ДОБАВКИ к пицце" << QStringList{"Сыр"} << false << true;
+        QTest::newRow("answered as dishes") << "Добавки" << QStringList{} << true << false;
+        QTest::newRow("one of three (2 x 1 < 3)")
+            << "Разное" << QStringList{"топпинг", "Суп", "Плов"} << false << false;
+        QTest::newRow("two of four (2 x 2 >= 4)")
+            << "Разное" << QStringList{"топпинг", "Add-on соус", "Суп", "Плов"} << false << true;
+        QTest::newRow("a single dish") << "Разное" << QStringList{"топпинг"} << false << false;
+    }
+    void looksLikeAddons() {
+        QFETCH(QString, category);
+        QFETCH(QStringList, dishes);
+        QFETCH(bool, answered);
+        QFETCH(bool, looks);
+        QList<QJsonObject> records;
+        for (const QString& name : dishes)
+            records.append(QJsonObject{{"name", name}});
+        const QSet<QString> notAddons = answered ? QSet<QString>{"c1"} : QSet<QString>{};
+        QCOMPARE(
+            MenuScreen::looksLikeAddons(QJsonObject{{"id", "c1"}, {"name", category}}, records, notAddons),
+            looks);
+    }
+
     void closedMidLoad() {
         MenuFixture m;
         m.slow("GET", "/products", QJsonObject{{"items", QJsonArray{}}}, 300);
@@ -525,6 +598,7 @@ private Q_SLOTS:
         Page page(m.c(), 1280);
         QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(LeaveGuard::current());
         auto* card = page.find<DishCard>("card-dish-p-borsch");
         card->calls().onDirty(true);
         // An immediate action saves with the edits still pending: the mark stays.

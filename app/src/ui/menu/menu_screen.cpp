@@ -466,7 +466,9 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent) : AppScreen(c, pa
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(8);
     auto* left = new QWidget(_toolbar);
-    auto* leftLayout = new WrapLayout(left, 8);
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(8);
     const MenuTexts& m = menuTexts(this);
     if (has("recipe.edit")) {
         leftLayout->addWidget(compactButton(
@@ -957,7 +959,12 @@ bool MenuScreen::_boxes(bool wide) const {
 }
 
 bool MenuScreen::_looksLikeAddons(const QJsonObject& category, const QList<QJsonObject>& dishes) const {
-    if (_notAddons.contains(idOf(category)))
+    return looksLikeAddons(category, dishes, _notAddons);
+}
+
+bool MenuScreen::looksLikeAddons(const QJsonObject& category, const QList<QJsonObject>& dishes,
+                                 const QSet<QString>& notAddons) {
+    if (notAddons.contains(idOf(category)))
         return false;
     const QRegularExpression& words = addonWords();
     if (words.match(textOf(category.value(u"name"))).hasMatch())
@@ -1948,12 +1955,22 @@ QCoro::Task<void> MenuScreen::_load(bool quiet) {
     ticket.finish();
     if (!self || !newest)
         co_return;
+    _publish(MenuData(std::move(fields)), std::move(withAddons), std::move(notAddons));
+    _openFocused();
+}
+
+void MenuScreen::_publish(MenuData data, std::optional<QSet<QString>> withAddons, QSet<QString> notAddons) {
     _withAddons = std::move(withAddons);
     _notAddons = std::move(notAddons);
-    _data = MenuData(std::move(fields));
+    _data = std::move(data);
     refresh();
     autoPick();
-    _openFocused();
+}
+
+void MenuScreen::_publishScope(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices) {
+    _summary = std::move(summary);
+    _prices = std::move(prices);
+    refresh();
 }
 
 QCoro::Task<void> MenuScreen::_loadScope() {
@@ -1978,9 +1995,7 @@ QCoro::Task<void> MenuScreen::_loadScope() {
     ticket.finish();
     if (!self || !newest)
         co_return;
-    _summary = std::move(summary);
-    _prices = std::move(prices);
-    refresh();
+    _publishScope(std::move(summary), std::move(prices));
 }
 
 void MenuScreen::_openFocused() {

@@ -75,6 +75,9 @@ public:
     // Category, dish, size, price rows of the shown dishes; "нет" for a size without a price.
     static QPair<QStringList, QList<QStringList>> _table(const View& view, const MenuData& data,
                                                          const QString& none);
+    // By its name or by half of its shown dishes' names, unless answered otherwise.
+    static bool looksLikeAddons(const QJsonObject& category, const QList<QJsonObject>& dishes,
+                                const QSet<QString>& notAddons);
     static QString _printPage(const QString& title, const QStringList& header,
                               const QList<QStringList>& rows);
 
@@ -93,6 +96,9 @@ public:
     // Loading.
     QCoro::Task<void> _load(bool quiet = false);
     QCoro::Task<void> _loadScope();
+    // The one update that ends a load (also what a benchmark hands a large menu to).
+    void _publish(MenuData data, std::optional<QSet<QString>> withAddons, QSet<QString> notAddons);
+    void _publishScope(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices);
     void refreshQuietly();
 
     // The pick.
