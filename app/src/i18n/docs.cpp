@@ -311,6 +311,12 @@ QString DocsTexts::postDraftsTitle(int count) const {
 QString DocsTexts::postedOf(int posted, int total) const {
     return QStringLiteral("Проведено ") + textsCount(posted) + QStringLiteral(" из ") + textsCount(total);
 }
+QString DocsTexts::keptOf(int count) const {
+    return QStringLiteral("Ждут отправки: ") + textsCount(count);
+}
+QString DocsTexts::refusedRows(const QString& list) const {
+    return QStringLiteral("Не прошли: ") + list;
+}
 QString DocsTexts::created(const QString& name) const {
     return QStringLiteral("Создан. ") + name;
 }

@@ -105,6 +105,8 @@
     X(selected)                                                                                              \
     X(postDraftsTitle)                                                                                       \
     X(postedOf)                                                                                              \
+    X(keptOf)                                                                                                \
+    X(refusedRows)                                                                                           \
     X(created)                                                                                               \
     X(postedBy)                                                                                              \
     X(reversedWhy)                                                                                           \
@@ -135,6 +137,9 @@ public:
     virtual QString selected(int count) const;
     virtual QString postDraftsTitle(int count) const;
     virtual QString postedOf(int posted, int total) const;
+    // After a bulk post: postings kept offline, and the refused rows with their reasons.
+    virtual QString keptOf(int count) const;
+    virtual QString refusedRows(const QString& list) const;
 
     // History lines.
     virtual QString created(const QString& name) const;

@@ -263,6 +263,12 @@ QString DocsTextsKk::postDraftsTitle(int count) const {
 QString DocsTextsKk::postedOf(int posted, int total) const {
     return textsCount(total) + QStringLiteral(" ішінен ") + textsCount(posted) + QStringLiteral(" өткізілді");
 }
+QString DocsTextsKk::keptOf(int count) const {
+    return QStringLiteral("Жіберуді күтуде: ") + textsCount(count);
+}
+QString DocsTextsKk::refusedRows(const QString& list) const {
+    return QStringLiteral("Өтпегендер: ") + list;
+}
 QString DocsTextsKk::created(const QString& name) const {
     return QStringLiteral("Жасалды. ") + name;
 }

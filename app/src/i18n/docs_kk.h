@@ -18,6 +18,8 @@ public:
     QString selected(int count) const override;
     QString postDraftsTitle(int count) const override;
     QString postedOf(int posted, int total) const override;
+    QString keptOf(int count) const override;
+    QString refusedRows(const QString& list) const override;
     QString created(const QString& name) const override;
     QString postedBy(const QString& name) const override;
     QString reversedWhy(const QString& reason) const override;

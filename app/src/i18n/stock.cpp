@@ -1905,9 +1905,9 @@ QString StockTexts::inputQty(const QString& qty, const QString& unit, std::optio
         const QString word = count ? plural(*count, QString::fromUtf16(f.one), QString::fromUtf16(f.few),
                                             QString::fromUtf16(f.many))
                                    : QString::fromUtf16(f.few);
-        return qty + u' ' + word;
+        return qty + QChar(0x00A0) + word;
     }
-    return qty + u' ' + this->unit(unit);
+    return qty + QChar(0x00A0) + this->unit(unit);
 }
 QString StockTexts::storedIn(const QString& unit) const {
     if (unit == u"g")

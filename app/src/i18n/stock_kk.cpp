@@ -1219,7 +1219,7 @@ QString StockTextsKk::unit(const std::optional<QString>& code) const {
     return packages.value(*code).value_or(TabroStrings::forLanguage(QStringLiteral("kk")).unit(*code));
 }
 QString StockTextsKk::inputQty(const QString& qty, const QString& unit, std::optional<qint64>) const {
-    return qty + u' ' + this->unit(unit);
+    return qty + QChar(0x00A0) + this->unit(unit);
 }
 QString StockTextsKk::storedIn(const QString& unit) const {
     if (unit == u"g")

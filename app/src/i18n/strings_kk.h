@@ -12,6 +12,7 @@
 #include "i18n/reports_kk.h"
 #include "i18n/stock_kk.h"
 #include "i18n/suppliers_kk.h"
+#include "i18n/window_texts_kk.h"
 
 class KkStrings : public Strings {
 public:

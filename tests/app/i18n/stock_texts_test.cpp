@@ -138,22 +138,22 @@ private Q_SLOTS:
         const auto row = [](const char* name, const QString& qty, const QString& unit,
                             std::optional<qint64> count,
                             const QString& text) { QTest::newRow(name) << qty << unit << count << text; };
-        row("1", u"1"_qs, u"box"_qs, 1, u"1 коробка"_qs);
-        row("21", u"21"_qs, u"box"_qs, 21, u"21 коробка"_qs);
-        row("2", u"2"_qs, u"box"_qs, 2, u"2 коробки"_qs);
-        row("4", u"4"_qs, u"box"_qs, 4, u"4 коробки"_qs);
-        row("22", u"22"_qs, u"box"_qs, 22, u"22 коробки"_qs);
-        row("5", u"5"_qs, u"box"_qs, 5, u"5 коробок"_qs);
-        row("11", u"11"_qs, u"box"_qs, 11, u"11 коробок"_qs);
-        row("14", u"14"_qs, u"box"_qs, 14, u"14 коробок"_qs);
-        row("111", u"111"_qs, u"box"_qs, 111, u"111 коробок"_qs);
-        row("grouped thousand", u"1\u00A0000"_qs, u"box"_qs, 1000, u"1\u00A0000 коробок"_qs);
-        row("fraction", u"1,5"_qs, u"box"_qs, std::nullopt, u"1,5 коробки"_qs);
-        row("negative by its absolute value", u"\u22122"_qs, u"box"_qs, -2, u"\u22122 коробки"_qs);
-        row("negative one", u"\u22121"_qs, u"bucket"_qs, -1, u"\u22121 ведро"_qs);
-        row("many buckets", u"5"_qs, u"bucket"_qs, 5, u"5 вёдер"_qs);
-        row("kilograms do not change", u"5"_qs, u"kg"_qs, 5, u"5 кг"_qs);
-        row("pieces do not change", u"2"_qs, u"pcs"_qs, 2, u"2 шт"_qs);
+        row("1", u"1"_qs, u"box"_qs, 1, u"1\u00A0коробка"_qs);
+        row("21", u"21"_qs, u"box"_qs, 21, u"21\u00A0коробка"_qs);
+        row("2", u"2"_qs, u"box"_qs, 2, u"2\u00A0коробки"_qs);
+        row("4", u"4"_qs, u"box"_qs, 4, u"4\u00A0коробки"_qs);
+        row("22", u"22"_qs, u"box"_qs, 22, u"22\u00A0коробки"_qs);
+        row("5", u"5"_qs, u"box"_qs, 5, u"5\u00A0коробок"_qs);
+        row("11", u"11"_qs, u"box"_qs, 11, u"11\u00A0коробок"_qs);
+        row("14", u"14"_qs, u"box"_qs, 14, u"14\u00A0коробок"_qs);
+        row("111", u"111"_qs, u"box"_qs, 111, u"111\u00A0коробок"_qs);
+        row("grouped thousand", u"1\u00A0000"_qs, u"box"_qs, 1000, u"1\u00A0000\u00A0коробок"_qs);
+        row("fraction", u"1,5"_qs, u"box"_qs, std::nullopt, u"1,5\u00A0коробки"_qs);
+        row("negative by its absolute value", u"\u22122"_qs, u"box"_qs, -2, u"\u22122\u00A0коробки"_qs);
+        row("negative one", u"\u22121"_qs, u"bucket"_qs, -1, u"\u22121\u00A0ведро"_qs);
+        row("many buckets", u"5"_qs, u"bucket"_qs, 5, u"5\u00A0вёдер"_qs);
+        row("kilograms do not change", u"5"_qs, u"kg"_qs, 5, u"5\u00A0кг"_qs);
+        row("pieces do not change", u"2"_qs, u"pcs"_qs, 2, u"2\u00A0шт"_qs);
     }
     void packageWordsFollowTheCount() {
         QFETCH(QString, qty);
@@ -161,9 +161,9 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, count);
         QFETCH(QString, ruText);
         QCOMPARE(ru().inputQty(qty, unit, count), ruText);
-        QCOMPARE(kk().inputQty(qty, unit, count), qty + u' ' + kk().unit(unit));
+        QCOMPARE(kk().inputQty(qty, unit, count), qty + QChar(0x00A0) + kk().unit(unit));
         if (unit == u"box")
-            QCOMPARE(kk().inputQty(qty, unit, count), qty + u" қорап"_qs);
+            QCOMPARE(kk().inputQty(qty, unit, count), qty + u"\u00A0қорап"_qs);
     }
 
     void unitWordsForTheTableReader() {

@@ -653,6 +653,12 @@ QCoro::Task<bool> confirmAction(QWidget* context, QString confirmLabel, QString 
                                    confirmLabel, confirmKey));
 }
 
+QCoro::Task<bool> confirmKeyed(QWidget* context, QString key, QString title, QString text, QString cancelLabel,
+                               QString confirmLabel, QString confirmKey) {
+    return answerOf(openTwoButtons(context, key, title, text, cancelLabel, QStringLiteral("cancelAction"),
+                                   confirmLabel, confirmKey));
+}
+
 QCoro::Task<bool> confirmDiscard(QWidget* context) {
     const Strings& s = Strings::of(context);
     return answerOf(openTwoButtons(context, QStringLiteral("unsavedChanges"), s.unsavedTitle(),

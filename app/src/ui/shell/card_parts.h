@@ -236,6 +236,9 @@ private:
 // True only when the user pressed the confirm button.
 QCoro::Task<bool> confirmAction(QWidget* context, QString confirmLabel, QString confirmKey, QString text,
                                 QString title);
+// The same with the dialog's own keys and texts.
+QCoro::Task<bool> confirmKeyed(QWidget* context, QString key, QString title, QString text, QString cancelLabel,
+                               QString confirmLabel, QString confirmKey);
 // True when the user chose to drop the card's changes and leave.
 QCoro::Task<bool> confirmDiscard(QWidget* context);
 

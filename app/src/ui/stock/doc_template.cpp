@@ -1,0 +1,110 @@
+#include "ui/stock/doc_template.h"
+
+#include "i18n/strings.h"
+
+namespace {
+
+bool present(const QJsonValue& value) {
+    return !value.isNull() && !value.isUndefined();
+}
+
+} // namespace
+
+DocState stockDocState(const QJsonObject& document) {
+    // Only the boolean counts: a text "true" is no deletion.
+    if (document.value(u"deleted") == QJsonValue(true))
+        return DocState::deleted;
+    if (present(document.value(u"reversedByDocumentId")))
+        return DocState::reversed;
+    const QString status = document.value(u"status").toString();
+    if (status == u"DRAFT")
+        return DocState::draft;
+    if (status == u"POSTED" || status == u"RECEIVED")
+        return DocState::posted;
+    if (status == u"DISPATCHED" || status == u"PARTIAL")
+        return DocState::inWork;
+    return DocState::reversed;
+}
+
+DocState countState(const QJsonObject& count) {
+    const QString status = count.value(u"status").toString();
+    if (status == u"DRAFT")
+        return DocState::draft;
+    if (status == u"POSTED" || status == u"CLOSED")
+        return DocState::posted;
+    if (status == u"CANCELLED")
+        return DocState::reversed;
+    return DocState::inWork;
+}
+
+DocState returnState(const QJsonObject& supplierReturn) {
+    if (present(supplierReturn.value(u"correctedByReturnId")))
+        return DocState::reversed;
+    const QString status = supplierReturn.value(u"status").toString();
+    if (status == u"DRAFT")
+        return DocState::draft;
+    if (status == u"POSTED")
+        return DocState::posted;
+    return DocState::reversed;
+}
+
+bool DocRow::matches(const QString& query) const {
+    if (query.isEmpty())
+        return true;
+    const QString q = query.toLower();
+    if (number.toLower().contains(q) || subtitle.toLower().contains(q))
+        return true;
+    if (lines)
+        for (const DocRowLine& line : *lines)
+            if (line.name.toLower().contains(q))
+                return true;
+    return false;
+}
+
+DocStatusBadge::DocStatusBadge(DocState state, std::optional<QString> type, QWidget* parent)
+    : StatusBadge(tone(state), label(Strings::of(parent).docs(), state, type), std::nullopt, parent),
+      _state(state), _type(std::move(type)) {
+    setObjectName(QStringLiteral("docStatus"));
+}
+
+void DocStatusBadge::retranslate() {
+    label()->setText(label(Strings::of(this).docs(), _state, _type));
+}
+
+QString DocStatusBadge::label(const DocsTexts& texts, DocState state, const std::optional<QString>& type) {
+    switch (state) {
+    case DocState::draft:
+        return type == u"RECEIPT" ? texts.stUnposted() : texts.stDraft();
+    case DocState::inWork:
+        return texts.stInWork();
+    case DocState::posted:
+        return texts.stPosted();
+    case DocState::reversed:
+        return texts.stReversed();
+    case DocState::waiting:
+        return texts.stWaiting();
+    case DocState::refused:
+        return texts.stRefused();
+    case DocState::deleted:
+        return texts.stDeleted();
+    }
+    return texts.stDraft();
+}
+
+TabroStatus DocStatusBadge::tone(DocState state) {
+    switch (state) {
+    case DocState::draft:
+        return TabroStatus::attention;
+    case DocState::inWork:
+    case DocState::waiting:
+        return TabroStatus::info;
+    case DocState::posted:
+        return TabroStatus::success;
+    case DocState::refused:
+        return TabroStatus::problem;
+    case DocState::reversed:
+    case DocState::deleted:
+        return TabroStatus::neutral;
+    }
+    return TabroStatus::neutral;
+}
