@@ -569,6 +569,15 @@ private Q_SLOTS:
         Page page(m.c(), 599, true);
         QTRY_VERIFY(page.screen->data());
         QTRY_VERIFY(page.screen->list()->madeRows().contains(page.find("menuTop")));
+        // Typing there rebuilds the list around the field without taking its focus.
+        auto* field = page.find<QLineEdit>("menuSearch");
+        page.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        field->setFocus();
+        QTest::keyClicks(field, "Bo");
+        QCOMPARE(page.screen->view().search, QStringLiteral("bo"));
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QStringLiteral("Bo"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 

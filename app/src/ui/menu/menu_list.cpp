@@ -26,11 +26,17 @@ MenuList::~MenuList() {
 
 void MenuList::setEntries(std::vector<Entry> entries) {
     const int value = verticalScrollBar()->value();
+    // A kept row that stays keeps its focus: it is not hidden on the way.
+    QSet<QWidget*> staying;
+    for (const Entry& entry : entries)
+        if (entry.kept)
+            staying.insert(entry.kept.data());
     for (auto it = _made.begin(); it != _made.end(); ++it) {
         const Entry& old = _entries[size_t(it.key())];
-        if (old.kept)
-            old.kept->hide();
-        else if (it.value()) {
+        if (old.kept) {
+            if (!staying.contains(old.kept.data()))
+                old.kept->hide();
+        } else if (it.value()) {
             // A row may be rebuilding the list from its own click: it goes once that returns.
             it.value()->hide();
             it.value()->setParent(nullptr);

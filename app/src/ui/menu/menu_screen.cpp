@@ -752,6 +752,8 @@ void MenuScreen::refreshTop() {
                                     .onChanged =
                                         [this](const QVariant& value) {
                                             const QString id = value.toString();
+                                            if (id == _category.value_or(QString()))
+                                                return;
                                             QTimer::singleShot(0, this, [this, id] {
                                                 setCategory(id.isEmpty() ? std::nullopt : std::optional(id));
                                             });
