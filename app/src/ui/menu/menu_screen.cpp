@@ -241,6 +241,21 @@ void openSemiRecipe(QWidget* context, BusinessController&, const QJsonObject& it
         }
 }
 
+// A master row of the list that picks its record when tapped.
+static QWidget* pickRow(QPointer<MenuScreen> self, const QString& key, QString title, QString subtitle,
+                        QWidget* trailing, bool selected, MenuPick pick) {
+    auto* row = new TabroMasterRow({.title = std::move(title),
+                                    .subtitle = std::move(subtitle),
+                                    .trailing = trailing,
+                                    .selected = selected,
+                                    .onTap = [self, pick] {
+                                        if (self)
+                                            spawn(self->_select(pick), QStringLiteral("menu pick"));
+                                    }});
+    row->setObjectName(key);
+    return row;
+}
+
 QString menuKindName(MenuKind kind) {
     switch (kind) {
     case MenuKind::category:
@@ -338,7 +353,8 @@ bool MenuScreen::_dishShown(const View& view, const MenuData& data, const QJsonO
     case _Filter::hidden:
         return !active;
     case _Filter::notOnWeb:
-        return active && _offIn(_summaryOf(view.summary, idOf(dish)), QStringLiteral("WEB")) >= 1;
+        return active && view.summary &&
+               _offIn(view.summaryItems.value(idOf(dish)), QStringLiteral("WEB")) >= 1;
     case _Filter::untranslated:
         return active && MenuData::untranslated(dish);
     case _Filter::chef:
@@ -640,6 +656,7 @@ MenuScreen::View MenuScreen::view() const {
                 .filter = _filter,
                 .category = _category,
                 .summary = _summary,
+                .summaryItems = _summaryItems,
                 .withAddons = _withAddons,
                 .folded = _folded};
 }
@@ -1013,8 +1030,6 @@ void MenuScreen::refreshList() {
     } else
         entries.push_back({.make = [] { return new QWidget; }, .height = 16});
     _list->setEntries(std::move(entries));
-    if (!_topInList)
-        refreshFilters();
 }
 
 std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool wide) {
@@ -1199,7 +1214,7 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
                 if (editor && looks) {
                     const QList<QJsonObject> dishes = l.dishes;
                     const int branches = _scopeBranches(_summary);
-                    const std::optional<QJsonObject> entry = _summaryOf(_summary, id);
+                    const std::optional<QJsonObject> entry = entryOf(id);
                     const bool offBoth = branches >= 1 && _offIn(entry, QStringLiteral("WEB")) >= branches &&
                                          _offIn(entry, QStringLiteral("APP")) >= branches;
                     if (!offBoth)
@@ -1262,18 +1277,8 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
             add(
                 [self, targetName, subtitle, selected, check] {
                     auto* chip = new TabroChip(check, TabroStatus::attention);
-                    auto* row = new TabroMasterRow(
-                        {.title = targetName,
-                         .subtitle = subtitle,
-                         .trailing = chip,
-                         .selected = selected,
-                         .onTap = [self, targetName] {
-                             if (self)
-                                 spawn(self->_select(MenuPick{.kind = MenuKind::checks, .id = targetName}),
-                                       QStringLiteral("menu checks"));
-                         }});
-                    row->setObjectName(QStringLiteral("check-") + targetName);
-                    return static_cast<QWidget*>(row);
+                    return pickRow(self, QStringLiteral("check-") + targetName, targetName, subtitle, chip,
+                                   selected, MenuPick{.kind = MenuKind::checks, .id = targetName});
                 },
                 56);
         }
@@ -1384,18 +1389,9 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
             const QString name = textOf(addon.value(u"name"));
             addAddon(
                 [self, aid, name, subtitle, chip, tone, picked] {
-                    auto* row = new TabroMasterRow(
-                        {.title = name,
-                         .subtitle = subtitle,
-                         .trailing = new TabroChip(chip, tone),
-                         .selected = picked,
-                         .onTap = [self, aid] {
-                             if (self)
-                                 spawn(self->_select(MenuPick{.kind = MenuKind::addon, .id = aid}),
-                                       QStringLiteral("menu addon"));
-                         }});
-                    row->setObjectName(QStringLiteral("addon-") + aid);
-                    return static_cast<QWidget*>(row);
+                    return pickRow(self, QStringLiteral("addon-") + aid, name, subtitle,
+                                   new TabroChip(chip, tone), picked,
+                                   MenuPick{.kind = MenuKind::addon, .id = aid});
                 },
                 56);
         }
@@ -1551,11 +1547,9 @@ QWidget* MenuScreen::_categoryHeader(const MenuData&, const QJsonObject& categor
             toggle = [this, name_, id](const QString& code, bool on) {
                 spawn(_channel(name_, code, on, std::nullopt, id), QStringLiteral("menu channel"));
             };
-        line1->addWidget(new MenuChannelIcons({.id = id,
-                                               .summary = _summaryOf(_summary, id),
-                                               .branches = _scopeBranches(_summary),
-                                               .onToggle = toggle},
-                                              row));
+        line1->addWidget(new MenuChannelIcons(
+            {.id = id, .summary = entryOf(id), .branches = _scopeBranches(_summary), .onToggle = toggle},
+            row));
     }
     return row;
 }
@@ -1699,13 +1693,7 @@ QWidget* MenuScreen::_dishRow(const MenuData& data, const QJsonObject& dish, boo
     MenuPriceCell* priceCell = nullptr;
     const QString scope = controller().place().scope;
     if (_prices && !shownSizes.isEmpty()) {
-        QHash<QString, QJsonObject> priceOf;
-        for (const QJsonValue& item : _prices->value(u"items").toArray()) {
-            const QJsonObject entry = item.toObject();
-            const QString variant = textOf(entry.value(u"variantId"));
-            if (!priceOf.contains(variant))
-                priceOf.insert(variant, entry);
-        }
+        const QHash<QString, QJsonObject>& priceOf = _priceItems;
         QList<QPair<QJsonObject, std::optional<QJsonObject>>> rows;
         for (const QJsonObject& size : std::as_const(shownSizes)) {
             const auto found = priceOf.constFind(idOf(size));
@@ -1734,7 +1722,7 @@ QWidget* MenuScreen::_dishRow(const MenuData& data, const QJsonObject& dish, boo
     MenuChannelIcons* icons = nullptr;
     MenuStopButton* stop = nullptr;
     if (_summary) {
-        const std::optional<QJsonObject> entry = _summaryOf(_summary, id);
+        const std::optional<QJsonObject> entry = entryOf(id);
         const int branches = _scopeBranches(_summary);
         std::function<void(const QString&, bool)> toggle;
         const QString dishName = textOf(dish.value(u"name"));
@@ -1969,9 +1957,33 @@ void MenuScreen::_publish(MenuData data, std::optional<QSet<QString>> withAddons
     autoPick();
 }
 
+std::optional<QJsonObject> MenuScreen::entryOf(const QString& id) const {
+    if (!_summary)
+        return std::nullopt;
+    const auto found = _summaryItems.constFind(id);
+    return found == _summaryItems.cend() ? std::nullopt : std::optional(*found);
+}
+
 void MenuScreen::_publishScope(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices) {
     _summary = std::move(summary);
     _prices = std::move(prices);
+    // Rows look their entries up by id: the first entry of an id counts, as in the lists.
+    _summaryItems.clear();
+    if (_summary)
+        for (const QJsonValue& item : _summary->value(u"items").toArray()) {
+            const QJsonObject entry = item.toObject();
+            const QString id = textOf(entry.value(u"id"));
+            if (!_summaryItems.contains(id))
+                _summaryItems.insert(id, entry);
+        }
+    _priceItems.clear();
+    if (_prices)
+        for (const QJsonValue& item : _prices->value(u"items").toArray()) {
+            const QJsonObject entry = item.toObject();
+            const QString id = textOf(entry.value(u"variantId"));
+            if (!_priceItems.contains(id))
+                _priceItems.insert(id, entry);
+        }
     refresh();
 }
 
@@ -2235,7 +2247,7 @@ QWidget* MenuScreen::makeCard() {
                               QStringLiteral("menu channel"));
                 };
             whereSold = new DishWhereSold(
-                {.summary = _summaryOf(_summary, *pick.id),
+                {.summary = entryOf(*pick.id),
                  .branches = _scopeBranches(_summary),
                  .where = _where(),
                  .branchName = [self](const QString& b) { return self ? self->_branchName(b) : b; },
@@ -2332,8 +2344,7 @@ void MenuScreen::refreshCard() {
             key +=
                 QStringLiteral("|whereSold-") + controller().place().scope +
                 QString::number(qHash(
-                    QJsonDocument(_summaryOf(_summary, _pick->id.value_or(QString())).value_or(QJsonObject()))
-                        .toJson()));
+                    QJsonDocument(entryOf(_pick->id.value_or(QString())).value_or(QJsonObject())).toJson()));
     }
     if (key == _cardShownKey && (key.isEmpty() || _cardWidget))
         return;

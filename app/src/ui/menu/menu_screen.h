@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -53,6 +54,8 @@ public:
         _Filter filter = _Filter::all;
         std::optional<QString> category;
         std::optional<QJsonObject> summary;
+        // The summary's entries by id (the first of each).
+        QHash<QString, QJsonObject> summaryItems;
         std::optional<QSet<QString>> withAddons;
         QSet<QString> folded;
         bool narrowing() const { return !search.isEmpty() || filter != _Filter::all; }
@@ -124,6 +127,8 @@ public:
     QString _where() const;
     QString _branchName(const QString& id) const;
     QString _cardKey(const MenuPick& pick) const;
+    // The summary entry of a dish or category, or none.
+    std::optional<QJsonObject> entryOf(const QString& id) const;
 
     void setSearch(const QString& text);
     void setFilter(_Filter filter);
@@ -171,6 +176,8 @@ private:
     std::optional<MenuData> _data;
     std::optional<QJsonObject> _summary;
     std::optional<QJsonObject> _prices;
+    QHash<QString, QJsonObject> _summaryItems;
+    QHash<QString, QJsonObject> _priceItems;
     std::optional<QSet<QString>> _withAddons;
     QSet<QString> _notAddons;
     QString _search;
