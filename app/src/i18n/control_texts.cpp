@@ -58,3 +58,10 @@ std::optional<QString> ControlTexts::value(const QString& code) const {
     };
     return captions.value(code);
 }
+
+QString ControlTexts::approveSelected() const {
+    return QStringLiteral("Утвердить выбранные");
+}
+QString ControlTexts::approveAllDrafts() const {
+    return QStringLiteral("Утвердить все черновики");
+}

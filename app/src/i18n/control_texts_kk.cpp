@@ -55,3 +55,10 @@ std::optional<QString> ControlTextsKk::value(const QString& code) const {
     };
     return captions.value(code);
 }
+
+QString ControlTextsKk::approveSelected() const {
+    return QStringLiteral("Таңдалғандарды бекіту");
+}
+QString ControlTextsKk::approveAllDrafts() const {
+    return QStringLiteral("Барлық жобаларды бекіту");
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Production: who sees the kitchen's production pages.
+// Production: who sees the kitchen's production pages and the labels.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
@@ -9,5 +9,8 @@ public:
     static bool canSeeProduction(const BusinessController& c) {
         return holdsAny(c.permissions(), {"production.batch", "recipe.view", "stock.view"}) &&
                c.hasModule(QStringLiteral("production"));
+    }
+    static bool canSeeLabels(const BusinessController& c) {
+        return holdsAny(c.permissions(), {"recipe.view", "recipe.edit"});
     }
 };

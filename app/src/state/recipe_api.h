@@ -1,5 +1,5 @@
 #pragma once
-// Recipes: who sees them, and the recipe list.
+// Recipes: who sees them, the recipe list and one recipe version.
 //
 // A group is made as a temporary (RecipeApi(c).recipes()) and its tasks run past it.
 
@@ -26,12 +26,15 @@ public:
     QCoro::Task<QList<QJsonObject>> recipes(std::optional<QString> productVariantId = std::nullopt,
                                             std::optional<QString> outputItemId = std::nullopt,
                                             std::optional<QString> q = std::nullopt) const;
+    // One version with its "recipeId".
+    QCoro::Task<QJsonObject> recipeVersion(QString versionId) const;
 
 private:
     static QCoro::Task<QList<QJsonObject>> _recipes(BusinessController& c,
                                                     std::optional<QString> productVariantId,
                                                     std::optional<QString> outputItemId,
                                                     std::optional<QString> q);
+    static QCoro::Task<QJsonObject> _recipeVersion(BusinessController& c, QString versionId);
 
     BusinessController& _c;
 };

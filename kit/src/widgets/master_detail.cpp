@@ -148,6 +148,13 @@ void TabroMasterDetail::setDetail(QWidget* detail, const QString& detailCaption)
     relayout(true);
 }
 
+void TabroMasterDetail::setMasterWidth(int width) {
+    if (_params.masterWidth == width)
+        return;
+    _params.masterWidth = width;
+    relayout(false);
+}
+
 void TabroMasterDetail::relayout(bool animate) {
     const QRect inner = rect().marginsRemoved(_params.insets);
     const bool wide = isSideBySide();

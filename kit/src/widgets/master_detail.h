@@ -52,6 +52,8 @@ public:
     // the caller's to keep or delete (it is taken out of the layout).
     void setDetail(QWidget* detail, const QString& detailCaption = {});
     QWidget* detail() const { return _params.detail; }
+    // The list's width beside the detail (a page that sizes its list by its own width).
+    void setMasterWidth(int width);
 
     // True when the width is at least 1000 logical pixels times the text scale.
     static bool sideBySide(const QWidget* context, double width, int breakpoint = 1000);

@@ -24,6 +24,7 @@
 #include "state/whatsapp_api.h"
 #include "ui/shell/merged_section.h"
 #include "ui/shell/page.h"
+#include "ui/menu/menu_screen.h"
 #include "ui/shell/stand_in_page.h"
 #include "ui/shell/view_bar.h"
 
@@ -497,8 +498,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         add(QStringLiteral("delivery"), "local_shipping", false, keyed("dcc"));
     if (c.canSeeCouriers())
         add(QStringLiteral("couriers"), "delivery_dining", true, keyed("couriers"));
-    if (MenuApi::canSeeMenu(c))
+    if (MenuApi::canSeeMenu(c)) {
         add(QStringLiteral("menu"), "restaurant_menu", false, keyed("menu"));
+        BusinessController* controller = &c;
+        result.last().page = [controller] { return static_cast<QWidget*>(new MenuScreen(*controller)); };
+    }
     if (StockApi::canSeeStock(c))
         add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
     if (PurchaseApi::canSeePurchase(c))

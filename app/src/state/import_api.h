@@ -1,0 +1,23 @@
+#pragma once
+// Data import: the review flags that imported recipes left for the chef.
+
+#include "state/business_controller.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+class ImportApi {
+public:
+    explicit ImportApi(BusinessController& controller) : _c(controller) {}
+
+    // The review flags of a status ("OPEN" unless told).
+    QCoro::Task<QList<QJsonObject>> reviewFlags(QString status = QStringLiteral("OPEN")) const;
+
+private:
+    static QCoro::Task<QList<QJsonObject>> _reviewFlags(BusinessController& c, QString status);
+
+    BusinessController& _c;
+};

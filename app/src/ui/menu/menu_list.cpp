@@ -1,0 +1,207 @@
+#include "ui/menu/menu_list.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+MenuList::MenuList(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(40);
+}
+
+MenuList::~MenuList() {
+    // Kept rows belong to the caller: hand them back unparented from the viewport.
+    for (const Entry& entry : _entries)
+        if (entry.kept && entry.kept->parentWidget() == viewport()) {
+            entry.kept->hide();
+            entry.kept->setParent(nullptr);
+        }
+}
+
+void MenuList::setEntries(std::vector<Entry> entries) {
+    const int value = verticalScrollBar()->value();
+    // A kept row that stays keeps its focus: it is not hidden on the way.
+    QSet<QWidget*> staying;
+    for (const Entry& entry : entries)
+        if (entry.kept)
+            staying.insert(entry.kept.data());
+    for (auto it = _made.begin(); it != _made.end(); ++it) {
+        const Entry& old = _entries[size_t(it.key())];
+        if (old.kept) {
+            if (!staying.contains(old.kept.data()))
+                old.kept->hide();
+        } else if (it.value()) {
+            // A row may be rebuilding the list from its own click: it goes once that returns.
+            it.value()->hide();
+            it.value()->setParent(nullptr);
+            it.value()->deleteLater();
+        }
+    }
+    _made.clear();
+    _pinned = -1;
+    _entries = std::move(entries);
+    recount();
+    verticalScrollBar()->setValue(value);
+    relayout();
+}
+
+QList<QWidget*> MenuList::madeRows() const {
+    QList<QWidget*> rows;
+    for (auto it = _made.begin(); it != _made.end(); ++it)
+        rows.append(it.value());
+    return rows;
+}
+
+int MenuList::contentHeight() const {
+    return _tops.empty() ? 0 : _tops.back();
+}
+
+void MenuList::recount() {
+    _tops.assign(_entries.size() + 1, 0);
+    for (size_t i = 0; i < _entries.size(); ++i)
+        _tops[i + 1] = _tops[i] + _entries[i].height;
+    const int room = viewport()->height();
+    verticalScrollBar()->setRange(0, std::max(0, contentHeight() - room));
+    verticalScrollBar()->setPageStep(std::max(1, room));
+}
+
+int MenuList::heightOf(QWidget* widget) const {
+    const int width = viewport()->width();
+    if (widget->hasHeightForWidth())
+        return std::max(1, widget->heightForWidth(width));
+    return std::max(1, widget->sizeHint().height());
+}
+
+QWidget* MenuList::made(int index) {
+    if (QWidget* widget = _made.value(index))
+        return widget;
+    Entry& entry = _entries[size_t(index)];
+    QWidget* widget = entry.kept ? entry.kept.data() : (entry.make ? entry.make() : nullptr);
+    if (!widget)
+        widget = new QWidget;
+    if (widget->parentWidget() != viewport())
+        widget->setParent(viewport());
+    _made.insert(index, widget);
+    return widget;
+}
+
+void MenuList::drop(int index) {
+    QWidget* widget = _made.take(index);
+    if (!widget)
+        return;
+    if (_entries[size_t(index)].kept)
+        widget->hide();
+    else {
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    }
+}
+
+void MenuList::scrollToRow(int index) {
+    if (index < 0 || index >= count())
+        return;
+    verticalScrollBar()->setValue(_tops[size_t(index)]);
+    relayout();
+}
+
+void MenuList::relayout() {
+    if (_laying)
+        return;
+    _laying = true;
+    const int width = viewport()->width();
+    const int room = viewport()->height();
+    QSet<int> wanted;
+    for (int pass = 0; pass < 4; ++pass) {
+        wanted.clear();
+        const int y = verticalScrollBar()->value();
+        bool changed = false;
+        auto first = std::upper_bound(_tops.begin(), _tops.end(), y);
+        int i = std::max(0, int(first - _tops.begin()) - 1);
+        for (; i < count() && _tops[size_t(i)] < y + room; ++i) {
+            wanted.insert(i);
+            QWidget* widget = made(i);
+            const int height = heightOf(widget);
+            if (height != _entries[size_t(i)].height) {
+                _entries[size_t(i)].height = height;
+                changed = true;
+            }
+        }
+        if (!changed)
+            break;
+        recount();
+    }
+    const int y = verticalScrollBar()->value();
+    // The header of the group the top row belongs to, when it scrolled above the top.
+    _pinned = -1;
+    int firstShown = -1;
+    for (int index : std::as_const(wanted))
+        if (firstShown < 0 || index < firstShown)
+            firstShown = index;
+    if (firstShown >= 0 && _entries[size_t(firstShown)].group >= 0) {
+        const int group = _entries[size_t(firstShown)].group;
+        for (int h = firstShown; h >= 0; --h)
+            if (_entries[size_t(h)].pinned && _entries[size_t(h)].group == group) {
+                if (_tops[size_t(h)] < y)
+                    _pinned = h;
+                break;
+            }
+    }
+    if (_pinned >= 0)
+        wanted.insert(_pinned);
+    const QList<int> madeNow = _made.keys();
+    for (int index : madeNow)
+        if (!wanted.contains(index))
+            drop(index);
+    for (int index : std::as_const(wanted)) {
+        QWidget* widget = made(index);
+        int top = _tops[size_t(index)] - y;
+        const int height = _entries[size_t(index)].height;
+        if (index == _pinned) {
+            top = 0;
+            // The next header pushes the pinned one up.
+            for (int next = index + 1; next < count(); ++next)
+                if (_entries[size_t(next)].pinned) {
+                    top = std::min(0, _tops[size_t(next)] - y - height);
+                    break;
+                }
+        }
+        widget->setGeometry(0, top, width, height);
+        widget->show();
+    }
+    if (_pinned >= 0)
+        _made.value(_pinned)->raise();
+    _laying = false;
+}
+
+void MenuList::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        for (Entry& entry : _entries)
+            if (!entry.kept)
+                entry.height = std::max(1, entry.height);
+    recount();
+    relayout();
+}
+
+void MenuList::scrollContentsBy(int, int) {
+    relayout();
+}
+
+bool MenuList::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        relayout();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void MenuList::wheelEvent(QWheelEvent* event) {
+    if (event->angleDelta().y() > 0 && verticalScrollBar()->value() == 0 && onPull)
+        onPull();
+    QAbstractScrollArea::wheelEvent(event);
+}

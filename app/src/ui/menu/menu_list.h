@@ -1,0 +1,63 @@
+#pragma once
+// The menu's scrolling list. It holds a description of every row and makes widgets only for
+// the rows in view, so a menu of thousands of dishes costs what one screenful costs. A category
+// header stays pinned at the top while the rows of its category scroll under it, until the next
+// header pushes it away. A row given as a ready widget (the list's own top controls) is kept,
+// only hidden while out of view, so what is typed into it survives.
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class MenuList : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    struct Entry {
+        // Makes the row's widget, parented by the list; or a widget that stays the caller's.
+        std::function<QWidget*()> make{};
+        QPointer<QWidget> kept{};
+        // The height until the widget was made and measured.
+        int height = 48;
+        // A category header: pinned while rows of its group scroll under it.
+        bool pinned = false;
+        // Rows of one category share their header's group (-1: none).
+        int group = -1;
+    };
+
+    explicit MenuList(QWidget* parent = nullptr);
+    ~MenuList() override;
+
+    // Replaces every row; the scroll position stays where it can.
+    void setEntries(std::vector<Entry> entries);
+    int count() const { return int(_entries.size()); }
+    // The widgets made so far for rows in view (kept rows included when shown).
+    QList<QWidget*> madeRows() const;
+    int madeCount() const { return int(_made.size()); }
+    // Scrolls so that the row stands in view and makes it.
+    void scrollToRow(int index);
+    int contentHeight() const;
+    // Called when the list is pulled down past its top (a wheel turn up at the top).
+    std::function<void()> onPull;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void relayout();
+    void recount();
+    int heightOf(QWidget* widget) const;
+    QWidget* made(int index);
+    void drop(int index);
+
+    std::vector<Entry> _entries;
+    std::vector<int> _tops;
+    QHash<int, QWidget*> _made;
+    int _pinned = -1;
+    bool _laying = false;
+};

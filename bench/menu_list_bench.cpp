@@ -1,0 +1,286 @@
+// The menu page's list with 2,000 dishes in 60 categories and 6,000 stop records, against a
+// plain QListView showing the same rows' texts (name and sizes): building the list until its
+// first frame is painted, scrolling it from the first line to the last one page per frame, and
+// the rebuild after one typed letter of the search. Prints the figures and their ratios at the
+// end (the goal is at most 2).
+#include "api/core_api.h"
+#include "connect/network_directory.h"
+#include "connect/remember_me.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "native/memory_secure_storage.h"
+#include "state/business_controller.h"
+#include "store/settings_store.h"
+#include "theme/tabro_theme_data.h"
+#include "theme/theme_choice.h"
+#include "ui/menu/menu_list.h"
+#include "ui/menu/menu_screen.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+constexpr int kDishes = 2000;
+constexpr int kCategories = 60;
+constexpr int kStops = 6000;
+
+MenuData bigMenu() {
+    MenuData::Fields f;
+    for (int c = 0; c < kCategories; ++c)
+        f.categories.append(QJsonObject{{"id", QStringLiteral("c%1").arg(c)},
+                                        {"name", QStringLiteral("Категория %1").arg(c)},
+                                        {"active", true}});
+    for (int d = 0; d < kDishes; ++d) {
+        QJsonArray sizes;
+        for (int s = 0; s < 3; ++s)
+            sizes.append(QJsonObject{{"id", QStringLiteral("v%1-%2").arg(d).arg(s)},
+                                     {"name", QStringLiteral("Размер %1").arg(s)},
+                                     {"sizeLabel", QStringLiteral("%1 г").arg(250 + 100 * s)},
+                                     {"active", true},
+                                     {"price", QStringLiteral("%1.00").arg(1000 + d % 900)}});
+        f.products.append(QJsonObject{{"id", QStringLiteral("d%1").arg(d)},
+                                      {"name", QStringLiteral("Блюдо номер %1").arg(d)},
+                                      {"nameKk", QStringLiteral("Тағам %1").arg(d)},
+                                      {"categoryId", QStringLiteral("c%1").arg(d % kCategories)},
+                                      {"active", true},
+                                      {"variants", sizes}});
+    }
+    for (int s = 0; s < kStops; ++s)
+        f.variantStops.append(
+            QJsonObject{{"productVariantId", QStringLiteral("v%1-%2").arg(s % kDishes).arg(s % 3)},
+                        {"status", s % 2 ? "STOP_LIST" : "ACTIVE"}});
+    return MenuData(std::move(f));
+}
+
+QJsonObject bigSummary() {
+    QJsonArray items;
+    for (int d = 0; d < kDishes; ++d)
+        items.append(QJsonObject{{"id", QStringLiteral("d%1").arg(d)},
+                                 {"stop", QJsonObject{{"off", d % 3}}},
+                                 {"channels", QJsonObject{{"WEB", QJsonObject{{"off", d % 2}}}}}});
+    return QJsonObject{{"restaurantIds", QJsonArray{"r1", "r2", "r3"}}, {"items", items}};
+}
+
+QJsonObject bigPrices() {
+    QJsonArray items;
+    for (int d = 0; d < kDishes; ++d)
+        for (int s = 0; s < 3; ++s)
+            items.append(QJsonObject{{"variantId", QStringLiteral("v%1-%2").arg(d).arg(s)},
+                                     {"price", QStringLiteral("%1.00").arg(1000 + d % 900)},
+                                     {"ownIn", QJsonArray{}}});
+    return QJsonObject{{"items", items}};
+}
+
+// The same rows' texts for the plain view, after a search as the menu does it.
+QStringList plainLines(const QString& search) {
+    QStringList lines;
+    for (int c = 0; c < kCategories; ++c)
+        lines.append(QStringLiteral("Категория %1").arg(c));
+    for (int d = 0; d < kDishes; ++d) {
+        const QString name = QStringLiteral("Блюдо номер %1").arg(d);
+        if (!search.isEmpty() && !name.toLower().contains(search))
+            continue;
+        lines.append(name + QStringLiteral("\n250 г · 350 г · 450 г"));
+    }
+    return lines;
+}
+
+struct Controller {
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    TabroMemorySecureStorage secure;
+    std::unique_ptr<BusinessController> c;
+    Controller() {
+        std::shared_ptr<MemoryStore> keep = store;
+        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
+                                                  [keep](QString key, std::optional<QString> value) {
+                                                      return keep->write(std::move(key), std::move(value));
+                                                  });
+        // Nothing answers there: the page's own load ends at once and the benchmark hands it the menu.
+        c = std::make_unique<BusinessController>(
+            new CoreApi(QStringLiteral("http://127.0.0.1:9/api/v1")),
+            std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store), std::move(join),
+            TabroRememberMe::device(secure, *store), store,
+            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+    }
+};
+
+Controller& controller() {
+    static Controller* made = new Controller;
+    return *made;
+}
+
+std::map<std::string, double> gMs;
+
+void record(benchmark::State& state, const std::string& name, double seconds, long count) {
+    const double ms = count ? seconds * 1000 / double(count) : 0;
+    gMs[name] = ms;
+    state.counters["ms"] = ms;
+}
+
+template <typename Area> int scrollEndToEnd(Area* area) {
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setValue(0);
+    int frames = 0;
+    while (true) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        area->viewport()->repaint();
+        ++frames;
+        if (bar->value() >= bar->maximum())
+            break;
+        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
+    }
+    return frames;
+}
+
+const QSize kSize(1280, 800);
+
+std::unique_ptr<MenuScreen> shownScreen(const MenuData& data, const QJsonObject& summary,
+                                        const QJsonObject& prices) {
+    auto screen = std::make_unique<MenuScreen>(*controller().c);
+    screen->resize(kSize);
+    screen->show();
+    QCoreApplication::processEvents();
+    screen->_publishScope(summary, prices);
+    screen->_publish(data, QSet<QString>{}, {});
+    screen->list()->viewport()->repaint();
+    return screen;
+}
+
+void BM_MenuBuild(benchmark::State& state) {
+    const MenuData data = bigMenu();
+    const QJsonObject summary = bigSummary(), prices = bigPrices();
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto screen = shownScreen(data, summary, prices);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++count;
+        screen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    record(state, "menu build", seconds, count);
+}
+
+void BM_PlainBuild(benchmark::State& state) {
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QStringListModel model(plainLines({}));
+        QListView view;
+        view.setModel(&model);
+        view.resize(kSize);
+        view.show();
+        view.viewport()->repaint();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++count;
+    }
+    record(state, "plain build", seconds, count);
+}
+
+void BM_MenuScroll(benchmark::State& state) {
+    auto screen = shownScreen(bigMenu(), bigSummary(), bigPrices());
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(screen->list());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    record(state, "menu scroll", seconds, frames);
+}
+
+void BM_PlainScroll(benchmark::State& state) {
+    QStringListModel model(plainLines({}));
+    QListView view;
+    view.setModel(&model);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.resize(kSize);
+    view.show();
+    QCoreApplication::processEvents();
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(&view);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    record(state, "plain scroll", seconds, frames);
+}
+
+void BM_MenuLetter(benchmark::State& state) {
+    auto screen = shownScreen(bigMenu(), bigSummary(), bigPrices());
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        screen->setSearch({});
+        screen->list()->viewport()->repaint();
+        const auto start = std::chrono::steady_clock::now();
+        screen->setSearch(QStringLiteral("1"));
+        screen->list()->viewport()->repaint();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++count;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    record(state, "menu letter", seconds, count);
+}
+
+void BM_PlainLetter(benchmark::State& state) {
+    QStringListModel model(plainLines({}));
+    QListView view;
+    view.setModel(&model);
+    view.resize(kSize);
+    view.show();
+    QCoreApplication::processEvents();
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        model.setStringList(plainLines({}));
+        view.viewport()->repaint();
+        const auto start = std::chrono::steady_clock::now();
+        model.setStringList(plainLines(QStringLiteral("1")));
+        view.viewport()->repaint();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++count;
+    }
+    record(state, "plain letter", seconds, count);
+}
+} // namespace
+
+BENCHMARK(BM_MenuBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MenuScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MenuLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    setAppStrings(stringsFor(QStringLiteral("ru")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char* what : {"build", "scroll", "letter"}) {
+        const double ours = gMs[std::string("menu ") + what];
+        const double plain = gMs[std::string("plain ") + what];
+        std::printf("%s: menu list %.3f ms, plain view %.3f ms, ratio %.2f (limit 2)\n", what, ours, plain,
+                    plain > 0 ? ours / plain : 0.0);
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -1,0 +1,707 @@
+// The menu page over the stand-in's sample menu: what it loads and in which order, which
+// records the search, the filter and the chosen category keep, the rows' actions with their
+// undo and price questions, the page's widths, the pick behind the unsaved-changes question.
+#include "kit_test_theme.h"
+#include "menu_fixture.h"
+#include "test_file_dialogs.h"
+#include "test_main.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "ui/common/message_area.h"
+#include "ui/menu/dish_card.h"
+#include "ui/menu/menu_list.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/shell/page.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+using Filter = MenuScreen::_Filter;
+
+struct Page {
+    QWidget window;
+    PageScope* scope;
+    QPointer<MenuScreen> screen;
+    Page(BusinessController& c, int width, bool wide = true, int height = 700) {
+        window.resize(width, height);
+        scope = new PageScope(&window, PageScopeData{.title = QStringLiteral("Меню"), .wide = wide});
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        screen = new MenuScreen(c, &window);
+        layout->addWidget(screen);
+        window.show();
+    }
+    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
+    void click(const QString& name) const {
+        QWidget* w = find(name);
+        QVERIFY2(w, qPrintable(name));
+        if (auto* button = qobject_cast<TabroButton*>(w))
+            QTest::mouseClick(button->face(), Qt::LeftButton);
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    }
+};
+
+QStringList pathsOf(const FakeServer& server) {
+    QStringList paths;
+    for (const FakeRequest& r : server.requests())
+        paths.append(QString::fromLatin1(r.method) + u' ' + r.path.mid(7));
+    return paths;
+}
+
+QList<FakeRequest> writes(const FakeServer& server, const QString& tail) {
+    QList<FakeRequest> found;
+    for (const FakeRequest& r : server.requests())
+        if (r.method != "GET" && r.path.endsWith(tail))
+            found.append(r);
+    return found;
+}
+
+QJsonObject dish(const QString& id, const QString& name, const QString& category, bool active = true,
+                 QJsonObject extra = {}) {
+    QJsonObject d{{"id", id},
+                  {"name", name},
+                  {"categoryId", category},
+                  {"active", active},
+                  {"nameKk", name},
+                  {"imageUrl", QString("https://x/" + id)},
+                  {"variants", QJsonArray{QJsonObject{{"id", QString("v-" + id)},
+                                                      {"name", QString(name + " 300")},
+                                                      {"sizeLabel", "300 г"},
+                                                      {"active", true}}}}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        d.insert(it.key(), it.value());
+    return d;
+}
+
+MenuData smallMenu() {
+    MenuData::Fields f;
+    f.categories = {QJsonObject{{"id", "c1"}, {"name", "Супы"}, {"active", true}},
+                    QJsonObject{{"id", "c2"}, {"name", "Горячее"}, {"active", true}}};
+    f.products = {dish("a", "Борщ", "c1"), dish("b", "Лагман", "c2", true, {{"imageUrl", QJsonValue::Null}}),
+                  dish("c", "Солянка", "c1", false),
+                  dish("d", "Плов", "c2", true, {{"nameKk", QJsonValue::Null}}),
+                  dish("e", "Манты", "c2", false)};
+    f.modifiers = {
+        QJsonObject{{"id", "m1"}, {"groupId", "g1"}, {"kind", "ADD"}, {"name", "Сыр"}, {"active", true}},
+        QJsonObject{{"id", "m2"}, {"groupId", "g1"}, {"kind", "ADD"}, {"name", "Соус"}, {"active", false}}};
+    f.groups = {QJsonObject{{"id", "g1"}, {"name", "Добавки"}}};
+    f.flags = {QJsonObject{{"productVariantId", "v-e"}, {"targetName", "Манты"}},
+               QJsonObject{{"outputItemId", "i1"}, {"targetName", "Тесто"}}};
+    f.variantStops = {QJsonObject{{"productVariantId", "v-a"}, {"status", "STOP_LIST"}}};
+    return MenuData(std::move(f));
+}
+
+QStringList idsOf(const QList<QJsonObject>& dishes) {
+    QStringList ids;
+    for (const QJsonObject& d : dishes)
+        ids.append(d.value(u"id").toString());
+    return ids;
+}
+
+} // namespace
+
+class MenuScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        setAppStrings(stringsFor(u"ru"_qs));
+        // The program is in the foreground before any page opens, as when the shell makes it.
+        _front.show();
+        _front.activateWindow();
+        QTRY_COMPARE(qApp->applicationState(), Qt::ApplicationActive);
+    }
+    void cleanup() { QTRY_VERIFY(!LeaveGuard::current()); }
+
+    // ---- Loading --------------------------------------------------------------------------
+
+    void fullLoadRequestsInOrderOneAtATime() {
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->data());
+        QTRY_VERIFY(page.screen->prices());
+        const QStringList expected{"GET /menu-categories",
+                                   "GET /products",
+                                   "GET /production-stations",
+                                   "GET /modifier-groups",
+                                   "GET /modifiers",
+                                   "GET /product-modifier-groups",
+                                   "GET /inventory-items",
+                                   "GET /recipes",
+                                   "GET /recipe-review-flags",
+                                   "GET /menu/hint-answers",
+                                   "GET /menu",
+                                   "GET /restaurants/" + m.c().currentBranch()->id + "/availability",
+                                   "GET /restaurants/" + m.c().currentBranch()->id + "/modifier-availability",
+                                   "GET /menu/availability-summary",
+                                   "GET /menu/prices"};
+        QCOMPARE(pathsOf(m.server()).mid(0, expected.size()), expected);
+        QCOMPARE(page.screen->data()->products().size(), 21);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void laterFailuresFallBack() {
+        MenuFixture m;
+        // The fourth request (add-on groups) and the dish-to-group links fail: lists stay empty,
+        // the links are unknown, and nothing is shown.
+        m.server().queue("GET", MenuFixture::path("/modifier-groups"), FakeResponse::error(500, "X", "boom"));
+        m.server().queue("GET", MenuFixture::path("/product-modifier-groups"),
+                         FakeResponse::error(500, "X", "boom"));
+        m.server().queue("GET", MenuFixture::path("/menu"), FakeResponse::json(QJsonObject{{"nothing", 1}}));
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->data());
+        QVERIFY(page.screen->data()->groups().isEmpty());
+        QVERIFY(page.screen->data()->availability().isEmpty());
+        QVERIFY(!page.screen->view().withAddons);
+        QVERIFY(!page.find("filter-noAddons"));
+        QVERIFY(!MessageArea::of(page.screen)->shown());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void quietReloadWhoseFirstStepFailsShowsNothing() {
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        const auto before = page.screen->data()->products().size();
+        m.server().clearLog();
+        m.failAt(1);
+        page.screen->refreshQuietly();
+        QTRY_COMPARE(m.server().requests().size(), 1);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QCOMPARE(page.screen->data()->products().size(), before);
+        QVERIFY(!MessageArea::of(page.screen)->shown());
+        QCOMPARE(m.server().requests().size(), 1);
+    }
+
+    void focusedOpening_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("loaded dish") << "p-lagman" << true;
+        QTest::newRow("dish not loaded") << "p-gone" << false;
+    }
+    void focusedOpening() {
+        QFETCH(QString, id);
+        QFETCH(bool, opens);
+        MenuFixture m;
+        m.c().focusRequest = QPair<QString, QString>(QStringLiteral("product"), id);
+        Page page(m.c(), 800); // narrow: no first pick of its own
+        QTRY_VERIFY(page.screen->data());
+        QTRY_VERIFY(!m.c().focusRequest);
+        QCOMPARE(page.screen->pick().has_value() && page.screen->pick()->id == id, opens);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void placeChangeDuringSlowScopeLoadKeepsTheNewPlace() {
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        // The network's summary is slow; the branch's arrives first and stays.
+        m.slow("GET", "/menu/availability-summary",
+               QJsonObject{{"restaurantIds", QJsonArray{"old"}}, {"items", QJsonArray{}}}, 600);
+        spawn(page.screen->_loadScope());
+        awaitTask(m.c().setPlace(ViewPlace::restaurant(QStringLiteral("r-abay"))));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(page.screen->summary());
+        QCOMPARE(page.screen->summary()->value(u"restaurantIds").toArray(), QJsonArray{"r-abay"});
+    }
+
+    void recipeVersionFocus_data() {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("a size's version") << "rc-lagman"
+                                          << "card-dish-p-lagman";
+        QTest::newRow("a stock item's version") << "rc-broth"
+                                                << "card-semi-i-broth";
+    }
+    void recipeVersionFocus() {
+        QFETCH(QString, recipe);
+        QFETCH(QString, card);
+        MenuFixture m;
+        m.server().on("GET", MenuFixture::path("/recipe-versions/rv1"),
+                      FakeResponse::json(QJsonObject{{"id", "rv1"}, {"recipeId", recipe}}));
+        m.c().focusRequest = QPair<QString, QString>(QStringLiteral("recipe_version"), QStringLiteral("rv1"));
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.find(card));
+        QCOMPARE(page.screen->pick()->recipeVersionId, std::optional<QString>("rv1"));
+        QVERIFY(!m.c().focusRequest);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void semisOnlyWithSearchAndRight_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("search and right") << menuRights() << "бульон" << true;
+        QTest::newRow("no search") << menuRights() << "" << false;
+        QTest::newRow("no right") << QStringList{"price.manage"} << "бульон" << false;
+    }
+    void semisOnlyWithSearchAndRight() {
+        QFETCH(QStringList, rights);
+        QFETCH(QString, search);
+        QFETCH(bool, shown);
+        MenuFixture m(rights);
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->setSearch(search);
+        QCOMPARE(bool(page.find("semiLink-i-broth")), shown);
+        if (!shown)
+            return;
+        page.click("semiLink-i-broth");
+        QCOMPARE(m.c().focusRequest, (std::optional<QPair<QString, QString>>({"inventory_item", "i-broth"})));
+    }
+
+    void looksLikeAddons_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("dishes");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("looks");
+        QTest::newRow("name in any case") << "ДОБАВКИ к пицце" << QStringList{"Сыр"} << false << true;
+        QTest::newRow("answered as dishes") << "Добавки" << QStringList{} << true << false;
+        QTest::newRow("one of three (2 x 1 < 3)")
+            << "Разное" << QStringList{"топпинг", "Суп", "Плов"} << false << false;
+        QTest::newRow("two of four (2 x 2 >= 4)")
+            << "Разное" << QStringList{"топпинг", "Add-on соус", "Суп", "Плов"} << false << true;
+        QTest::newRow("a single dish") << "Разное" << QStringList{"топпинг"} << false << false;
+    }
+    void looksLikeAddons() {
+        QFETCH(QString, category);
+        QFETCH(QStringList, dishes);
+        QFETCH(bool, answered);
+        QFETCH(bool, looks);
+        QList<QJsonObject> records;
+        for (const QString& name : dishes)
+            records.append(QJsonObject{{"name", name}});
+        const QSet<QString> notAddons = answered ? QSet<QString>{"c1"} : QSet<QString>{};
+        QCOMPARE(
+            MenuScreen::looksLikeAddons(QJsonObject{{"id", "c1"}, {"name", category}}, records, notAddons),
+            looks);
+    }
+
+    void closedMidLoad() {
+        MenuFixture m;
+        m.slow("GET", "/products", QJsonObject{{"items", QJsonArray{}}}, 300);
+        {
+            Page page(m.c(), 1280);
+            QTRY_VERIFY(m.c().api().client()->inFlight() > 0);
+        }
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // ---- Rules ----------------------------------------------------------------------------
+
+    void dishRules_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all: active only") << "" << int(Filter::all) << "" << QStringList{"a", "b", "d"} << 4;
+        QTest::newRow("capitals find a size name")
+            << "ЛАГМАН 3" << int(Filter::all) << "" << QStringList{"b"} << 4;
+        QTest::newRow("category kept by counts")
+            << "" << int(Filter::all) << "c2" << QStringList{"b", "d"} << 3;
+        QTest::newRow("no photo") << "" << int(Filter::noPhoto) << "" << QStringList{"b"} << 1;
+        QTest::newRow("stop") << "" << int(Filter::stop) << "" << QStringList{"a"} << 1;
+        QTest::newRow("hidden") << "" << int(Filter::hidden) << "" << QStringList{"c", "e"} << 3;
+        QTest::newRow("untranslated") << "" << int(Filter::untranslated) << "" << QStringList{"d"} << 1;
+        QTest::newRow("chef: hidden too, orphans counted")
+            << "" << int(Filter::chef) << "" << QStringList{"e"} << 2;
+        QTest::newRow("no add-ons without links: none")
+            << "" << int(Filter::noAddons) << "" << QStringList{} << 0;
+    }
+    void dishRules() {
+        QFETCH(QString, search);
+        QFETCH(int, filter);
+        QFETCH(QString, category);
+        QFETCH(QStringList, shown);
+        QFETCH(int, count);
+        const MenuData data = smallMenu();
+        MenuScreen::View v{.search = search.trimmed().toLower(), .filter = Filter(filter)};
+        if (!category.isEmpty())
+            v.category = category;
+        QCOMPARE(idsOf(MenuScreen::_byFilter(v, data)), shown);
+        QCOMPARE(MenuScreen::_count(v, data, Filter(filter)), count);
+        // Counting leaves the view as it was.
+        QCOMPARE(v.search, search.trimmed().toLower());
+    }
+
+    void onScreenSkipsFoldedOnlyWithoutNarrowing() {
+        const MenuData data = smallMenu();
+        MenuScreen::View v{.folded = {"c2"}};
+        QCOMPARE(idsOf(MenuScreen::_onScreen(v, data)), QStringList{"a"});
+        QCOMPARE(idsOf(MenuScreen::_byFilter(v, data)), (QStringList{"a", "b", "d"}));
+        v.search = "л";
+        QCOMPARE(MenuScreen::_onScreen(v, data), MenuScreen::_byFilter(v, data));
+    }
+
+    void tableAndPrintedPage() {
+        MenuData::Fields f;
+        f.categories = {QJsonObject{{"id", "c1"}, {"name", "<b>Супы</b>"}, {"active", true}}};
+        f.products = {
+            QJsonObject{{"id", "a"},
+                        {"name", "Борщ & co"},
+                        {"categoryId", "c1"},
+                        {"active", true},
+                        {"variants",
+                         QJsonArray{QJsonObject{{"id", "v1"}, {"sizeLabel", "300 г"}, {"price", "1890.00"}},
+                                    QJsonObject{{"id", "v2"}}}}},
+            QJsonObject{{"id", "b"}, {"name", "Без размеров"}, {"categoryId", "c1"}, {"active", true}}};
+        const auto [header, rows] = MenuScreen::_table({}, MenuData(f), QStringLiteral("нет"));
+        QCOMPARE(header, (QStringList{"Категория", "Блюдо", "Размер", "Цена"}));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0],
+                 (QStringList{"<b>Супы</b>", "Борщ & co", "300 г", QStringLiteral("1\u00A0890\u00A0₸")}));
+        QCOMPARE(rows[1][3], QStringLiteral("нет"));
+        const QString html = MenuScreen::_printPage(QStringLiteral("Меню"), header, rows);
+        QVERIFY(html.startsWith("<!DOCTYPE html>"));
+        QVERIFY(html.contains("&lt;b&gt;Супы&lt;/b&gt;"));
+        QVERIFY(html.contains("Борщ &amp; co"));
+        QVERIFY(!html.contains("<b>"));
+    }
+
+    // ---- Actions --------------------------------------------------------------------------
+
+    void stopAsksReasonAndReturnConfirms() {
+        MenuFixture m;
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        m.server().clearLog();
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->summary());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        m.server().clearLog();
+        const QJsonObject dishRecord = *page.screen->data()->product("p-lagman");
+        spawn(page.screen->_stop(dishRecord, 0));
+        QTRY_VERIFY(page.find<QLineEdit>("reason"));
+        QTest::keyClicks(page.find<QLineEdit>("reason"), "no meat");
+        page.click("confirmReason");
+        QTRY_COMPARE(writes(m.server(), "/menu/availability").size(), 1);
+        const QJsonObject body = writes(m.server(), "/menu/availability")[0].json().toObject();
+        QCOMPARE(body.value("kind").toString(), "STOP");
+        QCOMPARE(body.value("on").toBool(), false);
+        QCOMPARE(body.value("reason").toString(), "no meat");
+        QCOMPARE(body.value("productIds").toArray(), QJsonArray{"p-lagman"});
+        // A stop reloads everything, then says so with its undo for 10 s.
+        QTRY_VERIFY(MessageArea::of(page.screen)->shown());
+        const PageMessage shown = *MessageArea::of(page.screen)->shown();
+        QCOMPARE(shown.text, QStringLiteral("«Лагман суп»: на стопе для всей сети"));
+        QCOMPARE(shown.duration, std::optional<std::chrono::milliseconds>(std::chrono::seconds(10)));
+        QCOMPARE(shown.actionLabel, QStringLiteral("Отменить"));
+        QVERIFY(pathsOf(m.server()).contains("GET /products"));
+
+        // Return: one branch of three: the confirmation counts it in the branch word.
+        spawn(page.screen->_stop(dishRecord, 1));
+        QTRY_VERIFY(page.find("confirmAction"));
+        QCOMPARE(
+            page.find<QLabel>("confirmAction.text")->text(),
+            QStringLiteral(
+                "Стоп снимется в 1 филиале: блюдо снова будет продаваться везде, где его не выключили."));
+        page.click("confirmUnstop");
+        QTRY_COMPARE(writes(m.server(), "/menu/availability").size(), 2);
+        QCOMPARE(writes(m.server(), "/menu/availability")[1].json().toObject().value("on").toBool(), true);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void channelReloadsOnlySummaryAndPrices() {
+        MenuFixture m;
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        m.server().clearLog();
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->summary());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        m.server().clearLog();
+        spawn(page.screen->_channel(QStringLiteral("Лагман"), QStringLiteral("WEB"), false,
+                                    QStringLiteral("p-lagman"), std::nullopt));
+        QTRY_VERIFY(MessageArea::of(page.screen)->shown());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QCOMPARE(pathsOf(m.server()), (QStringList{"POST /menu/availability",
+                                                   "GET /menu/availability-summary", "GET /menu/prices"}));
+        QCOMPARE(MessageArea::of(page.screen)->shown()->text,
+                 QStringLiteral("«Лагман»: сайт выключен для всей сети"));
+    }
+
+    void undoOffers_data() {
+        QTest::addColumn<bool>("many");
+        QTest::addColumn<bool>("withChange");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("single") << false << true << 10 << "Отменить";
+        QTest::newRow("bulk") << true << true << 30 << "Отменить · 30 с";
+        QTest::newRow("no change id") << false << false << 10 << "";
+    }
+    void undoOffers() {
+        QFETCH(bool, many);
+        QFETCH(bool, withChange);
+        QFETCH(int, seconds);
+        QFETCH(QString, label);
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->_done(QStringLiteral("готово"),
+                           withChange ? std::optional<QString>("ch-demo") : std::nullopt, many);
+        const PageMessage shown = *MessageArea::of(page.screen)->shown();
+        QCOMPARE(shown.duration, std::optional<std::chrono::milliseconds>(std::chrono::seconds(seconds)));
+        QCOMPARE(shown.actionLabel, label);
+        QCOMPARE(bool(shown.onAction), withChange);
+        if (!withChange)
+            return;
+        m.server().clearLog();
+        shown.onAction();
+        QTRY_COMPARE(MessageArea::of(page.screen)->shown()->text, QStringLiteral("Отменено"));
+        QCOMPARE(pathsOf(m.server()).first(), QStringLiteral("POST /menu/changes/ch-demo/undo"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void ownPrices_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("sent"); // scope types in order
+        QTest::newRow("keep theirs") << "priceKeepOwn" << QStringList{"NETWORK"};
+        QTest::newRow("everywhere, a branch once")
+            << "priceEverywhere" << QStringList{"NETWORK", "RESTAURANT:r-abay", "CITY:c-astana"};
+        QTest::newRow("cancel") << "priceCancel" << QStringList{};
+    }
+    void ownPrices() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, sent);
+        MenuFixture m;
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        m.server().clearLog();
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        m.server().clearLog();
+        const QJsonObject price{
+            {"variantId", "v-lagman"},
+            {"ownIn", QJsonArray{QJsonObject{{"scopeType", "RESTAURANT"}, {"restaurantId", "r-abay"}},
+                                 QJsonObject{{"scopeType", "RESTAURANT"}, {"restaurantId", "r-abay"}},
+                                 QJsonObject{{"scopeType", "CITY"}, {"cityId", "c-astana"}}}}};
+        std::optional<std::optional<QString>> result;
+        spawn([&]() -> QCoro::Task<void> {
+            auto saveCall = page.screen->_savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
+            result = co_await std::move(saveCall);
+        });
+        QTRY_VERIFY(page.find("priceQuestion"));
+        QCOMPARE(
+            page.find<QLabel>("priceQuestion.text")->text(),
+            QStringLiteral("Цена сети изменится. В 3 филиалах своя цена, там останется как есть. Сделать "
+                           "везде одинаково?"));
+        page.click(answer);
+        QTRY_VERIFY(result);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QStringList got;
+        for (const FakeRequest& r : writes(m.server(), "/prices")) {
+            const QJsonObject body = r.json().toObject();
+            QString scope = body.value("scopeType").toString();
+            if (body.contains("restaurantId"))
+                scope += ":" + body.value("restaurantId").toString();
+            if (body.contains("cityId"))
+                scope += ":" + body.value("cityId").toString();
+            QCOMPARE(body.value("price").toString(), QStringLiteral("2500"));
+            got.append(scope);
+        }
+        QCOMPARE(got, sent);
+        QCOMPARE(*result, std::optional<QString>());
+    }
+
+    void refusedPricePartWayReloadsPrices() {
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        m.server().queue("POST", MenuFixture::path("/product-variants/v-lagman/prices"),
+                         FakeResponse::json(QJsonObject{{"id", "pr1"}}));
+        m.server().queue("POST", MenuFixture::path("/product-variants/v-lagman/prices"),
+                         FakeResponse::error(422, "VALIDATION_FAILED", "Цена ниже себестоимости"));
+        m.server().clearLog();
+        const QJsonObject price{
+            {"variantId", "v-lagman"},
+            {"ownIn", QJsonArray{QJsonObject{{"scopeType", "RESTAURANT"}, {"restaurantId", "r-abay"}},
+                                 QJsonObject{{"scopeType", "RESTAURANT"}, {"restaurantId", "r-dostyk"}}}}};
+        std::optional<std::optional<QString>> result;
+        spawn([&]() -> QCoro::Task<void> {
+            auto saveCall = page.screen->_savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
+            result = co_await std::move(saveCall);
+        });
+        QTRY_VERIFY(page.find("priceEverywhere"));
+        page.click("priceEverywhere");
+        QTRY_VERIFY(result);
+        QVERIFY(result->has_value());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QCOMPARE(writes(m.server(), "/prices").size(), 2);
+        QVERIFY(pathsOf(m.server()).contains("GET /menu/prices"));
+    }
+
+    // ---- Page -----------------------------------------------------------------------------
+
+    void toolbarPlace_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("inTitle");
+        QTest::newRow("900") << 900 << true;
+        QTest::newRow("899") << 899 << false;
+    }
+    void toolbarPlace() {
+        QFETCH(int, width);
+        QFETCH(bool, inTitle);
+        MenuFixture m;
+        Page page(m.c(), width);
+        QTRY_VERIFY(page.screen->data());
+        QWidget* toolbar = page.find("menuToolbar");
+        QVERIFY(toolbar && toolbar->isVisible());
+        QCOMPARE(toolbar->parentWidget()->objectName() == QStringLiteral("menuTitleTrailing"), inTitle);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void narrowListMovesTopControlsIntoTheList() {
+        MenuFixture m;
+        Page page(m.c(), 599, true);
+        QTRY_VERIFY(page.screen->data());
+        QTRY_VERIFY(page.screen->list()->madeRows().contains(page.find("menuTop")));
+        // Typing there rebuilds the list around the field without taking its focus.
+        auto* field = page.find<QLineEdit>("menuSearch");
+        page.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        field->setFocus();
+        QTest::keyClicks(field, "Bo");
+        QCOMPARE(page.screen->view().search, QStringLiteral("bo"));
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QStringLiteral("Bo"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void firstPickOnceAndNeverWhenNarrow() {
+        MenuFixture m;
+        {
+            Page narrow(m.c(), 900);
+            QTRY_VERIFY(narrow.screen->data());
+            QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+            QTest::qWait(0);
+            QVERIFY(!narrow.screen->pick());
+        }
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.screen->pick());
+        QCOMPARE(page.screen->pick()->id, std::optional<QString>("p-borsch"));
+        QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
+        spawn(page.screen->_select(std::nullopt));
+        QTRY_VERIFY(!page.screen->pick());
+        page.screen->refreshQuietly();
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QTest::qWait(0);
+        QVERIFY(!page.screen->pick());
+    }
+
+    void unsavedEditsAskBeforeAnotherPick() {
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(LeaveGuard::current());
+        auto* card = page.find<DishCard>("card-dish-p-borsch");
+        card->calls().onDirty(true);
+        // An immediate action saves with the edits still pending: the mark stays.
+        card->calls().onSaved(QStringLiteral("p-borsch"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(page.screen->dirty());
+        // The same pick asks nothing.
+        spawn(page.screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
+        QTest::qWait(0);
+        QVERIFY(!page.find("unsavedChanges"));
+        // Another pick asks; staying keeps the card and its mark.
+        spawn(page.screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-lagman")}));
+        QTRY_VERIFY(page.find("unsavedChanges"));
+        page.click("stayOnCard");
+        QTRY_VERIFY(!page.find("unsavedChanges"));
+        QCOMPARE(page.screen->pick()->id, std::optional<QString>("p-borsch"));
+        QVERIFY(page.screen->dirty());
+        // The shell's leave check asks the same.
+        std::optional<bool> allowed;
+        spawn([&]() -> QCoro::Task<void> {
+            auto allowCall = LeaveGuard::allow();
+            allowed = co_await std::move(allowCall);
+        });
+        QTRY_VERIFY(page.find<QPushButton>("discardChanges"));
+        QTest::mouseClick(page.find<QPushButton>("discardChanges"), Qt::LeftButton);
+        QTRY_COMPARE(allowed, std::optional<bool>(true));
+        QVERIFY(!page.screen->dirty());
+    }
+
+    void foldedAcrossRestartAndFoldAll() {
+        MenuFixture m;
+        {
+            Page page(m.c(), 1280);
+            QTRY_VERIFY(page.find("fold-cat-soups"));
+            page.click("fold-cat-soups");
+            QTRY_VERIFY(page.screen->folded().contains("cat-soups"));
+            QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        }
+        Page again(m.c(), 1280);
+        QTRY_VERIFY(again.screen->folded().contains("cat-soups"));
+        QTRY_VERIFY(again.find("foldAll"));
+        again.click("foldAll");
+        QTRY_VERIFY(again.screen->folded().size() > 1);
+        QTRY_COMPARE(again.find<TabroButton>("foldAll")->toolTip(), QStringLiteral("Развернуть все"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void listMakesOnlyRowsInView() {
+        MenuFixture m;
+        Page page(m.c(), 1280, true, 500);
+        QTRY_VERIFY(page.screen->data());
+        QTRY_VERIFY(page.screen->list()->count() > 20);
+        QVERIFY(page.screen->list()->madeCount() < page.screen->list()->count());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    void pickAllIsTriState() {
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.find<QCheckBox>("pickAll"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
+        page.screen->_toggle(QStringLiteral("p:p-borsch"));
+        QTRY_COMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::PartiallyChecked);
+        QVERIFY(page.find("bulkBand"));
+        page.find<QCheckBox>("pickAll")->click();
+        QTRY_VERIFY(page.screen->picked().size() > 1);
+        QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Checked);
+        page.find<QCheckBox>("pickAll")->click();
+        QTRY_VERIFY(page.screen->picked().isEmpty());
+        QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
+    }
+
+private:
+    QWidget _front;
+
+private Q_SLOTS:
+    // ---- Pictures -------------------------------------------------------------------------
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const QSize size : {QSize(1280, 720), QSize(800, 700)}) {
+            MenuFixture m;
+            Page page(m.c(), size.width(), true, size.height());
+            QTRY_VERIFY(page.screen->prices());
+            QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+            QTest::qWait(50);
+            QVERIFY(gallery.shoot(&page.window,
+                                  QStringLiteral("menu_%1x%2").arg(size.width()).arg(size.height())));
+        }
+    }
+};
+
+TABRO_TEST(MenuScreenTest)
+#include "menu_screen_test.moc"
