@@ -20,6 +20,46 @@ constexpr double headLineHeight = 12 * 1.25;
 // left, which leaves room for the selected mark, and 4 on the right.
 constexpr int kInsetLeft = 10;
 constexpr int kInsetRight = 4;
+
+void paintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t) {
+    const double side = 18;
+    const QRectF mark(box.left() + (box.width() - side) / 2, box.center().y() - side / 2, side, side);
+    p.save();
+    if (ticked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.action());
+        p.drawRoundedRect(mark, 4, 4);
+        tabroPaintGlyph(p, TabroGlyph::check, mark.adjusted(2, 2, -2, -2), t.onAction());
+    } else {
+        p.setPen(QPen(t.neutrals.muted, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(mark.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+    }
+    p.restore();
+}
+
+// A status pill at the start of the cell, its text shrunk when the cell is narrower.
+void paintBadge(QPainter& p, const QRectF& box, const QString& text, const StatusColors& colors, double size) {
+    const double pad = 8;
+    double textSize = std::min(size, 13.0);
+    QFont font = tabroKitFont(textSize, 600);
+    double w = QFontMetricsF(font).horizontalAdvance(text);
+    if (w + 2 * pad > box.width() && w > 0) {
+        textSize = std::max(1.0, textSize * std::max(0.0, box.width() - 2 * pad) / w);
+        font = tabroKitFont(textSize, 600);
+        w = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    const double h = std::min(box.height(), textSize * 1.3 + 8);
+    const QRectF pill(box.left(), box.center().y() - h / 2, std::min(box.width(), w + 2 * pad), h);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colors.background);
+    p.drawRoundedRect(pill, h / 2, h / 2);
+    p.setFont(font);
+    p.setPen(colors.foreground);
+    p.drawText(pill, Qt::AlignCenter, text);
+    p.restore();
+}
 } // namespace
 
 std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
@@ -236,6 +276,18 @@ int TabroTable::rowAt(const QPoint& pos) const {
     return row < int(_params.rows.size()) ? row : -1;
 }
 
+int TabroTable::columnAt(int x) const {
+    const auto widths = columnWidths(_params.columns, innerWidth(), _params.spacing);
+    double left = kInsetLeft;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        // A column reaches half the gap on either side, so a press between two cells counts.
+        if (x < left + widths[i] + _params.spacing / 2.0)
+            return x >= left - _params.spacing / 2.0 ? int(i) : -1;
+        left += widths[i] + _params.spacing;
+    }
+    return -1;
+}
+
 void TabroTable::scrollToRow(int row) {
     const QRect r = lineRect(row);
     auto* bar = verticalScrollBar();
@@ -290,6 +342,11 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const auto& c = _params.columns[i];
         const QRectF box(x, content.top(), widths[i], content.height());
         x += widths[i] + _params.spacing;
+        if (c.tick) {
+            if (r.onTick)
+                paintTick(p, box, r.ticked, t);
+            continue;
+        }
         if (i >= size_t(r.cells.size()) || box.width() <= 0)
             continue;
         const QString& text = r.cells[qsizetype(i)];
@@ -313,15 +370,19 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             p.drawText(detailBox, align | Qt::AlignVCenter,
                        QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
         }
+        if (style && style->badge) {
+            paintBadge(p, box, text, t.status(*style->badge), ctx.size);
+            continue;
+        }
         const bool styled = style && style->weight != 400;
         const QFont font = styled ? tabroKitFont(ctx.size, style->weight) : ctx.font;
         const QFontMetricsF metrics = styled ? QFontMetricsF(font) : ctx.metrics;
         p.setPen(style && style->color ? *style->color : t.neutrals.text);
         const double w = metrics.horizontalAdvance(text);
-        if (c.numeric && w > box.width()) {
+        if ((c.numeric || (style && style->shrink)) && w > box.width()) {
             // Numbers are never cut: they shrink to fit their line.
             p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w), styled ? style->weight : 400));
-            p.drawText(textBox, Qt::AlignRight | Qt::AlignVCenter, text);
+            p.drawText(textBox, align | Qt::AlignVCenter, text);
         } else {
             p.setFont(font);
             p.drawText(textBox, align | Qt::AlignVCenter,
@@ -394,7 +455,12 @@ void TabroTable::mouseReleaseEvent(QMouseEvent* event) {
     if (row < 0)
         return;
     const auto& r = _params.rows[size_t(row)];
-    if (event->button() == Qt::LeftButton && row == pressed && r.onTap) {
+    const int column = columnAt(event->position().toPoint().x());
+    const bool onTickBox = column >= 0 && _params.columns[size_t(column)].tick && r.onTick;
+    if (event->button() == Qt::LeftButton && row == pressed && onTickBox) {
+        auto onTick = r.onTick;
+        onTick(!r.ticked);
+    } else if (event->button() == Qt::LeftButton && row == pressed && r.onTap) {
         auto onTap = r.onTap;
         onTap();
     } else if (event->button() == Qt::RightButton && r.onMenu) {

@@ -22,6 +22,7 @@ struct TabroTableColumn {
     QString group;  // empty: none
     bool numeric = false;
     std::optional<int> width;  // fixed width; the share is then not used
+    bool tick = false;         // a box each row ticks on its own; a press there is no tap
 
     int weight() const { return width ? 0 : int(std::lround(share * 100)); }
 };
@@ -31,6 +32,8 @@ struct TabroTableCellStyle {
     int weight = 400;
     std::optional<QColor> color{};  // none: the text colour
     QString detail{};               // a muted second line
+    std::optional<TabroStatus> badge{};  // the text as a pill in the tone's colours
+    bool shrink = false;            // shrunk to fit its one line instead of cut
 };
 
 struct TabroTableRow {
@@ -41,6 +44,8 @@ struct TabroTableRow {
     bool selected = false;
     QString key;
     std::vector<TabroTableCellStyle> styles{};  // by column; may be shorter than the cells
+    bool ticked = false;
+    std::function<void(bool ticked)> onTick{};  // none: the box is not drawn
 };
 
 // A run of adjacent columns that share one group caption (or one column without a group).
@@ -85,6 +90,8 @@ public:
     // Where a row's line stands in the viewport, and which row is under a viewport point (-1: none).
     QRect lineRect(int row) const;
     int rowAt(const QPoint& viewportPos) const;
+    // The column under a viewport x (-1: none).
+    int columnAt(int viewportX) const;
     void scrollToRow(int row);
     // The rows whose lines the last paint drew: the virtualisation, visible to tests.
     std::pair<int, int> lastPainted() const { return _lastPainted; }

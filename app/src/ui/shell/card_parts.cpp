@@ -653,6 +653,11 @@ QCoro::Task<bool> confirmAction(QWidget* context, QString confirmLabel, QString 
                                    confirmLabel, confirmKey));
 }
 
+QCoro::Task<bool> askTwoButtons(QWidget* context, QString key, QString title, QString text, QString noLabel,
+                                QString noKey, QString yesLabel, QString yesKey) {
+    return answerOf(openTwoButtons(context, key, title, text, noLabel, noKey, yesLabel, yesKey));
+}
+
 QCoro::Task<bool> confirmDiscard(QWidget* context) {
     const Strings& s = Strings::of(context);
     return answerOf(openTwoButtons(context, QStringLiteral("unsavedChanges"), s.unsavedTitle(),
