@@ -14,7 +14,9 @@
 #include <cmath>
 
 namespace {
-QFont headFont() { return tabroKitFont(12, 600); }
+QFont headFont() {
+    return tabroKitFont(12, 600);
+}
 constexpr double headLineHeight = 12 * 1.25;
 // Every line, the head's too, keeps its cells in one place whatever its state: inset 10 on the
 // left, which leaves room for the selected mark, and 4 on the right.
@@ -39,7 +41,8 @@ void paintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t)
 }
 
 // A status pill at the start of the cell, its text shrunk when the cell is narrower.
-void paintBadge(QPainter& p, const QRectF& box, const QString& text, const StatusColors& colors, double size) {
+void paintBadge(QPainter& p, const QRectF& box, const QString& text, const StatusColors& colors,
+                double size) {
     const double pad = 8;
     double textSize = std::min(size, 13.0);
     QFont font = tabroKitFont(textSize, 600);
@@ -62,7 +65,8 @@ void paintBadge(QPainter& p, const QRectF& box, const QString& text, const Statu
 }
 } // namespace
 
-std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
+std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width,
+                                             int spacing) {
     std::vector<double> out(columns.size(), 0);
     if (columns.empty())
         return out;
@@ -88,7 +92,8 @@ bool TabroTable::hasGroups(const std::vector<TabroTableColumn>& columns) {
     return std::any_of(columns.begin(), columns.end(), [](const auto& c) { return !c.group.isEmpty(); });
 }
 
-std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
+std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns, double width,
+                                                 int spacing) {
     const auto widths = columnWidths(columns, width, spacing);
     std::vector<TabroTableRun> runs;
     size_t i = 0;
@@ -110,7 +115,9 @@ std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableCol
 // The fixed head: the group row (when any column has a group) and the caption row.
 class TabroTable::Head : public QWidget {
 public:
-    explicit Head(TabroTable* table) : QWidget(table), _table(table) { setObjectName(QStringLiteral("tabroTable.head")); }
+    explicit Head(TabroTable* table) : QWidget(table), _table(table) {
+        setObjectName(QStringLiteral("tabroTable.head"));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -159,7 +166,8 @@ protected:
                 p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.caption);
                 p.setFont(font);
             } else {
-                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap, c.caption);
+                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap,
+                           c.caption);
             }
             x += widths[i] + spacing;
         }
@@ -170,7 +178,8 @@ private:
     TabroTable* _table;
 };
 
-TabroTable::TabroTable(Params params, QWidget* parent) : QAbstractScrollArea(parent), _params(std::move(params)) {
+TabroTable::TabroTable(Params params, QWidget* parent)
+    : QAbstractScrollArea(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroTable"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -189,7 +198,8 @@ TabroTable::~TabroTable() = default;
 
 void TabroTable::rowsChanged() {
     _twoLines = std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
-        return std::any_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
+        return std::any_of(r.styles.begin(), r.styles.end(),
+                           [](const auto& s) { return !s.detail.isEmpty(); });
     });
     setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
@@ -213,7 +223,9 @@ void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     viewport()->update();
 }
 
-bool TabroTable::dense() const { return TabroDense::of(this); }
+bool TabroTable::dense() const {
+    return TabroDense::of(this);
+}
 
 int TabroTable::linePitch() const {
     const double scale = tabroTextScale(this);
@@ -236,13 +248,16 @@ int TabroTable::headHeight() const {
     double h = 0;
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const QString& c = _params.columns[i].caption;
-        const double lines = widths[i] > 0 ? fm.boundingRect(QRectF(0, 0, widths[i], 1e6), Qt::TextWordWrap, c).height() : 0;
+        const double lines =
+            widths[i] > 0 ? fm.boundingRect(QRectF(0, 0, widths[i], 1e6), Qt::TextWordWrap, c).height() : 0;
         h = std::max(h, lines);
     }
     return std::max(32, int(std::ceil(h)) + 6);
 }
 
-double TabroTable::innerWidth() const { return std::max(0, viewport()->width() - kInsetLeft - kInsetRight); }
+double TabroTable::innerWidth() const {
+    return std::max(0, viewport()->width() - kInsetLeft - kInsetRight);
+}
 
 void TabroTable::updateGeometries() {
     const int top = groupHeight() + headHeight();
@@ -304,7 +319,7 @@ struct TabroTable::PaintContext {
     double size;
     QFont font;
     QFontMetricsF metrics;
-    std::vector<double> widths;  // of the columns
+    std::vector<double> widths; // of the columns
 };
 
 void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
@@ -409,10 +424,13 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     const bool d = dense();
     const double size = cellTextSize() * tabroTextScale(this);
     const QFont font = tabroKitFont(size);
-    PaintContext ctx{&t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
+    PaintContext ctx{
+        &t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
     const int paintedBottom = n > 0 ? (last + 1) * pitch - offset : 0;
     if (paintedBottom < exposed.bottom() + 1)
-        p.fillRect(QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom), t.neutrals.surface);
+        p.fillRect(
+            QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom),
+            t.neutrals.surface);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
     for (int row = first; row <= last; ++row)
@@ -483,7 +501,8 @@ void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && _params.rows[size_t(row)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        viewport()->setCursor(row >= 0 && _params.rows[size_t(row)].onTap ? Qt::PointingHandCursor
+                                                                          : Qt::ArrowCursor);
         viewport()->update();
     }
 }

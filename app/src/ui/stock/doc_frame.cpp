@@ -9,7 +9,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +68,8 @@ std::vector<TabroMenuItem> docMenu(const QWidget* context, const DocActs& acts,
     auto offered = [&](const std::vector<Entry>& entries) {
         std::vector<TabroMenuItem> out;
         for (const Entry& e : entries) {
-            const auto act = std::find_if(acts.begin(), acts.end(), [&](const DocAction& a) { return a.id == e.id; });
+            const auto act =
+                std::find_if(acts.begin(), acts.end(), [&](const DocAction& a) { return a.id == e.id; });
             if (act == acts.end())
                 continue;
             out.push_back(TabroMenuItem{.id = e.id,
@@ -101,10 +102,8 @@ std::vector<TabroMenuItem> docMenu(const QWidget* context, const DocActs& acts,
                          {u"versions"_s, d.versions()},
                          {u"copy"_s, d.copy()}});
     info.push_back(TabroMenuItem{.id = u"print"_s, .label = d.print(), .action = std::move(onPrint)});
-    info.push_back(TabroMenuItem{.id = u"favorite"_s,
-                                 .label = d.favorite(),
-                                 .action = [] {},
-                                 .disabledReason = d.favoriteLater()});
+    info.push_back(TabroMenuItem{
+        .id = u"favorite"_s, .label = d.favorite(), .action = [] {}, .disabledReason = d.favoriteLater()});
     const auto danger = offered({{u"cancel"_s, st.cancelDraft(), TabroGlyph::close, std::nullopt, true},
                                  {u"delete"_s, d.del(), TabroGlyph::close, d.deleteNote(), true}});
     std::vector<TabroMenuItem> out = actions;
@@ -253,7 +252,8 @@ private:
 
 } // namespace
 
-DocFrame::DocFrame(DocFrameParams params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+DocFrame::DocFrame(DocFrameParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
     setObjectName(u"docFrame"_s);
     _shelf = new QWidget(this);
     _shelf->hide();
@@ -287,7 +287,8 @@ void DocFrame::showEvent(QShowEvent* event) {
 
 QWidget* DocFrame::historyPanel() {
     auto* body = new HistoryBody(_params.history, _params.historyExtras);
-    auto* panel = new TabroPanel(TabroPanel::Params{.title = Strings::of(this).docs().historyTitle(), .child = body});
+    auto* panel =
+        new TabroPanel(TabroPanel::Params{.title = Strings::of(this).docs().historyTitle(), .child = body});
     panel->setObjectName(u"docHistory"_s);
     return panel;
 }
@@ -336,10 +337,11 @@ void DocFrame::arrange(int step) {
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
         const DocsTexts& d = Strings::of(this).docs();
-        _tabs = new TabroSegmented(TabroSegmented::Params{
-            .segments = {{0, d.tabDocument(), u"docTab-document"_s}, {1, d.tabHistory(), u"docTab-history"_s}},
-            .selected = _tab,
-            .onChanged = [this](const QVariant& v) { showTab(v.toInt()); }});
+        _tabs = new TabroSegmented(
+            TabroSegmented::Params{.segments = {{0, d.tabDocument(), u"docTab-document"_s},
+                                                {1, d.tabHistory(), u"docTab-history"_s}},
+                                   .selected = _tab,
+                                   .onChanged = [this](const QVariant& v) { showTab(v.toInt()); }});
         _tabs->setObjectName(u"docTabs"_s);
         column->addWidget(_tabs);
         _pages = new QStackedWidget;
@@ -371,7 +373,8 @@ void DocFrame::openMore() {
         const QRect rect(button->mapToGlobal(QPoint(0, 0)), button->size());
         _moreMenu = showTabroMenu(this, _params.moreItems, rect.bottomRight(), _params.title);
     } else {
-        _moreMenu = showTabroMenu(this, _params.moreItems, window()->mapToGlobal(QPoint(0, 0)), _params.title);
+        _moreMenu =
+            showTabroMenu(this, _params.moreItems, window()->mapToGlobal(QPoint(0, 0)), _params.title);
     }
 }
 

@@ -94,7 +94,7 @@ private:
     DocFrameParams _params;
     WidthSteps* _steps = nullptr;
     QWidget* _arranged = nullptr;
-    QWidget* _shelf;  // keeps the given controls while the arrangement is rebuilt
+    QWidget* _shelf; // keeps the given controls while the arrangement is rebuilt
     TabroSegmented* _tabs = nullptr;
     QStackedWidget* _pages = nullptr;
     int _tab = 0;

@@ -11,14 +11,13 @@
 #include "ui/shell/card_parts.h"
 #include "ui/shell/classic/classic.h"
 #include "ui/stock/doc_print.h"
+#include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/charts.h"
 #include "widgets/date_range_picker.h"
 #include "widgets/screen_parts.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -291,20 +291,26 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
                                                       .key = u"bulkPost"_s});
         row->addWidget(_bulkPost);
         auto* print = new TabroButton(TabroButtonParams{
-            .action = [this] { spawn(printDocs(this, _c, _params.title, chosenRows(), _params.sumTitle.has_value()),
-                                     u"printing documents"_s); },
+            .action =
+                [this] {
+                    spawn(printDocs(this, _c, _params.title, chosenRows(), _params.sumTitle.has_value()),
+                          u"printing documents"_s);
+                },
             .kind = TabroButtonKind::secondary,
             .compact = true,
             .key = u"bulkPrint"_s});
         row->addWidget(print);
-        auto* excel = new TabroButton(TabroButtonParams{
-            .action = [this] { spawn(excelDocs(this, _c, _params.title, _params.subjectTitle, chosenRows(),
-                                               _params.sumTitle.has_value()),
-                                     u"saving documents"_s); },
-            .glyph = TabroGlyph::download,
-            .kind = TabroButtonKind::secondary,
-            .compact = true,
-            .key = u"bulkExcel"_s});
+        auto* excel = new TabroButton(
+            TabroButtonParams{.action =
+                                  [this] {
+                                      spawn(excelDocs(this, _c, _params.title, _params.subjectTitle,
+                                                      chosenRows(), _params.sumTitle.has_value()),
+                                            u"saving documents"_s);
+                                  },
+                              .glyph = TabroGlyph::download,
+                              .kind = TabroButtonKind::secondary,
+                              .compact = true,
+                              .key = u"bulkExcel"_s});
         row->addWidget(excel);
         auto* clear = textButton(u"bulkClear"_s);
         connect(clear, &QPushButton::clicked, this, [this] { clearSelection(); });
@@ -343,9 +349,8 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
         row->addStretch(1);
     }
     column->addWidget(_pickAllRow);
-    _more = new TabroButton(TabroButtonParams{.kind = TabroButtonKind::secondary,
-                                              .compact = true,
-                                              .key = u"moreDocuments"_s});
+    _more = new TabroButton(
+        TabroButtonParams{.kind = TabroButtonKind::secondary, .compact = true, .key = u"moreDocuments"_s});
     column->addWidget(_more, 0, Qt::AlignHCenter);
     _hint = new QLabel;
     _hint->setObjectName(u"docsHint"_s);
@@ -378,7 +383,8 @@ void DocList::buildFilterBar() {
     _filterBar->setObjectName(u"docsFilters"_s);
     _filterLayout = new WrapLayout(_filterBar, 8, true);
     _statusSegments = new TabroSegmented(
-        TabroSegmented::Params{.onChanged = [this](const QVariant& v) { setStatus(v.toString()); }, .compact = true},
+        TabroSegmented::Params{.onChanged = [this](const QVariant& v) { setStatus(v.toString()); },
+                               .compact = true},
         _filterBar);
     _statusSelect = new TabroSelect(TabroSelectParams{}, _filterBar);
     _period = new TabroSelect(TabroSelectParams{}, _filterBar);
@@ -389,7 +395,8 @@ void DocList::buildFilterBar() {
     _search->setObjectName(u"docsSearch"_s);
     _search->setClearButtonEnabled(true);
     _search->setMinimumWidth(220);
-    _search->addAction(tabroGlyphIcon(TabroGlyph::info, theme().neutrals.muted, 16), QLineEdit::LeadingPosition);
+    _search->addAction(tabroGlyphIcon(TabroGlyph::info, theme().neutrals.muted, 16),
+                       QLineEdit::LeadingPosition);
     connect(_search, &QLineEdit::textEdited, this, [this](const QString& text) { searchEdited(text); });
 }
 
@@ -424,14 +431,16 @@ void DocList::applyWidth() {
     // The filter bar: one wrapping line on wide pages, a column of full-width controls on
     // narrow ones.
     const bool isWide = wide();
-    std::vector<QWidget*> controls{isWide ? static_cast<QWidget*>(_statusSegments) : _statusSelect, _period, _subject};
+    std::vector<QWidget*> controls{isWide ? static_cast<QWidget*>(_statusSegments) : _statusSelect, _period,
+                                   _subject};
     controls.insert(controls.end(), _filters.begin(), _filters.end());
     controls.push_back(_search);
     (isWide ? _statusSelect : static_cast<QWidget*>(_statusSegments))->hide();
     _statusSegments->setObjectName(isWide ? u"docsStatus"_s : QString());
     _statusSelect->setObjectName(isWide ? QString() : u"docsStatus"_s);
     delete _filterBar->layout();
-    QLayout* layout = isWide ? static_cast<QLayout*>(new WrapLayout(_filterBar, 8, true)) : new QVBoxLayout(_filterBar);
+    QLayout* layout =
+        isWide ? static_cast<QLayout*>(new WrapLayout(_filterBar, 8, true)) : new QVBoxLayout(_filterBar);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!isWide)
         layout->setSpacing(8);
@@ -525,9 +534,10 @@ void DocList::refreshHead() {
     _count->setVisible(_params.rows.has_value());
     if (_params.rows)
         _count->setText(QString::number(_params.rows->size()) + (_params.hasMore ? u"+"_s : QString()));
-    _count->setStyleSheet(u"QLabel{background:%1;color:%2;border-radius:10px;padding:2px 8px;font-weight:600}"_s.arg(
-        tabroCss(theme().status(TabroStatus::neutral).background),
-        tabroCss(theme().status(TabroStatus::neutral).foreground)));
+    _count->setStyleSheet(
+        u"QLabel{background:%1;color:%2;border-radius:10px;padding:2px 8px;font-weight:600}"_s.arg(
+            tabroCss(theme().status(TabroStatus::neutral).background),
+            tabroCss(theme().status(TabroStatus::neutral).foreground)));
     if (_new) {
         _new->setObjectName(_params.newKey);
         auto params = _new->params();
@@ -558,8 +568,10 @@ void DocList::refreshFilters() {
             if (!finished(row.state))
                 ++unfinished;
     const QString draftLabel = _params.unpostedWording ? d.unpostedOf(unfinished) : d.drafts(unfinished);
-    const std::vector<std::pair<QString, QString>> statuses{
-        {u"all"_s, d.allStatuses()}, {u"draft"_s, draftLabel}, {u"posted"_s, d.posted()}, {u"reversed"_s, d.reversed()}};
+    const std::vector<std::pair<QString, QString>> statuses{{u"all"_s, d.allStatuses()},
+                                                            {u"draft"_s, draftLabel},
+                                                            {u"posted"_s, d.posted()},
+                                                            {u"reversed"_s, d.reversed()}};
     if (wide()) {
         std::vector<TabroSegment> segments;
         for (const auto& [value, label] : statuses)
@@ -607,15 +619,15 @@ void DocList::refreshFilters() {
     std::vector<std::pair<QVariant, QString>> subjects{{QString(), _params.allSubjects}};
     for (const QString& s : _subjects)
         subjects.push_back({s, s});
-    _subject->setParams(TabroSelectParams{
-        .value = QVariant(_filter.subject.value_or(QString())),
-        .options = subjects,
-        .onChanged =
-            [this](const QVariant& v) {
-                const QString s = v.toString();
-                setSubject(s.isEmpty() ? std::nullopt : std::optional<QString>(s));
-            },
-        .label = _params.subjectTitle});
+    _subject->setParams(TabroSelectParams{.value = QVariant(_filter.subject.value_or(QString())),
+                                          .options = subjects,
+                                          .onChanged =
+                                              [this](const QVariant& v) {
+                                                  const QString s = v.toString();
+                                                  setSubject(s.isEmpty() ? std::nullopt
+                                                                         : std::optional<QString>(s));
+                                              },
+                                          .label = _params.subjectTitle});
     _search->setPlaceholderText(_params.searchHint);
     if (_search->text() != _filter.search)
         _search->setText(_filter.search);
@@ -627,7 +639,8 @@ void DocList::refreshBody() {
     const bool loading = !_params.rows.has_value();
     if (loading && !_loading) {
         _loading = new PageLoading(this, new QWidget);
-        static_cast<QVBoxLayout*>(_content->layout())->insertWidget(_content->layout()->indexOf(_table), _loading);
+        static_cast<QVBoxLayout*>(_content->layout())
+            ->insertWidget(_content->layout()->indexOf(_table), _loading);
     } else if (!loading && _loading) {
         delete _loading;
         _loading = nullptr;
@@ -656,25 +669,24 @@ void DocList::refreshBody() {
             cells << row.author << DocStatusBadge::label(d, row.state, row.type);
             styles.push_back({});
             styles.push_back({.badge = DocStatusBadge::tone(row.state)});
-            lines.push_back(TabroTableRow{
-                .cells = cells,
-                .onTap =
-                    [this, i] {
-                        if (_params.onOpen && i < _shown.size()) {
-                            auto onOpen = _params.onOpen;
-                            onOpen(_shown[i]);
-                        }
-                    },
-                .onMenu =
-                    [this, i](QPoint at) {
-                        if (i < _shown.size())
-                            openRowMenu(_shown[i], at);
-                    },
-                .selected = picked,
-                .key = u"doc-"_s + row.id,
-                .styles = std::move(styles),
-                .ticked = picked,
-                .onTick = [this, id = row.id](bool on) { setTicked(id, on); }});
+            lines.push_back(TabroTableRow{.cells = cells,
+                                          .onTap =
+                                              [this, i] {
+                                                  if (_params.onOpen && i < _shown.size()) {
+                                                      auto onOpen = _params.onOpen;
+                                                      onOpen(_shown[i]);
+                                                  }
+                                              },
+                                          .onMenu =
+                                              [this, i](QPoint at) {
+                                                  if (i < _shown.size())
+                                                      openRowMenu(_shown[i], at);
+                                              },
+                                          .selected = picked,
+                                          .key = u"doc-"_s + row.id,
+                                          .styles = std::move(styles),
+                                          .ticked = picked,
+                                          .onTick = [this, id = row.id](bool on) { setTicked(id, on); }});
         }
         _table->setParams(TabroTable::Params{.columns = cols, .rows = std::move(lines), .fitRows = true});
     } else {
@@ -687,8 +699,8 @@ void DocList::refreshBody() {
                                _params.sumTitle ? row.total.value_or(QString()) : QString()});
         static_cast<DocCards*>(_cards)->setEntries(std::move(entries));
     }
-    const bool allPicked =
-        any && std::all_of(_shown.begin(), _shown.end(), [this](const DocRow& r) { return _selection.contains(r.id); });
+    const bool allPicked = any && std::all_of(_shown.begin(), _shown.end(),
+                                              [this](const DocRow& r) { return _selection.contains(r.id); });
     _pickAllRow->setVisible(any && isWide);
     _pickAll->setText(allPicked ? d.unselect() : d.selectAll());
     _more->setVisible(_params.hasMore);
@@ -800,9 +812,9 @@ void DocList::setTicked(const QString& id, bool ticked) {
 }
 
 void DocList::pickAll() {
-    const bool allPicked = !_shown.isEmpty() && std::all_of(_shown.begin(), _shown.end(), [this](const DocRow& r) {
-        return _selection.contains(r.id);
-    });
+    const bool allPicked =
+        !_shown.isEmpty() && std::all_of(_shown.begin(), _shown.end(),
+                                         [this](const DocRow& r) { return _selection.contains(r.id); });
     if (allPicked) {
         _selection.clear();
     } else {
@@ -894,7 +906,9 @@ std::vector<TabroMenuItem> DocList::rowMenuItems(const DocRow& row) {
                     onAct(row, id);
                 }
             },
-            [this, row, sums] { spawn(printDocs(this, _c, _params.title, {row}, sums), u"printing a document"_s); });
+            [this, row, sums] {
+                spawn(printDocs(this, _c, _params.title, {row}, sums), u"printing a document"_s);
+            });
     }
     std::vector<TabroMenuItem> out;
     if (_params.onBulkPost) {
@@ -903,23 +917,24 @@ std::vector<TabroMenuItem> DocList::rowMenuItems(const DocRow& row) {
                                     .label = d.postDrafts(),
                                     .glyph = TabroGlyph::check,
                                     .action = [this] { spawn(bulkPost(), u"posting drafts"_s); },
-                                    .disabledReason = none ? std::optional<QString>(d.noDraftsToPost()) : std::nullopt});
+                                    .disabledReason =
+                                        none ? std::optional<QString>(d.noDraftsToPost()) : std::nullopt});
     }
+    out.push_back(TabroMenuItem{.id = u"print"_s, .label = d.print(), .action = [this, sums] {
+                                    spawn(printDocs(this, _c, _params.title, chosenRows(), sums),
+                                          u"printing documents"_s);
+                                }});
     out.push_back(TabroMenuItem{
-        .id = u"print"_s,
-        .label = d.print(),
-        .action = [this, sums] { spawn(printDocs(this, _c, _params.title, chosenRows(), sums), u"printing documents"_s); }});
-    out.push_back(TabroMenuItem{.id = u"excel"_s,
-                                .label = d.toExcel(),
-                                .glyph = TabroGlyph::download,
-                                .action =
-                                    [this, sums] {
-                                        spawn(excelDocs(this, _c, _params.title, _params.subjectTitle, chosenRows(), sums),
-                                              u"saving documents"_s);
-                                    }});
+        .id = u"excel"_s, .label = d.toExcel(), .glyph = TabroGlyph::download, .action = [this, sums] {
+            spawn(excelDocs(this, _c, _params.title, _params.subjectTitle, chosenRows(), sums),
+                  u"saving documents"_s);
+        }});
     out.push_back(TabroMenuItem::separator());
-    out.push_back(TabroMenuItem{
-        .id = u"reverse"_s, .label = d.reverse(), .action = [] {}, .disabledReason = d.oneByOne(), .danger = true});
+    out.push_back(TabroMenuItem{.id = u"reverse"_s,
+                                .label = d.reverse(),
+                                .action = [] {},
+                                .disabledReason = d.oneByOne(),
+                                .danger = true});
     return out;
 }
 

@@ -32,7 +32,7 @@ using DocRange = QPair<QDate, QDate>;
 
 struct DocListParams {
     QString title;
-    std::optional<QList<DocRow>> rows{};  // none while the first load runs
+    std::optional<QList<DocRow>> rows{}; // none while the first load runs
     QString subjectTitle;
     QString allSubjects;
     QString searchHint;
@@ -44,9 +44,9 @@ struct DocListParams {
     QString newKey{};
     QString newLabel{};
     std::function<void()> onNew{};
-    std::optional<QString> sumTitle{};  // given only to users who may see costs
-    std::vector<QWidget*> filters{};    // the list takes them
-    std::vector<QWidget*> underHead{};  // the list takes them
+    std::optional<QString> sumTitle{}; // given only to users who may see costs
+    std::vector<QWidget*> filters{};   // the list takes them
+    std::vector<QWidget*> underHead{}; // the list takes them
     bool hasMore = false;
     bool loadingMore = false;
     std::function<void()> onMore{};
@@ -61,8 +61,8 @@ struct DocListParams {
 
 // The filters the page keeps; exposed for the row filter and its tests.
 struct DocFilter {
-    QString status = QStringLiteral("all");  // "all", "draft", "posted", "reversed"
-    int window = 0;              // -1 custom period, 0 all time, N the last N days
+    QString status = QStringLiteral("all"); // "all", "draft", "posted", "reversed"
+    int window = 0;                         // -1 custom period, 0 all time, N the last N days
     std::optional<DocRange> range{};
     std::optional<QString> subject{};
     QString search{};

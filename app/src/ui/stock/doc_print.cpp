@@ -15,13 +15,26 @@ QString esc(const QString& text) {
     out.reserve(text.size());
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case u'&': out += u"&amp;"_s; break;
-        case u'<': out += u"&lt;"_s; break;
-        case u'>': out += u"&gt;"_s; break;
-        case u'"': out += u"&quot;"_s; break;
-        case u'\'': out += u"&#39;"_s; break;
-        case u'/': out += u"&#47;"_s; break;
-        default: out += ch;
+        case u'&':
+            out += u"&amp;"_s;
+            break;
+        case u'<':
+            out += u"&lt;"_s;
+            break;
+        case u'>':
+            out += u"&gt;"_s;
+            break;
+        case u'"':
+            out += u"&quot;"_s;
+            break;
+        case u'\'':
+            out += u"&#39;"_s;
+            break;
+        case u'/':
+            out += u"&#47;"_s;
+            break;
+        default:
+            out += ch;
         }
     }
     return out;
@@ -40,12 +53,13 @@ QString caption(const QString& name) {
 QString docsPrintHtml(const QWidget* context, const QString& title, const QList<DocRow>& rows, bool sums) {
     const Strings& s = Strings::of(context);
     const DocsTexts& d = s.docs();
-    QString html = u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + esc(title) +
-                   u"</title><style>"_s;
-    html += u"@page{size:A4 portrait;margin:15mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"_s
-            u"h1{font-size:17px;margin:18px 0 6px}p{margin:0 0 3px}table{border-collapse:collapse;width:100%;margin-top:8px}"_s
-            u"th,td{border:1px solid #999;padding:4px 6px;vertical-align:top}th{background:#eee;text-align:left}"_s
-            u"td.n,th.n{text-align:right;white-space:nowrap}section{page-break-inside:avoid}"_s;
+    QString html =
+        u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + esc(title) + u"</title><style>"_s;
+    html +=
+        u"@page{size:A4 portrait;margin:15mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"_s
+        u"h1{font-size:17px;margin:18px 0 6px}p{margin:0 0 3px}table{border-collapse:collapse;width:100%;margin-top:8px}"_s
+        u"th,td{border:1px solid #999;padding:4px 6px;vertical-align:top}th{background:#eee;text-align:left}"_s
+        u"td.n,th.n{text-align:right;white-space:nowrap}section{page-break-inside:avoid}"_s;
     html += u"</style></head><body>"_s;
     for (const DocRow& row : rows) {
         const QString heading = QString(kindOf(s, row.type) + u' ' + row.number).trimmed();
@@ -61,10 +75,11 @@ QString docsPrintHtml(const QWidget* context, const QString& title, const QList<
         if (sums && row.total)
             html += caption(d.colSum()) + esc(*row.total) + u"</p>"_s;
         if (row.lines && !row.lines->isEmpty()) {
-            const bool sumColumn = sums && std::any_of(row.lines->begin(), row.lines->end(),
-                                                       [](const DocRowLine& l) { return l.amount.has_value(); });
-            html += u"<table><thead><tr><th>№</th><th>"_s + esc(s.stock().colItem()) + u"</th><th class=\"n\">"_s +
-                    esc(s.stock().colQty()) + u"</th>"_s;
+            const bool sumColumn =
+                sums && std::any_of(row.lines->begin(), row.lines->end(),
+                                    [](const DocRowLine& l) { return l.amount.has_value(); });
+            html += u"<table><thead><tr><th>№</th><th>"_s + esc(s.stock().colItem()) +
+                    u"</th><th class=\"n\">"_s + esc(s.stock().colQty()) + u"</th>"_s;
             if (sumColumn)
                 html += u"<th class=\"n\">"_s + esc(d.colSum()) + u"</th>"_s;
             html += u"</tr></thead><tbody>"_s;
@@ -84,15 +99,16 @@ QString docsPrintHtml(const QWidget* context, const QString& title, const QList<
     return html;
 }
 
-QCoro::Task<void> printDocs(QWidget* context, BusinessController& c, QString title, QList<DocRow> rows, bool sums) {
+QCoro::Task<void> printDocs(QWidget* context, BusinessController& c, QString title, QList<DocRow> rows,
+                            bool sums) {
     return printHtmlPage(context, c, title, docsPrintHtml(context, title, rows, sums));
 }
 
 QCoro::Task<void> excelDocs(QWidget* context, BusinessController& c, QString title, QString subjectTitle,
                             QList<DocRow> rows, bool sums) {
     const DocsTexts& d = Strings::of(context).docs();
-    const QStringList header{d.colNo(), d.colDate(), subjectTitle, d.colWarehouse(), d.colSum(), d.colWho(),
-                             d.colStatus()};
+    const QStringList header{d.colNo(),  d.colDate(), subjectTitle, d.colWarehouse(),
+                             d.colSum(), d.colWho(),  d.colStatus()};
     QList<QVariantList> data;
     data.reserve(rows.size());
     for (const DocRow& row : rows)
