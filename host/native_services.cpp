@@ -3,8 +3,10 @@
 #include "host_window.h"
 #include "native_plugin.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLibrary>
@@ -139,6 +141,12 @@ void HostServices::setRoot(QWidget* root) {
 }
 
 void HostServices::showWindow() {
-    if (!_window->isVisible())
-        _window->show();
+    if (_window->isVisible())
+        return;
+    _window->show();
+    // Showing posts the layouts' requests and each widget's first update. The window's first
+    // expose can be handled before the loop delivers them, and they would then have the whole
+    // window painted a second time: handed on now, the first paint covers them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }

@@ -151,6 +151,25 @@ private Q_SLOTS:
             QJsonValue("25000"));
     }
 
+    // The shipped report sample: a figure's orders in three pages, two of them with receipts.
+    void reportSampleServesOrdersInPages() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        int seen = 0;
+        for (int offset : {0, 100, 200}) {
+            const Answer page = stand(
+                "GET", QStringLiteral("/analytics/orders?from=2026-03-01&to=2026-03-09&offset=%1&limit=100")
+                           .arg(offset));
+            QCOMPARE(page.object()["count"].toInt(), 250);
+            seen += int(page.items().size());
+        }
+        QCOMPARE(seen, 250);
+        QCOMPARE(stand("GET", "/orders/ord-1").object()["number"], QJsonValue("4801"));
+        QCOMPARE(stand("GET", "/orders/ord-2/unit-economics").status, 200);
+        QCOMPARE(stand("GET", "/orders/ord-1/financial-transactions").items().size(), 2);
+        QCOMPARE(stand("GET", "/analytics/purchase-lines?from=2026-03-01&to=2026-03-09").items().size(), 4);
+    }
+
     void refusesPathsOutsideItsData_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("parent") << "/api/v1/../secret";
@@ -197,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(answer.object()["unit"].toString(), unit);
     }
 
-    // Parameters that name a member narrow the list; others (a limit) narrow nothing.
+    // Parameters that name a member narrow the list, an offset pages it by the limit; a limit
+    // alone narrows nothing.
     void queryNarrowsTheList_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("ids");
@@ -208,6 +228,11 @@ private Q_SLOTS:
         QTest::newRow("by a number") << "/stores?rank=2" << QStringList{"s2"};
         QTest::newRow("none match") << "/stores?restaurantId=r9" << QStringList{};
         QTest::newRow("no member named") << "/stores?limit=1" << QStringList{"s1", "s2", "s3"};
+        QTest::newRow("an offset pages") << "/stores?offset=1&limit=1" << QStringList{"s2"};
+        QTest::newRow("an offset alone") << "/stores?offset=1" << QStringList{"s2", "s3"};
+        QTest::newRow("after the narrowing")
+            << "/stores?restaurantId=r1&offset=1&limit=5" << QStringList{"s3"};
+        QTest::newRow("past the end") << "/stores?offset=9&limit=5" << QStringList{};
     }
     void queryNarrowsTheList() {
         QFETCH(QString, target);

@@ -95,6 +95,9 @@ private Q_SLOTS:
         QCOMPARE(probe["position"].toArray(), (QJsonArray{10, 10}));
         QVERIFY(probe["rootFills"].toBool());
         QVERIFY(probe["hiddenUntilShown"].toBool());
+        // The first frame paints the root view once: what showing it posted is not left to
+        // paint the window a second time.
+        QCOMPARE(probe["rootPaints"].toInt(), 1);
     }
 
     void failsWithOneLineAndCodeOne_data() {

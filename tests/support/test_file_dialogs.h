@@ -7,11 +7,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPrinter>
 #include <QWidget>
 
 class TestFileDialogs : public TabroFileDialogs {
 public:
-    enum class Kind { save, open };
+    enum class Kind { save, open, print };
     struct Asked {
         Kind kind;
         TabroFileRequest request;
@@ -20,6 +21,9 @@ public:
 
     void setNextFileName(const QString& path) { _answers.append(path); }
     void cancelNext() { _answers.append(std::nullopt); }
+    // The next print dialog prints into this PDF file; or is closed.
+    void printNextTo(const QString& pdfPath) { _prints.append(pdfPath); }
+    void closeNextPrint() { _prints.append(std::nullopt); }
     const QList<Asked>& asked() const { return _asked; }
     int unanswered() const { return _unanswered; }
 
@@ -28,6 +32,19 @@ public:
     }
     QCoro::Task<std::optional<QString>> open(QWidget* parent, TabroFileRequest request) override {
         return answer(Kind::open, parent, std::move(request));
+    }
+    QCoro::Task<bool> print(QWidget* parent, QPrinter& printer) override {
+        _asked.append({Kind::print, {}, parent});
+        std::optional<QString> given;
+        if (_prints.isEmpty())
+            ++_unanswered;
+        else
+            given = _prints.takeFirst();
+        if (given) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(*given);
+        }
+        co_return given.has_value();
     }
 
 private:
@@ -42,6 +59,7 @@ private:
     }
 
     QList<std::optional<QString>> _answers;
+    QList<std::optional<QString>> _prints;
     QList<Asked> _asked;
     int _unanswered = 0;
 };

@@ -217,7 +217,8 @@ QString queryText(const QJsonValue& value) {
 }
 
 // The collection's records that match every query parameter naming a member of some record;
-// the other parameters (a limit, a cursor) narrow nothing.
+// an "offset" pages them, by the "limit" when one is given; the other parameters (a cursor)
+// narrow nothing.
 QJsonValue narrowed(const QJsonValue& file, const QUrlQuery& query) {
     std::optional<QJsonArray> records = recordsOf(file);
     if (!records)
@@ -234,6 +235,19 @@ QJsonValue narrowed(const QJsonValue& file, const QUrlQuery& query) {
                 kept.append(record);
         }
         records = kept;
+    }
+    // An offset pages the records, by the limit when one is given.
+    bool offsetRead = false;
+    const qsizetype offset = query.queryItemValue(QStringLiteral("offset")).toLongLong(&offsetRead);
+    if (offsetRead && offset >= 0) {
+        bool limited = false;
+        const qsizetype limit = query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
+        QJsonArray page;
+        const qsizetype end =
+            limited && limit >= 0 ? std::min(records->size(), offset + limit) : records->size();
+        for (qsizetype i = offset; i < end; ++i)
+            page.append(records->at(i));
+        records = page;
     }
     return withRecords(file, *records);
 }

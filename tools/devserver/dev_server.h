@@ -20,7 +20,9 @@
 //   without "version" starts at 1.
 //     GET  /a            the collection in the file's own shape, with the records as they are now;
 //                        a query parameter that names a member of some record keeps only the
-//                        records whose member reads as its value ("true"/"false" for truth values)
+//                        records whose member reads as its value ("true"/"false" for truth values);
+//                        an "offset" skips that many records and a "limit" beside it keeps at most
+//                        that many
 //     POST /a            creates a record: a new "id", "version" 1; 201 with the record
 //     GET  /a/{id}       the record; members of "a/{id}.json" it does not have are added
 //     PUT|PATCH /a/{id}  merges the body's members into the record and raises "version"

@@ -13,6 +13,7 @@
 
 namespace {
 const QByteArray clientName = "tabro-business/0.1.0";
+const QByteArray correlationHeader = QByteArrayLiteral("x-correlation-id");
 // The most the network layer holds for an answer between two reads of it.
 constexpr qint64 readChunk = 1024 * 1024;
 
@@ -112,16 +113,19 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     if (query)
         url.setQuery(apiQuery(*query));
     QNetworkRequest request(url);
-    request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("X-Client", clientName);
-    request.setRawHeader("Accept-Language",
+    // Literal names and values: every request sets them, and a plain string would be copied to the
+    // heap each time.
+    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
+    request.setRawHeader(QByteArrayLiteral("X-Client"), clientName);
+    request.setRawHeader(QByteArrayLiteral("Accept-Language"),
                          (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8());
     QByteArray bytes;
     if (const auto* file = std::get_if<FileBody>(&body)) {
-        request.setRawHeader("Content-Type", file->contentType.toUtf8());
+        request.setRawHeader(QByteArrayLiteral("Content-Type"), file->contentType.toUtf8());
         bytes = file->bytes;
     } else if (const auto* json = std::get_if<QJsonValue>(&body)) {
-        request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+        request.setRawHeader(QByteArrayLiteral("Content-Type"),
+                             QByteArrayLiteral("application/json; charset=utf-8"));
         if (json->isObject())
             bytes = QJsonDocument(json->toObject()).toJson(QJsonDocument::Compact);
         else if (json->isArray())
@@ -132,11 +136,12 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         }
     }
     if (token)
-        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+        request.setRawHeader(QByteArrayLiteral("Authorization"),
+                             QByteArrayLiteral("Bearer ") + token->toUtf8());
     if (key)
-        request.setRawHeader("Idempotency-Key", key->toUtf8());
+        request.setRawHeader(QByteArrayLiteral("Idempotency-Key"), key->toUtf8());
     if (version)
-        request.setRawHeader("If-Match", '"' + version->text.toUtf8() + '"');
+        request.setRawHeader(QByteArrayLiteral("If-Match"), '"' + version->text.toUtf8() + '"');
 
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
         method == "GET" && bytes.isEmpty() ? _client->get(request)
@@ -215,8 +220,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     Answer answer;
     answer.status = status.toInt();
     answer.body = std::move(received);
-    if (raw->hasRawHeader("x-correlation-id"))
-        answer.correlationId = QString::fromUtf8(raw->rawHeader("x-correlation-id"));
+    if (raw->hasRawHeader(correlationHeader))
+        answer.correlationId = QString::fromUtf8(raw->rawHeader(correlationHeader));
     _setLink(gatewayDown(answer.status, answer.body) ? TabroLink::offline : TabroLink::online);
     co_return answer;
 }

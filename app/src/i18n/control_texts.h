@@ -5,12 +5,16 @@
 
 #include <QString>
 
+#include <optional>
+
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.
 #define CONTROL_TEXTS_FIXED(X)
 
 // Texts with parameters that differ by language; the Kazakh header checks that each one is its own.
-#define CONTROL_TEXTS_WITH_PARAMS(X) X(approveReport)
+#define CONTROL_TEXTS_WITH_PARAMS(X)                                                                         \
+    X(approveReport)                                                                                         \
+    X(value)
 
 class ControlTexts {
 public:
@@ -24,4 +28,6 @@ public:
     virtual QString approveReport(int approved, int failed) const;
     // One line per item that did not pass; it reads the same in both languages.
     QString approveFailed(const QString& name, const QString& reason) const;
+    // The caption of a coded value of a server record; no caption for an unknown code.
+    virtual std::optional<QString> value(const QString& code) const;
 };

@@ -8,6 +8,7 @@ public:
 #undef CONTROL_TEXTS_OVERRIDE
 
     QString approveReport(int approved, int failed) const override;
+    std::optional<QString> value(const QString& code) const override;
 };
 
 #define CONTROL_TEXTS_KK_OWN(name) TEXTS_KK_OWN(ControlTextsKk, name)

@@ -7,3 +7,7 @@ QString DeliveryTexts::intercomStatus(const QString& code) const {
         return QStringLiteral("Домофон не работает");
     return QStringLiteral("Домофона нет");
 }
+
+QString DeliveryTexts::order() const {
+    return QStringLiteral("Заказ");
+}

@@ -7,7 +7,7 @@
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.
-#define DELIVERY_TEXTS_FIXED(X)
+#define DELIVERY_TEXTS_FIXED(X) X(order)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define DELIVERY_TEXTS_WITH_PARAMS(X) X(intercomStatus)

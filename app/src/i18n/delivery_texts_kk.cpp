@@ -7,3 +7,7 @@ QString DeliveryTextsKk::intercomStatus(const QString& code) const {
         return QStringLiteral("Домофон істемейді");
     return QStringLiteral("Домофон жоқ");
 }
+
+QString DeliveryTextsKk::order() const {
+    return QStringLiteral("Тапсырыс");
+}

@@ -609,3 +609,25 @@ QStringList FinanceTexts::ctHead() const {
             QStringLiteral("Куда"),         QStringLiteral("Лимит"),    QStringLiteral("На кассе нужно"),
             QStringLiteral("Филиалы"),      QStringLiteral("Статус")};
 }
+
+const TextMap& FinanceTexts::transactionTypes() const {
+    static const TextMap map{
+        {QStringLiteral("REVENUE_RECEIPT"), QStringLiteral("Выручка")},
+        {QStringLiteral("INTERNAL_TRANSFER"), QStringLiteral("Перевод")},
+        {QStringLiteral("REFUND"), QStringLiteral("Возврат")},
+        {QStringLiteral("ADJUSTMENT"), QStringLiteral("Корректировка")},
+        {QStringLiteral("REVERSAL"), QStringLiteral("Отмена операции")},
+        {QStringLiteral("EXPENSE"), QStringLiteral("Расход")},
+        {QStringLiteral("INCOME"), QStringLiteral("Доход")},
+    };
+    return map;
+}
+const TextMap& FinanceTexts::transactionStatuses() const {
+    static const TextMap map{
+        {QStringLiteral("PENDING"), QStringLiteral("Ожидает")},
+        {QStringLiteral("POSTED"), QStringLiteral("Проведена")},
+        {QStringLiteral("CANCELLED"), QStringLiteral("Отменена")},
+        {QStringLiteral("REVERSED"), QStringLiteral("Сторнирована")},
+    };
+    return map;
+}

@@ -188,7 +188,9 @@
     X(typeEffects)                                                                                           \
     X(accountTypes)                                                                                          \
     X(reconciliationStatuses)                                                                                \
-    X(sourceTypes)
+    X(sourceTypes)                                                                                           \
+    X(transactionTypes)                                                                                      \
+    X(transactionStatuses)
 
 class FinanceTexts {
 public:
@@ -227,4 +229,6 @@ public:
     virtual const TextMap& accountTypes() const;
     virtual const TextMap& reconciliationStatuses() const;
     virtual const TextMap& sourceTypes() const;
+    virtual const TextMap& transactionTypes() const;
+    virtual const TextMap& transactionStatuses() const;
 };

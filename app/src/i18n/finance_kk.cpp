@@ -651,3 +651,25 @@ QStringList FinanceTextsKk::ctHead() const {
             QStringLiteral("Қайда"),     QStringLiteral("Сома лимиті"),   QStringLiteral("Кассада қажет"),
             QStringLiteral("Филиалдар"), QStringLiteral("Мәртебесі")};
 }
+
+const TextMap& FinanceTextsKk::transactionTypes() const {
+    static const TextMap map{
+        {QStringLiteral("REVENUE_RECEIPT"), QStringLiteral("Түсім")},
+        {QStringLiteral("INTERNAL_TRANSFER"), QStringLiteral("Аударым")},
+        {QStringLiteral("REFUND"), QStringLiteral("Ақшаны қайтару")},
+        {QStringLiteral("ADJUSTMENT"), QStringLiteral("Түзету")},
+        {QStringLiteral("REVERSAL"), QStringLiteral("Операциядан бас тарту")},
+        {QStringLiteral("EXPENSE"), QStringLiteral("Шығыс")},
+        {QStringLiteral("INCOME"), QStringLiteral("Табыс")},
+    };
+    return map;
+}
+const TextMap& FinanceTextsKk::transactionStatuses() const {
+    static const TextMap map{
+        {QStringLiteral("PENDING"), QStringLiteral("Күтуде")},
+        {QStringLiteral("POSTED"), QStringLiteral("Өткізілді")},
+        {QStringLiteral("CANCELLED"), QStringLiteral("Жойылды")},
+        {QStringLiteral("REVERSED"), QStringLiteral("Сторно жасалды")},
+    };
+    return map;
+}

@@ -38,6 +38,8 @@ public:
     const TextMap& accountTypes() const override;
     const TextMap& reconciliationStatuses() const override;
     const TextMap& sourceTypes() const override;
+    const TextMap& transactionTypes() const override;
+    const TextMap& transactionStatuses() const override;
 
     // The month's name in lower case, January being 1.
     static QString _month(int month);

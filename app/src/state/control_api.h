@@ -18,8 +18,12 @@ public:
     }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
+    // A GET of a server path, which may carry its query ("/pnl/drill-down?line=..."); the
+    // answer's object.
+    QCoro::Task<QJsonObject> corePath(QString path) { return _corePath(_c, std::move(path)); }
 
 private:
     static QCoro::Task<QJsonObject> _decisions(BusinessController& c, int rows);
+    static QCoro::Task<QJsonObject> _corePath(BusinessController& c, QString path);
     BusinessController& _c;
 };

@@ -125,3 +125,14 @@ bool seesFinance(BusinessController& c) {
     const FinanceApi finance(c);
     return finance.canSeeFinance() || finance.canSeeTillReports() || finance.canSeeCustody();
 }
+
+bool readsFinance(BusinessController& c) {
+    if (!seesFinance(c))
+        return false;
+    const FinanceApi finance(c);
+    if (finance.readsMoney())
+        return true;
+    if (finance.canSeeTillReports())
+        return false;
+    return !finance.canSeeCustody();
+}

@@ -73,3 +73,6 @@ private:
 
 // The money section is there for any of the finance, till-report or custody rights.
 bool seesFinance(BusinessController& c);
+// Whether the user reads the money pages: the money readers do; of the others, those who see
+// till reports do not, and those without custody do.
+bool readsFinance(BusinessController& c);

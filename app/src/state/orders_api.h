@@ -4,8 +4,15 @@
 #include "state/business_controller.h"
 #include "state/rights.h"
 
+#include <QDate>
+#include <QJsonObject>
+
+#include <QCoro/QCoroTask>
+
 class OrdersApi {
 public:
+    explicit OrdersApi(BusinessController& controller) : _c(controller) {}
+
     static bool canRefund(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("refund.create"));
     }
@@ -14,4 +21,12 @@ public:
                                           "refund.create", "kitchen.start", "kitchen.ready", "assembly.ready",
                                           "assembly.override", "delivery.view"});
     }
+
+    // A page of the current branch's orders between two days, found by text when given.
+    QCoro::Task<QJsonObject> ordersPage(QDate from, QDate to, int limit, QString q) const;
+
+private:
+    static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, QDate from, QDate to, int limit, QString q);
+
+    BusinessController& _c;
 };

@@ -4,8 +4,15 @@
 #include "state/business_controller.h"
 #include "state/rights.h"
 
+#include <QJsonObject>
+#include <QList>
+
+#include <QCoro/QCoroTask>
+
 class StaffApi {
 public:
+    explicit StaffApi(BusinessController& controller) : _c(controller) {}
+
     static bool canManageEmployees(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("employee.manage"));
     }
@@ -13,4 +20,12 @@ public:
         return holdsAny(c.permissions(),
                         {"employee.manage", "timesheet.view", "shift.correct", "checklist.manage"});
     }
+
+    // The employees of the current branch; fails without one.
+    QCoro::Task<QList<QJsonObject>> staffEmployees() const;
+
+private:
+    static QCoro::Task<QList<QJsonObject>> _staffEmployees(BusinessController& c);
+
+    BusinessController& _c;
 };

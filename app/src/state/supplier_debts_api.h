@@ -19,9 +19,12 @@ public:
     // Finance names (suppliers, accounts, categories) like the given one; a name shorter than
     // three characters after trimming asks nothing and finds nothing.
     QCoro::Task<QList<QJsonObject>> similarFinanceNames(QString name) const;
+    // The suppliers the server finds by text.
+    QCoro::Task<QList<QJsonObject>> findSuppliers(QString q) const;
 
 private:
     static QCoro::Task<QList<QJsonObject>> _similarFinanceNames(BusinessController& c, QString name);
+    static QCoro::Task<QList<QJsonObject>> _findSuppliers(BusinessController& c, QString q);
 
     BusinessController& _c;
 };

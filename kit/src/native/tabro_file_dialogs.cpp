@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFuture>
+#include <QPrintDialog>
 #include <QPromise>
 
 #include <QCoro/QCoroFuture>
@@ -9,6 +10,14 @@
 #include <memory>
 
 namespace {
+// The wait ends when the dialog goes: closed by the user, or with its parent.
+QFuture<void> closingOf(QDialog* dialog) {
+    auto closed = std::make_shared<QPromise<void>>();
+    closed->start();
+    QObject::connect(dialog, &QObject::destroyed, [closed] { closed->finish(); });
+    return closed->future();
+}
+
 QCoro::Task<std::optional<QString>> askForFile(QWidget* parent, TabroFileRequest request,
                                                QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, request.title, QString(), request.filter);
@@ -20,15 +29,12 @@ QCoro::Task<std::optional<QString>> askForFile(QWidget* parent, TabroFileRequest
     auto chosen = std::make_shared<std::optional<QString>>();
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen](const QString& path) { *chosen = path; });
-    // The wait ends when the dialog goes: closed by the user, or with its parent.
-    auto closed = std::make_shared<QPromise<void>>();
-    closed->start();
-    QObject::connect(dialog, &QObject::destroyed, [closed] { closed->finish(); });
-    QFuture<void> closing = closed->future();
+    QFuture<void> closing = closingOf(dialog);
     dialog->open();
     co_await closing;
     co_return *chosen;
 }
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> TabroSystemFileDialogs::saveAs(QWidget* parent,
@@ -38,4 +44,15 @@ QCoro::Task<std::optional<QString>> TabroSystemFileDialogs::saveAs(QWidget* pare
 
 QCoro::Task<std::optional<QString>> TabroSystemFileDialogs::open(QWidget* parent, TabroFileRequest request) {
     return askForFile(parent, std::move(request), QFileDialog::AcceptOpen);
+}
+
+QCoro::Task<bool> TabroSystemFileDialogs::print(QWidget* parent, QPrinter& printer) {
+    auto* dialog = new QPrintDialog(&printer, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto chosen = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [chosen] { *chosen = true; });
+    QFuture<void> closing = closingOf(dialog);
+    dialog->open();
+    co_await closing;
+    co_return *chosen;
 }

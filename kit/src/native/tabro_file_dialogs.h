@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 struct TabroFileRequest {
@@ -23,6 +24,9 @@ public:
     // The path chosen, or none when the user cancelled (or the parent went meanwhile).
     virtual QCoro::Task<std::optional<QString>> saveAs(QWidget* parent, TabroFileRequest request) = 0;
     virtual QCoro::Task<std::optional<QString>> open(QWidget* parent, TabroFileRequest request) = 0;
+    // The print dialog over the printer; true when the user chose to print, false when closed.
+    // The printer must outlive the wait.
+    virtual QCoro::Task<bool> print(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The system's dialogs, shown over the parent without holding up the event loop.
@@ -30,4 +34,5 @@ class TabroSystemFileDialogs : public TabroFileDialogs {
 public:
     QCoro::Task<std::optional<QString>> saveAs(QWidget* parent, TabroFileRequest request) override;
     QCoro::Task<std::optional<QString>> open(QWidget* parent, TabroFileRequest request) override;
+    QCoro::Task<bool> print(QWidget* parent, QPrinter& printer) override;
 };

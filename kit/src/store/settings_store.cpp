@@ -107,8 +107,7 @@ void PrefsStore::Core::tidyOnce() {
     tidied = true;
     // QSaveFile's temporary copies and the private copies below, with their own temporaries
     // and locks; no live instance has one while this lock is held.
-    removeLeftovers(file,
-                    {QStringLiteral("[A-Za-z0-9]{6}"), QStringLiteral("work-[A-Za-z0-9]{6}(?:\\..*)?")});
+    removeLeftovers(file, {StoreLeftover{}, StoreLeftover{QStringLiteral("work-"), true}});
     // QSettings' own lock of the file, which earlier versions took.
     StoreLock::takeOverIfGone(file + QStringLiteral(".lock"));
 }

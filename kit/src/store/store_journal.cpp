@@ -8,8 +8,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -19,7 +20,6 @@ namespace {
 // Dead records allowed beyond twice the living ones before the file is rewritten: a rewrite
 // costs a sync to disk, and a few hundred kilobytes of dead lines cost nothing until a start.
 constexpr qsizetype slack = 1000;
-const QString qtTemporary = QStringLiteral("[A-Za-z0-9]{6}");
 
 QByteArray linesOf(const QList<QJsonObject>& records) {
     QByteArray bytes;
@@ -98,7 +98,7 @@ public:
         co_await std::move(locking);
         if (!_tidied) {
             _tidied = true;
-            removeLeftovers(_path, {qtTemporary});
+            removeLeftovers(_path, {StoreLeftover{}});
         }
     }
 
@@ -417,18 +417,38 @@ void StoreJournal::_compactIfWorth() {
     _compactAt = 2 * live.size() + slack + 1;
 }
 
-void removeLeftovers(const QString& file, const QStringList& suffixes) {
+namespace {
+bool isAsciiLetterOrDigit(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// Whether `suffix` (the name after "<file>.") is a leftover of this kind.
+bool isLeftover(QStringView suffix, const StoreLeftover& kind) {
+    constexpr qsizetype randomLength = 6;
+    if (!suffix.startsWith(kind.prefix))
+        return false;
+    const QStringView rest = suffix.mid(kind.prefix.size());
+    if (rest.size() < randomLength)
+        return false;
+    for (qsizetype i = 0; i < randomLength; ++i)
+        if (!isAsciiLetterOrDigit(rest[i]))
+            return false;
+    return rest.size() == randomLength || (kind.tail && rest[randomLength] == u'.');
+}
+} // namespace
+
+void removeLeftovers(const QString& file, const QList<StoreLeftover>& kinds) {
     const QFileInfo info(file);
     const QString prefix = info.fileName() + u'.';
-    QStringList patterns;
-    for (const QString& suffix : suffixes)
-        patterns << QStringLiteral("(?:%1)").arg(suffix);
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(QRegularExpression::escape(prefix) +
-                                                                          u'(' + patterns.join(u'|') + u')'));
     const QDir folder = info.absoluteDir();
-    const QStringList names = folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    // No name filter: QDir turns one into a regular expression.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (!leftover.match(name).hasMatch())
+        if (!name.startsWith(prefix))
+            continue;
+        const QStringView suffix = QStringView(name).mid(prefix.size());
+        if (std::none_of(kinds.begin(), kinds.end(),
+                         [suffix](const StoreLeftover& kind) { return isLeftover(suffix, kind); }))
             continue;
         if (QFile::remove(folder.filePath(name)))
             qInfo("preferences: removed %s, left by an interrupted write", qPrintable(name));

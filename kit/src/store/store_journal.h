@@ -94,6 +94,13 @@ private:
     bool _legacyDone = false;
 };
 
-// Removes what a kill can leave beside `file`: the copies "<file>.<suffix>" whose suffix matches
-// one of `suffixes` (whole-text patterns).
-void removeLeftovers(const QString& file, const QStringList& suffixes);
+// A kind of temporary copy a kill can leave beside a file: "<file>.<prefix><random>", the random
+// part six ASCII letters or digits (as QSaveFile and QTemporaryFile make them), and with `tail`
+// also "<file>.<prefix><random>.<anything>" (the copy's own temporaries and lock).
+struct StoreLeftover {
+    QString prefix;
+    bool tail = false;
+};
+// Removes the leftovers of those kinds beside `file`. Matched by hand: it runs before the first
+// frame, where a regular expression's compilation and matcher cost more than the whole scan.
+void removeLeftovers(const QString& file, const QList<StoreLeftover>& kinds);

@@ -11,6 +11,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
+
 namespace {
 // Runs a choice that nobody awaits; the holders swallow their own failures.
 QCoro::Task<void> detached(QCoro::Task<void> task) {
@@ -74,10 +76,17 @@ void TabroSegmentRow::resizeEvent(QResizeEvent* event) {
 }
 
 void TabroSegmentRow::arrange() {
-    int needed = _layout->contentsMargins().left() + _layout->contentsMargins().right();
-    for (QAbstractButton* b : _group->buttons())
-        needed += b->sizeHint().width() + _layout->spacing();
-    const auto direction = width() > 0 && width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    // The row's own width: the buttons, the spaces between them and the margins.
+    const QList<QAbstractButton*> buttons = _group->buttons();
+    int needed = _layout->contentsMargins().left() + _layout->contentsMargins().right() +
+                 _layout->spacing() * std::max<int>(0, static_cast<int>(buttons.size()) - 1);
+    for (QAbstractButton* b : buttons)
+        needed += b->sizeHint().width();
+    // A widget not yet given a size reports Qt's stand-in width (100): judged by it, a row that
+    // fits would be laid out stacked and then rearranged once shown, its first frame painted
+    // with the wrong height.
+    const bool sized = testAttribute(Qt::WA_Resized) && width() > 0;
+    const auto direction = sized && width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     if (_layout->direction() != direction)
         _layout->setDirection(direction);
 }

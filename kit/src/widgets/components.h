@@ -124,6 +124,8 @@ public:
     explicit TabroListRow(TabroListRowParams params, QWidget* parent = nullptr);
     bool hasRightColumn() const { return _right != nullptr; }
     bool showsChevron() const { return bool(_params.onTap); }
+    // Marked last: no divider under it.
+    bool isLast() const { return _params.last; }
 
 protected:
     void paintSurface(QPainter& painter) override;
@@ -145,7 +147,8 @@ public:
     QString text() const { return _text; }
     TabroStatus tone() const { return _tone; }
     QSize sizeHint() const override;
-    static void paintChip(QPainter& painter, const QRectF& box, const QString& text, const StatusColors& tone);
+    static void paintChip(QPainter& painter, const QRectF& box, const QString& text,
+                          const StatusColors& tone);
     static QSize chipSize(const QString& text);
 
 protected:

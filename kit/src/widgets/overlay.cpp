@@ -16,6 +16,8 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <coroutine>
+#include <memory>
 
 namespace {
 // The painted surface a page's body sits on.
@@ -55,7 +57,8 @@ protected:
         default:
             path.addRoundedRect(r, 24, 24);
         }
-        const bool outlined = _kind == TabroRoute::Kind::popup || _kind == TabroRoute::Kind::sidePanel || t.isDark();
+        const bool outlined =
+            _kind == TabroRoute::Kind::popup || _kind == TabroRoute::Kind::sidePanel || t.isDark();
         p.setPen(outlined ? QPen(t.neutrals.border, 1) : Qt::NoPen);
         p.setBrush(t.neutrals.surface);
         p.drawPath(path);
@@ -84,7 +87,8 @@ std::optional<int> tabroBarBottom(const QWidget* context) {
     if (!context)
         return std::nullopt;
     auto isBar = [](const QWidget* w) {
-        return w->inherits("TabroWorkspaceBar") || w->inherits("TabroScreenHeader") || w->property("tabroTopBar").toBool();
+        return w->inherits("TabroWorkspaceBar") || w->inherits("TabroScreenHeader") ||
+               w->property("tabroTopBar").toBool();
     };
     const QWidget* window = context->window();
     for (const QWidget* scope = context; scope; scope = scope->parentWidget()) {
@@ -97,7 +101,8 @@ std::optional<int> tabroBarBottom(const QWidget* context) {
                 return w->mapTo(window, QPoint(0, w->height())).y();
             }
             for (QObject* child : w->children())
-                if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow() && !qobject_cast<TabroOverlay*>(cw))
+                if (auto* cw = qobject_cast<QWidget*>(child);
+                    cw && !cw->isWindow() && !qobject_cast<TabroOverlay*>(cw))
                     queue.append(cw);
         }
         if (scope == window)
@@ -228,12 +233,14 @@ TabroRoute::TabroRoute(TabroOverlay* overlay, QWidget* context, Params params)
     }
 }
 
-TabroRoute* TabroRoute::open(QWidget* context, Params params, const std::function<QWidget*(TabroRoute*)>& builder) {
+TabroRoute* TabroRoute::open(QWidget* context, Params params,
+                             const std::function<QWidget*(TabroRoute*)>& builder) {
     TabroOverlay* overlay = TabroOverlay::of(context);
     if (!overlay)
         return nullptr;
     auto* route = new TabroRoute(overlay, context, std::move(params));
-    route->_previousFocus = QApplication::focusWidget() ? QApplication::focusWidget() : context->window()->focusWidget();
+    route->_previousFocus =
+        QApplication::focusWidget() ? QApplication::focusWidget() : context->window()->focusWidget();
     route->_body = builder ? builder(route) : nullptr;
     if (route->_body) {
         route->_body->setParent(route->_surface);
@@ -272,7 +279,8 @@ TabroRoute::~TabroRoute() {
     // Queued, so the layer counts its pages once this one is gone (and not at all when the
     // layer itself is going).
     if (auto* overlay = qobject_cast<TabroOverlay*>(parentWidget()))
-        QMetaObject::invokeMethod(overlay, [overlay] { overlay->routeGone(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            overlay, [overlay] { overlay->routeGone(); }, Qt::QueuedConnection);
 }
 
 QRect TabroRoute::computePlacement() const {
@@ -361,7 +369,8 @@ void TabroRoute::animateIn() {
     _animation->setStartValue(0.0);
     _animation->setEndValue(1.0);
     _animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applyProgress(v.toDouble()); });
+    connect(_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { applyProgress(v.toDouble()); });
     connect(_animation, &QVariantAnimation::finished, this, [this] {
         if (_closed) {
             deleteLater();
@@ -375,8 +384,12 @@ void TabroRoute::animateIn() {
     _animation->start();
 }
 
-void TabroRoute::pop(const QVariant& value) { finish(value, true); }
-void TabroRoute::dismiss() { finish(QVariant(), false); }
+void TabroRoute::pop(const QVariant& value) {
+    finish(value, true);
+}
+void TabroRoute::dismiss() {
+    finish(QVariant(), false);
+}
 
 void TabroRoute::finish(const QVariant& value, bool picked) {
     if (_closed)
@@ -400,7 +413,8 @@ void TabroRoute::finish(const QVariant& value, bool picked) {
             _animation->stop();
         else {
             _animation = new QVariantAnimation(this);
-            connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applyProgress(v.toDouble()); });
+            connect(_animation, &QVariantAnimation::valueChanged, this,
+                    [this](const QVariant& v) { applyProgress(v.toDouble()); });
             connect(_animation, &QVariantAnimation::finished, this, [this] {
                 if (_closed)
                     deleteLater();
@@ -415,13 +429,43 @@ void TabroRoute::finish(const QVariant& value, bool picked) {
     Q_EMIT closed(value, picked);
 }
 
+namespace {
+// One page's end, handed to its one waiter from the event loop: the page may be going when it
+// ends (its destructor reports the dismissal), and a connection bound to it would be dropped
+// with it before the waiter ever ran.
+struct RouteEnd {
+    bool done = false;
+    std::optional<QVariant> value;
+    std::coroutine_handle<> waiter;
+};
+struct RouteEndAwaiter {
+    std::shared_ptr<RouteEnd> end;
+    bool await_ready() const noexcept { return end->done; }
+    void await_suspend(std::coroutine_handle<> handle) const noexcept { end->waiter = handle; }
+    std::optional<QVariant> await_resume() const { return std::move(end->value); }
+};
+} // namespace
+
 QCoro::Task<std::optional<QVariant>> TabroRoute::result(TabroRoute* route) {
     if (!route || route->isClosed())
         co_return std::nullopt;
-    const auto [value, picked] = co_await qCoro(route, &TabroRoute::closed);
-    if (!picked)
-        co_return std::nullopt;
-    co_return value;
+    const auto end = std::make_shared<RouteEnd>();
+    QObject::connect(route, &TabroRoute::closed, qApp, [end](const QVariant& value, bool picked) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [end, value, picked] {
+                if (end->done)
+                    return;
+                end->done = true;
+                if (picked)
+                    end->value = value;
+                if (auto waiter = std::exchange(end->waiter, {}))
+                    waiter.resume();
+            },
+            Qt::QueuedConnection);
+    });
+    const RouteEndAwaiter ended{end};
+    co_return co_await ended;
 }
 
 void TabroRoute::paintEvent(QPaintEvent*) {
@@ -432,7 +476,7 @@ void TabroRoute::paintEvent(QPaintEvent*) {
 }
 
 void TabroRoute::mousePressEvent(QMouseEvent* event) {
-    if (!_surface->geometry().contains(event->position().toPoint()))
+    if (!_surface->geometry().contains(event->position().toPoint()) && _params.barrierDismisses)
         dismiss();
     event->accept();
 }
@@ -443,7 +487,7 @@ void TabroRoute::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    event->accept();  // keys never fall through to the screen under the page
+    event->accept(); // keys never fall through to the screen under the page
 }
 
 bool TabroRoute::event(QEvent* event) {
@@ -458,7 +502,8 @@ bool TabroRoute::eventFilter(QObject* watched, QEvent* event) {
     // A bottom sheet with a handle follows a drag down from its top strip and closes when
     // pulled far enough; otherwise it returns to its place.
     if (watched == _surface && _params.kind == Kind::bottomSheet && _params.dragHandle && !_closed) {
-        const bool isMouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+        const bool isMouse = event->type() == QEvent::MouseButtonPress ||
+                             event->type() == QEvent::MouseMove ||
                              event->type() == QEvent::MouseButtonRelease;
         auto* mouse = isMouse ? static_cast<QMouseEvent*>(event) : nullptr;
         switch (mouse ? event->type() : QEvent::None) {
@@ -500,7 +545,8 @@ bool TabroRoute::focusNextPrevChild(bool next) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == current)
             break;
-        if (_surface->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (_surface->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -49,6 +49,8 @@ public:
         QColor barrier{};               // invisible when transparent
         int durationMs = 220;
         QString barrierLabel{};
+        // A click on the barrier closes the page unless this is false.
+        bool barrierDismisses = true;
     };
 
     // Opens a page over the context's window with the body the builder makes.

@@ -5,8 +5,12 @@
 #include "await_task.h"
 #include "model_page.h"
 #include "test_main.h"
+#include "ui/app_screen.h"
+#include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
+#include "ui/shell/page.h"
 #include "widgets/states.h"
+#include "widgets/workspace.h"
 
 #include <QJsonArray>
 #include <QPushButton>
@@ -277,5 +281,48 @@ private Q_SLOTS:
     }
 };
 
+// Pages that stand inside another page (a wizard's steps, a settings tab): each keeps its own
+// failures, and the title row follows its scope.
+class NestedPagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void anActionWithoutAResultGivesTrue() {
+        Frame f;
+        auto* page = f.page();
+        auto doneCall = guard(page, [] { return []() -> QCoro::Task<void> { co_return; }(); });
+        QVERIFY(awaitTask(std::move(doneCall)));
+    }
+
+    void anInnerPagesLoadingTakesNoFailuresOfTheOuterPage() {
+        Frame f;
+        f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("Борщ")).delayHead(2000));
+        // A page of its own without a loading view, holding a page that has one.
+        auto* outer = new AppScreen(*f.fixture.controller, &f.window);
+        outer->resize(f.window.size());
+        f.window.show();
+        // The inner page waits for its first data: its loading view is on show.
+        auto* inner = new ModelPage(*f.fixture.controller, outer);
+        inner->show();
+        QTRY_VERIFY(inner->loading()->isVisible());
+        auto failCall = guard(outer, []() -> QCoro::Task<void> {
+            throw UserTextException(QStringLiteral("Снаружи"));
+            co_return;
+        });
+        QVERIFY(!awaitTask(std::move(failCall)));
+        QCOMPARE(inner->loading()->waiting(), 0);
+        QCOMPARE(f.shown()->text, QStringLiteral("Снаружи"));
+    }
+
+    void theTitleRowFollowsItsScope() {
+        QWidget holder;
+        auto* scope = new PageScope(&holder, {.title = QStringLiteral("Первый"), .wide = false});
+        auto* title = new PageTitle(nullptr, &holder);
+        QVERIFY(!title->findChild<TabroPageHeader*>());
+        scope->setData({.title = QStringLiteral("Второй"), .wide = true});
+        QTRY_VERIFY(title->findChild<TabroPageHeader*>());
+    }
+};
+
 TABRO_TEST(PageFrameTest)
+TABRO_TEST(NestedPagesTest)
 #include "page_frame_test.moc"

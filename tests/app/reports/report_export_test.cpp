@@ -1,6 +1,6 @@
 // Spreadsheets and printable pages of reports saved through the file-dialog seam into a real
 // temporary folder, on 5 March 2025, and the messages the screen shows after.
-#include "reports_fixture.h"
+#include "export_fixture.h"
 #include "state/xlsx.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -11,48 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-// Puts the process-wide hooks back as they were.
-struct HooksBack {
-    FileSaver excel = excelSaver();
-    FileSaver page = pageSaver();
-    PagePrinter printer = pagePrinter();
-    ~HooksBack() {
-        excelSaver() = excel;
-        pageSaver() = page;
-        pagePrinter() = printer;
-    }
-};
-
-struct Export {
-    std::unique_ptr<ControllerFixture> f = reportsFixture();
-    TestFileDialogs dialogs;
-    QTemporaryDir dir;
-    std::unique_ptr<QWidget> screen = std::make_unique<QWidget>();
-    HooksBack hooks;
-    Export() {
-        f->controller->setFileDialogs(&dialogs);
-        screen->resize(800, 600);
-        screen->show();
-    }
-    BusinessController& c() { return *f->controller; }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    std::optional<QString> message() const {
-        const auto& shown = MessageArea::of(screen.get())->shown();
-        return shown ? std::optional<QString>(shown->text) : std::nullopt;
-    }
-    bool error() const {
-        const auto& shown = MessageArea::of(screen.get())->shown();
-        return shown && shown->tone == PageMessage::Tone::error;
-    }
-};
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class ReportExportTest : public QObject {
     Q_OBJECT
@@ -159,7 +117,7 @@ private Q_SLOTS:
 
     void printedPageIsNotSaved() {
         Export e;
-        pagePrinter() = [](QString) -> QCoro::Task<bool> { co_return true; };
+        pagePrinter() = [](PrintJob) -> QCoro::Task<bool> { co_return true; };
         awaitTask(printHtmlPage(e.screen.get(), e.c(), "Сводная", "<html></html>"));
         QVERIFY(e.dialogs.asked().isEmpty());
         QCOMPARE(e.message(), std::nullopt);
@@ -167,6 +125,7 @@ private Q_SLOTS:
 
     void unprintedPageIsSaved() {
         Export e;
+        pagePrinter() = [](PrintJob) -> QCoro::Task<bool> { co_return false; };
         e.dialogs.setNextFileName(e.path("page.html"));
         const QString html =
             u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>Итого ₸</body></html>"_s;

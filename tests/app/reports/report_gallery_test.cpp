@@ -1,11 +1,13 @@
 // Screenshots of a sample report page, wide and narrow, and of the loader's failure block,
 // light and dark, for looking over by eye (build/<preset>/screenshots/report_*.png).
 #include "kit_test_theme.h"
+#include "order_samples.h"
 #include "reports_fixture.h"
 #include "state/analytics_api.h"
 #include "test_main.h"
 #include "ui/finance/stat_tile.h"
 #include "ui/reports/analytics_common.h"
+#include "ui/reports/order_receipt.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -65,6 +67,57 @@ QWidget* samplePage(BusinessController& c) {
          .onRefresh = [] {},
          .listKey = u"cashiersReport"_s});
 }
+
+const ReportFilter galleryFigure{
+    .from = QDate(2025, 3, 1), .to = QDate(2025, 3, 5), .scope = {.restaurantId = u"r2"_s}};
+
+void routeOrders(FakeServer& server) {
+    QJsonArray items;
+    const QStringList channels{"POS", "WEB", "APP", "AGGREGATOR"};
+    for (int i = 1; i <= 100; ++i)
+        items.append(QJsonObject{{"id", u"o%1"_s.arg(i)},
+                                 {"orderNo", QString::number(4800 + i)},
+                                 {"staffSale", i == 3},
+                                 {"restaurantName", i % 2 ? "Достык" : "Абая"},
+                                 {"businessDate", "2025-03-04"},
+                                 {"channel", channels[i % 4]},
+                                 {"cost", "1240.40"},
+                                 {"total", "6400.00"},
+                                 {"revenue", QString(QString::number(3000 + 37 * i) + u".00"_s)}});
+    server.on("GET", "/api/v1/analytics/orders",
+              FakeResponse::json(QJsonObject{{"count", 250},
+                                             {"totalRevenue", "1052300.00"},
+                                             {"totalCost", "310250.40"},
+                                             {"revenueBasis", "ITEMS"},
+                                             {"items", items}}));
+    QJsonObject receipt = sampleOrder();
+    receipt.insert("customer", QJsonObject{{"id", "cu1"}, {"name", "Айдана"}, {"phone", "77011234567"}});
+    receipt.insert("cashierName", "Жанар Тулегенова");
+    receipt.insert("deliveryFee", "500.00");
+    receipt.insert("discountTotal", "160.50");
+    routeReceipt(server, u"o1"_s, receipt);
+    QJsonArray lines;
+    const QList<QStringList> data{
+        {"g1", "Молочный двор", "Молоко 3,2 %", "24", "l", "520.00", "12480.00", "d1"},
+        {"g1", "Молочный двор", "Сливки 33 %", "6", "l", "2100.00", "12600.00", "d1"},
+        {"g2", "Зерно и Ко", "Кофе зерновой", "5.5", "kg", "9800.00", "53900.00", ""},
+        {"g3", "Пекарня №1", "Круассаны", "40", "pack", "350.00", "14000.00", ""}};
+    for (const QStringList& d : data) {
+        QJsonObject line{{"receiptId", d[0]},
+                         {"occurredAt", "2025-03-04T10:00:00Z"},
+                         {"supplierName", d[1]},
+                         {"itemName", d[2]},
+                         {"quantity", d[3]},
+                         {"unit", d[4]},
+                         {"price", d[5]},
+                         {"amount", d[6]},
+                         {"restaurantName", "Достык"}};
+        if (!d[7].isEmpty())
+            line.insert("stockDocumentId", d[7]);
+        lines.append(line);
+    }
+    server.on("GET", "/api/v1/analytics/purchase-lines", FakeResponse::json(QJsonObject{{"items", lines}}));
+}
 } // namespace
 
 class ReportGalleryTest : public QObject {
@@ -116,6 +169,43 @@ private Q_SLOTS:
         QTRY_VERIFY(loader->error());
         QTest::qWait(50);
         QVERIFY(gallery.shoot(&window, u"report_failure"_s));
+    }
+
+    // The orders behind a figure, a receipt inside the sheet and the goods-receipt lines.
+    void drillDown_data() { Gallery::rows(); }
+    void drillDown() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        auto f = reportsFixture();
+        routeOrders(f->server);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(560, 900);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* sheet = new ReportOrdersSheet(*f->controller, galleryFigure, u"Капучино 0,3"_s, {});
+        column->addWidget(sheet);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.findChild<QWidget*>(u"order-o1"_s));
+        QTest::qWait(50);
+        QVERIFY(gallery.shoot(&window, u"report_orders"_s));
+        auto* first = window.findChild<QWidget*>(u"order-o1"_s);
+        QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+        OrderReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = window.findChild<OrderReceipt*>()) && receipt->loaded());
+        QTest::qWait(50);
+        window.resize(560, 1200);
+        QTest::qWait(50);
+        QVERIFY(gallery.shoot(&window, u"report_order_receipt"_s));
+        delete sheet;
+        auto* lines = new ReceiptLinesSheet(*f->controller, galleryFigure, u"Молоко 3,2 %"_s, {});
+        column->addWidget(lines);
+        window.resize(560, 700);
+        QTRY_VERIFY(lines->loaded());
+        QTest::qWait(50);
+        QVERIFY(gallery.shoot(&window, u"report_receipt_lines"_s));
+        QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
     }
 };
 

@@ -268,7 +268,12 @@ private Q_SLOTS:
         QSettings(ini, QSettings::IniFormat).setValue("language", "kk");
         const QStringList strays{"prefs.ini.Ab12Cd", "prefs.ini.work-Xy34Zw", "prefs.ini.work-Xy34Zw.lock",
                                  "prefs.ini.work-Xy34Zw.Qq11Rr"};
-        const QStringList kept{"prefs.ini.keep.txt", "other.ini.Ab12Cd"};
+        // Near misses: a random part too short, too long or not ASCII letters and digits, a tail
+        // after a plain temporary, another file's copy.
+        const QStringList kept{"prefs.ini.keep.txt",    "other.ini.Ab12Cd",     "prefs.ini.Ab12C",
+                               "prefs.ini.Ab12Cd7",     "prefs.ini.Ab-2Cd",     "prefs.ini.Ab12Cж",
+                               "prefs.ini.Ab12Cd.lock", "prefs.ini.work-Xy34Z", "prefs.ini.work-Xy34Zw7",
+                               "prefs.ini.Work-Xy34Zw", "prefs.iniAb12Cd"};
         for (const QString& name : strays + kept)
             QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
         PrefsStore store(ini);

@@ -10,6 +10,21 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// Where the buttons of a row stood when it was first painted.
+class FirstPaint : public QObject {
+public:
+    QList<QPoint> buttons;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && buttons.isEmpty())
+            for (const QPushButton* b : watched->findChildren<QPushButton*>())
+                buttons << b->pos();
+        return false;
+    }
+};
+} // namespace
 
 class SwitchTest : public QObject {
     Q_OBJECT
@@ -44,6 +59,25 @@ private Q_SLOTS:
         QCOMPARE(sw.findChild<QPushButton*>(u"language.kk"_qs)->text(), u"Қазақша"_qs);
         QVERIFY(sw.findChild<QPushButton*>(u"language.kk"_qs)->isChecked());
         tabroSetStringsLanguage(u"ru"_qs);
+    }
+
+    // Built before it has a size, the row is side by side from its first paint on when its
+    // segments fit: no stacked first frame that moves once shown.
+    void segmentsThatFitShareARowFromTheFirstPaint() {
+        MemoryStore store;
+        TabroLanguage language(u"ru"_qs, false, store);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* sw = new TabroLanguageSwitch(language, false);
+        column->addWidget(sw, 0, Qt::AlignRight | Qt::AlignTop);
+        FirstPaint first;
+        sw->installEventFilter(&first);
+        window.resize(600, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(first.buttons.size(), 2);
+        QCOMPARE(first.buttons[0].y(), first.buttons[1].y());
+        QVERIFY(first.buttons[0].x() < first.buttons[1].x());
     }
 };
 

@@ -159,6 +159,29 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QTRY_VERIFY(!w.overlay()->isVisible());
     }
 
+    // A page that goes with its window, or is deleted while awaited, still ends its waiter, as
+    // a dismissal.
+    void pageDestroyedWhileAwaitedEndsAsDismissed() {
+        {
+            auto w = std::make_unique<KitWindow>(800, 600);
+            TabroRoute* route = openFixed(w->get(), 200);
+            auto out = std::make_shared<Outcome>();
+            auto task = collect(route, out);
+            w.reset();
+            QTRY_VERIFY(out->done);
+            QVERIFY(!out->value);
+        }
+        {
+            KitWindow w(800, 600);
+            TabroRoute* route = openFixed(w.get(), 200);
+            auto out = std::make_shared<Outcome>();
+            auto task = collect(route, out);
+            delete route;
+            QTRY_VERIFY(out->done);
+            QVERIFY(!out->value);
+        }
+    }
+
     void keyboardFocusStaysInsideThePage() {
         KitWindow w(1024, 700);
         auto* layout = new QVBoxLayout(w.get());

@@ -1,7 +1,14 @@
 #include "ui/control/control_common.h"
 
+#include "i18n/control_texts.h"
+#include "i18n/finance.h"
 #include "i18n/strings.h"
+#include "state/control_api.h"
 #include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/reports/report_cells.h"
+#include "ui/shell/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/states.h"
@@ -9,7 +16,9 @@
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -186,4 +195,63 @@ void WholeWords::paintEvent(QPaintEvent*) {
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, theme().neutrals.text);
     doc.documentLayout()->draw(&p, context);
+}
+
+// ---- Codes and server objects ----------------------------------------------------------------
+
+std::optional<QString> valueLabel(const QWidget* context, const QString& code) {
+    const Strings& strings = Strings::of(context);
+    if (auto label = strings.control().value(code))
+        return label;
+    for (const TextMap* map :
+         {&strings.finance().transactionTypes(), &strings.finance().transactionStatuses(),
+          &accountTypeLabels(), &reconciliationStatusLabels(), &sourceTypeLabels()})
+        if (auto label = map->value(code))
+            return label;
+    return std::nullopt;
+}
+
+namespace {
+// The object's fields that are plain values, one "key: value" line each.
+QWidget* plainFields(const QString& title, const QJsonObject& object) {
+    auto* page = new TabroControl;
+    page->setObjectName(QStringLiteral("coreObject"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* heading = new QLabel(title);
+    heading->setObjectName(QStringLiteral("coreObjectTitle"));
+    tabroStyleLabel(heading, 18, 700, TabroTheme::of(page).neutrals.text);
+    column->addWidget(heading);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isObject() || it.value().isArray())
+            continue;
+        const QJsonValue field = it.value();
+        QString value = report::valueText(field).value_or(QString());
+        if (field.isBool())
+            value = field.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        auto* line = new QLabel(it.key() + QStringLiteral(": ") + value);
+        line->setObjectName(QStringLiteral("coreField-") + it.key());
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        line->setWordWrap(true);
+        column->addWidget(line);
+    }
+    column->addStretch(1);
+    return page;
+}
+} // namespace
+
+QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QString label, QString path) {
+    const QPointer<QWidget> screen(context);
+    auto objectCall = guard(context, [&c, path] { return ControlApi(c).corePath(path); });
+    const std::optional<QJsonObject> object = co_await std::move(objectCall);
+    if (!object || !screen)
+        co_return;
+    auto windowCall = openWindow(screen, WindowSpec{.kind = QStringLiteral("coreObject"),
+                                                    .refs = QJsonObject{{QStringLiteral("path"), path}},
+                                                    .title = label,
+                                                    .page = [label, fields = *object](QWidget*) {
+                                                        return new WindowFit(plainFields(label, fields));
+                                                    }});
+    co_await std::move(windowCall);
 }

@@ -5,9 +5,14 @@
 #include "widgets/kit_control.h"
 #include "widgets/workspace.h"
 
+#include <QCoro/QCoroTask>
+#include <QString>
+
 #include <exception>
 #include <functional>
+#include <optional>
 
+class BusinessController;
 class QAbstractButton;
 class TabroLoadError;
 
@@ -73,3 +78,11 @@ private:
     QString _text;
     TabroTextStyle _style;
 };
+
+// The display label of a code value: the control captions, then the finance maps of money
+// movements, accounts, reconciliations and sources; none when no look-up knows it.
+std::optional<QString> valueLabel(const QWidget* context, const QString& code);
+
+// Reads the object at the server path and opens it as a page titled label, listing its plain
+// fields; a failure is shown on the context and opens nothing. Completes when the page closes.
+QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QString label, QString path);

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString key, QString title) {
-    return openWindow(context,
+    auto windowCall = openWindow(context,
                       WindowSpec{.kind = QStringLiteral("LINES"),
                                  .title = title,
                                  .page = [controls, key, title](QWidget* window) -> QWidget* {
@@ -35,4 +35,5 @@ QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString
                                      column->addWidget(new WindowFit(lines, 16, page), 1);
                                      return page;
                                  }});
+    co_await std::move(windowCall);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The report kit that every report screen is made of: the shared filter and report requests,
-// the loader, the filter bar, the page parts and cells, and the spreadsheet and print output.
+// the loader, the filter bar, the page parts and cells, the spreadsheet and print output, and the
+// orders and receipt lines behind a figure.
 
 #include "ui/reports/goals_button.h"
 #include "ui/reports/goals_dialog.h"
@@ -9,4 +10,5 @@
 #include "ui/reports/report_filter.h"
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
+#include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"

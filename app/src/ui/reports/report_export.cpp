@@ -5,7 +5,6 @@
 #include "state/business_controller.h"
 #include "state/xlsx.h"
 #include "ui/common/message_area.h"
-#include "ui/reports/print_page_stub.h"
 #include "ui/reports/report_cells.h"
 
 #include <QRegularExpression>
@@ -64,8 +63,6 @@ QString reportFileName(const BusinessController& c, const QString& title, const 
     return tabroPlainFileName(title + u' ' + reportToday(c) + extension);
 }
 
-namespace {
-// Saves through the hook and says how it went on the context while it is there.
 QCoro::Task<void> saveAndTell(QPointer<QWidget> context, FileSaver saver, SaveFile file,
                               std::function<QString(const ReportsTexts&, const QString&)> saved) {
     const QString name = file.name;
@@ -79,7 +76,6 @@ QCoro::Task<void> saveAndTell(QPointer<QWidget> context, FileSaver saver, SaveFi
             showError(context, std::current_exception());
     }
 }
-} // namespace
 
 QCoro::Task<void> exportExcel(QWidget* context, BusinessController& c, QString title, QStringList header,
                               QList<QVariantList> rows) {
@@ -105,7 +101,7 @@ QCoro::Task<void> printHtmlPage(QWidget* context, BusinessController& c, QString
     const QString name = reportFileName(c, title, QStringLiteral(".html"));
     TabroFileDialogs* dialogs = &c.fileDialogs();
     try {
-        auto printCall = pagePrinter()(html);
+        auto printCall = pagePrinter()(PrintJob{.context = screen, .dialogs = dialogs, .html = html});
         if (co_await std::move(printCall))
             co_return;
     } catch (...) {

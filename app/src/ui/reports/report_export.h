@@ -5,6 +5,7 @@
 // replace.
 
 #include "native/tabro_file_dialogs.h"
+#include "ui/reports/print_page.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +20,7 @@
 #include <optional>
 
 class BusinessController;
+class ReportsTexts;
 class QWidget;
 
 struct SaveFile {
@@ -30,8 +32,8 @@ struct SaveFile {
 
 // Saves the bytes; the chosen location, or none when the user cancelled. Throws on failure.
 using FileSaver = std::function<QCoro::Task<std::optional<QString>>(SaveFile)>;
-// Prints a page; true when it was printed.
-using PagePrinter = std::function<QCoro::Task<bool>(QString html)>;
+// Prints a page; true when the page needs no saving (printed, or the print dialog closed).
+using PagePrinter = std::function<QCoro::Task<bool>(PrintJob job)>;
 
 FileSaver& excelSaver();
 FileSaver& pageSaver();
@@ -50,6 +52,11 @@ QVariant excelNumber(const std::optional<QString>& value);
 QString reportToday(const BusinessController& c);
 // "<title> dd.mm.yyyy<extension>", made a plain file name.
 QString reportFileName(const BusinessController& c, const QString& title, const QString& extension);
+
+// Saves through the saver and shows "saved" (the file name) on the context while it is there;
+// a failure is shown there too, a cancel says nothing. Never throws.
+QCoro::Task<void> saveAndTell(QPointer<QWidget> context, FileSaver saver, SaveFile file,
+                              std::function<QString(const ReportsTexts&, const QString&)> saved);
 
 // Never throws: the outcome is shown on the context while it is there.
 QCoro::Task<void> exportExcel(QWidget* context, BusinessController& c, QString title, QStringList header,

@@ -653,9 +653,10 @@ QCoro::Task<bool> confirmAction(QWidget* context, QString confirmLabel, QString 
                                    confirmLabel, confirmKey));
 }
 
-QCoro::Task<bool> askTwoButtons(QWidget* context, QString key, QString title, QString text, QString noLabel,
-                                QString noKey, QString yesLabel, QString yesKey) {
-    return answerOf(openTwoButtons(context, key, title, text, noLabel, noKey, yesLabel, yesKey));
+QCoro::Task<bool> confirmKeyed(QWidget* context, QString key, QString title, QString text, QString cancelLabel,
+                               QString confirmLabel, QString confirmKey) {
+    return answerOf(openTwoButtons(context, key, title, text, cancelLabel, QStringLiteral("cancelAction"),
+                                   confirmLabel, confirmKey));
 }
 
 QCoro::Task<bool> confirmDiscard(QWidget* context) {

@@ -236,9 +236,9 @@ private:
 // True only when the user pressed the confirm button.
 QCoro::Task<bool> confirmAction(QWidget* context, QString confirmLabel, QString confirmKey, QString text,
                                 QString title);
-// A question with two answers: true only when the user pressed the yes button (a main button).
-QCoro::Task<bool> askTwoButtons(QWidget* context, QString key, QString title, QString text, QString noLabel,
-                                QString noKey, QString yesLabel, QString yesKey);
+// The same with the dialog's own keys and texts.
+QCoro::Task<bool> confirmKeyed(QWidget* context, QString key, QString title, QString text, QString cancelLabel,
+                               QString confirmLabel, QString confirmKey);
 // True when the user chose to drop the card's changes and leave.
 QCoro::Task<bool> confirmDiscard(QWidget* context);
 

@@ -20,6 +20,13 @@
 #include "ui/shell/leave_guard.h"
 #include "ui/shell/page.h"
 #include "ui/shell/view_bar.h"
+#include "ui/shell/search/search.h"
+#include "state/finance_api.h"
+#include "state/production_api.h"
+#include "state/recipe_api.h"
+#include "state/stock_api.h"
+#include "ui/shell/windows/window_area.h"
+#include "ui/window_kinds/window_kinds.h"
 #include "widgets/about_card.h"
 #include "widgets/account_deletion.h"
 #include "widgets/charts.h"
@@ -37,6 +44,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -128,9 +136,25 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     area->setSpacing(0);
     _tabStrip = new ClassicTabs({}, _pageArea);
     area->addWidget(_tabStrip);
-    _work = new QStackedWidget(_pageArea);
+    _work = new QStackedWidget;
     _work->setObjectName(QStringLiteral("workArea"));
-    area->addWidget(_work, 1);
+    const QPointer<HomeScreen> self(this);
+    BusinessController* c = &_controller;
+    _windowArea = new WindowArea(WindowArea::Params{.kinds = windowKinds(controller),
+                                                    .prefs = controller.store(),
+                                                    .pinnedEntries = controller.pinnedWindows(),
+                                                    .onPinned = [c](QList<QJsonObject> windows) {
+                                                        c->setPinnedWindows(std::move(windows));
+                                                    },
+                                                    .onCounts =
+                                                        [self](QHash<QString, int> counts) {
+                                                            if (!self || self->_windowCounts == counts)
+                                                                return;
+                                                            self->_windowCounts = std::move(counts);
+                                                            self->rebuild();
+                                                        }},
+                                 _work, _pageArea);
+    area->addWidget(_windowArea, 1);
     row->addWidget(_pageArea, 1);
     _layouts->addWidget(_classic);
 
@@ -138,6 +162,10 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     connect(&_controller, &BusinessController::waitingCountChanged, this, [this] { rebuild(); });
     // The bar's place and period buttons follow what the shown page needs.
     connect(viewNeedsOf(_controller), &ViewNeedsList::changed, this, [this] { rebuild(); });
+    searchOpener = [self] {
+        if (self)
+            self->_search();
+    };
     _rebuildQueued = true;
     QTimer::singleShot(0, this, [this] {
         _rebuildQueued = false;
@@ -217,6 +245,16 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         _searchKey(static_cast<QKeyEvent*>(event)))
         return true;
+    // The back action: the mouse's back button, or Alt+Left, inside the home screen.
+    if (watched->isWidgetType() && isVisible() && isAncestorOf(static_cast<QWidget*>(watched))) {
+        const bool mouseBack = event->type() == QEvent::MouseButtonPress &&
+                               static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const bool keyBack = key && (key->key() == Qt::Key_Back ||
+                                     (key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier));
+        if ((mouseBack || keyBack) && back())
+            return true;
+    }
     return AppScreen::eventFilter(watched, event);
 }
 
@@ -296,6 +334,13 @@ QCoro::Task<void> HomeScreen::closeTab(QString id) {
 QCoro::Task<void> HomeScreen::runCloseTab(QPointer<HomeScreen> self, QString id) {
     if (!self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
         co_return;
+    // The tab's windows go first; one whose page keeps unsaved edits keeps the tab.
+    if (QPointer<WindowArea> area = self->_windowArea) {
+        auto windowsCall = area->closeTab(id);
+        const bool closed = co_await std::move(windowsCall);
+        if (!closed || !self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
+            co_return;
+    }
     const QString shown = self->shownId();
     const bool current = shown == id || (shown.isEmpty() && self->_tabs.first() == id);
     if (!current) {
@@ -615,6 +660,16 @@ QWidget* HomeScreen::workspaceBar() {
     auto* trailingRow = new QHBoxLayout(trailing);
     trailingRow->setContentsMargins(0, 0, 0, 0);
     trailingRow->addStretch(1);
+    {
+        const QPointer<HomeScreen> self(this);
+        trailingRow->addWidget(new SearchButton(
+            [self] {
+                if (self && self->searchOpener)
+                    self->searchOpener();
+            },
+            width() >= 1600));
+        trailingRow->addSpacing(8);
+    }
     if (width() >= 1600) {
         const QPointer<HomeScreen> self(this);
         auto* user =
@@ -649,12 +704,17 @@ void HomeScreen::syncTabs(const Built& built) {
     if (!current.isEmpty() && !_tabs.contains(current))
         _tabs.append(current);
     while (_tabs.size() > 8) {
-        for (qsizetype i = 0; i < _tabs.size(); ++i) {
-            if (_tabs[i] != current) {
-                _tabs.removeAt(i);
-                break;
-            }
+        // The leftmost tab that is not current goes, with its windows; a tab whose window
+        // keeps unsaved edits stays and the next one goes instead.
+        qsizetype out = -1;
+        for (qsizetype i = 0; i < _tabs.size() && out < 0; ++i) {
+            if (_tabs[i] != current && !_windowArea->tabHoldsBack(_tabs[i]))
+                out = i;
         }
+        if (out < 0)
+            break;
+        _windowArea->dropTab(_tabs[out]);
+        _tabs.removeAt(out);
     }
     for (auto it = _tabPages.begin(); it != _tabPages.end();) {
         if (!_tabs.contains(it.key())) {
@@ -679,6 +739,7 @@ void HomeScreen::syncTabs(const Built& built) {
             tab.holder = new QWidget(_work);
             tab.holder->setObjectName(QStringLiteral("tab-") + id);
             tab.document = new OpenDocument(tab.holder);
+            new WindowTab(tab.holder, id);
             auto* layout = new QVBoxLayout(tab.holder);
             layout->setContentsMargins(0, 0, 0, 0);
             tab.stack = new QStackedWidget(tab.holder);
@@ -707,6 +768,20 @@ void HomeScreen::syncTabs(const Built& built) {
     }
     if (_tabPages.contains(current))
         _work->setCurrentWidget(_tabPages[current].holder);
+    _windowArea->setTab(current);
+}
+
+bool HomeScreen::back() {
+    if (_windowArea && classic() && _windowArea->closeTop())
+        return true;
+    const QString current = shownId();
+    const auto found = _tabPages.constFind(current);
+    if (found == _tabPages.cend() || found->stack->count() < 2)
+        return false;
+    QWidget* page = found->stack->widget(found->stack->count() - 1);
+    found->stack->removeWidget(page);
+    page->deleteLater();
+    return true;
 }
 
 void HomeScreen::buildClassic(const Built& built) {
@@ -727,12 +802,12 @@ void HomeScreen::buildClassic(const Built& built) {
     if (_editing) {
         leftSlot->addWidget(editStrip(built));
         _tabStrip->hide();
-        _work->hide();
+        _windowArea->hide();
         _help = editHelp();
         static_cast<QVBoxLayout*>(_pageArea->layout())->addWidget(_help, 1);
     } else {
         _tabStrip->show();
-        _work->show();
+        _windowArea->show();
         std::vector<ClassicTreeRow> rows;
         for (const BusinessSection& section : built.arranged) {
             rows.push_back(
@@ -782,7 +857,7 @@ void HomeScreen::buildClassic(const Built& built) {
         }
     }
     _tabStrip->setParams({tabs,
-                          {},
+                          _windowCounts,
                           built.current ? built.current->id : QString(),
                           [self](const QString& id) {
                               if (self)
@@ -1147,4 +1222,92 @@ QCoro::Task<void> HomeScreen::runAskLeave(QPointer<HomeScreen> self, std::functi
     const bool allowed = co_await std::move(allowCall);
     if (allowed && self)
         then(*self);
+}
+
+// ---- Search ---------------------------------------------------------------------------------------
+
+QList<SearchEntry> HomeScreen::_searchSections() const {
+    BusinessController& c = _controller;
+    const Strings& s = Strings::of(this);
+    const QList<BusinessSection> sections = businessSections(c);
+    QSet<QString> visible;
+    for (const BusinessSection& section : sections)
+        visible.insert(section.id);
+    QList<SearchEntry> entries;
+    QSet<QString> taken;
+    const auto add = [&](SearchEntry entry) {
+        if (taken.contains(entry.id))
+            return;
+        taken.insert(entry.id);
+        entries.append(std::move(entry));
+    };
+    // Hidden sections are still found: the hidden set does not limit the search.
+    for (const BusinessSection& section : sections) {
+        if (section.listed)
+            add({section.icon, section.id, section.name, std::nullopt, s.searchWords(section.id)});
+    }
+    if (visible.contains(QStringLiteral("stock"))) {
+        const QString stock = s.sectionName(QStringLiteral("stock"));
+        const QIcon document = sectionIcon(QStringLiteral("document"));
+        static const QList<QPair<QString, QString>> pages{{"receipts", "RECEIPT"},     {"writeOffs", "WRITE_OFF"},
+                                                          {"processing", "PROCESSING"}, {"transfers", "TRANSFER"},
+                                                          {"returns", "SUPPLIER_RETURN"}, {"inventory", "INVENTORY"}};
+        for (const auto& [page, kind] : pages)
+            add({document, QStringLiteral("stock/") + page, s.docs().kinds(kind).value_or(kind), stock, s.searchWords(page)});
+        if (ProductionApi::canSeeProduction(c))
+            add({document, QStringLiteral("stock/cooking"), s.docs().kinds(QStringLiteral("PRODUCTION")).value_or(QStringLiteral("PRODUCTION")), stock,
+                 s.searchWords(QStringLiteral("cooking"))});
+        if (RecipeApi::canSeeRecipes(c))
+            add({sectionIcon(QStringLiteral("book")), QStringLiteral("stock/recipes"), s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
+    }
+    if (visible.contains(QStringLiteral("money"))) {
+        const QString money = s.sectionName(QStringLiteral("money"));
+        const FinanceApi finance(c);
+        const bool reads = readsFinance(c);
+        const FinanceTexts& f = s.finance();
+        if (finance.canSeeTillReports())
+            add({sectionIcon(QStringLiteral("pointOfSale")), QStringLiteral("money/tillShifts"), f.pgTillShifts(), money, s.searchWords(QStringLiteral("tillShifts"))});
+        if (reads && finance.canSeePnl())
+            add({sectionIcon(QStringLiteral("insights")), QStringLiteral("money/pnl"), f.tabPnl(), money, s.searchWords(QStringLiteral("pnl"))});
+        if (c.networkSettings() || reads)
+            add({sectionIcon(QStringLiteral("list")), QStringLiteral("money/paymentTypes"), f.pgPaymentTypes(), money, s.searchWords(QStringLiteral("paymentTypes"))});
+        if (finance.canCreateTransactions() && reads)
+            add({sectionIcon(QStringLiteral("list")), QStringLiteral("money/cashTypes"), f.tabCashTypes(), money, s.searchWords(QStringLiteral("cashTypes"))});
+    }
+    for (const BusinessSection& section : sections) {
+        if (!section.listed || !section.contents)
+            continue;
+        for (const auto& [page, label] : section.contents(s)) {
+            if (page == section.id)
+                continue;
+            add({section.icon, section.id + u'/' + page, label, section.name, s.searchWords(page)});
+        }
+    }
+    return entries;
+}
+
+void HomeScreen::_search() {
+    if (_searchOpen)
+        return;
+    _searchOpen = true;
+    const QPointer<HomeScreen> self(this);
+    const bool compact = window()->width() < 900;
+    SearchOpener opener = [self](const QString& place) {
+        if (self)
+            spawn(self->open(place, false), QStringLiteral("open place"));
+    };
+    auto searchCall = showBusinessSearch(this, _controller, compact, std::move(opener), _searchSections());
+    spawn(
+        [self, search = std::move(searchCall)]() mutable -> QCoro::Task<void> {
+            // Marked closed also when the open action fails, so the next key opens it again.
+            struct Closed {
+                QPointer<HomeScreen> home;
+                ~Closed() {
+                    if (home)
+                        home->_searchOpen = false;
+                }
+            } closed{self};
+            co_await std::move(search);
+        },
+        QStringLiteral("search"));
 }

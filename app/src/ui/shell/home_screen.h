@@ -28,6 +28,7 @@ class OpenDocument;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
+class WindowArea;
 
 // Ctrl or Meta with K (or the Cyrillic "л" a Russian layout puts there), no Alt, no Shift,
 // pressed, not repeated.
@@ -58,14 +59,23 @@ public:
     QSet<QString> folded() const;
     void fold(const QString& group);
 
-    // What the search key calls; the search comes with its own screen.
+    // What the search key, the search button and the phone bar's search call.
     std::function<void()> searchOpener;
+    // The places the search offers, from the rights and sections of this moment.
+    QList<struct SearchEntry> _searchSections() const;
+    // Opens the search unless one is open.
+    void _search();
+    bool searchOpen() const { return _searchOpen; }
 
     const std::optional<QString>& currentId() const { return _current; }
     QString shownId() const;
     const QStringList& openTabs() const { return _tabs; }
     bool editing() const { return _editing; }
     bool classic() const;
+    // The tab's back action: closes the current tab's top window, else goes one page back in
+    // the tab; false when there was nothing to go back from.
+    bool back();
+    WindowArea* windowArea() const { return _windowArea; }
     // The page stack of a classic tab, or none.
     QWidget* tabPage(const QString& id) const;
 
@@ -144,9 +154,12 @@ private:
     QWidget* _left = nullptr;
     ClassicTabs* _tabStrip = nullptr;
     QStackedWidget* _work;
+    WindowArea* _windowArea;
+    QHash<QString, int> _windowCounts;
     QWidget* _help = nullptr;
     QWidget* _pageArea;
 
     QList<QTimer*> _timers;
     bool _rebuildQueued = false;
+    bool _searchOpen = false;
 };

@@ -65,3 +65,16 @@ bool holdsBack(const QWidget* page) {
             return true;
     return false;
 }
+
+QCoro::Task<bool> CardLeaveGuard::ask() const {
+    return askCard(_card, _dirty);
+}
+
+QCoro::Task<bool> askToLeave(QWidget* page) {
+    if (page) {
+        for (const CardLeaveGuard* guard : page->findChildren<CardLeaveGuard*>())
+            if (guard->refuses())
+                return guard->ask();
+    }
+    return []() -> QCoro::Task<bool> { co_return true; }();
+}

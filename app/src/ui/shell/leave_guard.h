@@ -37,6 +37,8 @@ public:
     void disarm();
     // The card has edits the user would lose.
     bool refuses() const { return _dirty && _dirty(); }
+    // Asks the user whether the edits may go.
+    QCoro::Task<bool> ask() const;
 
 private:
     QPointer<QWidget> _card;
@@ -46,3 +48,6 @@ private:
 
 // True when the page holds a leave check that does not let the user go (walked depth first).
 bool holdsBack(const QWidget* page);
+// Asks the first card of the page that holds back whether its edits may go; true when none
+// holds back or the user let them go.
+QCoro::Task<bool> askToLeave(QWidget* page);

@@ -81,7 +81,14 @@ bool PageTitle::event(QEvent* event) {
 }
 
 void PageTitle::rebuild() {
-    const PageScope* scope = PageScope::maybeOf(this);
+    PageScope* scope = PageScope::maybeOf(this);
+    if (scope != _scope) {
+        if (_scope)
+            disconnect(_scope, nullptr, this, nullptr);
+        _scope = scope;
+        if (scope)
+            connect(scope, &PageScope::changed, this, &PageTitle::rebuild);
+    }
     const bool wide = scope && scope->data().wide;
     auto* column = static_cast<QVBoxLayout*>(layout());
     if (_shown && _shown != _trailing) {

@@ -6,6 +6,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -72,4 +73,6 @@ private:
     void rebuild();
     QWidget* _trailing;
     QWidget* _shown = nullptr;
+    // The scope followed: a new title or wide flag rebuilds the row.
+    QPointer<PageScope> _scope;
 };

@@ -866,9 +866,9 @@ QCoro::Task<void> DocList::bulkPost() {
         showInfo(this, d.noDraftsToPost());
         co_return;
     }
-    auto askCall = askTwoButtons(this, u"confirmPostDrafts"_s, d.postDraftsTitle(int(rows.size())),
-                                 d.postDraftsText(), TabroStrings::of(this).back(), u"confirmPostDraftsNo"_s,
-                                 d.post(), u"confirmPostDrafts-yes"_s);
+    auto askCall =
+        confirmKeyed(this, u"confirmPostDrafts"_s, d.postDraftsTitle(int(rows.size())), d.postDraftsText(),
+                     TabroStrings::of(this).back(), d.post(), u"confirmPostDrafts-yes"_s);
     const bool yes = co_await std::move(askCall);
     if (!yes || !self || !OpenDocument::shownOf(self) || !self->_params.onBulkPost)
         co_return;

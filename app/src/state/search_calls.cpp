@@ -1,0 +1,73 @@
+// The calls of several groups that the shell's search asks for.
+#include "api/core_api.h"
+#include "state/answers.h"
+#include "state/orders_api.h"
+#include "state/recipe_api.h"
+#include "state/staff_api.h"
+#include "state/supplier_debts_api.h"
+
+QCoro::Task<QList<QJsonObject>> RecipeApi::recipes(std::optional<QString> productVariantId,
+                                                   std::optional<QString> outputItemId,
+                                                   std::optional<QString> q) const {
+    return _recipes(_c, std::move(productVariantId), std::move(outputItemId), std::move(q));
+}
+
+QCoro::Task<QList<QJsonObject>> RecipeApi::_recipes(BusinessController& c,
+                                                    std::optional<QString> productVariantId,
+                                                    std::optional<QString> outputItemId,
+                                                    std::optional<QString> q) {
+    ApiQuery query;
+    if (productVariantId)
+        query.append({QStringLiteral("productVariantId"), *productVariantId});
+    if (outputItemId)
+        query.append({QStringLiteral("outputItemId"), *outputItemId});
+    if (q)
+        query.append({QStringLiteral("q"), *q});
+    if (c.currentBranch())
+        query.append({QStringLiteral("restaurantId"), c.currentBranch()->id});
+    auto recipesCall = c.api().get(QStringLiteral("/recipes"), query);
+    const QJsonValue answer = co_await std::move(recipesCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::staffEmployees() const {
+    return _staffEmployees(_c);
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::_staffEmployees(BusinessController& c) {
+    if (!c.currentBranch())
+        throw std::runtime_error("no branch is current");
+    auto employeesCall = c.api().get(QStringLiteral("/employees"),
+                                     ApiQuery{{QStringLiteral("restaurantId"), c.currentBranch()->id}});
+    const QJsonValue answer = co_await std::move(employeesCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> OrdersApi::ordersPage(QDate from, QDate to, int limit, QString q) const {
+    return _ordersPage(_c, from, to, limit, std::move(q));
+}
+
+QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, QDate from, QDate to, int limit,
+                                                QString q) {
+    ApiQuery query;
+    if (c.currentBranch())
+        query.append({QStringLiteral("restaurantId"), c.currentBranch()->id});
+    query.append({QStringLiteral("from"), from.toString(Qt::ISODate)});
+    query.append({QStringLiteral("to"), to.toString(Qt::ISODate)});
+    if (const QString trimmed = q.trimmed(); !trimmed.isEmpty())
+        query.append({QStringLiteral("q"), trimmed});
+    query.append({QStringLiteral("limit"), QString::number(limit)});
+    auto ordersCall = c.api().get(QStringLiteral("/orders"), query);
+    const QJsonValue answer = co_await std::move(ordersCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::findSuppliers(QString q) const {
+    return _findSuppliers(_c, std::move(q));
+}
+
+QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_findSuppliers(BusinessController& c, QString q) {
+    auto suppliersCall = c.api().get(QStringLiteral("/suppliers"), ApiQuery{{QStringLiteral("q"), q}});
+    const QJsonValue answer = co_await std::move(suppliersCall);
+    co_return answerItems(answer);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// One order as a receipt: branch, number and status, how and when it was taken and handed
+// over, cashier, guest and payments, every line, fees, discounts and the total, and where the
+// sale is counted, each entry opening the object behind it. It loads once, when first shown;
+// callers show another order through a fresh receipt.
+
+#include "i18n/reports.h"
+#include "widgets/kit_control.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class BusinessController;
+class QVBoxLayout;
+
+class OrderReceipt : public TabroControl {
+    Q_OBJECT
+public:
+    OrderReceipt(BusinessController& controller, QString orderId,
+                 std::optional<QString> channel = std::nullopt, QWidget* parent = nullptr);
+    const QString& orderId() const { return _orderId; }
+    // The three reads have finished (with or without an order).
+    bool loaded() const { return _loaded; }
+    bool failed() const { return _failed; }
+
+Q_SIGNALS:
+    void loadFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override;
+    void retranslate() override;
+
+private:
+    static QCoro::Task<void> _load(QPointer<OrderReceipt> self, BusinessController& c, QString orderId);
+    void rebuild();
+    QWidget* header(const ReportsTexts& texts);
+    QWidget* facts(const ReportsTexts& texts);
+    QWidget* lines(const ReportsTexts& texts);
+    QWidget* trace(const ReportsTexts& texts);
+    // A label and an amount, both muted.
+    QWidget* _line(const QString& label, const QString& amount);
+    // "HH:mm" of a server time in the order's branch; empty when unreadable.
+    QString time(const QJsonValue& value) const;
+    std::optional<QString> branchName() const;
+    QString label(const QString& code) const;
+
+    BusinessController& _c;
+    QString _orderId;
+    std::optional<QString> _channel;
+    bool _started = false;
+    bool _loaded = false;
+    bool _failed = false;
+    std::optional<QJsonObject> _order;
+    std::optional<QJsonObject> _economics;
+    std::optional<QJsonArray> _transactions;
+    QWidget* _body = nullptr;
+    QVBoxLayout* _column = nullptr;
+    TabroLabelStyles _styles;
+};

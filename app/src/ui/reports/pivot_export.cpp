@@ -1,0 +1,159 @@
+#include "ui/reports/pivot_export.h"
+
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/xlsx.h"
+#include "ui/reports/report_cells.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+QString _escape(QString text) {
+    text.replace(u'&', QStringLiteral("&amp;"));
+    text.replace(u'<', QStringLiteral("&lt;"));
+    text.replace(u'>', QStringLiteral("&gt;"));
+    text.replace(u'"', QStringLiteral("&quot;"));
+    return text;
+}
+
+bool isNumber(const QVariant& cell) {
+    return cell.metaType() == QMetaType::fromType<PivotNumber>();
+}
+
+QString cellText(const QVariant& cell) {
+    return cell.isValid() ? cell.toString() : QString();
+}
+
+bool plainDecimal(const QString& text) {
+    static const QRegularExpression decimal(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return decimal.match(text).hasMatch();
+}
+
+// A text a spreadsheet would take for a formula is kept a text by a leading apostrophe.
+QString guarded(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return u'\'' + text;
+    return text;
+}
+
+QString csvField(const QVariant& cell) {
+    QString text;
+    if (isNumber(cell)) {
+        const std::optional<QString> value = report::valueText(cell.value<PivotNumber>().value);
+        if (value) {
+            text = *value;
+            text.replace(u'.', u',');
+            if (!plainDecimal(*value))
+                text = guarded(text);
+        }
+    } else {
+        text = guarded(cellText(cell));
+    }
+    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
+        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return text;
+}
+
+QString csvLine(const QVariantList& cells) {
+    QStringList fields;
+    fields.reserve(cells.size());
+    for (const QVariant& cell : cells)
+        fields.append(csvField(cell));
+    return fields.join(u';');
+}
+
+} // namespace
+
+FileSaver& csvSaver() {
+    static FileSaver saver = saveWithDialog;
+    return saver;
+}
+
+QString pivotHtml(const PivotTable& table, const PivotFormat& format, const QString& footer) {
+    QString page = QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><title>") +
+                   _escape(table.title) + QStringLiteral("</title><style>");
+    page += QStringLiteral("@page{size:landscape;margin:12mm}body{font-family:Arial,Helvetica,sans-serif;"
+                           "color:#111;font-size:11px}");
+    page += QStringLiteral("h1{font-size:18px;margin:0 0 6px}p{margin:0 0 3px}table{border-collapse:collapse;"
+                           "width:100%;margin-top:10px}");
+    page +=
+        QStringLiteral("th,td{border:1px solid #999;padding:4px 6px;vertical-align:top}th{background:#eee;"
+                       "text-align:left}");
+    page += QStringLiteral("td.n{text-align:right;white-space:nowrap}tr.total td{font-weight:bold;"
+                           "background:#f4f4f4}");
+    page += QStringLiteral("thead{display:table-header-group}tr{page-break-inside:avoid}.printed{margin-top:"
+                           "10px;color:#555}");
+    page += QStringLiteral("</style></head><body><h1>") + _escape(table.title) + QStringLiteral("</h1>");
+    for (const auto& [label, value] : table.meta)
+        page += QStringLiteral("<p><b>") + _escape(label) + QStringLiteral(":</b> ") + _escape(value) +
+                QStringLiteral("</p>");
+    page += QStringLiteral("<table><thead><tr>");
+    for (const QString& head : table.header)
+        page += QStringLiteral("<th>") + _escape(head) + QStringLiteral("</th>");
+    page += QStringLiteral("</tr></thead><tbody>");
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        page += i == table.rows.size() - 1 ? QStringLiteral("<tr class=\"total\">") : QStringLiteral("<tr>");
+        for (const QVariant& cell : table.rows[i]) {
+            if (isNumber(cell))
+                page += QStringLiteral("<td class=\"n\">") + _escape(format(cell.value<PivotNumber>())) +
+                        QStringLiteral("</td>");
+            else
+                page += QStringLiteral("<td>") + _escape(cellText(cell)) + QStringLiteral("</td>");
+        }
+        page += QStringLiteral("</tr>");
+    }
+    page += QStringLiteral("</tbody></table><p class=\"printed\">") + _escape(footer) +
+            QStringLiteral("</p></body></html>");
+    return page;
+}
+
+QByteArray pivotCsvBytes(const PivotTable& table) {
+    QStringList lines;
+    QVariantList header;
+    for (const QString& head : table.header)
+        header.append(head);
+    lines.append(csvLine(header));
+    for (const QVariantList& row : table.rows)
+        lines.append(csvLine(row));
+    lines.append(QString());
+    for (const auto& [label, value] : table.meta)
+        lines.append(csvLine({label, value}));
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QCoro::Task<void> pivotPrint(QWidget* context, BusinessController& c, PivotTable table, PivotFormat format) {
+    const QString footer = Strings::of(context).reports().pivotPrinted(reportToday(c));
+    const QString page = pivotHtml(table, format, footer);
+    return printHtmlPage(context, c, table.title, page);
+}
+
+QCoro::Task<void> pivotCsv(QWidget* context, BusinessController& c, PivotTable table) {
+    const QString name = reportFileName(c, table.title, QStringLiteral(".csv"));
+    return saveAndTell(
+        QPointer<QWidget>(context), csvSaver(),
+        SaveFile{
+            .context = context, .dialogs = &c.fileDialogs(), .name = name, .bytes = pivotCsvBytes(table)},
+        [](const ReportsTexts& texts, const QString& file) { return texts.fileSaved(file); });
+}
+
+QCoro::Task<void> pivotExcel(QWidget* context, BusinessController& c, PivotTable table) {
+    QList<QVariantList> rows;
+    rows.reserve(table.rows.size() + table.meta.size() + 1);
+    for (const QVariantList& row : table.rows) {
+        QVariantList cells;
+        cells.reserve(row.size());
+        for (const QVariant& cell : row)
+            cells.append(isNumber(cell) ? excelNumber(cell.value<PivotNumber>().value) : cell);
+        rows.append(cells);
+    }
+    rows.append(QVariantList());
+    for (const auto& [label, value] : table.meta)
+        rows.append({label, value});
+    return exportExcel(context, c, table.title, table.header, rows);
+}

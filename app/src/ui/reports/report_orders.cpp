@@ -1,0 +1,391 @@
+#include "ui/reports/report_orders.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/models.h"
+#include "ui/common/error_message.h"
+#include "ui/finance/finance_common.h"
+#include "ui/reports/order_receipt.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/document_screen.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    return report::valueText(value);
+}
+
+// The sheets' scrolling column: 20 at the sides, 4 at the top, 24 at the bottom.
+QScrollArea* scrollingColumn(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+// A fresh content for the column; the old one goes (a tap inside it may be running).
+QVBoxLayout* freshContent(QScrollArea* scroll, QWidget*& content) {
+    const int scrolled = scroll->verticalScrollBar() ? scroll->verticalScrollBar()->value() : 0;
+    if (QWidget* old = scroll->takeWidget())
+        tabroDropLater(old);
+    content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 4, 20, 24);
+    column->setSpacing(0);
+    scroll->setWidget(content);
+    QMetaObject::invokeMethod(
+        scroll,
+        [scroll = QPointer<QScrollArea>(scroll), scrolled] {
+            if (scroll && scroll->verticalScrollBar())
+                scroll->verticalScrollBar()->setValue(scrolled);
+        },
+        Qt::QueuedConnection);
+    return column;
+}
+
+QWidget* spinnerBlock(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 24, 0, 24);
+    auto* spinner = new TabroSpinner(28, box);
+    spinner->setObjectName(QStringLiteral("sheetLoading"));
+    layout->addWidget(spinner, 0, Qt::AlignCenter);
+    return box;
+}
+
+QWidget* problemNotice(const QString& title, const QString& text, const QString& key) {
+    return new TabroNotice(
+        TabroNoticeParams{.tone = TabroStatus::problem, .title = title, .text = text, .key = key});
+}
+
+QString dateOf(const QJsonValue& value) {
+    return dmy(QVariant(value.toString()));
+}
+
+QCoro::Task<void> showSheet(QWidget* context, std::function<QWidget*()> make) {
+    TabroRoute* route = showTabroSheet(
+        context, [make](TabroRoute*) { return make(); }, 560);
+    auto endedCall = routeEnded(route);
+    co_await std::move(endedCall);
+}
+
+} // namespace
+
+// ---- Orders ------------------------------------------------------------------------------------
+
+QCoro::Task<void> showReportOrders(QWidget* context, BusinessController& c, ReportFilter filter,
+                                   QString title, ReportOrdersOptions options) {
+    return showSheet(
+        context, [&c, filter, title, options] { return new ReportOrdersSheet(c, filter, title, options); });
+}
+
+ReportOrdersSheet::ReportOrdersSheet(BusinessController& c, ReportFilter filter, QString title,
+                                     ReportOrdersOptions options, QWidget* parent)
+    : TabroControl(parent), _c(c), _filter(std::move(filter)), _title(std::move(title)),
+      _options(std::move(options)) {
+    setObjectName(QStringLiteral("reportOrders"));
+    _scroll = scrollingColumn(this);
+    _more();
+    rebuild();
+}
+
+void ReportOrdersSheet::restyle() {
+    _styles.restyle(theme());
+    styleBack();
+    update();
+}
+
+void ReportOrdersSheet::styleBack() {
+    if (_back.size() != 2 || !_back[0] || !_back[1])
+        return;
+    tabroStyleLabel(_back[0], 18, 600, theme().action());
+    tabroStyleLabel(_back[1], 14, 600, theme().action());
+}
+
+void ReportOrdersSheet::_more() {
+    if (_loading)
+        return;
+    _loading = true;
+    spawn(_fetch(QPointer<ReportOrdersSheet>(this), _c, _filter, _options.filters, int(_orders.size()),
+                 _options.staffSales),
+          QStringLiteral("report orders"));
+}
+
+QCoro::Task<void> ReportOrdersSheet::_fetch(QPointer<ReportOrdersSheet> self, BusinessController& c,
+                                            ReportFilter filter, QJsonObject filters, int offset,
+                                            bool staffSales) {
+    std::optional<QJsonObject> answer;
+    std::optional<QString> failure;
+    try {
+        auto pageCall =
+            AnalyticsApi::analyticsOrders(c, std::move(filter), std::move(filters), offset, staffSales);
+        answer = co_await std::move(pageCall);
+    } catch (...) {
+        if (self)
+            failure = errorMessage(std::current_exception(), Strings::of(self));
+    }
+    if (!self)
+        co_return;
+    self->_loading = false;
+    if (answer) {
+        self->_page = answer;
+        for (const QJsonValue& order : answer->value(QStringLiteral("items")).toArray())
+            self->_orders.append(order.toObject());
+    } else {
+        self->_error = failure;
+    }
+    self->rebuild();
+}
+
+void ReportOrdersSheet::select(std::optional<QString> id, std::optional<QString> channel) {
+    _selectedId = std::move(id);
+    _selectedChannel = std::move(channel);
+    rebuild();
+}
+
+void ReportOrdersSheet::rebuild() {
+    _styles = TabroLabelStyles();
+    _back.clear();
+    QVBoxLayout* column = freshContent(_scroll, _content);
+    const ReportsTexts& texts = Strings::of(this).reports();
+    QLabel* heading =
+        _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("ordersTitle"));
+    heading->setText(_title);
+    column->addWidget(heading);
+    column->addSpacing(4);
+    if (_page) {
+        const qint64 count = _page->value(QStringLiteral("count")).toInteger();
+        QLabel* total =
+            _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("ordersTotal"));
+        total->setText(texts.ordersTotal(grouped(count), count,
+                                         moneyWhole(textOf(_page->value(QStringLiteral("totalRevenue")))),
+                                         moneyWhole(textOf(_page->value(QStringLiteral("totalCost"))))));
+        column->addWidget(total);
+    }
+    if (_options.action) {
+        column->addSpacing(10);
+        auto* button = new ReportBarButton(ReportBarButtonParams{.label = _options.action->label,
+                                                                 .onTap = _options.action->onTap,
+                                                                 .key = QStringLiteral("ordersAction")},
+                                           _content);
+        column->addWidget(button, 0, Qt::AlignLeft);
+    }
+    column->addSpacing(12);
+    if (_error)
+        column->addWidget(problemNotice(texts.ordersFailed(), *_error, QStringLiteral("ordersFailed")));
+    else if (!_page)
+        column->addWidget(spinnerBlock(_content));
+    else if (!_selectedId)
+        column->addWidget(list());
+    else
+        column->addWidget(receipt());
+    column->addStretch(1);
+}
+
+QWidget* ReportOrdersSheet::list() {
+    const ReportsTexts& texts = Strings::of(this).reports();
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    const qint64 count = _page->value(QStringLiteral("count")).toInteger();
+    const bool items = _page->value(QStringLiteral("revenueBasis")).toString() == u"ITEMS";
+    const bool all = _orders.size() >= count;
+    for (qsizetype i = 0; i < _orders.size(); ++i) {
+        const QJsonObject& order = _orders[i];
+        const QString number = textOf(order.value(QStringLiteral("orderNo"))).value_or(QString());
+        const bool staff = order.value(QStringLiteral("staffSale")).toBool();
+        const QString channel = order.value(QStringLiteral("channel")).toString();
+        QStringList pieces{order.value(QStringLiteral("restaurantName")).toString() + QStringLiteral(" · ") +
+                           dateOf(order.value(QStringLiteral("businessDate"))) + QStringLiteral(" · ") +
+                           (channel.isEmpty() ? QString() : texts.channel(channel))};
+        pieces.append(texts.costOf(moneyWhole(textOf(order.value(QStringLiteral("cost"))))));
+        if (items && !staff)
+            pieces.append(texts.wholeOrder(moneyWhole(textOf(order.value(QStringLiteral("total"))))));
+        const std::optional<QString> id = textOf(order.value(QStringLiteral("id")));
+        auto* row = new TabroListRow(TabroListRowParams{
+            .title = staff ? texts.orderNoStaffSale(number) : texts.orderNo(number),
+            .subtitle = pieces.join(QStringLiteral(" · ")),
+            .value = moneyWhole(textOf(order.value(QStringLiteral("revenue")))),
+            .onTap = [this, id,
+                      channel = channel.isEmpty() ? std::nullopt
+                                                  : std::optional<QString>(channel)] { select(id, channel); },
+            .last = i == _orders.size() - 1 && all});
+        row->setObjectName(QStringLiteral("order-") + id.value_or(QString()));
+        rows->addWidget(row);
+    }
+    if (!all) {
+        auto* more = new TabroListRow(
+            TabroListRowParams{.title = texts.showMore(),
+                               .subtitle = texts.shownOf(QString::number(_orders.size()), grouped(count)),
+                               .onTap = [this] { _more(); },
+                               .last = true});
+        more->setObjectName(QStringLiteral("ordersMore"));
+        rows->addWidget(more);
+    }
+    return new TabroCard(TabroCardParams{.child = body, .padding = QMargins()});
+}
+
+QWidget* ReportOrdersSheet::receipt() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    // A text button: the back arrow and the words, in the action colour.
+    auto* face = new QWidget;
+    auto* words = new QHBoxLayout(face);
+    words->setContentsMargins(4, 6, 8, 6);
+    words->setSpacing(6);
+    _back = {tabroMakeLabel(face, QStringLiteral("\u2190"), false),
+             tabroMakeLabel(face, Strings::of(this).reports().allOrders(), false)};
+    styleBack();
+    for (QLabel* part : _back)
+        words->addWidget(part);
+    auto* back = new TabroPressable(
+        face, [this] { select(std::nullopt, std::nullopt); }, 8);
+    back->setObjectName(QStringLiteral("ordersBack"));
+    column->addWidget(back, 0, Qt::AlignLeft);
+    auto* receipt = new OrderReceipt(_c, *_selectedId, _selectedChannel, box);
+    receipt->setObjectName(QStringLiteral("orderReceipt"));
+    receipt->setProperty("receiptKey", *_selectedId);
+    column->addWidget(receipt);
+    return box;
+}
+
+// ---- Receipt lines ----------------------------------------------------------------------------
+
+QCoro::Task<void> showReceiptLines(QWidget* context, BusinessController& c, ReportFilter filter,
+                                   QString title, ReceiptLinesOptions options) {
+    return showSheet(
+        context, [&c, filter, title, options] { return new ReceiptLinesSheet(c, filter, title, options); });
+}
+
+ReceiptLinesSheet::ReceiptLinesSheet(BusinessController& c, ReportFilter filter, QString title,
+                                     ReceiptLinesOptions options, QWidget* parent)
+    : TabroControl(parent), _c(c), _title(std::move(title)) {
+    setObjectName(QStringLiteral("receiptLines"));
+    _scroll = scrollingColumn(this);
+    spawn(_fetch(QPointer<ReceiptLinesSheet>(this), c, std::move(filter), std::move(options)),
+          QStringLiteral("receipt lines"));
+    rebuild();
+}
+
+void ReceiptLinesSheet::restyle() {
+    _styles.restyle(theme());
+    update();
+}
+
+QCoro::Task<void> ReceiptLinesSheet::_fetch(QPointer<ReceiptLinesSheet> self, BusinessController& c,
+                                            ReportFilter filter, ReceiptLinesOptions options) {
+    std::optional<QJsonObject> answer;
+    std::optional<QString> failure;
+    try {
+        auto linesCall = AnalyticsApi::purchaseLines(c, std::move(filter), options.itemId, options.supplierId,
+                                                     options.supplierProductId);
+        answer = co_await std::move(linesCall);
+    } catch (...) {
+        if (self)
+            failure = errorMessage(std::current_exception(), Strings::of(self));
+    }
+    if (!self)
+        co_return;
+    if (answer)
+        self->_answer = answer->value(QStringLiteral("items")).toArray();
+    else
+        self->_error = failure;
+    self->rebuild();
+}
+
+void ReceiptLinesSheet::rebuild() {
+    _styles = TabroLabelStyles();
+    QVBoxLayout* column = freshContent(_scroll, _content);
+    const ReportsTexts& texts = Strings::of(this).reports();
+    QLabel* heading =
+        _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
+    heading->setText(_title);
+    column->addWidget(heading);
+    column->addSpacing(4);
+    QLabel* note = _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted);
+    note->setText(texts.receiptsNewest());
+    column->addWidget(note);
+    column->addSpacing(12);
+    if (_error) {
+        column->addWidget(problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
+    } else if (!_answer) {
+        column->addWidget(spinnerBlock(_content));
+    } else if (_answer->isEmpty()) {
+        QLabel* empty =
+            _styles.make(_content, 14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts"));
+        empty->setText(texts.noReceipts());
+        column->addWidget(empty);
+    } else {
+        auto* body = new QWidget;
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        // Lines of one receipt share its id; the later ones are told apart by a number.
+        QHash<QString, int> seen;
+        for (qsizetype i = 0; i < _answer->size(); ++i) {
+            const QJsonObject line = _answer->at(i).toObject();
+            const QString receiptId = textOf(line.value(QStringLiteral("receiptId"))).value_or(QString());
+            const int n = ++seen[receiptId];
+            QString key = QStringLiteral("receipt-") + receiptId;
+            if (n > 1)
+                key += u'-' + QString::number(n);
+            const std::optional<QString> quantity = textOf(line.value(QStringLiteral("quantity")));
+            const std::optional<QString> document = textOf(line.value(QStringLiteral("stockDocumentId")));
+            std::function<void()> open;
+            if (document && !document->isEmpty())
+                open = [this, id = *document] {
+                    spawn(openStockDocument(this, _c, id), QStringLiteral("stock document"));
+                };
+            auto* row = new TabroListRow(TabroListRowParams{
+                .title = dateOf(line.value(QStringLiteral("occurredAt"))) + QStringLiteral(" · ") +
+                         line.value(QStringLiteral("supplierName")).toString(),
+                .subtitle = texts.receiptLine(line.value(QStringLiteral("itemName")).toString(),
+                                              decimalText(quantity.value_or(QStringLiteral("0"))),
+                                              texts.unit(line.value(QStringLiteral("unit")).toString()),
+                                              moneyWhole(textOf(line.value(QStringLiteral("price")))),
+                                              line.value(QStringLiteral("restaurantName")).toString()),
+                .value = moneyWhole(textOf(line.value(QStringLiteral("amount")))),
+                .onTap = open,
+                .last = i == _answer->size() - 1});
+            row->setObjectName(key);
+            rows->addWidget(row);
+        }
+        column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
+    }
+    column->addStretch(1);
+}
+
+// ---- Stock documents --------------------------------------------------------------------------
+
+QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QString documentId) {
+    BusinessController* controller = &c;
+    auto windowCall = openWindow(
+        context, WindowSpec{.kind = QStringLiteral("stockDocument"),
+                            .ref = QJsonObject{{QStringLiteral("id"), documentId}},
+                            .title = documentId,
+                            .page = [controller, documentId](QWidget* window) -> QWidget* {
+                                return new DocumentScreen(*controller, documentId, window);
+                            }});
+    co_await std::move(windowCall);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// What a report figure is made of: the orders behind it, paged from the server 100 at a time
+// with the totals of the whole set, each opening its receipt in the same sheet; and the goods
+// receipt lines behind a purchases figure, each opening its stock document.
+
+#include "ui/reports/report_filter.h"
+#include "widgets/kit_control.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class BusinessController;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+struct ReportOrdersAction {
+    QString label;
+    std::function<void()> onTap;
+};
+
+struct ReportOrdersOptions {
+    std::optional<ReportOrdersAction> action{};
+    // What the figure stands for, by pivot field; sent as JSON when not empty.
+    QJsonObject filters{};
+    bool staffSales = false;
+};
+
+// Opens the orders sheet; completes when it is closed.
+QCoro::Task<void> showReportOrders(QWidget* context, BusinessController& c, ReportFilter filter,
+                                   QString title, ReportOrdersOptions options = {});
+
+struct ReceiptLinesOptions {
+    std::optional<QString> itemId{};
+    std::optional<QString> supplierId{};
+    std::optional<QString> supplierProductId{};
+};
+
+// Opens the receipt lines sheet; completes when it is closed.
+QCoro::Task<void> showReceiptLines(QWidget* context, BusinessController& c, ReportFilter filter,
+                                   QString title, ReceiptLinesOptions options = {});
+
+// Opens one stock document as a full page; completes when it closes.
+QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QString documentId);
+
+// The orders sheet's content.
+class ReportOrdersSheet : public TabroControl {
+    Q_OBJECT
+public:
+    ReportOrdersSheet(BusinessController& c, ReportFilter filter, QString title, ReportOrdersOptions options,
+                      QWidget* parent = nullptr);
+    qsizetype loadedCount() const { return _orders.size(); }
+    bool loading() const { return _loading; }
+
+protected:
+    void retranslate() override { rebuild(); }
+    void restyle() override;
+
+private:
+    // Loads the next page, from the number of orders loaded; a tap while one loads does nothing.
+    void _more();
+    static QCoro::Task<void> _fetch(QPointer<ReportOrdersSheet> self, BusinessController& c,
+                                    ReportFilter filter, QJsonObject filters, int offset, bool staffSales);
+    void rebuild();
+    QWidget* list();
+    QWidget* receipt();
+    void select(std::optional<QString> id, std::optional<QString> channel);
+    void styleBack();
+
+    BusinessController& _c;
+    ReportFilter _filter;
+    QString _title;
+    ReportOrdersOptions _options;
+    std::optional<QJsonObject> _page;
+    QList<QJsonObject> _orders;
+    std::optional<QString> _selectedId;
+    std::optional<QString> _selectedChannel;
+    std::optional<QString> _error;
+    bool _loading = false;
+    QList<QPointer<QLabel>> _back;
+    QScrollArea* _scroll = nullptr;
+    QWidget* _content = nullptr;
+    TabroLabelStyles _styles;
+};
+
+// The receipt lines sheet's content: the request goes out when it is made.
+class ReceiptLinesSheet : public TabroControl {
+    Q_OBJECT
+public:
+    ReceiptLinesSheet(BusinessController& c, ReportFilter filter, QString title, ReceiptLinesOptions options,
+                      QWidget* parent = nullptr);
+    bool loaded() const { return _answer.has_value() || _error.has_value(); }
+
+protected:
+    void retranslate() override { rebuild(); }
+    void restyle() override;
+
+private:
+    static QCoro::Task<void> _fetch(QPointer<ReceiptLinesSheet> self, BusinessController& c,
+                                    ReportFilter filter, ReceiptLinesOptions options);
+    void rebuild();
+
+    BusinessController& _c;
+    QString _title;
+    std::optional<QJsonArray> _answer;
+    std::optional<QString> _error;
+    QScrollArea* _scroll = nullptr;
+    QWidget* _content = nullptr;
+    TabroLabelStyles _styles;
+};

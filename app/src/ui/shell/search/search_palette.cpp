@@ -1,0 +1,866 @@
+#include "ui/shell/search/search_palette.h"
+
+#include "async/spawn.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/orders_api.h"
+#include "state/recent_places.h"
+#include "state/recipe_api.h"
+#include "state/staff_api.h"
+#include "state/stock_api.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/branch_time.h"
+#include "ui/crm/customer_360_screen.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/shell/workplace.h"
+#include "ui/stock/doc_template.h"
+#include "ui/stock/stock_pages.h"
+#include "ui/stock/document_screen.h"
+#include "ui/suppliers/supplier_operations_screen.h"
+#include "ui/today/recent_place_label.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Records = QList<QJsonObject>;
+
+QString textOf(const QJsonObject& record, const char16_t* key) {
+    const QJsonValue value = record.value(QStringView(key));
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    return QString();
+}
+
+QString digitsOf(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    return digits;
+}
+
+// At least 4 digits of the query found in the record's phone.
+bool phoneHolds(const QJsonObject& record, const QString& q) {
+    const QString wanted = digitsOf(q);
+    const QJsonValue phone = record.value(u"phone");
+    return wanted.size() >= 4 && phone.isString() && digitsOf(phone.toString()).contains(wanted);
+}
+
+std::optional<QDateTime> localTime(const QJsonValue& value, const BusinessController& c) {
+    const std::optional<QString> zone = c.currentBranch() ? c.currentBranch()->timezone : std::nullopt;
+    if (std::optional<QDateTime> shown = branchTime(value.toVariant(), zone))
+        return shown;
+    const QDateTime plain = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!plain.isValid())
+        return std::nullopt;
+    return plain.timeSpec() == Qt::UTC ? plain.toLocalTime() : plain;
+}
+
+// ---- Open actions -------------------------------------------------------------------------------
+
+QCoro::Task<void> openPlace(SearchOpener opener, QString place) {
+    if (opener)
+        opener(place);
+    co_return;
+}
+
+QCoro::Task<void> openThing(BusinessController* c, SearchOpener opener, QString section,
+                            std::optional<QString> page, QString focus, QString id, QString name) {
+    c->focusRequest = qMakePair(focus, id);
+    c->recent().thing(section, page, focus, id, name);
+    if (opener)
+        opener(page ? section + u'/' + *page : section);
+    co_return;
+}
+
+QCoro::Task<void> openDocument(QWidget* context, BusinessController* c, QString id, QString type,
+                               QString number) {
+    c->recent().document(id, type, number);
+    auto pageCall =
+        openFullPage(context, QStringLiteral("documentPage"),
+                     [c, id](QWidget* window) -> QWidget* { return new DocumentScreen(*c, id, window); });
+    co_await std::move(pageCall);
+}
+
+QCoro::Task<void> openFullPageOf(QWidget* context, QString name, std::function<QWidget*(QWidget*)> page) {
+    auto pageCall = openFullPage(context, name, std::move(page));
+    co_await std::move(pageCall);
+}
+
+std::function<QCoro::Task<void>(QWidget*)> placeAction(SearchOpener opener, QString place) {
+    return [opener, place](QWidget*) { return openPlace(opener, place); };
+}
+
+std::function<QCoro::Task<void>(QWidget*)> thingAction(BusinessController* c, SearchOpener opener,
+                                                       QString section, std::optional<QString> page,
+                                                       QString focus, QString id, QString name) {
+    return [=](QWidget*) { return openThing(c, opener, section, page, focus, id, name); };
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+struct LookupContext {
+    BusinessController* c;
+    SearchOpener opener;
+    QString q;
+    QString folded;
+};
+
+QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> entries) {
+    QStringList types;
+    for (const SearchEntry& entry : entries) {
+        if (!entry.id.startsWith(u"stock/"))
+            continue;
+        const auto kind = stockPageKinds().constFind(entry.id.mid(6));
+        if (kind != stockPageKinds().cend() && searchMatches(entry, x.folded) && !types.contains(*kind))
+            types.append(*kind);
+    }
+    std::vector<QCoro::Task<Records>> calls;
+    calls.push_back(
+        StockApi(*x.c).findStockDocuments(StockDocumentSearch{.q = x.q, .type = std::nullopt, .limit = 6}));
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, types.size()); ++i)
+        calls.push_back(StockApi(*x.c).findStockDocuments(
+            StockDocumentSearch{.q = std::nullopt, .type = types[i], .limit = 4}));
+    // Every request ends before the lookup does; any failure fails it.
+    Records found;
+    std::exception_ptr failure;
+    for (QCoro::Task<Records>& call : calls) {
+        try {
+            const Records answer = co_await std::move(call);
+            found.append(answer);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    const Strings& s = appStrings();
+    QSet<QString> seen;
+    QList<SearchHit> hits;
+    for (const QJsonObject& document : std::as_const(found)) {
+        const QString id = textOf(document, u"id");
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        if (hits.size() >= 8)
+            break;
+        const QString type = textOf(document, u"type");
+        const QString kindName = s.docs().kind(type).value_or(s.stock().documentType(type));
+        const QJsonValue docNo = document.value(u"docNo");
+        const QString number = docNo.isUndefined() || docNo.isNull() ? QString() : textOf(document, u"docNo");
+        const QString title = number.isEmpty() ? kindName : s.goods().docNo(type, number);
+        QStringList subtitle{kindName};
+        const QString who = document.contains(u"supplierName") ? textOf(document, u"supplierName")
+                                                               : textOf(document, u"reasonName");
+        if (!who.isEmpty())
+            subtitle.append(who);
+        if (const auto when = localTime(document.value(u"occurredAt"), *x.c))
+            subtitle.append(TabroStrings::of(nullptr).dayMonth(when->date().day(), when->date().month()));
+        BusinessController* c = x.c;
+        hits.append(SearchHit{.key = QStringLiteral("documents-") + id,
+                              .icon = sectionIcon(QStringLiteral("document")),
+                              .title = title,
+                              .subtitle = subtitle.join(QStringLiteral(", ")),
+                              .extra = DocStatusBadge::label(s.docs(), stockDocState(document), type),
+                              .open = [c, id, type, number](QWidget* context) {
+                                  return openDocument(context, c, id, type, number);
+                              }});
+    }
+    co_return hits;
+}
+
+QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
+    auto suppliersCall = SupplierDebtsApi(*x.c).findSuppliers(x.q);
+    const Records suppliers = co_await std::move(suppliersCall);
+    QList<SearchHit> hits;
+    for (const QJsonObject& supplier : suppliers) {
+        if (hits.size() >= 5)
+            break;
+        if (const QJsonValue merged = supplier.value(u"mergedIntoId");
+            !merged.isUndefined() && !merged.isNull())
+            continue;
+        const QString name = textOf(supplier, u"name");
+        const QString taxId = textOf(supplier, u"taxId");
+        if (!searchFold(name).contains(x.folded) && !searchFold(taxId).contains(x.folded) &&
+            !phoneHolds(supplier, x.q))
+            continue;
+        QStringList subtitle;
+        if (!taxId.isEmpty())
+            subtitle.append(taxId);
+        if (supplier.value(u"phone").isString())
+            subtitle.append(TabroFormat::phone(supplier.value(u"phone").toString()));
+        const QString id = textOf(supplier, u"id");
+        BusinessController* c = x.c;
+        const SearchOpener opener = x.opener;
+        hits.append(SearchHit{
+            .key = QStringLiteral("suppliers-") + id,
+            .icon = sectionIcon(QStringLiteral("storefront")),
+            .title = name,
+            .subtitle = subtitle.isEmpty() ? std::nullopt
+                                           : std::optional<QString>(subtitle.join(QStringLiteral(", "))),
+            .open = [c, opener, id, name](QWidget* context) -> QCoro::Task<void> {
+                if (!c->permissions().contains(QStringLiteral("supplier.debt.view")))
+                    return openPlace(opener, QStringLiteral("purchase"));
+                return openFullPageOf(context, QStringLiteral("supplierPage"),
+                                      [c, id, name](QWidget* window) -> QWidget* {
+                                          return new SupplierOperationsScreen(*c, id, name, window);
+                                      });
+            }});
+    }
+    co_return hits;
+}
+
+QCoro::Task<QList<SearchHit>> lookItems(LookupContext x, TabroSharedTask<Records> load) {
+    const Records items = co_await load;
+    const Strings& s = appStrings();
+    QList<SearchHit> hits;
+    for (const QJsonObject& item : items) {
+        if (hits.size() >= 5)
+            break;
+        const QString name = textOf(item, u"name");
+        if (!searchFold(name).contains(x.folded) && !searchFold(textOf(item, u"nameKk")).contains(x.folded))
+            continue;
+        const QString type = textOf(item, u"type");
+        static const QStringList known{"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
+        const QString id = textOf(item, u"id");
+        hits.append(SearchHit{.key = QStringLiteral("items-") + id,
+                              .icon = sectionIcon(QStringLiteral("box")),
+                              .title = name,
+                              .subtitle = known.contains(type)
+                                              ? std::optional<QString>(s.stock().itemType(type))
+                                              : std::nullopt,
+                              .open = thingAction(x.c, x.opener, QStringLiteral("stock"), std::nullopt,
+                                                  QStringLiteral("inventory_item"), id, name)});
+    }
+    co_return hits;
+}
+
+QCoro::Task<Records> orEmpty(TabroSharedTask<Records> load) {
+    try {
+        co_return co_await load;
+    } catch (...) {
+        co_return Records();
+    }
+}
+
+QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Records> catalog,
+                                          TabroSharedTask<Records> items) {
+    auto recipesCall = RecipeApi(*x.c).recipes(std::nullopt, std::nullopt, x.q);
+    auto productsCall = orEmpty(catalog);
+    auto itemsCall = orEmpty(items);
+    const Records recipes = co_await std::move(recipesCall);
+    const Records products = co_await std::move(productsCall);
+    const Records stockItems = co_await std::move(itemsCall);
+    QHash<QString, QPair<QString, QString>> variants;
+    for (const QJsonObject& product : products) {
+        const QString name = textOf(product, u"name");
+        for (const QJsonValue& variant : product.value(u"variants").toArray()) {
+            const QJsonObject size = variant.toObject();
+            const QString label = size.value(u"sizeLabel").isString()
+                                      ? name + QStringLiteral(", ") + size.value(u"sizeLabel").toString()
+                                      : name;
+            variants.insert(textOf(size, u"id"), {label, textOf(product, u"id")});
+        }
+    }
+    QHash<QString, QString> itemNames;
+    for (const QJsonObject& item : stockItems)
+        itemNames.insert(textOf(item, u"id"), textOf(item, u"name"));
+    const Strings& s = appStrings();
+    QList<SearchHit> hits;
+    for (qsizetype i = 0; i < std::min<qsizetype>(5, recipes.size()); ++i) {
+        const QJsonObject& recipe = recipes[i];
+        const QString key = QStringLiteral("recipes-") + textOf(recipe, u"id");
+        const QString variant = textOf(recipe, u"productVariantId");
+        const QString output = textOf(recipe, u"outputItemId");
+        if (!variant.isEmpty() && variants.contains(variant)) {
+            const auto [label, productId] = variants.value(variant);
+            hits.append(SearchHit{.key = key,
+                                  .icon = sectionIcon(QStringLiteral("book")),
+                                  .title = label,
+                                  .subtitle = s.searchRecipe(),
+                                  .open = thingAction(x.c, x.opener, QStringLiteral("menu"), std::nullopt,
+                                                      QStringLiteral("product"), productId, label)});
+        } else if (!output.isEmpty() && itemNames.contains(output)) {
+            const QString name = itemNames.value(output);
+            hits.append(
+                SearchHit{.key = key,
+                          .icon = sectionIcon(QStringLiteral("book")),
+                          .title = name,
+                          .subtitle = s.searchSemiRecipe(),
+                          .open = thingAction(x.c, x.opener, QStringLiteral("stock"), QStringLiteral("semis"),
+                                              QStringLiteral("inventory_item"), output, name)});
+        }
+    }
+    co_return hits;
+}
+
+QCoro::Task<QList<SearchHit>> lookDishes(LookupContext x, TabroSharedTask<Records> catalog) {
+    const Records products = co_await catalog;
+    QList<SearchHit> hits;
+    for (const QJsonObject& product : products) {
+        if (hits.size() >= 5)
+            break;
+        const QString name = textOf(product, u"name");
+        if (!searchFold(name).contains(x.folded) &&
+            !searchFold(textOf(product, u"nameKk")).contains(x.folded))
+            continue;
+        const QString id = textOf(product, u"id");
+        hits.append(SearchHit{.key = QStringLiteral("dishes-") + id,
+                              .icon = sectionIcon(QStringLiteral("menu")),
+                              .title = name,
+                              .open = thingAction(x.c, x.opener, QStringLiteral("menu"), std::nullopt,
+                                                  QStringLiteral("product"), id, name)});
+    }
+    co_return hits;
+}
+
+QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
+    const QDate today = x.c->viewToday().date();
+    auto ordersCall = OrdersApi(*x.c).ordersPage(today.addDays(-29), today, 5, x.q);
+    const QJsonObject page = co_await std::move(ordersCall);
+    const Strings& s = appStrings();
+    QList<SearchHit> hits;
+    for (const QJsonValue& value : page.value(u"items").toArray()) {
+        const QJsonObject order = value.toObject();
+        const QString id = textOf(order, u"id");
+        QStringList subtitle;
+        if (const auto when = localTime(order.value(u"createdAt"), *x.c))
+            subtitle.append(TabroStrings::of(nullptr).dayMonth(when->date().day(), when->date().month()) +
+                            QStringLiteral(", ") + when->toString(QStringLiteral("HH:mm")));
+        subtitle.append(TabroFormat::money(
+            textOf(order, u"total").isEmpty()
+                ? QString::number(order.value(u"total").toDouble(), 'f', QLocale::FloatingPointShortest)
+                : textOf(order, u"total")));
+        if (order.value(u"customerName").isString())
+            subtitle.append(order.value(u"customerName").toString());
+        BusinessController* c = x.c;
+        hits.append(
+            SearchHit{.key = QStringLiteral("orders-") + id,
+                      .icon = sectionIcon(QStringLiteral("receipt")),
+                      .title = s.delivery().order() + QStringLiteral(" № ") + textOf(order, u"number"),
+                      .subtitle = subtitle.join(QStringLiteral(", ")),
+                      .open = [c, id](QWidget* context) {
+                          return openFullPageOf(context, QStringLiteral("orderCardDialog"),
+                                                [c, id](QWidget* window) -> QWidget* {
+                                                    return new OrderCardDialog(*c, id, window);
+                                                });
+                      }});
+    }
+    co_return hits;
+}
+
+QCoro::Task<QList<SearchHit>> lookStaff(LookupContext x, TabroSharedTask<Records> load) {
+    const Records employees = co_await load;
+    QList<SearchHit> hits;
+    for (const QJsonObject& employee : employees) {
+        if (hits.size() >= 5)
+            break;
+        const QString name = textOf(employee, u"fullName");
+        if (!searchFold(name).contains(x.folded) && !phoneHolds(employee, x.q))
+            continue;
+        const QString id = textOf(employee, u"id");
+        hits.append(SearchHit{
+            .key = QStringLiteral("staff-") + id,
+            .icon = sectionIcon(QStringLiteral("badge")),
+            .title = name,
+            .subtitle = employee.value(u"phone").isString()
+                            ? std::optional<QString>(TabroFormat::phone(employee.value(u"phone").toString()))
+                            : std::nullopt,
+            .open = thingAction(x.c, x.opener, QStringLiteral("staff"), std::nullopt,
+                                QStringLiteral("employee"), id, name)});
+    }
+    co_return hits;
+}
+
+QCoro::Task<QList<SearchHit>> lookGuests(LookupContext x) {
+    auto guestsCall = x.c->crmCustomers(x.q, std::nullopt, std::nullopt, QStringLiteral("lastOrder"));
+    const QJsonObject answer = co_await std::move(guestsCall);
+    const QJsonArray guests = answer.value(u"items").toArray();
+    QList<SearchHit> hits;
+    for (qsizetype i = 0; i < std::min<qsizetype>(5, guests.size()); ++i) {
+        const QJsonObject guest = guests[i].toObject();
+        const QString id = textOf(guest, u"id");
+        const QString name = textOf(guest, u"name");
+        BusinessController* c = x.c;
+        hits.append(SearchHit{
+            .key = QStringLiteral("guests-") + id,
+            .icon = sectionIcon(QStringLiteral("person")),
+            .title = name.isEmpty() ? textOf(guest, u"phone") : name,
+            .subtitle = guest.value(u"phone").isString()
+                            ? std::optional<QString>(TabroFormat::phone(guest.value(u"phone").toString()))
+                            : std::nullopt,
+            .open = [c, id](QWidget* context) {
+                return openFullPageOf(
+                    context, QStringLiteral("guestPage"),
+                    [c, id](QWidget* window) -> QWidget* { return new Customer360Screen(*c, id, window); });
+            }});
+    }
+    co_return hits;
+}
+
+} // namespace
+
+// ---- The palette --------------------------------------------------------------------------------
+
+SearchPalette::SearchPalette(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _c(*_params.controller) {
+    setObjectName(QStringLiteral("searchPaletteBody"));
+    const Strings& s = Strings::of(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* top = new QWidget(this);
+    top->setFixedHeight(60);
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(16, 0, 16, 0);
+    if (_params.compact) {
+        auto* back = new QToolButton(top);
+        back->setObjectName(QStringLiteral("searchBack"));
+        back->setText(QStringLiteral("←"));
+        back->setAutoRaise(true);
+        back->setToolTip(s.searchClose());
+        connect(back, &QToolButton::clicked, this, [this] {
+            if (!_picked && _params.done) {
+                _picked = true;
+                _params.done(std::nullopt);
+            }
+        });
+        topRow->addWidget(back);
+    } else {
+        auto* mark = new QLabel(top);
+        mark->setObjectName(QStringLiteral("searchMark"));
+        mark->setPixmap(sectionIcon(QStringLiteral("search")).pixmap(20, 20));
+        topRow->addWidget(mark);
+    }
+    _field = new QLineEdit(top);
+    _field->setObjectName(QStringLiteral("searchField"));
+    _field->setPlaceholderText(s.searchHint());
+    _field->setFrame(false);
+    _field->setFont(tabroFont(17));
+    _field->installEventFilter(this);
+    topRow->addWidget(_field, 1);
+    if (!_params.compact)
+        topRow->addWidget(new SearchKbd(QStringLiteral("Esc"), {}, top));
+    column->addWidget(top);
+    _progress = new QWidget(this);
+    _progress->setObjectName(QStringLiteral("searchProgress"));
+    _progress->setFixedHeight(2);
+    column->addWidget(_progress);
+    _scroll = new QScrollArea(this);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _results = new QWidget;
+    _column = new QVBoxLayout(_results);
+    _column->setContentsMargins(10, 8, 10, 8);
+    _column->setSpacing(2);
+    _scroll->setWidget(_results);
+    _scroll->setMinimumHeight(_params.compact ? 0 : 320);
+    column->addWidget(_scroll, 1);
+    if (!_params.compact) {
+        auto* footer = new QWidget(this);
+        footer->setObjectName(QStringLiteral("searchFooter"));
+        auto* row = new QHBoxLayout(footer);
+        row->setContentsMargins(16, 8, 16, 10);
+        row->setSpacing(16);
+        row->addWidget(
+            new SearchHint({new SearchKbd(QStringLiteral("↑")), new SearchKbd(QStringLiteral("↓"))},
+                           s.searchPick(), footer));
+        row->addWidget(new SearchHint({new SearchKbd(QStringLiteral("Enter"))}, s.searchOpen(), footer));
+        row->addWidget(new SearchHint({new SearchKbd(QStringLiteral("Esc"))}, s.searchClose(), footer));
+        row->addStretch(1);
+        QLabel* note = tabroMakeLabel(footer, s.searchOnlyYours(), false);
+        tabroStyleLabel(note, 12, 400, theme().neutrals.muted);
+        row->addWidget(note);
+        column->addWidget(footer);
+        setFixedWidth(680);
+    }
+    _debounce = new QTimer(this);
+    _debounce->setSingleShot(true);
+    _debounce->setInterval(_params.delay);
+    connect(_debounce, &QTimer::timeout, this, [this] { look(query()); });
+    connect(_field, &QLineEdit::textChanged, this, [this] { typed(); });
+    connect(_field, &QLineEdit::returnPressed, this, [this] {
+        const QList<SearchHit> all = rows();
+        if (!all.isEmpty())
+            pick(all[std::clamp(_selected, 0, int(all.size()) - 1)]);
+    });
+    connect(&_c, &BusinessController::changed, this, [this] { redraw(); });
+    QTimer::singleShot(0, _field, [field = _field] { field->setFocus(Qt::OtherFocusReason); });
+    redraw();
+}
+
+QString SearchPalette::query() const {
+    return _field->text().trimmed();
+}
+
+void SearchPalette::typed() {
+    _debounce->stop();
+    _selected = 0;
+    const QString q = query();
+    if (q.size() < 2) {
+        ++_generation;
+        _outcomes.clear();
+        _pending.clear();
+        _lastQuery.clear();
+    } else {
+        _debounce->start();
+    }
+    redraw();
+}
+
+TabroSharedTask<SearchPalette::Records> SearchPalette::itemsLoad() {
+    if (!_items.isValid())
+        _items = TabroSharedTask<Records>(StockApi(_c).inventoryItems());
+    return _items;
+}
+
+TabroSharedTask<SearchPalette::Records> SearchPalette::catalogLoad() {
+    if (!_catalog.isValid())
+        _catalog = TabroSharedTask<Records>(MenuApi(_c).catalog());
+    return _catalog;
+}
+
+TabroSharedTask<SearchPalette::Records> SearchPalette::staffLoad() {
+    if (!_staff.isValid())
+        _staff = TabroSharedTask<Records>(StaffApi(_c).staffEmployees());
+    return _staff;
+}
+
+void SearchPalette::look(QString q) {
+    const int generation = ++_generation;
+    const QSet<QString>& rights = _c.permissions();
+    const bool branch = _c.currentBranch().has_value();
+    const auto any = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (rights.contains(QLatin1String(name)))
+                return true;
+        }
+        return false;
+    };
+    QStringList chosen;
+    if (StockApi::canSeeStock(_c))
+        chosen << QStringLiteral("documents");
+    if (any({"po.create", "po.send", "receipt.post", "writeoff.approve", "stock.document.create", "pnl.view",
+             "supplier.debt.view"}))
+        chosen << QStringLiteral("suppliers");
+    if (StockApi::canSeeStock(_c))
+        chosen << QStringLiteral("items");
+    if (RecipeApi::canSeeRecipes(_c))
+        chosen << QStringLiteral("recipes");
+    if (MenuApi::canSeeMenu(_c))
+        chosen << QStringLiteral("dishes");
+    if (OrdersApi::canRefund(_c) && branch)
+        chosen << QStringLiteral("orders");
+    if (StaffApi::canSeeStaff(_c) && branch)
+        chosen << QStringLiteral("staff");
+    if (rights.contains(QStringLiteral("crm.view")))
+        chosen << QStringLiteral("guests");
+    _lastQuery = q;
+    _outcomes.clear();
+    _pending = QSet<QString>(chosen.begin(), chosen.end());
+    redraw();
+    const LookupContext x{.c = &_c, .opener = _params.opener, .q = q, .folded = searchFold(q)};
+    const QPointer<SearchPalette> self(this);
+    for (const QString& group : chosen) {
+        QCoro::Task<QList<SearchHit>> lookup = [&]() -> QCoro::Task<QList<SearchHit>> {
+            if (group == u"documents")
+                return lookDocuments(x, _params.entries);
+            if (group == u"suppliers")
+                return lookSuppliers(x);
+            if (group == u"items")
+                return lookItems(x, itemsLoad());
+            if (group == u"recipes")
+                return lookRecipes(x, catalogLoad(), itemsLoad());
+            if (group == u"dishes")
+                return lookDishes(x, catalogLoad());
+            if (group == u"orders")
+                return lookOrders(x);
+            if (group == u"staff")
+                return lookStaff(x, staffLoad());
+            return lookGuests(x);
+        }();
+        spawn(runLookup(self, generation, group, std::move(lookup)), QStringLiteral("search lookup"));
+    }
+}
+
+QCoro::Task<void> SearchPalette::runLookup(QPointer<SearchPalette> self, int generation, QString group,
+                                           QCoro::Task<QList<SearchHit>> lookup) {
+    Outcome outcome;
+    try {
+        outcome.hits = co_await std::move(lookup);
+    } catch (...) {
+        outcome.failed = true;
+        outcome.hits.clear();
+    }
+    if (!self || self->_picked || self->_generation != generation)
+        co_return;
+    self->_outcomes.insert(group, std::move(outcome));
+    self->_pending.remove(group);
+    self->redraw();
+}
+
+bool SearchPalette::waiting() const {
+    return query().size() >= 2 && (_lastQuery != query() || !_pending.isEmpty());
+}
+
+SearchHit SearchPalette::sectionHit(const SearchEntry& entry, std::optional<QString> subtitle) const {
+    const bool page = entry.note.has_value();
+    return SearchHit{.key = QStringLiteral("sections-") + entry.id,
+                     .icon = sectionIcon(page ? QStringLiteral("subdirectory") : QStringLiteral("dashboard")),
+                     .title = entry.label,
+                     .subtitle = subtitle ? subtitle : entry.note,
+                     .value = page ? std::nullopt : std::optional<QString>(entry.id),
+                     .open = placeAction(_params.opener, entry.id)};
+}
+
+QList<SearchPalette::Group> SearchPalette::start() const {
+    QSet<QString> visible;
+    for (const SearchEntry& entry : _params.entries)
+        visible.insert(entry.id.section(u'/', 0, 0));
+    const Strings& s = Strings::of(this);
+    QList<Group> groups;
+    Group recent{.id = QStringLiteral("recent")};
+    BusinessController* c = &_c;
+    const SearchOpener opener = _params.opener;
+    for (const RecentEntry& place : _c.recent().entries()) {
+        if (!visible.contains(place.section))
+            continue;
+        const QString key = QStringLiteral("recent-") + QString::number(recent.hits.size());
+        SearchHit hit{
+            .key = key,
+            .icon = sectionIcon(place.documentId ? QStringLiteral("document") : QStringLiteral("history")),
+            .title = recentPlaceLabel(s, place)};
+        if (place.documentId) {
+            const QString id = *place.documentId;
+            const QString type = place.type.value_or(QString());
+            const QString number = place.number.value_or(QString());
+            hit.open = [c, id, type, number](QWidget* context) {
+                return openDocument(context, c, id, type, number);
+            };
+        } else {
+            const RecentEntry entry = place;
+            hit.open = [c, opener, entry](QWidget*) {
+                if (entry.focus && entry.focusId)
+                    c->focusRequest = qMakePair(*entry.focus, *entry.focusId);
+                return openPlace(opener, entry.page ? entry.section + u'/' + *entry.page : entry.section);
+            };
+        }
+        recent.hits.append(hit);
+    }
+    if (!recent.hits.isEmpty())
+        groups.append(recent);
+    Group favourites{.id = QStringLiteral("favourites")};
+    for (const QString& id : _c.nav().pinned) {
+        for (const SearchEntry& entry : _params.entries) {
+            if (entry.id == id) {
+                if (!entry.note)
+                    favourites.hits.append(sectionHit(entry, s.searchPinned()));
+                break;
+            }
+        }
+    }
+    if (!favourites.hits.isEmpty())
+        groups.append(favourites);
+    Group actions{.id = QStringLiteral("actions")};
+    for (const QuickAction& action : quickActionsOf(Rights::of(_c), visible)) {
+        actions.hits.append(SearchHit{
+            .key = QStringLiteral("actions-") + action.id,
+            .icon = sectionIcon(action.icon),
+            .title = s.quickAction(action.id),
+            .open =
+                placeAction(opener, action.page ? action.section + u'/' + *action.page : action.section)});
+    }
+    if (!actions.hits.isEmpty())
+        groups.append(actions);
+    return groups;
+}
+
+QList<SearchPalette::Group> SearchPalette::groups() const {
+    const QString q = query();
+    if (q.size() < 2)
+        return start();
+    QList<Group> groups;
+    const QString folded = searchFold(q);
+    Group sections{.id = QStringLiteral("sections")};
+    for (const SearchEntry& entry : _params.entries) {
+        if (sections.hits.size() >= 4)
+            break;
+        if (searchMatches(entry, folded))
+            sections.hits.append(sectionHit(entry));
+    }
+    if (!sections.hits.isEmpty())
+        groups.append(sections);
+    if (_lastQuery == q) {
+        for (const QString& id : lookupOrder) {
+            const auto found = _outcomes.constFind(id);
+            if (found != _outcomes.cend() && (found->failed || !found->hits.isEmpty()))
+                groups.append(Group{.id = id, .hits = found->hits, .failed = found->failed});
+        }
+    }
+    return groups;
+}
+
+QList<SearchHit> SearchPalette::rows() const {
+    QList<SearchHit> all;
+    for (const Group& group : groups())
+        all.append(group.hits);
+    return all;
+}
+
+void SearchPalette::redraw() {
+    while (QLayoutItem* item = _column->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const Strings& s = Strings::of(this);
+    const TabroTheme& t = theme();
+    const bool isWaiting = waiting();
+    _progress->setStyleSheet(
+        QStringLiteral("background: %1;").arg(tabroCss(isWaiting ? t.action() : t.neutrals.divider)));
+    _progress->setProperty("waiting", isWaiting);
+    const QList<Group> shown = groups();
+    int total = 0;
+    for (const Group& group : shown)
+        total += int(group.hits.size());
+    const int selected = total == 0 ? -1 : std::clamp(_selected, 0, total - 1);
+    const QStringList pins = _c.nav().pinned;
+    const bool full = pins.size() >= 5;
+    int index = 0;
+    _selectedRow = nullptr;
+    for (const Group& group : shown) {
+        QLabel* title = tabroMakeLabel(_results, s.searchGroup(group.id), false);
+        title->setObjectName(QStringLiteral("searchGroup-") + group.id);
+        tabroStyleLabel(title, 12, 700, t.neutrals.muted);
+        title->setContentsMargins(10, 10, 10, 4);
+        _column->addWidget(title);
+        if (group.failed) {
+            QLabel* failed = tabroMakeLabel(_results, s.searchFailed());
+            failed->setObjectName(QStringLiteral("searchFailed-") + group.id);
+            tabroStyleLabel(failed, 13, 400, t.problem.foreground);
+            failed->setContentsMargins(10, 0, 10, 4);
+            _column->addWidget(failed);
+        }
+        for (const SearchHit& hit : group.hits) {
+            const bool pinned = hit.value && pins.contains(*hit.value);
+            const QPointer<SearchPalette> self(this);
+            auto* row = new SearchRow(
+                SearchRow::Params{.hit = hit,
+                                  .selected = index == selected,
+                                  .pinned = pinned,
+                                  .full = full,
+                                  .onTap =
+                                      [self, hit] {
+                                          if (self)
+                                              self->pick(hit);
+                                      },
+                                  .onPin = hit.value ? std::function<void()>([self, value = *hit.value] {
+                                      if (self)
+                                          self->toggle(value);
+                                  })
+                                                     : std::function<void()>()},
+                _results);
+            if (index == selected)
+                _selectedRow = row;
+            _column->addWidget(row);
+            ++index;
+        }
+    }
+    if (shown.isEmpty()) {
+        const QString q = query();
+        const QString text = q.size() < 2 ? s.searchStart() : (isWaiting ? QString() : s.searchNothing());
+        if (!text.isEmpty()) {
+            QLabel* empty = tabroMakeLabel(_results, text);
+            empty->setObjectName(QStringLiteral("searchEmpty"));
+            empty->setAlignment(Qt::AlignCenter);
+            tabroStyleLabel(empty, 14, 400, t.neutrals.muted);
+            empty->setContentsMargins(16, 24, 16, 24);
+            _column->addWidget(empty);
+        }
+    }
+    _column->addStretch(1);
+}
+
+bool SearchPalette::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _field && event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event)))
+        return true;
+    return TabroControl::eventFilter(watched, event);
+}
+
+bool SearchPalette::key(QKeyEvent* event) {
+    const QList<SearchHit> all = rows();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (!_picked && _params.done) {
+            _picked = true;
+            _params.done(std::nullopt);
+        }
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        if (all.isEmpty())
+            return true;
+        const int n = int(all.size());
+        const int current = std::clamp(_selected, 0, n - 1);
+        const bool down = event->key() == Qt::Key_Down;
+        _selected = ((down ? current + 1 : current - 1) % n + n) % n;
+        redraw();
+        if (_selectedRow) {
+            const QPointer<QWidget> row = _selectedRow;
+            QTimer::singleShot(0, this, [this, row] {
+                if (row)
+                    _scroll->ensureWidgetVisible(row, 0, 0);
+            });
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!all.isEmpty())
+            pick(all[std::clamp(_selected, 0, int(all.size()) - 1)]);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SearchPalette::pick(const SearchHit& hit) {
+    if (_picked)
+        return;
+    _picked = true;
+    _debounce->stop();
+    if (_params.done)
+        _params.done(hit);
+}
+
+void SearchPalette::toggle(const QString& value) {
+    QStringList pins = _c.nav().pinned;
+    if (pins.contains(value))
+        pins.removeAll(value);
+    else if (pins.size() < 5)
+        pins.append(value);
+    else
+        return;
+    NavView::Changes changes;
+    changes.pinned = pins;
+    _c.setNav(_c.nav().copyWith(changes));
+}

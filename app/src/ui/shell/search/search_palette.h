@@ -1,0 +1,95 @@
+#pragma once
+// The search palette: one query field; below two characters the recent places, favourites and
+// quick actions; from two on the matching places at once and, 250 ms after the last key, the
+// records the server finds, in fixed groups.
+
+#include "async/shared_task.h"
+#include "ui/shell/search/search.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+
+#include <chrono>
+
+class BusinessController;
+class QLineEdit;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+
+class SearchPalette : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        BusinessController* controller = nullptr;
+        QList<SearchEntry> entries;
+        SearchOpener opener;
+        bool compact = false;
+        std::chrono::milliseconds delay{250};
+        // Called once, with the picked row or none.
+        std::function<void(std::optional<SearchHit>)> done;
+    };
+    struct Group {
+        QString id;
+        QList<SearchHit> hits;
+        bool failed = false;
+    };
+    static inline const QStringList lookupOrder{"documents", "suppliers", "items", "recipes",
+                                                "dishes",    "orders",    "staff", "guests"};
+
+    explicit SearchPalette(Params params, QWidget* parent = nullptr);
+
+    QList<Group> groups() const;
+    QList<SearchHit> rows() const;
+    bool waiting() const;
+    int selected() const { return _selected; }
+    QLineEdit* field() const { return _field; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override { redraw(); }
+    void restyle() override { redraw(); }
+
+private:
+    using Records = QList<QJsonObject>;
+    struct Outcome {
+        bool failed = false;
+        QList<SearchHit> hits;
+    };
+    static QCoro::Task<void> runLookup(QPointer<SearchPalette> self, int generation, QString group,
+                                       QCoro::Task<QList<SearchHit>> lookup);
+    QString query() const;
+    void typed();
+    void look(QString q);
+    QList<Group> start() const;
+    SearchHit sectionHit(const SearchEntry& entry, std::optional<QString> subtitle = std::nullopt) const;
+    bool key(QKeyEvent* event);
+    void pick(const SearchHit& hit);
+    void toggle(const QString& value);
+    void redraw();
+    TabroSharedTask<Records> itemsLoad();
+    TabroSharedTask<Records> catalogLoad();
+    TabroSharedTask<Records> staffLoad();
+
+    Params _params;
+    BusinessController& _c;
+    QLineEdit* _field;
+    QWidget* _progress;
+    QScrollArea* _scroll;
+    QWidget* _results;
+    QVBoxLayout* _column;
+    QTimer* _debounce;
+    int _selected = 0;
+    bool _picked = false;
+    int _generation = 0;
+    QString _lastQuery;
+    QHash<QString, Outcome> _outcomes;
+    QSet<QString> _pending;
+    TabroSharedTask<Records> _items;
+    TabroSharedTask<Records> _catalog;
+    TabroSharedTask<Records> _staff;
+    QPointer<QWidget> _selectedRow;
+};

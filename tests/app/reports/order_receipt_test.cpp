@@ -1,0 +1,234 @@
+// An order's receipt over the fake server: the three reads, each failing alone, times in the
+// branch's zone, the lines, payments and totals, status tones and the places the sale is counted.
+#include "async/spawn.h"
+#include "i18n/reports_kk.h"
+#include "order_samples.h"
+#include "reports_fixture.h"
+#include "test_main.h"
+#include "ui/reports/order_receipt.h"
+#include "widgets/components.h"
+#include "widgets/overlay.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+const QString nb = QString(QChar(0xA0));
+
+QString labelsOf(const QWidget* w) {
+    QStringList texts;
+    if (!w)
+        return {};
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts.append(label->text());
+    return texts.join(u" | "_s);
+}
+
+struct Receipt {
+    std::unique_ptr<ControllerFixture> f = reportsFixture();
+    QWidget window;
+    OrderReceipt* receipt = nullptr;
+    Receipt(const QJsonObject& o = sampleOrder(), int fails = failsNone, int delay = 0,
+            std::optional<QString> channel = std::nullopt) {
+        routeReceipt(f->server, u"o7"_s, o, fails, delay);
+        window.resize(560, 1100);
+        auto* layout = new QVBoxLayout(&window);
+        receipt = new OrderReceipt(*f->controller, u"o7"_s, channel);
+        layout->addWidget(receipt);
+        layout->addStretch(1);
+    }
+    void open(bool wait = true) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (wait)
+            QTRY_VERIFY(receipt->loaded());
+    }
+    QString text(const QString& name) const {
+        const auto* label = receipt->findChild<QLabel*>(name);
+        return label ? label->text() : QString();
+    }
+    QWidget* part(const QString& name) const { return receipt->findChild<QWidget*>(name); }
+    void drain() { QTRY_COMPARE(f->controller->api().client()->inFlight(), 0); }
+};
+} // namespace
+
+class OrderReceiptTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
+
+    void readsRunTogether() {
+        Receipt r(sampleOrder(), failsNone, 300);
+        r.open(false);
+        QTRY_VERIFY(r.f->server.count("GET", "/api/v1/orders/o7/financial-transactions") == 1 &&
+                    r.f->server.count("GET", "/api/v1/orders/o7/unit-economics") == 1 &&
+                    r.f->server.count("GET", "/api/v1/orders/o7") == 1);
+        QVERIFY(!r.receipt->loaded());
+        QVERIFY(r.part(u"orderReceiptLoading"_s));
+        QTRY_VERIFY(r.receipt->loaded());
+        QCOMPARE(r.text(u"receiptNumber"_s), u"Заказ № 4821"_s);
+    }
+
+    void oneReadFails_data() {
+        QTest::addColumn<int>("fails");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("order") << int(failsOrder) << QStringList{u"orderNotOpened"_s}
+                               << QStringList{u"receiptNumber"_s, u"receiptTrace"_s};
+        QTest::newRow("economics") << int(failsEconomics)
+                                   << QStringList{u"receiptNumber"_s, u"trace-money-t1"_s}
+                                   << QStringList{u"trace-revenue"_s, u"trace-cost"_s};
+        QTest::newRow("money") << int(failsMoney) << QStringList{u"trace-revenue"_s, u"trace-cost"_s}
+                               << QStringList{u"trace-money-t1"_s};
+        QTest::newRow("economics and money")
+            << int(failsEconomics | failsMoney) << QStringList{u"orderTotal"_s}
+            << QStringList{u"receiptTrace"_s};
+    }
+    void oneReadFails() {
+        QFETCH(int, fails);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        Receipt r(sampleOrder(), fails);
+        r.open();
+        for (const QString& name : present)
+            QVERIFY2(r.part(name), qPrintable(name));
+        for (const QString& name : absent)
+            QVERIFY2(!r.part(name), qPrintable(name));
+        if (fails & failsOrder)
+            QCOMPARE(r.text(u"orderNotOpened"_s), u"Заказ не открылся: нет доступа или связи"_s);
+        QCOMPARE(r.receipt->failed(), bool(fails & failsOrder));
+    }
+
+    void facts() {
+        Receipt r;
+        r.open();
+        QCOMPARE(r.text(u"receiptBranch"_s), u"Достык"_s);
+        QCOMPARE(r.text(u"factChannel"_s), u"Сайт"_s);
+        QCOMPARE(r.text(u"factType"_s), u"Доставка · Абая, 10"_s);
+        QCOMPARE(r.text(u"factTime"_s), u"принят 13:40 · доставлен 14:05 · обещали к 14:10"_s);
+        QCOMPARE(r.text(u"factShift"_s), u"№ 12"_s);
+        QCOMPARE(r.text(u"factCashier"_s), u"Жанар"_s);
+        QCOMPARE(r.text(u"factGuest"_s), u"+7 701 123 45 67"_s);
+        QCOMPARE(r.text(u"factPayment"_s), u"Наличные, сдача с 5"_s + nb + u"000"_s + nb + u"₸"_s);
+        QCOMPARE(r.receipt->findChild<TabroChip*>(u"receiptStatus"_s)->text(), u"Доставлен"_s);
+        r.drain();
+    }
+
+    void timesAndPayments() {
+        QJsonObject o = sampleOrder();
+        o.insert("orderType", "PICKUP");
+        o.remove("promisedAt");
+        o.insert("createdAt", "not a time");
+        o.insert("payments", QJsonArray{QJsonObject{{"amount", "4000.00"},
+                                                    {"method", "CARD"},
+                                                    {"completedAt", "2025-03-04T09:00:00Z"}},
+                                        QJsonObject{{"amount", "350.50"},
+                                                    {"method", "CASH"},
+                                                    {"paymentTypeName", "Наличные в кассе"},
+                                                    {"createdAt", "2025-03-04T09:01:00Z"}}});
+        Receipt r(o, failsNone, 0, u"POS"_s);
+        r.open();
+        QCOMPARE(r.text(u"factChannel"_s), u"Касса"_s);
+        QCOMPARE(r.text(u"factType"_s), u"Самовывоз · Абая, 10"_s);
+        QCOMPARE(r.text(u"factTime"_s), u"принят  · выдан 14:05"_s);
+        QCOMPARE(r.text(u"factPayment"_s), u"14:00 · Карта · 4"_s + nb + u"000"_s + nb +
+                                               u"₸\n14:01 · Наличные в кассе · 350,50"_s + nb + u"₸"_s);
+        r.drain();
+    }
+
+    void lines() {
+        Receipt r;
+        r.open();
+        QCOMPARE(r.text(u"orderLineText-l1"_s), u"Капучино × 2"_s);
+        QCOMPARE(r.text(u"orderLineText-l2"_s), u"Латте, 0,4 × 3"_s);
+        QCOMPARE(r.text(u"orderLineText-l3"_s), u"Круассан"_s);
+        const QString l1 = labelsOf(r.part(u"orderLine-l1"_s));
+        QVERIFY2(l1.contains(u"| Сироп |"_s), qPrintable(l1));
+        QVERIFY(l1.contains(u"| Двойной +300"_s + nb + u"₸ |"_s));
+        QVERIFY(l1.contains(u"| Без сахара \u2212500"_s + nb + u"₸ |"_s));
+        QCOMPARE(r.text(u"orderLineFacts-l1"_s), u"код CAP03 · скидка на позицию 150,50"_s + nb + u"₸"_s);
+        QCOMPARE(r.text(u"orderLineFacts-l3"_s), u"подогреть"_s);
+        QCOMPARE(r.text(u"orderLineTotal-l2"_s), u"2"_s + nb + u"700,50"_s + nb + u"₸"_s);
+        QCOMPARE(r.text(u"orderLineTotal-l3"_s), u"нет"_s);
+        QCOMPARE(r.text(u"orderTotal"_s), u"4"_s + nb + u"350"_s + nb + u"₸"_s);
+        // A fee and a discount total of zero show no lines.
+        const QString all = labelsOf(r.receipt);
+        QVERIFY(!all.contains(u"| Доставка |"_s));
+        QVERIFY(!all.contains(u"Скидки"_s));
+        r.drain();
+    }
+
+    void feeAndDiscountLines() {
+        QJsonObject o = sampleOrder();
+        o.insert("deliveryFee", "500.00");
+        o.insert("discountTotal", "160.50");
+        Receipt r(o);
+        r.open();
+        const QString all = labelsOf(r.receipt);
+        QVERIFY2(all.contains(u"Доставка | 500"_s + nb + u"₸"_s), qPrintable(all));
+        QVERIFY(all.contains(u"Скидки | \u2212160,50"_s + nb + u"₸"_s));
+        r.drain();
+    }
+
+    void statusTones_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("completed") << u"COMPLETED"_s << int(TabroStatus::success) << u"Выдан"_s;
+        QTest::newRow("cancelled") << u"CANCELLED"_s << int(TabroStatus::problem) << u"Отменена"_s;
+        QTest::newRow("unknown") << u"PARKED"_s << int(TabroStatus::attention) << u"PARKED"_s;
+        QTest::newRow("returned") << u"RETURNED"_s << int(TabroStatus::problem) << u"Возвращён"_s;
+        QTest::newRow("on the way") << u"ON_THE_WAY"_s << int(TabroStatus::info) << u"В пути"_s;
+        QTest::newRow("cooking") << u"COOKING"_s << int(TabroStatus::attention) << u"Готовится"_s;
+    }
+    void statusTones() {
+        QFETCH(QString, status);
+        QFETCH(int, tone);
+        QFETCH(QString, label);
+        QJsonObject o = sampleOrder();
+        o.insert("status", status);
+        Receipt r(o, failsEconomics | failsMoney);
+        r.open();
+        auto* chip = r.receipt->findChild<TabroChip*>(u"receiptStatus"_s);
+        QVERIFY(chip);
+        QCOMPARE(int(chip->tone()), tone);
+        QCOMPARE(chip->text(), label);
+    }
+
+    void traceEntries() {
+        Receipt r;
+        r.f->server.on("GET", "/api/v1/pnl/drill-down",
+                       FakeResponse::json(QJsonObject{{"total", "4350.00"}}));
+        r.open();
+        QCOMPARE(labelsOf(r.part(u"trace-revenue"_s)),
+                 u"Выручка в ОПиУ | 04.03.2025 · Достык · 4"_s + nb + u"350"_s + nb + u"₸"_s);
+        QCOMPARE(labelsOf(r.part(u"trace-money-t1"_s)),
+                 u"Выручка | 04.03.2025 · 4"_s + nb + u"350"_s + nb + u"₸ · Проведена"_s);
+        QCOMPARE(labelsOf(r.part(u"trace-money-t2"_s)), u"Деньги заказа |  · нет"_s);
+        QCOMPARE(labelsOf(r.part(u"trace-cost"_s)), u"Списание по техкартам | себестоимость 1"_s + nb +
+                                                        u"200,40"_s + nb + u"₸ · упаковка 80"_s + nb +
+                                                        u"₸"_s);
+        auto* revenue = r.receipt->findChild<TabroPressable*>(u"trace-revenue"_s);
+        QTest::mouseClick(revenue, Qt::LeftButton, {}, revenue->rect().center());
+        QTRY_COMPARE(r.f->server.count("GET", "/api/v1/pnl/drill-down"), 1);
+        const FakeRequest sent = r.f->server.requests("GET", "/api/v1/pnl/drill-down").first();
+        QCOMPARE(sentQuery(sent), u"line=NET_REVENUE&from=2025-03-04&to=2025-03-04&restaurantId=r2"_s);
+        QWidget* page = nullptr;
+        QTRY_VERIFY((page = r.window.findChild<QWidget*>(u"coreObject"_s)));
+        QVERIFY(labelsOf(page).contains(u"total: 4350.00"_s));
+        TabroRoute::of(page)->dismiss();
+        QTRY_VERIFY(!r.window.findChild<QWidget*>(u"coreObject"_s));
+        r.drain();
+    }
+
+    void kazakhChange() {
+        const ReportsTextsKk kk;
+        QCOMPARE(kk.changeFrom(u"5"_s + nb + u"000"_s + nb + u"₸"_s),
+                 u", 5"_s + nb + u"000"_s + nb + u"₸-\u2060ден қайтарым"_s);
+    }
+};
+
+TABRO_TEST(OrderReceiptTest)
+#include "order_receipt_test.moc"
