@@ -3,6 +3,7 @@
 #include "../reports/reports_fixture.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
+#include "ui/reports/print_page.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/doc_print.h"
 #include "xlsx_reader.h"
@@ -91,8 +92,8 @@ private Q_SLOTS:
         screen.show();
         QString printed;
         const PagePrinter before = pagePrinter();
-        pagePrinter() = [&](QString html) -> QCoro::Task<bool> {
-            printed = html;
+        pagePrinter() = [&](PrintJob job) -> QCoro::Task<bool> {
+            printed = job.html;
             co_return true;
         };
         awaitTask(printDocs(&screen, *f->controller, u"Списания 12/3"_s, sampleRows(), true));

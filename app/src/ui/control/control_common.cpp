@@ -248,7 +248,7 @@ QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QStrin
     if (!object || !screen)
         co_return;
     auto windowCall = openWindow(screen, WindowSpec{.kind = QStringLiteral("coreObject"),
-                                                    .refs = QJsonObject{{QStringLiteral("path"), path}},
+                                                    .ref = QJsonObject{{QStringLiteral("path"), path}},
                                                     .title = label,
                                                     .page = [label, fields = *object](QWidget*) {
                                                         return new WindowFit(plainFields(label, fields));
