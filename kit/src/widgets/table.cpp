@@ -396,7 +396,9 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const double w = metrics.horizontalAdvance(text);
         if ((c.numeric || (style && style->shrink)) && w > box.width()) {
             // Numbers are never cut: they shrink to fit their line.
-            p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w), styled ? style->weight : 400));
+            // A little under the exact ratio: advances do not shrink quite in step with the size.
+            p.setFont(
+                tabroKitFont(std::max(1.0, 0.97 * ctx.size * box.width() / w), styled ? style->weight : 400));
             p.drawText(textBox, align | Qt::AlignVCenter, text);
         } else {
             p.setFont(font);

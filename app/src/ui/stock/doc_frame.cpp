@@ -220,11 +220,14 @@ public:
             row->setSpacing(12);
             row->addLayout(texts, 1);
             if (!buttons.empty()) {
+                // Beside the title the buttons keep one line at their own widths.
                 auto* group = new QWidget;
                 group->setObjectName(u"docButtons"_s);
-                auto* wrap = new WrapLayout(group, 8, true);
+                auto* line = new QHBoxLayout(group);
+                line->setContentsMargins(0, 0, 0, 0);
+                line->setSpacing(8);
                 for (QWidget* b : buttons)
-                    wrap->addWidget(b);
+                    line->addWidget(b);
                 row->addWidget(group, 0, Qt::AlignTop | Qt::AlignRight);
             }
             column->addLayout(row);

@@ -193,7 +193,7 @@ protected:
 QPushButton* textButton(const QString& key) {
     auto* b = new QPushButton;
     b->setObjectName(key);
-    b->setFlat(true);
+    b->setProperty("kind", QStringLiteral("text"));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -395,8 +395,6 @@ void DocList::buildFilterBar() {
     _search->setObjectName(u"docsSearch"_s);
     _search->setClearButtonEnabled(true);
     _search->setMinimumWidth(220);
-    _search->addAction(tabroGlyphIcon(TabroGlyph::info, theme().neutrals.muted, 16),
-                       QLineEdit::LeadingPosition);
     connect(_search, &QLineEdit::textEdited, this, [this](const QString& text) { searchEdited(text); });
 }
 
