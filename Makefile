@@ -62,6 +62,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_report_table
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_menu_list
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_doc_list
 	build/release/bin/tabro_bench_xlsx
 
 clean:

@@ -14,15 +14,59 @@
 #include <cmath>
 
 namespace {
-QFont headFont() { return tabroKitFont(12, 600); }
+QFont headFont() {
+    return tabroKitFont(12, 600);
+}
 constexpr double headLineHeight = 12 * 1.25;
 // Every line, the head's too, keeps its cells in one place whatever its state: inset 10 on the
 // left, which leaves room for the selected mark, and 4 on the right.
 constexpr int kInsetLeft = 10;
 constexpr int kInsetRight = 4;
+
+void paintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t) {
+    const double side = 18;
+    const QRectF mark(box.left() + (box.width() - side) / 2, box.center().y() - side / 2, side, side);
+    p.save();
+    if (ticked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.action());
+        p.drawRoundedRect(mark, 4, 4);
+        tabroPaintGlyph(p, TabroGlyph::check, mark.adjusted(2, 2, -2, -2), t.onAction());
+    } else {
+        p.setPen(QPen(t.neutrals.muted, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(mark.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+    }
+    p.restore();
+}
+
+// A status pill at the start of the cell, its text shrunk when the cell is narrower.
+void paintBadge(QPainter& p, const QRectF& box, const QString& text, const StatusColors& colors,
+                double size) {
+    const double pad = 8;
+    double textSize = std::min(size, 13.0);
+    QFont font = tabroKitFont(textSize, 600);
+    double w = QFontMetricsF(font).horizontalAdvance(text);
+    if (w + 2 * pad > box.width() && w > 0) {
+        textSize = std::max(1.0, textSize * std::max(0.0, box.width() - 2 * pad) / w);
+        font = tabroKitFont(textSize, 600);
+        w = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    const double h = std::min(box.height(), textSize * 1.3 + 8);
+    const QRectF pill(box.left(), box.center().y() - h / 2, std::min(box.width(), w + 2 * pad), h);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colors.background);
+    p.drawRoundedRect(pill, h / 2, h / 2);
+    p.setFont(font);
+    p.setPen(colors.foreground);
+    p.drawText(pill, Qt::AlignCenter, text);
+    p.restore();
+}
 } // namespace
 
-std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
+std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>& columns, double width,
+                                             int spacing) {
     std::vector<double> out(columns.size(), 0);
     if (columns.empty())
         return out;
@@ -48,7 +92,8 @@ bool TabroTable::hasGroups(const std::vector<TabroTableColumn>& columns) {
     return std::any_of(columns.begin(), columns.end(), [](const auto& c) { return !c.group.isEmpty(); });
 }
 
-std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns, double width, int spacing) {
+std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns, double width,
+                                                 int spacing) {
     const auto widths = columnWidths(columns, width, spacing);
     std::vector<TabroTableRun> runs;
     size_t i = 0;
@@ -70,7 +115,9 @@ std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableCol
 // The fixed head: the group row (when any column has a group) and the caption row.
 class TabroTable::Head : public QWidget {
 public:
-    explicit Head(TabroTable* table) : QWidget(table), _table(table) { setObjectName(QStringLiteral("tabroTable.head")); }
+    explicit Head(TabroTable* table) : QWidget(table), _table(table) {
+        setObjectName(QStringLiteral("tabroTable.head"));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -119,7 +166,8 @@ protected:
                 p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.caption);
                 p.setFont(font);
             } else {
-                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap, c.caption);
+                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap,
+                           c.caption);
             }
             x += widths[i] + spacing;
         }
@@ -130,7 +178,8 @@ private:
     TabroTable* _table;
 };
 
-TabroTable::TabroTable(Params params, QWidget* parent) : QAbstractScrollArea(parent), _params(std::move(params)) {
+TabroTable::TabroTable(Params params, QWidget* parent)
+    : QAbstractScrollArea(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroTable"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -149,7 +198,8 @@ TabroTable::~TabroTable() = default;
 
 void TabroTable::rowsChanged() {
     _twoLines = std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
-        return std::any_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
+        return std::any_of(r.styles.begin(), r.styles.end(),
+                           [](const auto& s) { return !s.detail.isEmpty(); });
     });
     setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
@@ -173,7 +223,9 @@ void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     viewport()->update();
 }
 
-bool TabroTable::dense() const { return TabroDense::of(this); }
+bool TabroTable::dense() const {
+    return TabroDense::of(this);
+}
 
 int TabroTable::linePitch() const {
     const double scale = tabroTextScale(this);
@@ -196,13 +248,16 @@ int TabroTable::headHeight() const {
     double h = 0;
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const QString& c = _params.columns[i].caption;
-        const double lines = widths[i] > 0 ? fm.boundingRect(QRectF(0, 0, widths[i], 1e6), Qt::TextWordWrap, c).height() : 0;
+        const double lines =
+            widths[i] > 0 ? fm.boundingRect(QRectF(0, 0, widths[i], 1e6), Qt::TextWordWrap, c).height() : 0;
         h = std::max(h, lines);
     }
     return std::max(32, int(std::ceil(h)) + 6);
 }
 
-double TabroTable::innerWidth() const { return std::max(0, viewport()->width() - kInsetLeft - kInsetRight); }
+double TabroTable::innerWidth() const {
+    return std::max(0, viewport()->width() - kInsetLeft - kInsetRight);
+}
 
 void TabroTable::updateGeometries() {
     const int top = groupHeight() + headHeight();
@@ -236,6 +291,18 @@ int TabroTable::rowAt(const QPoint& pos) const {
     return row < int(_params.rows.size()) ? row : -1;
 }
 
+int TabroTable::columnAt(int x) const {
+    const auto widths = columnWidths(_params.columns, innerWidth(), _params.spacing);
+    double left = kInsetLeft;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        // A column reaches half the gap on either side, so a press between two cells counts.
+        if (x < left + widths[i] + _params.spacing / 2.0)
+            return x >= left - _params.spacing / 2.0 ? int(i) : -1;
+        left += widths[i] + _params.spacing;
+    }
+    return -1;
+}
+
 void TabroTable::scrollToRow(int row) {
     const QRect r = lineRect(row);
     auto* bar = verticalScrollBar();
@@ -252,7 +319,7 @@ struct TabroTable::PaintContext {
     double size;
     QFont font;
     QFontMetricsF metrics;
-    std::vector<double> widths;  // of the columns
+    std::vector<double> widths; // of the columns
 };
 
 void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
@@ -290,6 +357,11 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const auto& c = _params.columns[i];
         const QRectF box(x, content.top(), widths[i], content.height());
         x += widths[i] + _params.spacing;
+        if (c.tick) {
+            if (r.onTick)
+                paintTick(p, box, r.ticked, t);
+            continue;
+        }
         if (i >= size_t(r.cells.size()) || box.width() <= 0)
             continue;
         const QString& text = r.cells[qsizetype(i)];
@@ -313,15 +385,21 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             p.drawText(detailBox, align | Qt::AlignVCenter,
                        QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
         }
+        if (style && style->badge) {
+            paintBadge(p, box, text, t.status(*style->badge), ctx.size);
+            continue;
+        }
         const bool styled = style && style->weight != 400;
         const QFont font = styled ? tabroKitFont(ctx.size, style->weight) : ctx.font;
         const QFontMetricsF metrics = styled ? QFontMetricsF(font) : ctx.metrics;
         p.setPen(style && style->color ? *style->color : t.neutrals.text);
         const double w = metrics.horizontalAdvance(text);
-        if (c.numeric && w > box.width()) {
+        if ((c.numeric || (style && style->shrink)) && w > box.width()) {
             // Numbers are never cut: they shrink to fit their line.
-            p.setFont(tabroKitFont(std::max(1.0, ctx.size * box.width() / w), styled ? style->weight : 400));
-            p.drawText(textBox, Qt::AlignRight | Qt::AlignVCenter, text);
+            // A little under the exact ratio: advances do not shrink quite in step with the size.
+            p.setFont(
+                tabroKitFont(std::max(1.0, 0.97 * ctx.size * box.width() / w), styled ? style->weight : 400));
+            p.drawText(textBox, align | Qt::AlignVCenter, text);
         } else {
             p.setFont(font);
             p.drawText(textBox, align | Qt::AlignVCenter,
@@ -348,10 +426,13 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     const bool d = dense();
     const double size = cellTextSize() * tabroTextScale(this);
     const QFont font = tabroKitFont(size);
-    PaintContext ctx{&t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
+    PaintContext ctx{
+        &t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
     const int paintedBottom = n > 0 ? (last + 1) * pitch - offset : 0;
     if (paintedBottom < exposed.bottom() + 1)
-        p.fillRect(QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom), t.neutrals.surface);
+        p.fillRect(
+            QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom),
+            t.neutrals.surface);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
     for (int row = first; row <= last; ++row)
@@ -394,7 +475,12 @@ void TabroTable::mouseReleaseEvent(QMouseEvent* event) {
     if (row < 0)
         return;
     const auto& r = _params.rows[size_t(row)];
-    if (event->button() == Qt::LeftButton && row == pressed && r.onTap) {
+    const int column = columnAt(event->position().toPoint().x());
+    const bool onTickBox = column >= 0 && _params.columns[size_t(column)].tick && r.onTick;
+    if (event->button() == Qt::LeftButton && row == pressed && onTickBox) {
+        auto onTick = r.onTick;
+        onTick(!r.ticked);
+    } else if (event->button() == Qt::LeftButton && row == pressed && r.onTap) {
         auto onTap = r.onTap;
         onTap();
     } else if (event->button() == Qt::RightButton && r.onMenu) {
@@ -417,7 +503,8 @@ void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && _params.rows[size_t(row)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        viewport()->setCursor(row >= 0 && _params.rows[size_t(row)].onTap ? Qt::PointingHandCursor
+                                                                          : Qt::ArrowCursor);
         viewport()->update();
     }
 }

@@ -19,9 +19,10 @@
 struct TabroTableColumn {
     QString caption;
     double share = 1;
-    QString group;  // empty: none
+    QString group; // empty: none
     bool numeric = false;
-    std::optional<int> width;  // fixed width; the share is then not used
+    std::optional<int> width; // fixed width; the share is then not used
+    bool tick = false;        // a box each row ticks on its own; a press there is no tap
 
     int weight() const { return width ? 0 : int(std::lround(share * 100)); }
 };
@@ -29,18 +30,22 @@ struct TabroTableColumn {
 // How one cell is painted; a cell without a style is plain text in weight 400.
 struct TabroTableCellStyle {
     int weight = 400;
-    std::optional<QColor> color{};  // none: the text colour
-    QString detail{};               // a muted second line
+    std::optional<QColor> color{};      // none: the text colour
+    QString detail{};                   // a muted second line
+    std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
+    bool shrink = false;                // shrunk to fit its one line instead of cut
 };
 
 struct TabroTableRow {
-    QStringList cells;  // one text per column
+    QStringList cells; // one text per column
     std::function<void()> onTap;
     std::function<void(QPoint globalPos)> onMenu;
     bool highlighted = false;
     bool selected = false;
     QString key;
-    std::vector<TabroTableCellStyle> styles{};  // by column; may be shorter than the cells
+    std::vector<TabroTableCellStyle> styles{}; // by column; may be shorter than the cells
+    bool ticked = false;
+    std::function<void(bool ticked)> onTick{}; // none: the box is not drawn
 };
 
 // A run of adjacent columns that share one group caption (or one column without a group).
@@ -71,8 +76,10 @@ public:
 
     // Widths of the columns in an available width: fixed widths as given, the free width
     // shared by weight (0 for every weighted column when no column has a weight).
-    static std::vector<double> columnWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing);
-    static std::vector<TabroTableRun> groupRuns(const std::vector<TabroTableColumn>& columns, double width, int spacing);
+    static std::vector<double> columnWidths(const std::vector<TabroTableColumn>& columns, double width,
+                                            int spacing);
+    static std::vector<TabroTableRun> groupRuns(const std::vector<TabroTableColumn>& columns, double width,
+                                                int spacing);
     static bool hasGroups(const std::vector<TabroTableColumn>& columns);
 
     bool dense() const;
@@ -85,6 +92,8 @@ public:
     // Where a row's line stands in the viewport, and which row is under a viewport point (-1: none).
     QRect lineRect(int row) const;
     int rowAt(const QPoint& viewportPos) const;
+    // The column under a viewport x (-1: none).
+    int columnAt(int viewportX) const;
     void scrollToRow(int row);
     // The rows whose lines the last paint drew: the virtualisation, visible to tests.
     std::pair<int, int> lastPainted() const { return _lastPainted; }
