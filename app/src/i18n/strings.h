@@ -4,6 +4,7 @@
 // kit's texts in its language.
 
 #include "i18n/accountant.h"
+#include "i18n/branches_texts.h"
 #include "i18n/control_texts.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/docs.h"
@@ -12,6 +13,8 @@
 #include "i18n/items.h"
 #include "i18n/menu.h"
 #include "i18n/reports.h"
+#include "i18n/settings_texts.h"
+#include "i18n/staff_texts.h"
 #include "i18n/stock.h"
 #include "i18n/suppliers.h"
 #include "i18n/tabro_strings.h"
@@ -28,6 +31,9 @@ class QWidget;
 // The feature groups: getter, Russian class, Kazakh class and the group's list of fixed texts.
 #define STRINGS_GROUPS(X)                                                                                    \
     X(control, ControlTexts, ControlTextsKk, CONTROL_TEXTS_FIXED)                                            \
+    X(settings, SettingsTexts, SettingsTextsKk, SETTINGS_TEXTS_FIXED)                                        \
+    X(branches, BranchesTexts, BranchesTextsKk, BRANCHES_TEXTS_FIXED)                                        \
+    X(staff, StaffTexts, StaffTextsKk, STAFF_TEXTS_FIXED)                                                    \
     X(delivery, DeliveryTexts, DeliveryTextsKk, DELIVERY_TEXTS_FIXED)                                        \
     X(docs, DocsTexts, DocsTextsKk, DOCS_TEXTS_FIXED)                                                        \
     X(items, ItemsTexts, ItemsTextsKk, ITEMS_TEXTS_FIXED)                                                    \

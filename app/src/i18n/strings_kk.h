@@ -2,6 +2,7 @@
 #include "i18n/strings.h"
 
 #include "i18n/accountant_kk.h"
+#include "i18n/branches_texts_kk.h"
 #include "i18n/control_texts_kk.h"
 #include "i18n/delivery_texts_kk.h"
 #include "i18n/docs_kk.h"
@@ -10,6 +11,8 @@
 #include "i18n/items_kk.h"
 #include "i18n/menu_kk.h"
 #include "i18n/reports_kk.h"
+#include "i18n/settings_texts_kk.h"
+#include "i18n/staff_texts_kk.h"
 #include "i18n/stock_kk.h"
 #include "i18n/suppliers_kk.h"
 #include "i18n/window_texts_kk.h"

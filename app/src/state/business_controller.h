@@ -173,6 +173,8 @@ public:
         return true;
     }
     void closeOnboarding();
+    // The wizard's newest record (after finishing); the flag that shows it stays as it is.
+    void setOnboarding(Onboarding onboarding) { _onboarding = std::move(onboarding); }
 
     // Signing in and out.
     QCoro::Task<bool> resumeRemembered();

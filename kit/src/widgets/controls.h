@@ -27,13 +27,13 @@ enum class TabroButtonKind { main, secondary, danger, inverse, row };
 
 struct TabroButtonParams {
     QString label{};
-    std::function<void()> action{};  // none: disabled
+    std::function<void()> action{}; // none: disabled
     std::optional<TabroGlyph> glyph{};
     QIcon icon{};
     TabroButtonKind kind = TabroButtonKind::main;
     bool fullWidth = false;
     bool compact = false;
-    std::optional<QString> missing{};  // main and danger: why the action cannot run yet
+    std::optional<QString> missing{}; // main and danger: why the action cannot run yet
     std::function<void()> onMissing{};
     QString key{};
 };
@@ -122,8 +122,8 @@ using TabroBuilder = std::function<QWidget*(TabroRoute* route)>;
 // route->pop(value). The route's closed signal / TabroRoute::result give the value.
 TabroRoute* showTabroDialog(QWidget* context, const TabroBuilder& builder, int maxWidth);
 // A side panel on windows 1024 and wider (when sidePanel holds), else a bottom sheet.
-TabroRoute* showTabroSheet(QWidget* context, const TabroBuilder& builder, std::optional<int> maxWidth = std::nullopt,
-                           bool sidePanel = true);
+TabroRoute* showTabroSheet(QWidget* context, const TabroBuilder& builder,
+                           std::optional<int> maxWidth = std::nullopt, bool sidePanel = true);
 // The notice that a list to choose from is still empty.
 TabroRoute* showTabroEmptyChoice(QWidget* context, std::optional<QString> text = std::nullopt);
 
@@ -270,7 +270,7 @@ protected:
 private:
     QMargins padding() const;
     TabroOptionCardParams _params;
-    double _selection = 0;  // 0 unselected .. 1 selected, animated between
+    double _selection = 0; // 0 unselected .. 1 selected, animated between
     class QVariantAnimation* _selectionAnimation = nullptr;
 };
 
@@ -285,6 +285,9 @@ class TabroFormSection : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroFormSection(TabroFormSectionParams params, QWidget* parent = nullptr);
+    // What changes with the language or the state; a section made without a note keeps none.
+    void setTitle(const QString& title);
+    void setNote(const QString& note);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

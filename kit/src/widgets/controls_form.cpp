@@ -60,7 +60,8 @@ protected:
     }
 };
 
-TabroSelect::TabroSelect(TabroSelectParams params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+TabroSelect::TabroSelect(TabroSelectParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _combo = new TabroSelectCombo(this);
@@ -78,7 +79,7 @@ TabroSelect::TabroSelect(TabroSelectParams params, QWidget* parent) : TabroContr
             auto onChanged = _params.onChanged;
             onChanged(_params.options[size_t(index)].first);
         }
-        apply();  // shows what the owner's value says, whether or not it took the pick
+        apply(); // shows what the owner's value says, whether or not it took the pick
     });
     apply();
     restyle();
@@ -89,8 +90,12 @@ void TabroSelect::setParams(TabroSelectParams params) {
     apply();
 }
 
-QComboBox* TabroSelect::combo() const { return _combo; }
-QWidget* TabroSelect::emptyField() const { return _empty; }
+QComboBox* TabroSelect::combo() const {
+    return _combo;
+}
+QWidget* TabroSelect::emptyField() const {
+    return _empty;
+}
 
 QString TabroSelect::shownText() const {
     if (_combo->isVisible() || !_params.options.empty())
@@ -150,7 +155,8 @@ void TabroSelect::restyle() {
 
 // ---- TabroButtonRow --------------------------------------------------------------------------
 
-TabroButtonRow::TabroButtonRow(TabroButtonRowParams params, QWidget* parent) : QWidget(parent), _params(std::move(params)) {
+TabroButtonRow::TabroButtonRow(TabroButtonRowParams params, QWidget* parent)
+    : QWidget(parent), _params(std::move(params)) {
     for (QWidget* b : _params.buttons) {
         b->setParent(this);
         b->show();
@@ -158,7 +164,9 @@ TabroButtonRow::TabroButtonRow(TabroButtonRowParams params, QWidget* parent) : Q
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-bool TabroButtonRow::stackedAt(int w) const { return w < _params.breakpoint * TabroTextScale::factor(); }
+bool TabroButtonRow::stackedAt(int w) const {
+    return w < _params.breakpoint * TabroTextScale::factor();
+}
 
 QSize TabroButtonRow::sizeHint() const {
     int w = 0;
@@ -241,7 +249,8 @@ void TabroButtonRow::place() {
 namespace {
 class StepButton : public TabroPressable {
 public:
-    StepButton(TabroGlyph glyph, QWidget* parent) : TabroPressable(parent, 12, TabroPressable::Node::widget), _glyph(glyph) {}
+    StepButton(TabroGlyph glyph, QWidget* parent)
+        : TabroPressable(parent, 12, TabroPressable::Node::widget), _glyph(glyph) {}
 
 protected:
     void paintSurface(QPainter& p) override {
@@ -333,7 +342,7 @@ public:
     explicit SwitchMark(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("tabroSwitch"));
         setFixedSize(40, 24);
-        setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap anywhere on the row flips it
+        setAttribute(Qt::WA_TransparentForMouseEvents); // a tap anywhere on the row flips it
     }
     bool on = false;
 
@@ -472,9 +481,10 @@ void TabroOptionCard::paintSurface(QPainter& p) {
     const bool sel = _params.selected;
     const double s = _selection;
     const double outline = 1 + s;
-    const QColor edge = QColor::fromRgbF(t.neutrals.border.redF() + (t.action().redF() - t.neutrals.border.redF()) * s,
-                                         t.neutrals.border.greenF() + (t.action().greenF() - t.neutrals.border.greenF()) * s,
-                                         t.neutrals.border.blueF() + (t.action().blueF() - t.neutrals.border.blueF()) * s);
+    const QColor edge =
+        QColor::fromRgbF(t.neutrals.border.redF() + (t.action().redF() - t.neutrals.border.redF()) * s,
+                         t.neutrals.border.greenF() + (t.action().greenF() - t.neutrals.border.greenF()) * s,
+                         t.neutrals.border.blueF() + (t.action().blueF() - t.neutrals.border.blueF()) * s);
     p.setPen(QPen(edge, outline));
     p.setBrush(on ? t.neutrals.surface : t.neutrals.background);
     const double half = outline / 2;
@@ -497,7 +507,8 @@ void TabroOptionCard::paintSurface(QPainter& p) {
         p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
     }
     const QFont trailingFont = tabroFont(16, 700);
-    const int trailingW = _params.trailing ? QFontMetrics(trailingFont).horizontalAdvance(*_params.trailing) + 12 : 0;
+    const int trailingW =
+        _params.trailing ? QFontMetrics(trailingFont).horizontalAdvance(*_params.trailing) + 12 : 0;
     const int textW = width() - origin.x() - (sel ? 2 : 1) - padding().right() - trailingW;
     const QFont titleFont = tabroFont(16, 600);
     const QFont subFont = tabroFont(13, 400);
@@ -551,6 +562,15 @@ TabroFormSection::TabroFormSection(TabroFormSectionParams params, QWidget* paren
     restyle();
 }
 
+void TabroFormSection::setTitle(const QString& title) {
+    _title->setText(title);
+}
+
+void TabroFormSection::setNote(const QString& note) {
+    if (_note)
+        _note->setText(note);
+}
+
 void TabroFormSection::paintEvent(QPaintEvent*) {
     const TabroTheme& t = theme();
     QPainter p(this);
@@ -596,7 +616,7 @@ TabroFormWidth::TabroFormWidth(QWidget* child, int maxWidth, QWidget* parent) : 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     child->setMaximumWidth(maxWidth);
-    layout->addWidget(child, 1, Qt::AlignTop);  // as wide as allowed, up to the limit
+    layout->addWidget(child, 1, Qt::AlignTop); // as wide as allowed, up to the limit
     layout->addStretch(0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -609,7 +629,9 @@ TabroSectionLabel::TabroSectionLabel(const QString& text, QWidget* parent) : Tab
     restyle();
 }
 
-void TabroSectionLabel::restyle() { tabroStyleLabel(_label, 14, 400, theme().neutrals.icon); }
+void TabroSectionLabel::restyle() {
+    tabroStyleLabel(_label, 14, 400, theme().neutrals.icon);
+}
 
 TabroCount::TabroCount(int count, QWidget* parent) : TabroControl(parent), _count(count) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

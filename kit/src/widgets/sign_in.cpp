@@ -642,7 +642,8 @@ TabroSignInScreen::~TabroSignInScreen() = default;
 void TabroSignInScreen::buildHeader() {
     auto* header = new Header(_params.link, _params.subtitle, _pages);
     if (_header) {
-        _column->replaceWidget(_header, header);
+        // The old header's layout item is handed back to be freed.
+        delete _column->replaceWidget(_header, header);
         tabroDropLater(_header);
     } else {
         _column->addWidget(header);

@@ -6,25 +6,28 @@
 #include "business_app.h"
 #include "connect/connection_settings.h"
 #include "connect/entry_layout.h"
+#include "connect/network_directory.h"
 #include "connect/remember_me.h"
 #include "dev_server.h"
 #include "fake_server.h"
 #include "held_updates.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
+#include "i18n/tabro_strings.h"
 #include "log_capture.h"
 #include "native/memory_secure_storage.h"
 #include "state/business_controller.h"
 #include "test_main.h"
 #include "test_secure_storage.h"
 #include "theme/network_theme.h"
-#include "ui/entry/login_screen.h"
 #include "ui/common/error_message.h"
+#include "ui/entry/login_screen.h"
 #include "widgets/controls.h"
 #include "widgets/sign_in.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -37,7 +40,7 @@ const QString b = QStringLiteral("/api/v1");
 const QString phone = QStringLiteral("+77010000001");
 
 struct Entry {
-    const DevServer dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer dev;
     FakeServer server;
     std::shared_ptr<SettingsStore> store;
     TabroMemorySecureStorage secure;
@@ -48,8 +51,9 @@ struct Entry {
     std::shared_ptr<int> checkArmed = std::make_shared<int>(-1);
     std::unique_ptr<BusinessRoot> root;
 
-    explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr)
-        : store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
+    explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr,
+                   const QString& data = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))
+        : dev(data), store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
         server.listen();
         if (savedAddress)
@@ -58,11 +62,13 @@ struct Entry {
     // A request still under way when the client goes would never resume its waits.
     void settle() const {
         if (root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
+            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
+                                  5000);
     }
     ~Entry() { settle(); }
     // A fresh start of the program over the same preferences and secure store.
-    void start() {
+    // beforeShow: what the root view built, before its first frame.
+    void start(const std::function<void()>& beforeShow = {}) {
         settle();
         root.reset();
         BusinessStartOptions options{store, keyring, QStringLiteral("ru"),
@@ -72,6 +78,8 @@ struct Entry {
         awaitTask(root->start());
         // The first update check ends at once (its manifest is never fetched); nothing stays in flight.
         (void)QTest::qWaitFor([this] { return *checkArmed >= 0; });
+        if (beforeShow)
+            beforeShow();
         root->resize(1280, 720);
         root->show();
         (void)QTest::qWaitForWindowExposed(root.get());
@@ -95,6 +103,23 @@ struct Entry {
         type(screen()->loginField(), phone);
         type(screen()->passwordField(), password);
         QTest::mouseClick(button(screen(), QStringLiteral("signIn"))->face(), Qt::LeftButton);
+    }
+    bool formUsable() const { return button(screen(), QStringLiteral("signIn"))->face()->isEnabled(); }
+    // The sample user, with the server's remember-me rule.
+    void rememberRule(bool allowed, bool byDefault) {
+        QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/me.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject me = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonObject features = me.value(u"features").toObject();
+        features.insert(u"rememberMeAllowed", allowed);
+        features.insert(u"rememberMeDefault", byDefault);
+        me.insert(u"features", features);
+        server.on("GET", b + "/me", FakeResponse::json(me));
+    }
+    // The next start loads the network theme afresh, so reachedHome sees that load end.
+    void forgetTheme() const {
+        for (const QString& key : {NetworkThemeController::themeKey, NetworkThemeController::logoKey})
+            awaitTask(store->write(key, std::nullopt));
     }
     QString label(const QString& name) const {
         auto* l = screen()->findChild<QLabel*>(name);
@@ -168,6 +193,102 @@ private Q_SLOTS:
         e.reachedHome();
         QCOMPARE(e.server.count("POST", b + "/auth/refresh"), 1);
         QCOMPARE(e.server.count("POST", b + "/auth/login"), 1);
+    }
+
+    void rememberingForbiddenShowsNoTickAndNeverResumes() {
+        Entry e;
+        e.start();
+        auto* tick = e.screen()->findChild<QCheckBox*>(u"rememberMe"_qs);
+        QVERIFY(tick);
+        tick->click();
+        QTRY_COMPARE(e.controller().rememberMe().choice(), std::optional<bool>(true));
+        e.rememberRule(false, true);
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+        awaitTask(e.controller().rememberWritesIdle());
+
+        e.forgetTheme();
+        bool usableAtOnce = false;
+        e.start([&] { usableAtOnce = e.formUsable(); });
+        QVERIFY(usableAtOnce);
+        QVERIFY(!e.screen()->findChild<QCheckBox*>(u"rememberMe"_qs));
+        QTest::qWait(50);
+        QVERIFY(e.formUsable());
+        QCOMPARE(e.server.count("POST", b + "/auth/refresh"), 0);
+    }
+
+    // The server's default stands in for a choice never made: busy from the first frame, then
+    // resumed; a resume that fails ends the wait without a word.
+    void aDefaultOnResumesFromTheFirstFrame_data() {
+        QTest::addColumn<bool>("resumes");
+        QTest::newRow("resumed") << true;
+        QTest::newRow("refused") << false;
+    }
+    void aDefaultOnResumesFromTheFirstFrame() {
+        QFETCH(bool, resumes);
+        Entry e;
+        e.rememberRule(true, true);
+        e.start();
+        QCOMPARE(e.controller().rememberMe().choice(), std::nullopt);
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+        awaitTask(e.controller().rememberWritesIdle());
+        QCOMPARE(e.controller().rememberMe().effectiveChoice(), std::optional<bool>(true));
+        // The server's rule is learned after the first session's token came, so that token
+        // was not kept; the next start knows the rule, and its sign-in keeps the token.
+        e.forgetTheme();
+        bool busyFirst = false;
+        e.start([&] { busyFirst = !e.formUsable(); });
+        QVERIFY(busyFirst);
+        QTRY_VERIFY(e.formUsable());
+        e.signIn(QStringLiteral("demo1234"));
+        e.reachedHome();
+        awaitTask(e.controller().rememberWritesIdle());
+
+        e.forgetTheme();
+        FakeResponse refresh =
+            resumes ? FakeResponse::json(QJsonObject{{"accessToken", "a2"}, {"refreshToken", "r2"}})
+                    : FakeResponse::error(401, u"UNAUTHORIZED"_qs, u"Сессия истекла"_qs);
+        e.server.on("POST", b + "/auth/refresh", refresh.delayHead(300));
+        bool busyAtOnce = false;
+        e.start([&] { busyAtOnce = !e.formUsable(); });
+        QVERIFY(busyAtOnce);
+        QVERIFY(!e.formUsable());
+        if (resumes) {
+            e.reachedHome();
+        } else {
+            QTRY_VERIFY(e.formUsable());
+            QCOMPARE(e.app().screen(), BusinessApp::Screen::login);
+            QCOMPARE(e.screen()->failure(), std::nullopt);
+            QVERIFY(e.label(u"signInProblem"_qs).isEmpty());
+        }
+        QCOMPARE(e.server.count("POST", b + "/auth/refresh"), 1);
+    }
+
+    // Under a network link the address starts empty; a saved address replaces the link, and the
+    // sign-in that goes there reads an unreachable server as the branch computer.
+    void aSavedAddressReplacesTheNetworkLink() {
+        Entry e(false);
+        const NetworkLink link{.networkId = u"n1"_qs, .name = u"Зоризезо"_qs, .serverUrl = e.server.url(b)};
+        awaitTask(e.store->write("tabro.networkLink", link.toJsonText()));
+        e.start();
+        QCOMPARE(e.controller().join().link(), std::optional<NetworkLink>(link));
+        auto opened = openConnectionSettings(e.app().findChild<LoginScreen*>(), e.controller());
+        TabroConnectionSettingsScreen* settings = nullptr;
+        QTRY_VERIFY((settings = e.root->window()->findChild<TabroConnectionSettingsScreen*>()));
+        QCOMPARE(settings->addressField()->text(), QString());
+        e.type(settings->addressField(), e.server.url(QString()).remove(u"http://"_qs));
+        QTest::mouseClick(e.button(settings, u"saveConnection"_qs)->face(), Qt::LeftButton);
+        QVERIFY(awaitTask(std::move(opened)));
+        QCOMPARE(e.controller().join().link(), std::nullopt);
+        QCOMPARE(awaitTask(e.store->read("coreUrl")), std::optional<QString>(e.server.url(b)));
+
+        e.server.on("POST", b + "/auth/login", FakeResponse::gatewayPage(503));
+        QTRY_VERIFY(e.screen());
+        e.signIn(QStringLiteral("demo1234"));
+        QTRY_VERIFY(e.screen()->failure().has_value());
+        QCOMPARE(e.screen()->failure()->message, TabroStrings::of().branchSilent());
+        QVERIFY(e.screen()->failure()->retry);
     }
 
     void fiveTapsOpenTheConnectionSettings() {
@@ -325,7 +446,46 @@ private Q_SLOTS:
     }
 };
 
+// A new network's first run on the stand-in server's first-run sample: signed in without a
+// branch, the wizard adds one and finishing opens the home screen.
+class FirstRunTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fromSignInToTheHomeScreen() {
+        Entry e(true, nullptr, QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/first-run"));
+        e.start();
+        e.signIn(QStringLiteral("demo1234"));
+        QTRY_COMPARE(e.app().screen(), BusinessApp::Screen::onboarding);
+        QVERIFY(e.controller().branches().isEmpty());
+        QWidget* app = &e.app();
+        const auto button = [app](const QString& key) { return app->findChild<TabroButton*>(key); };
+        QCOMPARE(button(u"onboardingLater"_qs)->params().label, QStringLiteral("Выйти"));
+        auto* name = app->findChild<QLineEdit*>(u"networkName"_qs);
+        name->insert(QStringLiteral("Дом"));
+        QTest::mouseClick(button(u"onboardingNext"_qs)->face(), Qt::LeftButton);
+        QLineEdit* city = nullptr;
+        QTRY_VERIFY((city = app->findChild<QLineEdit*>(u"branchCity"_qs)));
+        city->insert(QStringLiteral("Алматы"));
+        app->findChild<QLineEdit*>(u"branchName"_qs)->insert(QStringLiteral("Абая"));
+        QTRY_VERIFY(button(u"branchAdd"_qs)->face()->isVisible());
+        QTest::mouseClick(button(u"branchAdd"_qs)->face(), Qt::LeftButton);
+        QTRY_COMPARE(e.controller().branches().size(), 1);
+        QTRY_COMPARE(button(u"onboardingLater"_qs)->params().label, QStringLiteral("Продолжить позже"));
+        QWidget* summary = app->findChild<QWidget*>(u"onboardingStep-summary"_qs);
+        QTRY_VERIFY(summary->isEnabled());
+        QTest::mouseClick(summary, Qt::LeftButton);
+        QTRY_VERIFY(app->findChild<QWidget*>(u"onboarding-summary"_qs));
+        QTRY_VERIFY(button(u"onboardingNext"_qs)->face()->isEnabled());
+        QCOMPARE(button(u"onboardingNext"_qs)->params().label, QStringLiteral("Начать работу"));
+        QTest::mouseClick(button(u"onboardingNext"_qs)->face(), Qt::LeftButton);
+        e.reachedHome();
+        QCOMPARE(e.server.count("POST", b + "/onboarding/finish"), 1);
+        QVERIFY(!e.controller().onboarding()->due);
+    }
+};
+
 TABRO_TEST(LoginScreenTest)
+TABRO_TEST(FirstRunTest)
 TABRO_TEST(KeyringlessSignInTest)
 TABRO_TEST(SignInFailureTest)
 #include "login_screen_test.moc"

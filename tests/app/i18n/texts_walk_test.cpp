@@ -69,6 +69,8 @@ const QHash<QString, QString>& sameInBoth() {
         {u"suppliers.colNo"_qs, u"the number sign"_qs},
         {u"finance.groupTill"_qs, u"\"Касса\" is the Kazakh word too"_qs},
         {u"finance.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
+        {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
     };
     return reasons;
 }

@@ -48,7 +48,8 @@ template <typename Make> QCoro::Task<std::optional<Kept<Make>>> attempt(Make& ac
     auto actionCall = action();
     if constexpr (std::is_void_v<Awaited<Make>>) {
         co_await std::move(actionCall);
-        co_return std::monostate{};
+        // Spelled out: a bare monostate would land in the task's own empty alternative.
+        co_return std::optional<std::monostate>(std::monostate{});
     } else {
         co_return co_await std::move(actionCall);
     }

@@ -53,6 +53,9 @@ bool PageLoading::ownedBy(const QWidget* context) const {
         return false;
     if (_owner == context)
         return true;
+    // A page's own view; the page it stands in (a wizard's step, a tab) has failures of its own.
+    if (isPage(_owner))
+        return false;
     for (const QWidget* w = _owner->parentWidget(); w; w = w->parentWidget())
         if (isPage(w))
             return w == context;

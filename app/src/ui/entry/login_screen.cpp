@@ -140,6 +140,10 @@ LoginScreen::LoginScreen(BusinessController& controller, QWidget* parent) : AppS
              }},
         this);
     layout->addWidget(_screen);
+    // Busy before the first frame when a remembered session is to be resumed, so the form never
+    // flashes usable first.
+    if (!c->property(kResumeTried).toBool() && c->rememberMe().effectiveChoice() == true)
+        _resumeAhead.emplace(calls().begin(kResume));
     apply();
 }
 
@@ -164,21 +168,27 @@ void LoginScreen::showEvent(QShowEvent* event) {
 }
 
 void LoginScreen::_resumeOnce() {
-    if (controller().property(kResumeTried).toBool())
+    // The resume's own call takes over the key; ending the ticket then changes nothing.
+    const auto ahead = std::exchange(_resumeAhead, std::nullopt);
+    if (controller().property(kResumeTried).toBool() || !ahead) {
+        apply();
         return;
+    }
     controller().setProperty(kResumeTried, true);
-    if (controller().rememberMe().effectiveChoice() != true)
-        return;
     BusinessController* c = &controller();
     calls().start(
-        kResume, [c] { return c->resumeRemembered(); }, [] {});
+        kResume, [c] { return c->resumeRemembered(); }, [](bool) {});
 }
 
 void LoginScreen::_openConnectionSettings() {
-    BusinessController* c = &controller();
+    auto settings = openConnectionSettings(this, controller());
+    spawn(std::move(settings), QStringLiteral("connection settings"));
+}
+
+QCoro::Task<bool> openConnectionSettings(QWidget* context, BusinessController& controller) {
+    BusinessController* c = &controller;
     // The typed address is offered only when no network link decides the server.
     const QString current = c->join().link() ? QString() : c->serverUrl();
-    auto settings = openTabroConnectionSettings(
-        this, current, &c->language(), [c](QString text) { return saveAddress(c, std::move(text)); });
-    spawn(std::move(settings), QStringLiteral("connection settings"));
+    return openTabroConnectionSettings(context, current, &c->language(),
+                                       [c](QString text) { return saveAddress(c, std::move(text)); });
 }

@@ -5,7 +5,10 @@
 #include "ui/app_screen.h"
 #include "widgets/sign_in_flow.h"
 
+#include <QCoro/QCoroTask>
+
 #include <exception>
+#include <optional>
 
 class Strings;
 class TabroSignInScreen;
@@ -28,7 +31,13 @@ private:
 
     TabroSignInScreen* _screen;
     bool _shown = false;
+    // Holds the form busy from the first frame until the resume itself starts.
+    std::optional<TabroCallTicket> _resumeAhead;
 };
+
+// The manual server address screen over the central state: true when an address was saved.
+// Under a network link it starts empty; a saved address replaces the link.
+QCoro::Task<bool> openConnectionSettings(QWidget* context, BusinessController& controller);
 
 // A failure of the central state's sign-in operations as the sign-in screen shows it. byAddress:
 // the sign-in goes to a server address typed by hand (no network link, a saved address).

@@ -1,23 +1,535 @@
 #include "ui/entry/onboarding_screen.h"
 
+#include "async/spawn.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/crm/guest_import_tab.h"
+#include "ui/delivery/zone_editor_screen.h"
+#include "ui/entry/branches_step.h"
+#include "ui/entry/setup_parts.h"
+#include "ui/entry/staff_step.h"
+#include "ui/entry/summary_step.h"
+#include "ui/imports/import_tab.h"
+#include "ui/payments/payment_types_tab.h"
+#include "ui/settings/brand_style_tab.h"
+#include "ui/settings/place_template_panel.h"
+#include "ui/shell/page.h"
+#include "ui/shell/section_tabs.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+namespace {
+
+const QStringList kZones{
+    QStringLiteral("Asia/Almaty"),    QStringLiteral("Asia/Qostanay"), QStringLiteral("Asia/Aqtobe"),
+    QStringLiteral("Asia/Aqtau"),     QStringLiteral("Asia/Atyrau"),   QStringLiteral("Asia/Oral"),
+    QStringLiteral("Asia/Qyzylorda"), QStringLiteral("Asia/Tashkent"), QStringLiteral("Asia/Bishkek"),
+    QStringLiteral("Europe/Moscow"),  QStringLiteral("Asia/Omsk"),     QStringLiteral("Asia/Novosibirsk")};
+
+constexpr int kSteps = 8;
+constexpr int kWideFrom = 900;
+
+struct Move {
+    int from;
+    int target;
+    QString name;
+    QString nameKk;
+    QString zone;
+    Onboarding record;
+    QString nameTooShort;
+    QString branchFirst;
+};
+
+// A move: the network form when leaving the first step forward, then the step.
+QCoro::Task<Onboarding> moveTo(BusinessController* c, Move move) {
+    Onboarding record = move.record;
+    if (move.from == 0 && move.target > 0) {
+        if (move.name.size() < 2)
+            throw UserTextException(move.nameTooShort);
+        if (move.name != record.name || move.nameKk != record.nameKk || move.zone != record.timezone) {
+            auto networkCall = OnboardingApi(*c).saveNetwork(move.name, move.zone, move.nameKk);
+            record = co_await std::move(networkCall);
+        }
+    }
+    if (move.target > 1 && c->branches().isEmpty())
+        throw UserTextException(move.branchFirst);
+    auto stepCall = OnboardingApi(*c).saveOnboardingStep(OnboardingScreen::stepIds().at(move.target));
+    record = co_await std::move(stepCall);
+    co_return record;
+}
+
+} // namespace
+
+// The side list of the steps: done ones checked, the current one marked, the later ones locked
+// while the network has no branch.
+class OnboardingStepRow : public TabroPressable {
+public:
+    OnboardingStepRow(int number, QWidget* parent) : TabroPressable(parent, 10), _number(number) {
+        setMinimumHeight(44);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void set(QString title, bool done, bool current, bool locked) {
+        _title = std::move(title);
+        _done = done;
+        _current = current;
+        _locked = locked;
+        setProperty("selected", current);
+        update();
+    }
+    QSize sizeHint() const override { return {260, 44}; }
+
+protected:
+    void paintSurface(QPainter& p) override {
+        const TabroTheme& t = theme();
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0, 2, 0, -2);
+        if (_current) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.palette.soft);
+            p.drawRoundedRect(box, 10, 10);
+        }
+        const QColor ink = _locked ? tabroAlpha(t.neutrals.muted, 0.5) : t.neutrals.text;
+        const QRectF mark(12, box.center().y() - 12, 24, 24);
+        if (_done) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.palette.color);
+            p.drawEllipse(mark);
+            tabroPaintGlyph(p, TabroGlyph::check, mark.adjusted(5, 5, -5, -5), Qt::white);
+        } else {
+            p.setPen(QPen(_current ? t.palette.color : t.neutrals.border, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
+            p.setPen(_current ? t.palette.darkAccent : ink);
+            p.setFont(tabroFont(12, 600));
+            p.drawText(mark, Qt::AlignCenter, QString::number(_number));
+        }
+        p.setPen(_current ? t.palette.onSoft : ink);
+        p.setFont(tabroFont(14, _current ? 700 : 500));
+        p.drawText(QRectF(mark.right() + 12, box.top(), box.width() - mark.right() - 16, box.height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, _title);
+    }
+
+private:
+    int _number;
+    QString _title;
+    bool _done = false;
+    bool _current = false;
+    bool _locked = false;
+};
+
+class OnboardingStepList : public TabroControl {
+public:
+    explicit OnboardingStepList(std::function<void(int)> choose, QWidget* parent)
+        : TabroControl(parent), _choose(std::move(choose)) {
+        setFixedWidth(280);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(20, 24, 20, 24);
+        column->setSpacing(2);
+        _head = _styles.make(this, 20, 700, TabroLabelStyles::Tone::text);
+        _network = _styles.make(this, 13, 400, TabroLabelStyles::Tone::muted);
+        _network->setWordWrap(true);
+        column->addWidget(_head);
+        column->addWidget(_network);
+        column->addSpacing(16);
+        for (int i = 0; i < kSteps; ++i) {
+            auto* row = new OnboardingStepRow(i + 1, this);
+            row->setObjectName(QStringLiteral("onboardingStep-") + OnboardingScreen::stepIds().at(i));
+            _rows.append(row);
+            column->addWidget(row);
+        }
+        column->addSpacing(12);
+        _locked =
+            _styles.make(this, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("onboardingLocked"));
+        _locked->setWordWrap(true);
+        column->addWidget(_locked);
+        column->addStretch(1);
+        restyle();
+    }
+
+    void set(const QStringList& titles, int current, const QString& name, bool hasBranch, bool busy) {
+        const SettingsTexts& s = Strings::of(this).settings();
+        _head->setText(s.firstRun());
+        _network->setText(name.isEmpty() ? s.newNetworkSetup() : s.networkNamed(name));
+        for (int i = 0; i < kSteps; ++i) {
+            const bool locked = !hasBranch && i >= 2;
+            OnboardingStepRow* row = _rows[i];
+            row->set(titles.at(i), i < current, i == current, locked);
+            row->setEnabled(!locked);
+            row->setOnTap(locked || busy ? std::function<void()>() : [this, i] { _choose(i); });
+        }
+        _locked->setText(s.stepsLocked());
+        _locked->setVisible(!hasBranch);
+    }
+
+protected:
+    void restyle() override {
+        _styles.restyle(theme());
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(theme().neutrals.divider);
+        p.drawLine(rect().topRight(), rect().bottomRight());
+    }
+
+private:
+    std::function<void(int)> _choose;
+    TabroLabelStyles _styles;
+    QLabel* _head;
+    QLabel* _network;
+    QLabel* _locked;
+    QList<OnboardingStepRow*> _rows;
+};
+
+const QStringList& OnboardingScreen::stepIds() {
+    static const QStringList ids{QStringLiteral("network"),  QStringLiteral("branches"),
+                                 QStringLiteral("template"), QStringLiteral("payments"),
+                                 QStringLiteral("import"),   QStringLiteral("zones"),
+                                 QStringLiteral("staff"),    QStringLiteral("summary")};
+    return ids;
+}
+
+int OnboardingScreen::openingIndex(const Onboarding& record, bool hasBranch) {
+    const int index = std::clamp(int(std::max<qsizetype>(stepIds().indexOf(record.step), 0)), 0, kSteps - 1);
+    return index > 1 && !hasBranch ? 1 : index;
+}
 
 OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("onboardingScreen"));
-    auto* layout = new QVBoxLayout(this);
-    _text = new QLabel(this);
-    _text->setObjectName(QStringLiteral("onboardingScreenText"));
-    _text->setTextFormat(Qt::PlainText);
-    _text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(_text);
+    _record = controller.onboarding().value_or(Onboarding{});
+    _name = _record.name;
+    _nameKk = _record.nameKk;
+    _zone = _record.timezone;
+    _index = openingIndex(_record, !controller.branches().isEmpty());
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    _stepList = new OnboardingStepList([this](int index) { _go(index); }, this);
+    row->addWidget(_stepList);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    row->addLayout(right, 1);
+
+    _narrowHead = new QWidget(this);
+    auto* head = new QVBoxLayout(_narrowHead);
+    head->setContentsMargins(16, 16, 16, 8);
+    head->setSpacing(4);
+    _stepLine = tabroMakeLabel(_narrowHead, QString());
+    _stepLine->setObjectName(QStringLiteral("onboardingStepLine"));
+    _stepTitle = tabroMakeLabel(_narrowHead, QString());
+    _stepTitle->setObjectName(QStringLiteral("onboardingStepTitle"));
+    _progress = new TabroStepProgress(_index + 1, kSteps, _narrowHead);
+    head->addWidget(_stepLine);
+    head->addWidget(_stepTitle);
+    head->addWidget(_progress);
+    right->addWidget(_narrowHead);
+
+    _page = new QWidget(this);
+    _pageLayout = new QVBoxLayout(_page);
+    _pageLayout->setContentsMargins(0, 0, 0, 0);
+    _pageLayout->setSpacing(0);
+    _scope = new PageScope(_page, {.title = QString(), .wide = true});
+    right->addWidget(_page, 1);
+
+    _footer = new QWidget(this);
+    _footerLayout = new QGridLayout(_footer);
+    _footerLayout->setContentsMargins(24, 12, 24, 12);
+    _footerLayout->setHorizontalSpacing(8);
+    _footerLayout->setVerticalSpacing(8);
+    _next = new TabroButton({.key = QStringLiteral("onboardingNext")}, _footer);
+    _next->setObjectName(QStringLiteral("onboardingNext"));
+    _back = new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("onboardingBack")},
+                            _footer);
+    _back->setObjectName(QStringLiteral("onboardingBack"));
+    _laterButton =
+        new TabroButton({.kind = TabroButtonKind::row, .key = QStringLiteral("onboardingLater")}, _footer);
+    _laterButton->setObjectName(QStringLiteral("onboardingLater"));
+    right->addWidget(_footer);
+
+    _wide = window()->width() >= kWideFrom;
+    _layOutFooter();
+    _showStep();
     retranslate();
+    apply();
+}
+
+QString OnboardingScreen::_title(int index) const {
+    const SettingsTexts& s = Strings::of(this).settings();
+    switch (index) {
+    case 0:
+        return s.stepNetwork();
+    case 1:
+        return s.stepBranches();
+    case 2:
+        return s.stepTemplate();
+    case 3:
+        return s.stepPayments();
+    case 4:
+        return s.stepImport();
+    case 5:
+        return s.stepZones();
+    case 6:
+        return s.stepStaff();
+    default:
+        return s.stepSummary();
+    }
 }
 
 void OnboardingScreen::retranslate() {
-    _text->setText(controller().strings().appTitle());
+    apply();
+}
+
+void OnboardingScreen::apply() {
+    const SettingsTexts& s = Strings::of(this).settings();
+    const bool hasBranch = !controller().branches().isEmpty();
+    QStringList titles;
+    for (int i = 0; i < kSteps; ++i)
+        titles.append(_title(i));
+    _stepList->setVisible(_wide);
+    _stepList->set(titles, _index, _record.name, hasBranch, _busy);
+    _narrowHead->setVisible(!_wide);
+    _stepLine->setText(Strings::of(this).common().stepOf(_index + 1, kSteps));
+    tabroStyleLabel(_stepLine, 12, 500, theme().neutrals.muted);
+    _stepTitle->setText(_title(_index));
+    tabroStyleLabel(_stepTitle, 20, 700, theme().neutrals.text);
+    _progress->setStep(_index + 1, kSteps);
+    _scope->setData({.title = _title(_index), .wide = _wide});
+
+    const bool last = _index == kSteps - 1;
+    _next->setLabel(last ? s.startWork() : s.next());
+    _next->setAction(_busy || (last && !hasBranch) ? std::function<void()>()
+                     : last                        ? std::function<void()>([this] { _finish(); })
+                                                   : std::function<void()>([this] { _go(_index + 1); }));
+    _back->setLabel(s.back());
+    _back->setAction(_busy || _index == 0 ? std::function<void()>() : [this] { _go(_index - 1); });
+    _laterButton->setLabel(hasBranch ? s.continueLater() : s.exit());
+    _laterButton->setAction(_busy ? std::function<void()>() : [this] { _later(); });
+
+    if (auto* summary = qobject_cast<SummaryStep*>(_content))
+        summary->setRecord(_record, int(controller().branches().size()));
+    // The zone editor belongs to one branch: a new current branch brings a new editor.
+    const std::optional<QString> branch =
+        controller().currentBranch() ? std::optional(controller().currentBranch()->id) : std::nullopt;
+    if (_index == 5 && _record.ownDelivery && branch != _zonesBranch)
+        _showStep();
+}
+
+void OnboardingScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const bool wide = window()->width() >= kWideFrom;
+    if (wide == _wide)
+        return;
+    _wide = wide;
+    _layOutFooter();
+    apply();
+}
+
+void OnboardingScreen::_layOutFooter() {
+    while (_footerLayout->count() > 0)
+        delete _footerLayout->takeAt(0);
+    if (_wide) {
+        _footerLayout->addWidget(_laterButton, 0, 0, Qt::AlignLeft);
+        _footerLayout->setColumnStretch(1, 1);
+        _footerLayout->addWidget(_back, 0, 2);
+        _footerLayout->addWidget(_next, 0, 3);
+        _footerLayout->setColumnStretch(0, 0);
+        _footerLayout->setColumnStretch(2, 0);
+        _footerLayout->setColumnStretch(3, 0);
+        _footerLayout->setContentsMargins(24, 12, 24, 12);
+    } else {
+        _footerLayout->setColumnStretch(1, 0);
+        _footerLayout->addWidget(_back, 0, 0);
+        _footerLayout->addWidget(_next, 0, 1);
+        _footerLayout->addWidget(_laterButton, 1, 0, 1, 2, Qt::AlignHCenter);
+        _footerLayout->setColumnStretch(0, 1);
+        _footerLayout->setColumnStretch(1, 1);
+        _footerLayout->setContentsMargins(16, 12, 16, 12);
+    }
+}
+
+void OnboardingScreen::_showStep() {
+    if (_content) {
+        _content->hide();
+        _content->deleteLater();
+    }
+    _content = _makeStep(_index);
+    _content->setObjectName(QStringLiteral("onboarding-") + stepIds().at(_index));
+    _pageLayout->addWidget(_content);
+}
+
+QWidget* OnboardingScreen::_makeStep(int index) {
+    BusinessController& c = controller();
+    const SettingsTexts& s = Strings::of(this).settings();
+    QPointer<OnboardingScreen> self(this);
+    // The steps' refresh: the record read again; a failure goes to the step that asked.
+    OnboardingChanged refresh = [self, c = &c]() -> QCoro::Task<void> {
+        auto loadCall = OnboardingApi(*c).loadOnboarding();
+        const Onboarding record = co_await std::move(loadCall);
+        if (self) {
+            self->_record = record;
+            self->apply();
+        }
+    };
+    auto titled = [this](QWidget* body) {
+        auto* holder = new QWidget;
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new PageTitle(nullptr, holder));
+        column->addWidget(body, 1);
+        return holder;
+    };
+    _zonesBranch.reset();
+    switch (index) {
+    case 0:
+        return new SectionTabs(
+            {.tabs = {{s.tabNameZone(), _makeNetworkForm()}, {s.tabColorLogo(), new BrandStyleTab(c)}},
+             .swipe = false});
+    case 1:
+        return titled(new BranchesStep(c, refresh));
+    case 2:
+        return titled(new PlaceTemplatePanel(c, refresh));
+    case 3:
+        return titled(new PaymentTypesTab(c, _page));
+    case 4:
+        return new SectionTabs({.tabs = {{s.tabMenuStock(), new ImportTab(c, _page)},
+                                         {s.tabGuests(), new GuestImportTab(c, _page)}},
+                                .swipe = false});
+    case 5: {
+        if (_record.ownDelivery) {
+            _zonesBranch = c.currentBranch() ? std::optional(c.currentBranch()->id) : std::nullopt;
+            auto* holder = new QWidget;
+            auto* editor = new ZoneEditorScreen(c, _zonesBranch, holder);
+            editor->setObjectName(QStringLiteral("zones-") + _zonesBranch.value_or(QString()));
+            (new QVBoxLayout(holder))->addWidget(editor);
+            return holder;
+        }
+        QVBoxLayout* column = nullptr;
+        QWidget* page = setupColumn(_page, &column);
+        auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                        .title = s.noOwnDelivery(),
+                                        .text = s.noOwnDeliveryText(),
+                                        .icon = TabroGlyph::info,
+                                        .key = QStringLiteral("zonesOff")});
+        notice->setObjectName(QStringLiteral("zonesOff"));
+        column->addWidget(notice);
+        return titled(page);
+    }
+    case 6:
+        return titled(new StaffStep(c, refresh));
+    default:
+        return titled(new SummaryStep(c, _record, int(c.branches().size())));
+    }
+}
+
+QWidget* OnboardingScreen::_makeNetworkForm() {
+    const SettingsTexts& s = Strings::of(this).settings();
+    QVBoxLayout* column = nullptr;
+    QWidget* page = setupColumn(_page, &column);
+    auto* name = setupField(nullptr, QStringLiteral("networkName"), _name);
+    connect(name, &QLineEdit::textChanged, this, [this](const QString& text) { _name = text; });
+    auto* nameKk = setupField(nullptr, QStringLiteral("networkNameKk"), _nameKk);
+    nameKk->setMaxLength(100);
+    connect(nameKk, &QLineEdit::textChanged, this, [this](const QString& text) { _nameKk = text; });
+    auto* zone = new QComboBox;
+    zone->setObjectName(QStringLiteral("networkZone"));
+    QStringList zones = kZones;
+    if (!zones.contains(_zone))
+        zones.append(_zone);
+    for (const QString& id : zones)
+        zone->addItem(kZones.contains(id)
+                          ? Strings::of(this).branches().zoneName(id) + QStringLiteral(" (") + id + u')'
+                          : id,
+                      id);
+    zone->setCurrentIndex(int(zones.indexOf(_zone)));
+    connect(zone, &QComboBox::activated, this, [this, zone](int i) { _zone = zone->itemData(i).toString(); });
+    auto* currency = setupField(nullptr, QStringLiteral("networkCurrency"), s.tenge());
+    currency->setReadOnly(true);
+    column->addWidget(new TabroFormSection(
+        {.title = s.yourNetwork(),
+         .note = s.yourNetworkNote(),
+         .fields = {new TabroFieldGroup({.label = s.networkName(), .child = name}),
+                    new TabroFieldGroup(
+                        {.label = s.networkNameKk(), .note = s.networkNameKkNote(), .child = nameKk}),
+                    new TabroFieldGroup({.label = s.timeZone(), .child = zone}),
+                    new TabroFieldGroup({.label = s.currency(), .child = currency})}}));
+    return page;
+}
+
+void OnboardingScreen::_go(int target) {
+    if (_busy || target == _index || target < 0 || target >= kSteps)
+        return;
+    _busy = true;
+    apply();
+    const SettingsTexts& s = Strings::of(this).settings();
+    Move move{.from = _index,
+              .target = target,
+              .name = _name.trimmed(),
+              .nameKk = _nameKk.trimmed(),
+              .zone = _zone,
+              .record = _record,
+              .nameTooShort = s.nameTheNetwork(),
+              .branchFirst = s.branchFirst()};
+    spawn(
+        [](QPointer<OnboardingScreen> self, BusinessController* c, Move move) -> QCoro::Task<void> {
+            auto moveCall = guard(self.data(), [c, move] { return moveTo(c, move); });
+            const std::optional<Onboarding> moved = co_await std::move(moveCall);
+            if (!self)
+                co_return;
+            self->_busy = false;
+            if (moved) {
+                self->_record = *moved;
+                self->_index = move.target;
+                self->_showStep();
+            }
+            self->apply();
+        }(QPointer(this), &controller(), std::move(move)),
+        QStringLiteral("onboarding move"));
+}
+
+void OnboardingScreen::_finish() {
+    if (_busy)
+        return;
+    _busy = true;
+    apply();
+    spawn(
+        [](QPointer<OnboardingScreen> self, BusinessController* c) -> QCoro::Task<void> {
+            auto finishCall = guard(self.data(), [c] { return OnboardingApi(*c).finishOnboarding(); });
+            const std::optional<Onboarding> finished = co_await std::move(finishCall);
+            if (!self)
+                co_return;
+            self->_busy = false;
+            self->apply();
+            if (finished) {
+                c->setOnboarding(*finished);
+                // The root view replaces this screen from here on.
+                c->closeOnboarding();
+            }
+        }(QPointer(this), &controller()),
+        QStringLiteral("onboarding finish"));
+}
+
+void OnboardingScreen::_later() {
+    if (_busy)
+        return;
+    if (!controller().branches().isEmpty()) {
+        controller().closeOnboarding();
+        return;
+    }
+    spawn(controller().logout(), QStringLiteral("sign out from the first run"));
 }

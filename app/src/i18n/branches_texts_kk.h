@@ -1,0 +1,14 @@
+#pragma once
+#include "i18n/branches_texts.h"
+
+class BranchesTextsKk : public BranchesTexts {
+public:
+#define BRANCHES_TEXTS_OVERRIDE(name) QString name() const override;
+    BRANCHES_TEXTS_FIXED(BRANCHES_TEXTS_OVERRIDE)
+#undef BRANCHES_TEXTS_OVERRIDE
+    QString zoneName(const QString& zoneId) const override;
+};
+
+#define BRANCHES_TEXTS_KK_OWN(name) TEXTS_KK_OWN(BranchesTextsKk, name)
+BRANCHES_TEXTS_WITH_PARAMS(BRANCHES_TEXTS_KK_OWN)
+#undef BRANCHES_TEXTS_KK_OWN

@@ -1,0 +1,478 @@
+#include "i18n/settings_texts_kk.h"
+
+QString SettingsTextsKk::firstRun() const {
+    return QStringLiteral("Алғашқы іске қосу");
+}
+QString SettingsTextsKk::newNetworkSetup() const {
+    return QStringLiteral("Жаңа желіні баптау");
+}
+QString SettingsTextsKk::stepNetwork() const {
+    return QStringLiteral("Желі және бренд");
+}
+QString SettingsTextsKk::stepBranches() const {
+    return QStringLiteral("Қалалар мен филиалдар");
+}
+QString SettingsTextsKk::stepTemplate() const {
+    return QStringLiteral("Мекеме түрі");
+}
+QString SettingsTextsKk::stepPayments() const {
+    return QStringLiteral("Төлем тәсілдері");
+}
+QString SettingsTextsKk::stepImport() const {
+    return QStringLiteral("Мәзір және қонақтар");
+}
+QString SettingsTextsKk::stepZones() const {
+    return QStringLiteral("Жеткізу аймақтары");
+}
+QString SettingsTextsKk::stepStaff() const {
+    return QStringLiteral("Қызметкерлер");
+}
+QString SettingsTextsKk::stepSummary() const {
+    return QStringLiteral("Не дайын");
+}
+QString SettingsTextsKk::tabNameZone() const {
+    return QStringLiteral("Атауы және уақыт белдеуі");
+}
+QString SettingsTextsKk::tabColorLogo() const {
+    return QStringLiteral("Түс және логотип");
+}
+QString SettingsTextsKk::tabMenuStock() const {
+    return QStringLiteral("Мәзір және қойма");
+}
+QString SettingsTextsKk::tabGuests() const {
+    return QStringLiteral("Қонақтар");
+}
+QString SettingsTextsKk::next() const {
+    return QStringLiteral("Әрі қарай");
+}
+QString SettingsTextsKk::back() const {
+    return QStringLiteral("Артқа");
+}
+QString SettingsTextsKk::startWork() const {
+    return QStringLiteral("Жұмысты бастау");
+}
+QString SettingsTextsKk::continueLater() const {
+    return QStringLiteral("Кейінірек жалғастыру");
+}
+QString SettingsTextsKk::exit() const {
+    return QStringLiteral("Шығу");
+}
+QString SettingsTextsKk::stepsLocked() const {
+    return QStringLiteral("Қалған қадамдар желіде филиал болғанда ашылады");
+}
+QString SettingsTextsKk::yourNetwork() const {
+    return QStringLiteral("Сіздің желіңіз");
+}
+QString SettingsTextsKk::yourNetworkNote() const {
+    return QStringLiteral("Желі қызметкерлер қосымшаларында осылай аталады. Уақыт белдеуі жұмыс күнін, "
+                          "есептер мен жұмыс уақытын белгілейді.");
+}
+QString SettingsTextsKk::networkName() const {
+    return QStringLiteral("Желі атауы");
+}
+QString SettingsTextsKk::networkNameKk() const {
+    return QStringLiteral("Желінің қазақша атауы");
+}
+QString SettingsTextsKk::networkNameKkNote() const {
+    return QStringLiteral("«Қазақша» және «Қонақ тілі» принтерінде логотипсіз жапсырмада басылады. Бос "
+                          "болса: орысшасы басылады");
+}
+QString SettingsTextsKk::timeZone() const {
+    return QStringLiteral("Уақыт белдеуі");
+}
+QString SettingsTextsKk::currency() const {
+    return QStringLiteral("Валюта");
+}
+QString SettingsTextsKk::tenge() const {
+    return QStringLiteral("Теңге, ₸");
+}
+QString SettingsTextsKk::nameTheNetwork() const {
+    return QStringLiteral("Желі атауын жазыңыз");
+}
+QString SettingsTextsKk::branchFirst() const {
+    return QStringLiteral("Алдымен филиал қосыңыз: онсыз касса, ас үй және қойма жұмыс істемейді");
+}
+QString SettingsTextsKk::noOwnDelivery() const {
+    return QStringLiteral("Өз курьерлерімен жеткізу жоқ");
+}
+QString SettingsTextsKk::noOwnDeliveryText() const {
+    return QStringLiteral(
+        "Таңдалған мекеме түрі өз курьерлерінсіз жұмыс істейді. Жеткізу керек болса, «Модульдер» бөлімінде "
+        "«Өз курьерлері» модулін қосып, «Аймақтар» бөлімінде аймақтарды салыңыз.");
+}
+QString SettingsTextsKk::branchesOfNetwork() const {
+    return QStringLiteral("Желі филиалдары");
+}
+QString SettingsTextsKk::editBranch() const {
+    return QStringLiteral("Өзгерту");
+}
+QString SettingsTextsKk::changeBranch() const {
+    return QStringLiteral("Филиалды өзгерту");
+}
+QString SettingsTextsKk::anotherBranch() const {
+    return QStringLiteral("Тағы филиал");
+}
+QString SettingsTextsKk::firstBranch() const {
+    return QStringLiteral("Бірінші филиал");
+}
+QString SettingsTextsKk::changeBranchNote() const {
+    return QStringLiteral("Филиалдың қаласы өзгермейді. Уақыт барлық күнге бірдей, күндер бойынша әртүрлісі "
+                          "«Жұмыс уақыты» бөлімінде беріледі.");
+}
+QString SettingsTextsKk::newBranchNote() const {
+    return QStringLiteral("Қала атауы бойынша өзі қосылады. Филиалдың бірден өз қоймасы болады. Уақытты "
+                          "кейін «Жұмыс уақыты» бөлімінде өзгертуге болады.");
+}
+QString SettingsTextsKk::city() const {
+    return QStringLiteral("Қала");
+}
+QString SettingsTextsKk::branchName() const {
+    return QStringLiteral("Филиал атауы");
+}
+QString SettingsTextsKk::address() const {
+    return QStringLiteral("Мекенжай");
+}
+QString SettingsTextsKk::opensAt() const {
+    return QStringLiteral("Ашылады");
+}
+QString SettingsTextsKk::closesAt() const {
+    return QStringLiteral("Жабылады");
+}
+QString SettingsTextsKk::addBranch() const {
+    return QStringLiteral("Филиал қосу");
+}
+QString SettingsTextsKk::cityAndBranchName() const {
+    return QStringLiteral("Қала мен филиал атауын жазыңыз");
+}
+QString SettingsTextsKk::hoursForm() const {
+    return QStringLiteral("Жұмыс уақыты 10:00 және 23:00 түрінде");
+}
+QString SettingsTextsKk::inviteEmployee() const {
+    return QStringLiteral("Қызметкерді шақыру");
+}
+QString SettingsTextsKk::inviteNote() const {
+    return QStringLiteral("Қызметкер қосымшаға телефон нөмірі немесе логин мен уақытша құпиясөз арқылы "
+                          "кіреді, кейін өзінікін қояды.");
+}
+QString SettingsTextsKk::fullName() const {
+    return QStringLiteral("Аты-жөні");
+}
+QString SettingsTextsKk::phoneOrLogin() const {
+    return QStringLiteral("Телефон немесе логин");
+}
+QString SettingsTextsKk::role() const {
+    return QStringLiteral("Рөл");
+}
+QString SettingsTextsKk::invite() const {
+    return QStringLiteral("Шақыру");
+}
+QString SettingsTextsKk::invitedBeforeNote() const {
+    return QStringLiteral("Бұрын көрсетілген құпиясөз ешқайда сақталмайды. Жаңа уақытша құпиясөз қойып, оны "
+                          "қызметкерге беріңіз.");
+}
+QString SettingsTextsKk::setNewPassword() const {
+    return QStringLiteral("Жаңа құпиясөз қою");
+}
+QString SettingsTextsKk::passOnPassword() const {
+    return QStringLiteral("Құпиясөзді қызметкерге беріңіз. Ол енді ешқайда көрсетілмейді.");
+}
+QString SettingsTextsKk::nameAndLogin() const {
+    return QStringLiteral("Қызметкердің атын және телефонын немесе логинін жазыңыз");
+}
+QString SettingsTextsKk::branchBeforeStaff() const {
+    return QStringLiteral("Алдымен филиал қосыңыз");
+}
+QString SettingsTextsKk::partNetwork() const {
+    return QStringLiteral("Желі");
+}
+QString SettingsTextsKk::partBranches() const {
+    return QStringLiteral("Филиалдар");
+}
+QString SettingsTextsKk::partMenu() const {
+    return QStringLiteral("Мәзір");
+}
+QString SettingsTextsKk::writeName() const {
+    return QStringLiteral("Атауын жазыңыз");
+}
+QString SettingsTextsKk::addABranch() const {
+    return QStringLiteral("Филиал қосыңыз");
+}
+QString SettingsTextsKk::noTemplate() const {
+    return QStringLiteral("Таңдалмаған, бәрі әдепкі бойынша");
+}
+QString SettingsTextsKk::loadMenu() const {
+    return QStringLiteral("Мәзірді жүктеңіз");
+}
+QString SettingsTextsKk::guestsLater() const {
+    return QStringLiteral("Кейін жүктеуге болады");
+}
+QString SettingsTextsKk::drawZones() const {
+    return QStringLiteral("Аймақтарды салыңыз");
+}
+QString SettingsTextsKk::inviteThem() const {
+    return QStringLiteral("Шақырыңыз");
+}
+QString SettingsTextsKk::checkHours() const {
+    return QStringLiteral("Жұмыс уақыты");
+}
+QString SettingsTextsKk::checkPrinter() const {
+    return QStringLiteral("Чек басып шығару");
+}
+QString SettingsTextsKk::checkStations() const {
+    return QStringLiteral("Ас үй станциялары");
+}
+QString SettingsTextsKk::checkDocuments() const {
+    return QStringLiteral("Саясат және оферта");
+}
+QString SettingsTextsKk::checkGuestCode() const {
+    return QStringLiteral("Қонақтардың кодпен кіруі");
+}
+QString SettingsTextsKk::hoursSet() const {
+    return QStringLiteral("берілген");
+}
+QString SettingsTextsKk::printerOn() const {
+    return QStringLiteral("басып шығару компьютері қосылған");
+}
+QString SettingsTextsKk::stationsThere() const {
+    return QStringLiteral("бар");
+}
+QString SettingsTextsKk::documentsPublished() const {
+    return QStringLiteral("жарияланған");
+}
+QString SettingsTextsKk::guestCodeOn() const {
+    return QStringLiteral("қонақтар код алады");
+}
+QString SettingsTextsKk::hoursUnset() const {
+    return QStringLiteral("Берілмеген: сайт тапсырысты кез келген уақытта қабылдайды. «Филиал және "
+                          "құрылғылар», «Жұмыс уақыты»");
+}
+QString SettingsTextsKk::printerOff() const {
+    return QStringLiteral("Басып шығару компьютері қосылмаған. «Филиал және құрылғылар», «Құрылғылар»");
+}
+QString SettingsTextsKk::stationsNone() const {
+    return QStringLiteral(
+        "Станциялар жоқ: ас үй тапсырысты көрмейді. «Желі баптаулары», «Ас үй станциялары»");
+}
+QString SettingsTextsKk::documentsUnpublished() const {
+    return QStringLiteral("Жарияланбаған: қонақ олармен келісе алмайды. «Желі баптаулары», «Сайт құжаттары»");
+}
+QString SettingsTextsKk::guestCodeOff() const {
+    return QStringLiteral("SMS та, WhatsApp та қосылмаған: қонақтар сайтқа және қосымшаға кіре алмайды");
+}
+QString SettingsTextsKk::allReady() const {
+    return QStringLiteral("Бәрі жұмысқа дайын");
+}
+QString SettingsTextsKk::almostReady() const {
+    return QStringLiteral("Барлығы дерлік дайын");
+}
+QString SettingsTextsKk::allReadyNote() const {
+    return QStringLiteral("«Жұмысты бастау» түймесін басыңыз. Кез келген қадам кейін өз бөлімінде өзгереді.");
+}
+QString SettingsTextsKk::beforeFirstOrder() const {
+    return QStringLiteral("Алғашқы тапсырыс алдында");
+}
+QString SettingsTextsKk::resetColor() const {
+    return QStringLiteral("Ovelka түсін қайтару");
+}
+QString SettingsTextsKk::saveColor() const {
+    return QStringLiteral("Түсті сақтау");
+}
+QString SettingsTextsKk::styleSaved() const {
+    return QStringLiteral("Стиль сақталды");
+}
+QString SettingsTextsKk::colorOvelka() const {
+    return QStringLiteral("Ovelka түсі");
+}
+QString SettingsTextsKk::colorSaved() const {
+    return QStringLiteral("Түс сақталды");
+}
+QString SettingsTextsKk::logo() const {
+    return QStringLiteral("Логотип");
+}
+QString SettingsTextsKk::noLogoNote() const {
+    return QStringLiteral("Логотип жоқ: қосымшаларда желі атауы");
+}
+QString SettingsTextsKk::logoNote() const {
+    return QStringLiteral("PNG немесе SVG, 1 МБ-қа дейін, мөлдір фонда болғаны жақсы");
+}
+QString SettingsTextsKk::uploadLogo() const {
+    return QStringLiteral("Жүктеу");
+}
+QString SettingsTextsKk::replaceLogo() const {
+    return QStringLiteral("Ауыстыру");
+}
+QString SettingsTextsKk::removeLogo() const {
+    return QStringLiteral("Алып тастау");
+}
+QString SettingsTextsKk::networkColor() const {
+    return QStringLiteral("Желі түсі");
+}
+QString SettingsTextsKk::oneColorNote() const {
+    return QStringLiteral("қызметкерлердің барлық қосымшасына бір түс");
+}
+QString SettingsTextsKk::ownColor() const {
+    return QStringLiteral("Өз түсіңіз");
+}
+QString SettingsTextsKk::colorCodeError() const {
+    return QStringLiteral("Түс коды: # және алты таңба, мысалы #187256");
+}
+QString SettingsTextsKk::contrastCheck() const {
+    return QStringLiteral("Контрастты тексеру");
+}
+QString SettingsTextsKk::contrastWhite() const {
+    return QStringLiteral("Түймедегі ақ мәтін");
+}
+QString SettingsTextsKk::contrastOnWhite() const {
+    return QStringLiteral("Ақ фондағы желі түсі: сілтемелер, таңдалғандар");
+}
+QString SettingsTextsKk::contrastSoft() const {
+    return QStringLiteral("Жұмсақ фондағы «Дайын» мәтіні");
+}
+QString SettingsTextsKk::readable() const {
+    return QStringLiteral("Жарайды");
+}
+QString SettingsTextsKk::unreadable() const {
+    return QStringLiteral("Оқылмайды");
+}
+QString SettingsTextsKk::howStaffSee() const {
+    return QStringLiteral("Қызметкерлер қалай көреді");
+}
+QString SettingsTextsKk::staffAppsNote() const {
+    return QStringLiteral("курьер, аспаз, касса, планшет");
+}
+QString SettingsTextsKk::previewNote() const {
+    return QStringLiteral("Желі түсі тек негізгі түймелерде, «дайын», таңдалған және белсенді жерлерде");
+}
+QString SettingsTextsKk::previewLater() const {
+    return QStringLiteral("Кейін");
+}
+QString SettingsTextsKk::previewStartShift() const {
+    return QStringLiteral("Ауысымды бастау");
+}
+QString SettingsTextsKk::previewReady() const {
+    return QStringLiteral("Дайын");
+}
+QString SettingsTextsKk::previewCooking() const {
+    return QStringLiteral("Дайындалуда");
+}
+QString SettingsTextsKk::previewOnTheWay() const {
+    return QStringLiteral("Жолда");
+}
+QString SettingsTextsKk::previewProblem() const {
+    return QStringLiteral("Мәселе");
+}
+QString SettingsTextsKk::previewOffShift() const {
+    return QStringLiteral("Ауысымда емес");
+}
+QString SettingsTextsKk::previewOrders() const {
+    return QStringLiteral("Тапсырыстар");
+}
+QString SettingsTextsKk::previewStock() const {
+    return QStringLiteral("Қойма");
+}
+QString SettingsTextsKk::previewSelectedCard() const {
+    return QStringLiteral("Таңдалған карточка");
+}
+QString SettingsTextsKk::previewOrder() const {
+    return QStringLiteral("№ 1047 · Vurevuz Dodorad к-сі, 45");
+}
+QString SettingsTextsKk::previewLink() const {
+    return QStringLiteral("Сілтеме: тапсырысты ашу");
+}
+QString SettingsTextsKk::logoSaved() const {
+    return QStringLiteral("Логотип сақталды");
+}
+QString SettingsTextsKk::logoRemoved() const {
+    return QStringLiteral("Логотип алынды");
+}
+QString SettingsTextsKk::templatesIntro() const {
+    return QStringLiteral("Түр модульдер мен жұмыс ережелерін белгілейді. Не өзгеретінін көру үшін түрді "
+                          "басыңыз. Бәрін кейін «Модульдер» және «Ережелер» бөлімдерінде өзгертуге болады.");
+}
+QString SettingsTextsKk::yourNetworkNow() const {
+    return QStringLiteral("Қазір сіздің желіңізде");
+}
+QString SettingsTextsKk::whatChanges() const {
+    return QStringLiteral("Не өзгереді");
+}
+QString SettingsTextsKk::typeAlreadyThere() const {
+    return QStringLiteral("Бұл түр желіде бар");
+}
+QString SettingsTextsKk::nothingChanges() const {
+    return QStringLiteral("Ештеңе өзгермейді");
+}
+QString SettingsTextsKk::sameAsType() const {
+    return QStringLiteral("Желінің модульдері мен ережелері осы түрдегідей.");
+}
+QString SettingsTextsKk::keptHeading() const {
+    return QStringLiteral("Өзіңіз қойғандай қалады");
+}
+QString SettingsTextsKk::roleName(const QString& code) const {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
+        {QStringLiteral("COOK"), QStringLiteral("Аспаз")},
+        {QStringLiteral("ASSEMBLER"), QStringLiteral("Жинаушы")},
+        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
+        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Қала әкімшісі")}};
+    return textsLookup(names, code, code);
+}
+QString SettingsTextsKk::alreadyInvited(const QString& name) const {
+    return QStringLiteral("Қызметкер бұрын шақырылған: ") + name;
+}
+QString SettingsTextsKk::loginIs(const QString& login) const {
+    return QStringLiteral("Логин: ") + login;
+}
+QString SettingsTextsKk::temporaryPasswordIs(const QString& password) const {
+    return QStringLiteral("Уақытша құпиясөз: ") + password;
+}
+QString SettingsTextsKk::templateName(const QString& code) const {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Жеткізуі бар пиццерия")},
+        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
+        {QStringLiteral("CAFE_HALL"), QStringLiteral("Залы бар кафе")},
+        {QStringLiteral("EMPTY"), QStringLiteral("Бос")}};
+    return textsLookup(names, code, noTemplate());
+}
+QString SettingsTextsKk::productsCount(qint64 count) const {
+    return QStringLiteral("позициялар: ") + textsCount(count);
+}
+QString SettingsTextsKk::stepsLeft(int count) const {
+    return QStringLiteral("Қалған қадамдар: ") + textsCount(count) +
+           QStringLiteral(". Оларды қазір немесе кейін өз бөлімдерінде жасауға болады.");
+}
+QString SettingsTextsKk::whiteReads(const QString& ratio) const {
+    return QStringLiteral("Ақ мәтін оқылады · ") + ratio + QStringLiteral(":1");
+}
+QString SettingsTextsKk::whiteReadsPoorly(const QString& ratio) const {
+    return QStringLiteral("Ақ мәтін нашар оқылады · ") + ratio + QStringLiteral(":1, 4,5:1 керек");
+}
+QString SettingsTextsKk::takeDarker(const QString& code) const {
+    return QStringLiteral("Қоюырақ алу · ") + code;
+}
+QString SettingsTextsKk::colorNamed(const QString& code) const {
+    return QStringLiteral("Түс ") + code;
+}
+QString SettingsTextsKk::applyTemplate(const QString& title) const {
+    return QStringLiteral("«") + title + QStringLiteral("» қолдану");
+}
+QString SettingsTextsKk::valueWords(const QJsonValue& value) const {
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("қосулы") : QStringLiteral("өшірулі");
+    if (value == QJsonValue(QStringLiteral("ALLOW")))
+        return QStringLiteral("болады");
+    if (value == QJsonValue(QStringLiteral("CONFIRM")))
+        return QStringLiteral("растаумен");
+    if (value == QJsonValue(QStringLiteral("DENY")))
+        return QStringLiteral("болмайды");
+    return SettingsTexts::valueWords(value);
+}
+QString SettingsTextsKk::changeLine(const QString& title, const QString& was, const QString& becomes) const {
+    return title + QStringLiteral(": бұрын ") + was + QStringLiteral(", енді ") + becomes;
+}
+QString SettingsTextsKk::overridesLine(const QString& title, qint64 count) const {
+    return title + QStringLiteral(": ") + textsCount(count) +
+           QStringLiteral(" қалада немесе филиалда өз мәні бар, онда ол өзгермейді");
+}
+QString SettingsTextsKk::networkNamed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» желісі");
+}

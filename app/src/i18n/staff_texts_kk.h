@@ -1,0 +1,13 @@
+#pragma once
+#include "i18n/staff_texts.h"
+
+class StaffTextsKk : public StaffTexts {
+public:
+#define STAFF_TEXTS_OVERRIDE(name) QString name() const override;
+    STAFF_TEXTS_FIXED(STAFF_TEXTS_OVERRIDE)
+#undef STAFF_TEXTS_OVERRIDE
+};
+
+#define STAFF_TEXTS_KK_OWN(name) TEXTS_KK_OWN(StaffTextsKk, name)
+STAFF_TEXTS_WITH_PARAMS(STAFF_TEXTS_KK_OWN)
+#undef STAFF_TEXTS_KK_OWN

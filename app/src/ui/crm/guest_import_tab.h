@@ -1,0 +1,15 @@
+#pragma once
+// Loading guests from a file. For now a page that names itself; the editor comes with its own area.
+
+#include "i18n/strings.h"
+#include "ui/shell/stand_in_page.h"
+
+class BusinessController;
+
+class GuestImportTab : public StandInPage {
+public:
+    explicit GuestImportTab(BusinessController&, QWidget* parent = nullptr)
+        : StandInPage(Strings::of(parent).settings().tabGuests(), parent) {
+        setObjectName(QStringLiteral("guestImportTab"));
+    }
+};

@@ -1,0 +1,264 @@
+#include "ui/entry/staff_step.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/entry/setup_parts.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the server said of an invitation: taken, or the person was invited before.
+struct InviteAnswer {
+    bool accepted = false;
+    QString userId;
+    std::optional<QString> name;
+};
+
+QCoro::Task<InviteAnswer> inviteOnce(BusinessController* c, Invitation invitation) {
+    try {
+        auto inviteCall = OnboardingApi(*c).inviteEmployee(invitation);
+        co_await std::move(inviteCall);
+        co_return InviteAnswer{.accepted = true};
+    } catch (const ApiException& e) {
+        const QJsonValue userId = e.details.value(QStringLiteral("userId"));
+        if (e.statusCode != 409 || e.details.value(QStringLiteral("invited")) != QJsonValue(true) ||
+            !userId.isString())
+            throw;
+        const QJsonValue name = e.details.value(QStringLiteral("name"));
+        co_return InviteAnswer{.userId = userId.toString(),
+                               .name = name.isString() ? std::optional(name.toString()) : std::nullopt};
+    }
+}
+
+} // namespace
+
+const QStringList& StaffStep::roleCodes() {
+    static const QStringList codes{QStringLiteral("CASHIER"), QStringLiteral("COOK"),
+                                   QStringLiteral("ASSEMBLER"), QStringLiteral("COURIER"),
+                                   QStringLiteral("CITY_ADMIN")};
+    return codes;
+}
+
+QString StaffStep::loginOf(const QString& typed) {
+    static const QRegularExpression phoneLike(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9+ ()\\-]*")));
+    const QString login = typed.trimmed().toLower();
+    if (!phoneLike.match(login).hasMatch())
+        return login;
+    QString digits;
+    for (const QChar c : login)
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    return digits.size() >= 10 ? digits : login;
+}
+
+StaffStep::StaffStep(BusinessController& controller, OnboardingChanged changed, QWidget* parent)
+    : AppScreen(controller, parent), _changed(std::move(changed)) {
+    setObjectName(QStringLiteral("staffStep"));
+    const SettingsTexts& s = Strings::of(this).settings();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(setupColumn(this, &_column));
+
+    _fullName = setupField(nullptr, QStringLiteral("staffName"));
+    _login = setupField(nullptr, QStringLiteral("staffLogin"));
+    _role = new QComboBox;
+    _role->setObjectName(QStringLiteral("staffRole"));
+    for (const QString& code : roleCodes())
+        _role->addItem(s.roleName(code), code);
+    std::vector<QWidget*> fields{new TabroFieldGroup({.label = s.fullName(), .child = _fullName}),
+                                 new TabroFieldGroup({.label = s.phoneOrLogin(), .child = _login}),
+                                 new TabroFieldGroup({.label = s.role(), .child = _role})};
+    if (controller.branches().size() >= 2) {
+        _branch = new QComboBox;
+        _branch->setObjectName(QStringLiteral("staffBranch"));
+        for (const Branch& branch : controller.branches())
+            _branch->addItem(branch.name, branch.id);
+        fields.push_back(new TabroFieldGroup({.label = Strings::of(this).branchWord(), .child = _branch}));
+    }
+    _inviteButton = new TabroButton(
+        {.label = s.invite(), .kind = TabroButtonKind::secondary, .key = QStringLiteral("staffInvite")});
+    _inviteButton->setObjectName(QStringLiteral("staffInvite"));
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(_inviteButton);
+    fields.push_back(buttons);
+    _column->addWidget(
+        new TabroFormSection({.title = s.inviteEmployee(), .note = s.inviteNote(), .fields = fields}));
+    apply();
+}
+
+void StaffStep::retranslate() {
+    apply();
+}
+
+void StaffStep::apply() {
+    _inviteButton->setAction(_busy ? std::function<void()>() : [this] { _invite(); });
+    if (_newPasswordButton)
+        _newPasswordButton->setAction(_busy ? std::function<void()>() : [this] { _newPassword(); });
+}
+
+void StaffStep::_invite() {
+    if (_busy)
+        return;
+    const SettingsTexts& s = Strings::of(this).settings();
+    const QString fullName = _fullName->text().trimmed();
+    const QString login = loginOf(_login->text());
+    if (fullName.isEmpty() || login.size() < 3) {
+        showRedText(this, s.nameAndLogin());
+        return;
+    }
+    const QList<Branch>& branches = controller().branches();
+    if (branches.isEmpty()) {
+        showRedText(this, s.branchBeforeStaff());
+        return;
+    }
+    QString branchId = branches.first().id;
+    if (_branch)
+        for (const Branch& branch : branches)
+            if (branch.id == _branch->currentData().toString())
+                branchId = branch.id;
+    // The same login again after a failed send goes with the same password, under the same key.
+    const QString password = _lastAttempt && _lastAttempt->login == login
+                                 ? _lastAttempt->password
+                                 : OnboardingApi::temporaryPassword();
+    _lastAttempt = Attempt{login, password};
+    _busy = true;
+    const QString roleCode = _role->currentData().toString();
+    const QString role = s.roleName(roleCode);
+    _notice.reset();
+    _showNotice();
+    apply();
+    const Invitation invitation{.login = login,
+                                .fullName = fullName,
+                                .password = password,
+                                .branchId = branchId,
+                                .roleCode = roleCode};
+    spawn(
+        [](QPointer<StaffStep> self, BusinessController* c, OnboardingChanged changed, Invitation invitation,
+           QString role) -> QCoro::Task<void> {
+            auto inviteCall = guard(self.data(), [c, invitation] { return inviteOnce(c, invitation); });
+            const std::optional<InviteAnswer> answer = co_await std::move(inviteCall);
+            if (!self)
+                co_return;
+            self->_busy = false;
+            if (answer && !answer->accepted) {
+                self->_lastAttempt.reset();
+                self->_notice = Notice{.name = answer->name.value_or(invitation.fullName),
+                                       .login = invitation.login,
+                                       .role = role,
+                                       .userId = answer->userId};
+                self->_showNotice();
+            } else if (answer) {
+                // Taken by the server: the account exists with this password, so it is shown
+                // whatever the refresh after it brings; that failure is shown on its own.
+                self->_lastAttempt.reset();
+                self->_added({.fullName = invitation.fullName,
+                              .login = invitation.login,
+                              .role = role,
+                              .password = invitation.password});
+                auto refreshCall = guard(self.data(), changed);
+                co_await std::move(refreshCall);
+                if (!self)
+                    co_return;
+            }
+            self->apply();
+        }(QPointer(this), &controller(), _changed, invitation, role),
+        QStringLiteral("invitation"));
+}
+
+void StaffStep::_newPassword() {
+    if (_busy || !_notice)
+        return;
+    const QString password = OnboardingApi::temporaryPassword();
+    _busy = true;
+    apply();
+    spawn(
+        [](QPointer<StaffStep> self, BusinessController* c, Notice notice,
+           QString password) -> QCoro::Task<void> {
+            auto passwordCall = guard(self.data(), [c, id = notice.userId, password] {
+                return OnboardingApi(*c).newTemporaryPassword(id, password);
+            });
+            const bool set = co_await std::move(passwordCall);
+            if (!self)
+                co_return;
+            self->_busy = false;
+            if (set) {
+                self->_notice.reset();
+                self->_showNotice();
+                self->_added({.fullName = notice.name,
+                              .login = notice.login,
+                              .role = notice.role,
+                              .password = password});
+            }
+            self->apply();
+        }(QPointer(this), &controller(), *_notice, password),
+        QStringLiteral("new temporary password"));
+}
+
+void StaffStep::_showNotice() {
+    delete _noticeSection;
+    _noticeSection = nullptr;
+    _newPasswordButton = nullptr;
+    if (!_notice)
+        return;
+    const SettingsTexts& s = Strings::of(this).settings();
+    _newPasswordButton = new TabroButton({.label = s.setNewPassword(),
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = QStringLiteral("staffNewPassword")});
+    _newPasswordButton->setObjectName(QStringLiteral("staffNewPassword"));
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(_newPasswordButton);
+    _noticeSection = new TabroFormSection(
+        {.title = s.alreadyInvited(_notice->name), .note = s.invitedBeforeNote(), .fields = {buttons}});
+    _noticeSection->setObjectName(QStringLiteral("inviteAgain"));
+    _column->insertWidget(1, _noticeSection);
+}
+
+void StaffStep::_added(Entry entry) {
+    const SettingsTexts& s = Strings::of(this).settings();
+    auto* login = tabroMakeLabel(nullptr, s.loginIs(entry.login));
+    tabroStyleLabel(login, 14, 400, theme().neutrals.muted);
+    auto* password = tabroMakeLabel(nullptr, s.temporaryPasswordIs(entry.password));
+    password->setObjectName(QStringLiteral("password-") + entry.login);
+    password->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tabroStyleLabel(password, 15, 600, theme().neutrals.text);
+    QPointer<StaffStep> self(this);
+    auto* copy = new TabroButton({.label = Strings::of(this).staff().copyPassword(),
+                                  .action =
+                                      [self, secret = entry.password] {
+                                          TabroClipboard::write(secret);
+                                          if (self)
+                                              showInfo(self, Strings::of(self).staff().passwordCopied());
+                                      },
+                                  .kind = TabroButtonKind::row,
+                                  .key = QStringLiteral("copyPassword-") + entry.login});
+    copy->setObjectName(QStringLiteral("copyPassword-") + entry.login);
+    auto* section = new TabroFormSection({.title = entry.fullName + QStringLiteral(" · ") + entry.role,
+                                          .note = s.passOnPassword(),
+                                          .fields = {login, password, copy}});
+    section->setObjectName(QStringLiteral("invited-") + entry.login);
+    // Newest first, under the form and the notice.
+    _column->insertWidget(_noticeSection ? 2 : 1, section);
+    ++_entries;
+    _fullName->clear();
+    _login->clear();
+}

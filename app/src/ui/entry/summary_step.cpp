@@ -1,0 +1,180 @@
+#include "ui/entry/summary_step.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "ui/entry/setup_parts.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <array>
+#include <map>
+
+namespace {
+
+// A filled check circle when done, an empty one when not.
+class SummaryMark : public TabroControl {
+public:
+    SummaryMark(bool done, QWidget* parent) : TabroControl(parent), _done(done) { setFixedSize(22, 22); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        if (_done) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(theme().success.foreground);
+            p.drawEllipse(box);
+            tabroPaintGlyph(p, TabroGlyph::check, box.adjusted(4, 4, -4, -4), Qt::white);
+        } else {
+            p.setPen(QPen(theme().neutrals.muted, 1.5));
+            p.drawEllipse(box);
+        }
+    }
+
+private:
+    bool _done;
+};
+
+QWidget* summaryRow(const QString& key, bool done, const QString& title, const QString& text,
+                    const TabroTheme& t) {
+    auto* row = new QWidget;
+    row->setObjectName(key);
+    row->setProperty("done", done);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(new SummaryMark(done, row), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = tabroMakeLabel(row, title);
+    titleLabel->setObjectName(QStringLiteral("title"));
+    tabroStyleLabel(titleLabel, 14, 700, t.neutrals.text);
+    auto* textLabel = tabroMakeLabel(row, text);
+    textLabel->setObjectName(QStringLiteral("text"));
+    tabroStyleLabel(textLabel, 13, 400, t.neutrals.muted);
+    texts->addWidget(titleLabel);
+    texts->addWidget(textLabel);
+    line->addLayout(texts, 1);
+    return row;
+}
+
+} // namespace
+
+SummaryStep::SummaryStep(BusinessController& controller, Onboarding record, int branchCount, QWidget* parent)
+    : AppScreen(controller, parent), _record(std::move(record)), _branchCount(branchCount) {
+    setObjectName(QStringLiteral("summaryStep"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(setupColumn(this, &_column));
+    _rebuild();
+    QStringList ids;
+    for (const Branch& branch : controller.branches())
+        ids.append(branch.id);
+    spawn(
+        [](QPointer<SummaryStep> self, BusinessController* c, QStringList ids,
+           Onboarding record) -> QCoro::Task<void> {
+            auto checksCall = OnboardingApi(*c).firstOrderChecks(ids, record);
+            const FirstOrderChecks checks = co_await std::move(checksCall);
+            if (!self)
+                co_return;
+            self->_checks = checks;
+            self->_rebuild();
+        }(QPointer(this), &controller, ids, _record),
+        QStringLiteral("first order checks"));
+}
+
+void SummaryStep::setRecord(Onboarding record, int branchCount) {
+    _record = std::move(record);
+    _branchCount = branchCount;
+    _rebuild();
+}
+
+void SummaryStep::retranslate() {
+    _rebuild();
+}
+
+std::vector<SummaryStep::Part> SummaryStep::_parts() const {
+    const SettingsTexts& s = Strings::of(this).settings();
+    const auto count = [this](const char* key) { return _record.count(QString::fromLatin1(key)); };
+    std::vector<Part> parts{
+        {u"network"_qs, s.partNetwork(), !_record.name.isEmpty(),
+         _record.name.isEmpty() ? s.writeName() : u'«' + _record.name + u'»'},
+        {u"branches"_qs, s.partBranches(), _branchCount > 0,
+         _branchCount > 0 ? QString::number(_branchCount) : s.addABranch()},
+        {u"template"_qs, s.stepTemplate(), _record.templateCode.has_value(),
+         _record.templateCode ? s.templateName(*_record.templateCode) : s.noTemplate()},
+        {u"payments"_qs, s.stepPayments(), count("paymentTypes") > 0, QString::number(count("paymentTypes"))},
+        {u"menu"_qs, s.partMenu(), count("products") > 0,
+         count("products") > 0 ? s.productsCount(count("products")) : s.loadMenu()},
+        {u"guests"_qs, s.tabGuests(), count("guests") > 0,
+         count("guests") > 0 ? QString::number(count("guests")) : s.guestsLater()}};
+    if (_record.ownDelivery)
+        parts.push_back({u"zones"_qs, s.stepZones(), count("zones") > 0,
+                         count("zones") > 0 ? QString::number(count("zones")) : s.drawZones()});
+    parts.push_back({u"staff"_qs, s.stepStaff(), count("employees") > 0,
+                     count("employees") > 0 ? QString::number(count("employees")) : s.inviteThem()});
+    return parts;
+}
+
+int SummaryStep::left() const {
+    int n = 0;
+    for (const Part& part : _parts())
+        n += part.done ? 0 : 1;
+    if (_checks)
+        for (const auto& check : *_checks)
+            n += check.second == false ? 1 : 0;
+    return n;
+}
+
+void SummaryStep::_rebuild() {
+    const SettingsTexts& s = Strings::of(this).settings();
+    const TabroTheme& t = theme();
+    delete _ready;
+    delete _before;
+    const int n = left();
+    const bool allDone = _checks && n == 0;
+    std::vector<QWidget*> rows;
+    for (const Part& part : _parts())
+        rows.push_back(
+            summaryRow(QStringLiteral("summary-") + part.key, part.done, part.title, part.text, t));
+    _ready = new TabroFormSection({.title = allDone ? s.allReady() : s.almostReady(),
+                                   .note = allDone ? s.allReadyNote() : s.stepsLeft(n),
+                                   .fields = rows});
+    _ready->setObjectName(QStringLiteral("summaryReady"));
+    _column->insertWidget(0, _ready);
+
+    std::vector<QWidget*> checks;
+    if (!_checks) {
+        auto* bar = new QProgressBar;
+        bar->setObjectName(QStringLiteral("checksLoading"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(4);
+        checks.push_back(bar);
+    } else {
+        const std::map<QString, std::array<QString, 3>> texts{
+            {u"hours"_qs, {s.checkHours(), s.hoursSet(), s.hoursUnset()}},
+            {u"printer"_qs, {s.checkPrinter(), s.printerOn(), s.printerOff()}},
+            {u"stations"_qs, {s.checkStations(), s.stationsThere(), s.stationsNone()}},
+            {u"documents"_qs, {s.checkDocuments(), s.documentsPublished(), s.documentsUnpublished()}},
+            {u"guestCode"_qs, {s.checkGuestCode(), s.guestCodeOn(), s.guestCodeOff()}}};
+        for (const auto& [key, result] : *_checks) {
+            if (!result)
+                continue;
+            const auto& words = texts.at(key);
+            checks.push_back(summaryRow(QStringLiteral("firstOrder-") + key, *result, words[0],
+                                        *result ? words[1] : words[2], t));
+        }
+    }
+    _before = new TabroFormSection({.title = s.beforeFirstOrder(), .fields = checks});
+    _before->setObjectName(QStringLiteral("beforeFirstOrder"));
+    _column->insertWidget(1, _before);
+}

@@ -1,0 +1,618 @@
+#include "ui/settings/brand_style_tab.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/network_theme_api.h"
+#include "theme/colors.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/entry/setup_parts.h"
+#include "ui/shell/page.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QStringList kPresets{QStringLiteral("#187256"), QStringLiteral("#0F766E"), QStringLiteral("#1D4ED8"),
+                           QStringLiteral("#7C3AED"), QStringLiteral("#C2410C"), QStringLiteral("#15803D")};
+
+void clearSlot(QWidget* slot) {
+    // The widgets first (their layout items go with them), then what is left of the layouts.
+    for (QWidget* w : slot->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete w;
+    QLayout* layout = slot->layout();
+    while (QLayoutItem* item = layout->takeAt(0))
+        delete item;
+}
+
+QWidget* slotOf(QWidget* parent, bool row) {
+    auto* slot = new QWidget(parent);
+    QBoxLayout* layout = row ? static_cast<QBoxLayout*>(new QHBoxLayout(slot)) : new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(row ? 10 : 8);
+    return slot;
+}
+
+// A round preset colour: a ring in the strong text colour when it is the picked one.
+class ColorSwatch : public TabroPressable {
+public:
+    ColorSwatch(QColor color, bool chosen, std::function<void()> onTap)
+        : TabroPressable(nullptr, 18), _color(std::move(color)), _chosen(chosen) {
+        setFixedSize(36, 36);
+        setOnTap(std::move(onTap));
+    }
+
+protected:
+    void paintSurface(QPainter& p) override {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(theme().neutrals.border, 1));
+        p.setBrush(_chosen ? theme().neutrals.text : theme().neutrals.surface);
+        p.drawEllipse(box);
+        p.setPen(Qt::NoPen);
+        p.setBrush(_color);
+        p.drawEllipse(box.adjusted(3, 3, -3, -3));
+    }
+
+private:
+    QColor _color;
+    bool _chosen;
+};
+
+// The "Aa" sample of a contrast row.
+class ContrastSample : public TabroControl {
+public:
+    ContrastSample(QColor ink, QColor ground, bool bordered)
+        : _ink(ink), _ground(ground), _bordered(bordered) {
+        setFixedSize(36, 28);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(_bordered ? QPen(theme().neutrals.border, 1) : Qt::NoPen);
+        p.setBrush(_ground);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.setPen(_ink);
+        p.setFont(tabroFont(13, 700));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Aa"));
+    }
+
+private:
+    QColor _ink;
+    QColor _ground;
+    bool _bordered;
+};
+
+} // namespace
+
+// Staff screens drawn in a palette: buttons, status badges, a navigation rail and a card.
+class BrandPreview : public TabroControl {
+public:
+    explicit BrandPreview(QWidget* parent) : TabroControl(parent) {
+        setObjectName(QStringLiteral("themePreview"));
+        setMinimumHeight(230);
+    }
+    void setPalette(const BrandPalette& palette) {
+        _palette = palette;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme t = theme().isDark() ? TabroTheme::dark(_palette) : TabroTheme::light(_palette);
+        const SettingsTexts& s = Strings::of(this).settings();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.neutrals.background);
+        p.drawRoundedRect(QRectF(rect()), 14, 14);
+        const double w = width() - 32;
+        // Buttons, 1 : 2.
+        QRectF later(16, 16, (w - 8) / 3, 40);
+        QRectF start(later.right() + 8, 16, w - later.width() - 8, 40);
+        p.setPen(QPen(t.neutrals.fieldBorder, 1));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(later, 10, 10);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.action());
+        p.drawRoundedRect(start, 10, 10);
+        p.setFont(tabroFont(14, 600));
+        p.setPen(t.neutrals.text);
+        p.drawText(later, Qt::AlignCenter, s.previewLater());
+        p.setPen(t.onAction());
+        p.drawText(start, Qt::AlignCenter, s.previewStartShift());
+        // Badges.
+        double x = 16;
+        const double y = 68;
+        const std::vector<std::pair<QString, StatusColors>> badges{{s.previewReady(), t.success},
+                                                                   {s.previewCooking(), t.attention},
+                                                                   {s.previewOnTheWay(), t.info},
+                                                                   {s.previewProblem(), t.problem},
+                                                                   {s.previewOffShift(), t.neutral}};
+        p.setFont(tabroFont(12, 600));
+        for (const auto& [text, tone] : badges) {
+            const double bw = p.fontMetrics().horizontalAdvance(text) + 20;
+            if (x + bw > width() - 16)
+                break;
+            const QRectF box(x, y, bw, 24);
+            p.setPen(Qt::NoPen);
+            p.setBrush(tone.background);
+            p.drawRoundedRect(box, 12, 12);
+            p.setPen(tone.foreground);
+            p.drawText(box, Qt::AlignCenter, text);
+            x += bw + 6;
+        }
+        // Navigation rail and a selected card.
+        const QRectF rail(16, 104, 80, height() - 120);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(rail, 10, 10);
+        const QRectF first(rail.left() + 6, rail.top() + 6, rail.width() - 12, 48);
+        p.setBrush(t.palette.soft);
+        p.drawRoundedRect(first, 8, 8);
+        p.setFont(tabroFont(11, 600));
+        p.setPen(t.palette.onSoft);
+        p.drawText(first, Qt::AlignCenter, s.previewOrders());
+        p.setFont(tabroFont(11, 500));
+        p.setPen(t.neutrals.muted);
+        p.drawText(first.translated(0, 54), Qt::AlignCenter, s.previewStock());
+        const QRectF card(rail.right() + 12, 104, width() - rail.right() - 28, 96);
+        p.setPen(QPen(t.palette.color, 2));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(card.adjusted(1, 1, -1, -1), 12, 12);
+        const QRectF inner = card.adjusted(14, 12, -14, -12);
+        p.setFont(tabroFont(12, 400));
+        p.setPen(t.neutrals.muted);
+        p.drawText(inner, Qt::AlignTop | Qt::AlignLeft, s.previewSelectedCard());
+        p.setFont(tabroFont(15, 600));
+        p.setPen(t.neutrals.text);
+        p.drawText(inner.adjusted(0, 20, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                   s.previewOrder());
+        p.setFont(tabroFont(13, 600));
+        p.setPen(t.palette.color);
+        p.drawText(inner, Qt::AlignBottom | Qt::AlignLeft, s.previewLink());
+    }
+
+private:
+    BrandPalette _palette = BrandPalette::tabro();
+};
+
+QString BrandStyleTab::ratioText(double ratio) {
+    const auto hundredths = qint64(std::floor(ratio * 100 + 1e-9));
+    return QString::number(hundredths / 100) + u',' +
+           QStringLiteral("%1").arg(hundredths % 100, 2, 10, QChar(u'0'));
+}
+
+BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(QStringLiteral("brandStyleTab"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _loading = new PageLoading(this);
+    _stack->addWidget(_loading);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("networkSettings"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    _page = new QWidget;
+    auto* column = new QVBoxLayout(_page);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(16);
+    scroll->setWidget(_page);
+    _stack->addWidget(scroll);
+
+    _reset = new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("resetColor")});
+    _reset->setObjectName(QStringLiteral("resetColor"));
+    _save = new TabroButton({.key = QStringLiteral("saveColor")});
+    _save->setObjectName(QStringLiteral("saveColor"));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(_reset);
+    buttons->addWidget(_save);
+    column->addLayout(buttons);
+
+    _cards = new QBoxLayout(QBoxLayout::TopToBottom);
+    _cards->setSpacing(16);
+    column->addLayout(_cards);
+    column->addStretch(1);
+
+    _styleCard = new QWidget;
+    _styleCard->setObjectName(QStringLiteral("styleCard"));
+    _styleCard->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto* style = new QVBoxLayout(_styleCard);
+    style->setContentsMargins(20, 18, 20, 20);
+    style->setSpacing(12);
+    _logoSlot = slotOf(_styleCard, true);
+    _presetSlot = slotOf(_styleCard, true);
+    _contrastSlot = slotOf(_styleCard, false);
+    _color = setupField(nullptr, QStringLiteral("brandColor"));
+    _color->setPlaceholderText(QStringLiteral("#187256"));
+    _color->setFixedWidth(170);
+    _colorError = tabroMakeLabel(nullptr, QString());
+    _colorError->setObjectName(QStringLiteral("brandColorError"));
+    _colorHolder = new QWidget;
+    auto* field = new QVBoxLayout(_colorHolder);
+    field->setContentsMargins(0, 0, 0, 0);
+    field->setSpacing(4);
+    field->addWidget(
+        new TabroFieldGroup({.label = Strings::of(this).settings().ownColor(), .child = _color}));
+    field->addWidget(_colorError);
+    style->addWidget(_logoSlot);
+    style->addWidget(_presetSlot);
+    style->addWidget(_colorHolder);
+    style->addWidget(_contrastSlot);
+    // Every keystroke moves the checks and the preview.
+    connect(_color, &QLineEdit::textChanged, this, [this] { _rebuild(); });
+
+    _previewCard = new QWidget;
+    _previewCard->setObjectName(QStringLiteral("previewCard"));
+    auto* preview = new QVBoxLayout(_previewCard);
+    preview->setContentsMargins(20, 18, 20, 20);
+    preview->setSpacing(10);
+    auto* previewHead = new QHBoxLayout;
+    auto* previewTitle = tabroMakeLabel(_previewCard, Strings::of(this).settings().howStaffSee());
+    previewTitle->setObjectName(QStringLiteral("previewTitle"));
+    auto* previewApps = tabroMakeLabel(_previewCard, Strings::of(this).settings().staffAppsNote());
+    previewApps->setObjectName(QStringLiteral("previewApps"));
+    previewHead->addWidget(previewTitle, 1);
+    previewHead->addWidget(previewApps);
+    preview->addLayout(previewHead);
+    _preview = new BrandPreview(_previewCard);
+    preview->addWidget(_preview);
+    auto* previewNote = tabroMakeLabel(_previewCard, Strings::of(this).settings().previewNote());
+    previewNote->setObjectName(QStringLiteral("previewNote"));
+    preview->addWidget(previewNote);
+    _cards->addWidget(_styleCard, 1);
+    _cards->addWidget(_previewCard, 1);
+
+    if (controller.themeController())
+        connect(controller.themeController(), &NetworkThemeController::changed, this, [this] { _rebuild(); });
+    restyle();
+    apply();
+}
+
+void BrandStyleTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!std::exchange(_loadStarted, true))
+        _load();
+}
+
+void BrandStyleTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const bool side = event->size().width() >= 960 * TabroTextScale::factor();
+    if (side != _sideBySide) {
+        _sideBySide = side;
+        _cards->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+}
+
+std::optional<QColor> BrandStyleTab::picked() const {
+    return parseHexColor(_color->text());
+}
+
+bool BrandStyleTab::readable() const {
+    const auto color = picked();
+    return color && contrastRatio(Qt::white, *color) >= 4.5;
+}
+
+bool BrandStyleTab::changed() const {
+    const auto color = picked();
+    return color && (!_theme || hexOf(*color) != _theme->brandColor.value_or(QString()));
+}
+
+BrandPalette BrandStyleTab::_working() const {
+    if (const auto color = picked())
+        return BrandPalette::compute(*color);
+    return _theme ? _theme->palette : BrandPalette::tabro();
+}
+
+void BrandStyleTab::retranslate() {
+    _rebuild();
+}
+
+void BrandStyleTab::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_colorError, 12, 400, t.problem.foreground);
+    const auto styled = [this](const char* name, double size, int weight, const QColor& color) {
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
+            tabroStyleLabel(label, size, weight, color);
+    };
+    styled("previewTitle", 16, 700, t.neutrals.text);
+    styled("previewApps", 13, 400, t.neutrals.muted);
+    styled("previewNote", 13, 400, t.neutrals.muted);
+    for (QWidget* card : {_styleCard, _previewCard})
+        card->setStyleSheet(
+            QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 16px; }")
+                .arg(card->objectName(), tabroCss(t.neutrals.surface), tabroCss(t.neutrals.border)));
+    _rebuild();
+}
+
+void BrandStyleTab::apply() {
+    const SettingsTexts& s = Strings::of(this).settings();
+    _stack->setCurrentIndex(_theme ? 1 : 0);
+    _reset->setVisible(_theme && _theme->brandColor.has_value());
+    _reset->setLabel(s.resetColor());
+    _reset->setAction(_busy ? std::function<void()>() : [this] {
+        BusinessController* c = &controller();
+        _run([c] { return NetworkThemeApi(*c).saveBrandColor(std::nullopt); },
+             Strings::of(this).settings().colorOvelka());
+    });
+    _save->setLabel(changed() ? s.saveColor() : s.styleSaved());
+    _save->setAction(_busy || !readable() || !changed() ? std::function<void()>() : [this] {
+        BusinessController* c = &controller();
+        const QString code = hexOf(*picked());
+        _run([c, code] { return NetworkThemeApi(*c).saveBrandColor(code); },
+             Strings::of(this).settings().colorSaved());
+    });
+}
+
+void BrandStyleTab::_load() {
+    spawn(
+        [](QPointer<BrandStyleTab> self, BusinessController* c) -> QCoro::Task<void> {
+            auto loadCall = guard(self.data(), [c] { return NetworkThemeApi(*c).loadNetworkTheme(); });
+            const std::optional<std::optional<NetworkTheme>> theme = co_await std::move(loadCall);
+            if (!self || !theme || !*theme)
+                co_return;
+            self->_took(**theme);
+        }(QPointer(this), &controller()),
+        QStringLiteral("network theme"));
+}
+
+void BrandStyleTab::_took(const std::optional<NetworkTheme>& theme) {
+    if (!theme)
+        return;
+    _theme = theme;
+    _color->setText(theme->brandColor.value_or(QString()));
+    _rebuild();
+}
+
+void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>()> operation,
+                         QString message) {
+    if (_busy)
+        return;
+    _busy = true;
+    _rebuild();
+    spawn(
+        [](QPointer<BrandStyleTab> self, std::function<QCoro::Task<std::optional<NetworkTheme>>()> operation,
+           QString message) -> QCoro::Task<void> {
+            auto runCall = guard(self.data(), operation);
+            const std::optional<std::optional<NetworkTheme>> theme = co_await std::move(runCall);
+            if (!self)
+                co_return;
+            self->_busy = false;
+            if (theme && *theme) {
+                self->_took(**theme);
+                showInfo(self, message);
+            }
+            self->_rebuild();
+        }(QPointer(this), std::move(operation), std::move(message)),
+        QStringLiteral("network theme change"));
+}
+
+void BrandStyleTab::_pickLogo() {
+    BusinessController* c = &controller();
+    const QString tooLarge = Strings::of(this).settings().logoNote();
+    spawn(
+        [](QPointer<BrandStyleTab> self, BusinessController* c, QString tooLarge) -> QCoro::Task<void> {
+            auto fileCall = guard(self.data(), [c, parent = self] {
+                return c->fileDialogs().open(
+                    parent, {.title = QString(), .filter = QStringLiteral("PNG, SVG (*.png *.svg)")});
+            });
+            const std::optional<std::optional<QString>> path = co_await std::move(fileCall);
+            if (!self || !path || !*path)
+                co_return;
+            QFile file(**path);
+            // The limit the note names: a larger file is neither read nor sent.
+            if (file.size() > logoLimit) {
+                showRedText(self, tooLarge);
+                co_return;
+            }
+            if (!file.open(QIODevice::ReadOnly)) {
+                showError(self, std::make_exception_ptr(UserTextException(file.errorString())));
+                co_return;
+            }
+            const QByteArray bytes = file.read(logoLimit + 1);
+            if (bytes.size() > logoLimit) {
+                showRedText(self, tooLarge);
+                co_return;
+            }
+            const bool svg = QFileInfo(**path).fileName().toLower().endsWith(QStringLiteral(".svg"));
+            const QString type = svg ? QStringLiteral("image/svg+xml") : QStringLiteral("image/png");
+            self->_run([c, bytes, type] { return NetworkThemeApi(*c).uploadLogo(bytes, type); },
+                       Strings::of(self).settings().logoSaved());
+        }(QPointer(this), c, tooLarge),
+        QStringLiteral("logo upload"));
+}
+
+void BrandStyleTab::_rebuild() {
+    if (!_theme) {
+        apply();
+        return;
+    }
+    const SettingsTexts& s = Strings::of(this).settings();
+    const TabroTheme& t = theme();
+    const BrandPalette palette = _working();
+    const std::optional<QColor> color = picked();
+
+    // Logo.
+    clearSlot(_logoSlot);
+    const bool hasLogo = _theme->logoUrl.has_value();
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logoPreview"));
+    logo->setFixedSize(64, 64);
+    logo->setAlignment(Qt::AlignCenter);
+    NetworkThemeController* themes = controller().themeController();
+    const bool logoLoaded =
+        hasLogo && themes && themes->theme().logoUrl == _theme->logoUrl && themes->logo().has_value();
+    if (!hasLogo) {
+        logo->setText(QStringLiteral("O"));
+        logo->setStyleSheet(
+            QStringLiteral(
+                "background: %1; color: white; border-radius: 14px; font-weight: 700; font-size: 28px;")
+                .arg(tabroCss(palette.color)));
+    } else if (logoLoaded) {
+        QImage image = QImage::fromData(*themes->logo());
+        logo->setPixmap(
+            QPixmap::fromImage(image.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        logo->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 14px;").arg(tabroCss(t.neutrals.background)));
+    } else {
+        // Not loaded (or not loadable): the broken-image mark.
+        logo->setText(QStringLiteral("⊘"));
+        logo->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 14px; font-size: 24px;")
+                                .arg(tabroCss(t.neutrals.background), tabroCss(t.neutrals.muted)));
+    }
+    _logoSlot->layout()->addWidget(logo);
+    auto* logoTexts = new QVBoxLayout;
+    auto* logoTitle = tabroMakeLabel(nullptr, s.logo());
+    tabroStyleLabel(logoTitle, 15, 700, t.neutrals.text);
+    auto* logoNote = tabroMakeLabel(nullptr, hasLogo ? s.logoNote() : s.noLogoNote());
+    logoNote->setObjectName(QStringLiteral("logoNote"));
+    tabroStyleLabel(logoNote, 13, 400, t.neutrals.muted);
+    auto* upload = new TabroButton({.label = hasLogo ? s.replaceLogo() : s.uploadLogo(),
+                                    .action = _busy ? std::function<void()>() : [this] { _pickLogo(); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = QStringLiteral("uploadLogo")});
+    upload->setObjectName(QStringLiteral("uploadLogo"));
+    auto* logoButtons = new QHBoxLayout;
+    logoButtons->addWidget(upload);
+    if (hasLogo) {
+        auto* remove = new TabroButton({.label = s.removeLogo(),
+                                        .action = _busy ? std::function<void()>()
+                                                        : [this] {
+                                                              BusinessController* c = &controller();
+                                                              _run([c] { return NetworkThemeApi(*c).removeLogo(); },
+                                                                   Strings::of(this).settings().logoRemoved());
+                                                          },
+                                        .kind = TabroButtonKind::row,
+                                        .key = QStringLiteral("removeLogo")});
+        remove->setObjectName(QStringLiteral("removeLogo"));
+        logoButtons->addWidget(remove);
+    }
+    logoButtons->addStretch(1);
+    logoTexts->addWidget(logoTitle);
+    logoTexts->addWidget(logoNote);
+    logoTexts->addLayout(logoButtons);
+    static_cast<QBoxLayout*>(_logoSlot->layout())->addLayout(logoTexts, 1);
+
+    // Presets.
+    clearSlot(_presetSlot);
+    auto* presetColumn = new QVBoxLayout;
+    auto* heading = new QHBoxLayout;
+    auto* colorTitle = tabroMakeLabel(nullptr, s.networkColor());
+    tabroStyleLabel(colorTitle, 15, 700, t.neutrals.text);
+    auto* colorNote = tabroMakeLabel(nullptr, s.oneColorNote(), false);
+    tabroStyleLabel(colorNote, 12, 400, t.neutrals.muted);
+    heading->addWidget(colorTitle, 1);
+    heading->addWidget(colorNote);
+    presetColumn->addLayout(heading);
+    auto* swatches = new QHBoxLayout;
+    swatches->setSpacing(10);
+    for (const QString& code : kPresets) {
+        const bool chosen = color && hexOf(*color) == code;
+        auto* swatch = new ColorSwatch(QColor(code), chosen, [this, code] { _color->setText(code); });
+        swatch->setObjectName(QStringLiteral("preset-") + code);
+        swatch->setAccessibleName(s.colorNamed(code));
+        swatch->setProperty("selected", chosen);
+        swatches->addWidget(swatch);
+    }
+    swatches->addStretch(1);
+    presetColumn->addLayout(swatches);
+    static_cast<QBoxLayout*>(_presetSlot->layout())->addLayout(presetColumn, 1);
+
+    // The code field's error.
+    const bool badCode = !_color->text().trimmed().isEmpty() && !color;
+    _colorError->setText(badCode ? s.colorCodeError() : QString());
+    _colorError->setVisible(badCode);
+
+    // Contrast.
+    clearSlot(_contrastSlot);
+    auto* contrastTitle = tabroMakeLabel(nullptr, s.contrastCheck());
+    tabroStyleLabel(contrastTitle, 15, 700, t.neutrals.text);
+    _contrastSlot->layout()->addWidget(contrastTitle);
+    if (color) {
+        struct Row {
+            QString text;
+            double ratio;
+            QColor ink;
+            QColor ground;
+            bool bordered;
+            QString key;
+        };
+        const std::vector<Row> rows{{s.contrastWhite(), contrastRatio(Qt::white, *color), Qt::white,
+                                     palette.color, false, u"contrast-white"_qs},
+                                    {s.contrastOnWhite(), contrastRatio(*color, Qt::white), palette.color,
+                                     Qt::white, true, u"contrast-onWhite"_qs},
+                                    {s.contrastSoft(), contrastRatio(palette.onSoft, palette.soft),
+                                     palette.onSoft, palette.soft, false, u"contrast-soft"_qs}};
+        for (const Row& row : rows) {
+            auto* line = new QWidget;
+            line->setObjectName(row.key);
+            auto* layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(10);
+            layout->addWidget(new ContrastSample(row.ink, row.ground, row.bordered));
+            auto* text = tabroMakeLabel(line, row.text);
+            tabroStyleLabel(text, 13, 400, t.neutrals.text);
+            layout->addWidget(text, 1);
+            auto* ratio = tabroMakeLabel(line, ratioText(row.ratio) + QStringLiteral(":1"), false);
+            ratio->setObjectName(QStringLiteral("ratio"));
+            tabroStyleLabel(ratio, 13, 600, t.neutrals.text);
+            layout->addWidget(ratio);
+            const bool fits = row.ratio >= 4.5;
+            auto* chip = new TabroChip(fits ? s.readable() : s.unreadable(),
+                                       fits ? TabroStatus::success : TabroStatus::problem, line);
+            chip->setObjectName(QStringLiteral("chip"));
+            layout->addWidget(chip);
+            _contrastSlot->layout()->addWidget(line);
+        }
+        const double white = contrastRatio(Qt::white, *color);
+        const QString r = ratioText(white);
+        const bool fits = white >= 4.5;
+        auto* advice = new TabroNotice({.tone = fits ? TabroStatus::success : TabroStatus::problem,
+                                        .title = fits ? s.whiteReads(r) : s.whiteReadsPoorly(r),
+                                        .icon = fits ? TabroGlyph::check : TabroGlyph::info,
+                                        .key = QStringLiteral("contrast")});
+        advice->setObjectName(QStringLiteral("contrast"));
+        advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsPoorly(r));
+        _contrastSlot->layout()->addWidget(advice);
+        if (!fits) {
+            const QString darker = hexOf(darkenForWhiteText(*color));
+            auto* take = new TabroButton({.label = s.takeDarker(darker),
+                                          .action = [this, darker] { _color->setText(darker); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = QStringLiteral("takeSuggested")});
+            take->setObjectName(QStringLiteral("takeSuggested"));
+            auto* holder = new QHBoxLayout;
+            holder->addWidget(take);
+            holder->addStretch(1);
+            static_cast<QBoxLayout*>(_contrastSlot->layout())->addLayout(holder);
+        }
+    }
+    _preview->setPalette(palette);
+    apply();
+}

@@ -1,0 +1,209 @@
+#include "ui/settings/place_template_panel.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/entry/setup_parts.h"
+#include "ui/shell/reload_mixins.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kNarrowBelow = 600;
+}
+
+PlaceTemplatePanel::PlaceTemplatePanel(BusinessController& controller,
+                                       std::function<QCoro::Task<void>()> applied, QWidget* parent)
+    : AppScreen(controller, parent), _applied(std::move(applied)) {
+    setObjectName(QStringLiteral("placeTemplatePanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _loading = new PageLoading(this);
+    _holder = new QWidget;
+    (new QVBoxLayout(_holder))->setContentsMargins(0, 0, 0, 0);
+    _stack->addWidget(_loading);
+    _stack->addWidget(_holder);
+    // Titles, hints and item names come from the server in the user's language.
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+}
+
+void PlaceTemplatePanel::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (std::exchange(_loadedOnce, true))
+        return;
+    _load();
+}
+
+void PlaceTemplatePanel::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const bool narrow = window()->width() < kNarrowBelow;
+    if (narrow != _narrow) {
+        _narrow = narrow;
+        _rebuild();
+    }
+}
+
+void PlaceTemplatePanel::_load() {
+    spawn(
+        [](QPointer<PlaceTemplatePanel> self, BusinessController* c) -> QCoro::Task<void> {
+            auto loadCall = newestLoad(self.data(), self->calls(), QStringLiteral("templates"),
+                                       [c] { return OnboardingApi(*c).placeTemplates(); });
+            const std::optional<QList<PlaceTemplate>> list = co_await std::move(loadCall);
+            if (!self || !list)
+                co_return;
+            self->_templates = *list;
+            if (!self->_selected) {
+                const auto chosen =
+                    std::find_if(list->begin(), list->end(), [](const auto& t) { return t.chosen; });
+                if (chosen != list->end())
+                    self->_selected = chosen->id;
+                else if (!list->isEmpty())
+                    self->_selected = list->first().id;
+            }
+            self->_rebuild();
+        }(QPointer(this), &controller()),
+        QStringLiteral("place templates"));
+}
+
+const PlaceTemplate* PlaceTemplatePanel::_highlighted() const {
+    if (!_templates || _templates->isEmpty())
+        return nullptr;
+    for (const PlaceTemplate& t : *_templates)
+        if (t.id == _selected)
+            return &t;
+    return &_templates->first();
+}
+
+void PlaceTemplatePanel::_rebuild() {
+    if (!_templates) {
+        _stack->setCurrentWidget(_loading);
+        return;
+    }
+    _narrow = window()->width() < kNarrowBelow;
+    const SettingsTexts& s = Strings::of(this).settings();
+    const TabroTheme& t = theme();
+    if (_content) {
+        _content->hide();
+        _content->deleteLater();
+    }
+    QVBoxLayout* column = nullptr;
+    _content = setupColumn(_holder, &column);
+    _holder->layout()->addWidget(_content);
+    _stack->setCurrentWidget(_holder);
+
+    auto* intro = tabroMakeLabel(nullptr, s.templatesIntro());
+    intro->setObjectName(QStringLiteral("templatesIntro"));
+    tabroStyleLabel(intro, 14, 400, t.neutrals.muted);
+    column->addWidget(intro);
+    const PlaceTemplate* shown = _highlighted();
+    for (const PlaceTemplate& option : *_templates) {
+        const bool mine = option.chosen;
+        auto* card = new TabroOptionCard(
+            {.title = option.title,
+             .subtitle =
+                 mine && _narrow ? s.yourNetworkNow() + QStringLiteral(". ") + option.hint : option.hint,
+             .trailing = mine && !_narrow ? std::optional(s.yourNetworkNow()) : std::nullopt,
+             .selected = shown && shown->id == option.id,
+             .onTap = _busy ? std::function<void()>() : [this, id = option.id] {
+                 _selected = id;
+                 _rebuild();
+             }});
+        card->setObjectName(QStringLiteral("template-") + option.id);
+        column->addWidget(card);
+    }
+    if (!shown)
+        return;
+
+    std::vector<QWidget*> lines;
+    const auto line = [&lines, &t](const QString& key, const QString& text, double size, int weight,
+                                   bool muted) {
+        auto* label = tabroMakeLabel(nullptr, text);
+        label->setObjectName(key);
+        tabroStyleLabel(label, size, weight, muted ? t.neutrals.muted : t.neutrals.text);
+        lines.push_back(label);
+    };
+    QList<const TemplateItem*> changes;
+    QList<const TemplateItem*> kept;
+    for (const TemplateItem& item : shown->items) {
+        if (item.state == u"CHANGE")
+            changes.append(&item);
+        else if (item.state == u"KEPT")
+            kept.append(&item);
+    }
+    for (const TemplateItem* item : changes)
+        line(QStringLiteral("templateItem-") + item->key,
+             s.changeLine(item->title, s.valueWords(item->current), s.valueWords(item->value)), 14, 400,
+             false);
+    for (const TemplateItem& item : shown->items)
+        if (item.overrides >= 1 && item.state != u"KEPT")
+            line(QStringLiteral("templateOverrides-") + item.key, s.overridesLine(item.title, item.overrides),
+                 13, 400, true);
+    if (!kept.isEmpty()) {
+        line(QStringLiteral("templateKept"), s.keptHeading(), 14, 600, false);
+        for (const TemplateItem* item : kept)
+            line(QStringLiteral("templateItem-") + item->key,
+                 item->title + QStringLiteral(": ") + s.valueWords(item->current), 14, 400, false);
+    }
+    const bool nothing = changes.isEmpty() && shown->chosen;
+    auto* apply =
+        new TabroButton({.label = s.applyTemplate(shown->title),
+                         .action = _busy || nothing ? std::function<void()>() : [this] { _apply(); },
+                         .kind = TabroButtonKind::secondary,
+                         .key = QStringLiteral("templateApply")});
+    apply->setObjectName(QStringLiteral("templateApply"));
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(apply);
+    lines.push_back(buttons);
+    const QString caption = !changes.isEmpty() ? s.whatChanges()
+                            : shown->chosen    ? s.typeAlreadyThere()
+                                               : s.nothingChanges();
+    auto* preview =
+        new TabroFormSection({.title = caption,
+                              .note = changes.isEmpty() ? std::optional(s.sameAsType()) : std::nullopt,
+                              .fields = lines});
+    preview->setObjectName(QStringLiteral("templatePreview"));
+    column->addWidget(preview);
+}
+
+void PlaceTemplatePanel::_apply() {
+    const PlaceTemplate* shown = _highlighted();
+    if (_busy || !shown)
+        return;
+    _busy = true;
+    _rebuild();
+    spawn(
+        [](QPointer<PlaceTemplatePanel> self, BusinessController* c, QString id,
+           std::function<QCoro::Task<void>()> applied) -> QCoro::Task<void> {
+            auto applyCall = guard(self.data(), [c, id] { return OnboardingApi(*c).applyPlaceTemplate(id); });
+            const std::optional<QList<PlaceTemplate>> list = co_await std::move(applyCall);
+            if (self) {
+                self->_busy = false;
+                if (list)
+                    self->_templates = *list;
+                self->_rebuild();
+            }
+            if (!list)
+                co_return;
+            // Modules and rights changed on the server.
+            auto accessCall = c->refreshAccess();
+            co_await std::move(accessCall);
+            if (applied) {
+                auto appliedCall = applied();
+                co_await std::move(appliedCall);
+            }
+        }(QPointer(this), &controller(), shown->id, _applied),
+        QStringLiteral("apply place template"));
+}

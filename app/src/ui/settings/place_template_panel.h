@@ -1,0 +1,50 @@
+#pragma once
+// The types of place the server offers: each a set of module switches and network rules. The
+// panel marks the one the network has, shows what applying the highlighted one would change,
+// what the owner set by hand and keeps, and where cities or branches keep values of their own.
+
+#include "state/onboarding_api.h"
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class PageLoading;
+class QStackedWidget;
+class QVBoxLayout;
+
+class PlaceTemplatePanel : public AppScreen {
+    Q_OBJECT
+public:
+    // applied: runs after a template was applied and the rights were read again.
+    explicit PlaceTemplatePanel(BusinessController& controller,
+                                std::function<QCoro::Task<void>()> applied = {}, QWidget* parent = nullptr);
+
+    const std::optional<QList<PlaceTemplate>>& templates() const { return _templates; }
+    const std::optional<QString>& selected() const { return _selected; }
+    bool busy() const { return _busy; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void retranslate() override {}
+
+private:
+    void _load();
+    void _apply();
+    void _rebuild();
+    const PlaceTemplate* _highlighted() const;
+
+    std::function<QCoro::Task<void>()> _applied;
+    std::optional<QList<PlaceTemplate>> _templates;
+    std::optional<QString> _selected;
+    bool _busy = false;
+    bool _loadedOnce = false;
+    bool _narrow = false;
+    QStackedWidget* _stack;
+    PageLoading* _loading;
+    QWidget* _holder;
+    QWidget* _content = nullptr;
+};

@@ -1,0 +1,283 @@
+// The brand style tab and the place templates against the fake server.
+#include "setup_fixture.h"
+#include "state/onboarding_api.h"
+#include "test_file_dialogs.h"
+#include "test_main.h"
+#include "theme/colors.h"
+#include "ui/settings/brand_style_tab.h"
+#include "ui/settings/place_template_panel.h"
+#include "widgets/components.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QJsonObject themeJson(const QJsonValue& brandColor, const QJsonValue& logoUrl = QJsonValue::Null) {
+    return QJsonObject{{"companyId", "co1"},
+                       {"brandColor", brandColor},
+                       {"palette", BrandPalette::compute(QColor("#187256")).toJson()},
+                       {"logoUrl", logoUrl},
+                       {"version", "3"}};
+}
+
+QString labelText(QWidget* row, const QString& key) {
+    auto* label = row->findChild<QLabel*>(key);
+    return label ? label->text() : QString();
+}
+
+QJsonObject item(const QString& key, const QJsonValue& current, const QJsonValue& value, const QString& state,
+                 int overrides = 0) {
+    return QJsonObject{{"key", key},     {"title", key.toUpper()}, {"current", current},
+                       {"value", value}, {"state", state},         {"overrides", overrides}};
+}
+} // namespace
+
+class BrandStyleTabTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ratiosAreCutNotRounded_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("just under") << 4.499 << "4,49";
+        QTest::newRow("exactly") << 4.5 << "4,50";
+        QTest::newRow("cut") << 4.5678 << "4,56";
+        QTest::newRow("two places kept") << 4.56 << "4,56";
+        QTest::newRow("white on white") << 1.0 << "1,00";
+        QTest::newRow("black on white") << 21.0 << "21,00";
+    }
+    void ratiosAreCutNotRounded() {
+        QFETCH(double, ratio);
+        QTEST(BrandStyleTab::ratioText(ratio), "text");
+    }
+
+    void colourCodesAndTheSaveButton_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("white with #") << "#ffffff" << true;
+        QTest::newRow("blanks around") << "  187256  " << true;
+        QTest::newRow("no #") << "187256" << true;
+        QTest::newRow("five digits") << "#18725" << false;
+        QTest::newRow("seven digits") << "#1872560" << false;
+        QTest::newRow("not hex") << "#18725G" << false;
+    }
+    void colourCodesAndTheSaveButton() {
+        QFETCH(QString, typed);
+        QFETCH(bool, parses);
+        SetupFixture f;
+        f.server.on("GET", kApi + "/network-theme", FakeResponse::json(themeJson("#187256")));
+        auto* tab = f.show(new BrandStyleTab(f.c()));
+        QTRY_VERIFY(tab->networkTheme());
+        QCOMPARE(tab->colorField()->text(), QStringLiteral("#187256"));
+        QCOMPARE(f.find<TabroButton>("saveColor")->params().label, QStringLiteral("Стиль сохранён"));
+        QVERIFY(!f.enabled("saveColor"));
+        f.type("brandColor", typed);
+        QCOMPARE(f.find<QLabel>("brandColorError")->isVisibleTo(tab), !parses);
+        if (!parses) {
+            QCOMPARE(f.find<QLabel>("brandColorError")->text(),
+                     QStringLiteral("Код цвета: # и шесть знаков, например #187256"));
+            QVERIFY(!f.enabled("saveColor"));
+            QVERIFY(!f.find("contrast"));
+        }
+        // The stored colour typed again, in another case, changes nothing.
+        f.type("brandColor", "#187256");
+        QVERIFY(!f.enabled("saveColor"));
+        f.type("brandColor", "187256");
+        QCOMPARE(f.find<TabroButton>("saveColor")->params().label, QStringLiteral("Стиль сохранён"));
+    }
+
+    // A colour on which white reads at 4.49:1: both first rows fail, the advice offers a darker
+    // one, which then passes and can be saved.
+    void takeDarkerThenSave() {
+        SetupFixture f;
+        f.server.on("GET", kApi + "/network-theme", FakeResponse::json(themeJson(QJsonValue::Null)));
+        f.server.on("PUT", kApi + "/network-theme/brand-color", FakeResponse::json(themeJson("#1D4ED8")));
+        auto* tab = f.show(new BrandStyleTab(f.c()));
+        QTRY_VERIFY(tab->networkTheme());
+        QVERIFY(!f.find<TabroButton>("resetColor")->isVisibleTo(tab));
+        QVERIFY(!f.find("contrast"));
+        f.type("brandColor", "#777777");
+        const double ratio = contrastRatio(Qt::white, QColor("#777777"));
+        QVERIFY(ratio < 4.5 && ratio > 4.47);
+        for (const char* row : {"contrast-white", "contrast-onWhite"}) {
+            QCOMPARE(labelText(f.find(row), "ratio"), BrandStyleTab::ratioText(ratio) + QStringLiteral(":1"));
+            QCOMPARE(f.find(row)->findChild<TabroChip*>("chip")->text(), QStringLiteral("Не читается"));
+        }
+        QCOMPARE(f.find("contrast")->property("adviceText").toString(),
+                 QStringLiteral("Белый текст плохо читается · 4,47:1, нужно 4,5:1"));
+        QVERIFY(!f.enabled("saveColor"));
+        const QString darker = hexOf(darkenForWhiteText(QColor("#777777")));
+        QCOMPARE(f.find<TabroButton>("takeSuggested")->params().label,
+                 QStringLiteral("Взять темнее · ") + darker);
+        f.click("takeSuggested");
+        QCOMPARE(tab->colorField()->text(), darker);
+        QTRY_VERIFY(f.find("contrast"));
+        QVERIFY(f.find("contrast")
+                    ->property("adviceText")
+                    .toString()
+                    .startsWith(QStringLiteral("Белый текст читается · ")));
+        QVERIFY(!f.find("takeSuggested"));
+        QCOMPARE(f.find<TabroButton>("saveColor")->params().label, QStringLiteral("Сохранить цвет"));
+
+        QTest::mouseClick(f.find("preset-#1D4ED8"), Qt::LeftButton);
+        QCOMPARE(tab->colorField()->text(), QStringLiteral("#1D4ED8"));
+        QVERIFY(f.find("preset-#1D4ED8")->property("selected").toBool());
+        f.click("saveColor");
+        QTRY_COMPARE(f.info(), QStringLiteral("Цвет сохранён"));
+        QCOMPARE(f.bodies("PUT", "/network-theme/brand-color"),
+                 (QList<QJsonValue>{QJsonObject{{"brandColor", "#1D4ED8"}}}));
+        QVERIFY(!f.enabled("saveColor"));
+        QVERIFY(f.find<TabroButton>("resetColor")->isVisibleTo(tab));
+    }
+
+    void theLogoGoesThroughTheFileSeam() {
+        SetupFixture f;
+        TestFileDialogs dialogs;
+        f.c().setFileDialogs(&dialogs);
+        QTemporaryDir dir;
+        const QString svg = dir.filePath("logo.SVG");
+        const QString big = dir.filePath("big.png");
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::WriteOnly));
+        svgFile.write("<svg xmlns='http://www.w3.org/2000/svg'/>");
+        svgFile.close();
+        QFile bigFile(big);
+        QVERIFY(bigFile.open(QIODevice::WriteOnly));
+        bigFile.write(QByteArray(BrandStyleTab::logoLimit + 1, 'x'));
+        bigFile.close();
+        f.server.on("GET", kApi + "/network-theme", FakeResponse::json(themeJson("#187256")));
+        f.server.on("PUT", kApi + "/network-theme/logo", FakeResponse::json(QJsonObject()));
+        auto* tab = f.show(new BrandStyleTab(f.c()));
+        QTRY_VERIFY(tab->networkTheme());
+        QCOMPARE(f.find<TabroButton>("uploadLogo")->params().label, QStringLiteral("Загрузить"));
+
+        // Larger than the note says: neither read nor sent.
+        dialogs.setNextFileName(big);
+        f.click("uploadLogo");
+        QTRY_COMPARE(f.error(), QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне"));
+        QCOMPARE(f.server.count("PUT", kApi + "/network-theme/logo"), 0);
+
+        f.server.on("GET", kApi + "/network-theme",
+                    FakeResponse::json(themeJson("#187256", "https://cdn.example.kz/logo.svg")));
+        dialogs.setNextFileName(svg);
+        f.click("uploadLogo");
+        QTRY_COMPARE(f.info(), QStringLiteral("Логотип сохранён"));
+        const FakeRequest sent = f.server.requests("PUT", kApi + "/network-theme/logo").first();
+        QCOMPARE(sent.header("Content-Type"), QByteArray("image/svg+xml"));
+        QCOMPARE(sent.body, QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"));
+        QCOMPARE(f.find<TabroButton>("uploadLogo")->params().label, QStringLiteral("Заменить"));
+        QCOMPARE(f.find<QLabel>("logoNote")->text(),
+                 QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне"));
+
+        f.server.on("GET", kApi + "/network-theme", FakeResponse::json(themeJson("#187256")));
+        f.click("removeLogo");
+        QTRY_COMPARE(f.info(), QStringLiteral("Логотип убран"));
+        QCOMPARE(f.server.count("DELETE", kApi + "/network-theme/logo"), 1);
+        QVERIFY(!f.find("removeLogo"));
+        QCOMPARE(f.find<QLabel>("logoNote")->text(),
+                 QStringLiteral("Логотипа нет: в приложениях название сети"));
+    }
+
+    void aFailedSaveKeepsTheTypedColour() {
+        SetupFixture f;
+        f.server.on("GET", kApi + "/network-theme", FakeResponse::json(themeJson("#187256")));
+        f.server.on("PUT", kApi + "/network-theme/brand-color",
+                    FakeResponse::error(500, "INTERNAL_ERROR", "Сбой"));
+        auto* tab = f.show(new BrandStyleTab(f.c()));
+        QTRY_VERIFY(tab->networkTheme());
+        f.type("brandColor", "#0F766E");
+        f.click("saveColor");
+        QTRY_COMPARE(f.error(), QStringLiteral("Сбой"));
+        QVERIFY(!tab->busy());
+        QCOMPARE(tab->colorField()->text(), QStringLiteral("#0F766E"));
+        QCOMPARE(tab->networkTheme()->brandColor, std::optional<QString>(u"#187256"_qs));
+        QVERIFY(f.enabled("saveColor"));
+    }
+};
+
+class PlaceTemplatePanelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void whatApplyingWouldChange() {
+        SetupFixture f;
+        const QJsonArray list{
+            QJsonObject{{"id", "PIZZA"},
+                        {"title", "Пицца"},
+                        {"hint", "Доставка"},
+                        {"items", QJsonArray{item("cancel", "ALLOW", "CONFIRM", "CHANGE", 1),
+                                             item("courier", false, true, "CHANGE", 11),
+                                             item("site", true, true, "SAME", 21),
+                                             item("minus", "ALLOW", "DENY", "KEPT", 3)}}},
+            QJsonObject{{"id", "EMPTY"}, {"title", "Пустой"}, {"hint", "Сами"}}};
+        f.server.on("GET", kApi + "/onboarding/templates", FakeResponse::json(QJsonObject{{"items", list}}));
+        auto* panel = f.show(new PlaceTemplatePanel(f.c()));
+        QTRY_VERIFY(panel->templates());
+        // None chosen: the first is highlighted and none carries the mark.
+        QCOMPARE(panel->selected(), std::optional<QString>(u"PIZZA"_qs));
+        QCOMPARE(sectionTitle(f.find("templatePreview")), QStringLiteral("Что изменится"));
+        QCOMPARE(f.find<QLabel>("templateItem-cancel")->text(),
+                 QStringLiteral("CANCEL: было можно, станет с подтверждением"));
+        QCOMPARE(f.find<QLabel>("templateItem-courier")->text(),
+                 QStringLiteral("COURIER: было выключено, станет включено"));
+        QCOMPARE(f.find<QLabel>("templateOverrides-cancel")->text(),
+                 QStringLiteral("CANCEL: в 1 городе или филиале своё значение, там оно не изменится"));
+        QCOMPARE(f.find<QLabel>("templateOverrides-courier")->text(),
+                 QStringLiteral("COURIER: в 11 городах или филиалах своё значение, там оно не изменится"));
+        QCOMPARE(f.find<QLabel>("templateOverrides-site")->text(),
+                 QStringLiteral("SITE: в 21 городе или филиале своё значение, там оно не изменится"));
+        QVERIFY(!f.find("templateOverrides-minus"));
+        QCOMPARE(f.find<QLabel>("templateItem-minus")->text(), QStringLiteral("MINUS: можно"));
+        QCOMPARE(f.find<TabroButton>("templateApply")->params().label, QStringLiteral("Применить «Пицца»"));
+
+        // A template that changes nothing and is not the network's can still be applied.
+        QTest::mouseClick(f.find("template-EMPTY"), Qt::LeftButton);
+        QCOMPARE(panel->selected(), std::optional<QString>(u"EMPTY"_qs));
+        QTRY_COMPARE(sectionTitle(f.find("templatePreview")), QStringLiteral("Ничего не изменится"));
+        QTRY_VERIFY(f.enabled("templateApply"));
+    }
+
+    void applyingReadsTheRightsAgain() {
+        SetupFixture f;
+        const QJsonObject before{
+            {"items", QJsonArray{QJsonObject{{"id", "A"}, {"title", "А"}, {"chosen", true}},
+                                 QJsonObject{{"id", "B"},
+                                             {"title", "Б"},
+                                             {"items", QJsonArray{item("x", false, true, "CHANGE")}}}}}};
+        const QJsonObject after{
+            {"items", QJsonArray{QJsonObject{{"id", "A"}, {"title", "А"}},
+                                 QJsonObject{{"id", "B"}, {"title", "Б"}, {"chosen", true}}}}};
+        f.server.on("GET", kApi + "/onboarding/templates", FakeResponse::json(before));
+        f.server.queue("POST", kApi + "/onboarding/template",
+                       FakeResponse::error(500, "INTERNAL_ERROR", "Сбой"));
+        f.server.on("POST", kApi + "/onboarding/template", FakeResponse::json(after));
+        auto applied = std::make_shared<int>(0);
+        auto* panel = f.show(new PlaceTemplatePanel(f.c(), [applied]() -> QCoro::Task<void> {
+            ++*applied;
+            co_return;
+        }));
+        QTRY_VERIFY(panel->templates());
+        // The network's own: caption, note and no apply.
+        QCOMPARE(panel->selected(), std::optional<QString>(u"A"_qs));
+        QCOMPARE(sectionTitle(f.find("templatePreview")), QStringLiteral("Этот тип уже у сети"));
+        QVERIFY(!f.enabled("templateApply"));
+        QTest::mouseClick(f.find("template-B"), Qt::LeftButton);
+        const int meReads = f.server.count("GET", kApi + "/me");
+
+        f.click("templateApply");
+        QTRY_COMPARE(f.error(), QStringLiteral("Сбой"));
+        QVERIFY(!panel->busy());
+        QCOMPARE(f.server.count("GET", kApi + "/me"), meReads);
+        QCOMPARE(*applied, 0);
+
+        f.click("templateApply");
+        QTRY_COMPARE(*applied, 1);
+        QVERIFY(f.server.count("GET", kApi + "/me") > meReads);
+        QCOMPARE(f.bodies("POST", "/onboarding/template").last(), QJsonValue(QJsonObject{{"template", "B"}}));
+        QCOMPARE(panel->selected(), std::optional<QString>(u"B"_qs));
+        QCOMPARE(sectionTitle(f.find("templatePreview")), QStringLiteral("Этот тип уже у сети"));
+        QVERIFY(!f.enabled("templateApply"));
+    }
+};
+
+TABRO_TEST(BrandStyleTabTest)
+TABRO_TEST(PlaceTemplatePanelTest)
+#include "network_style_test.moc"
