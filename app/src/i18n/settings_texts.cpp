@@ -415,6 +415,36 @@ QString SettingsTexts::nothingChanges() const {
 QString SettingsTexts::sameAsType() const {
     return QStringLiteral("Модули и правила сети такие, как у этого типа.");
 }
+QString SettingsTexts::currentPassword() const {
+    return QStringLiteral("Текущий пароль");
+}
+QString SettingsTexts::newPassword() const {
+    return QStringLiteral("Новый пароль");
+}
+QString SettingsTexts::repeatPassword() const {
+    return QStringLiteral("Новый пароль ещё раз");
+}
+QString SettingsTexts::passwordRules() const {
+    return QStringLiteral("От 10 до 128 символов, не совпадает с логином. После смены на других устройствах нужно будет войти заново.");
+}
+QString SettingsTexts::showPasswords() const {
+    return QStringLiteral("Показать пароли");
+}
+QString SettingsTexts::currentPasswordEmpty() const {
+    return QStringLiteral("Введите текущий пароль");
+}
+QString SettingsTexts::newPasswordLength() const {
+    return QStringLiteral("Новый пароль: от 10 до 128 символов");
+}
+QString SettingsTexts::newPasswordSame() const {
+    return QStringLiteral("Новый пароль совпадает с текущим");
+}
+QString SettingsTexts::passwordsDiffer() const {
+    return QStringLiteral("Пароли не совпадают");
+}
+QString SettingsTexts::passwordOffline() const {
+    return QStringLiteral("Нет связи. Пароль не изменён, попробуйте ещё раз");
+}
 QString SettingsTexts::keptHeading() const {
     return QStringLiteral("Останется, как вы поставили сами");
 }

@@ -142,6 +142,16 @@
     X(typeAlreadyThere)                                                                                      \
     X(nothingChanges)                                                                                        \
     X(sameAsType)                                                                                            \
+    X(currentPassword)                                                                                \
+    X(newPassword)                                                                                    \
+    X(repeatPassword)                                                                                 \
+    X(passwordRules)                                                                                  \
+    X(showPasswords)                                                                                  \
+    X(currentPasswordEmpty)                                                                           \
+    X(newPasswordLength)                                                                              \
+    X(newPasswordSame)                                                                                \
+    X(passwordsDiffer)                                                                                \
+    X(passwordOffline)                                                                                \
     X(keptHeading)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.

@@ -404,6 +404,36 @@ QString SettingsTextsKk::nothingChanges() const {
 QString SettingsTextsKk::sameAsType() const {
     return QStringLiteral("Желінің модульдері мен ережелері осы түрдегідей.");
 }
+QString SettingsTextsKk::currentPassword() const {
+    return QStringLiteral("Ағымдағы құпиясөз");
+}
+QString SettingsTextsKk::newPassword() const {
+    return QStringLiteral("Жаңа құпиясөз");
+}
+QString SettingsTextsKk::repeatPassword() const {
+    return QStringLiteral("Жаңа құпиясөз тағы бір рет");
+}
+QString SettingsTextsKk::passwordRules() const {
+    return QStringLiteral("10-нан 128-ге дейін таңба, логинмен сәйкес келмейді. Ауыстырғаннан кейін басқа құрылғыларда қайта кіру керек.");
+}
+QString SettingsTextsKk::showPasswords() const {
+    return QStringLiteral("Құпиясөздерді көрсету");
+}
+QString SettingsTextsKk::currentPasswordEmpty() const {
+    return QStringLiteral("Ағымдағы құпиясөзді енгізіңіз");
+}
+QString SettingsTextsKk::newPasswordLength() const {
+    return QStringLiteral("Жаңа құпиясөз: 10-нан 128-ге дейін таңба");
+}
+QString SettingsTextsKk::newPasswordSame() const {
+    return QStringLiteral("Жаңа құпиясөз ағымдағымен бірдей");
+}
+QString SettingsTextsKk::passwordsDiffer() const {
+    return QStringLiteral("Құпиясөздер сәйкес емес");
+}
+QString SettingsTextsKk::passwordOffline() const {
+    return QStringLiteral("Байланыс жоқ. Құпиясөз өзгерген жоқ, қайталап көріңіз");
+}
 QString SettingsTextsKk::keptHeading() const {
     return QStringLiteral("Өзіңіз қойғандай қалады");
 }
