@@ -562,6 +562,30 @@ QString SettingsTexts::closeReason() const {
 QString SettingsTexts::newName() const {
     return QStringLiteral("Новое название");
 }
+QString SettingsTexts::modulesIntro() const {
+    return QStringLiteral("Касса, кухня, склад, деньги и сотрудники есть у каждой сети всегда. Здесь включается то, чем сеть пользуется сверх этого. Выключенный модуль пропадает у всех сотрудников во всех приложениях, его данные сохраняются.");
+}
+QString SettingsTexts::modulesOwnerOnly() const {
+    return QStringLiteral("Модули включает и выключает владелец сети.");
+}
+QString SettingsTexts::soon() const {
+    return QStringLiteral("Скоро");
+}
+QString SettingsTexts::moduleOn() const {
+    return QStringLiteral("Включён");
+}
+QString SettingsTexts::moduleOff() const {
+    return QStringLiteral("Выключен");
+}
+QString SettingsTexts::moduleOffText() const {
+    return QStringLiteral("Раздел пропадёт из меню и экранов у всех сотрудников сети, и его действия станут недоступны. Данные сохранятся: включите снова, и всё будет на месте.");
+}
+QString SettingsTexts::keep() const {
+    return QStringLiteral("Оставить");
+}
+QString SettingsTexts::switchOff() const {
+    return QStringLiteral("Выключить");
+}
 QString SettingsTexts::keptHeading() const {
     return QStringLiteral("Останется, как вы поставили сами");
 }
@@ -668,4 +692,10 @@ QString SettingsTexts::branchZoneSet(const QString& name, const QString& zone) c
 }
 QString SettingsTexts::hoursFromTo(const QString& from, const QString& to) const {
     return QStringLiteral("с ") + from + QStringLiteral(" до ") + to;
+}
+QString SettingsTexts::moduleOffTitle(const QString& title) const {
+    return QStringLiteral("Выключить «") + title + QStringLiteral("»?");
+}
+QString SettingsTexts::moduleSwitched(const QString& title, bool on) const {
+    return QStringLiteral("Модуль «") + title + (on ? QStringLiteral("» включён") : QStringLiteral("» выключен"));
 }

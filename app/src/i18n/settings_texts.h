@@ -191,6 +191,14 @@
     X(columnStatus)                                                                                   \
     X(closeReason)                                                                                    \
     X(newName)                                                                                        \
+    X(modulesIntro)                                                                                   \
+    X(modulesOwnerOnly)                                                                               \
+    X(soon)                                                                                           \
+    X(moduleOn)                                                                                       \
+    X(moduleOff)                                                                                      \
+    X(moduleOffText)                                                                                  \
+    X(keep)                                                                                           \
+    X(switchOff)                                                                                      \
     X(keptHeading)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
@@ -198,7 +206,7 @@
     X(networkNamed)                                                                                          \
     X(roleName) X(alreadyInvited) X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount)         \
         X(stepsLeft) X(whiteReads) X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate)          \
-            X(valueWords) X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone) X(branchClosedNamed) X(branchReopenedNamed) X(branchRenamedTo) X(branchZoneSet) X(hoursFromTo)
+            X(valueWords) X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone) X(branchClosedNamed) X(branchReopenedNamed) X(branchRenamedTo) X(branchZoneSet) X(hoursFromTo) X(moduleOffTitle) X(moduleSwitched)
 
 class SettingsTexts {
 public:
@@ -233,6 +241,10 @@ public:
     virtual QString valueWords(const QJsonValue& value) const;
     virtual QString changeLine(const QString& title, const QString& was, const QString& becomes) const;
     virtual QString overridesLine(const QString& title, qint64 count) const;
+
+    // The modules page.
+    virtual QString moduleOffTitle(const QString& title) const;
+    virtual QString moduleSwitched(const QString& title, bool on) const;
 
     // The branches page.
     virtual QString branchesSummary(int cities, int branches) const;

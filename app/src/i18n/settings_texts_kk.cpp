@@ -534,7 +534,7 @@ QString SettingsTextsKk::columnCity() const {
     return QStringLiteral("Қала");
 }
 QString SettingsTextsKk::columnBranch() const {
-    return QStringLiteral("Филиал");
+    return QStringLiteral("Бөлімше");
 }
 QString SettingsTextsKk::columnAddress() const {
     return QStringLiteral("Мекенжай");
@@ -550,6 +550,30 @@ QString SettingsTextsKk::closeReason() const {
 }
 QString SettingsTextsKk::newName() const {
     return QStringLiteral("Жаңа атауы");
+}
+QString SettingsTextsKk::modulesIntro() const {
+    return QStringLiteral("Касса, асхана, қойма, ақша және қызметкерлер әр желіде әрқашан бар. Мұнда желі одан тыс пайдаланатыны қосылады. Өшірілген модуль барлық қосымшаларда барлық қызметкерлерден жоғалады, оның деректері сақталады.");
+}
+QString SettingsTextsKk::modulesOwnerOnly() const {
+    return QStringLiteral("Модульдерді желі иесі қосады және өшіреді.");
+}
+QString SettingsTextsKk::soon() const {
+    return QStringLiteral("Жақында");
+}
+QString SettingsTextsKk::moduleOn() const {
+    return QStringLiteral("Қосулы");
+}
+QString SettingsTextsKk::moduleOff() const {
+    return QStringLiteral("Өшірулі");
+}
+QString SettingsTextsKk::moduleOffText() const {
+    return QStringLiteral("Бөлім желінің барлық қызметкерлерінің мәзірі мен экрандарынан жоғалады, оның әрекеттері қолжетімсіз болады. Деректер сақталады: қайта қоссаңыз, бәрі орнында болады.");
+}
+QString SettingsTextsKk::keep() const {
+    return QStringLiteral("Қалдыру");
+}
+QString SettingsTextsKk::switchOff() const {
+    return QStringLiteral("Өшіру");
 }
 QString SettingsTextsKk::keptHeading() const {
     return QStringLiteral("Өзіңіз қойғандай қалады");
@@ -648,4 +672,10 @@ QString SettingsTextsKk::branchZoneSet(const QString& name, const QString& zone)
 }
 QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
     return from + QStringLiteral("–") + to;
+}
+QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
+    return QStringLiteral("«") + title + QStringLiteral("» өшірілсін бе?");
+}
+QString SettingsTextsKk::moduleSwitched(const QString& title, bool on) const {
+    return QStringLiteral("«") + title + (on ? QStringLiteral("» модулі қосылды") : QStringLiteral("» модулі өшірілді"));
 }

@@ -1,6 +1,7 @@
 // The account menu's own actions against the fake server: the password change, the till PIN row
 // and sheets, what a refused PIN save shows, and leaving the network on this device.
 #include "../home/home_fixture.h"
+#include "request_bodies.h"
 
 #include "api/api_exception.h"
 #include "async/spawn.h"
@@ -21,14 +22,6 @@
 namespace {
 
 const QString kPassword = kApi + QStringLiteral("/auth/password");
-
-QList<QJsonObject> bodiesTo(const FakeServer& server, const QByteArray& method, const QString& path) {
-    QList<QJsonObject> bodies;
-    for (const FakeRequest& r : server.requests())
-        if (r.method == method && r.path == path)
-            bodies.append(QJsonDocument::fromJson(r.body).object());
-    return bodies;
-}
 
 FakeResponse refusal(const QJsonArray& fields) {
     return FakeResponse::json(

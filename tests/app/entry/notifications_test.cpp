@@ -1,6 +1,7 @@
 // The notifications against the fake server: the bell's count, the panel, opening a
 // notification's place, and the notification settings page with its inbox.
 #include "../home/home_fixture.h"
+#include "request_bodies.h"
 
 #include "async/spawn.h"
 #include "state/business_controller.h"
@@ -36,14 +37,6 @@ QJsonObject inbox(int count, int unread) {
     for (int i = 1; i <= count; ++i)
         items.append(notification(i));
     return {{"items", items}, {"unread", unread}};
-}
-
-QList<QJsonObject> bodiesTo(const FakeServer& server, const QByteArray& method, const QString& path) {
-    QList<QJsonObject> bodies;
-    for (const FakeRequest& r : server.requests())
-        if (r.method == method && r.path == path)
-            bodies.append(QJsonDocument::fromJson(r.body).object());
-    return bodies;
 }
 
 int visibleRows(const Home& h) {

@@ -6,6 +6,7 @@
 #include "state/guest_care_api.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
+#include "ui/settings/modules_screen.h"
 #include "ui/settings/notifications_screen.h"
 #include "ui/settings/place_template_panel.h"
 #include "ui/shell/stand_in_page.h"
@@ -39,7 +40,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
         main.items.push_back({QStringLiteral("stations"), t.kitchenStations(), standIn(t.kitchenStations())});
     if (admin) {
         const QString label = s.sectionTab(QStringLiteral("modules"));
-        main.items.push_back({QStringLiteral("modules"), label, standIn(label)});
+        main.items.push_back({QStringLiteral("modules"), label, [c] { return new ModulesScreen(*c); }});
     }
 
     ContentsGroup money{t.groupMoney(), {}};
