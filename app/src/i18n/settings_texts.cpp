@@ -415,6 +415,177 @@ QString SettingsTexts::nothingChanges() const {
 QString SettingsTexts::sameAsType() const {
     return QStringLiteral("Модули и правила сети такие, как у этого типа.");
 }
+QString SettingsTexts::currentPassword() const {
+    return QStringLiteral("Текущий пароль");
+}
+QString SettingsTexts::newPassword() const {
+    return QStringLiteral("Новый пароль");
+}
+QString SettingsTexts::repeatPassword() const {
+    return QStringLiteral("Новый пароль ещё раз");
+}
+QString SettingsTexts::passwordRules() const {
+    return QStringLiteral("От 10 до 128 символов, не совпадает с логином. После смены на других устройствах нужно будет войти заново.");
+}
+QString SettingsTexts::showPasswords() const {
+    return QStringLiteral("Показать пароли");
+}
+QString SettingsTexts::currentPasswordEmpty() const {
+    return QStringLiteral("Введите текущий пароль");
+}
+QString SettingsTexts::newPasswordLength() const {
+    return QStringLiteral("Новый пароль: от 10 до 128 символов");
+}
+QString SettingsTexts::newPasswordSame() const {
+    return QStringLiteral("Новый пароль совпадает с текущим");
+}
+QString SettingsTexts::passwordsDiffer() const {
+    return QStringLiteral("Пароли не совпадают");
+}
+QString SettingsTexts::passwordOffline() const {
+    return QStringLiteral("Нет связи. Пароль не изменён, попробуйте ещё раз");
+}
+QString SettingsTexts::groupMain() const {
+    return QStringLiteral("Основное");
+}
+QString SettingsTexts::groupMoney() const {
+    return QStringLiteral("Деньги");
+}
+QString SettingsTexts::groupGuests() const {
+    return QStringLiteral("Гости");
+}
+QString SettingsTexts::groupStaff() const {
+    return QStringLiteral("Сотрудники");
+}
+QString SettingsTexts::groupControl() const {
+    return QStringLiteral("Контроль");
+}
+QString SettingsTexts::groupSite() const {
+    return QStringLiteral("Документы сайта");
+}
+QString SettingsTexts::groupData() const {
+    return QStringLiteral("Данные");
+}
+QString SettingsTexts::brandStyle() const {
+    return QStringLiteral("Фирменный стиль");
+}
+QString SettingsTexts::kitchenStations() const {
+    return QStringLiteral("Станции кухни");
+}
+QString SettingsTexts::onlinePayment() const {
+    return QStringLiteral("Онлайн-оплата");
+}
+QString SettingsTexts::tillAndReceipt() const {
+    return QStringLiteral("Касса и чек");
+}
+QString SettingsTexts::receiptTemplates() const {
+    return QStringLiteral("Чеки");
+}
+QString SettingsTexts::storeReview() const {
+    return QStringLiteral("Проверка магазинов");
+}
+QString SettingsTexts::rolesAndRights() const {
+    return QStringLiteral("Роли и права");
+}
+QString SettingsTexts::connectApps() const {
+    return QStringLiteral("Подключить приложения");
+}
+QString SettingsTexts::controlThresholds() const {
+    return QStringLiteral("Пороги контроля");
+}
+QString SettingsTexts::sitePolicy() const {
+    return QStringLiteral("Политика конфиденциальности");
+}
+QString SettingsTexts::siteOffer() const {
+    return QStringLiteral("Публичная оферта");
+}
+QString SettingsTexts::siteStaffPolicy() const {
+    return QStringLiteral("Политика для сотрудников");
+}
+QString SettingsTexts::siteContacts() const {
+    return QStringLiteral("Контакты");
+}
+QString SettingsTexts::dataImport() const {
+    return QStringLiteral("Импорт");
+}
+QString SettingsTexts::dataExport() const {
+    return QStringLiteral("Выгрузка данных");
+}
+QString SettingsTexts::paymentTypesPage() const {
+    return QStringLiteral("Типы оплат");
+}
+QString SettingsTexts::noAddress() const {
+    return QStringLiteral("Адрес не указан");
+}
+QString SettingsTexts::hoursNotSet() const {
+    return QStringLiteral("Не заданы");
+}
+QString SettingsTexts::branchWorks() const {
+    return QStringLiteral("Работает");
+}
+QString SettingsTexts::branchClosed() const {
+    return QStringLiteral("Закрыт");
+}
+QString SettingsTexts::renameBranch() const {
+    return QStringLiteral("Переименовать");
+}
+QString SettingsTexts::branchTimezone() const {
+    return QStringLiteral("Часовой пояс");
+}
+QString SettingsTexts::closeBranch() const {
+    return QStringLiteral("Закрыть");
+}
+QString SettingsTexts::reopenBranch() const {
+    return QStringLiteral("Открыть снова");
+}
+QString SettingsTexts::newBranch() const {
+    return QStringLiteral("Новый филиал");
+}
+QString SettingsTexts::columnCity() const {
+    return QStringLiteral("Город");
+}
+QString SettingsTexts::columnBranch() const {
+    return QStringLiteral("Филиал");
+}
+QString SettingsTexts::columnAddress() const {
+    return QStringLiteral("Адрес");
+}
+QString SettingsTexts::columnHours() const {
+    return QStringLiteral("Часы работы");
+}
+QString SettingsTexts::columnStatus() const {
+    return QStringLiteral("Статус");
+}
+QString SettingsTexts::closeReason() const {
+    return QStringLiteral("Причина закрытия");
+}
+QString SettingsTexts::newName() const {
+    return QStringLiteral("Новое название");
+}
+QString SettingsTexts::modulesIntro() const {
+    return QStringLiteral("Касса, кухня, склад, деньги и сотрудники есть у каждой сети всегда. Здесь включается то, чем сеть пользуется сверх этого. Выключенный модуль пропадает у всех сотрудников во всех приложениях, его данные сохраняются.");
+}
+QString SettingsTexts::modulesOwnerOnly() const {
+    return QStringLiteral("Модули включает и выключает владелец сети.");
+}
+QString SettingsTexts::soon() const {
+    return QStringLiteral("Скоро");
+}
+QString SettingsTexts::moduleOn() const {
+    return QStringLiteral("Включён");
+}
+QString SettingsTexts::moduleOff() const {
+    return QStringLiteral("Выключен");
+}
+QString SettingsTexts::moduleOffText() const {
+    return QStringLiteral("Раздел пропадёт из меню и экранов у всех сотрудников сети, и его действия станут недоступны. Данные сохранятся: включите снова, и всё будет на месте.");
+}
+QString SettingsTexts::keep() const {
+    return QStringLiteral("Оставить");
+}
+QString SettingsTexts::switchOff() const {
+    return QStringLiteral("Выключить");
+}
 QString SettingsTexts::keptHeading() const {
     return QStringLiteral("Останется, как вы поставили сами");
 }
@@ -488,4 +659,43 @@ QString SettingsTexts::overridesLine(const QString& title, qint64 count) const {
 }
 QString SettingsTexts::networkNamed(const QString& name) const {
     return QStringLiteral("Сеть «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::branchesSummary(int cities, int branches) const {
+    const auto form = [](int n, const char* one, const char* few, const char* many) -> QString {
+        const int ten = n % 10, hundred = n % 100;
+        const char* word = ten == 1 && hundred != 11                                 ? one
+                           : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? few
+                                                                                     : many;
+        return QString::number(n) + u' ' + QString::fromUtf8(word);
+    };
+    QStringList parts;
+    if (cities > 0)
+        parts.append(form(cities, "город", "города", "городов"));
+    parts.append(form(branches, "филиал", "филиала", "филиалов"));
+    parts.append(QStringLiteral("адрес и часы работы видят гости на сайте и в приложении"));
+    return parts.join(QStringLiteral(" · "));
+}
+QString SettingsTexts::networkPhone(const QString& phone) const {
+    return QStringLiteral("Телефон сети: ") + phone;
+}
+QString SettingsTexts::branchClosedNamed(const QString& name) const {
+    return QStringLiteral("Филиал «") + name + QStringLiteral("» закрыт");
+}
+QString SettingsTexts::branchReopenedNamed(const QString& name) const {
+    return QStringLiteral("Филиал «") + name + QStringLiteral("» снова работает");
+}
+QString SettingsTexts::branchRenamedTo(const QString& name) const {
+    return QStringLiteral("Филиал называется «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::branchZoneSet(const QString& name, const QString& zone) const {
+    return QStringLiteral("Филиал «") + name + QStringLiteral("» работает по часам: ") + zone;
+}
+QString SettingsTexts::hoursFromTo(const QString& from, const QString& to) const {
+    return QStringLiteral("с ") + from + QStringLiteral(" до ") + to;
+}
+QString SettingsTexts::moduleOffTitle(const QString& title) const {
+    return QStringLiteral("Выключить «") + title + QStringLiteral("»?");
+}
+QString SettingsTexts::moduleSwitched(const QString& title, bool on) const {
+    return QStringLiteral("Модуль «") + title + (on ? QStringLiteral("» включён") : QStringLiteral("» выключен"));
 }

@@ -142,6 +142,63 @@
     X(typeAlreadyThere)                                                                                      \
     X(nothingChanges)                                                                                        \
     X(sameAsType)                                                                                            \
+    X(currentPassword)                                                                                \
+    X(newPassword)                                                                                    \
+    X(repeatPassword)                                                                                 \
+    X(passwordRules)                                                                                  \
+    X(showPasswords)                                                                                  \
+    X(currentPasswordEmpty)                                                                           \
+    X(newPasswordLength)                                                                              \
+    X(newPasswordSame)                                                                                \
+    X(passwordsDiffer)                                                                                \
+    X(passwordOffline)                                                                                \
+    X(groupMain)                                                                                      \
+    X(groupMoney)                                                                                     \
+    X(groupGuests)                                                                                    \
+    X(groupStaff)                                                                                     \
+    X(groupControl)                                                                                   \
+    X(groupSite)                                                                                      \
+    X(groupData)                                                                                      \
+    X(brandStyle)                                                                                     \
+    X(kitchenStations)                                                                                \
+    X(onlinePayment)                                                                                  \
+    X(tillAndReceipt)                                                                                 \
+    X(receiptTemplates)                                                                               \
+    X(storeReview)                                                                                    \
+    X(rolesAndRights)                                                                                 \
+    X(connectApps)                                                                                    \
+    X(controlThresholds)                                                                              \
+    X(sitePolicy)                                                                                     \
+    X(siteOffer)                                                                                      \
+    X(siteStaffPolicy)                                                                                \
+    X(siteContacts)                                                                                   \
+    X(dataImport)                                                                                     \
+    X(dataExport)                                                                                     \
+    X(paymentTypesPage)                                                                               \
+    X(noAddress)                                                                                      \
+    X(hoursNotSet)                                                                                    \
+    X(branchWorks)                                                                                    \
+    X(branchClosed)                                                                                   \
+    X(renameBranch)                                                                                   \
+    X(branchTimezone)                                                                                 \
+    X(closeBranch)                                                                                    \
+    X(reopenBranch)                                                                                   \
+    X(newBranch)                                                                                      \
+    X(columnCity)                                                                                     \
+    X(columnBranch)                                                                                   \
+    X(columnAddress)                                                                                  \
+    X(columnHours)                                                                                    \
+    X(columnStatus)                                                                                   \
+    X(closeReason)                                                                                    \
+    X(newName)                                                                                        \
+    X(modulesIntro)                                                                                   \
+    X(modulesOwnerOnly)                                                                               \
+    X(soon)                                                                                           \
+    X(moduleOn)                                                                                       \
+    X(moduleOff)                                                                                      \
+    X(moduleOffText)                                                                                  \
+    X(keep)                                                                                           \
+    X(switchOff)                                                                                      \
     X(keptHeading)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
@@ -149,7 +206,7 @@
     X(networkNamed)                                                                                          \
     X(roleName) X(alreadyInvited) X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount)         \
         X(stepsLeft) X(whiteReads) X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate)          \
-            X(valueWords) X(changeLine) X(overridesLine)
+            X(valueWords) X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone) X(branchClosedNamed) X(branchReopenedNamed) X(branchRenamedTo) X(branchZoneSet) X(hoursFromTo) X(moduleOffTitle) X(moduleSwitched)
 
 class SettingsTexts {
 public:
@@ -184,4 +241,17 @@ public:
     virtual QString valueWords(const QJsonValue& value) const;
     virtual QString changeLine(const QString& title, const QString& was, const QString& becomes) const;
     virtual QString overridesLine(const QString& title, qint64 count) const;
+
+    // The modules page.
+    virtual QString moduleOffTitle(const QString& title) const;
+    virtual QString moduleSwitched(const QString& title, bool on) const;
+
+    // The branches page.
+    virtual QString branchesSummary(int cities, int branches) const;
+    virtual QString networkPhone(const QString& phone) const;
+    virtual QString branchClosedNamed(const QString& name) const;
+    virtual QString branchReopenedNamed(const QString& name) const;
+    virtual QString branchRenamedTo(const QString& name) const;
+    virtual QString branchZoneSet(const QString& name, const QString& zone) const;
+    virtual QString hoursFromTo(const QString& from, const QString& to) const;
 };

@@ -404,6 +404,177 @@ QString SettingsTextsKk::nothingChanges() const {
 QString SettingsTextsKk::sameAsType() const {
     return QStringLiteral("Желінің модульдері мен ережелері осы түрдегідей.");
 }
+QString SettingsTextsKk::currentPassword() const {
+    return QStringLiteral("Ағымдағы құпиясөз");
+}
+QString SettingsTextsKk::newPassword() const {
+    return QStringLiteral("Жаңа құпиясөз");
+}
+QString SettingsTextsKk::repeatPassword() const {
+    return QStringLiteral("Жаңа құпиясөз тағы бір рет");
+}
+QString SettingsTextsKk::passwordRules() const {
+    return QStringLiteral("10-нан 128-ге дейін таңба, логинмен сәйкес келмейді. Ауыстырғаннан кейін басқа құрылғыларда қайта кіру керек.");
+}
+QString SettingsTextsKk::showPasswords() const {
+    return QStringLiteral("Құпиясөздерді көрсету");
+}
+QString SettingsTextsKk::currentPasswordEmpty() const {
+    return QStringLiteral("Ағымдағы құпиясөзді енгізіңіз");
+}
+QString SettingsTextsKk::newPasswordLength() const {
+    return QStringLiteral("Жаңа құпиясөз: 10-нан 128-ге дейін таңба");
+}
+QString SettingsTextsKk::newPasswordSame() const {
+    return QStringLiteral("Жаңа құпиясөз ағымдағымен бірдей");
+}
+QString SettingsTextsKk::passwordsDiffer() const {
+    return QStringLiteral("Құпиясөздер сәйкес емес");
+}
+QString SettingsTextsKk::passwordOffline() const {
+    return QStringLiteral("Байланыс жоқ. Құпиясөз өзгерген жоқ, қайталап көріңіз");
+}
+QString SettingsTextsKk::groupMain() const {
+    return QStringLiteral("Негізгі");
+}
+QString SettingsTextsKk::groupMoney() const {
+    return QStringLiteral("Ақша");
+}
+QString SettingsTextsKk::groupGuests() const {
+    return QStringLiteral("Қонақтар");
+}
+QString SettingsTextsKk::groupStaff() const {
+    return QStringLiteral("Қызметкерлер");
+}
+QString SettingsTextsKk::groupControl() const {
+    return QStringLiteral("Бақылау");
+}
+QString SettingsTextsKk::groupSite() const {
+    return QStringLiteral("Сайт құжаттары");
+}
+QString SettingsTextsKk::groupData() const {
+    return QStringLiteral("Деректер");
+}
+QString SettingsTextsKk::brandStyle() const {
+    return QStringLiteral("Фирмалық стиль");
+}
+QString SettingsTextsKk::kitchenStations() const {
+    return QStringLiteral("Асхана станциялары");
+}
+QString SettingsTextsKk::onlinePayment() const {
+    return QStringLiteral("Онлайн төлем");
+}
+QString SettingsTextsKk::tillAndReceipt() const {
+    return QStringLiteral("Касса және чек");
+}
+QString SettingsTextsKk::receiptTemplates() const {
+    return QStringLiteral("Чектер");
+}
+QString SettingsTextsKk::storeReview() const {
+    return QStringLiteral("Дүкендерді тексеру");
+}
+QString SettingsTextsKk::rolesAndRights() const {
+    return QStringLiteral("Рөлдер мен құқықтар");
+}
+QString SettingsTextsKk::connectApps() const {
+    return QStringLiteral("Қосымшаларды қосу");
+}
+QString SettingsTextsKk::controlThresholds() const {
+    return QStringLiteral("Бақылау шектері");
+}
+QString SettingsTextsKk::sitePolicy() const {
+    return QStringLiteral("Құпиялылық саясаты");
+}
+QString SettingsTextsKk::siteOffer() const {
+    return QStringLiteral("Жария оферта");
+}
+QString SettingsTextsKk::siteStaffPolicy() const {
+    return QStringLiteral("Қызметкерлерге арналған саясат");
+}
+QString SettingsTextsKk::siteContacts() const {
+    return QStringLiteral("Байланыстар");
+}
+QString SettingsTextsKk::dataImport() const {
+    return QStringLiteral("Импорттау");
+}
+QString SettingsTextsKk::dataExport() const {
+    return QStringLiteral("Деректерді түсіру");
+}
+QString SettingsTextsKk::paymentTypesPage() const {
+    return QStringLiteral("Төлем түрлері");
+}
+QString SettingsTextsKk::noAddress() const {
+    return QStringLiteral("Мекенжай көрсетілмеген");
+}
+QString SettingsTextsKk::hoursNotSet() const {
+    return QStringLiteral("Берілмеген");
+}
+QString SettingsTextsKk::branchWorks() const {
+    return QStringLiteral("Жұмыс істейді");
+}
+QString SettingsTextsKk::branchClosed() const {
+    return QStringLiteral("Жабық");
+}
+QString SettingsTextsKk::renameBranch() const {
+    return QStringLiteral("Атын өзгерту");
+}
+QString SettingsTextsKk::branchTimezone() const {
+    return QStringLiteral("Уақыт белдеуі");
+}
+QString SettingsTextsKk::closeBranch() const {
+    return QStringLiteral("Жабу");
+}
+QString SettingsTextsKk::reopenBranch() const {
+    return QStringLiteral("Қайта ашу");
+}
+QString SettingsTextsKk::newBranch() const {
+    return QStringLiteral("Жаңа филиал");
+}
+QString SettingsTextsKk::columnCity() const {
+    return QStringLiteral("Қала");
+}
+QString SettingsTextsKk::columnBranch() const {
+    return QStringLiteral("Бөлімше");
+}
+QString SettingsTextsKk::columnAddress() const {
+    return QStringLiteral("Мекенжай");
+}
+QString SettingsTextsKk::columnHours() const {
+    return QStringLiteral("Жұмыс уақыты");
+}
+QString SettingsTextsKk::columnStatus() const {
+    return QStringLiteral("Күйі");
+}
+QString SettingsTextsKk::closeReason() const {
+    return QStringLiteral("Жабу себебі");
+}
+QString SettingsTextsKk::newName() const {
+    return QStringLiteral("Жаңа атауы");
+}
+QString SettingsTextsKk::modulesIntro() const {
+    return QStringLiteral("Касса, асхана, қойма, ақша және қызметкерлер әр желіде әрқашан бар. Мұнда желі одан тыс пайдаланатыны қосылады. Өшірілген модуль барлық қосымшаларда барлық қызметкерлерден жоғалады, оның деректері сақталады.");
+}
+QString SettingsTextsKk::modulesOwnerOnly() const {
+    return QStringLiteral("Модульдерді желі иесі қосады және өшіреді.");
+}
+QString SettingsTextsKk::soon() const {
+    return QStringLiteral("Жақында");
+}
+QString SettingsTextsKk::moduleOn() const {
+    return QStringLiteral("Қосулы");
+}
+QString SettingsTextsKk::moduleOff() const {
+    return QStringLiteral("Өшірулі");
+}
+QString SettingsTextsKk::moduleOffText() const {
+    return QStringLiteral("Бөлім желінің барлық қызметкерлерінің мәзірі мен экрандарынан жоғалады, оның әрекеттері қолжетімсіз болады. Деректер сақталады: қайта қоссаңыз, бәрі орнында болады.");
+}
+QString SettingsTextsKk::keep() const {
+    return QStringLiteral("Қалдыру");
+}
+QString SettingsTextsKk::switchOff() const {
+    return QStringLiteral("Өшіру");
+}
 QString SettingsTextsKk::keptHeading() const {
     return QStringLiteral("Өзіңіз қойғандай қалады");
 }
@@ -475,4 +646,36 @@ QString SettingsTextsKk::overridesLine(const QString& title, qint64 count) const
 }
 QString SettingsTextsKk::networkNamed(const QString& name) const {
     return QStringLiteral("«") + name + QStringLiteral("» желісі");
+}
+QString SettingsTextsKk::branchesSummary(int cities, int branches) const {
+    QStringList parts;
+    if (cities > 0)
+        parts.append(QString::number(cities) + QStringLiteral(" қала"));
+    parts.append(QString::number(branches) + QStringLiteral(" филиал"));
+    parts.append(QStringLiteral("мекенжай мен жұмыс уақытын қонақтар сайтта және қосымшада көреді"));
+    return parts.join(QStringLiteral(" · "));
+}
+QString SettingsTextsKk::networkPhone(const QString& phone) const {
+    return QStringLiteral("Желі телефоны: ") + phone;
+}
+QString SettingsTextsKk::branchClosedNamed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» филиалы жабылды");
+}
+QString SettingsTextsKk::branchReopenedNamed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» филиалы қайта жұмыс істейді");
+}
+QString SettingsTextsKk::branchRenamedTo(const QString& name) const {
+    return QStringLiteral("Филиал атауы: «") + name + QStringLiteral("»");
+}
+QString SettingsTextsKk::branchZoneSet(const QString& name, const QString& zone) const {
+    return QStringLiteral("«") + name + QStringLiteral("» филиалы уақыты: ") + zone;
+}
+QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
+    return from + QStringLiteral("–") + to;
+}
+QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
+    return QStringLiteral("«") + title + QStringLiteral("» өшірілсін бе?");
+}
+QString SettingsTextsKk::moduleSwitched(const QString& title, bool on) const {
+    return QStringLiteral("«") + title + (on ? QStringLiteral("» модулі қосылды") : QStringLiteral("» модулі өшірілді"));
 }

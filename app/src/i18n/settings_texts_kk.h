@@ -22,6 +22,15 @@ public:
     QString valueWords(const QJsonValue& value) const override;
     QString changeLine(const QString& title, const QString& was, const QString& becomes) const override;
     QString overridesLine(const QString& title, qint64 count) const override;
+    QString moduleOffTitle(const QString& title) const override;
+    QString moduleSwitched(const QString& title, bool on) const override;
+    QString branchesSummary(int cities, int branches) const override;
+    QString networkPhone(const QString& phone) const override;
+    QString branchClosedNamed(const QString& name) const override;
+    QString branchReopenedNamed(const QString& name) const override;
+    QString branchRenamedTo(const QString& name) const override;
+    QString branchZoneSet(const QString& name, const QString& zone) const override;
+    QString hoursFromTo(const QString& from, const QString& to) const override;
 };
 
 #define SETTINGS_TEXTS_KK_OWN(name) TEXTS_KK_OWN(SettingsTextsKk, name)

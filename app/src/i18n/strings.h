@@ -19,6 +19,7 @@
 #include "i18n/suppliers.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/text_group.h"
+#include "i18n/alerts_texts.h"
 #include "i18n/window_texts.h"
 
 #include <QString>
@@ -44,7 +45,8 @@ class QWidget;
     X(finance, FinanceTexts, FinanceTextsKk, FINANCE_TEXTS_FIXED)                                            \
     X(accountant, AccountantTexts, AccountantTextsKk, ACCOUNTANT_TEXTS_FIXED)                                \
     X(reports, ReportsTexts, ReportsTextsKk, REPORTS_TEXTS_FIXED)                                            \
-    X(windows, WindowTexts, WindowTextsKk, WINDOW_TEXTS_FIXED)
+    X(windows, WindowTexts, WindowTextsKk, WINDOW_TEXTS_FIXED)                                            \
+    X(alerts, AlertsTexts, AlertsTextsKk, ALERTS_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

@@ -15,6 +15,7 @@
 #include "i18n/staff_texts_kk.h"
 #include "i18n/stock_kk.h"
 #include "i18n/suppliers_kk.h"
+#include "i18n/alerts_texts_kk.h"
 #include "i18n/window_texts_kk.h"
 
 class KkStrings : public Strings {

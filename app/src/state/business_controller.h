@@ -112,6 +112,8 @@ public:
     const std::optional<Onboarding>& onboarding() const { return _onboarding; }
     bool onboardingOpen() const { return _onboardingOpen; }
     int unreadCount() const { return _unreadCount; }
+    // Written by the notification panel, its settings page and opening a notification.
+    void setUnreadCount(int count) { _setUnread(count); }
     int waitingCount() const { return _waitingCount; }
     void setWaitingCount(int count);
 

@@ -4,6 +4,9 @@
 #include "state/business_controller.h"
 
 #include <QJsonObject>
+#include <QStringList>
+
+#include <optional>
 
 #include <QCoro/QCoroTask>
 
@@ -14,6 +17,18 @@ class GuestCareApi {
 public:
     explicit GuestCareApi(BusinessController& controller) : _c(controller) {}
     QCoro::Task<QJsonObject> notifications(bool unread = false) { return _notifications(_c, unread); }
+    // POST "/me/notifications/read": the given ids, or all when none are given; the new list.
+    QCoro::Task<QJsonObject> readNotifications(std::optional<QStringList> ids = std::nullopt) {
+        return _read(_c, std::move(ids));
+    }
+    QCoro::Task<QJsonObject> notificationSettings() { return _settings(_c); }
+    QCoro::Task<QJsonObject> saveNotificationSettings(QJsonObject settings) {
+        return _saveSettings(_c, std::move(settings));
+    }
+
+    static bool canSubscribe(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("notification.subscribe"));
+    }
 
     static bool canManageHours(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("restaurant.hours.manage"));
@@ -24,6 +39,9 @@ public:
 
 private:
     static QCoro::Task<QJsonObject> _notifications(BusinessController& c, bool unread);
+    static QCoro::Task<QJsonObject> _read(BusinessController& c, std::optional<QStringList> ids);
+    static QCoro::Task<QJsonObject> _settings(BusinessController& c);
+    static QCoro::Task<QJsonObject> _saveSettings(BusinessController& c, QJsonObject settings);
 
     BusinessController& _c;
 };

@@ -1,4 +1,5 @@
 // The calls of several groups that the shell's search asks for.
+#include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
 #include "state/orders_api.h"
@@ -41,6 +42,12 @@ QCoro::Task<QList<QJsonObject>> StaffApi::_staffEmployees(BusinessController& c)
                                      ApiQuery{{QStringLiteral("restaurantId"), c.currentBranch()->id}});
     const QJsonValue answer = co_await std::move(employeesCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<void> StaffApi::_setEmployeePin(BusinessController& c, QString employeeId, QString pin) {
+    const QJsonObject body{{QStringLiteral("pin"), pin}};
+    auto pinCall = c.api().put(u"/employees/" + pathSegment(employeeId) + u"/pin", body);
+    co_await std::move(pinCall);
 }
 
 QCoro::Task<QJsonObject> OrdersApi::ordersPage(QDate from, QDate to, int limit, QString q) const {

@@ -23,9 +23,14 @@ public:
 
     // The employees of the current branch; fails without one.
     QCoro::Task<QList<QJsonObject>> staffEmployees() const;
+    // PUT "/employees/{id}/pin" with the PIN only.
+    QCoro::Task<void> setEmployeePin(QString employeeId, QString pin) const {
+        return _setEmployeePin(_c, std::move(employeeId), std::move(pin));
+    }
 
 private:
     static QCoro::Task<QList<QJsonObject>> _staffEmployees(BusinessController& c);
+    static QCoro::Task<void> _setEmployeePin(BusinessController& c, QString employeeId, QString pin);
 
     BusinessController& _c;
 };

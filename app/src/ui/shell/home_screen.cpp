@@ -11,6 +11,9 @@
 #include "state/today_api.h"
 #include "theme/motion.h"
 #include "theme/network_theme.h"
+#include "ui/entry/password_dialog.h"
+#include "ui/entry/till_pin.h"
+#include "ui/settings/notifications.h"
 #include "theme/tabro_pressable.h"
 #include "theme/theme_switch.h"
 #include "ui/common/error_message.h"
@@ -669,6 +672,17 @@ QWidget* HomeScreen::workspaceBar() {
             },
             width() >= 1600));
         trailingRow->addSpacing(8);
+        trailingRow->addWidget(new NotificationBell(_controller, [self] {
+            if (!self)
+                return;
+            PlaceOpen opener = [self](const QString& place, bool keep) {
+                if (self)
+                    spawn(self->open(place, keep), QStringLiteral("open place"));
+            };
+            spawn(showNotificationsPanel(self, self->_controller, std::move(opener)),
+                  QStringLiteral("notifications panel"));
+        }));
+        trailingRow->addSpacing(8);
     }
     if (width() >= 1600) {
         const QPointer<HomeScreen> self(this);
@@ -1162,10 +1176,21 @@ void HomeScreen::account() {
             else
                 self->editOnPhone();
         });
-        // Phone code, password, till PIN and network change come with the account actions.
+        // The phone code comes with the staff-app links.
         if (wide)
             row(QStringLiteral("openOnPhone"), s.openOnPhone(), nullptr);
-        row(QStringLiteral("changePassword"), s.changePassword(), nullptr);
+        row(QStringLiteral("changePassword"), s.changePassword(), [self] {
+            if (!self)
+                return;
+            spawn(
+                [](QPointer<HomeScreen> home) -> QCoro::Task<void> {
+                    auto dialogCall = showChangePassword(home, home->_controller);
+                    const bool changed = co_await std::move(dialogCall);
+                    if (changed && home)
+                        showInfo(home, Strings::of(home).passwordChanged());
+                }(self),
+                QStringLiteral("change password"));
+        });
         CoreApi* api = &c.api();
         const QPointer<CoreApi> client(api);
         BusinessController* controller = &c;
@@ -1189,8 +1214,15 @@ void HomeScreen::account() {
                 messageOf);
             showTabroSheet(self, [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
         });
-        row(QStringLiteral("tillPin"), k.tillPin(), nullptr);
-        row(QStringLiteral("changeNetwork"), k.changeNetwork(), nullptr);
+        rows.push_back(new TillPinRow(c, [self, route, controller](bool isSet) {
+            route->dismiss();
+            if (self)
+                spawn(editOwnTillPin(self, *controller, isSet), QStringLiteral("till PIN"));
+        }));
+        row(QStringLiteral("changeNetwork"), k.changeNetwork(), [self, controller] {
+            if (self)
+                spawn(changeNetwork(self, *controller), QStringLiteral("change network"));
+        });
         rows.push_back(new TabroAccountDeletionRow(
             {.post = [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
                  if (!client)

@@ -1,5 +1,7 @@
 #include "ui/shell/workplace.h"
 
+#include "ui/settings/network_settings.h"
+
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
@@ -555,8 +557,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             return section;
         };
     }
-    if (seesNetworkSettings(c))
+    if (seesNetworkSettings(c)) {
         add(QStringLiteral("settings"), "tune", false, std::nullopt);
+        BusinessController* controller = &c;
+        result.last().page = [controller] { return new NetworkSettingsScreen(*controller); };
+    }
     if (JournalApi::canSeeJournal(c))
         add(QStringLiteral("journal"), "history", false, keyed("journal"));
     if (IntegrationsApi::canSeeIntegrations(c))

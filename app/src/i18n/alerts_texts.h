@@ -1,0 +1,49 @@
+#pragma once
+// Texts of the notifications: the bell, its panel, the inbox and the notification settings.
+
+#include "i18n/text_group.h"
+
+#include <QString>
+
+// The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
+// from this one list, so a text without its Kazakh form does not link.
+#define ALERTS_TEXTS_FIXED(X)                                                                                \
+    X(bell)                                                                                                  \
+    X(readAll)                                                                                               \
+    X(empty)                                                                                                 \
+    X(settings)                                                                                              \
+    X(whatAndWhere)                                                                                          \
+    X(kinds)                                                                                                 \
+    X(kindsHint)                                                                                             \
+    X(always)                                                                                                \
+    X(where)                                                                                                 \
+    X(channelBusiness)                                                                                       \
+    X(channelStaff)                                                                                          \
+    X(channelOther)                                                                                          \
+    X(branches)                                                                                              \
+    X(branchesHint)                                                                                          \
+    X(allBranches)                                                                                           \
+    X(quiet)                                                                                                 \
+    X(quietHint)                                                                                             \
+    X(quietFrom)                                                                                             \
+    X(quietTo)                                                                                               \
+    X(quietFormat)                                                                                           \
+    X(save)                                                                                                  \
+    X(unsaved)                                                                                               \
+    X(received)                                                                                              \
+    X(saved)
+
+// Texts with parameters; the Kazakh header checks that each one is its own.
+#define ALERTS_TEXTS_WITH_PARAMS(X) X(bellUnread)
+
+class AlertsTexts {
+public:
+    virtual ~AlertsTexts() = default;
+
+#define ALERTS_TEXTS_DECLARE(name) virtual QString name() const;
+    ALERTS_TEXTS_FIXED(ALERTS_TEXTS_DECLARE)
+#undef ALERTS_TEXTS_DECLARE
+
+    // The bell's label with unread notifications.
+    virtual QString bellUnread(int count) const;
+};

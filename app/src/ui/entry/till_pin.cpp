@@ -1,0 +1,171 @@
+#include "ui/entry/till_pin.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "connect/network_directory.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/staff_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TillPinRow::TillPinRow(BusinessController& controller, std::function<void(bool)> action, QWidget* parent)
+    : QWidget(parent), _action(std::move(action)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    build();
+    spawn(load(QPointer<TillPinRow>(this), &controller), QStringLiteral("till PIN state"));
+}
+
+void TillPinRow::build() {
+    const TabroStrings& k = TabroStrings::of(this);
+    std::optional<QString> state;
+    if (_set)
+        state = *_set ? k.tillPinSet() : k.tillPinNotSet();
+    const QPointer<TillPinRow> self(this);
+    auto* row = new TabroListRow({.title = k.tillPin(), .subtitle = state, .onTap = [self] {
+                                      if (self && self->_action)
+                                          self->_action(self->_set.value_or(false));
+                                  }});
+    row->setObjectName(QStringLiteral("tillPin"));
+    row->setMinimumHeight(56);
+    for (QLabel* label : row->findChildren<QLabel*>())
+        if (state && label->text() == *state)
+            label->setObjectName(QStringLiteral("tillPinState"));
+    if (_row) {
+        delete layout()->replaceWidget(_row, row);
+        delete _row;
+    } else {
+        layout()->addWidget(row);
+    }
+    _row = row;
+}
+
+QCoro::Task<void> TillPinRow::load(QPointer<TillPinRow> self, BusinessController* controller) {
+    try {
+        auto setCall = controller->tillPinSet();
+        const bool set = co_await std::move(setCall);
+        if (!self)
+            co_return;
+        self->_set = set;
+        self->build();
+    } catch (...) {
+        // Without an answer the row shows its title only.
+    }
+}
+
+TabroPinSaveProblem pinSaveProblem(std::exception_ptr error, const Strings& strings) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& refusal) {
+        if (refusal.code == QStringLiteral("VALIDATION_FAILED")) {
+            for (const QJsonValue& entry : refusal.details.value(QStringLiteral("fields")).toArray()) {
+                if (!entry.isObject())
+                    continue;
+                std::optional<QJsonValue> message;
+                for (const QJsonValue& reason : entry[QStringLiteral("reasons")].toArray()) {
+                    if (reason.isObject()) {
+                        message = reason[QStringLiteral("message")];
+                        break;
+                    }
+                }
+                if (!message || !message->isString())
+                    continue;
+                const QString field = entry[QStringLiteral("field")].toString();
+                static const QStringList known{QStringLiteral("pin"), QStringLiteral("password"),
+                                               QStringLiteral("code")};
+                return {message->toString(),
+                        known.contains(field) ? std::optional<QString>(field) : std::nullopt};
+            }
+        }
+    } catch (...) {
+    }
+    return {errorMessage(error, strings), std::nullopt};
+}
+
+namespace {
+QCoro::Task<bool> pinSheet(QWidget* context, TabroPinSave save, QString title, bool askPassword) {
+    const QPointer<QWidget> place(context);
+    auto sheetCall = showTabroTillPinSheet(context, std::move(save), title, askPassword);
+    const bool saved = co_await std::move(sheetCall);
+    if (saved && place)
+        showInfo(place, TabroStrings::of(place).pinSaved());
+    co_return saved;
+}
+} // namespace
+
+QCoro::Task<bool> editOwnTillPin(QWidget* context, BusinessController& controller, bool isSet) {
+    const TabroStrings& k = TabroStrings::of(context);
+    BusinessController* c = &controller;
+    TabroPinSave save = [c](QString pin, std::optional<QString> password,
+                            std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
+        try {
+            auto setCall = c->setTillPin(pin, password.value_or(QString()), code);
+            co_await std::move(setCall);
+        } catch (...) {
+            co_return pinSaveProblem(std::current_exception(), c->strings());
+        }
+        co_return std::nullopt;
+    };
+    return pinSheet(context, std::move(save), isSet ? k.changePin() : k.setPin(), true);
+}
+
+QCoro::Task<bool> setEmployeeTillPin(QWidget* context, BusinessController& controller, QString employeeId) {
+    BusinessController* c = &controller;
+    TabroPinSave save =
+        [c, employeeId](QString pin, std::optional<QString>,
+                        std::optional<QString>) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
+        try {
+            auto setCall = StaffApi(*c).setEmployeePin(employeeId, pin);
+            co_await std::move(setCall);
+        } catch (...) {
+            co_return pinSaveProblem(std::current_exception(), c->strings());
+        }
+        co_return std::nullopt;
+    };
+    return pinSheet(context, std::move(save), TabroStrings::of(context).setPin(), false);
+}
+
+QCoro::Task<void> changeNetwork(QWidget* context, BusinessController& controller) {
+    const QPointer<QWidget> place(context);
+    const TabroStrings& k = TabroStrings::of(context);
+    std::optional<QString> name;
+    if (const auto& link = controller.join().link())
+        name = link->name;
+    const QString title = k.changeNetworkTitle();
+    const QString note = k.changeNetworkText(name);
+    const QString action = k.changeNetworkAction();
+    TabroRoute* route = showTabroSheet(context, [title, note, action](TabroRoute* r) -> QWidget* {
+        auto* text = new TabroNote(note, true);
+        TabroButtonParams p{.label = action, .action = [r] { r->pop(true); }};
+        p.kind = TabroButtonKind::danger;
+        p.fullWidth = true;
+        p.key = QStringLiteral("confirmChangeNetwork");
+        QPointer<TabroRoute> route(r);
+        return new TabroSheet({.title = title,
+                               .children = {text},
+                               .footer = new TabroButton(p),
+                               .closeKey = QStringLiteral("closeChangeNetwork"),
+                               .onClose = [route] {
+                                   if (route)
+                                       route->dismiss();
+                               }});
+    });
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || !answer->toBool() || !place)
+        co_return;
+    BusinessController* c = &controller;
+    auto leaveCall = guard(place, [c] { return c->leaveNetwork(); });
+    co_await std::move(leaveCall);
+}

@@ -1,0 +1,365 @@
+#include "ui/settings/branches_tab.h"
+
+#include "api/core_api.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "ui/common/message_area.h"
+#include "ui/settings/branch_dialogs.h"
+#include "ui/shell/contents.h"
+#include "ui/shell/page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+std::optional<QString> textOf(const QJsonObject& o, const char* key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+bool missing(const std::optional<QString>& text) {
+    return !text || text->trimmed().isEmpty();
+}
+} // namespace
+
+BranchesTab::BranchesTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(QStringLiteral("branchesTabPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("branchesTab"));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(_scroll);
+    _rebuild();
+    spawn(reload(), QStringLiteral("branches"));
+}
+
+QCoro::Task<void> BranchesTab::reload() {
+    const QPointer<BranchesTab> self(this);
+    BusinessController* c = &controller();
+    CoreApi* api = &c->api();
+    // Each request fails quietly; the page shows what it got.
+    const auto quiet = [](QCoro::Task<QJsonValue> call) -> QCoro::Task<std::optional<QJsonValue>> {
+        try {
+            co_return co_await std::move(call);
+        } catch (...) {
+            co_return std::nullopt;
+        }
+    };
+    std::optional<QCoro::Task<std::optional<QJsonValue>>> contactsCall;
+    if (c->permissions().contains(QStringLiteral("site.document.manage")))
+        contactsCall = quiet(api->get(QStringLiteral("/site-contacts")));
+    auto branchesCall = quiet(api->get(QStringLiteral("/restaurants"),
+                                       ApiQuery{{QStringLiteral("includeClosed"), QStringLiteral("true")}}));
+    auto citiesCall = quiet(api->get(QStringLiteral("/cities")));
+    std::optional<QJsonValue> contacts;
+    if (contactsCall)
+        contacts = co_await std::move(*contactsCall);
+    const std::optional<QJsonValue> branches = co_await std::move(branchesCall);
+    const std::optional<QJsonValue> cities = co_await std::move(citiesCall);
+    if (!self)
+        co_return;
+    self->_contacts =
+        contacts && contacts->isObject() ? std::optional<QJsonObject>(contacts->toObject()) : std::nullopt;
+    self->_items.reset();
+    if (branches && branches->toObject().value(QStringLiteral("items")).isArray()) {
+        QList<QJsonObject> items;
+        for (const QJsonValue& item : branches->toObject().value(QStringLiteral("items")).toArray())
+            items.append(item.toObject());
+        self->_items = items;
+    }
+    self->_cityNames.clear();
+    if (cities) {
+        const QJsonArray list = cities->isArray()
+                                    ? cities->toArray()
+                                    : cities->toObject().value(QStringLiteral("items")).toArray();
+        for (const QJsonValue& city : list)
+            self->_cityNames.insert(city[QStringLiteral("id")].toString(),
+                                    city[QStringLiteral("name")].toVariant().toString());
+    }
+    self->_loaded = true;
+    self->_rebuild();
+}
+
+QList<BranchRow> BranchesTab::rows() const {
+    const SettingsTexts& t = Strings::of(this).settings();
+    QMap<QString, QJsonObject> byBranch;
+    if (_contacts)
+        for (const QJsonValue& entry : _contacts->value(QStringLiteral("restaurants")).toArray())
+            byBranch.insert(entry[QStringLiteral("restaurantId")].toString(), entry.toObject());
+    QList<QJsonObject> items;
+    if (_items) {
+        items = *_items;
+    } else {
+        for (const Branch& b : controller().branches()) {
+            QJsonObject o{{QStringLiteral("id"), b.id},
+                          {QStringLiteral("name"), b.name},
+                          {QStringLiteral("active"), true}};
+            if (b.cityId)
+                o.insert(QStringLiteral("cityId"), *b.cityId);
+            items.append(o);
+        }
+    }
+    QList<BranchRow> rows;
+    for (const QJsonObject& item : items) {
+        BranchRow row;
+        row.id = item.value(QStringLiteral("id")).toString();
+        row.name = item.value(QStringLiteral("name")).toString();
+        row.active = item.value(QStringLiteral("active")) != QJsonValue(false);
+        if (const auto cityId = textOf(item, "cityId"); cityId && _cityNames.contains(*cityId))
+            row.city = _cityNames.value(*cityId);
+        const QJsonObject contact = byBranch.value(row.id);
+        if (const auto city = textOf(contact, "cityName"))
+            row.city = city;
+        row.address = textOf(contact, "address");
+        if (!row.address)
+            row.address = textOf(item, "address");
+        const auto opens = textOf(contact, "opensAt");
+        const auto closes = textOf(contact, "closesAt");
+        row.hours = opens && closes ? t.hoursFromTo(*opens, *closes) : t.hoursNotSet();
+        row.closedAt = textOf(item, "closedAt");
+        row.closedReason = textOf(item, "closedReason");
+        row.timezone = textOf(item, "timezone");
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString BranchesTab::summary() const {
+    const QList<BranchRow> shown = rows();
+    QSet<QString> cities;
+    for (const BranchRow& row : shown)
+        if (row.city)
+            cities.insert(*row.city);
+    return Strings::of(this).settings().branchesSummary(int(cities.size()), int(shown.size()));
+}
+
+bool BranchesTab::managed() const {
+    return controller().onNetwork(QStringLiteral("network.settings")) && _items.has_value();
+}
+
+void BranchesTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (wideAt(width(), tabroTextScale(this)) != _wide && _loaded)
+        QMetaObject::invokeMethod(
+            this, [this] { _rebuild(); }, Qt::QueuedConnection);
+}
+
+void BranchesTab::_rebuild() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(12);
+    if (!_loaded) {
+        column->addWidget(new TabroSpinner(36, body), 1, Qt::AlignCenter);
+        _scroll->setWidget(body);
+        return;
+    }
+    _wide = wideAt(width(), tabroTextScale(this));
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = this->theme();
+    BusinessController& c = controller();
+    QLabel* summaryLabel = tabroMakeLabel(body, summary());
+    summaryLabel->setObjectName(QStringLiteral("branchesSummary"));
+    tabroStyleLabel(summaryLabel, 13, 400, theme.neutrals.muted);
+    column->addWidget(summaryLabel);
+    if (_contacts && _contacts->value(QStringLiteral("phone")).isString()) {
+        QLabel* phone =
+            tabroMakeLabel(body, t.networkPhone(_contacts->value(QStringLiteral("phone")).toString()));
+        phone->setObjectName(QStringLiteral("networkPhone"));
+        column->addWidget(phone);
+    }
+
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(8);
+    const bool onboardingDue = c.onboarding() && c.onboarding()->due;
+    BusinessController* controller = &c;
+    if (c.networkSettings() && !onboardingDue &&
+        (c.permissions().contains(QStringLiteral("device.manage")) ||
+         c.permissions().contains(QStringLiteral("ert.manage"))) &&
+        c.openPlace) {
+        TabroButtonParams p{.label = t.newBranch(),
+                            .kind = TabroButtonKind::secondary,
+                            .compact = true,
+                            .key = QStringLiteral("settingsNewBranch")};
+        p.action = [controller] {
+            controller->askNewBranch();
+            if (controller->openPlace)
+                controller->openPlace(QStringLiteral("branch"), false);
+        };
+        buttonRow->addWidget(new TabroButton(p));
+    }
+    if (c.permissions().contains(QStringLiteral("site.document.manage"))) {
+        TabroButtonParams p{.label = t.siteContacts(),
+                            .kind = TabroButtonKind::secondary,
+                            .compact = true,
+                            .key = QStringLiteral("editContacts")};
+        const QPointer<BranchesTab> self(this);
+        p.action = [self] {
+            if (self)
+                SectionContents::open(self, QStringLiteral("siteContacts"));
+        };
+        buttonRow->addWidget(new TabroButton(p));
+    }
+    if (_wide)
+        buttonRow->insertStretch(0, 1);
+    else
+        buttonRow->addStretch(1);
+
+    const bool manage = managed();
+    const auto actions = [&](const BranchRow& row) -> QWidget* {
+        auto* group = new QWidget;
+        auto* line = new QHBoxLayout(group);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(4);
+        line->addStretch(1);
+        const auto button = [&](const QString& key, const QString& label, const QString& action) {
+            auto* b = new QPushButton(label, group);
+            b->setObjectName(key + u'-' + row.id);
+            b->setToolTip(label);
+            connect(b, &QPushButton::clicked, this, [this, row, action] { _act(row, action); });
+            line->addWidget(b);
+        };
+        if (row.active)
+            button(QStringLiteral("renameBranch"), t.renameBranch(), QStringLiteral("rename"));
+        if (row.active && row.timezone)
+            button(QStringLiteral("branchTimezone"), t.branchTimezone(), QStringLiteral("zone"));
+        if (row.active)
+            button(QStringLiteral("closeBranch"), t.closeBranch(), QStringLiteral("close"));
+        else
+            button(QStringLiteral("reopenBranch"), t.reopenBranch(), QStringLiteral("reopen"));
+        return group;
+    };
+    const auto status = [&](const BranchRow& row) {
+        return new TabroChip(row.active ? t.branchWorks() : t.branchClosed(),
+                             row.active ? TabroStatus::success : TabroStatus::neutral);
+    };
+
+    const QList<BranchRow> shown = rows();
+    if (_wide) {
+        auto* table = new QWidget;
+        table->setObjectName(QStringLiteral("branchesTable"));
+        auto* grid = new QGridLayout(table);
+        grid->setHorizontalSpacing(12);
+        const QStringList heads{t.columnCity(), t.columnBranch(), t.columnAddress(), t.columnHours(),
+                                t.columnStatus()};
+        for (int i = 0; i < heads.size(); ++i) {
+            QLabel* head = tabroMakeLabel(table, heads[i], false);
+            tabroStyleLabel(head, 13, 600, theme.neutrals.muted);
+            grid->addWidget(head, 0, i);
+        }
+        for (int i = 0; i < 5; ++i)
+            grid->setColumnStretch(i, i == 2 ? 20 : (i == 4 && !manage ? 8 : 10));
+        int r = 1;
+        for (const BranchRow& row : shown) {
+            // The row's cells carry the row's key, so a test or reader finds the row's parts.
+            auto* marker = new QWidget(table);
+            marker->setObjectName(QStringLiteral("branchRow-") + row.id);
+            marker->setFixedHeight(1);
+            grid->addWidget(marker, r, 0, 1, manage ? 6 : 5);
+            ++r;
+            QLabel* city = tabroMakeLabel(table, row.city.value_or(QString()));
+            tabroStyleLabel(city, 14, 600, theme.neutrals.text);
+            grid->addWidget(city, r, 0);
+            grid->addWidget(tabroMakeLabel(table, row.name), r, 1);
+            QLabel* address = tabroMakeLabel(table, missing(row.address) ? t.noAddress() : *row.address);
+            address->setObjectName(QStringLiteral("branchAddress-") + row.id);
+            if (missing(row.address))
+                tabroStyleLabel(address, 14, 600, theme.status(TabroStatus::attention).foreground);
+            grid->addWidget(address, r, 2);
+            QLabel* hours = tabroMakeLabel(table, row.hours);
+            if (row.hours == t.hoursNotSet())
+                tabroStyleLabel(hours, 14, 400, theme.neutrals.muted);
+            grid->addWidget(hours, r, 3);
+            grid->addWidget(status(row), r, 4, Qt::AlignLeft);
+            if (manage) {
+                QWidget* group = actions(row);
+                group->setFixedWidth(200 * 2);
+                grid->addWidget(group, r, 5);
+            }
+            ++r;
+        }
+        column->addWidget(new TabroPanel({.title = t.stepBranches(), .trailing = buttons, .child = table}));
+    } else {
+        column->addWidget(buttons);
+        auto* card = new QWidget;
+        auto* list = new QVBoxLayout(card);
+        list->setContentsMargins(0, 0, 0, 0);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const BranchRow& row = shown[i];
+            QStringList subtitle;
+            if (row.city)
+                subtitle.append(*row.city);
+            subtitle.append(missing(row.address) ? t.noAddress().toLower() : row.hours);
+            auto* item = new TabroListRow(
+                {.title = row.name,
+                 .subtitle = subtitle.join(QStringLiteral(" · ")),
+                 .tone = missing(row.address) ? std::optional(TabroStatus::attention) : std::nullopt,
+                 .trailing = status(row),
+                 .last = i == shown.size() - 1});
+            item->setObjectName(QStringLiteral("branchRow-") + row.id);
+            list->addWidget(item);
+            if (manage)
+                list->addWidget(actions(row));
+        }
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    _scroll->setWidget(body);
+}
+
+void BranchesTab::_act(const BranchRow& row, const QString& action) {
+    spawn(
+        [](QPointer<BranchesTab> self, BusinessController* c, BranchRow row,
+           QString action) -> QCoro::Task<void> {
+            const Strings& s = Strings::of(self);
+            const SettingsTexts& t = s.settings();
+            std::optional<QString> message;
+            if (action == u"close") {
+                auto dialogCall = closeBranchDialog(self, *c, row.id, row.name);
+                if (co_await std::move(dialogCall))
+                    message = t.branchClosedNamed(row.name);
+            } else if (action == u"reopen") {
+                auto dialogCall =
+                    reopenBranchDialog(self, *c, row.closedAt, row.id, row.name, row.closedReason);
+                if (co_await std::move(dialogCall))
+                    message = t.branchReopenedNamed(row.name);
+            } else if (action == u"rename") {
+                auto dialogCall = renameBranchDialog(self, *c, row.id, row.name);
+                if (const std::optional<QString> name = co_await std::move(dialogCall))
+                    message = t.branchRenamedTo(*name);
+            } else {
+                auto dialogCall =
+                    branchTimezoneDialog(self, *c, row.timezone.value_or(QString()), row.id, row.name);
+                if (const std::optional<QString> zone = co_await std::move(dialogCall))
+                    message = t.branchZoneSet(row.name, s.branches().zoneName(*zone));
+            }
+            if (!message || !self)
+                co_return;
+            showInfo(self, *message);
+            auto reloadCall = self->reload();
+            co_await std::move(reloadCall);
+            try {
+                auto branchesCall = c->reloadBranches();
+                co_await std::move(branchesCall);
+            } catch (...) {
+                // The page already shows the new state; the program's list follows on its next read.
+            }
+        }(QPointer(this), &controller(), row, action),
+        QStringLiteral("branch action"));
+}

@@ -1,0 +1,189 @@
+#include "ui/settings/modules_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/network_rules_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+QString moduleName(const QString& key) {
+    return key.section(u'.', -1);
+}
+
+ModulesScreen::ModulesScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(QStringLiteral("modulesPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _loading = new PageLoading(this);
+    _stack->addWidget(_loading);
+    _load();
+}
+
+void ModulesScreen::_load() {
+    spawn(
+        [](QPointer<ModulesScreen> self, BusinessController* c) -> QCoro::Task<void> {
+            auto rulesCall = guard(self.data(), [c] { return NetworkRulesApi(*c).networkRules(); });
+            const auto rules = co_await std::move(rulesCall);
+            if (!self || !rules)
+                co_return;
+            QList<QJsonObject> modules;
+            for (const QJsonValue& item : rules->value(QStringLiteral("items")).toArray())
+                if (item[QStringLiteral("section")] == QJsonValue(QStringLiteral("MODULES")))
+                    modules.append(item.toObject());
+            self->_modules = modules;
+            self->_rebuild();
+        }(QPointer(this), &controller()),
+        QStringLiteral("modules"));
+}
+
+void ModulesScreen::_switch(const QJsonObject& module, bool value) {
+    if (_busy)
+        return;
+    spawn(
+        [](QPointer<ModulesScreen> self, BusinessController* c, QJsonObject module,
+           bool value) -> QCoro::Task<void> {
+            const SettingsTexts& t = Strings::of(self).settings();
+            const QString title = module.value(QStringLiteral("title")).toString();
+            const QString key = module.value(QStringLiteral("key")).toString();
+            if (!value) {
+                auto askCall = confirmKeyed(self, QStringLiteral("moduleOff"), t.moduleOffTitle(title),
+                                            t.moduleOffText(), t.keep(), t.switchOff(),
+                                            QStringLiteral("moduleOffConfirm"));
+                const bool yes = co_await std::move(askCall);
+                if (!yes || !self) {
+                    if (self)
+                        self->_rebuild();
+                    co_return;
+                }
+            }
+            self->_busy = key;
+            self->_rebuild();
+            auto setCall = guard(self.data(),
+                                 [c, key, value] { return NetworkRulesApi(*c).setNetworkRule(key, value); });
+            const auto answer = co_await std::move(setCall);
+            if (!self)
+                co_return;
+            self->_busy.reset();
+            if (answer && self->_modules) {
+                for (QJsonObject& m : *self->_modules)
+                    if (m.value(QStringLiteral("key")).toString() == key)
+                        m = *answer;
+                c->moduleChanged(moduleName(key), value);
+                showInfo(self, t.moduleSwitched(title, value));
+            }
+            self->_rebuild();
+        }(QPointer(this), &controller(), module, value),
+        QStringLiteral("switch module"));
+}
+
+void ModulesScreen::_rebuild() {
+    if (!_modules) {
+        _stack->setCurrentWidget(_loading);
+        return;
+    }
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = this->theme();
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("modulesScreen"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    body->setMaximumWidth(960);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(16);
+    QLabel* intro = tabroMakeLabel(body, t.modulesIntro());
+    tabroStyleLabel(intro, 14, 400, theme.neutrals.muted);
+    column->addWidget(intro);
+    auto* rows = new QWidget;
+    auto* list = new QVBoxLayout(rows);
+    list->setContentsMargins(0, 0, 0, 0);
+    bool ownerOnly = false;
+    for (const QJsonObject& m : *_modules) {
+        const QString key = m.value(QStringLiteral("key")).toString();
+        const QString name = moduleName(key);
+        const bool on = m.value(QStringLiteral("value")).toBool();
+        const bool soon = m.value(QStringLiteral("comingSoon")).toBool();
+        const bool canChange = m.value(QStringLiteral("canChange")) == QJsonValue(true);
+        ownerOnly = ownerOnly || !canChange;
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("module-") + name);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 10, 0, 10);
+        line->setSpacing(12);
+        auto* mark = new QLabel(row);
+        mark->setFixedSize(40, 40);
+        mark->setStyleSheet(
+            QStringLiteral("border-radius: 12px; background: %1;")
+                .arg(
+                    (on ? theme.status(TabroStatus::success).background : theme.neutrals.background).name()));
+        line->addWidget(mark, 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        auto* head = new QHBoxLayout;
+        QLabel* title = tabroMakeLabel(row, m.value(QStringLiteral("title")).toString(), false);
+        tabroStyleLabel(title, 15, 600, theme.neutrals.text);
+        head->addWidget(title);
+        auto* chip = new TabroChip(soon ? t.soon()
+                                   : on ? t.moduleOn()
+                                        : t.moduleOff(),
+                                   soon ? TabroStatus::info
+                                   : on ? TabroStatus::success
+                                        : TabroStatus::neutral);
+        chip->setObjectName(QStringLiteral("moduleState-") + name);
+        head->addWidget(chip);
+        head->addStretch(1);
+        texts->addLayout(head);
+        QLabel* hint = tabroMakeLabel(row, m.value(QStringLiteral("hint")).toString());
+        tabroStyleLabel(hint, 13, 400, theme.neutrals.muted);
+        texts->addWidget(hint);
+        line->addLayout(texts, 1);
+        if (_busy == key) {
+            line->addWidget(new TabroSpinner(20, row));
+        } else {
+            auto* toggle = new QCheckBox(row);
+            toggle->setObjectName(QStringLiteral("moduleSwitch-") + name);
+            toggle->setChecked(on);
+            toggle->setEnabled(canChange && !soon && !_busy);
+            connect(toggle, &QCheckBox::clicked, this, [this, m](bool value) { _switch(m, value); });
+            line->addWidget(toggle);
+        }
+        list->addWidget(row);
+    }
+    column->addWidget(new TabroPanel({.title = QString(), .child = rows}));
+    if (ownerOnly) {
+        QLabel* note = tabroMakeLabel(body, t.modulesOwnerOnly());
+        note->setObjectName(QStringLiteral("modulesOwnerOnly"));
+        tabroStyleLabel(note, 13, 400, theme.neutrals.muted);
+        column->addWidget(note);
+    }
+    column->addStretch(1);
+    scroll->setWidget(body);
+    QWidget* old = _page;
+    _page = scroll;
+    _stack->addWidget(scroll);
+    _stack->setCurrentWidget(scroll);
+    if (old) {
+        _stack->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+}

@@ -1,0 +1,148 @@
+#include "ui/settings/network_settings.h"
+
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/guest_care_api.h"
+#include "ui/settings/branches_tab.h"
+#include "ui/settings/brand_style_tab.h"
+#include "ui/settings/modules_screen.h"
+#include "ui/settings/notifications_screen.h"
+#include "ui/settings/place_template_panel.h"
+#include "ui/shell/stand_in_page.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, BusinessController& controller) {
+    const Strings& s = Strings::of(context);
+    const SettingsTexts& t = s.settings();
+    BusinessController* c = &controller;
+    const bool admin = controller.networkSettings();
+    const auto has = [c](const char* right) { return c->permissions().contains(QLatin1String(right)); };
+    const auto onNetwork = [c](const char* right) { return c->onNetwork(QLatin1String(right)); };
+    // Pages of other subsystems stand in, named, until their screens come.
+    const auto standIn = [](const QString& label) {
+        return [label]() -> QWidget* { return new StandInPage(label); };
+    };
+
+    ContentsGroup main{t.groupMain(), {}};
+    if (admin)
+        main.items.push_back(
+            {QStringLiteral("brand"), t.brandStyle(), [c] { return new BrandStyleTab(*c); }});
+    if (admin || has("site.document.manage") || onNetwork("integration.manage") || onNetwork("role.manage"))
+        main.items.push_back(
+            {QStringLiteral("branches"), t.stepBranches(), [c] { return new BranchesTab(*c); }});
+    if (admin)
+        main.items.push_back(
+            {QStringLiteral("place"), t.stepTemplate(), [c] { return new PlaceTemplatePanel(*c); }});
+    if (onNetwork("recipe.edit") || admin)
+        main.items.push_back({QStringLiteral("stations"), t.kitchenStations(), standIn(t.kitchenStations())});
+    if (admin) {
+        const QString label = s.sectionTab(QStringLiteral("modules"));
+        main.items.push_back({QStringLiteral("modules"), label, [c] { return new ModulesScreen(*c); }});
+    }
+
+    ContentsGroup money{t.groupMoney(), {}};
+    if (admin && !seesFinance(controller))
+        money.items.push_back(
+            {QStringLiteral("paymentTypes"), t.paymentTypesPage(), standIn(t.paymentTypesPage())});
+    if (onNetwork("network.settings") || onNetwork("finance.transaction.create"))
+        money.items.push_back(
+            {QStringLiteral("onlinePayment"), t.onlinePayment(), standIn(t.onlinePayment())});
+    if (admin)
+        money.items.push_back({QStringLiteral("till"), t.tillAndReceipt(), standIn(t.tillAndReceipt())});
+    if (admin || has("device.manage") || has("ert.manage"))
+        money.items.push_back(
+            {QStringLiteral("receipts"), t.receiptTemplates(), standIn(t.receiptTemplates())});
+
+    ContentsGroup guests{t.groupGuests(), {}};
+    if (admin && has("guest.chat.reply"))
+        guests.items.push_back(
+            {QStringLiteral("whatsapp"), QStringLiteral("WhatsApp"), standIn(QStringLiteral("WhatsApp"))});
+    if (onNetwork("network.store_review.manage"))
+        guests.items.push_back({QStringLiteral("storeReview"), t.storeReview(), standIn(t.storeReview())});
+
+    ContentsGroup staff{t.groupStaff(), {}};
+    if (onNetwork("role.manage"))
+        staff.items.push_back({QStringLiteral("roles"), t.rolesAndRights(), standIn(t.rolesAndRights())});
+    if (onNetwork("integration.manage"))
+        staff.items.push_back({QStringLiteral("apps"), t.connectApps(), standIn(t.connectApps())});
+    if (GuestCareApi::canSubscribe(controller))
+        staff.items.push_back({QStringLiteral("notifications"), s.sectionTab(QStringLiteral("notifications")),
+                               [c] { return new NotificationsScreen(*c); }});
+
+    ContentsGroup control{t.groupControl(), {}};
+    if (admin || has("rule.manage")) {
+        const QString label = s.sectionTab(QStringLiteral("rules"));
+        control.items.push_back({QStringLiteral("rules"), label, standIn(label)});
+    }
+    if (admin)
+        control.items.push_back(
+            {QStringLiteral("thresholds"), t.controlThresholds(), standIn(t.controlThresholds())});
+
+    ContentsGroup site{t.groupSite(), {}};
+    if (has("site.document.manage")) {
+        site.items.push_back({QStringLiteral("site"), t.sitePolicy(), standIn(t.sitePolicy())});
+        site.items.push_back({QStringLiteral("siteOffer"), t.siteOffer(), standIn(t.siteOffer())});
+        site.items.push_back(
+            {QStringLiteral("siteStaffPolicy"), t.siteStaffPolicy(), standIn(t.siteStaffPolicy())});
+        site.items.push_back({QStringLiteral("siteContacts"), t.siteContacts(), standIn(t.siteContacts())});
+    }
+
+    ContentsGroup data{t.groupData(), {}};
+    if (admin)
+        data.items.push_back({QStringLiteral("import"), t.dataImport(), standIn(t.dataImport())});
+    if (has("data.export"))
+        data.items.push_back({QStringLiteral("export"), t.dataExport(), standIn(t.dataExport())});
+
+    return {main, money, guests, staff, control, site, data};
+}
+
+NetworkSettingsScreen::NetworkSettingsScreen(BusinessController& controller, QWidget* parent)
+    : QWidget(parent), _controller(controller), _initial(controller.takeTab()) {
+    setObjectName(QStringLiteral("networkSettingsScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build();
+    // A change of rights rebuilds the contents when the pages listed change; an open page that
+    // is still listed stays open.
+    connect(&controller, &BusinessController::changed, this, [this] {
+        QStringList listed;
+        for (const ContentsGroup& group : networkSettingsContents(this, _controller))
+            for (const ContentsItem& item : group.items)
+                listed.append(item.id);
+        if (listed != _listed)
+            build();
+    });
+}
+
+void NetworkSettingsScreen::build() {
+    std::vector<ContentsGroup> groups = networkSettingsContents(this, _controller);
+    _listed.clear();
+    for (const ContentsGroup& group : groups)
+        for (const ContentsItem& item : group.items)
+            _listed.append(item.id);
+    std::optional<QString> initial = _initial;
+    if (_contents) {
+        if (_contents->openId() && _listed.contains(*_contents->openId()))
+            initial = _contents->openId();
+        else
+            initial.reset();
+        _contents->hide();
+        _contents->deleteLater();
+    }
+    _contents = new SectionContents({.groups = std::move(groups),
+                                     .tabbed = false,
+                                     .initial = initial,
+                                     .key = QStringLiteral("networkSettingsContents")},
+                                    this);
+    layout()->addWidget(_contents);
+}
+
+void NetworkSettingsScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Labels come from the language: the contents are made again in the new one.
+    if (event->type() == QEvent::LanguageChange && _contents)
+        build();
+}

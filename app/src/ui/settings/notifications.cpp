@@ -1,0 +1,406 @@
+#include "ui/settings/notifications.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/error_message.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/shell/reload_mixins.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+int unreadOf(const QJsonObject& list) {
+    return clampedInt(jsonInteger(list.value(QStringLiteral("unread"))).value_or(0));
+}
+} // namespace
+
+// ---- Bell -------------------------------------------------------------------------------------
+
+NotificationBell::NotificationBell(BusinessController& controller, std::function<void()> onTap,
+                                   QWidget* parent)
+    : TabroPressable(parent, 12) {
+    setObjectName(QStringLiteral("bell"));
+    setFixedSize(44, 44);
+    setOnTap(std::move(onTap));
+    connect(&controller, &BusinessController::unreadCountChanged, this, &NotificationBell::follow);
+    follow(controller.unreadCount());
+}
+
+std::optional<QString> NotificationBell::badgeText(int count) {
+    if (count < 1)
+        return std::nullopt;
+    return count <= 99 ? QString::number(count) : QStringLiteral("99+");
+}
+
+void NotificationBell::follow(int count) {
+    _count = count;
+    const AlertsTexts& a = Strings::of(this).alerts();
+    const QString label = count < 1 ? a.bell() : a.bellUnread(count);
+    setToolTip(label);
+    setAccessibleName(label);
+    // The badge as its own element, so it can be found and read.
+    auto* badge = findChild<QLabel*>(QStringLiteral("bellCount"));
+    const std::optional<QString> text = badgeText(count);
+    if (!text) {
+        delete badge;
+    } else {
+        if (!badge) {
+            badge = new QLabel(this);
+            badge->setObjectName(QStringLiteral("bellCount"));
+            badge->setAlignment(Qt::AlignCenter);
+            badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        badge->setText(*text);
+        QFont font = badge->font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        badge->setFont(font);
+        const int width = std::max(20, QFontMetrics(font).horizontalAdvance(*text) + 10);
+        badge->setGeometry(44 - 2 - width, 2, width, 20);
+        const TabroTheme& t = theme();
+        badge->setStyleSheet(
+            QStringLiteral("QLabel { color: white; background: %1; border: 2px solid %2; "
+                           "border-radius: 10px; }")
+                .arg(t.status(TabroStatus::problem).foreground.name(), t.neutrals.surface.name()));
+        badge->show();
+    }
+    update();
+}
+
+void NotificationBell::paintSurface(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme().neutrals.text, 2));
+    painter.setBrush(Qt::NoBrush);
+    // An outlined bell of 26 px, centred.
+    const QRectF box(9, 9, 26, 26);
+    QPainterPath bell;
+    bell.moveTo(box.left() + 4, box.top() + 19);
+    bell.lineTo(box.left() + 6, box.top() + 16);
+    bell.lineTo(box.left() + 6, box.top() + 10);
+    bell.cubicTo(box.left() + 6, box.top() + 2, box.right() - 6, box.top() + 2, box.right() - 6,
+                 box.top() + 10);
+    bell.lineTo(box.right() - 6, box.top() + 16);
+    bell.lineTo(box.right() - 4, box.top() + 19);
+    bell.closeSubpath();
+    painter.drawPath(bell);
+    painter.drawArc(QRectF(box.center().x() - 3, box.top() + 19, 6, 5), 180 * 16, 180 * 16);
+}
+
+// ---- Row --------------------------------------------------------------------------------------
+
+QString notificationTime(const QString& createdAt, const std::optional<QString>& zone) {
+    const std::optional<QDateTime> at = branchTime(createdAt, zone);
+    if (!at)
+        return createdAt;
+    return at->toString(QStringLiteral("dd.MM, HH:mm"));
+}
+
+NotificationRow::NotificationRow(const QJsonObject& n, std::function<void()> onTap, bool last,
+                                 QWidget* parent)
+    : TabroPressable(parent, 0, Node::widget), _last(last),
+      _unread(n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined()) {
+    setObjectName(QStringLiteral("notification-") + n.value(QStringLiteral("id")).toString());
+    setOnTap(std::move(onTap));
+    const TabroTheme& t = theme();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 10, 4, 10);
+    row->setSpacing(12);
+    row->addSpacing(20);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    QLabel* title = tabroMakeLabel(this, n.value(QStringLiteral("title")).toString());
+    title->setObjectName(QStringLiteral("notificationTitle"));
+    tabroStyleLabel(title, 15, _unread ? 600 : 400, t.neutrals.text);
+    column->addWidget(title);
+    if (n.value(QStringLiteral("body")).isString()) {
+        QLabel* body = tabroMakeLabel(this, n.value(QStringLiteral("body")).toString());
+        tabroStyleLabel(body, 13, 400, t.neutrals.muted);
+        column->addWidget(body);
+    }
+    QLabel* time =
+        tabroMakeLabel(this, notificationTime(n.value(QStringLiteral("createdAt")).toString()), false);
+    time->setObjectName(QStringLiteral("notificationTime"));
+    tabroStyleLabel(time, 12, 400, t.neutrals.muted);
+    column->addWidget(time);
+    row->addLayout(column, 1);
+    row->addSpacing(8);
+    setProperty("important", n.value(QStringLiteral("important")).toBool());
+    setProperty("kind", n.value(QStringLiteral("kind")).toString());
+}
+
+void NotificationRow::paintSurface(QPainter& painter) {
+    const TabroTheme& t = theme();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tone =
+        property("important").toBool() ? t.status(TabroStatus::problem).foreground : t.neutrals.muted;
+    // The kind's mark: a star for ratings, a cross for cancellations, a box for stock, else a check list.
+    const QString kind = property("kind").toString();
+    const QRectF icon(4, 12, 20, 20);
+    painter.setPen(QPen(tone, 1.8));
+    painter.setBrush(Qt::NoBrush);
+    if (kind == u"LOW_RATING") {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 4.0 : 9.0;
+            const double a = M_PI / 5 * i - M_PI / 2;
+            star << icon.center() + QPointF(r * std::cos(a), r * std::sin(a));
+        }
+        painter.drawPolygon(star);
+    } else if (kind == u"ORDER_CANCELLED") {
+        painter.drawEllipse(icon.adjusted(1, 1, -1, -1));
+        painter.drawLine(icon.topLeft() + QPointF(6, 6), icon.bottomRight() - QPointF(6, 6));
+        painter.drawLine(icon.topRight() + QPointF(-6, 6), icon.bottomLeft() + QPointF(6, -6));
+    } else if (kind.startsWith(u"STOCK_") || kind == u"DELIVERY_LATE" || kind == u"RECIPE_REVIEW") {
+        painter.drawRoundedRect(icon.adjusted(2, 3, -2, -2), 3, 3);
+        painter.drawLine(QPointF(icon.left() + 2, icon.top() + 8), QPointF(icon.right() - 2, icon.top() + 8));
+    } else {
+        for (int i = 0; i < 3; ++i)
+            painter.drawLine(QPointF(icon.left() + 7, icon.top() + 5 + i * 5),
+                             QPointF(icon.right() - 2, icon.top() + 5 + i * 5));
+        for (int i = 0; i < 3; ++i)
+            painter.drawPoint(QPointF(icon.left() + 3, icon.top() + 5 + i * 5));
+    }
+    if (_unread) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(t.status(TabroStatus::problem).foreground);
+        painter.drawEllipse(QRectF(width() - 12, height() / 2.0 - 4, 8, 8));
+    }
+    if (!_last) {
+        painter.setPen(QPen(t.neutrals.border, 1));
+        painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    }
+}
+
+// ---- Opening ----------------------------------------------------------------------------------
+
+QCoro::Task<void> openNotification(QWidget* context, BusinessController& controller, QJsonObject n,
+                                   PlaceOpen open) {
+    const QPointer<QWidget> place(context);
+    BusinessController* c = &controller;
+    const QString id = n.value(QStringLiteral("id")).toString();
+    if (n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined()) {
+        try {
+            auto readCall = GuestCareApi(*c).readNotifications(QStringList{id});
+            const QJsonObject answer = co_await std::move(readCall);
+            c->setUnreadCount(unreadOf(answer));
+        } catch (...) {
+            // The place still opens; the row stays unread until the next load.
+        }
+    }
+    if (!place)
+        co_return;
+    const QString entityId = n.value(QStringLiteral("entityId")).toString();
+    const QJsonValue branchValue = n.value(QStringLiteral("restaurantId"));
+    std::optional<Branch> otherBranch;
+    if (branchValue.isString()) {
+        const QString current = c->currentBranch() ? c->currentBranch()->id : QString();
+        for (const Branch& b : c->branches()) {
+            if (b.id == branchValue.toString() && b.id != current) {
+                otherBranch = b;
+                break;
+            }
+        }
+    }
+    const QString type = n.value(QStringLiteral("entityType")).toString();
+    const auto focus = [c](const QString& entity, const QString& kind) {
+        c->focusRequest = QPair<QString, QString>(kind, entity);
+    };
+    const auto go = [&open](const QString& section) {
+        if (open)
+            open(section, false);
+    };
+    if (type == u"order") {
+        auto cardCall = openFullPage(
+            place, QStringLiteral("orderCardDialog"),
+            [c, entityId](QWidget* window) -> QWidget* { return new OrderCardDialog(*c, entityId, window); });
+        co_await std::move(cardCall);
+    } else if (type == u"inventory_item") {
+        if (otherBranch) {
+            // A branch switch rebuilds every page keyed by the branch: ask before unsaved edits go.
+            auto allowCall = LeaveGuard::allow();
+            const bool allowed = co_await std::move(allowCall);
+            if (!allowed || !place)
+                co_return;
+            auto selectCall = c->selectBranch(*otherBranch);
+            co_await std::move(selectCall);
+        }
+        focus(entityId, QStringLiteral("inventory_item"));
+        go(QStringLiteral("stock"));
+    } else if (type == u"recipe_version") {
+        focus(entityId, QStringLiteral("recipe_version"));
+        go(QStringLiteral("menu"));
+    } else if (type == u"review_case") {
+        focus(entityId, QStringLiteral("review_case"));
+        go(QStringLiteral("ratings"));
+    } else if (type == u"guest_chat") {
+        focus(entityId, QStringLiteral("guest_chat"));
+        go(QStringLiteral("messages"));
+    } else {
+        go(QStringLiteral("problems"));
+    }
+}
+
+// ---- Panel ------------------------------------------------------------------------------------
+
+namespace {
+
+class NotificationsPanel : public QScrollArea {
+public:
+    NotificationsPanel(TabroRoute* route, BusinessController& controller, PlaceOpen open,
+                       QPointer<QWidget> from)
+        : _route(route), _controller(controller), _open(std::move(open)), _from(std::move(from)) {
+        setObjectName(QStringLiteral("notificationsPanel"));
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        new ReloadOnLanguage(this, controller.language(), [this] { load(); });
+        build();
+        load();
+    }
+
+private:
+    void load() {
+        spawn(
+            [](QPointer<NotificationsPanel> self, BusinessController* c) -> QCoro::Task<void> {
+                try {
+                    auto listCall = GuestCareApi(*c).notifications();
+                    const QJsonObject answer = co_await std::move(listCall);
+                    if (!self)
+                        co_return;
+                    self->_list = answer;
+                    self->_error.reset();
+                    c->setUnreadCount(unreadOf(answer));
+                    self->build();
+                } catch (...) {
+                    if (!self)
+                        co_return;
+                    self->_error = errorMessage(std::current_exception(), c->strings());
+                    self->build();
+                }
+            }(this, &_controller),
+            QStringLiteral("notifications"));
+    }
+
+    void readAll() {
+        spawn(
+            [](QPointer<NotificationsPanel> self, BusinessController* c) -> QCoro::Task<void> {
+                try {
+                    auto readCall = GuestCareApi(*c).readNotifications();
+                    const QJsonObject answer = co_await std::move(readCall);
+                    if (!self)
+                        co_return;
+                    self->_list = answer;
+                    c->setUnreadCount(unreadOf(answer));
+                    self->build();
+                } catch (...) {
+                    // Nothing changes.
+                }
+            }(this, &_controller),
+            QStringLiteral("read notifications"));
+    }
+
+    void build() {
+        const AlertsTexts& a = Strings::of(this).alerts();
+        const TabroTheme& t = TabroTheme::of(this);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(20, 16, 20, 16);
+        column->setSpacing(8);
+        auto* header = new QHBoxLayout;
+        QLabel* title = tabroMakeLabel(body, a.bell(), false);
+        tabroStyleLabel(title, 20, 600, t.neutrals.text);
+        header->addWidget(title, 1);
+        if (_list && unreadOf(*_list) > 0) {
+            auto* readAll = new QPushButton(a.readAll(), body);
+            readAll->setObjectName(QStringLiteral("readAll"));
+            readAll->setProperty("kind", QStringLiteral("text"));
+            connect(readAll, &QPushButton::clicked, this, [this] { this->readAll(); });
+            header->addWidget(readAll);
+        }
+        column->addLayout(header);
+        if (!_list) {
+            if (_error) {
+                QLabel* error = tabroMakeLabel(body, *_error);
+                error->setObjectName(QStringLiteral("notificationsError"));
+                tabroStyleLabel(error, 14, 400, t.status(TabroStatus::problem).foreground);
+                column->addWidget(error);
+            } else {
+                column->addWidget(new TabroSpinner(36, body), 0, Qt::AlignCenter);
+            }
+        } else {
+            const QJsonArray items = _list->value(QStringLiteral("items")).toArray();
+            if (items.isEmpty()) {
+                QLabel* empty = tabroMakeLabel(body, a.empty());
+                empty->setObjectName(QStringLiteral("noNotifications"));
+                tabroStyleLabel(empty, 14, 400, t.neutrals.muted);
+                column->addWidget(empty);
+            }
+            const qsizetype shown = std::min<qsizetype>(items.size(), 20);
+            for (qsizetype i = 0; i < shown; ++i) {
+                const QJsonObject n = items.at(i).toObject();
+                column->addWidget(new NotificationRow(
+                    n, [this, n] { tapped(n); }, i == shown - 1, body));
+            }
+        }
+        if (GuestCareApi::canSubscribe(_controller)) {
+            auto* settings = new QPushButton(a.settings(), body);
+            settings->setObjectName(QStringLiteral("notificationSettings"));
+            settings->setProperty("kind", QStringLiteral("text"));
+            connect(settings, &QPushButton::clicked, this, [this] {
+                const PlaceOpen open = _open;
+                if (_route)
+                    _route->dismiss();
+                if (open)
+                    open(QStringLiteral("notifications"), false);
+            });
+            column->addWidget(settings, 0, Qt::AlignLeft);
+        }
+        column->addStretch(1);
+        setWidget(body);
+    }
+
+    void tapped(const QJsonObject& n) {
+        const QPointer<QWidget> from = _from;
+        BusinessController* c = &_controller;
+        const PlaceOpen open = _open;
+        if (_route)
+            _route->dismiss();
+        if (from)
+            spawn(openNotification(from, *c, n, open), QStringLiteral("open notification"));
+    }
+
+    QPointer<TabroRoute> _route;
+    BusinessController& _controller;
+    PlaceOpen _open;
+    QPointer<QWidget> _from;
+    std::optional<QJsonObject> _list;
+    std::optional<QString> _error;
+};
+
+} // namespace
+
+QCoro::Task<void> showNotificationsPanel(QWidget* context, BusinessController& controller, PlaceOpen open) {
+    BusinessController* c = &controller;
+    const QPointer<QWidget> from(context);
+    TabroRoute* route = showTabroSheet(context, [c, open, from](TabroRoute* r) -> QWidget* {
+        return new NotificationsPanel(r, *c, open, from);
+    });
+    auto endCall = routeEnded(route);
+    co_await std::move(endCall);
+}

@@ -1,0 +1,453 @@
+#include "ui/settings/notifications_screen.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/settings/notifications.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/page.h"
+#include "ui/shell/reload_mixins.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+QJsonValue sortedCodes(const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    std::sort(list.begin(), list.end());
+    return QJsonArray::fromStringList(list);
+}
+
+// A filter chip: a checkable button that says whether it is chosen.
+QPushButton* chip(const QString& key, const QString& text, bool selected, std::function<void(bool)> toggled,
+                  QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(key);
+    button->setCheckable(true);
+    button->setChecked(selected);
+    button->setProperty("kind", QStringLiteral("chip"));
+    QObject::connect(button, &QPushButton::toggled, button, [toggled](bool on) { toggled(on); });
+    return button;
+}
+} // namespace
+
+NotificationsScreen::NotificationsScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(QStringLiteral("notificationsScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _loading = new PageLoading(this);
+    _stack->addWidget(_loading);
+    _quietFrom = new QLineEdit;
+    _quietFrom->setObjectName(QStringLiteral("quietFrom"));
+    _quietTo = new QLineEdit;
+    _quietTo->setObjectName(QStringLiteral("quietTo"));
+    for (QLineEdit* field : {_quietFrom, _quietTo}) {
+        connect(field, &QLineEdit::textEdited, this, [this] {
+            _timeError.reset();
+            _changed = true;
+            _saveError.reset();
+            _rebuild();
+        });
+    }
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    _load();
+}
+
+bool NotificationsScreen::validTime(const QString& text) {
+    static const QRegularExpression time(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
+    return time.match(text).hasMatch();
+}
+
+void NotificationsScreen::_load() {
+    spawn(
+        [](QPointer<NotificationsScreen> self, BusinessController* c) -> QCoro::Task<void> {
+            auto loadCall = guard(self.data(), [c]() -> QCoro::Task<QPair<QJsonObject, QJsonObject>> {
+                auto settingsCall = GuestCareApi(*c).notificationSettings();
+                const QJsonObject settings = co_await std::move(settingsCall);
+                auto inboxCall = GuestCareApi(*c).notifications();
+                const QJsonObject inbox = co_await std::move(inboxCall);
+                co_return QPair<QJsonObject, QJsonObject>(settings, inbox);
+            });
+            const auto loaded = co_await std::move(loadCall);
+            if (!self || !loaded)
+                co_return;
+            self->_inbox = loaded->second;
+            self->_take(loaded->first);
+        }(QPointer(this), &controller()),
+        QStringLiteral("notification settings"));
+}
+
+void NotificationsScreen::_take(const QJsonObject& settings) {
+    _settings = settings;
+    _kinds.clear();
+    for (const QJsonValue& kind : settings.value(QStringLiteral("kinds")).toArray())
+        if (!kind[QStringLiteral("channels")].toArray().isEmpty())
+            _kinds.insert(kind[QStringLiteral("kind")].toString());
+    _channels.clear();
+    for (const QJsonValue& channel : settings.value(QStringLiteral("channels")).toArray())
+        if (channel[QStringLiteral("selected")].toBool())
+            _channels.insert(channel[QStringLiteral("channel")].toString());
+    const QJsonValue ids = settings.value(QStringLiteral("restaurantIds"));
+    if (ids.isArray()) {
+        QStringList list;
+        for (const QJsonValue& id : ids.toArray())
+            list.append(id.toString());
+        _branches = list;
+    } else {
+        _branches.reset();
+    }
+    const QJsonValue from = settings.value(QStringLiteral("quietFrom"));
+    _quietOn = from.isString();
+    _quietFrom->setText(from.isString() ? from.toString() : QStringLiteral("23:00"));
+    const QJsonValue to = settings.value(QStringLiteral("quietTo"));
+    _quietTo->setText(to.isString() ? to.toString() : QStringLiteral("08:00"));
+    _changed = false;
+    _rebuild();
+}
+
+void NotificationsScreen::_change(const std::function<void()>& edit) {
+    edit();
+    _changed = true;
+    _saveError.reset();
+    // Redrawn after the signal that asked for it has ended: the sender goes with the old page.
+    QMetaObject::invokeMethod(
+        this, [this] { _rebuild(); }, Qt::QueuedConnection);
+}
+
+QJsonObject NotificationsScreen::body() const {
+    QJsonObject body{{QStringLiteral("kinds"), sortedCodes(_kinds)},
+                     {QStringLiteral("channels"), sortedCodes(_channels)}};
+    body.insert(QStringLiteral("restaurantIds"), _branches
+                                                     ? QJsonValue(QJsonArray::fromStringList(*_branches))
+                                                     : QJsonValue(QJsonValue::Null));
+    body.insert(QStringLiteral("quietFrom"),
+                _quietOn ? QJsonValue(_quietFrom->text().trimmed()) : QJsonValue(QJsonValue::Null));
+    body.insert(QStringLiteral("quietTo"),
+                _quietOn ? QJsonValue(_quietTo->text().trimmed()) : QJsonValue(QJsonValue::Null));
+    return body;
+}
+
+void NotificationsScreen::_save() {
+    if (_saving)
+        return;
+    if (_quietOn && (!validTime(_quietFrom->text().trimmed()) || !validTime(_quietTo->text().trimmed()))) {
+        _timeError = Strings::of(this).alerts().quietFormat();
+        _rebuild();
+        return;
+    }
+    _saving = true;
+    _timeError.reset();
+    _rebuild();
+    const QJsonObject sent = body();
+    spawn(
+        [](QPointer<NotificationsScreen> self, BusinessController* c, QJsonObject sent) -> QCoro::Task<void> {
+            ErrorSetter setError = [self](std::optional<QString> error) {
+                if (self)
+                    self->_saveError = std::move(error);
+            };
+            auto saveCall = saveGuard(
+                self.data(), [c, sent] { return GuestCareApi(*c).saveNotificationSettings(sent); }, setError);
+            const auto saved = co_await std::move(saveCall);
+            if (!self)
+                co_return;
+            self->_saving = false;
+            if (saved) {
+                self->_take(*saved);
+                showInfo(self, Strings::of(self).alerts().saved());
+            } else {
+                self->_rebuild();
+            }
+        }(QPointer(this), &controller(), sent),
+        QStringLiteral("save notification settings"));
+}
+
+void NotificationsScreen::_readAll() {
+    spawn(
+        [](QPointer<NotificationsScreen> self, BusinessController* c) -> QCoro::Task<void> {
+            auto readCall = guard(self.data(), [c] { return GuestCareApi(*c).readNotifications(); });
+            const auto answer = co_await std::move(readCall);
+            if (!self || !answer)
+                co_return;
+            self->_inbox = *answer;
+            c->setUnreadCount(clampedInt(jsonInteger(answer->value(QStringLiteral("unread"))).value_or(0)));
+            self->_rebuild();
+        }(QPointer(this), &controller()),
+        QStringLiteral("read all notifications"));
+}
+
+void NotificationsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const bool wide = width() >= 1000 * tabroTextScale(this);
+    if (wide != _wide && _settings && _inbox)
+        QMetaObject::invokeMethod(
+            this, [this] { _rebuild(); }, Qt::QueuedConnection);
+}
+
+void NotificationsScreen::_rebuild() {
+    if (!_settings || !_inbox) {
+        _stack->setCurrentWidget(_loading);
+        return;
+    }
+    _wide = width() >= 1000 * tabroTextScale(this);
+    // The quiet fields live on across rebuilds, so typed text and focus stay.
+    _quietFrom->setParent(nullptr);
+    _quietTo->setParent(nullptr);
+    QWidget* old = _page;
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (_wide) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(pagePadding(this));
+        row->setSpacing(16);
+        auto* inboxScroll = new QScrollArea;
+        inboxScroll->setWidgetResizable(true);
+        inboxScroll->setFrameShape(QFrame::NoFrame);
+        inboxScroll->setWidget(_inboxCard());
+        row->addWidget(inboxScroll, 1);
+        auto* settingsScroll = new QScrollArea;
+        settingsScroll->setWidgetResizable(true);
+        settingsScroll->setFrameShape(QFrame::NoFrame);
+        settingsScroll->setFixedWidth(480);
+        settingsScroll->setWidget(_settingsCard());
+        row->addWidget(settingsScroll, 0, Qt::AlignTop);
+        outer->addLayout(row);
+    } else {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* column = new QWidget;
+        auto* columnLayout = new QVBoxLayout(column);
+        columnLayout->setContentsMargins(pagePadding(this));
+        columnLayout->setSpacing(16);
+        columnLayout->addWidget(_settingsCard());
+        columnLayout->addWidget(_inboxCard());
+        columnLayout->addStretch(1);
+        scroll->setWidget(column);
+        outer->addWidget(scroll);
+    }
+    _page = page;
+    _stack->addWidget(page);
+    _stack->setCurrentWidget(page);
+    if (old) {
+        _stack->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+}
+
+QWidget* NotificationsScreen::_settingsCard() {
+    const AlertsTexts& a = Strings::of(this).alerts();
+    const TabroTheme& t = theme();
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("notificationSettingsCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setSpacing(16);
+    QLabel* heading = tabroMakeLabel(card, a.whatAndWhere(), false);
+    tabroStyleLabel(heading, 20, 600, t.neutrals.text);
+    column->addWidget(heading);
+    const auto section = [&](const QString& title, std::optional<QString> note, QWidget* body) {
+        column->addWidget(new CardSection({.title = title, .body = body, .note = std::move(note)}, card));
+    };
+
+    auto* kinds = new QWidget;
+    auto* kindColumn = new QVBoxLayout(kinds);
+    kindColumn->setContentsMargins(0, 0, 0, 0);
+    for (const QJsonValue& value : _settings->value(QStringLiteral("kinds")).toArray()) {
+        const QString code = value[QStringLiteral("kind")].toString();
+        const bool important = value[QStringLiteral("important")].toBool();
+        const QString description = value[QStringLiteral("description")].toString();
+        TabroSwitchRowParams p{.title = value[QStringLiteral("name")].toString(),
+                               .note =
+                                   description.isEmpty() ? std::nullopt : std::optional<QString>(description),
+                               .value = important || _kinds.contains(code)};
+        if (!important)
+            p.onChanged = [this, code](bool on) {
+                _change([this, code, on] { on ? (void)_kinds.insert(code) : (void)_kinds.remove(code); });
+            };
+        auto* line = new QWidget;
+        auto* lineRow = new QHBoxLayout(line);
+        lineRow->setContentsMargins(0, 0, 0, 0);
+        auto* row = new TabroSwitchRow(p);
+        row->setObjectName(QStringLiteral("kind-") + code);
+        lineRow->addWidget(row, 1);
+        if (important) {
+            auto* always = new TabroChip(a.always(), TabroStatus::attention);
+            always->setObjectName(QStringLiteral("kindAlways-") + code);
+            lineRow->insertWidget(0, always);
+        }
+        kindColumn->addWidget(line);
+    }
+    section(a.kinds(), a.kindsHint(), kinds);
+
+    auto* channels = new QWidget;
+    auto* channelColumn = new QVBoxLayout(channels);
+    channelColumn->setContentsMargins(0, 0, 0, 0);
+    for (const QJsonValue& value : _settings->value(QStringLiteral("channels")).toArray()) {
+        const QString code = value[QStringLiteral("channel")].toString();
+        const bool available = value[QStringLiteral("available")].toBool();
+        const QString hint = code == u"BUSINESS" ? a.channelBusiness()
+                             : code == u"STAFF"  ? a.channelStaff()
+                                                 : a.channelOther();
+        const bool on = _channels.contains(code);
+        TabroSwitchRowParams p{.title = value[QStringLiteral("name")].toString(),
+                               .note = available ? hint : value[QStringLiteral("note")].toString(),
+                               .value = on};
+        // The last channel stays: without one nothing would arrive.
+        if (available && !(on && _channels.size() == 1))
+            p.onChanged = [this, code](bool turnOn) {
+                _change([this, code, turnOn] {
+                    turnOn ? (void)_channels.insert(code) : (void)_channels.remove(code);
+                });
+            };
+        auto* row = new TabroSwitchRow(p);
+        row->setObjectName(QStringLiteral("channel-") + code);
+        channelColumn->addWidget(row);
+    }
+    section(a.where(), std::nullopt, channels);
+
+    auto* branches = new QWidget;
+    auto* chips = new QHBoxLayout(branches);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(8);
+    chips->addWidget(chip(
+        QStringLiteral("allBranches"), a.allBranches(), !_branches,
+        [this](bool) { _change([this] { _branches.reset(); }); }, branches));
+    const QJsonArray restaurants = _settings->value(QStringLiteral("restaurants")).toArray();
+    for (const QJsonValue& value : restaurants) {
+        const QString id = value[QStringLiteral("id")].toString();
+        const qsizetype all = restaurants.size();
+        chips->addWidget(chip(
+            QStringLiteral("branch-") + id, value[QStringLiteral("name")].toString(),
+            _branches && _branches->contains(id),
+            [this, id, all](bool on) {
+                _change([this, id, all, on] {
+                    QStringList chosen = _branches.value_or(QStringList());
+                    chosen.removeAll(id);
+                    if (on)
+                        chosen.append(id);
+                    if (chosen.isEmpty() || chosen.size() == all)
+                        _branches.reset();
+                    else
+                        _branches = chosen;
+                });
+            },
+            branches));
+    }
+    chips->addStretch(1);
+    section(a.branches(), a.branchesHint(), branches);
+
+    auto* quiet = new QWidget;
+    auto* quietColumn = new QVBoxLayout(quiet);
+    quietColumn->setContentsMargins(0, 0, 0, 0);
+    quietColumn->setSpacing(8);
+    auto* quietOn = new TabroSwitchRow({.title = a.quiet(), .value = _quietOn, .onChanged = [this](bool on) {
+                                            _change([this, on] { _quietOn = on; });
+                                        }});
+    quietOn->setObjectName(QStringLiteral("quietOn"));
+    quietColumn->addWidget(quietOn);
+    if (_quietOn) {
+        const auto field = [&](const QString& label, QLineEdit* edit, const std::optional<QString>& error) {
+            auto* box = new QWidget;
+            auto* boxColumn = new QVBoxLayout(box);
+            boxColumn->setContentsMargins(0, 0, 0, 0);
+            boxColumn->setSpacing(4);
+            QLabel* caption = tabroMakeLabel(box, label, false);
+            tabroStyleLabel(caption, 13, 500, t.neutrals.muted);
+            boxColumn->addWidget(caption);
+            boxColumn->addWidget(edit);
+            edit->show();
+            QLabel* hint = tabroMakeLabel(box, a.quietFormat());
+            tabroStyleLabel(hint, 12, 400, t.neutrals.muted);
+            boxColumn->addWidget(hint);
+            if (error) {
+                QLabel* errorLabel = tabroMakeLabel(box, *error);
+                errorLabel->setObjectName(QStringLiteral("quietTimeError"));
+                tabroStyleLabel(errorLabel, 13, 500, t.status(TabroStatus::problem).foreground);
+                boxColumn->addWidget(errorLabel);
+            }
+            return box;
+        };
+        quietColumn->addWidget(new FieldGrid(
+            {field(a.quietFrom(), _quietFrom, _timeError), field(a.quietTo(), _quietTo, std::nullopt)}, 160));
+    }
+    section(a.quiet(), a.quietHint(), quiet);
+
+    auto* bar = new SaveBar({.saveLabel = a.save(),
+                             .onSave = _changed && !_saving ? std::function<void()>([this] { _save(); })
+                                                            : std::function<void()>(),
+                             .saveKey = QStringLiteral("saveSubscription"),
+                             .hint = _changed ? a.unsaved() : QString(),
+                             .error = _saveError});
+    bar->setObjectName(QStringLiteral("saveSubscription"));
+    column->addWidget(bar);
+    return card;
+}
+
+QWidget* NotificationsScreen::_inboxCard() {
+    const AlertsTexts& a = Strings::of(this).alerts();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const QJsonArray items = _inbox->value(QStringLiteral("items")).toArray();
+    if (items.isEmpty()) {
+        QLabel* empty = tabroMakeLabel(body, a.empty());
+        empty->setObjectName(QStringLiteral("noNotifications"));
+        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
+        column->addWidget(empty);
+    }
+    BusinessController* c = &controller();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonObject n = items.at(i).toObject();
+        column->addWidget(new NotificationRow(
+            n,
+            [this, c, n] {
+                const QPointer<NotificationsScreen> self(this);
+                PlaceOpen open =
+                    c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
+                spawn(
+                    [](QPointer<NotificationsScreen> self, BusinessController* c, QJsonObject n,
+                       PlaceOpen open) -> QCoro::Task<void> {
+                        auto openCall = openNotification(self, *c, n, open);
+                        co_await std::move(openCall);
+                        if (self)
+                            self->_load();
+                    }(self, c, n, open),
+                    QStringLiteral("open notification"));
+            },
+            i == items.size() - 1));
+    }
+    QWidget* readAll = nullptr;
+    if (clampedInt(jsonInteger(_inbox->value(QStringLiteral("unread"))).value_or(0)) >= 1) {
+        auto* button = new QPushButton(a.readAll());
+        button->setObjectName(QStringLiteral("readAll"));
+        button->setProperty("kind", QStringLiteral("text"));
+        connect(button, &QPushButton::clicked, this, [this] { _readAll(); });
+        readAll = button;
+    }
+    auto* panel = new TabroPanel({.title = a.received(), .trailing = readAll, .child = body});
+    panel->setObjectName(QStringLiteral("notificationsInbox"));
+    return panel;
+}

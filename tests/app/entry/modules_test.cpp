@@ -1,0 +1,93 @@
+// The modules page against the fake server: states and locks, the off question, one switch at
+// a time, and the central state told of the change.
+#include "../home/home_fixture.h"
+
+#include "test_main.h"
+#include "ui/settings/modules_screen.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+QJsonObject module(const QString& name, bool on, bool canChange, bool soon = false) {
+    const QString key = u"modules." + name;
+    const QString hint = u"Что делает " + name;
+    return {{"section", "MODULES"}, {"key", key},  {"title", name.toUpper()},
+            {"hint", hint},         {"value", on}, {"canChange", canChange},
+            {"comingSoon", soon}};
+}
+
+QWidget* shown(const QString& name) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isVisible() && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+class ModulesScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void switchingModules() {
+        Home h;
+        h.server.on(
+            "GET", kApi + "/network-rules",
+            FakeResponse::json(QJsonObject{
+                {"items", QJsonArray{module("hall", false, true, true), module("loyalty", true, true),
+                                     module("payroll", true, false), module("own_delivery", false, true),
+                                     QJsonObject{{"section", "ORDERS"},
+                                                 {"key", "orders.x"},
+                                                 {"title", "X"},
+                                                 {"hint", ""}}}}}));
+        h.start();
+        ModulesScreen screen(h.controller());
+        screen.resize(1000, 800);
+        screen.show();
+        QTRY_VERIFY(shown(u"module-hall"_qs));
+        QCOMPARE(screen.modules()->size(), 4);
+        QCOMPARE(static_cast<TabroChip*>(shown(u"moduleState-hall"_qs))->text(), u"Скоро"_qs);
+        QVERIFY(!shown(u"moduleSwitch-hall"_qs)->isEnabled());
+        QVERIFY(!shown(u"moduleSwitch-payroll"_qs)->isEnabled());
+        QVERIFY(shown(u"modulesOwnerOnly"_qs));
+
+        // Cancelling the off question sends nothing and leaves the switch on.
+        QTest::mouseClick(shown(u"moduleSwitch-loyalty"_qs), Qt::LeftButton);
+        QTRY_VERIFY(shown(u"moduleOffConfirm"_qs));
+        QTest::keyClick(shown(u"moduleOffConfirm"_qs), Qt::Key_Escape);
+        QTRY_VERIFY(!shown(u"moduleOffConfirm"_qs));
+        QTRY_VERIFY(static_cast<QCheckBox*>(shown(u"moduleSwitch-loyalty"_qs))->isChecked());
+        QCOMPARE(h.server.count("PUT", kApi + "/network-rules/modules.loyalty"), 0);
+
+        // One switch at a time: while one goes, the others wait.
+        h.server.on("PUT", kApi + "/network-rules/modules.own_delivery",
+                    FakeResponse::json(module("own_delivery", true, true)).delayHead(400));
+        QTest::mouseClick(shown(u"moduleSwitch-own_delivery"_qs), Qt::LeftButton);
+        QTRY_COMPARE(screen.busyKey(), std::optional<QString>(u"modules.own_delivery"_qs));
+        QVERIFY(!shown(u"moduleSwitch-own_delivery"_qs));
+        QVERIFY(!shown(u"moduleSwitch-loyalty"_qs)->isEnabled());
+        QTRY_VERIFY(!screen.busyKey());
+        QVERIFY(h.controller().hasModule(u"own_delivery"_qs));
+
+        h.server.on("PUT", kApi + "/network-rules/modules.loyalty",
+                    FakeResponse::json(module("loyalty", false, true)));
+        QTRY_VERIFY(shown(u"moduleSwitch-loyalty"_qs) && shown(u"moduleSwitch-loyalty"_qs)->isEnabled());
+        QTest::mouseClick(shown(u"moduleSwitch-loyalty"_qs), Qt::LeftButton);
+        QTRY_VERIFY(shown(u"moduleOffConfirm"_qs));
+        auto* confirm = qobject_cast<TabroButton*>(shown(u"moduleOffConfirm"_qs));
+        QTest::mouseClick(confirm ? confirm->face() : shown(u"moduleOffConfirm"_qs), Qt::LeftButton);
+        QTRY_COMPARE(h.server.count("PUT", kApi + "/network-rules/modules.loyalty"), 1);
+        QTRY_VERIFY(!h.controller().loyaltyEnabled());
+        QVERIFY(!h.controller().hasModule(u"loyalty"_qs));
+        QCOMPARE(moduleName(u"hall"_qs), u"hall"_qs);
+        h.settle();
+    }
+};
+
+} // namespace
+
+TABRO_TEST(ModulesScreenTest)
+
+#include "modules_test.moc"
