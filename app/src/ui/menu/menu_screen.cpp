@@ -66,6 +66,15 @@ struct MenuListEntryDraft {
 
 namespace {
 
+// The selected row of a record being created, named so the list can find it again.
+std::function<QWidget*()> newRecordRow(QString label, QString name) {
+    return [label = std::move(label), name = std::move(name)] {
+        auto* row = new TabroMasterSection({.title = label, .selected = true});
+        row->setObjectName(name);
+        return static_cast<QWidget*>(row);
+    };
+}
+
 const QString kFolded = QStringLiteral("business.menu.folded");
 const QString kLoad = QStringLiteral("menu");
 const QString kScope = QStringLiteral("menuScope");
@@ -1190,13 +1199,7 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
             add([self, dishIds] { return self ? self->_columns(dishIds) : new QWidget; }, 32);
         if (newCategory) {
             const QString label = m.newCategory();
-            add(
-                [label] {
-                    auto* row = new TabroMasterSection({.title = label, .selected = true});
-                    row->setObjectName(QStringLiteral("category-new"));
-                    return static_cast<QWidget*>(row);
-                },
-                44);
+            add(newRecordRow(label, QStringLiteral("category-new")), 44);
         }
         int group = 0;
         for (const Listed& l : std::as_const(listed)) {
@@ -1310,13 +1313,7 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
     };
     if (_pick && _pick->kind == MenuKind::group && !_pick->id) {
         const QString label = m.newAddonGroup();
-        addAddon(
-            [label] {
-                auto* row = new TabroMasterSection({.title = label, .selected = true});
-                row->setObjectName(QStringLiteral("group-new"));
-                return static_cast<QWidget*>(row);
-            },
-            44);
+        addAddon(newRecordRow(label, QStringLiteral("group-new")), 44);
     }
     for (const QJsonObject& group : data.groups()) {
         const QString gid = idOf(group);
