@@ -4,6 +4,7 @@
 #include "api/uuid.h"
 #include "await_task.h"
 #include "child_process.h"
+#include "closed_port.h"
 #include "fake_server.h"
 #include "i18n/strings.h"
 #include "test_main.h"
@@ -13,21 +14,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
 namespace {
 const QString base = QStringLiteral("/api/v1");
-
-QString closedPortUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
-}
 
 template <typename T> TabroSharedTask<T> started(QCoro::Task<T>&& task) {
     return TabroSharedTask<T>(std::move(task));

@@ -4,24 +4,15 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
+#include "closed_port.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
-#include <QTcpServer>
 
 #include <memory>
 
 inline const QString kBase = QStringLiteral("/api/v1");
-
-inline QString closedPortUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
-}
 
 // The signed-in user will hold these rights.
 inline void grantRights(ControllerFixture& f, const QStringList& rights) {

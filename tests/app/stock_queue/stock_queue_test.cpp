@@ -3,6 +3,7 @@
 #include "api/core_api.h"
 #include "api/uuid.h"
 #include "await_task.h"
+#include "closed_port.h"
 #include "fake_server.h"
 #include "i18n/strings.h"
 #include "state/stock_queue.h"
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -20,14 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 const QString base = QStringLiteral("/api/v1");
 const QString docs = base + "/stock-documents";
-
-QString closedPortUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
-}
 
 StockPress pressOf(const QString& kind, const QString& name) {
     StockPress p;
