@@ -410,8 +410,8 @@ QString styles() {
 }
 
 // libzip, opened the first time a spreadsheet is written rather than linked: it brings OpenSSL's
-// libcrypto with it, whose loading would cost every start of the program about 10 M
-// instructions and 1.5 MB before the first frame.
+// libcrypto with it, whose loading cost every start of the program about 16 M instructions and
+// 1.9 MB before the first frame.
 struct ZipCalls {
     decltype(&::zip_stat_init) stat_init;
     decltype(&::zip_error_init) error_init;
