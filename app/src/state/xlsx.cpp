@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFileDevice>
+#include <QLibrary>
 #include <QRegularExpression>
 
 #include <zip.h>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -407,16 +409,87 @@ QString styles() {
     throw std::runtime_error(std::string("The spreadsheet could not be built: ") + what + ": " + detail);
 }
 
+// libzip, opened the first time a spreadsheet is written rather than linked: it brings OpenSSL's
+// libcrypto with it, whose loading cost every start of the program about 16 M instructions and
+// 1.9 MB before the first frame.
+struct ZipCalls {
+    decltype(&::zip_stat_init) stat_init;
+    decltype(&::zip_error_init) error_init;
+    decltype(&::zip_error_fini) error_fini;
+    decltype(&::zip_error_set) error_set;
+    decltype(&::zip_error_to_data) error_to_data;
+    decltype(&::zip_source_seek_compute_offset) source_seek_compute_offset;
+    decltype(&::zip_source_function_create) source_function_create;
+    decltype(&::zip_open_from_source) open_from_source;
+    decltype(&::zip_source_free) source_free;
+    decltype(&::zip_error_strerror) error_strerror;
+    decltype(&::zip_file_add) file_add;
+    decltype(&::zip_strerror) strerror;
+    decltype(&::zip_discard) discard;
+    decltype(&::zip_set_file_compression) set_file_compression;
+    decltype(&::zip_file_set_external_attributes) file_set_external_attributes;
+    decltype(&::zip_file_set_mtime) file_set_mtime;
+    decltype(&::zip_source_buffer) source_buffer;
+    decltype(&::zip_source_function) source_function;
+    decltype(&::zip_close) close;
+    QString failure;
+};
+
+ZipCalls openZip() {
+    ZipCalls calls{};
+    QLibrary library(QStringLiteral(TABRO_ZIP_LIBRARY));
+    // The library stays loaded for the rest of the run.
+    if (!library.load()) {
+        calls.failure = library.errorString();
+        return calls;
+    }
+    const auto resolve = [&](auto& call, const char* name) {
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
+        if (!call && calls.failure.isEmpty())
+            calls.failure =
+                QStringLiteral("%1 is missing in %2").arg(QLatin1String(name), library.fileName());
+    };
+    resolve(calls.stat_init, "zip_stat_init");
+    resolve(calls.error_init, "zip_error_init");
+    resolve(calls.error_fini, "zip_error_fini");
+    resolve(calls.error_set, "zip_error_set");
+    resolve(calls.error_to_data, "zip_error_to_data");
+    resolve(calls.source_seek_compute_offset, "zip_source_seek_compute_offset");
+    resolve(calls.source_function_create, "zip_source_function_create");
+    resolve(calls.open_from_source, "zip_open_from_source");
+    resolve(calls.source_free, "zip_source_free");
+    resolve(calls.error_strerror, "zip_error_strerror");
+    resolve(calls.file_add, "zip_file_add");
+    resolve(calls.strerror, "zip_strerror");
+    resolve(calls.discard, "zip_discard");
+    resolve(calls.set_file_compression, "zip_set_file_compression");
+    resolve(calls.file_set_external_attributes, "zip_file_set_external_attributes");
+    resolve(calls.file_set_mtime, "zip_file_set_mtime");
+    resolve(calls.source_buffer, "zip_source_buffer");
+    resolve(calls.source_function, "zip_source_function");
+    resolve(calls.close, "zip_close");
+    return calls;
+}
+
+const ZipCalls& zipLib() {
+    static const ZipCalls calls = openZip();
+    if (!calls.failure.isEmpty())
+        zipFailed("libzip", calls.failure.toStdString());
+    return calls;
+}
+
 // zlib's default level. libzip's own default, 9, takes three times as long for a large sheet
 // and makes it only about 7 per cent smaller.
 constexpr zip_uint32_t compressionLevel = 6;
 
 // A source's answer to ZIP_SOURCE_STAT: only its size.
 zip_int64_t answerStat(void* data, zip_uint64_t length, zip_error_t* error, zip_uint64_t size) {
-    zip_stat_t* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, error);
-    if (!stat)
+    if (length < sizeof(zip_stat_t)) {
+        zipLib().error_set(error, ZIP_ER_INVAL, 0);
         return -1;
-    zip_stat_init(stat);
+    }
+    auto* stat = static_cast<zip_stat_t*>(data);
+    zipLib().stat_init(stat);
     stat->size = size;
     stat->valid |= ZIP_STAT_SIZE;
     return sizeof(zip_stat_t);
@@ -425,9 +498,9 @@ zip_int64_t answerStat(void* data, zip_uint64_t length, zip_error_t* error, zip_
 // The sheet as a libzip source that makes its bytes as they are read.
 struct SheetSource {
     SheetSource(const QStringList& header, const QList<QVariantList>& rows) : part(header, rows) {
-        zip_error_init(&error);
+        zipLib().error_init(&error);
     }
-    ~SheetSource() { zip_error_fini(&error); }
+    ~SheetSource() { zipLib().error_fini(&error); }
 
     SheetPart part;
     zip_error_t error;
@@ -446,7 +519,7 @@ zip_int64_t sheetCommand(void* state, void* data, zip_uint64_t length, zip_sourc
             return zip_int64_t(source.part.read(static_cast<char*>(data), size_t(length)));
         } catch (...) {
             source.failure = std::current_exception();
-            zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
+            zipLib().error_set(&source.error, ZIP_ER_INTERNAL, 0);
             return -1;
         }
     case ZIP_SOURCE_CLOSE:
@@ -459,11 +532,11 @@ zip_int64_t sheetCommand(void* state, void* data, zip_uint64_t length, zip_sourc
         // plain form, and a larger sheet fails rather than being written wrongly.
         return answerStat(data, length, &source.error, 1);
     case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source.error, data, length);
+        return zipLib().error_to_data(&source.error, data, length);
     case ZIP_SOURCE_SUPPORTS:
         return ZIP_SOURCE_SUPPORTS_READABLE;
     default:
-        zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0);
+        zipLib().error_set(&source.error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
 }
@@ -471,11 +544,11 @@ zip_int64_t sheetCommand(void* state, void* data, zip_uint64_t length, zip_sourc
 // The archive's bytes written straight into the device, seeking back as libzip completes each
 // entry's header.
 struct DeviceTarget {
-    explicit DeviceTarget(QIODevice& device) : device(device) { zip_error_init(&error); }
-    ~DeviceTarget() { zip_error_fini(&error); }
+    explicit DeviceTarget(QIODevice& device) : device(device) { zipLib().error_init(&error); }
+    ~DeviceTarget() { zipLib().error_fini(&error); }
 
     zip_int64_t fail(int code) {
-        zip_error_set(&error, code, 0);
+        zipLib().error_set(&error, code, 0);
         failure = device.errorString().toStdString();
         return -1;
     }
@@ -516,7 +589,7 @@ zip_int64_t targetCommand(void* state, void* data, zip_uint64_t length, zip_sour
         return written;
     }
     case ZIP_SOURCE_SEEK_WRITE: {
-        const zip_int64_t to = zip_source_seek_compute_offset(
+        const zip_int64_t to = zipLib().source_seek_compute_offset(
             zip_uint64_t(target.at), zip_uint64_t(target.end), data, length, &target.error);
         if (to < 0)
             return -1;
@@ -533,11 +606,11 @@ zip_int64_t targetCommand(void* state, void* data, zip_uint64_t length, zip_sour
             return target.fail(ZIP_ER_WRITE);
         return 0;
     case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&target.error, data, length);
+        return zipLib().error_to_data(&target.error, data, length);
     case ZIP_SOURCE_SUPPORTS:
         return ZIP_SOURCE_SUPPORTS_WRITABLE;
     default:
-        zip_error_set(&target.error, ZIP_ER_OPNOTSUPP, 0);
+        zipLib().error_set(&target.error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
 }
@@ -558,6 +631,7 @@ void writeXlsx(QIODevice& device, const QString& sheetName, const QStringList& h
                const QList<QVariantList>& rows) {
     if (!device.isWritable() || device.isSequential())
         zipFailed("archive", "the device is not open for writing or cannot seek");
+    const ZipCalls& zip = zipLib();
     // Order matters to some readers: content types first, the sheet last.
     const std::vector<std::pair<const char*, QByteArray>> parts = {
         {"[Content_Types].xml", contentTypes().toUtf8()},
@@ -570,45 +644,45 @@ void writeXlsx(QIODevice& device, const QString& sheetName, const QStringList& h
     DeviceTarget target(device);
 
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* output = zip_source_function_create(targetCommand, &target, &error);
-    zip_t* archive = output ? zip_open_from_source(output, ZIP_TRUNCATE, &error) : nullptr;
+    zip.error_init(&error);
+    zip_source_t* output = zip.source_function_create(targetCommand, &target, &error);
+    zip_t* archive = output ? zip.open_from_source(output, ZIP_TRUNCATE, &error) : nullptr;
     if (!archive) {
         if (output)
-            zip_source_free(output);
-        const std::string detail = zip_error_strerror(&error);
-        zip_error_fini(&error);
+            zip.source_free(output);
+        const std::string detail = zip.error_strerror(&error);
+        zip.error_fini(&error);
         zipFailed("archive", detail);
     }
-    zip_error_fini(&error);
+    zip.error_fini(&error);
 
     const time_t now = std::time(nullptr);
     auto add = [&](const char* name, zip_source_t* content) {
-        const zip_int64_t index = content ? zip_file_add(archive, name, content, ZIP_FL_ENC_UTF_8) : -1;
+        const zip_int64_t index = content ? zip.file_add(archive, name, content, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (content)
-                zip_source_free(content);
-            const std::string detail = zip_strerror(archive);
-            zip_discard(archive);
+                zip.source_free(content);
+            const std::string detail = zip.strerror(archive);
+            zip.discard(archive);
             zipFailed(name, detail);
         }
         const auto i = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, compressionLevel) != 0 ||
-            zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0 ||
-            zip_file_set_mtime(archive, i, now, 0) != 0) {
-            const std::string detail = zip_strerror(archive);
-            zip_discard(archive);
+        if (zip.set_file_compression(archive, i, ZIP_CM_DEFLATE, compressionLevel) != 0 ||
+            zip.file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0 ||
+            zip.file_set_mtime(archive, i, now, 0) != 0) {
+            const std::string detail = zip.strerror(archive);
+            zip.discard(archive);
             zipFailed(name, detail);
         }
     };
     for (const auto& [name, bytes] : parts)
-        add(name, zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0));
-    add("xl/worksheets/sheet1.xml", zip_source_function(archive, sheetCommand, &sheet));
+        add(name, zip.source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0));
+    add("xl/worksheets/sheet1.xml", zip.source_function(archive, sheetCommand, &sheet));
 
-    if (zip_close(archive) != 0) {
+    if (zip.close(archive) != 0) {
         const std::string detail =
-            !target.failure.empty() ? target.failure : std::string(zip_strerror(archive));
-        zip_discard(archive);
+            !target.failure.empty() ? target.failure : std::string(zip.strerror(archive));
+        zip.discard(archive);
         if (sheet.failure)
             std::rethrow_exception(sheet.failure);
         zipFailed("archive", detail);
