@@ -133,7 +133,8 @@ QCoro::Task<QJsonObject> RecipeApi::_createRecipeWithDraft(BusinessController& c
     std::optional<ApiException> taken;
     try {
         auto createCall = c.api().post(u"/recipes"_s, QJsonObject{{key, subject}});
-        recipe = answerObject(co_await std::move(createCall));
+        const QJsonValue created = co_await std::move(createCall);
+        recipe = answerObject(created);
     } catch (const ApiException& refusal) {
         if (refusal.statusCode != 409)
             throw;
@@ -155,7 +156,8 @@ QCoro::Task<QJsonObject> RecipeApi::_createRecipeWithDraft(BusinessController& c
         if (version.value(u"status").toString() == u"DRAFT")
             co_return version;
     auto draftCall = c.api().post(apiPath({u"recipes"_s, recipeId, u"versions"_s}), QJsonObject());
-    co_return answerObject(co_await std::move(draftCall));
+    const QJsonValue draft = co_await std::move(draftCall);
+    co_return answerObject(draft);
 }
 
 QCoro::Task<QJsonObject> RecipeApi::replaceRecipeLines(QJsonObject version, QJsonArray lines) const {
