@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMetaMethod>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QMetaMethod>
 #include <QTest>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -14,6 +16,27 @@ namespace {
 struct Entry {
     const char* name;
     std::function<std::unique_ptr<QObject>()> make;
+};
+
+// Qt Test installs its crash handler for each class it runs and leaves it in place; the next
+// class then keeps that handler as the one to pass a signal on to, and a crash there (an
+// exception out of the event loop) re-raises into it without end, until the run's timeout.
+// Each class starts from the handlers the program began with (the sanitizers' among them).
+class FatalSignals {
+public:
+    FatalSignals() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], nullptr, &_start[i]);
+    }
+    void restore() const {
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &_start[i], nullptr);
+    }
+
+private:
+    static constexpr std::array kSignals{SIGABRT, SIGBUS, SIGFPE,  SIGILL, SIGSEGV,
+                                         SIGHUP,  SIGINT, SIGQUIT, SIGTERM};
+    std::array<struct sigaction, kSignals.size()> _start{};
 };
 
 std::vector<Entry>& registry() {
@@ -73,8 +96,9 @@ int main(int argc, char** argv) {
     QStringList functions;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i].startsWith(QLatin1Char('-'))) {
-            if (args[i] == QLatin1String("-o") || args[i] == QLatin1String("-maxwarnings") || args[i] == QLatin1String("-eventdelay") ||
-                args[i] == QLatin1String("-keydelay") || args[i] == QLatin1String("-mousedelay"))
+            if (args[i] == QLatin1String("-o") || args[i] == QLatin1String("-maxwarnings") ||
+                args[i] == QLatin1String("-eventdelay") || args[i] == QLatin1String("-keydelay") ||
+                args[i] == QLatin1String("-mousedelay"))
                 ++i;
             continue;
         }
@@ -91,12 +115,14 @@ int main(int argc, char** argv) {
 
     int failed = 0;
     int ran = 0;
+    const FatalSignals startSignals;
     for (const Entry& entry : registry()) {
         if (!only.isEmpty() && only != QLatin1String(entry.name))
             continue;
         std::unique_ptr<QObject> test = entry.make();
         if (!functions.isEmpty() && !hasAny(test.get()))
             continue;
+        startSignals.restore();
         failed += QTest::qExec(test.get(), args) != 0 ? 1 : 0;
         ++ran;
     }

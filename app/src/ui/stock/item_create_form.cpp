@@ -1,0 +1,440 @@
+#include "ui/stock/item_create_form.h"
+
+#include "api/uuid.h"
+#include "i18n/strings.h"
+#include "state/menu_api.h"
+#include "ui/common/guard.h"
+#include "ui/shell/card_parts.h"
+#include "ui/stock/item_picker.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList& kindCodes() {
+    static const QStringList codes{QStringLiteral("RAW"), QStringLiteral("SEMI_FINISHED"),
+                                   QStringLiteral("PACKAGING"), QStringLiteral("CONSUMABLE")};
+    return codes;
+}
+const QStringList& unitCodes() {
+    static const QStringList codes{QStringLiteral("g"), QStringLiteral("ml"), QStringLiteral("pcs")};
+    return codes;
+}
+
+QLabel* styled(QWidget* parent, double size, int weight, const QString& name = {}) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    label->setTextFormat(Qt::PlainText);
+    label->setProperty("tabroSize", size);
+    label->setProperty("tabroWeight", weight);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+// A caption, the control and the help under it, 4 px apart.
+QWidget* fieldBlock(QWidget* parent, std::initializer_list<QWidget*> parts) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (QWidget* part : parts)
+        column->addWidget(part);
+    return box;
+}
+
+} // namespace
+
+ItemCreateForm::ItemCreateForm(BusinessController& controller, ItemCreateFormParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)), _type(_params.type),
+      _group(groupOfKind(_params.type)), _key(uuidV7()) {
+    setObjectName(QStringLiteral("itemCreateForm"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(14);
+
+    _title = styled(this, 16, QFont::DemiBold);
+    column->addWidget(_title);
+    if (_params.barcode) {
+        _barcode = styled(this, 14, QFont::Normal, QStringLiteral("itemBarcode"));
+        column->addWidget(_barcode);
+    }
+
+    _nameLabel = styled(this, 13, QFont::Medium);
+    _name = new QLineEdit(_params.name, this);
+    _name->setObjectName(QStringLiteral("itemName"));
+    _name->setMaxLength(200);
+    _nameHelp = styled(this, 12, QFont::Normal);
+    _nameErrorLabel = styled(this, 12, QFont::Normal, QStringLiteral("itemNameError"));
+    connect(_name, &QLineEdit::textEdited, this, [this] {
+        if (_nameError) {
+            _nameError.reset();
+            apply();
+        }
+    });
+    column->addWidget(fieldBlock(this, {_nameLabel, _name, _nameHelp, _nameErrorLabel}));
+
+    _groupLabel = styled(this, 13, QFont::Medium);
+    _groupSelect = new TabroSelect({}, this);
+    _groupSelect->setObjectName(QStringLiteral("itemGroup"));
+    _groupHelp = styled(this, 12, QFont::Normal);
+    column->addWidget(fieldBlock(this, {_groupLabel, _groupSelect, _groupHelp}));
+
+    _kindLabel = styled(this, 13, QFont::Medium);
+    _kinds = new TabroSegmented({.segments = {}, .selected = _type, .onChanged = {}, .wrap = true}, this);
+    _kinds->setObjectName(QStringLiteral("itemKinds"));
+    _kindFixed = styled(this, 14, QFont::Medium, QStringLiteral("itemKindFixed"));
+    _kindHelp = styled(this, 12, QFont::Normal);
+    column->addWidget(fieldBlock(this, {_kindLabel, _kinds, _kindFixed, _kindHelp}));
+
+    _unitLabel = styled(this, 13, QFont::Medium);
+    _units = new TabroSegmented({.segments = {}, .selected = _unit, .onChanged = {}, .wrap = true}, this);
+    _units->setObjectName(QStringLiteral("itemUnits"));
+    _unitFixed = styled(this, 14, QFont::Medium, QStringLiteral("itemUnitFixed"));
+    _unitHelp = styled(this, 12, QFont::Normal);
+    column->addWidget(fieldBlock(this, {_unitLabel, _units, _unitFixed, _unitHelp}));
+
+    _packageLabel = styled(this, 13, QFont::Medium);
+    _packageSelect = new TabroSelect({}, this);
+    _packageSelect->setObjectName(QStringLiteral("itemPackage"));
+    _packageHelp = styled(this, 12, QFont::Normal);
+    column->addWidget(fieldBlock(this, {_packageLabel, _packageSelect, _packageHelp}));
+
+    _sizeLabel = styled(this, 13, QFont::Medium, QStringLiteral("packageSizeLabel"));
+    _size = new NumField({.width = 200}, this);
+    _size->setObjectName(QStringLiteral("packageSize"));
+    _size->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    _sizeHelp = styled(this, 12, QFont::Normal);
+    _sizeErrorLabel = styled(this, 12, QFont::Normal, QStringLiteral("packageSizeError"));
+    connect(_size, &QLineEdit::textEdited, this, [this] {
+        if (_sizeError) {
+            _sizeError.reset();
+            apply();
+        }
+    });
+    _sizeBox = fieldBlock(this, {_sizeLabel, _size, _sizeHelp, _sizeErrorLabel});
+    column->addWidget(_sizeBox);
+
+    _note = styled(this, 13, QFont::Medium, QStringLiteral("itemMadeNote"));
+    column->addWidget(_note);
+
+    _createButton =
+        new TabroButton({.glyph = TabroGlyph::check, .key = QStringLiteral("createAndUse")}, this);
+    _cancelButton = new TabroButton(
+        {.kind = TabroButtonKind::secondary, .compact = true, .key = QStringLiteral("cancelCreate")}, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch();
+    buttons->addWidget(_cancelButton);
+    buttons->addWidget(_createButton);
+    column->addLayout(buttons);
+
+    if (_params.name.trimmed().isEmpty())
+        _name->setFocus();
+    retranslate();
+    restyle();
+    apply();
+}
+
+QString ItemCreateForm::groupOfKind(const QString& kind) {
+    if (kind == u"SEMI_FINISHED")
+        return QStringLiteral("SEMI");
+    if (kind == u"PACKAGING" || kind == u"CONSUMABLE")
+        return kind;
+    return QStringLiteral("GROCERY");
+}
+
+const QStringList& ItemCreateForm::packageCodes() {
+    static const QStringList codes{QStringLiteral("box"), QStringLiteral("bag"),    QStringLiteral("pack"),
+                                   QStringLiteral("jar"), QStringLiteral("bottle"), QStringLiteral("bucket")};
+    return codes;
+}
+
+void ItemCreateForm::chooseKind(const QString& kind) {
+    _type = kind;
+    if (!_groupChosen)
+        _group = groupOfKind(kind);
+    if (kind == u"PACKAGING" || kind == u"CONSUMABLE")
+        _unit = QStringLiteral("pcs");
+    apply();
+}
+
+void ItemCreateForm::chooseUnit(const QString& unit) {
+    _unit = unit;
+    apply();
+}
+
+void ItemCreateForm::chooseGroup(const QString& group) {
+    _group = group;
+    _groupChosen = true;
+    apply();
+}
+
+void ItemCreateForm::choosePackage(const QString& package) {
+    _package = package;
+    _sizeError.reset();
+    apply();
+}
+
+QStringList ItemCreateForm::groupOptions() const {
+    QStringList options;
+    for (const QJsonObject& group : _groupList) {
+        const QString code = group.value(u"code").toString();
+        if (!options.contains(code))
+            options << code;
+    }
+    for (const QString& code : _params.groups) {
+        if (!code.isEmpty() && !options.contains(code))
+            options << code;
+    }
+    if (!options.contains(_group))
+        options << _group;
+    return options;
+}
+
+void ItemCreateForm::loadGroups() {
+    const QString lang = Strings::of(this).langCode();
+    if (_groupsLang == lang)
+        return;
+    _groupsLang = lang;
+    // A failed load keeps the list there was; the form works without one.
+    calls().start(
+        QStringLiteral("groups"), [c = &controller()] { return MenuApi(*c).itemCategories(); },
+        [this](QList<QJsonObject> groups) {
+            _groupList = std::move(groups);
+            apply();
+        });
+}
+
+void ItemCreateForm::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    loadGroups();
+}
+
+void ItemCreateForm::changeEvent(QEvent* event) {
+    AppScreen::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && isVisible())
+        loadGroups();
+}
+
+void ItemCreateForm::retranslate() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    _title->setText(s.items().newItemTitle());
+    if (_barcode)
+        _barcode->setText(s.items().barcode() + QStringLiteral(": ") + *_params.barcode);
+    _nameLabel->setText(m.nameLabel());
+    _nameHelp->setText(m.itemNameHelp());
+    _groupLabel->setText(m.category());
+    _groupHelp->setText(m.itemGroupHelp());
+    _kindLabel->setText(m.kind());
+    _kindHelp->setText(m.itemKindHelp());
+    _unitLabel->setText(m.baseUnit());
+    _unitHelp->setText(m.itemBaseUnitHelp());
+    _packageLabel->setText(m.itemPackage());
+    _packageHelp->setText(m.itemPackageHelp());
+    _createButton->setLabel(m.createAndUse());
+    _cancelButton->setLabel(s.common().cancel());
+    apply();
+}
+
+void ItemCreateForm::restyle() {
+    const TabroTheme& t = theme();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QVariant size = label->property("tabroSize");
+        if (!size.isValid())
+            continue;
+        const bool problem = label == _nameErrorLabel || label == _sizeErrorLabel || label == _note;
+        const bool help = label->property("tabroWeight").toInt() == QFont::Normal && label != _barcode;
+        tabroStyleLabel(label, size.toDouble(), label->property("tabroWeight").toInt(),
+                        problem ? t.problem.foreground
+                        : help  ? t.neutrals.muted
+                                : t.neutrals.text);
+    }
+    update();
+}
+
+void ItemCreateForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const TabroTheme& t = theme();
+    painter.setPen(QPen(t.neutrals.border, 1));
+    painter.setBrush(t.neutrals.surface);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}
+
+void ItemCreateForm::apply() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const bool made = _made.has_value();
+
+    _nameErrorLabel->setText(_nameError.value_or(QString()));
+    _nameErrorLabel->setVisible(_nameError.has_value());
+
+    std::vector<std::pair<QVariant, QString>> groups;
+    for (const QString& code : groupOptions())
+        groups.emplace_back(code, itemGroupName(_groupList, code));
+    QPointer<ItemCreateForm> self(this);
+    _groupSelect->setParams({.value = _group,
+                             .options = std::move(groups),
+                             .onChanged = _busy ? std::function<void(const QVariant&)>()
+                                                : [self](const QVariant& v) {
+                                                      if (self)
+                                                          self->chooseGroup(v.toString());
+                                                  },
+                             .label = m.category()});
+
+    std::vector<TabroSegment> kinds;
+    for (const QString& code : kindCodes())
+        kinds.push_back({code, m.itemKind(code), QStringLiteral("itemKind-") + code});
+    _kinds->setParams({.segments = std::move(kinds),
+                       .selected = _type,
+                       .onChanged =
+                           [self](const QVariant& v) {
+                               if (self && !self->_busy)
+                                   self->chooseKind(v.toString());
+                           },
+                       .wrap = true});
+    std::vector<TabroSegment> units;
+    for (const QString& code : unitCodes())
+        units.push_back({code, m.unitName(code), QStringLiteral("itemUnit-") + code});
+    _units->setParams({.segments = std::move(units),
+                       .selected = _unit,
+                       .onChanged =
+                           [self](const QVariant& v) {
+                               if (self && !self->_busy)
+                                   self->chooseUnit(v.toString());
+                           },
+                       .wrap = true});
+    _kinds->setVisible(!made);
+    _units->setVisible(!made);
+    _kindFixed->setVisible(made);
+    _unitFixed->setVisible(made);
+    _kindFixed->setText(m.itemKind(_type));
+    _unitFixed->setText(m.unitName(_unit));
+    _kindHelp->setText(made ? m.itemKindFixed() : m.itemKindHelp());
+    _unitHelp->setText(made ? m.itemKindFixed() : m.itemBaseUnitHelp());
+
+    std::vector<std::pair<QVariant, QString>> packages{{QString(), m.noPackage()}};
+    for (const QString& code : packageCodes())
+        packages.emplace_back(code, s.stock().unit(code));
+    _packageSelect->setParams({.value = _package,
+                               .options = std::move(packages),
+                               .onChanged = _busy ? std::function<void(const QVariant&)>()
+                                                  : [self](const QVariant& v) {
+                                                        if (self)
+                                                            self->choosePackage(v.toString());
+                                                    },
+                               .label = m.itemPackage()});
+
+    const QString unitShort = s.common().unit(_unit);
+    _sizeBox->setVisible(!_package.isEmpty());
+    if (!_package.isEmpty())
+        _sizeLabel->setText(m.packageFactor(s.stock().unit(_package), unitShort));
+    _sizeHelp->setText(m.packageFactorHelp(unitShort));
+    _size->setPlaceholderText(unitShort);
+    _size->setError(_sizeError.has_value());
+    _sizeErrorLabel->setText(_sizeError.value_or(QString()));
+    _sizeErrorLabel->setVisible(_sizeError.has_value());
+    _name->setProperty("error", _nameError.has_value());
+    _name->style()->unpolish(_name);
+    _name->style()->polish(_name);
+
+    _note->setText(m.itemAlreadyMade());
+    _note->setVisible(_madeNote);
+
+    _createButton->setAction(_busy ? std::function<void()>() : [self] {
+        if (self)
+            spawn(self->create());
+    });
+    _cancelButton->setAction(_busy || !_params.onCancel ? std::function<void()>() : [self] {
+        if (self && self->_params.onCancel)
+            self->_params.onCancel();
+    });
+}
+
+QCoro::Task<void> ItemCreateForm::create() {
+    if (_busy)
+        co_return;
+    const Strings& s = Strings::of(this);
+    const QString name = _name->text().trimmed();
+    std::optional<QString> size;
+    if (!_package.isEmpty())
+        size = positiveDecimal(_size->text(), 6);
+    _nameError = name.isEmpty() ? std::optional<QString>(s.menu().itemNameRequired()) : std::nullopt;
+    _sizeError = !_package.isEmpty() && !size ? std::optional<QString>(s.menu().packageFactorRequired())
+                                              : std::nullopt;
+    if (_nameError || _sizeError) {
+        apply();
+        co_return;
+    }
+    _busy = true;
+    apply();
+    const QPointer<ItemCreateForm> self(this);
+    auto runCall = guard(this, [self, c = &controller(), name, size] { return run(self, *c, name, size); });
+    const std::optional<std::optional<QJsonObject>> item = co_await std::move(runCall);
+    if (!self)
+        co_return;
+    _busy = false;
+    apply();
+    if (item && *item && _params.onCreated)
+        _params.onCreated(**item);
+}
+
+QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::run(QPointer<ItemCreateForm> form,
+                                                            BusinessController& c, QString name,
+                                                            std::optional<QString> size) {
+    if (!form)
+        co_return std::nullopt;
+    const QString kind = form->_type;
+    const QString unit = form->_unit;
+    const QString group = form->_group;
+    const QString package = form->_package;
+    const std::optional<QString> barcode = form->_params.barcode;
+    std::optional<QJsonObject> item = form->_made;
+    if (!item) {
+        auto createCall = MenuApi(c).createInventoryItem(unit, group, form->_key, name, kind);
+        const QJsonObject created = co_await std::move(createCall);
+        if (!form)
+            co_return std::nullopt;
+        form->_made = created;
+        if (created.value(u"type").toString() != kind || created.value(u"baseUnit").toString() != unit) {
+            // The key already made an item, with another kind or unit: show it as it is.
+            form->_type = created.value(u"type").toString();
+            form->_unit = created.value(u"baseUnit").toString();
+            form->_madeNote = true;
+            form->apply();
+            co_return std::nullopt;
+        }
+        item = created;
+        form->apply();
+    }
+    QJsonObject changes;
+    if (name != item->value(u"name").toString())
+        changes.insert(u"name", name);
+    if (group != item->value(u"category").toString())
+        changes.insert(u"category", group);
+    if (barcode && *barcode != itemBarcode(*item))
+        changes.insert(u"barcode", *barcode);
+    if (!changes.isEmpty()) {
+        auto updateCall = MenuApi(c).updateInventoryItem(*item, changes);
+        const QJsonObject updated = co_await std::move(updateCall);
+        if (!form)
+            co_return std::nullopt;
+        item = updated;
+        form->_made = updated;
+    }
+    if (!package.isEmpty() && size) {
+        auto conversionCall = MenuApi(c).addItemConversion(item->value(u"id").toString(), *size, package);
+        co_await std::move(conversionCall);
+        if (!form)
+            co_return std::nullopt;
+    }
+    co_return item;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The small form in the item picker that creates a missing stock item: name, group, kind, base
+// unit, optionally the scanned barcode and the supplier's package with its size. One creation
+// key lives as long as the form, so a press repeated after a lost answer reaches the item made
+// the first time; once made, the item is never made again, only corrected.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class NumField;
+class TabroButton;
+class TabroSegmented;
+class TabroSelect;
+
+struct ItemCreateFormParams {
+    QString name{};
+    std::optional<QString> barcode{};
+    std::function<void(const QJsonObject&)> onCreated{};
+    std::function<void()> onCancel{};
+    // The groups the host's items already use, in first-seen order.
+    QStringList groups{};
+    QString type = QStringLiteral("RAW");
+};
+
+class ItemCreateForm : public AppScreen {
+    Q_OBJECT
+public:
+    ItemCreateForm(BusinessController& controller, ItemCreateFormParams params, QWidget* parent = nullptr);
+
+    // The group that a kind puts a new item in.
+    static QString groupOfKind(const QString& kind);
+    static const QStringList& packageCodes();
+
+    const QString& kind() const { return _type; }
+    const QString& baseUnit() const { return _unit; }
+    const QString& group() const { return _group; }
+    const std::optional<QJsonObject>& made() const { return _made; }
+    bool busy() const { return _busy; }
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void chooseKind(const QString& kind);
+    void chooseUnit(const QString& unit);
+    void chooseGroup(const QString& group);
+    void choosePackage(const QString& package);
+    void loadGroups();
+    QStringList groupOptions() const;
+    QCoro::Task<void> create();
+    // The steps of one press, from where the last press stopped; none when the server showed an
+    // item made earlier with another kind or unit.
+    static QCoro::Task<std::optional<QJsonObject>> run(QPointer<ItemCreateForm> form, BusinessController& c,
+                                                       QString name, std::optional<QString> size);
+
+    ItemCreateFormParams _params;
+    QString _type;
+    QString _unit = QStringLiteral("g");
+    QString _group;
+    bool _groupChosen = false;
+    QString _package{};
+    bool _busy = false;
+    std::optional<QString> _nameError{};
+    std::optional<QString> _sizeError{};
+    std::optional<QJsonObject> _made{};
+    bool _madeNote = false;
+    QList<QJsonObject> _groupList{};
+    const QString _key;
+    std::optional<QString> _groupsLang{};
+
+    QLabel* _title;
+    QLabel* _barcode = nullptr;
+    QLabel* _nameLabel;
+    QLineEdit* _name;
+    QLabel* _nameHelp;
+    QLabel* _nameErrorLabel;
+    QLabel* _groupLabel;
+    TabroSelect* _groupSelect;
+    QLabel* _groupHelp;
+    QLabel* _kindLabel;
+    TabroSegmented* _kinds;
+    QLabel* _kindFixed;
+    QLabel* _kindHelp;
+    QLabel* _unitLabel;
+    TabroSegmented* _units;
+    QLabel* _unitFixed;
+    QLabel* _unitHelp;
+    QLabel* _packageLabel;
+    TabroSelect* _packageSelect;
+    QLabel* _packageHelp;
+    QWidget* _sizeBox;
+    QLabel* _sizeLabel;
+    NumField* _size;
+    QLabel* _sizeHelp;
+    QLabel* _sizeErrorLabel;
+    QLabel* _note;
+    TabroButton* _createButton;
+    TabroButton* _cancelButton;
+};

@@ -1,0 +1,329 @@
+#include "ui/stock/item_picker.h"
+
+#include "i18n/strings.h"
+#include "ui/finance/finance_common.h"
+#include "ui/stock/item_create_form.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+QString itemName(const QJsonObject& item) {
+    const QJsonValue name = item.value(u"name");
+    if (name.isString())
+        return name.toString();
+    if (name.isDouble())
+        return QString::number(name.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (name.isBool())
+        return name.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+QString itemGroupName(const QList<QJsonObject>& groups, const QString& code) {
+    for (const QJsonObject& group : groups) {
+        if (group.value(u"code").toString() != code)
+            continue;
+        const QString name = group.value(u"name").toString();
+        if (!name.isEmpty())
+            return name;
+        break;
+    }
+    QString words = code;
+    words.replace(u'_', u' ');
+    words = words.toLower();
+    if (words.isEmpty())
+        return code;
+    words[0] = words[0].toUpper();
+    return words;
+}
+
+ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)), _scan(_params.clock) {
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(8);
+
+    _search = new QWidget(this);
+    auto* search = new QVBoxLayout(_search);
+    search->setContentsMargins(0, 0, 0, 0);
+    search->setSpacing(4);
+    _field = new QLineEdit(_search);
+    _field->setObjectName(QStringLiteral("pickerSearch"));
+    _field->setClearButtonEnabled(true);
+    _plus = _field->addAction(QIcon(), QLineEdit::LeadingPosition);
+    _field->setInputMethodHints(Qt::ImhNoPredictiveText);
+    _help = tabroMakeLabel(_search, QString());
+    _help->setObjectName(QStringLiteral("pickerHelp"));
+    search->addWidget(_field);
+    search->addWidget(_help);
+    _column->addWidget(_search);
+
+    _note = new QWidget(this);
+    _note->setObjectName(QStringLiteral("pickerNotFound"));
+    auto* note = new QVBoxLayout(_note);
+    note->setContentsMargins(12, 10, 12, 10);
+    note->setSpacing(8);
+    _noteText = tabroMakeLabel(_note, QString());
+    _noteText->setObjectName(QStringLiteral("pickerNotFoundText"));
+    note->addWidget(_noteText);
+    if (_params.canCreate) {
+        const QPointer<ItemPicker> self(this);
+        auto* button = new TabroButton({.action =
+                                            [self] {
+                                                if (!self)
+                                                    return;
+                                                // The code stays for the form; the field empties.
+                                                self->openForm(true);
+                                                const QSignalBlocker quiet(self->_field);
+                                                self->_field->clear();
+                                                self->_scan.changed(QString());
+                                            },
+                                        .glyph = TabroGlyph::plus,
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = QStringLiteral("createWithBarcode")},
+                                       _note);
+        note->addWidget(button, 0, Qt::AlignLeft);
+        _noteButton = button;
+    }
+    _column->addWidget(_note);
+
+    connect(_field, &QLineEdit::textChanged, this, &ItemPicker::edited);
+    connect(_field, &QLineEdit::returnPressed, this, &ItemPicker::submitted);
+
+    retranslate();
+    restyle();
+    rebuildBox();
+}
+
+void ItemPicker::setItems(QList<QJsonObject> items, QSet<QString> exclude) {
+    _params.items = std::move(items);
+    _params.exclude = std::move(exclude);
+    rebuildBox();
+}
+
+QString ItemPicker::query() const {
+    return _field->text().trimmed().toLower();
+}
+
+QList<QJsonObject> ItemPicker::matches() const {
+    const QString q = query();
+    QList<QJsonObject> found;
+    if (q.isEmpty())
+        return found;
+    for (const QJsonObject& item : _params.items) {
+        if (_params.exclude.contains(item.value(u"id").toString()))
+            continue;
+        if (itemName(item).toLower().contains(q) || itemBarcode(item).trimmed().toLower() == q)
+            found << item;
+    }
+    return found;
+}
+
+bool ItemPicker::exactName() const {
+    const QString q = query();
+    for (const QJsonObject& item : _params.items) {
+        if (itemName(item).toLower() == q)
+            return true;
+    }
+    return false;
+}
+
+void ItemPicker::edited(const QString& text) {
+    _scan.changed(text);
+    _notFound.reset();
+    rebuildBox();
+}
+
+void ItemPicker::submitted() {
+    if (_formOpen)
+        return;
+    QList<QJsonObject> candidates;
+    for (const QJsonObject& item : _params.items) {
+        if (!_params.exclude.contains(item.value(u"id").toString()))
+            candidates << item;
+    }
+    const QString text = _field->text();
+    if (const std::optional<QJsonObject> hit = itemByBarcode(candidates, text)) {
+        pick(*hit);
+        return;
+    }
+    const QList<QJsonObject> found = matches();
+    if (found.size() == 1) {
+        pick(found.front());
+        return;
+    }
+    if (found.isEmpty() && _scan.scanned(text)) {
+        _notFound = text.trimmed();
+        rebuildBox();
+    }
+}
+
+void ItemPicker::pick(const QJsonObject& item) {
+    {
+        const QSignalBlocker quiet(_field);
+        _field->clear();
+    }
+    _scan.changed(QString());
+    _notFound.reset();
+    openForm(false);
+    rebuildBox();
+    if (_params.onPick)
+        _params.onPick(item);
+}
+
+void ItemPicker::openForm(bool open) {
+    if (open == _formOpen)
+        return;
+    _formOpen = open;
+    if (open) {
+        QStringList groups;
+        for (const QJsonObject& item : _params.items) {
+            const QJsonValue category = item.value(u"category");
+            const QString code = category.isString() ? category.toString() : QString();
+            if (!groups.contains(code))
+                groups << code;
+        }
+        const QPointer<ItemPicker> self(this);
+        _form = new ItemCreateForm(controller(),
+                                   {.name = _notFound ? QString() : _field->text().trimmed(),
+                                    .barcode = _notFound,
+                                    .onCreated =
+                                        [self](const QJsonObject& item) {
+                                            if (!self)
+                                                return;
+                                            if (self->_params.onCreated)
+                                                self->_params.onCreated(item);
+                                            if (self)
+                                                self->pick(item);
+                                        },
+                                    .onCancel =
+                                        [self] {
+                                            if (!self)
+                                                return;
+                                            self->_notFound.reset();
+                                            self->openForm(false);
+                                            self->rebuildBox();
+                                            self->_field->setFocus();
+                                        },
+                                    .groups = groups,
+                                    .type = QStringLiteral("RAW")},
+                                   this);
+        _column->addWidget(_form);
+        _form->show();
+    } else {
+        tabroDropLater(_form);
+        _form = nullptr;
+    }
+    rebuildBox();
+    if (_params.onCreateForm)
+        _params.onCreateForm(open);
+}
+
+QWidget* ItemPicker::suggestionRow(const QJsonObject& item, bool last) {
+    const Strings& s = Strings::of(this);
+    const QString id = item.value(u"id").toString();
+    const QString subtitle = s.menu().itemKind(item.value(u"type").toString()).toLower() +
+                             QStringLiteral(" · ") + s.common().unit(item.value(u"baseUnit").toString());
+    const QPointer<ItemPicker> self(this);
+    auto* row = new TabroListRow({.title = plainText(itemName(item)),
+                                  .subtitle = subtitle,
+                                  .onTap =
+                                      [self, item] {
+                                          if (self)
+                                              self->pick(item);
+                                      },
+                                  .last = last});
+    row->setObjectName(QStringLiteral("pickerItem-") + id);
+    return row;
+}
+
+void ItemPicker::rebuildBox() {
+    tabroDropLater(_box);
+    _box = nullptr;
+    const Strings& s = Strings::of(this);
+    const QString q = query();
+    _search->setVisible(!_formOpen);
+    _note->setVisible(!_formOpen && _notFound.has_value());
+    if (_notFound)
+        _noteText->setText(s.items().barcodeNotFound(*_notFound));
+    if (_formOpen || _notFound || q.isEmpty())
+        return;
+
+    const QList<QJsonObject> found = matches();
+    const bool offerCreate = _params.canCreate && !exactName();
+    auto* inner = new QWidget;
+    auto* list = new QVBoxLayout(inner);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    const qsizetype shown = std::min<qsizetype>(found.size(), kShown);
+    for (qsizetype i = 0; i < shown; ++i)
+        list->addWidget(suggestionRow(found[i], i + 1 == shown && found.size() <= kShown && !offerCreate));
+    const TabroTheme& t = theme();
+    if (found.isEmpty() && !_params.canCreate) {
+        QLabel* nothing = tabroMakeLabel(inner, s.menu().nothingFound());
+        nothing->setObjectName(QStringLiteral("pickerNothing"));
+        nothing->setContentsMargins(12, 10, 12, 10);
+        tabroStyleLabel(nothing, 14, QFont::Normal, t.neutrals.muted);
+        list->addWidget(nothing);
+    }
+    if (found.size() > kShown) {
+        QLabel* more = tabroMakeLabel(inner, s.menu().typeMoreLetters());
+        more->setObjectName(QStringLiteral("pickerMore"));
+        more->setContentsMargins(12, 8, 12, 8);
+        tabroStyleLabel(more, 12, QFont::Normal, t.neutrals.muted);
+        list->addWidget(more);
+    }
+    if (offerCreate) {
+        const QPointer<ItemPicker> self(this);
+        auto* create = new TabroButton({.label = s.menu().createItemNamed(_field->text().trimmed()),
+                                        .action =
+                                            [self] {
+                                                if (!self)
+                                                    return;
+                                                self->_notFound.reset();
+                                                self->openForm(true);
+                                            },
+                                        .glyph = TabroGlyph::plus,
+                                        .kind = TabroButtonKind::row,
+                                        .fullWidth = true,
+                                        .key = QStringLiteral("pickerCreate")},
+                                       inner);
+        list->addWidget(create);
+    }
+    auto* box = new TabroCard({.child = inner, .padding = QMargins(4, 4, 4, 4)}, this);
+    box->setObjectName(QStringLiteral("pickerSuggestions"));
+    _column->insertWidget(_column->indexOf(_note) + 1, box);
+    box->show();
+    _box = box;
+}
+
+void ItemPicker::retranslate() {
+    const Strings& s = Strings::of(this);
+    _field->setPlaceholderText(_params.hint.value_or(s.menu().addItem()));
+    _help->setText(_params.help.value_or(s.menu().addProductHelp()));
+    if (auto* button = qobject_cast<TabroButton*>(_noteButton))
+        button->setLabel(s.items().createWithBarcode());
+    rebuildBox();
+}
+
+void ItemPicker::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_help, 12, QFont::Normal, t.neutrals.muted);
+    tabroStyleLabel(_noteText, 14, QFont::DemiBold, t.neutrals.text);
+    _note->setStyleSheet(QStringLiteral("#pickerNotFound { background: %1; border-radius: 10px; }")
+                             .arg(tabroCss(t.attention.background)));
+    _plus->setIcon(tabroGlyphIcon(TabroGlyph::plus, t.neutrals.muted, 16));
+    rebuildBox();
+}
+
+void ItemPicker::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_params.autofocus && !_focused) {
+        _focused = true;
+        _field->setFocus();
+    }
+}

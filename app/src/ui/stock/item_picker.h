@@ -1,0 +1,91 @@
+#pragma once
+// The one control with which stock editors choose an item: a search field over the items the
+// host loaded, up to six matches under it, barcodes from a scanner recognised on Enter, and,
+// when the item is missing, the form that creates it in place. The picker itself never calls
+// the server; only its create form does.
+
+#include "ui/app_screen.h"
+#include "ui/stock/barcode_scan.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class ItemCreateForm;
+
+struct ItemPickerParams {
+    // The candidates, in the host's order.
+    QList<QJsonObject> items{};
+    // Left out of the suggestions and of barcode hits (items already on the document).
+    QSet<QString> exclude{};
+    std::function<void(const QJsonObject&)> onPick{};
+    bool canCreate = false;
+    // An item the create form made, told before it is picked so the host can list it.
+    std::function<void(const QJsonObject&)> onCreated{};
+    std::optional<QString> hint{};
+    std::optional<QString> help{};
+    bool autofocus = false;
+    std::function<void(bool open)> onCreateForm{};
+    ScanWatch::Clock clock{};
+};
+
+class ItemPicker : public AppScreen {
+    Q_OBJECT
+public:
+    static constexpr int kShown = 6;
+
+    ItemPicker(BusinessController& controller, ItemPickerParams params, QWidget* parent = nullptr);
+
+    // A host that reloaded its items hands them here; what is typed and the state stay.
+    void setItems(QList<QJsonObject> items, QSet<QString> exclude);
+    QLineEdit* field() const { return _field; }
+    ItemCreateForm* createForm() const { return _form; }
+    const std::optional<QString>& notFound() const { return _notFound; }
+    // The matches of the query among the items not excluded, in the host's order.
+    QList<QJsonObject> matches() const;
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString query() const;
+    bool exactName() const;
+    void edited(const QString& text);
+    void submitted();
+    void pick(const QJsonObject& item);
+    void openForm(bool open);
+    void rebuildBox();
+    QWidget* suggestionRow(const QJsonObject& item, bool last);
+
+    ItemPickerParams _params;
+    ScanWatch _scan;
+    bool _formOpen = false;
+    std::optional<QString> _notFound{};
+    bool _focused = false;
+
+    QVBoxLayout* _column;
+    QWidget* _search;
+    QLineEdit* _field;
+    QAction* _plus;
+    QLabel* _help;
+    QWidget* _note;
+    QLabel* _noteText;
+    QWidget* _noteButton = nullptr;
+    QWidget* _box = nullptr;
+    ItemCreateForm* _form = nullptr;
+};
+
+// An item's name as text, whatever the server sent in its place.
+QString itemName(const QJsonObject& item);
+// The display name of an item group: its listed name, else the code as words with one capital
+// (RAW_MEAT as "Raw meat").
+QString itemGroupName(const QList<QJsonObject>& groups, const QString& code);
