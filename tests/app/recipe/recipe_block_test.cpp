@@ -89,6 +89,12 @@ template <typename W = QWidget> W* child(QWidget* in, const QString& key) {
     return in ? in->findChild<W*>(key) : nullptr;
 }
 
+// Present and shown: the block keeps its item picker aside while it is not offered.
+bool offered(QWidget* in, const QString& key) {
+    QWidget* w = child(in, key);
+    return w && w->isVisibleTo(in);
+}
+
 bool settled(RecipeBlock* block) {
     return block && !child(block, "recipeLoading") && child(block, "recipeBlock");
 }
@@ -282,7 +288,7 @@ private Q_SLOTS:
         QTest::mouseClick(child(b, "recipeChip-2"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "recipeChip-2") && child(b, "recipeChip-2")->property("selected").toBool());
         QTRY_VERIFY(child(b, "lineAmount-i-beef") && !child(b, "gross-i-beef"));
-        QVERIFY(!child(b, "removeLine-i-beef") && !child(b, "itemPicker"));
+        QVERIFY(!child(b, "removeLine-i-beef") && !offered(b, "itemPicker"));
         QCOMPARE(m.server().count("GET", api("/recipe-versions/v-broth-2/compare")), 0);
         QCOMPARE(child<QLabel>(b, "lineAmount-i-beef")->text(), QString("1 225 ₸").replace(' ', QChar(0xA0)));
     }
@@ -363,7 +369,7 @@ private Q_SLOTS:
         QTRY_VERIFY(child(b, "noLines"));
         QCOMPARE(child<QLabel>(b, "noLines")->text(),
                  QString("Строк пока нет. Добавьте первую позицию в поле ниже"));
-        QVERIFY(child(b, "recipeChip-2") && child(b, "itemPicker"));
+        QVERIFY(child(b, "recipeChip-2") && offered(b, "itemPicker"));
         QCOMPARE(m.server().requests("POST", api("/recipes/rc-dough/versions")).first().json().toObject(),
                  Obj{});
         QTRY_COMPARE(*changed, 1);
@@ -485,11 +491,11 @@ private Q_SLOTS:
         });
         Shown s = showBlock(m, {.id = "item:i-new", .title = "Техкарта", .items = items});
         RecipeBlock* b = s.block;
-        QTRY_VERIFY(child<QLineEdit>(b, "itemSearch"));
-        typeText(child<QLineEdit>(b, "itemSearch"), "мук");
-        QTRY_VERIFY(child(b, "pick-itm-flour"));
-        QVERIFY(!child(b, "pick-itm-egg"));
-        QTest::mouseClick(child<QPushButton>(b, "pick-itm-flour"), Qt::LeftButton);
+        QTRY_VERIFY(child<QLineEdit>(b, "pickerSearch"));
+        typeText(child<QLineEdit>(b, "pickerSearch"), "мук");
+        QTRY_VERIFY(child(b, "pickerItem-itm-flour"));
+        QVERIFY(!child(b, "pickerItem-itm-egg"));
+        QTest::mouseClick(child(b, "pickerItem-itm-flour"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "pendingLine"));
         // A refused gross marks the row and sends nothing.
         QTest::mouseClick(child<TabroButton>(b, "addLine")->face(), Qt::LeftButton);
@@ -538,7 +544,7 @@ private Q_SLOTS:
         Shown s = showBlock(m, {.id = "item:i-soup", .title = "Техкарта"});
         RecipeBlock* b = s.block;
         QTRY_VERIFY(child<QLineEdit>(b, "gross-i-beef"));
-        QVERIFY(!child(b, "removeLine-i-beef") && !child(b, "itemPicker"));
+        QVERIFY(!child(b, "removeLine-i-beef") && !offered(b, "itemPicker"));
         // The warning below the network's minimum, for grams and millilitres only.
         QTRY_VERIFY(child(b, "smallQty-i-tiny"));
         QVERIFY(!child(b, "smallQty-i-edge") && !child(b, "smallQty-i-potato") &&
@@ -590,8 +596,8 @@ private Q_SLOTS:
         RecipeBlock* b = card->findChild<RecipeBlock*>("recipe-item:i-broth");
         QVERIFY(b);
         QTRY_VERIFY(child(b, "recipeLine-itm-sauce"));
-        typeText(child<QLineEdit>(b, "itemSearch"), "бульон");
-        QVERIFY(!child(b, "pick-i-broth"));
+        typeText(child<QLineEdit>(b, "pickerSearch"), "бульон");
+        QVERIFY(!child(b, "pickerItem-i-broth"));
     }
 
     void gallery_data() {
@@ -618,8 +624,8 @@ private Q_SLOTS:
         QCOMPARE(bool(child(b, "recipeHead")), width >= 560);
         QTest::mouseClick(child<QPushButton>(b, "toggleVersions"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "recipeVersionList"));
-        typeText(child<QLineEdit>(b, "itemSearch"), "мук");
-        QTRY_VERIFY(child(b, "pick-itm-flour"));
+        typeText(child<QLineEdit>(b, "pickerSearch"), "мук");
+        QTRY_VERIFY(child(b, "pickerItem-itm-flour"));
         QTest::qWait(50);
         QVERIFY(g.shoot(s.window.get(), width >= 560 ? "recipe_block_wide" : "recipe_block_narrow"));
     }

@@ -14,6 +14,7 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/shell/card_parts.h"
+#include "ui/stock/item_picker.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -828,6 +829,11 @@ void RecipeBlock::chooseChip(const QString& versionId) {
 
 void RecipeBlock::redraw() {
     _drawing = true;
+    // Kept out of the old section, which goes.
+    if (_itemPicker) {
+        _itemPicker->hide();
+        _itemPicker->setParent(this);
+    }
     const bool wide = width() >= kWide;
     _drawnWide = wide;
     const MenuTexts& m = Strings::of(this).menu();
@@ -1216,61 +1222,35 @@ QWidget* RecipeBlock::_pendingRow(bool wide) {
     return row;
 }
 
-// Until the shared item picker takes its place: a search over the given items, without the
-// ones already in the lines.
+// One picker for the block's life, moved into each new body, so what is typed in it and its
+// creation form outlive a redraw.
 QWidget* RecipeBlock::_picker() {
-    const TabroTheme& t = theme();
-    QPointer<RecipeBlock> self(this);
     QSet<QString> present;
     for (const QJsonObject& line : _lines())
         present.insert(textOf(line.value(u"itemId")));
-    auto* picker = new QWidget;
-    picker->setObjectName(u"itemPicker"_s);
-    auto* column = new QVBoxLayout(picker);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* search = new QLineEdit(_pickerText);
-    search->setObjectName(u"itemSearch"_s);
-    search->setEnabled(!_busy);
-    column->addWidget(search);
-    auto* results = new QWidget;
-    auto* resultColumn = new QVBoxLayout(results);
-    resultColumn->setContentsMargins(0, 0, 0, 0);
-    resultColumn->setSpacing(0);
-    column->addWidget(results);
-    const QList<QJsonObject> items = _params.items;
-    const auto fill = [self, results, resultColumn, items, present, &t](const QString& typed) {
-        for (QWidget* old : results->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            tabroDropLater(old);
-        const QString q = typed.trimmed().toLower();
-        if (q.isEmpty())
-            return;
-        int shown = 0;
-        for (const QJsonObject& item : items) {
-            const QString id = textOf(item.value(u"id"));
-            if (present.contains(id))
-                continue;
-            if (!textOf(item.value(u"name")).toLower().contains(q) &&
-                textOf(item.value(u"barcode")) != typed.trimmed())
-                continue;
-            QPushButton* choice = plainButton(plainText(textOf(item.value(u"name"))), t.neutrals.text,
-                                              u"pick-"_s + id, {}, true);
-            QObject::connect(choice, &QPushButton::clicked, choice, [self, item] {
-                if (self)
-                    self->_pick(item);
-            });
-            resultColumn->addWidget(choice);
-            if (++shown == 8)
-                break;
-        }
-    };
-    connect(search, &QLineEdit::textEdited, results, [self, fill](const QString& text) {
-        if (self)
-            self->_pickerText = text;
-        fill(text);
-    });
-    fill(_pickerText);
-    return picker;
+    if (!_itemPicker) {
+        QPointer<RecipeBlock> self(this);
+        _itemPicker = new ItemPicker(*_params.controller,
+                                     ItemPickerParams{.items = _params.items,
+                                                      .exclude = present,
+                                                      .onPick =
+                                                          [self](const QJsonObject& item) {
+                                                              if (self)
+                                                                  self->_pick(item);
+                                                          },
+                                                      .canCreate = has("recipe.edit"),
+                                                      .onCreated =
+                                                          [self](const QJsonObject& item) {
+                                                              if (self && self->_params.onItemCreated)
+                                                                  self->_params.onItemCreated(item);
+                                                          }});
+        _itemPicker->setObjectName(u"itemPicker"_s);
+    } else {
+        _itemPicker->setItems(_params.items, present);
+    }
+    _itemPicker->setEnabled(!_busy);
+    _itemPicker->show();
+    return _itemPicker;
 }
 
 QWidget* RecipeBlock::_versionList() {

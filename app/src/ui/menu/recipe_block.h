@@ -21,6 +21,7 @@
 #include <vector>
 
 class BusinessController;
+class ItemPicker;
 class NumField;
 class QVBoxLayout;
 
@@ -155,5 +156,5 @@ private:
     QHash<QString, LineFields> _lineFields;
     // Raised whenever the line fields are made again: a commit of an older field is dropped.
     quint64 _generation = 0;
-    QString _pickerText;
+    QPointer<ItemPicker> _itemPicker;
 };
