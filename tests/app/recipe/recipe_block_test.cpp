@@ -324,6 +324,24 @@ private Q_SLOTS:
         QCOMPARE(m.server().count("GET", api("/recipe-versions/b1/compare")), 0);
     }
 
+    void theNewestChoiceWins() {
+        MenuFixture m;
+        Shown s = showBlock(m, {.id = "item:i-broth", .title = "Техкарта"});
+        RecipeBlock* b = s.block;
+        QTRY_VERIFY(child(b, "recipeLine-i-beef") && child(b, "recipeChip-2"));
+        // The active version answers late, after the approved one chosen next.
+        m.slow("GET", "/recipe-versions/v-broth-2",
+               versionOf("v-broth-2", 2, "ACTIVE", Arr{lineOf("i-late", "g", "1", "1")}), 300);
+        QTest::mouseClick(child(b, "recipeChip-2"), Qt::LeftButton);
+        QTRY_VERIFY(child(b, "recipeChip-3") && child(b, "recipeChip-3")->isEnabled());
+        QTest::mouseClick(child(b, "recipeChip-3"), Qt::LeftButton);
+        QTRY_VERIFY(child(b, "recipeChip-3")->property("selected").toBool() && child(b, "lineAmount-i-beef"));
+        QTRY_COMPARE(m.server().count("GET", api("/recipe-versions/v-broth-2")), 1);
+        QTest::qWait(400);
+        QVERIFY(!child(b, "recipeLine-i-late"));
+        QVERIFY(child(b, "recipeChip-3")->property("selected").toBool());
+    }
+
     void oneVisibleVersionAndARequestedArchivedOne() {
         MenuFixture m;
         ServedRecipe r{.item = "i-soup", .recipe = "rc-soup"};

@@ -385,7 +385,8 @@ void RecipeBlock::setParams(Params params) {
     const bool another = params.id != _params.id;
     _params = std::move(params);
     setObjectName(u"recipe-"_s + _params.id);
-    if (!another) {
+    // Before the first show there is nothing loaded yet: the show opens the new subject.
+    if (!another || !_started) {
         redraw();
         return;
     }
@@ -623,9 +624,13 @@ QCoro::Task<void> RecipeBlock::_edit() {
     const std::optional<QJsonObject> draft = co_await std::move(cloneCall);
     if (!self || !draft)
         co_return;
-    showInfo(this, Strings::of(this).menu().draftCreated(versionNoOf(*draft)));
-    auto reloadCall = _reload(textOf(draft->value(u"id")));
-    co_await std::move(reloadCall);
+    auto openCall = _openDraft(*draft);
+    co_await std::move(openCall);
+}
+
+QCoro::Task<void> RecipeBlock::_openDraft(QJsonObject draft) {
+    showInfo(this, Strings::of(this).menu().draftCreated(versionNoOf(draft)));
+    return _reload(textOf(draft.value(u"id")));
 }
 
 // Lines.
@@ -758,9 +763,8 @@ QCoro::Task<void> RecipeBlock::_editInPlace(QJsonArray inputs) {
         co_await std::move(reloadCall);
         co_return;
     }
-    showInfo(this, Strings::of(this).menu().draftCreated(versionNoOf(*draft)));
-    auto reloadCall = _reload(textOf(draft->value(u"id")));
-    co_await std::move(reloadCall);
+    auto openCall = _openDraft(*draft);
+    co_await std::move(openCall);
 }
 
 QCoro::Task<void> RecipeBlock::_saveLines(QJsonArray inputs) {

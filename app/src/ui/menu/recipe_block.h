@@ -89,6 +89,8 @@ private:
     template <typename Make> QCoro::Task<page_frame_detail::Given<Make>> _run(Make action);
     QCoro::Task<void> _create();
     QCoro::Task<void> _edit();
+    // The message that a draft was made, then the draft opened.
+    QCoro::Task<void> _openDraft(QJsonObject draft);
     QCoro::Task<void> _loadChecks();
     QString _levelText(const QJsonObject& version) const;
 
