@@ -342,6 +342,21 @@ private Q_SLOTS:
         QVERIFY(child(b, "recipeChip-3")->property("selected").toBool());
     }
 
+    void anotherSubjectStartsOver() {
+        MenuFixture m;
+        Shown s =
+            showBlock(m, {.id = "item:i-broth", .title = "Техкарта", .openVersionId = QString("v-broth-2")});
+        RecipeBlock* b = s.block;
+        QTRY_VERIFY(child(b, "recipeChip-2") && child(b, "recipeChip-2")->property("selected").toBool());
+        b->setParams({.controller = &m.c(), .id = "item:i-dough", .title = "Техкарта"});
+        QCOMPARE(b->objectName(), QString("recipe-item:i-dough"));
+        QTRY_VERIFY(child(b, "noRecipe"));
+        QVERIFY(!child(b, "recipeChip-2"));
+        b->setParams({.controller = &m.c(), .id = "item:i-broth", .title = "Техкарта"});
+        // Without the earlier request: the draft.
+        QTRY_VERIFY(child(b, "recipeChip-4") && child(b, "recipeChip-4")->property("selected").toBool());
+    }
+
     void oneVisibleVersionAndARequestedArchivedOne() {
         MenuFixture m;
         ServedRecipe r{.item = "i-soup", .recipe = "rc-soup"};
