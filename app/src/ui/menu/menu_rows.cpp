@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/models.h"
 #include "ui/finance/finance_common.h"
+#include "ui/menu/recipe_block.h"
 #include "ui/shell/card_parts.h"
 #include "ui/shell/inline_edit.h"
 #include "widgets/components.h"
@@ -678,17 +679,21 @@ void ChoiceList::restyle() {
 SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("semiCard"));
     _header = new CardHeader(QString());
-    const QString recipeId = QStringLiteral("item:") + _params.item.value(u"id").toString();
-    // Until the recipe editor comes, the block names the recipe it will hold.
-    auto* recipeBody = new QWidget;
-    auto* recipeColumn = new QVBoxLayout(recipeBody);
-    recipeColumn->setContentsMargins(0, 0, 0, 0);
-    _recipe = tabroMakeLabel(recipeBody, QString());
-    _recipe->setTextFormat(Qt::PlainText);
-    recipeColumn->addWidget(_recipe);
-    auto* recipe =
-        new CardSection(CardSection::Params{.title = Strings::of(this).menu().recipe(), .body = recipeBody});
-    recipe->setObjectName(QStringLiteral("recipe-") + recipeId);
+    const QString itemId = _params.item.value(u"id").toString();
+    QList<QJsonObject> items;
+    for (const QJsonObject& each : _params.data.items())
+        if (each.value(u"id").toString() != itemId)
+            items.append(each);
+    auto* recipe = new RecipeBlock({.controller = _params.controller,
+                                    .id = QStringLiteral("item:") + itemId,
+                                    .title = Strings::of(this).menu().recipe(),
+                                    .items = std::move(items),
+                                    .flags = _params.data.flagsOf(QStringLiteral("item:") + itemId),
+                                    .mainActions = true,
+                                    .onChanged = _params.onChanged,
+                                    .onItemCreated = _params.onItemCreated,
+                                    .onFlagResolved = _params.onChanged,
+                                    .openVersionId = _params.recipeVersionId});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new CardBody(CardBody::Params{.sections = {_header, recipe}}, this));
@@ -700,11 +705,6 @@ void SemiCard::retranslate() {
     _header->setTitle(plainText(_params.item.value(u"name").toString()),
                       strings.menu().itemKind(QStringLiteral("SEMI_FINISHED")) + QStringLiteral(" · ") +
                           strings.items().countedIn(_params.item.value(u"baseUnit").toString()));
-    const qsizetype flags =
-        _params.data.flagsOf(QStringLiteral("item:") + _params.item.value(u"id").toString()).size();
-    _recipe->setText(strings.menu().recipe() + QStringLiteral(" · ") +
-                     plainText(_params.item.value(u"name").toString()) +
-                     (flags > 0 ? QStringLiteral(" · ") + strings.menu().toCheck() : QString()));
 }
 
 // Price cell.

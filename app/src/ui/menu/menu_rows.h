@@ -195,7 +195,7 @@ private:
     QLabel* _title;
 };
 
-// The card of a semi-finished stock item: its name and unit, and its recipe.
+// The card of a semi-finished stock item: its name and unit, and its recipe block.
 class SemiCard : public TabroControl {
     Q_OBJECT
 public:
@@ -215,7 +215,6 @@ protected:
 private:
     Params _params;
     class CardHeader* _header;
-    QLabel* _recipe;
 };
 
 // A dish row's prices at the view's level, edited in place in whole tenge.
