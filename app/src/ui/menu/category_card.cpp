@@ -84,21 +84,12 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
     : MenuEditCard(controller, std::move(data), std::move(category), std::move(calls), cardKey,
                    QStringLiteral("categoryCard"), parent) {
     const QPointer<CategoryCard> self(this);
-    _hiddenHolder = new QWidget(this);
-    auto* hiddenLayout = new QVBoxLayout(_hiddenHolder);
-    hiddenLayout->setContentsMargins(0, 0, 0, 0);
-    addSection(_hiddenHolder);
-
-    _fields = new QWidget(this);
+    addHiddenSection();
     _name = new MenuTextField(QStringLiteral("categoryName"));
     _nameKk = new MenuTextField(QStringLiteral("categoryNameKk"));
     _order = new MenuTextField(QStringLiteral("categoryOrder"));
     _order->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    auto* grid = new FieldGrid({_name, _nameKk, _order}, 260, _fields);
-    auto* fieldsLayout = new QVBoxLayout(_fields);
-    fieldsLayout->setContentsMargins(0, 0, 0, 0);
-    fieldsLayout->addWidget(grid);
-    addSection(_fields);
+    _fields = addFieldsSection({_name, _nameKk, _order});
     connect(_name->edit(), &QLineEdit::textChanged, this, [this] {
         _nameError.reset();
         changed();
@@ -181,17 +172,7 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
     stop->addWidget(_stopNote);
     addSection(_stop);
 
-    _remove = new RemoveButton(QStringLiteral("removeCategory"), m.removeFromMenu(), [self] {
-        if (self)
-            spawn(self->setShown(false), QStringLiteral("category hide"));
-    });
-    auto* removeHolder = new QWidget(this);
-    auto* removeLayout = new QHBoxLayout(removeHolder);
-    removeLayout->setContentsMargins(0, 0, 0, 0);
-    removeLayout->addWidget(_remove);
-    removeLayout->addStretch(1);
-    _remove->setProperty("section", true);
-    addSection(removeHolder);
+    addRemoveSection(QStringLiteral("removeCategory"));
 
     refill();
     retranslate();
@@ -274,15 +255,14 @@ void CategoryCard::retranslate() {
     _order->setTexts(m.sortOrder(), m.sortOrderHelp());
     _stopAll->setLabel(m.categoryStopAll());
     _lift->setLabel(m.categoryLift());
-    _remove->setText(m.removeFromMenu());
+    removeButton()->setText(m.removeFromMenu());
     const TabroTheme& t = theme();
     _stopHeader->setText(m.categoryStopHeader());
     tabroStyleLabel(_stopHeader, 15, QFont::DemiBold, t.neutrals.text);
     tabroStyleLabel(_stopLine, 14, QFont::Normal, t.neutrals.text);
     _stopNote->setText(m.stopRightsNote());
     tabroStyleLabel(_stopNote, 12, QFont::Normal, t.neutrals.muted);
-    tabroDropLater(_hidden);
-    _hidden = nullptr;
+    dropHidden();
     redraw();
 }
 
@@ -301,20 +281,7 @@ void CategoryCard::redraw() {
     _order->setError(_orderError);
 
     const bool hidden = existing && !shown(*_record);
-    if (hidden && !_hidden) {
-        const QPointer<CategoryCard> self(this);
-        std::function<void()> giveBack;
-        if (edit)
-            giveBack = [self] {
-                if (self)
-                    spawn(self->setShown(true), QStringLiteral("category return"));
-            };
-        _hidden = hiddenNotice(m.hiddenInMenu(), m.returnToMenu(), giveBack, _hiddenHolder);
-        _hiddenHolder->layout()->addWidget(_hidden);
-    } else if (!hidden && _hidden) {
-        tabroDropLater(_hidden);
-        _hidden = nullptr;
-    }
+    showHidden(hidden, m.hiddenInMenu(), m.returnToMenu(), edit);
 
     if (existing) {
         _dishOrder->setObjectName(QStringLiteral("productOrder-") + id());
@@ -343,12 +310,12 @@ void CategoryCard::redraw() {
                        .cancel = existing && !_saving,
                        .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
                        .enabled = _dirty && !_saving};
-    layOut({{_hiddenHolder, hidden},
+    layOut({{hiddenSection(), hidden},
             {_fields, true},
             {_dishOrder, existing && edit && ownDishes.size() > 1},
             {_categoryOrder, existing && edit && _data.categories().size() > 1},
             {_stop, stopShown},
-            {_remove->parentWidget(), existing && !hidden && edit}},
+            {removeButton()->parentWidget(), existing && !hidden && edit}},
            bar);
 }
 
@@ -389,26 +356,18 @@ QCoro::Task<void> CategoryCard::saveCategory() {
     co_await std::move(saveCall);
 }
 
-QCoro::Task<void> CategoryCard::setShown(bool active) {
-    if (!_record)
-        co_return;
-    const QPointer<CategoryCard> self(this);
+void CategoryCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QJsonObject category = *_record;
-    if (!active) {
-        auto askCall = confirmAction(this, m.removeFromMenu(), QStringLiteral("confirmRemoveCategory"),
-                                     m.categoryHiddenWarning(),
-                                     m.removeCategoryTitle(menuText(category.value(u"name"))));
-        const bool yes = co_await std::move(askCall);
-        if (!self || !yes)
-            co_return;
-    }
-    auto hideCall = guard(this, [c = &controller(), category, active] {
-        return MenuApi(*c).updateCategory(category, QJsonObject{{"active", active}});
-    });
-    const std::optional<QJsonObject> done = co_await std::move(hideCall);
-    if (self && done && _calls.onSaved)
-        _calls.onSaved(menuText(category.value(u"id")));
+    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    spawn(setShown(active,
+                   {.title = m.removeCategoryTitle(name),
+                    .text = m.categoryHiddenWarning(),
+                    .confirmLabel = m.removeFromMenu(),
+                    .confirmKey = QStringLiteral("confirmRemoveCategory")},
+                   [c = &controller()](QJsonObject category, QJsonObject changes) {
+                       return MenuApi(*c).updateCategory(category, changes);
+                   }),
+          QStringLiteral("category shown"));
 }
 
 QCoro::Task<void> CategoryCard::stopCategory() {

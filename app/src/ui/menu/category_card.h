@@ -33,13 +33,13 @@ protected:
     void redraw() override;
     void savePressed() override;
     void retranslate() override;
+    void shownWanted(bool active) override;
 
 private:
     QString id() const;
     QList<QJsonObject> dishes() const;
     int defaultOrder() const;
     QCoro::Task<void> saveCategory();
-    QCoro::Task<void> setShown(bool active);
     QCoro::Task<void> stopCategory();
     QCoro::Task<void> liftCategory();
 
@@ -47,8 +47,6 @@ private:
     MenuTextField* _nameKk;
     MenuTextField* _order;
     QWidget* _fields;
-    TabroNotice* _hidden = nullptr;
-    QWidget* _hiddenHolder;
     OrderSection* _dishOrder;
     OrderSection* _categoryOrder;
     QWidget* _stop;
@@ -57,7 +55,6 @@ private:
     TabroButton* _stopAll;
     TabroButton* _lift;
     QLabel* _stopNote;
-    RemoveButton* _remove;
     std::optional<QString> _nameError{};
     std::optional<QString> _orderError{};
 };

@@ -36,23 +36,14 @@ GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optiona
     : MenuEditCard(controller, std::move(data), std::move(group), std::move(calls), cardKey,
                    QStringLiteral("groupCard"), parent) {
     const QPointer<GroupCard> self(this);
-    _hiddenHolder = new QWidget(this);
-    auto* hiddenLayout = new QVBoxLayout(_hiddenHolder);
-    hiddenLayout->setContentsMargins(0, 0, 0, 0);
-    addSection(_hiddenHolder);
-
-    _fields = new QWidget(this);
+    addHiddenSection();
     _name = new MenuTextField(QStringLiteral("addonGroupName"));
     _nameKk = new MenuTextField(QStringLiteral("addonGroupNameKk"));
     _min = new MenuTextField(QStringLiteral("addonGroupMin"));
     _max = new MenuTextField(QStringLiteral("addonGroupMax"));
     _min->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _max->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    auto* grid = new FieldGrid({_name, _nameKk, _min, _max}, 260, _fields);
-    auto* fieldsLayout = new QVBoxLayout(_fields);
-    fieldsLayout->setContentsMargins(0, 0, 0, 0);
-    fieldsLayout->addWidget(grid);
-    addSection(_fields);
+    _fields = addFieldsSection({_name, _nameKk, _min, _max});
     connect(_name->edit(), &QLineEdit::textChanged, this, [this] {
         _nameError.reset();
         changed();
@@ -70,16 +61,7 @@ GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optiona
     _addonList = addonsLayout;
     addSection(_addons);
 
-    _remove = new RemoveButton(QStringLiteral("removeGroup"), QString(), [self] {
-        if (self)
-            spawn(self->setShown(false), QStringLiteral("group hide"));
-    });
-    auto* removeHolder = new QWidget(this);
-    auto* removeLayout = new QHBoxLayout(removeHolder);
-    removeLayout->setContentsMargins(0, 0, 0, 0);
-    removeLayout->addWidget(_remove);
-    removeLayout->addStretch(1);
-    addSection(removeHolder);
+    addRemoveSection(QStringLiteral("removeGroup"));
 
     refill();
     retranslate();
@@ -134,9 +116,8 @@ void GroupCard::retranslate() {
     _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
     _min->setTexts(m.groupMin(), m.groupMinHelp());
     _max->setTexts(m.groupMax(), m.groupMaxHelp());
-    _remove->setText(m.removeGroup());
-    tabroDropLater(_hidden);
-    _hidden = nullptr;
+    removeButton()->setText(m.removeGroup());
+    dropHidden();
     _addonShape.clear();
     redraw();
 }
@@ -228,20 +209,7 @@ void GroupCard::redraw() {
     _min->setError(_ruleError);
 
     const bool hidden = existing && hiddenGroup(*_record);
-    if (hidden && !_hidden) {
-        const QPointer<GroupCard> self(this);
-        std::function<void()> giveBack;
-        if (edit)
-            giveBack = [self] {
-                if (self)
-                    spawn(self->setShown(true), QStringLiteral("group return"));
-            };
-        _hidden = hiddenNotice(m.groupHidden(), m.giveBack(), giveBack, _hiddenHolder);
-        _hiddenHolder->layout()->addWidget(_hidden);
-    } else if (!hidden && _hidden) {
-        tabroDropLater(_hidden);
-        _hidden = nullptr;
-    }
+    showHidden(hidden, m.groupHidden(), m.giveBack(), edit);
     rebuildAddons();
 
     std::optional<BarShape> bar;
@@ -251,10 +219,10 @@ void GroupCard::redraw() {
                        .cancel = existing && !_saving,
                        .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
                        .enabled = _dirty && !_saving};
-    layOut({{_hiddenHolder, hidden},
+    layOut({{hiddenSection(), hidden},
             {_fields, true},
             {_addons, existing},
-            {_remove->parentWidget(), existing && !hidden && edit}},
+            {removeButton()->parentWidget(), existing && !hidden && edit}},
            bar);
 }
 
@@ -302,23 +270,16 @@ QCoro::Task<void> GroupCard::saveGroup() {
     co_await std::move(saveCall);
 }
 
-QCoro::Task<void> GroupCard::setShown(bool active) {
-    if (!_record)
-        co_return;
-    const QPointer<GroupCard> self(this);
+void GroupCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QJsonObject group = *_record;
-    if (!active) {
-        auto askCall = confirmAction(this, m.removeGroup(), QStringLiteral("confirmRemoveGroup"),
-                                     m.removeGroupText(), m.removeGroupTitle(menuText(group.value(u"name"))));
-        const bool yes = co_await std::move(askCall);
-        if (!self || !yes)
-            co_return;
-    }
-    auto hideCall = guard(this, [c = &controller(), group, active] {
-        return MenuApi(*c).updateModifierGroup(group, QJsonObject{{"active", active}});
-    });
-    const std::optional<QJsonObject> done = co_await std::move(hideCall);
-    if (self && done && _calls.onSaved)
-        _calls.onSaved(menuText(group.value(u"id")));
+    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    spawn(setShown(active,
+                   {.title = m.removeGroupTitle(name),
+                    .text = m.removeGroupText(),
+                    .confirmLabel = m.removeGroup(),
+                    .confirmKey = QStringLiteral("confirmRemoveGroup")},
+                   [c = &controller()](QJsonObject group, QJsonObject changes) {
+                       return MenuApi(*c).updateModifierGroup(group, changes);
+                   }),
+          QStringLiteral("group shown"));
 }

@@ -29,25 +29,22 @@ protected:
     void redraw() override;
     void savePressed() override;
     void retranslate() override;
+    void shownWanted(bool active) override;
 
 private:
     QString id() const;
     void rebuildAddons();
     QCoro::Task<void> saveGroup();
-    QCoro::Task<void> setShown(bool active);
 
     MenuTextField* _name;
     MenuTextField* _nameKk;
     MenuTextField* _min;
     MenuTextField* _max;
     QWidget* _fields;
-    QWidget* _hiddenHolder;
-    TabroNotice* _hidden = nullptr;
     QWidget* _addons;
     QVBoxLayout* _addonList;
     QWidget* _addonSection = nullptr;
     QString _addonShape;
-    RemoveButton* _remove;
     std::optional<QString> _nameError{};
     std::optional<QString> _ruleError{};
 };

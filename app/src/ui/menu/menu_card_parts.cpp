@@ -1,12 +1,14 @@
 #include "ui/menu/menu_card_parts.h"
 
 #include "api/uuid.h"
+#include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "ui/shell/card_parts.h"
 #include "widgets/components.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -157,6 +159,79 @@ void MenuEditCard::addSection(QWidget* section) {
     _list->insertWidget(_list->count() - 1, section);
     _sections.emplace_back(divider, section);
     restyle();
+}
+
+QWidget* MenuEditCard::addHiddenSection() {
+    _hiddenHolder = new QWidget(this);
+    auto* column = new QVBoxLayout(_hiddenHolder);
+    column->setContentsMargins(0, 0, 0, 0);
+    addSection(_hiddenHolder);
+    return _hiddenHolder;
+}
+
+QWidget* MenuEditCard::addFieldsSection(const std::vector<QWidget*>& fields) {
+    auto* holder = new QWidget(this);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new FieldGrid(fields, 260, holder));
+    addSection(holder);
+    return holder;
+}
+
+QWidget* MenuEditCard::addRemoveSection(const QString& key) {
+    const QPointer<MenuEditCard> self(this);
+    _remove = new RemoveButton(key, QString(), [self] {
+        if (self)
+            self->shownWanted(false);
+    });
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(_remove);
+    row->addStretch(1);
+    addSection(holder);
+    return holder;
+}
+
+void MenuEditCard::showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn) {
+    if (hidden && !_hidden) {
+        const QPointer<MenuEditCard> self(this);
+        std::function<void()> giveBack;
+        if (canReturn)
+            giveBack = [self] {
+                if (self)
+                    self->shownWanted(true);
+            };
+        _hidden = hiddenNotice(text, actionLabel, giveBack, _hiddenHolder);
+        _hiddenHolder->layout()->addWidget(_hidden);
+    } else if (!hidden && _hidden) {
+        dropHidden();
+    }
+}
+
+void MenuEditCard::dropHidden() {
+    tabroDropLater(_hidden);
+    _hidden = nullptr;
+}
+
+QCoro::Task<void> MenuEditCard::setShown(bool active, HideQuestion question, RecordUpdate update) {
+    if (!_record)
+        co_return;
+    const QPointer<MenuEditCard> self(this);
+    const QJsonObject record = *_record;
+    if (!active) {
+        auto askCall =
+            confirmAction(this, question.confirmLabel, question.confirmKey, question.text, question.title);
+        const bool yes = co_await std::move(askCall);
+        if (!self || !yes)
+            co_return;
+    }
+    auto changeCall = guard(this, [update, record, active] {
+        return update(record, QJsonObject{{"active", active}});
+    });
+    const std::optional<QJsonObject> done = co_await std::move(changeCall);
+    if (self && done && _calls.onSaved)
+        _calls.onSaved(menuText(record.value(u"id")));
 }
 
 void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections,

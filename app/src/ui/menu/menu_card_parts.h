@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
+class RemoveButton;
 class SaveBar;
 class TabroNotice;
 
@@ -95,6 +96,28 @@ protected:
         std::optional<QString> hint{};
         bool enabled = false;
     };
+    // The sections every record card has: the hidden notice (first), the fields and the remove
+    // button (last); the button and the notice's return go to shownWanted.
+    QWidget* addHiddenSection();
+    QWidget* addFieldsSection(const std::vector<QWidget*>& fields);
+    QWidget* addRemoveSection(const QString& key);
+    RemoveButton* removeButton() const { return _remove; }
+    QWidget* hiddenSection() const { return _hiddenHolder; }
+    // The notice while hidden, with its return button when the user may return the record;
+    // dropped after a language change so it is made again in the new texts.
+    void showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn);
+    void dropHidden();
+    virtual void shownWanted(bool active) = 0;
+    struct HideQuestion {
+        QString title;
+        QString text;
+        QString confirmLabel;
+        QString confirmKey;
+    };
+    using RecordUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record, QJsonObject changes)>;
+    // Hiding asks first; either way the change goes at once and the screen reloads the record.
+    QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate update);
+
     // Lays the sections out (each shown or not) and the bar (none: no bar).
     void layOut(const std::vector<std::pair<QWidget*, bool>>& sections, std::optional<BarShape> bar);
     void addSection(QWidget* section);
@@ -133,6 +156,9 @@ private:
     SaveBar* _bar = nullptr;
     std::optional<BarShape> _barShape{};
     bool _filling = false;
+    QWidget* _hiddenHolder = nullptr;
+    TabroNotice* _hidden = nullptr;
+    RemoveButton* _remove = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -250,28 +250,22 @@ QCoro::Task<std::optional<StopChoice>> askStop(QWidget* context, StopOffer branc
                     };
                 confirm->setParams(p);
             };
-            for (StopChip* chip : branchChips) {
-                QObject::connect(chip, &QAbstractButton::clicked, confirm, [=](bool on) {
-                    const QString id = chip->objectName().mid(int(qstrlen("stopBranch-")));
-                    if (on)
-                        ticks->branches.insert(id);
-                    else
-                        ticks->branches.remove(id);
-                    chip->updateGeometry();
-                    follow();
-                });
-            }
-            for (StopChip* chip : sizeChips) {
-                QObject::connect(chip, &QAbstractButton::clicked, confirm, [=](bool on) {
-                    const QString id = chip->objectName().mid(int(qstrlen("stopSize-")));
-                    if (on)
-                        ticks->sizes.insert(id);
-                    else
-                        ticks->sizes.remove(id);
-                    chip->updateGeometry();
-                    follow();
-                });
-            }
+            // A chip's key ends in its id; a press ticks or unticks that id.
+            const auto ticking = [=](const std::vector<StopChip*>& chips, QSet<QString> Ticks::*set,
+                                     int prefix) {
+                for (StopChip* chip : chips)
+                    QObject::connect(chip, &QAbstractButton::clicked, confirm, [=](bool on) {
+                        const QString id = chip->objectName().mid(prefix);
+                        if (on)
+                            ((*ticks).*set).insert(id);
+                        else
+                            ((*ticks).*set).remove(id);
+                        chip->updateGeometry();
+                        follow();
+                    });
+            };
+            ticking(branchChips, &Ticks::branches, int(qstrlen("stopBranch-")));
+            ticking(sizeChips, &Ticks::sizes, int(qstrlen("stopSize-")));
             for (StopChip* chip : reasonButtons)
                 QObject::connect(chip, &QAbstractButton::clicked, reason,
                                  [reason, chip] { reason->setText(chip->text()); });
