@@ -81,7 +81,8 @@ OrderSection::OrderSection(OrderSectionParams params, QWidget* parent)
 }
 
 void OrderSection::setItems(QList<QJsonObject> items) {
-    if (_busy)
+    // The same rows again need no new widgets.
+    if (_busy || items == _items)
         return;
     _items = std::move(items);
     rebuild();
