@@ -7,6 +7,7 @@
 #include "state/menu_api.h"
 #include "ui/menu/category_card.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/menu/order_section.h"
 #include "ui/shell/page.h"
 
 namespace {
@@ -58,6 +59,22 @@ private Q_SLOTS:
                  "\"" + QByteArray::number(before.value("version").toInteger() + 1) + "\"");
         QCOMPARE(sent[0].json().toObject(), (QJsonObject{{"name", "Первые блюда"}, {"nameKk", "Сорпалар"}}));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+
+        // The dishes' new order goes to the stand-in, which takes it.
+        QTRY_VERIFY(window.findChild<QWidget*>("orderDown-p-borsch"));
+        m.server().clearLog();
+        window.findChild<QAbstractButton*>("orderDown-p-borsch")->click();
+        QTRY_COMPARE(m.server().requests("POST", m.path("/menu-categories/cat-soups/product-order")).size(),
+                     1);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QTRY_VERIFY(!window.findChild<OrderSection*>("productOrder-cat-soups")->busy());
+        // Its answer reads as the call expects (a list), so the move is not shown as failed.
+        const FakeRequest orderSent =
+            m.server().requests("POST", m.path("/menu-categories/cat-soups/product-order")).front();
+        const FakeResponse answer = m.stand->answer(orderSent);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(QJsonDocument::fromJson(answer.body).object().value("items").isArray());
+        QVERIFY(!window.findChild<QWidget*>("messageText"));
     }
 };
 
