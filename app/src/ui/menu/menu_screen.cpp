@@ -2226,8 +2226,7 @@ QWidget* MenuScreen::makeCard() {
         const auto category = pick.id ? _data->category(*pick.id) : std::nullopt;
         if (pick.id && !category)
             return nullptr;
-        return new CategoryCard(key, category ? textOf(category->value(u"name")) : m.newCategory(),
-                                m.category(), calls);
+        return new CategoryCard(controller(), *_data, category, calls, key);
     }
     case MenuKind::dish: {
         const auto dish = pick.id ? _data->product(*pick.id) : std::nullopt;
@@ -2285,8 +2284,7 @@ QWidget* MenuScreen::makeCard() {
         const auto group = pick.id ? _data->group(*pick.id) : std::nullopt;
         if (pick.id && !group)
             return nullptr;
-        return new GroupCard(key, group ? textOf(group->value(u"name")) : m.newAddonGroup(), m.tabAddons(),
-                             calls);
+        return new GroupCard(controller(), *_data, group, calls, key);
     }
     case MenuKind::addon: {
         const auto addon = pick.id ? _data->modifier(*pick.id) : std::nullopt;
@@ -2298,7 +2296,14 @@ QWidget* MenuScreen::makeCard() {
     case MenuKind::checks: {
         const QString checksKey = QStringLiteral("card-checks-") + pick.id.value_or(QStringLiteral("done")) +
                                   u'-' + QString::number(_data->flags().size());
-        return new ChecksCard(checksKey, pick.id.value_or(m.checked()), m.tabChefChecks(), calls);
+        std::optional<QList<QJsonObject>> flags;
+        if (pick.id) {
+            flags.emplace();
+            for (const auto& [place, placeFlags] : _data->orphanFlags())
+                if (place == *pick.id)
+                    flags = placeFlags;
+        }
+        return new ChecksCard(controller(), pick.id.value_or(m.checked()), flags, calls, checksKey);
     }
     }
     return nullptr;
@@ -2343,11 +2348,19 @@ void MenuScreen::refreshCard() {
                 QString::number(qHash(
                     QJsonDocument(entryOf(_pick->id.value_or(QString())).value_or(QJsonObject())).toJson()));
     }
-    if (key == _cardShownKey && (key.isEmpty() || _cardWidget))
+    // A card that stays takes the reloaded snapshot: it edits the record's new version.
+    const auto handInputs = [this] {
+        if (auto* card = dynamic_cast<MenuCardInputs*>(_cardWidget.data()); card && _data)
+            card->takeInputs(*_data);
+    };
+    if (key == _cardShownKey && (key.isEmpty() || _cardWidget)) {
+        handInputs();
         return;
+    }
     // A pinned key keeps the card itself (its state and input).
     if (_pinnedKey && _cardWidget && _cardWidget->objectName() == *_pinnedKey) {
         _cardShownKey = key;
+        handInputs();
         return;
     }
     QWidget* old = _cardWidget;
