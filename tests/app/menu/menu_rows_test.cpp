@@ -501,6 +501,9 @@ private Q_SLOTS:
         const int steps = int(row.parts().indexOf(part)) + 1;
         for (int i = 0; i < steps; ++i)
             QTest::keyClick(&row, Qt::Key_Right);
+        // What a screen reader hears is the part in focus.
+        if (part.startsWith(u"stop-"))
+            QCOMPARE(row.accessibleDescription(), u"Стоп"_qs);
         QTest::keyClick(&row, Qt::Key_Space);
         QCOMPARE(calls, QStringList{done});
         for (int i = 0; i < steps; ++i)

@@ -7,12 +7,14 @@
 #include "widgets/components.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolTip>
 
 #include <algorithm>
@@ -90,6 +92,29 @@ void cached(QPainter& p, const QRect& rect, const QString& key, const QWidget* w
     p.drawPixmap(rect.topLeft(), pixmap);
 }
 
+// The pick box looks and measures as the list's other check boxes do: it is a check box drawn
+// once per look.
+QSize boxSize(QWidget* context) {
+    // Measured once for each style and style sheet the program runs with.
+    static QHash<QString, QSize> sizes;
+    const QString look = context->style()->name() + u'|' + qApp->styleSheet();
+    auto found = sizes.constFind(look);
+    if (found == sizes.constEnd()) {
+        QCheckBox probe(context);
+        probe.ensurePolished();
+        found = sizes.insert(look, probe.sizeHint().expandedTo(QSize(kBox, kBox)));
+    }
+    return *found;
+}
+
+void paintBox(QPainter& p, const QRect& rect, bool checked, QWidget* context) {
+    QCheckBox probe(context);
+    probe.setChecked(checked);
+    probe.ensurePolished();
+    probe.resize(rect.size());
+    probe.render(&p, rect.topLeft(), QRegion(), QWidget::DrawChildren);
+}
+
 } // namespace
 
 MenuDishRow::MenuDishRow(Params params, QWidget* parent) : TabroControl(parent) {
@@ -137,15 +162,44 @@ void MenuDishRow::describe() {
     const MenuTexts& texts = Strings::of(this).menu();
     setAccessibleName(_params.name);
     QStringList about;
-    if (!_params.sizes.isEmpty())
-        about.append(_params.sizes);
-    if (_params.noPhoto)
-        about.append(texts.noPhotoMark());
-    if (_params.chip)
-        about.append(*_params.chip);
-    if (_params.availability)
-        about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
-    setAccessibleDescription(about.join(QStringLiteral(" · ")));
+    if (_focusIndex >= 0 && _focusIndex < int(geometry().parts.size())) {
+        // The part in focus is what a reader of the screen should hear.
+        const Part& part = geometry().parts[size_t(_focusIndex)];
+        switch (part.kind) {
+        case Kind::box:
+            about.append(texts.select() + QStringLiteral(": ") +
+                         (*_params.box ? QStringLiteral("✓") : QStringLiteral("—")));
+            break;
+        case Kind::price:
+            if (_params.price)
+                about.append(texts.priceOfLevel(_params.price->level));
+            break;
+        case Kind::channel:
+            about.append(MenuChannelIcons::tipOf(texts, part.code, _offIn(_params.summary, part.code),
+                                                 _params.branches));
+            break;
+        case Kind::stop:
+            about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
+            break;
+        }
+    } else {
+        if (!_params.sizes.isEmpty())
+            about.append(_params.sizes);
+        if (_params.noPhoto)
+            about.append(texts.noPhotoMark());
+        if (_params.chip)
+            about.append(*_params.chip);
+        if (_params.availability)
+            about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
+    }
+    const QString description = about.join(QStringLiteral(" · "));
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    if (isVisible()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void MenuDishRow::retranslate() {
@@ -229,8 +283,9 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     int x = kMargin;
     QRect box;
     if (_params.box) {
-        box = QRect(x, 0, kBox, kBox);
-        x += kBox + kGap;
+        const QSize size = boxSize(const_cast<MenuDishRow*>(this));
+        box = QRect(x, 0, size.width(), size.height());
+        x += size.width() + kGap;
     }
     g.photo = QRect(x, kMargin, kPhoto, kPhoto);
     x += kPhoto + kGap;
@@ -305,7 +360,7 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
         stopRect.moveTop(centre - stop.height() / 2);
         icons.moveTop(centre - icons.height() / 2);
         if (!box.isNull())
-            box.moveTop(centre - kBox / 2);
+            box.moveTop(centre - box.height() / 2);
         g.height = top + firstHeight + kMargin;
     } else {
         if (!priceArea.isNull())
@@ -343,14 +398,12 @@ MenuDishRow::Geometry MenuDishRow::measure(int width) const {
     g.priceArea = priceArea;
     if (!priceArea.isNull()) {
         const int areaRight = priceArea.right() + 1;
-        const QFontMetrics labelMetrics(labelFont());
         for (PriceLine& line : g.lines)
             line.priceRect.translate(areaRight, priceArea.top());
         if (!g.summaryRect.isNull())
             g.summaryRect.translate(areaRight, priceArea.top());
         if (!g.ownRect.isNull())
             g.ownRect.translate(areaRight, priceArea.top());
-        Q_UNUSED(labelMetrics);
     }
 
     // The parts in focus order.
@@ -484,14 +537,19 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
 
     for (const Part& part : g.parts) {
         if (part.kind == Kind::box) {
-            QStyleOptionButton option;
-            option.initFrom(this);
-            option.rect = part.rect;
-            option.state &= ~QStyle::State_HasFocus;
-            option.state |= *_params.box ? QStyle::State_On : QStyle::State_Off;
-            if (&part == focused)
-                option.state |= QStyle::State_HasFocus;
-            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &p, this);
+            const bool checked = *_params.box;
+            cached(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked), this,
+                   [&](QPainter& painter, const QRectF& box) {
+                       paintBox(painter, box.toRect(), checked, this);
+                   });
+            if (&part == focused) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(theme.action(), 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(part.rect).adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
+                p.restore();
+            }
         } else if (part.kind == Kind::channel) {
             const int off = _offIn(_params.summary, part.code);
             const bool allOff = _params.branches >= 1 && off >= _params.branches;
@@ -628,6 +686,7 @@ void MenuDishRow::keyPressEvent(QKeyEvent* event) {
                 break;
         }
         _focusIndex = next;
+        describe();
         update();
         return;
     }
@@ -650,17 +709,6 @@ void MenuDishRow::keyPressEvent(QKeyEvent* event) {
 void MenuDishRow::focusOutEvent(QFocusEvent* event) {
     TabroControl::focusOutEvent(event);
     update();
-}
-
-void MenuDishRow::press(const QString& key) {
-    for (const Part& part : geometry().parts)
-        if (part.key == key) {
-            if (part.enabled)
-                activate(part);
-            else if (const auto tap = _params.onTap)
-                tap();
-            return;
-        }
 }
 
 void MenuDishRow::activate(const Part& part) {

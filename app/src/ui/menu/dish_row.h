@@ -59,12 +59,10 @@ public:
     // The parts in focus order, and where each is; an empty rectangle for a part not shown.
     QStringList parts() const;
     QRect partRect(const QString& key) const;
-    // Where the text part, the second line's pieces and the picture are.
+    // Where the dish name is: a press there is the row's own tap.
     QRect nameRect() const;
     // The price cell once a press opened it.
     MenuPriceCell* priceCell() const { return _cell; }
-    // Presses a part as a click would.
-    void press(const QString& key);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -96,9 +94,7 @@ private:
     };
     struct PriceLine {
         QString key;
-        QString label;
         QString price;
-        QRect labelRect;
         QRect priceRect;
     };
     struct Geometry {
