@@ -628,7 +628,35 @@ private Q_SLOTS:
         column->addWidget(new SemiCard(
             {.data = MenuData(),
              .item = QJsonObject{{"id", "i1"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}}}));
-        page.resize(760, 900);
+        // A dish row in the wide list and in the narrow one.
+        for (const bool wide : {true, false}) {
+            auto* holder = new QHBoxLayout;
+            auto* row = new MenuDishRow(
+                {.id = wide ? "p1" : "p2",
+                 .name = "Плов по-узбекски",
+                 .sizes = "300 г · 500 г",
+                 .noPhoto = true,
+                 .chip = "Нет техкарты",
+                 .chipTone = TabroStatus::attention,
+                 .wide = wide,
+                 .box = !wide,
+                 .price = MenuPriceCell::Params{.productId = "p1",
+                                                .rows = {{sizeOf("v1", "300 г"),
+                                                          priced("v1", "1500.00", ownIn(2))},
+                                                         {sizeOf("v2", "500 г"), priced("v2", "1900.00")}}},
+                 .availability = true,
+                 .summary = summaryOf({{"WEB", {"b1"}}, {"APP", branchIds(2)}}, 1),
+                 .branches = 2,
+                 .off = 1,
+                 .onStop = [] {}});
+            if (!wide)
+                row->setFixedWidth(420);
+            holder->addWidget(row);
+            if (!wide)
+                holder->addStretch(1);
+            column->addLayout(holder);
+        }
+        page.resize(760, 1100);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTest::mouseClick(many->findChild<QPushButton*>("ownPrice-p1"), Qt::LeftButton);
