@@ -555,15 +555,12 @@ void MenuDishRow::paintEvent(QPaintEvent*) {
             const bool allOff = _params.branches >= 1 && off >= _params.branches;
             const bool inFocus = &part == focused;
             const int state = off == 0 ? 0 : allOff ? 2 : 1;
-            if (!part.enabled)
-                p.setOpacity(0.6);
             cached(p, part.rect,
                    QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
                        QString::number(inFocus),
                    this, [&](QPainter& painter, const QRectF& box) {
                        MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff, inFocus, theme);
                    });
-            p.setOpacity(1);
         } else if (part.kind == Kind::stop) {
             const QString label = MenuStopButton::labelOf(texts, _params.off, _params.branches);
             const bool inFocus = &part == focused;
