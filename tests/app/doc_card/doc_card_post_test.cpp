@@ -121,6 +121,27 @@ private Q_SLOTS:
         QVERIFY(!shownWidget(u"postConfirm"_s));
     }
 
+    void menuEntriesRunTheirActions() {
+        Card card;
+        card.serve(with(kPosted, {{"reversedByDocumentId", "r1"}}));
+        card.openLoaded(u"d1"_s, {.embedded = true}, 800);
+        QVERIFY(!card.has(u"titledBar"_s));
+        QVERIFY(card.has(u"frame-false"_s));
+        // "reversal" opens the reversal through the host; "history" opens the history tab.
+        card.screen->frame()->openMore();
+        QTRY_VERIFY(card.screen->frame()->moreMenu());
+        QTRY_VERIFY(shownWidget(u"menu-reversal"_s));
+        QTest::mouseClick(shownWidget(u"menu-reversal"_s), Qt::LeftButton);
+        QTRY_COMPARE(card.opened, QStringList{"r1"});
+        QTRY_VERIFY(card.find<TabroButton>(u"correctDocument"_s)->face()->isEnabled());
+        card.screen->frame()->openMore();
+        QTRY_VERIFY(shownWidget(u"menu-history"_s));
+        QTest::mouseClick(shownWidget(u"menu-history"_s), Qt::LeftButton);
+        QTRY_VERIFY(card.has(u"frame-true"_s));
+        QVERIFY(card.screen->historyShown());
+        QCOMPARE(card.screen->frame()->shownTab(), 1);
+    }
+
     void onlinePostingReplacesTheDocumentAndALostAnswerKeepsTheKey() {
         Card card;
         const QJsonObject draft = with(writeOffDraft(), {{"type", "PROCESSING"}});
