@@ -1407,13 +1407,12 @@ QCoro::Task<void> DocumentScreen::_shortage(QJsonObject d, QString message) {
     const bool negative = co_await std::move(answerCall);
     if (!negative || !self)
         co_return;
-    const QPointer<DocumentScreen> screen(this);
     auto postCall = guard(
         this,
         [c = &controller(), id] {
             return StockApi(*c).postStockDocument(id, StockPosting{.allowNegative = true});
         },
-        [screen] { return reloadOf(screen); });
+        [self] { return reloadOf(self); });
     const std::optional<QJsonObject> answer = co_await std::move(postCall);
     if (answer && self)
         _posted(*answer);
