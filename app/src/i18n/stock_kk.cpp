@@ -1658,6 +1658,33 @@ QString StockTextsKk::addItem() const {
 QString StockTextsKk::loadingDocument() const {
     return QStringLiteral("Құжат жүктелуде");
 }
+QString StockTextsKk::documentWord() const {
+    return QStringLiteral("Құжат");
+}
+QString StockTextsKk::warehouse() const {
+    return QStringLiteral("Қойма");
+}
+QString StockTextsKk::fromLabel() const {
+    return QStringLiteral("Қайдан");
+}
+QString StockTextsKk::reasonLabel() const {
+    return QStringLiteral("Себебі");
+}
+QString StockTextsKk::commentLabel() const {
+    return QStringLiteral("Түсініктеме");
+}
+QString StockTextsKk::itemLabel() const {
+    return QStringLiteral("Позиция атауы");
+}
+QString StockTextsKk::sumLabel() const {
+    return QStringLiteral("Сомасы");
+}
+QString StockTextsKk::totalLabel() const {
+    return QStringLiteral("Барлығы");
+}
+QString StockTextsKk::inTransitLabel() const {
+    return QStringLiteral("Жолда");
+}
 QString StockTextsKk::created() const {
     return QStringLiteral("Жасалды");
 }
