@@ -227,8 +227,11 @@ private Q_SLOTS:
         CardHost h;
         auto* card = h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
         h.type("categoryName", "Первые блюда");
-        card->takeInputs(snapshot({category("cA", "Супы", 10, 4), abc[1], abc[2]}));
+        // Someone else moved the category meanwhile: the untouched order takes the new value
+        // and is not sent back over it.
+        card->takeInputs(snapshot({category("cA", "Супы", 15, 4), abc[1], abc[2]}));
         QCOMPARE(h.find<QLineEdit>("categoryName")->text(), QStringLiteral("Первые блюда"));
+        QCOMPARE(h.find<QLineEdit>("categoryOrder")->text(), QStringLiteral("15"));
         QVERIFY(card->dirty());
         h.press("saveCategory");
         QTRY_COMPARE(h.saved.size(), 1);

@@ -48,6 +48,8 @@ private Q_SLOTS:
         awaitTask(screen->_load());
         QCOMPARE(window.findChild<CategoryCard*>("card-category-cat-soups"), card.data());
         QCOMPARE(name->text(), QStringLiteral("Первые блюда"));
+        // The field left untouched shows the other change, and the save does not undo it.
+        QCOMPARE(window.findChild<QLineEdit*>("categoryNameKk")->text(), QStringLiteral("Сорпа"));
         QCOMPARE(card->record()->value("version").toInteger(), before.value("version").toInteger() + 1);
 
         m.server().clearLog();
@@ -57,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].header("If-Match"),
                  "\"" + QByteArray::number(before.value("version").toInteger() + 1) + "\"");
-        QCOMPARE(sent[0].json().toObject(), (QJsonObject{{"name", "Первые блюда"}, {"nameKk", "Сорпалар"}}));
+        QCOMPARE(sent[0].json().toObject(), (QJsonObject{{"name", "Первые блюда"}}));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
 
         // The dishes' new order goes to the stand-in, which takes it.

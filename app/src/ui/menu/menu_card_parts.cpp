@@ -290,13 +290,39 @@ void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections
 
 void MenuEditCard::takeInputs(const MenuData& data) {
     _data = data;
-    if (_record) {
-        if (const std::optional<QJsonObject> fresh = recordIn(_data, menuText(_record->value(u"id"))))
+    std::optional<QJsonObject> fresh;
+    if (_record)
+        fresh = recordIn(_data, menuText(_record->value(u"id")));
+    if (!_dirty || !fresh) {
+        if (fresh)
             _record = fresh;
+        if (!_dirty)
+            refill();
+        redraw();
+        return;
     }
-    if (!_dirty)
-        refill();
+    // A dirty card keeps what was typed and nothing else: a field still as the old record showed
+    // it takes the reloaded value, so a change someone made meanwhile is not sent back over.
+    const QList<MenuTextField*> fields = findChildren<MenuTextField*>();
+    QStringList typed;
+    for (const MenuTextField* field : fields)
+        typed.append(field->text());
+    refill();
+    QStringList shown;
+    for (const MenuTextField* field : fields)
+        shown.append(field->text());
+    _record = fresh;
+    refill();
+    _filling = true;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (typed[i] != shown[i])
+            fields[i]->setText(typed[i]);
+    }
+    _filling = false;
+    _dirty = fieldsDiffer();
     redraw();
+    if (_calls.onDirty)
+        _calls.onDirty(_dirty);
 }
 
 void MenuEditCard::refill() {

@@ -243,11 +243,9 @@ QString kitchenUnitOf(const QString& baseUnit) {
     return u"pcs"_s;
 }
 
-// A labelled fact; its value is the server's text, never markup.
+// A labelled fact.
 DocFact* fact(const QString& label, const QString& value) {
     auto* f = new DocFact(label, value);
-    for (QLabel* l : f->findChildren<QLabel*>())
-        l->setTextFormat(Qt::PlainText);
     // A wrapped value takes the fact's whole width, so its height is measured at that width.
     if (QLabel* shown = f->findChild<QLabel*>(u"factValue"_s))
         f->layout()->setAlignment(shown, Qt::Alignment());
