@@ -118,6 +118,8 @@
     X(noOtherWarehouses)                                                                                     \
     X(destinationHint)                                                                                       \
     X(whatHappened)                                                                                          \
+    X(whatOccurred)                                                                                          \
+    X(repost)                                                                                                \
     X(editorNoteReceipt)                                                                                     \
     X(editorNoteTransfer)                                                                                    \
     X(editorNoteWriteOff)                                                                                    \
