@@ -108,13 +108,25 @@ struct EditorFixture {
     std::shared_ptr<std::optional<std::optional<QJsonObject>>> result =
         std::make_shared<std::optional<std::optional<QJsonObject>>>();
 
+    struct Setup {
+        QStringList rights = editorRights();
+        std::function<void(FakeServer&)> routes{};
+        bool reasonRequired = true;
+    };
     explicit EditorFixture(const QStringList& rights = editorRights(),
-                           std::shared_ptr<MemoryStore> store = nullptr,
                            std::function<void(FakeServer&)> routes = {})
-        : f(stockFixture(rights, std::move(store))) {
+        : EditorFixture(Setup{.rights = rights, .routes = std::move(routes)}) {}
+    explicit EditorFixture(Setup setup) : f(std::make_unique<ControllerFixture>(QStringLiteral("ru"))) {
+        QJsonObject me = sampleMe();
+        me.insert("permissions", QJsonArray::fromStringList(setup.rights));
+        if (!setup.reasonRequired)
+            me.insert("features", QJsonObject{{"stockReasonRequired", false}});
+        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        awaitTask(f->signIn());
+        awaitTask(f->controller->stockQueue().flush().wait());
         editorRoutes(f->server);
-        if (routes)
-            routes(f->server);
+        if (setup.routes)
+            setup.routes(f->server);
         window->resize(1100, 900);
         window->show();
     }
@@ -188,9 +200,10 @@ struct EditorFixture {
     void type(const QString& key, const QString& text) {
         auto* field = find<QLineEdit>(key);
         QVERIFY2(field, qPrintable(key));
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
+        // As typing does; key clicks cannot carry Cyrillic letters.
+        field->setText(text);
+        Q_EMIT field->textEdited(text);
+        QCoreApplication::processEvents();
     }
     // Picks the option with that label in a select.
     void choose(const QString& key, const QString& label) {

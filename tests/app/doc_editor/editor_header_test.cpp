@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void aFailedLoadKeepsTheLoadingNote() {
         EditorClock clock;
-        EditorFixture e(editorRights(), nullptr, [](FakeServer& s) {
+        EditorFixture e(editorRights(), [](FakeServer& s) {
             s.on("GET", kBase + "/units", FakeResponse::error(500, "INTERNAL_ERROR", "Сервер устал"));
         });
         e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s}, false);
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
     void dishesReadBeforeAMenuFailureStay() {
         EditorClock clock;
-        EditorFixture e(editorRights(), nullptr, [](FakeServer& s) {
+        EditorFixture e(editorRights(), [](FakeServer& s) {
             s.on("GET", kBase + "/modifiers", FakeResponse::error(500, "INTERNAL_ERROR"));
         });
         e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s});
