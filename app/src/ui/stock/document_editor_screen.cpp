@@ -107,6 +107,7 @@ QWidget* holder(QWidget* parent, int spacing = 12) {
 QPushButton* fieldButton(const QString& text, const QString& key) {
     auto* button = new QPushButton(text);
     button->setObjectName(key);
+    button->setProperty("kind", u"secondary"_s);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
