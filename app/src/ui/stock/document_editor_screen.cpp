@@ -21,6 +21,7 @@
 #include "ui/shell/card_parts.h"
 #include "ui/shell/leave_guard.h"
 #include "ui/shell/page.h"
+#include "ui/shell/stand_in_page.h"
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
@@ -1621,4 +1622,38 @@ bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return AppScreen::eventFilter(watched, event);
+}
+
+namespace {
+
+QCoro::Task<void> newWriteOff(QPointer<QWidget> page, BusinessController* c) {
+    auto warehousesCall = guard(page.data(), [c] { return StockApi(*c).branchWarehouses(); });
+    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
+    if (!page || !warehouses || warehouses->isEmpty())
+        co_return;
+    auto editorCall = DocumentEditorScreen::open(
+        page, *c,
+        DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = textAt(warehouses->first(), u"id"_s)});
+    co_await std::move(editorCall);
+}
+
+} // namespace
+
+QWidget* stockStandInPage(BusinessController& controller, const QString& title) {
+    auto* page = new StandInPage(title);
+    if (!canDraftStock(controller, u"WRITE_OFF"_s))
+        return page;
+    BusinessController* c = &controller;
+    auto* button =
+        new TabroButton({.label = Strings::of(page).docs().newTitle(u"WRITE_OFF"_s).value_or(QString()),
+                         .glyph = TabroGlyph::plus,
+                         .key = u"newWriteOff"_s});
+    button->setAction([page, c] { spawn(newWriteOff(page, c), u"new write-off"_s); });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button);
+    row->addStretch(1);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    return page;
 }
