@@ -46,6 +46,21 @@ QLocale pickerLocale() {
 
 } // namespace
 
+void tabroStyleCalendar(QCalendarWidget* calendar, const TabroTheme& t) {
+    QTextCharFormat weekend;
+    weekend.setForeground(t.neutrals.muted);
+    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    calendar->setStyleSheet(
+        QStringLiteral("#qt_calendar_navigationbar { background: %1; }"
+                       "QCalendarWidget QToolButton { color: %2; background: transparent; }"
+                       "QCalendarWidget QAbstractItemView { background: %1; color: %2;"
+                       " selection-background-color: %3; selection-color: %4; }"
+                       "QCalendarWidget QAbstractItemView:disabled { color: %5; }")
+            .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.text), tabroCss(t.action()),
+                 tabroCss(t.onAction()), tabroCss(t.neutrals.muted)));
+}
+
 // ---- Date --------------------------------------------------------------------------------------
 
 QDate TabroDatePicker::within(const QDate& day, const QDate& first, const QDate& last) {
@@ -96,18 +111,7 @@ QDate TabroDatePicker::picked() const {
 
 void TabroDatePicker::restyle() {
     const TabroTheme& t = theme();
-    QTextCharFormat weekend;
-    weekend.setForeground(t.neutrals.muted);
-    _calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
-    _calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-    _calendar->setStyleSheet(
-        QStringLiteral("#qt_calendar_navigationbar { background: %1; }"
-                       "QCalendarWidget QToolButton { color: %2; background: transparent; }"
-                       "QCalendarWidget QAbstractItemView { background: %1; color: %2;"
-                       " selection-background-color: %3; selection-color: %4; }"
-                       "QCalendarWidget QAbstractItemView:disabled { color: %5; }")
-            .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.text), tabroCss(t.action()),
-                 tabroCss(t.onAction()), tabroCss(t.neutrals.muted)));
+    tabroStyleCalendar(_calendar, t);
     tabroStyleLabel(_title, 20, 700, t.neutrals.text);
 }
 

@@ -13,8 +13,13 @@
 
 class QCalendarWidget;
 class QLabel;
+class TabroTheme;
 class QPushButton;
 class QTimeEdit;
+
+// The kit's colours on a calendar: weekends and days out of reach muted, the picked day in the
+// action colour.
+void tabroStyleCalendar(QCalendarWidget* calendar, const TabroTheme& theme);
 
 struct TabroDateParams {
     QString title{};

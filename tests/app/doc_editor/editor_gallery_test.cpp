@@ -7,15 +7,25 @@
 namespace {
 
 QJsonObject sourceOf(const QString& type) {
-    QJsonArray lines{QJsonObject{{"itemId", "i-egg"}, {"inputQty", "30"}, {"inputUnit", "pcs"}, {"itemName", "Яйцо"}},
-                     QJsonObject{{"itemId", "i-flour"}, {"inputQty", "2.5"}, {"inputUnit", "kg"}, {"itemName", "Мука"}}};
+    QJsonArray lines{
+        QJsonObject{{"itemId", "i-egg"}, {"inputQty", "30"}, {"inputUnit", "pcs"}, {"itemName", "Яйцо"}},
+        QJsonObject{{"itemId", "i-flour"}, {"inputQty", "2.5"}, {"inputUnit", "kg"}, {"itemName", "Мука"}}};
     if (type == u"RECEIPT") {
-        lines = {QJsonObject{{"itemId", "i-milk"}, {"inputQty", "12"}, {"inputUnit", "l"}, {"inputUnitPrice", "480"},
-                             {"lotNo", "A-17"}, {"expiryDate", "2025-03-20"}, {"itemName", "Молоко"}}};
+        lines = {QJsonObject{{"itemId", "i-milk"},
+                             {"inputQty", "12"},
+                             {"inputUnit", "l"},
+                             {"inputUnitPrice", "480"},
+                             {"lotNo", "A-17"},
+                             {"expiryDate", "2025-03-20"},
+                             {"itemName", "Молоко"}}};
     }
     if (type == u"PROCESSING") {
-        lines = {QJsonObject{{"role", "OUTPUT"}, {"itemId", "i-egg"}, {"inputQty", "20"}, {"inputUnit", "pcs"},
-                             {"costShare", "0.125000"}, {"itemName", "Яйцо"}}};
+        lines = {QJsonObject{{"role", "OUTPUT"},
+                             {"itemId", "i-egg"},
+                             {"inputQty", "20"},
+                             {"inputUnit", "pcs"},
+                             {"costShare", "0.125000"},
+                             {"itemName", "Яйцо"}}};
     }
     QJsonObject source{{"id", "d1"},
                        {"type", type},
@@ -27,8 +37,11 @@ QJsonObject sourceOf(const QString& type) {
                        {"comment", "Проверено при приёмке"},
                        {"lines", lines}};
     if (type == u"PROCESSING")
-        source.insert("selections", QJsonArray{QJsonObject{{"kind", "ITEM"}, {"itemId", "i-flour"}, {"inputQty", "1"},
-                                                           {"inputUnit", "kg"}, {"name", "Мука"}}});
+        source.insert("selections", QJsonArray{QJsonObject{{"kind", "ITEM"},
+                                                           {"itemId", "i-flour"},
+                                                           {"inputQty", "1"},
+                                                           {"inputUnit", "kg"},
+                                                           {"name", "Мука"}}});
     return source;
 }
 
@@ -52,7 +65,10 @@ private Q_SLOTS:
         }
         EditorFixture fix;
         fix.window->resize(1000, 1100);
-        fix.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = sourceOf(u"WRITE_OFF"_s), .fix = true});
+        fix.open({.type = u"WRITE_OFF"_s,
+                  .warehouseId = u"w1"_s,
+                  .source = sourceOf(u"WRITE_OFF"_s),
+                  .fix = true});
         QVERIFY(gallery.shoot(fix.window.get(), u"doc_editor_fix"_s));
     }
 

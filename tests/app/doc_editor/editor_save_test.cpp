@@ -60,6 +60,18 @@ void pickDay(EditorFixture& e, const QString& button, const QDate& day) {
     QTRY_VERIFY(!e.shown(u"datePicker"_s));
 }
 
+void slowCreation(FakeServer& server) {
+    server.on("POST", kBase + "/stock-documents", FakeResponse::json(kSavedDraft, 201).delayHead(300));
+}
+
+// A new write-off whose save is sent and not answered yet.
+void writeOffUnderWay(EditorFixture& e) {
+    e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s});
+    addEgg(e);
+    QVERIFY(e.press(u"choice-DAMAGE"_s));
+    e.save();
+}
+
 struct Saved {
     QString write;
     QJsonObject body;
@@ -331,13 +343,8 @@ private Q_SLOTS:
 
     void savePressedTwiceSendsOnce() {
         EditorClock clock;
-        EditorFixture e(editorRights(), [](FakeServer& s) {
-            s.on("POST", kBase + "/stock-documents", FakeResponse::json(kSavedDraft, 201).delayHead(300));
-        });
-        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s});
-        addEgg(e);
-        QVERIFY(e.press(u"choice-DAMAGE"_s));
-        e.save();
+        EditorFixture e(editorRights(), slowCreation);
+        writeOffUnderWay(e);
         QVERIFY(!e.enabled(u"saveDocument"_s));
         e.press(u"saveDocument"_s);
         e.waitClosed();
@@ -478,13 +485,8 @@ private Q_SLOTS:
 
     void closedWhileSaving() {
         EditorClock clock;
-        EditorFixture e(editorRights(), [](FakeServer& s) {
-            s.on("POST", kBase + "/stock-documents", FakeResponse::json(kSavedDraft, 201).delayHead(300));
-        });
-        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s});
-        addEgg(e);
-        QVERIFY(e.press(u"choice-DAMAGE"_s));
-        e.save();
+        EditorFixture e(editorRights(), slowCreation);
+        writeOffUnderWay(e);
         QTRY_VERIFY(e.f->server.count("POST", kBase + "/stock-documents") == 1);
         e.window.reset();
         QVERIFY(!e.editor);

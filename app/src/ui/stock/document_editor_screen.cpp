@@ -487,7 +487,13 @@ QString DocumentEditorScreen::_note() const {
     return _t().editorNoteWriteOff();
 }
 
+// The page is made again from the state; typed texts live in the state, so nothing is lost.
 void DocumentEditorScreen::retranslate() {
+    _build();
+    apply();
+}
+
+void DocumentEditorScreen::restyle() {
     _build();
     apply();
 }

@@ -57,6 +57,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
