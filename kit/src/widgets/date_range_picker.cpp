@@ -19,13 +19,7 @@ TabroDateRangePicker::TabroDateRangePicker(TabroDateRangeParams params, QWidget*
       _cancel(new QPushButton(this)), _done(new QPushButton(this)) {
     setObjectName(QStringLiteral("dateRangePicker"));
     _calendar->setObjectName(QStringLiteral("dateRangeCalendar"));
-    _calendar->setGridVisible(false);
-    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    _calendar->setFirstDayOfWeek(Qt::Monday);
-    if (_params.first.isValid())
-        _calendar->setMinimumDate(_params.first);
-    if (_params.last.isValid())
-        _calendar->setMaximumDate(_params.last);
+    tabroSetUpCalendar(_calendar, _params.first, _params.last);
     if (_params.initial) {
         _from = _params.initial->first;
         _to = _params.initial->second;

@@ -46,6 +46,16 @@ QLocale pickerLocale() {
 
 } // namespace
 
+void tabroSetUpCalendar(QCalendarWidget* calendar, const QDate& first, const QDate& last) {
+    calendar->setGridVisible(false);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    if (first.isValid())
+        calendar->setMinimumDate(first);
+    if (last.isValid())
+        calendar->setMaximumDate(last);
+}
+
 void tabroStyleCalendar(QCalendarWidget* calendar, const TabroTheme& t) {
     QTextCharFormat weekend;
     weekend.setForeground(t.neutrals.muted);
@@ -80,13 +90,7 @@ TabroDatePicker::TabroDatePicker(TabroDateParams params, QWidget* parent)
     setObjectName(QStringLiteral("datePicker"));
     _title->setVisible(!_params.title.isEmpty());
     _calendar->setObjectName(QStringLiteral("datePickerCalendar"));
-    _calendar->setGridVisible(false);
-    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    _calendar->setFirstDayOfWeek(Qt::Monday);
-    if (_params.first.isValid())
-        _calendar->setMinimumDate(_params.first);
-    if (_params.last.isValid())
-        _calendar->setMaximumDate(_params.last);
+    tabroSetUpCalendar(_calendar, _params.first, _params.last);
     const QDate start = within(_params.initial, _params.first, _params.last);
     if (start.isValid())
         _calendar->setSelectedDate(start);

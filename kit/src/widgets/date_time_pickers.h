@@ -17,6 +17,9 @@ class TabroTheme;
 class QPushButton;
 class QTimeEdit;
 
+// A kit calendar: weeks from Monday, no grid, no week numbers, only days in [first, last] (each
+// end when valid).
+void tabroSetUpCalendar(QCalendarWidget* calendar, const QDate& first, const QDate& last);
 // The kit's colours on a calendar: weekends and days out of reach muted, the picked day in the
 // action colour.
 void tabroStyleCalendar(QCalendarWidget* calendar, const TabroTheme& theme);
