@@ -173,6 +173,7 @@ struct EditorFixture {
 
     // Presses whatever control has the key: a kit button, a pressable row or a plain button.
     bool press(const QString& key) {
+        QCoreApplication::processEvents();
         QWidget* w = find(key);
         if (!w || !w->isVisibleTo(window.get()))
             return false;
