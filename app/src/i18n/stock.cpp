@@ -2367,6 +2367,12 @@ QString StockTexts::acceptedDone() const {
 QString StockTexts::whatHappened() const {
     return QStringLiteral("Что произошло");
 }
+QString StockTexts::whatOccurred() const {
+    return QStringLiteral("Что случилось");
+}
+QString StockTexts::repost() const {
+    return QStringLiteral("Перепровести");
+}
 QString StockTexts::reviseReason() const {
     return QStringLiteral("Причина изменения");
 }

@@ -127,6 +127,8 @@
     X(noOtherWarehouses)                                                                                     \
     X(destinationHint)                                                                                       \
     X(whatHappened)                                                                                          \
+    X(whatOccurred)                                                                                          \
+    X(repost)                                                                                                \
     X(editorNoteReceipt)                                                                                     \
     X(editorNoteTransfer)                                                                                    \
     X(editorNoteWriteOff)                                                                                    \

@@ -1745,6 +1745,12 @@ QString StockTextsKk::destinationHint() const {
 QString StockTextsKk::whatHappened() const {
     return QStringLiteral("Не болды");
 }
+QString StockTextsKk::whatOccurred() const {
+    return QStringLiteral("Не болды");
+}
+QString StockTextsKk::repost() const {
+    return QStringLiteral("Қайта өткізу");
+}
 QString StockTextsKk::invoiceDateLabel() const {
     return QStringLiteral("Жүкқұжат күні");
 }
