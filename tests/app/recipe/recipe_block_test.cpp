@@ -402,7 +402,7 @@ private Q_SLOTS:
         QTRY_VERIFY(child(b, "noLines"));
         QCOMPARE(child<QLabel>(b, "noLines")->text(),
                  QString("Строк пока нет. Добавьте первую позицию в поле ниже"));
-        QVERIFY(child(b, "recipeChip-2") && offered(b, "itemPicker"));
+        QTRY_VERIFY(child(b, "recipeChip-2") && offered(b, "itemPicker"));
         QCOMPARE(m.server().requests("POST", api("/recipes/rc-dough/versions")).first().json().toObject(),
                  Obj{});
         QTRY_COMPARE(*changed, 1);
