@@ -699,3 +699,25 @@ QString SettingsTexts::moduleOffTitle(const QString& title) const {
 QString SettingsTexts::moduleSwitched(const QString& title, bool on) const {
     return QStringLiteral("Модуль «") + title + (on ? QStringLiteral("» включён") : QStringLiteral("» выключен"));
 }
+QString SettingsTexts::howToConnect() const {
+    return QStringLiteral("Как подключить сотрудника");
+}
+QString SettingsTexts::appConnectHint() const {
+    return QStringLiteral("Сотрудник скачивает приложение и входит своим номером и паролем");
+}
+QString SettingsTexts::installAppText() const {
+    return QStringLiteral(
+        "Ovelka Касса, Ovelka Курьер, Ovelka Сотрудник или Ovelka Кухня из App Store или Google Play.");
+}
+QString SettingsTexts::linksLoadFailed() const {
+    return QStringLiteral("Не получилось загрузить ссылки на приложения");
+}
+QString SettingsTexts::linkRefused() const {
+    return QStringLiteral("Ссылка не открыта: программа открывает только защищённые адреса (https)");
+}
+QString SettingsTexts::storeAppName(const QString& app) const {
+    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
+                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Сотрудник")},
+                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Кухня")}};
+    return textsLookup(names, app, QStringLiteral("Ovelka"));
+}

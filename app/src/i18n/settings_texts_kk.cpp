@@ -674,8 +674,30 @@ QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) con
     return from + QStringLiteral("–") + to;
 }
 QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
-    return QStringLiteral("«") + title + QStringLiteral("» өшірілсін бе?");
+    return QStringLiteral("«") + title + QStringLiteral("» модулін өшіру керек пе?");
 }
 QString SettingsTextsKk::moduleSwitched(const QString& title, bool on) const {
     return QStringLiteral("«") + title + (on ? QStringLiteral("» модулі қосылды") : QStringLiteral("» модулі өшірілді"));
+}
+QString SettingsTextsKk::howToConnect() const {
+    return QStringLiteral("Қызметкерді қалай қосу керек");
+}
+QString SettingsTextsKk::appConnectHint() const {
+    return QStringLiteral("Қызметкер қосымшаны жүктеп, өз нөмірі мен құпиясөзімен кіреді");
+}
+QString SettingsTextsKk::installAppText() const {
+    return QStringLiteral("App Store немесе Google Play-ден Ovelka Касса, Ovelka Курьер, Ovelka Қызметкер "
+                          "немесе Ovelka Асхана.");
+}
+QString SettingsTextsKk::linksLoadFailed() const {
+    return QStringLiteral("Қосымшалар сілтемелері жүктелмеді");
+}
+QString SettingsTextsKk::linkRefused() const {
+    return QStringLiteral("Сілтеме ашылмады: бағдарлама тек қорғалған мекенжайларды (https) ашады");
+}
+QString SettingsTextsKk::storeAppName(const QString& app) const {
+    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
+                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Қызметкер")},
+                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Асхана")}};
+    return textsLookup(names, app, QStringLiteral("Ovelka"));
 }

@@ -4,6 +4,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
+#include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
 #include "ui/settings/modules_screen.h"
@@ -67,7 +68,8 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     if (onNetwork("role.manage"))
         staff.items.push_back({QStringLiteral("roles"), t.rolesAndRights(), standIn(t.rolesAndRights())});
     if (onNetwork("integration.manage"))
-        staff.items.push_back({QStringLiteral("apps"), t.connectApps(), standIn(t.connectApps())});
+        staff.items.push_back(
+            {QStringLiteral("apps"), t.connectApps(), [c] { return new AppConnectScreen(*c); }});
     if (GuestCareApi::canSubscribe(controller))
         staff.items.push_back({QStringLiteral("notifications"), s.sectionTab(QStringLiteral("notifications")),
                                [c] { return new NotificationsScreen(*c); }});
