@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -50,13 +51,11 @@ QString phoneCodeClock(qint64 seconds) {
 PhoneQrSheet::PhoneQrSheet(BusinessController& controller, PhoneQrTimes times, QWidget* parent)
     : AppScreen(controller, parent), _times(std::move(times)) {
     setObjectName(QStringLiteral("phoneQrSheet"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // No layout of its own: the overlay asks the sheet itself for its height at a width.
     _scroll = new QScrollArea(this);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(_scroll);
     _content = new QWidget;
     _content->setAutoFillBackground(false);
     _arrangement = new QBoxLayout(QBoxLayout::LeftToRight, _content);
@@ -65,13 +64,17 @@ PhoneQrSheet::PhoneQrSheet(BusinessController& controller, PhoneQrTimes times, Q
 
     _box = new CodeBox(_content);
     _box->setFixedSize(kBox, kBox);
-    _boxStates = new QStackedLayout(_box);
-    _boxStates->setContentsMargins(8, 8, 8, 8);
-    _waiting = new QWidget(_box);
+    // A stacked layout ignores margins: the states stand in a holder 8 px inside the box.
+    auto* inset = new QVBoxLayout(_box);
+    inset->setContentsMargins(8, 8, 8, 8);
+    auto* states = new QWidget(_box);
+    inset->addWidget(states);
+    _boxStates = new QStackedLayout(states);
+    _waiting = new QWidget(states);
     auto* waitingColumn = new QVBoxLayout(_waiting);
     waitingColumn->addWidget(new TabroSpinner(36, _waiting), 0, Qt::AlignCenter);
     _boxStates->addWidget(_waiting);
-    _error = tabroMakeLabel(_box, QString());
+    _error = tabroMakeLabel(states, QString());
     _error->setObjectName(QStringLiteral("phoneCodeError"));
     _error->setAlignment(Qt::AlignCenter);
     _boxStates->addWidget(_error);
@@ -106,6 +109,9 @@ PhoneQrSheet::PhoneQrSheet(BusinessController& controller, PhoneQrTimes times, Q
     column->addStretch(1);
     _arrangement->addWidget(_column, 1);
     _scroll->setWidget(_content);
+    // The route's surface shows through.
+    _scroll->viewport()->setAutoFillBackground(false);
+    _content->setAutoFillBackground(false);
 
     // Redraws the lifetime every tick while the sheet is there; it goes with the sheet.
     _timer = new QTimer(this);
@@ -149,7 +155,7 @@ void PhoneQrSheet::_showCode() {
         _qr = nullptr;
     }
     if (_code && !_qr) {
-        _qr = new TabroQrCode(text, kBox - 16, _box, TabroQrCorrection::low);
+        _qr = new TabroQrCode(text, kBox - 16, _boxStates->parentWidget(), TabroQrCorrection::low);
         _qr->setObjectName(QStringLiteral("phoneQr"));
         _boxStates->addWidget(_qr);
     }
@@ -171,6 +177,16 @@ void PhoneQrSheet::_showCode() {
     }
     _downloads->setVisible(_downloadRow->count() > 0);
     apply();
+    // The route sized itself for what was there before.
+    updateGeometry();
+    if (TabroRoute* route = TabroRoute::of(this))
+        QMetaObject::invokeMethod(
+            route,
+            [route = QPointer<TabroRoute>(route)] {
+                if (route)
+                    route->relayout();
+            },
+            Qt::QueuedConnection);
 }
 
 void PhoneQrSheet::apply() {
@@ -230,6 +246,7 @@ QSize PhoneQrSheet::sizeHint() const {
 
 void PhoneQrSheet::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
+    _scroll->setGeometry(rect());
     _arrange(event->size().width());
 }
 
