@@ -41,12 +41,29 @@ public:
     NotificationRow(const QJsonObject& notification, std::function<void()> onTap, bool last,
                     QWidget* parent = nullptr);
 
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {80, heightForWidth(80)}; }
+
 protected:
     void paintSurface(QPainter& painter) override;
 
 private:
+    // The texts are painted, not labels: an inbox shows every notification the server has.
+    struct Text {
+        QString text;
+        QFont font;
+        bool muted;
+        bool wrap;
+    };
+    int textHeight(const Text& text, int width) const;
+    int textWidth(int width) const { return std::max(1, width - 36 - 24); }
+
+    std::vector<Text> _texts;
     bool _last;
     bool _unread;
+    mutable std::pair<int, int> _measured{-1, 0};
 };
 
 // "05.03, 09:07" in the chosen branch's zone (or the zone given).
