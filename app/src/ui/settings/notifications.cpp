@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 int unreadOf(const QJsonObject& list) {
@@ -141,12 +142,14 @@ int NotificationRow::textHeight(const Text& text, int width) const {
 }
 
 int NotificationRow::heightForWidth(int width) const {
-    if (_measured.first == width)
-        return _measured.second;
+    for (const auto& [measuredWidth, height] : _measured)
+        if (measuredWidth == width)
+            return height;
     int height = 20 + 2 * (int(_texts.size()) - 1);
     for (const Text& text : _texts)
         height += textHeight(text, textWidth(width));
-    _measured = {width, height};
+    _measured[_nextMeasure] = {width, height};
+    _nextMeasure = (_nextMeasure + 1) % int(_measured.size());
     return height;
 }
 
@@ -186,16 +189,28 @@ void NotificationRow::paintSurface(QPainter& painter) {
         for (int i = 0; i < 3; ++i)
             painter.drawPoint(QPointF(icon.left() + 3, icon.top() + 5 + i * 5));
     }
-    int y = 10;
     const int textWide = textWidth(width());
-    for (const Text& text : _texts) {
-        const int h = textHeight(text, textWide);
+    if (_paintedWidth != textWide) {
+        _painted.clear();
+        for (const Text& text : _texts) {
+            QStaticText laid(text.wrap
+                                 ? text.text
+                                 : QFontMetrics(text.font).elidedText(text.text, Qt::ElideRight, textWide));
+            laid.setTextFormat(Qt::PlainText);
+            if (text.wrap)
+                laid.setTextWidth(textWide);
+            laid.prepare(QTransform(), text.font);
+            _painted.push_back(std::move(laid));
+        }
+        _paintedWidth = textWide;
+    }
+    int y = 10;
+    for (std::size_t i = 0; i < _texts.size(); ++i) {
+        const Text& text = _texts[i];
         painter.setFont(text.font);
         painter.setPen(text.muted ? t.neutrals.muted : t.neutrals.text);
-        painter.drawText(
-            QRect(36, y, textWide, h), text.wrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine),
-            text.wrap ? text.text : QFontMetrics(text.font).elidedText(text.text, Qt::ElideRight, textWide));
-        y += h + 2;
+        painter.drawStaticText(QPoint(36, y), _painted[i]);
+        y += qCeil(_painted[i].size().height()) + 2;
     }
     if (_unread) {
         painter.setPen(Qt::NoPen);

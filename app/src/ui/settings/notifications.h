@@ -8,8 +8,10 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStaticText>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -44,7 +46,8 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {80, heightForWidth(80)}; }
+    // Every text on one line: the height at the real width comes from heightForWidth.
+    QSize minimumSizeHint() const override { return {80, heightForWidth(1 << 16)}; }
 
 protected:
     void paintSurface(QPainter& painter) override;
@@ -63,7 +66,12 @@ private:
     std::vector<Text> _texts;
     bool _last;
     bool _unread;
-    mutable std::pair<int, int> _measured{-1, 0};
+    // Heights at the last few widths asked: one layout pass asks at several.
+    mutable std::array<std::pair<int, int>, 4> _measured{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+    mutable int _nextMeasure = 0;
+    // The texts laid out for painting at _paintedWidth.
+    std::vector<QStaticText> _painted;
+    int _paintedWidth = -1;
 };
 
 // "05.03, 09:07" in the chosen branch's zone (or the zone given).

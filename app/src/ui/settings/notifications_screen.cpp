@@ -450,6 +450,8 @@ QWidget* NotificationsScreen::_inboxCard() {
             },
             i == items.size() - 1));
     }
+    // Rows keep their height when the card is taller than its rows.
+    column->addStretch(1);
     QWidget* readAll = nullptr;
     if (clampedInt(jsonInteger(_inbox->value(QStringLiteral("unread"))).value_or(0)) >= 1) {
         auto* button = new QPushButton(a.readAll());
