@@ -161,29 +161,15 @@
     X(groupData)                                                                                             \
     X(brandStyle)                                                                                            \
     X(kitchenStations)                                                                                       \
-    X(onlinePayment)                                                                                         \
     X(tillAndReceipt)                                                                                        \
-    X(receiptTemplates)                                                                                      \
-    X(storeReview)                                                                                           \
-    X(rolesAndRights)                                                                                        \
     X(connectApps)                                                                                           \
     X(controlThresholds)                                                                                     \
-    X(sitePolicy)                                                                                            \
-    X(siteOffer)                                                                                             \
-    X(siteStaffPolicy)                                                                                       \
-    X(siteContacts)                                                                                          \
     X(dataImport)                                                                                            \
     X(dataExport)                                                                                            \
     X(paymentTypesPage)                                                                                      \
     X(noAddress)                                                                                             \
     X(hoursNotSet)                                                                                           \
     X(branchWorks)                                                                                           \
-    X(branchClosed)                                                                                          \
-    X(renameBranch)                                                                                          \
-    X(branchTimezone)                                                                                        \
-    X(closeBranch)                                                                                           \
-    X(reopenBranch)                                                                                          \
-    X(newBranch)                                                                                             \
     X(columnCity)                                                                                            \
     X(columnBranch)                                                                                          \
     X(columnAddress)                                                                                         \
@@ -212,8 +198,8 @@
     X(roleName)                                                                                              \
     X(alreadyInvited) X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount) X(stepsLeft)        \
         X(whiteReads) X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate) X(valueWords)         \
-            X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone) X(branchClosedNamed)           \
-                X(branchReopenedNamed) X(branchRenamedTo) X(branchZoneSet) X(hoursFromTo) X(moduleOffTitle)  \
+            X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone)           \
+                X(hoursFromTo) X(moduleOffTitle)  \
                     X(moduleSwitched) X(storeAppName)
 
 class SettingsTexts {
@@ -260,9 +246,5 @@ public:
     // The branches page.
     virtual QString branchesSummary(int cities, int branches) const;
     virtual QString networkPhone(const QString& phone) const;
-    virtual QString branchClosedNamed(const QString& name) const;
-    virtual QString branchReopenedNamed(const QString& name) const;
-    virtual QString branchRenamedTo(const QString& name) const;
-    virtual QString branchZoneSet(const QString& name, const QString& zone) const;
     virtual QString hoursFromTo(const QString& from, const QString& to) const;
 };

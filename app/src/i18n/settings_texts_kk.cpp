@@ -461,38 +461,14 @@ QString SettingsTextsKk::brandStyle() const {
 QString SettingsTextsKk::kitchenStations() const {
     return QStringLiteral("Асхана станциялары");
 }
-QString SettingsTextsKk::onlinePayment() const {
-    return QStringLiteral("Онлайн төлем");
-}
 QString SettingsTextsKk::tillAndReceipt() const {
     return QStringLiteral("Касса және чек");
-}
-QString SettingsTextsKk::receiptTemplates() const {
-    return QStringLiteral("Чектер");
-}
-QString SettingsTextsKk::storeReview() const {
-    return QStringLiteral("Дүкендерді тексеру");
-}
-QString SettingsTextsKk::rolesAndRights() const {
-    return QStringLiteral("Рөлдер мен құқықтар");
 }
 QString SettingsTextsKk::connectApps() const {
     return QStringLiteral("Қосымшаларды қосу");
 }
 QString SettingsTextsKk::controlThresholds() const {
     return QStringLiteral("Бақылау шектері");
-}
-QString SettingsTextsKk::sitePolicy() const {
-    return QStringLiteral("Құпиялылық саясаты");
-}
-QString SettingsTextsKk::siteOffer() const {
-    return QStringLiteral("Жария оферта");
-}
-QString SettingsTextsKk::siteStaffPolicy() const {
-    return QStringLiteral("Қызметкерлерге арналған саясат");
-}
-QString SettingsTextsKk::siteContacts() const {
-    return QStringLiteral("Байланыстар");
 }
 QString SettingsTextsKk::dataImport() const {
     return QStringLiteral("Импорттау");
@@ -511,24 +487,6 @@ QString SettingsTextsKk::hoursNotSet() const {
 }
 QString SettingsTextsKk::branchWorks() const {
     return QStringLiteral("Жұмыс істейді");
-}
-QString SettingsTextsKk::branchClosed() const {
-    return QStringLiteral("Жабық");
-}
-QString SettingsTextsKk::renameBranch() const {
-    return QStringLiteral("Атын өзгерту");
-}
-QString SettingsTextsKk::branchTimezone() const {
-    return QStringLiteral("Уақыт белдеуі");
-}
-QString SettingsTextsKk::closeBranch() const {
-    return QStringLiteral("Жабу");
-}
-QString SettingsTextsKk::reopenBranch() const {
-    return QStringLiteral("Қайта ашу");
-}
-QString SettingsTextsKk::newBranch() const {
-    return QStringLiteral("Жаңа филиал");
 }
 QString SettingsTextsKk::columnCity() const {
     return QStringLiteral("Қала");
@@ -657,18 +615,6 @@ QString SettingsTextsKk::branchesSummary(int cities, int branches) const {
 }
 QString SettingsTextsKk::networkPhone(const QString& phone) const {
     return QStringLiteral("Желі телефоны: ") + phone;
-}
-QString SettingsTextsKk::branchClosedNamed(const QString& name) const {
-    return QStringLiteral("«") + name + QStringLiteral("» филиалы жабылды");
-}
-QString SettingsTextsKk::branchReopenedNamed(const QString& name) const {
-    return QStringLiteral("«") + name + QStringLiteral("» филиалы қайта жұмыс істейді");
-}
-QString SettingsTextsKk::branchRenamedTo(const QString& name) const {
-    return QStringLiteral("Филиал атауы: «") + name + QStringLiteral("»");
-}
-QString SettingsTextsKk::branchZoneSet(const QString& name, const QString& zone) const {
-    return QStringLiteral("«") + name + QStringLiteral("» филиалы уақыты: ") + zone;
 }
 QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
     return from + QStringLiteral("–") + to;

@@ -27,10 +27,6 @@ public:
     QString storeAppName(const QString& app) const override;
     QString branchesSummary(int cities, int branches) const override;
     QString networkPhone(const QString& phone) const override;
-    QString branchClosedNamed(const QString& name) const override;
-    QString branchReopenedNamed(const QString& name) const override;
-    QString branchRenamedTo(const QString& name) const override;
-    QString branchZoneSet(const QString& name, const QString& zone) const override;
     QString hoursFromTo(const QString& from, const QString& to) const override;
 };
 

@@ -4,6 +4,7 @@
 #include "../home/home_fixture.h"
 
 #include "async/spawn.h"
+#include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/settings/app_connect_screen.h"
@@ -76,6 +77,24 @@ struct TestClock {
 class AppConnectScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void theAppNames_data() {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("ru");
+        QTest::addColumn<QString>("kk");
+        QTest::newRow("courier") << "courier" << "Ovelka Курьер" << "Ovelka Курьер";
+        QTest::newRow("staff") << "staff" << "Ovelka Сотрудник" << "Ovelka Қызметкер";
+        QTest::newRow("kds") << "kds" << "Ovelka Кухня" << "Ovelka Асхана";
+        QTest::newRow("another app") << "pos" << "Ovelka" << "Ovelka";
+        QTest::newRow("no code") << "" << "Ovelka" << "Ovelka";
+    }
+    void theAppNames() {
+        QFETCH(QString, app);
+        QFETCH(QString, ru);
+        QFETCH(QString, kk);
+        QCOMPARE(stringsFor(u"ru"_qs).settings().storeAppName(app), ru);
+        QCOMPARE(stringsFor(u"kk"_qs).settings().storeAppName(app), kk);
+    }
+
     // Only apps with a link get a row, each with the buttons of its links; a button hands its
     // link to the opener.
     void linksMakeTheirRowsAndOpen() {

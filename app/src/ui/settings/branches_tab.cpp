@@ -170,6 +170,7 @@ void BranchesTab::_rebuild() {
     }
     _wide = wideAt(width(), tabroTextScale(this));
     const SettingsTexts& t = Strings::of(this).settings();
+    const BranchesTexts& b = Strings::of(this).branches();
     const TabroTheme& theme = this->theme();
     BusinessController& c = controller();
     QLabel* summaryLabel = tabroMakeLabel(body, summary());
@@ -193,7 +194,7 @@ void BranchesTab::_rebuild() {
         (c.permissions().contains(QStringLiteral("device.manage")) ||
          c.permissions().contains(QStringLiteral("ert.manage"))) &&
         c.openPlace) {
-        TabroButtonParams p{.label = t.newBranch(),
+        TabroButtonParams p{.label = b.newBranch(),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("settingsNewBranch")};
@@ -205,7 +206,7 @@ void BranchesTab::_rebuild() {
         buttonRow->addWidget(new TabroButton(p));
     }
     if (c.permissions().contains(QStringLiteral("site.document.manage"))) {
-        TabroButtonParams p{.label = t.siteContacts(),
+        TabroButtonParams p{.label = Strings::of(this).sites().contacts(),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("editContacts")};
@@ -236,17 +237,17 @@ void BranchesTab::_rebuild() {
             line->addWidget(b);
         };
         if (row.active)
-            button(QStringLiteral("renameBranch"), t.renameBranch(), QStringLiteral("rename"));
+            button(QStringLiteral("renameBranch"), b.rename(), QStringLiteral("rename"));
         if (row.active && row.timezone)
-            button(QStringLiteral("branchTimezone"), t.branchTimezone(), QStringLiteral("zone"));
+            button(QStringLiteral("branchTimezone"), b.timezone(), QStringLiteral("zone"));
         if (row.active)
-            button(QStringLiteral("closeBranch"), t.closeBranch(), QStringLiteral("close"));
+            button(QStringLiteral("closeBranch"), b.close(), QStringLiteral("close"));
         else
-            button(QStringLiteral("reopenBranch"), t.reopenBranch(), QStringLiteral("reopen"));
+            button(QStringLiteral("reopenBranch"), b.reopenBranch(), QStringLiteral("reopen"));
         return group;
     };
     const auto status = [&](const BranchRow& row) {
-        return new TabroChip(row.active ? t.branchWorks() : t.branchClosed(),
+        return new TabroChip(row.active ? t.branchWorks() : b.closedChip(),
                              row.active ? TabroStatus::success : TabroStatus::neutral);
     };
 
@@ -328,26 +329,26 @@ void BranchesTab::_act(const BranchRow& row, const QString& action) {
         [](QPointer<BranchesTab> self, BusinessController* c, BranchRow row,
            QString action) -> QCoro::Task<void> {
             const Strings& s = Strings::of(self);
-            const SettingsTexts& t = s.settings();
+            const BranchesTexts& b = s.branches();
             std::optional<QString> message;
             if (action == u"close") {
                 auto dialogCall = closeBranchDialog(self, *c, row.id, row.name);
                 if (co_await std::move(dialogCall))
-                    message = t.branchClosedNamed(row.name);
+                    message = b.closed(row.name);
             } else if (action == u"reopen") {
                 auto dialogCall =
                     reopenBranchDialog(self, *c, row.closedAt, row.id, row.name, row.closedReason);
                 if (co_await std::move(dialogCall))
-                    message = t.branchReopenedNamed(row.name);
+                    message = b.reopened(row.name);
             } else if (action == u"rename") {
                 auto dialogCall = renameBranchDialog(self, *c, row.id, row.name);
                 if (const std::optional<QString> name = co_await std::move(dialogCall))
-                    message = t.branchRenamedTo(*name);
+                    message = b.renamed(*name);
             } else {
                 auto dialogCall =
                     branchTimezoneDialog(self, *c, row.timezone.value_or(QString()), row.id, row.name);
                 if (const std::optional<QString> zone = co_await std::move(dialogCall))
-                    message = t.branchZoneSet(row.name, s.branches().zoneName(*zone));
+                    message = b.timezoneChanged(row.name, s.branches().zoneName(*zone));
             }
             if (!message || !self)
                 co_return;
