@@ -5,6 +5,7 @@
 
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "qr_reader.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/settings/app_connect_screen.h"
@@ -15,8 +16,6 @@
 #include "widgets/second_factor.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -37,22 +36,6 @@ struct OpenedLinks {
     ~OpenedLinks() { storeLinkOpener() = before; }
 };
 
-QString decode(QWidget* qr, const QString& folder) {
-    const QImage shot = qr->grab().toImage();
-    const QImage big = shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage page(big.size() + QSize(80, 80), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter(&page).drawImage(40, 40, big);
-    const QString file = folder + QStringLiteral("/qr.png");
-    if (!page.save(file))
-        return QStringLiteral("<not saved>");
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-    if (!zbar.waitForFinished(30000))
-        return QStringLiteral("<zbarimg did not end>");
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
 void press(QWidget* root, const QString& key) {
     TabroButton* button = nullptr;
     QTRY_VERIFY2((button = root->findChild<TabroButton*>(key)) && button->isVisible(), qPrintable(key));
@@ -63,6 +46,18 @@ QString labelText(QWidget* root, const QString& key) {
     auto* label = root->findChild<QLabel*>(key);
     return label && label->isVisible() ? label->text() : QString();
 }
+
+// A page or sheet alone in a window of its size, shown.
+template <typename Page> struct Shown {
+    QWidget window;
+    Page* page;
+    template <typename... Args>
+    Shown(QSize size, Args&&... args) : page(new Page(std::forward<Args>(args)..., &window)) {
+        window.resize(size);
+        page->resize(size);
+        window.show();
+    }
+};
 
 // A clock the test moves.
 struct TestClock {
@@ -81,11 +76,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("ru");
         QTest::addColumn<QString>("kk");
-        QTest::newRow("courier") << "courier" << "Ovelka Курьер" << "Ovelka Курьер";
-        QTest::newRow("staff") << "staff" << "Ovelka Сотрудник" << "Ovelka Қызметкер";
-        QTest::newRow("kds") << "kds" << "Ovelka Кухня" << "Ovelka Асхана";
-        QTest::newRow("another app") << "pos" << "Ovelka" << "Ovelka";
-        QTest::newRow("no code") << "" << "Ovelka" << "Ovelka";
+        QTest::newRow("courier") << "courier"
+                                 << "Ovelka Курьер"
+                                 << "Ovelka Курьер";
+        QTest::newRow("staff") << "staff"
+                               << "Ovelka Сотрудник"
+                               << "Ovelka Қызметкер";
+        QTest::newRow("kds") << "kds"
+                             << "Ovelka Кухня"
+                             << "Ovelka Асхана";
+        QTest::newRow("another app") << "pos"
+                                     << "Ovelka"
+                                     << "Ovelka";
+        QTest::newRow("no code") << ""
+                                 << "Ovelka"
+                                 << "Ovelka";
     }
     void theAppNames() {
         QFETCH(QString, app);
@@ -107,11 +112,8 @@ private Q_SLOTS:
                                            {"staff", QJsonObject{}}}}}));
         h.start();
         OpenedLinks opened;
-        QWidget window;
-        auto* page = new AppConnectScreen(h.controller(), &window);
-        window.resize(1000, 700);
-        page->resize(1000, 700);
-        window.show();
+        Shown<AppConnectScreen> shown(QSize(1000, 700), h.controller());
+        auto* page = shown.page;
         QTRY_VERIFY(page->appConnect());
         QTRY_VERIFY(page->findChild<QWidget*>(u"storeLinks-kds"_qs));
         QVERIFY(!page->findChild<QWidget*>(u"storeLinks-staff"_qs));
@@ -136,11 +138,8 @@ private Q_SLOTS:
         Home h;
         h.server.on("GET", kLinks, FakeResponse::error(500, "INTERNAL", "Сбой"));
         h.start();
-        QWidget window;
-        auto* page = new AppConnectScreen(h.controller(), &window);
-        window.resize(900, 600);
-        page->resize(900, 600);
-        window.show();
+        Shown<AppConnectScreen> shown(QSize(900, 600), h.controller());
+        auto* page = shown.page;
         QTRY_VERIFY(page->failed());
         QTRY_COMPARE(labelText(page, u"appConnectFailed"_qs),
                      u"Не получилось загрузить ссылки на приложения"_qs);
@@ -215,17 +214,14 @@ private Q_SLOTS:
                 {"expiresAt", clock.in(75)},
                 {"storeLinks", QJsonObject{{"ios", "https://apps.apple.com/app/z"}, {"android", 7}}}}));
         h.start();
-        QWidget window;
-        auto* sheet = new PhoneQrSheet(h.controller(), clock.times(), &window);
-        window.resize(680, 420);
-        sheet->resize(680, 420);
-        window.show();
+        Shown<PhoneQrSheet> shown(QSize(680, 420), h.controller(), clock.times());
+        auto* sheet = shown.page;
         QTRY_VERIFY(sheet->phoneCode());
         QCOMPARE(labelText(sheet, u"phoneCodeLeft"_qs), u"Код одноразовый, действует ещё 1:15"_qs);
         auto* code = sheet->findChild<TabroQrCode*>(u"phoneQr"_qs);
         QVERIFY(code && code->isVisible());
         QTemporaryDir dir;
-        QCOMPARE(decode(code, dir.path()), qr);
+        QCOMPARE(readQrCode(code, dir.path()), qr);
         QCOMPARE(code->moduleOpacity(), 1.0);
         QVERIFY(!sheet->findChild<TabroButton*>(u"phoneCodeNew"_qs)->isVisible());
         QVERIFY(sheet->findChild<TabroButton*>(u"download-ios"_qs));
@@ -271,11 +267,8 @@ private Q_SLOTS:
             answer.insert(u"expiresAt"_qs, expiresAt);
         h.server.on("POST", kPhoneCode, FakeResponse::json(answer));
         h.start();
-        QWidget window;
-        auto* sheet = new PhoneQrSheet(h.controller(), clock.times(), &window);
-        window.resize(680, 420);
-        sheet->resize(680, 420);
-        window.show();
+        Shown<PhoneQrSheet> shown(QSize(680, 420), h.controller(), clock.times());
+        auto* sheet = shown.page;
         QTRY_VERIFY(sheet->phoneCode());
         QVERIFY(sheet->expired());
         QCOMPARE(labelText(sheet, u"phoneCodeLeft"_qs), u"Код истёк. Покажите новый"_qs);
@@ -291,11 +284,8 @@ private Q_SLOTS:
         TestClock clock;
         h.server.on("POST", kPhoneCode, FakeResponse::error(429, "RATE_LIMITED", "Слишком часто, подождите"));
         h.start();
-        QWidget window;
-        auto* sheet = new PhoneQrSheet(h.controller(), clock.times(), &window);
-        window.resize(680, 420);
-        sheet->resize(680, 420);
-        window.show();
+        Shown<PhoneQrSheet> shown(QSize(680, 420), h.controller(), clock.times());
+        auto* sheet = shown.page;
         QTRY_VERIFY(!labelText(sheet, u"phoneCodeError"_qs).isEmpty());
         QVERIFY(labelText(sheet, u"phoneCodeError"_qs).contains(u"Слишком часто"));
         QVERIFY(sheet->findChild<TabroButton*>(u"phoneCodeNew"_qs)->isVisible());
