@@ -1,6 +1,7 @@
 #include "native_services.h"
 
 #include "host_window.h"
+#include "native/tabro_links.h"
 #include "native_plugin.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QLibrary>
 #include <QTimer>
 #include <QUrl>
@@ -109,17 +109,7 @@ void SystemSpeech::say(const QString& text, const QString& languageTag) {
 }
 
 bool SystemLinkOpener::allowed(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return tabroSafeLink(url);
 }
 
 bool SystemLinkOpener::open(const QString& text) {

@@ -2,6 +2,7 @@
 #include "app_start.h"
 #include "async/spawn.h"
 #include "native/tabro_host.h"
+#include "ui/settings/store_links.h"
 
 namespace {
 // Shows the window also when the start failed, so that the program never runs unseen; not
@@ -32,6 +33,10 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
     }
     BusinessStartOptions options;
     options.secureStorage = &host->secureStorage();
+    // Links the server hands out open through the host, which checks them once more.
+    storeLinkOpener() = [links = &host->links()](const QUrl& address) {
+        return links->open(address.toString(QUrl::FullyEncoded));
+    };
     auto* root = new BusinessRoot(std::move(options));
     host->setRoot(root);
     // The restore steps wait on the event loop; the root view appears inside root when they

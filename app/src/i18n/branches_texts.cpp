@@ -16,3 +16,33 @@ QString BranchesTexts::zoneName(const QString& zoneId) const {
         {QStringLiteral("Asia/Novosibirsk"), QStringLiteral("Новосибирск")}};
     return textsLookup(names, zoneId, zoneId);
 }
+QString BranchesTexts::newBranch() const {
+    return QStringLiteral("Новый филиал");
+}
+QString BranchesTexts::reopenBranch() const {
+    return QStringLiteral("Открыть снова");
+}
+QString BranchesTexts::close() const {
+    return QStringLiteral("Закрыть");
+}
+QString BranchesTexts::rename() const {
+    return QStringLiteral("Переименовать");
+}
+QString BranchesTexts::timezone() const {
+    return QStringLiteral("Часовой пояс");
+}
+QString BranchesTexts::closedChip() const {
+    return QStringLiteral("Закрыт");
+}
+QString BranchesTexts::closed(const QString& name) const {
+    return QStringLiteral("Филиал «") + name + QStringLiteral("» закрыт");
+}
+QString BranchesTexts::reopened(const QString& name) const {
+    return QStringLiteral("Филиал «") + name + QStringLiteral("» снова работает");
+}
+QString BranchesTexts::renamed(const QString& name) const {
+    return QStringLiteral("Филиал называется «") + name + QStringLiteral("»");
+}
+QString BranchesTexts::timezoneChanged(const QString& name, const QString& zone) const {
+    return QStringLiteral("Филиал «") + name + QStringLiteral("» работает по часам: ") + zone;
+}

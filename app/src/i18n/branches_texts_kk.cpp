@@ -16,3 +16,33 @@ QString BranchesTextsKk::zoneName(const QString& zoneId) const {
         {QStringLiteral("Asia/Novosibirsk"), QStringLiteral("Новосібір")}};
     return textsLookup(names, zoneId, zoneId);
 }
+QString BranchesTextsKk::newBranch() const {
+    return QStringLiteral("Жаңа филиал");
+}
+QString BranchesTextsKk::reopenBranch() const {
+    return QStringLiteral("Қайта ашу");
+}
+QString BranchesTextsKk::close() const {
+    return QStringLiteral("Жабу");
+}
+QString BranchesTextsKk::rename() const {
+    return QStringLiteral("Атын өзгерту");
+}
+QString BranchesTextsKk::timezone() const {
+    return QStringLiteral("Сағат белдеуі");
+}
+QString BranchesTextsKk::closedChip() const {
+    return QStringLiteral("Жабық");
+}
+QString BranchesTextsKk::closed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» филиалы жабылды");
+}
+QString BranchesTextsKk::reopened(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» филиалы қайта жұмыс істейді");
+}
+QString BranchesTextsKk::renamed(const QString& name) const {
+    return QStringLiteral("Филиал атауы: «") + name + QStringLiteral("»");
+}
+QString BranchesTextsKk::timezoneChanged(const QString& name, const QString& zone) const {
+    return QStringLiteral("«") + name + QStringLiteral("» филиалы уақыты: ") + zone;
+}

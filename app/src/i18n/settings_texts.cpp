@@ -472,38 +472,14 @@ QString SettingsTexts::brandStyle() const {
 QString SettingsTexts::kitchenStations() const {
     return QStringLiteral("Станции кухни");
 }
-QString SettingsTexts::onlinePayment() const {
-    return QStringLiteral("Онлайн-оплата");
-}
 QString SettingsTexts::tillAndReceipt() const {
     return QStringLiteral("Касса и чек");
-}
-QString SettingsTexts::receiptTemplates() const {
-    return QStringLiteral("Чеки");
-}
-QString SettingsTexts::storeReview() const {
-    return QStringLiteral("Проверка магазинов");
-}
-QString SettingsTexts::rolesAndRights() const {
-    return QStringLiteral("Роли и права");
 }
 QString SettingsTexts::connectApps() const {
     return QStringLiteral("Подключить приложения");
 }
 QString SettingsTexts::controlThresholds() const {
     return QStringLiteral("Пороги контроля");
-}
-QString SettingsTexts::sitePolicy() const {
-    return QStringLiteral("Политика конфиденциальности");
-}
-QString SettingsTexts::siteOffer() const {
-    return QStringLiteral("Публичная оферта");
-}
-QString SettingsTexts::siteStaffPolicy() const {
-    return QStringLiteral("Политика для сотрудников");
-}
-QString SettingsTexts::siteContacts() const {
-    return QStringLiteral("Контакты");
 }
 QString SettingsTexts::dataImport() const {
     return QStringLiteral("Импорт");
@@ -522,24 +498,6 @@ QString SettingsTexts::hoursNotSet() const {
 }
 QString SettingsTexts::branchWorks() const {
     return QStringLiteral("Работает");
-}
-QString SettingsTexts::branchClosed() const {
-    return QStringLiteral("Закрыт");
-}
-QString SettingsTexts::renameBranch() const {
-    return QStringLiteral("Переименовать");
-}
-QString SettingsTexts::branchTimezone() const {
-    return QStringLiteral("Часовой пояс");
-}
-QString SettingsTexts::closeBranch() const {
-    return QStringLiteral("Закрыть");
-}
-QString SettingsTexts::reopenBranch() const {
-    return QStringLiteral("Открыть снова");
-}
-QString SettingsTexts::newBranch() const {
-    return QStringLiteral("Новый филиал");
 }
 QString SettingsTexts::columnCity() const {
     return QStringLiteral("Город");
@@ -678,18 +636,6 @@ QString SettingsTexts::branchesSummary(int cities, int branches) const {
 QString SettingsTexts::networkPhone(const QString& phone) const {
     return QStringLiteral("Телефон сети: ") + phone;
 }
-QString SettingsTexts::branchClosedNamed(const QString& name) const {
-    return QStringLiteral("Филиал «") + name + QStringLiteral("» закрыт");
-}
-QString SettingsTexts::branchReopenedNamed(const QString& name) const {
-    return QStringLiteral("Филиал «") + name + QStringLiteral("» снова работает");
-}
-QString SettingsTexts::branchRenamedTo(const QString& name) const {
-    return QStringLiteral("Филиал называется «") + name + QStringLiteral("»");
-}
-QString SettingsTexts::branchZoneSet(const QString& name, const QString& zone) const {
-    return QStringLiteral("Филиал «") + name + QStringLiteral("» работает по часам: ") + zone;
-}
 QString SettingsTexts::hoursFromTo(const QString& from, const QString& to) const {
     return QStringLiteral("с ") + from + QStringLiteral(" до ") + to;
 }
@@ -698,4 +644,26 @@ QString SettingsTexts::moduleOffTitle(const QString& title) const {
 }
 QString SettingsTexts::moduleSwitched(const QString& title, bool on) const {
     return QStringLiteral("Модуль «") + title + (on ? QStringLiteral("» включён") : QStringLiteral("» выключен"));
+}
+QString SettingsTexts::howToConnect() const {
+    return QStringLiteral("Как подключить сотрудника");
+}
+QString SettingsTexts::appConnectHint() const {
+    return QStringLiteral("Сотрудник скачивает приложение и входит своим номером и паролем");
+}
+QString SettingsTexts::installAppText() const {
+    return QStringLiteral(
+        "Ovelka Касса, Ovelka Курьер, Ovelka Сотрудник или Ovelka Кухня из App Store или Google Play.");
+}
+QString SettingsTexts::linksLoadFailed() const {
+    return QStringLiteral("Не получилось загрузить ссылки на приложения");
+}
+QString SettingsTexts::linkRefused() const {
+    return QStringLiteral("Ссылка не открыта: программа открывает только защищённые адреса (https)");
+}
+QString SettingsTexts::storeAppName(const QString& app) const {
+    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
+                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Сотрудник")},
+                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Кухня")}};
+    return textsLookup(names, app, QStringLiteral("Ovelka"));
 }

@@ -142,71 +142,65 @@
     X(typeAlreadyThere)                                                                                      \
     X(nothingChanges)                                                                                        \
     X(sameAsType)                                                                                            \
-    X(currentPassword)                                                                                \
-    X(newPassword)                                                                                    \
-    X(repeatPassword)                                                                                 \
-    X(passwordRules)                                                                                  \
-    X(showPasswords)                                                                                  \
-    X(currentPasswordEmpty)                                                                           \
-    X(newPasswordLength)                                                                              \
-    X(newPasswordSame)                                                                                \
-    X(passwordsDiffer)                                                                                \
-    X(passwordOffline)                                                                                \
-    X(groupMain)                                                                                      \
-    X(groupMoney)                                                                                     \
-    X(groupGuests)                                                                                    \
-    X(groupStaff)                                                                                     \
-    X(groupControl)                                                                                   \
-    X(groupSite)                                                                                      \
-    X(groupData)                                                                                      \
-    X(brandStyle)                                                                                     \
-    X(kitchenStations)                                                                                \
-    X(onlinePayment)                                                                                  \
-    X(tillAndReceipt)                                                                                 \
-    X(receiptTemplates)                                                                               \
-    X(storeReview)                                                                                    \
-    X(rolesAndRights)                                                                                 \
-    X(connectApps)                                                                                    \
-    X(controlThresholds)                                                                              \
-    X(sitePolicy)                                                                                     \
-    X(siteOffer)                                                                                      \
-    X(siteStaffPolicy)                                                                                \
-    X(siteContacts)                                                                                   \
-    X(dataImport)                                                                                     \
-    X(dataExport)                                                                                     \
-    X(paymentTypesPage)                                                                               \
-    X(noAddress)                                                                                      \
-    X(hoursNotSet)                                                                                    \
-    X(branchWorks)                                                                                    \
-    X(branchClosed)                                                                                   \
-    X(renameBranch)                                                                                   \
-    X(branchTimezone)                                                                                 \
-    X(closeBranch)                                                                                    \
-    X(reopenBranch)                                                                                   \
-    X(newBranch)                                                                                      \
-    X(columnCity)                                                                                     \
-    X(columnBranch)                                                                                   \
-    X(columnAddress)                                                                                  \
-    X(columnHours)                                                                                    \
-    X(columnStatus)                                                                                   \
-    X(closeReason)                                                                                    \
-    X(newName)                                                                                        \
-    X(modulesIntro)                                                                                   \
-    X(modulesOwnerOnly)                                                                               \
-    X(soon)                                                                                           \
-    X(moduleOn)                                                                                       \
-    X(moduleOff)                                                                                      \
-    X(moduleOffText)                                                                                  \
-    X(keep)                                                                                           \
-    X(switchOff)                                                                                      \
-    X(keptHeading)
+    X(currentPassword)                                                                                       \
+    X(newPassword)                                                                                           \
+    X(repeatPassword)                                                                                        \
+    X(passwordRules)                                                                                         \
+    X(showPasswords)                                                                                         \
+    X(currentPasswordEmpty)                                                                                  \
+    X(newPasswordLength)                                                                                     \
+    X(newPasswordSame)                                                                                       \
+    X(passwordsDiffer)                                                                                       \
+    X(passwordOffline)                                                                                       \
+    X(groupMain)                                                                                             \
+    X(groupMoney)                                                                                            \
+    X(groupGuests)                                                                                           \
+    X(groupStaff)                                                                                            \
+    X(groupControl)                                                                                          \
+    X(groupSite)                                                                                             \
+    X(groupData)                                                                                             \
+    X(brandStyle)                                                                                            \
+    X(kitchenStations)                                                                                       \
+    X(tillAndReceipt)                                                                                        \
+    X(connectApps)                                                                                           \
+    X(controlThresholds)                                                                                     \
+    X(dataImport)                                                                                            \
+    X(dataExport)                                                                                            \
+    X(paymentTypesPage)                                                                                      \
+    X(noAddress)                                                                                             \
+    X(hoursNotSet)                                                                                           \
+    X(branchWorks)                                                                                           \
+    X(columnCity)                                                                                            \
+    X(columnBranch)                                                                                          \
+    X(columnAddress)                                                                                         \
+    X(columnHours)                                                                                           \
+    X(columnStatus)                                                                                          \
+    X(closeReason)                                                                                           \
+    X(newName)                                                                                               \
+    X(modulesIntro)                                                                                          \
+    X(modulesOwnerOnly)                                                                                      \
+    X(soon)                                                                                                  \
+    X(moduleOn)                                                                                              \
+    X(moduleOff)                                                                                             \
+    X(moduleOffText)                                                                                         \
+    X(keep)                                                                                                  \
+    X(switchOff)                                                                                             \
+    X(keptHeading)                                                                                           \
+    X(howToConnect)                                                                                          \
+    X(appConnectHint)                                                                                        \
+    X(installAppText)                                                                                        \
+    X(linksLoadFailed)                                                                                       \
+    X(linkRefused)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define SETTINGS_TEXTS_WITH_PARAMS(X)                                                                        \
     X(networkNamed)                                                                                          \
-    X(roleName) X(alreadyInvited) X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount)         \
-        X(stepsLeft) X(whiteReads) X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate)          \
-            X(valueWords) X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone) X(branchClosedNamed) X(branchReopenedNamed) X(branchRenamedTo) X(branchZoneSet) X(hoursFromTo) X(moduleOffTitle) X(moduleSwitched)
+    X(roleName)                                                                                              \
+    X(alreadyInvited) X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount) X(stepsLeft)        \
+        X(whiteReads) X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate) X(valueWords)         \
+            X(changeLine) X(overridesLine) X(branchesSummary) X(networkPhone)           \
+                X(hoursFromTo) X(moduleOffTitle)  \
+                    X(moduleSwitched) X(storeAppName)
 
 class SettingsTexts {
 public:
@@ -246,12 +240,11 @@ public:
     virtual QString moduleOffTitle(const QString& title) const;
     virtual QString moduleSwitched(const QString& title, bool on) const;
 
+    // A staff app by code ("courier", "staff", "kds"); any other code: the bare product name.
+    virtual QString storeAppName(const QString& app) const;
+
     // The branches page.
     virtual QString branchesSummary(int cities, int branches) const;
     virtual QString networkPhone(const QString& phone) const;
-    virtual QString branchClosedNamed(const QString& name) const;
-    virtual QString branchReopenedNamed(const QString& name) const;
-    virtual QString branchRenamedTo(const QString& name) const;
-    virtual QString branchZoneSet(const QString& name, const QString& zone) const;
     virtual QString hoursFromTo(const QString& from, const QString& to) const;
 };

@@ -461,38 +461,14 @@ QString SettingsTextsKk::brandStyle() const {
 QString SettingsTextsKk::kitchenStations() const {
     return QStringLiteral("Асхана станциялары");
 }
-QString SettingsTextsKk::onlinePayment() const {
-    return QStringLiteral("Онлайн төлем");
-}
 QString SettingsTextsKk::tillAndReceipt() const {
     return QStringLiteral("Касса және чек");
-}
-QString SettingsTextsKk::receiptTemplates() const {
-    return QStringLiteral("Чектер");
-}
-QString SettingsTextsKk::storeReview() const {
-    return QStringLiteral("Дүкендерді тексеру");
-}
-QString SettingsTextsKk::rolesAndRights() const {
-    return QStringLiteral("Рөлдер мен құқықтар");
 }
 QString SettingsTextsKk::connectApps() const {
     return QStringLiteral("Қосымшаларды қосу");
 }
 QString SettingsTextsKk::controlThresholds() const {
     return QStringLiteral("Бақылау шектері");
-}
-QString SettingsTextsKk::sitePolicy() const {
-    return QStringLiteral("Құпиялылық саясаты");
-}
-QString SettingsTextsKk::siteOffer() const {
-    return QStringLiteral("Жария оферта");
-}
-QString SettingsTextsKk::siteStaffPolicy() const {
-    return QStringLiteral("Қызметкерлерге арналған саясат");
-}
-QString SettingsTextsKk::siteContacts() const {
-    return QStringLiteral("Байланыстар");
 }
 QString SettingsTextsKk::dataImport() const {
     return QStringLiteral("Импорттау");
@@ -511,24 +487,6 @@ QString SettingsTextsKk::hoursNotSet() const {
 }
 QString SettingsTextsKk::branchWorks() const {
     return QStringLiteral("Жұмыс істейді");
-}
-QString SettingsTextsKk::branchClosed() const {
-    return QStringLiteral("Жабық");
-}
-QString SettingsTextsKk::renameBranch() const {
-    return QStringLiteral("Атын өзгерту");
-}
-QString SettingsTextsKk::branchTimezone() const {
-    return QStringLiteral("Уақыт белдеуі");
-}
-QString SettingsTextsKk::closeBranch() const {
-    return QStringLiteral("Жабу");
-}
-QString SettingsTextsKk::reopenBranch() const {
-    return QStringLiteral("Қайта ашу");
-}
-QString SettingsTextsKk::newBranch() const {
-    return QStringLiteral("Жаңа филиал");
 }
 QString SettingsTextsKk::columnCity() const {
     return QStringLiteral("Қала");
@@ -658,24 +616,34 @@ QString SettingsTextsKk::branchesSummary(int cities, int branches) const {
 QString SettingsTextsKk::networkPhone(const QString& phone) const {
     return QStringLiteral("Желі телефоны: ") + phone;
 }
-QString SettingsTextsKk::branchClosedNamed(const QString& name) const {
-    return QStringLiteral("«") + name + QStringLiteral("» филиалы жабылды");
-}
-QString SettingsTextsKk::branchReopenedNamed(const QString& name) const {
-    return QStringLiteral("«") + name + QStringLiteral("» филиалы қайта жұмыс істейді");
-}
-QString SettingsTextsKk::branchRenamedTo(const QString& name) const {
-    return QStringLiteral("Филиал атауы: «") + name + QStringLiteral("»");
-}
-QString SettingsTextsKk::branchZoneSet(const QString& name, const QString& zone) const {
-    return QStringLiteral("«") + name + QStringLiteral("» филиалы уақыты: ") + zone;
-}
 QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
     return from + QStringLiteral("–") + to;
 }
 QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
-    return QStringLiteral("«") + title + QStringLiteral("» өшірілсін бе?");
+    return QStringLiteral("«") + title + QStringLiteral("» модулін өшіру керек пе?");
 }
 QString SettingsTextsKk::moduleSwitched(const QString& title, bool on) const {
     return QStringLiteral("«") + title + (on ? QStringLiteral("» модулі қосылды") : QStringLiteral("» модулі өшірілді"));
+}
+QString SettingsTextsKk::howToConnect() const {
+    return QStringLiteral("Қызметкерді қалай қосу керек");
+}
+QString SettingsTextsKk::appConnectHint() const {
+    return QStringLiteral("Қызметкер қосымшаны жүктеп, өз нөмірі мен құпиясөзімен кіреді");
+}
+QString SettingsTextsKk::installAppText() const {
+    return QStringLiteral("App Store немесе Google Play-ден Ovelka Касса, Ovelka Курьер, Ovelka Қызметкер "
+                          "немесе Ovelka Асхана.");
+}
+QString SettingsTextsKk::linksLoadFailed() const {
+    return QStringLiteral("Қосымшалар сілтемелері жүктелмеді");
+}
+QString SettingsTextsKk::linkRefused() const {
+    return QStringLiteral("Сілтеме ашылмады: бағдарлама тек қорғалған мекенжайларды (https) ашады");
+}
+QString SettingsTextsKk::storeAppName(const QString& app) const {
+    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
+                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Қызметкер")},
+                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Асхана")}};
+    return textsLookup(names, app, QStringLiteral("Ovelka"));
 }

@@ -24,12 +24,9 @@ public:
     QString overridesLine(const QString& title, qint64 count) const override;
     QString moduleOffTitle(const QString& title) const override;
     QString moduleSwitched(const QString& title, bool on) const override;
+    QString storeAppName(const QString& app) const override;
     QString branchesSummary(int cities, int branches) const override;
     QString networkPhone(const QString& phone) const override;
-    QString branchClosedNamed(const QString& name) const override;
-    QString branchReopenedNamed(const QString& name) const override;
-    QString branchRenamedTo(const QString& name) const override;
-    QString branchZoneSet(const QString& name, const QString& zone) const override;
     QString hoursFromTo(const QString& from, const QString& to) const override;
 };
 

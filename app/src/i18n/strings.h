@@ -20,6 +20,11 @@
 #include "i18n/tabro_strings.h"
 #include "i18n/text_group.h"
 #include "i18n/alerts_texts.h"
+#include "i18n/online_payment_texts.h"
+#include "i18n/receipt_texts.h"
+#include "i18n/roles_texts.h"
+#include "i18n/sites_texts.h"
+#include "i18n/store_review_texts.h"
 #include "i18n/window_texts.h"
 
 #include <QString>
@@ -46,7 +51,12 @@ class QWidget;
     X(accountant, AccountantTexts, AccountantTextsKk, ACCOUNTANT_TEXTS_FIXED)                                \
     X(reports, ReportsTexts, ReportsTextsKk, REPORTS_TEXTS_FIXED)                                            \
     X(windows, WindowTexts, WindowTextsKk, WINDOW_TEXTS_FIXED)                                            \
-    X(alerts, AlertsTexts, AlertsTextsKk, ALERTS_TEXTS_FIXED)
+    X(alerts, AlertsTexts, AlertsTextsKk, ALERTS_TEXTS_FIXED)                                                \
+    X(sites, SitesTexts, SitesTextsKk, SITES_TEXTS_FIXED)                                                    \
+    X(receipts, ReceiptTexts, ReceiptTextsKk, RECEIPT_TEXTS_FIXED)                                           \
+    X(onlinePayment, OnlinePaymentTexts, OnlinePaymentTextsKk, ONLINE_PAYMENT_TEXTS_FIXED)                   \
+    X(roles, RolesTexts, RolesTextsKk, ROLES_TEXTS_FIXED)                                                    \
+    X(storeReview, StoreReviewTexts, StoreReviewTextsKk, STORE_REVIEW_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

@@ -3,6 +3,11 @@
 
 #include "i18n/accountant_kk.h"
 #include "i18n/branches_texts_kk.h"
+#include "i18n/online_payment_texts_kk.h"
+#include "i18n/receipt_texts_kk.h"
+#include "i18n/roles_texts_kk.h"
+#include "i18n/sites_texts_kk.h"
+#include "i18n/store_review_texts_kk.h"
 #include "i18n/control_texts_kk.h"
 #include "i18n/delivery_texts_kk.h"
 #include "i18n/docs_kk.h"

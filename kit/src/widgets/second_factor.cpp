@@ -202,17 +202,26 @@ protected:
 
 // ---- QR code
 
-TabroQrCode::TabroQrCode(const QString& text, int size, QWidget* parent) : TabroControl(parent), _text(text) {
+TabroQrCode::TabroQrCode(const QString& text, int size, QWidget* parent, TabroQrCorrection correction)
+    : TabroControl(parent), _text(text) {
     setObjectName(QStringLiteral("totpQr"));
     setFixedSize(size, size);
     const QByteArray utf8 = text.toUtf8();
-    if (QRcode* code = QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M)) {
+    const QRecLevel level = correction == TabroQrCorrection::low ? QR_ECLEVEL_L : QR_ECLEVEL_M;
+    if (QRcode* code = QRcode_encodeString8bit(utf8.constData(), 0, level)) {
         _modules = code->width;
         _dark.resize(qsizetype(_modules) * _modules);
         for (int i = 0; i < _modules * _modules; ++i)
             _dark[i] = char(code->data[i] & 1);
         QRcode_free(code);
     }
+}
+
+void TabroQrCode::setModuleOpacity(double opacity) {
+    if (qFuzzyCompare(_opacity, opacity))
+        return;
+    _opacity = opacity;
+    update();
 }
 
 void TabroQrCode::paintEvent(QPaintEvent*) {
@@ -229,6 +238,7 @@ void TabroQrCode::paintEvent(QPaintEvent*) {
     const int side = module * _modules;
     const QPoint origin((width() - side) / 2, (height() - side) / 2);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.setOpacity(_opacity);
     for (int y = 0; y < _modules; ++y)
         for (int x = 0; x < _modules; ++x)
             if (_dark[y * _modules + x])

@@ -57,14 +57,21 @@ private:
     MessageOf _messageOf;
 };
 
+// How much of a QR code may be damaged and still read; less correction gives larger modules.
+enum class TabroQrCorrection { low, medium };
+
 // A QR code painted module by module (black on white, with its own quiet zone).
 class TabroQrCode : public TabroControl {
     Q_OBJECT
 public:
-    explicit TabroQrCode(const QString& text, int size = 184, QWidget* parent = nullptr);
+    explicit TabroQrCode(const QString& text, int size = 184, QWidget* parent = nullptr,
+                         TabroQrCorrection correction = TabroQrCorrection::medium);
     QString text() const { return _text; }
     // Modules per side; 0 when the text could not be encoded.
     int modules() const { return _modules; }
+    // The modules' opacity (a code that no longer works is drawn faint).
+    void setModuleOpacity(double opacity);
+    double moduleOpacity() const { return _opacity; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +80,7 @@ private:
     QString _text;
     int _modules = 0;
     QByteArray _dark; // one byte per module, row by row
+    double _opacity = 1.0;
 };
 
 // The copy buttons confirm briefly beside themselves.

@@ -98,6 +98,20 @@ private Q_SLOTS:
         h.settle();
     }
 
+    // The phone layout's header carries the bell too, with the same panel behind it.
+    void thePhoneHeaderHasTheBell() {
+        Home h;
+        h.server.on("GET", kApi + "/me/notifications", FakeResponse::json(inbox(3, 2)));
+        h.start(QSize(800, 700));
+        QTRY_VERIFY(h.find(u"screenHeader"_qs));
+        QWidget* bell = h.find(u"bell"_qs);
+        QVERIFY(bell);
+        QVERIFY(h.find(u"screenHeader"_qs)->isAncestorOf(bell));
+        h.click(bell);
+        QTRY_COMPARE(visibleRows(h), 3);
+        h.settle();
+    }
+
     void withoutTheRightThereIsNoSettingsButtonAndAFailureShowsItsText() {
         Home h;
         h.rights({"crm.view"});

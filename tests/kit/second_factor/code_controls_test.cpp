@@ -1,5 +1,6 @@
 // The second factor's shared controls: the painted QR code read back by a real decoder, the
 // key and code copies, and the code field's two modes.
+#include "qr_reader.h"
 #include "test_main.h"
 
 #include "i18n/tabro_strings.h"
@@ -9,30 +10,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Scaled up without smoothing, on a wide white margin, as a phone camera would see it.
-QString decode(QWidget* qr, const QString& folder) {
-    const QImage shot = qr->grab().toImage();
-    const QImage big = shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage page(big.size() + QSize(80, 80), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter(&page).drawImage(40, 40, big);
-    const QString file = folder + QStringLiteral("/qr.png");
-    if (!page.save(file))
-        return QStringLiteral("<not saved>");
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-    if (!zbar.waitForFinished(30000))
-        return QStringLiteral("<zbarimg did not end>");
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
 
 void clickButton(QWidget* root, const QString& key) {
     auto* button = root->findChild<TabroButton*>(key);
@@ -76,7 +58,7 @@ private Q_SLOTS:
         QVERIFY(qr->modules() > 0);
         QCOMPARE(qr->accessibleName(), TabroStrings::of().enrolTitle());
         QTemporaryDir dir;
-        QCOMPARE(decode(qr, dir.path()), uri);
+        QCOMPARE(readQrCode(qr, dir.path()), uri);
     }
 
     void keyAndCodesAreCopied() {

@@ -5,6 +5,7 @@
 #include "i18n/items.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
+#include "native/tabro_links.h"
 #include "state/models.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/finance/finance_common.h"
@@ -16,7 +17,6 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QHBoxLayout>
-#include <QHostAddress>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -347,15 +347,7 @@ MenuPictures& MenuPictures::instance() {
 MenuPictures::MenuPictures() : _net(new QNetworkAccessManager(this)) {}
 
 bool MenuPictures::allowed(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == u"https")
-        return true;
-    if (scheme != u"http")
-        return false;
-    const QString host = url.host().toLower();
-    return host == u"localhost" || QHostAddress(host).isLoopback();
+    return tabroSafeLink(url);
 }
 
 void MenuPictures::load(const QString& address, QObject* context, Done done) {

@@ -113,13 +113,14 @@ QString branchPath(const QString& id) {
 QCoro::Task<bool> closeBranchDialog(QWidget* context, BusinessController& controller, QString id,
                                     QString name) {
     const SettingsTexts& t = Strings::of(context).settings();
+    const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
     auto askCall = ask(context, controller,
                        {name,
                         QStringLiteral("closeBranch"),
                         t.closeReason(),
                         {},
-                        t.closeBranch(),
+                        b.close(),
                         [api, id](QString reason) -> QCoro::Task<void> {
                             const QJsonObject body{{QStringLiteral("reason"), reason}};
                             auto closeCall = api->post(branchPath(id) + u"/close", body);
@@ -131,14 +132,14 @@ QCoro::Task<bool> closeBranchDialog(QWidget* context, BusinessController& contro
 
 QCoro::Task<bool> reopenBranchDialog(QWidget* context, BusinessController& controller, std::optional<QString>,
                                      QString id, QString name, std::optional<QString>) {
-    const SettingsTexts& t = Strings::of(context).settings();
+    const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
     auto askCall = ask(context, controller,
                        {name,
                         QStringLiteral("reopenBranch"),
                         std::nullopt,
                         {},
-                        t.reopenBranch(),
+                        b.reopenBranch(),
                         [api, id](QString) -> QCoro::Task<void> {
                             auto reopenCall = api->post(branchPath(id) + u"/reopen", QJsonObject());
                             co_await std::move(reopenCall);
@@ -150,9 +151,10 @@ QCoro::Task<bool> reopenBranchDialog(QWidget* context, BusinessController& contr
 QCoro::Task<std::optional<QString>> renameBranchDialog(QWidget* context, BusinessController& controller,
                                                        QString id, QString name) {
     const SettingsTexts& t = Strings::of(context).settings();
+    const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
     return ask(context, controller,
-               {t.renameBranch(), QStringLiteral("renameBranch"), t.newName(), name, t.renameBranch(),
+               {b.rename(), QStringLiteral("renameBranch"), t.newName(), name, b.rename(),
                 [api, id](QString typed) -> QCoro::Task<void> {
                     const QJsonObject body{{QStringLiteral("name"), typed}};
                     auto renameCall = api->patch(branchPath(id), body);
@@ -162,10 +164,10 @@ QCoro::Task<std::optional<QString>> renameBranchDialog(QWidget* context, Busines
 
 QCoro::Task<std::optional<QString>> branchTimezoneDialog(QWidget* context, BusinessController& controller,
                                                          QString zone, QString id, QString name) {
-    const SettingsTexts& t = Strings::of(context).settings();
+    const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
     return ask(context, controller,
-               {name, QStringLiteral("branchTimezone"), t.branchTimezone(), zone, t.branchTimezone(),
+               {name, QStringLiteral("branchTimezone"), b.timezone(), zone, b.timezone(),
                 [api, id](QString typed) -> QCoro::Task<void> {
                     const QJsonObject body{{QStringLiteral("timezone"), typed}};
                     auto zoneCall = api->patch(branchPath(id), body);

@@ -19,12 +19,38 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
 namespace {
+
+enum class BranchMark { edit, clock };
+
+// The row actions' marks, drawn in the icon colour.
+QIcon branchMarkIcon(BranchMark mark, const QColor& color) {
+    QPixmap pixmap(36, 36);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (mark == BranchMark::edit) {
+        p.drawPolygon(
+            QPolygonF{QPointF(8, 28), QPointF(9, 22), QPointF(23, 8), QPointF(28, 13), QPointF(14, 27)});
+        p.drawLine(QPointF(19, 12), QPointF(24, 17));
+    } else {
+        p.drawEllipse(QRectF(6, 6, 24, 24));
+        p.drawLine(QPointF(18, 11), QPointF(18, 18));
+        p.drawLine(QPointF(18, 18), QPointF(23, 21));
+    }
+    p.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
 std::optional<QString> textOf(const QJsonObject& o, const char* key) {
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
@@ -170,6 +196,7 @@ void BranchesTab::_rebuild() {
     }
     _wide = wideAt(width(), tabroTextScale(this));
     const SettingsTexts& t = Strings::of(this).settings();
+    const BranchesTexts& b = Strings::of(this).branches();
     const TabroTheme& theme = this->theme();
     BusinessController& c = controller();
     QLabel* summaryLabel = tabroMakeLabel(body, summary());
@@ -193,7 +220,7 @@ void BranchesTab::_rebuild() {
         (c.permissions().contains(QStringLiteral("device.manage")) ||
          c.permissions().contains(QStringLiteral("ert.manage"))) &&
         c.openPlace) {
-        TabroButtonParams p{.label = t.newBranch(),
+        TabroButtonParams p{.label = b.newBranch(),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("settingsNewBranch")};
@@ -205,7 +232,7 @@ void BranchesTab::_rebuild() {
         buttonRow->addWidget(new TabroButton(p));
     }
     if (c.permissions().contains(QStringLiteral("site.document.manage"))) {
-        TabroButtonParams p{.label = t.siteContacts(),
+        TabroButtonParams p{.label = Strings::of(this).sites().contacts(),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("editContacts")};
@@ -228,25 +255,38 @@ void BranchesTab::_rebuild() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(4);
         line->addStretch(1);
-        const auto button = [&](const QString& key, const QString& label, const QString& action) {
-            auto* b = new QPushButton(label, group);
+        // Rename and time zone are icon buttons with their words as tooltip; the status change
+        // is a compact outlined button.
+        const auto button = [&](const QString& key, const QString& label, const QString& action,
+                                std::optional<BranchMark> mark) {
+            auto* b = new QPushButton(mark ? QString() : label, group);
             b->setObjectName(key + u'-' + row.id);
             b->setToolTip(label);
+            b->setAccessibleName(label);
+            b->setProperty("kind", mark ? QStringLiteral("text") : QStringLiteral("secondary"));
+            if (mark) {
+                b->setIcon(branchMarkIcon(*mark, this->theme().neutrals.icon));
+                b->setIconSize(QSize(18, 18));
+                // The shared button sheet pads every button for its words.
+                b->setStyleSheet(
+                    QStringLiteral("padding: 0; min-width: 36px; max-width: 36px; min-height: 36px;"
+                                   " max-height: 36px; border-radius: 10px;"));
+            }
             connect(b, &QPushButton::clicked, this, [this, row, action] { _act(row, action); });
             line->addWidget(b);
         };
         if (row.active)
-            button(QStringLiteral("renameBranch"), t.renameBranch(), QStringLiteral("rename"));
+            button(QStringLiteral("renameBranch"), b.rename(), QStringLiteral("rename"), BranchMark::edit);
         if (row.active && row.timezone)
-            button(QStringLiteral("branchTimezone"), t.branchTimezone(), QStringLiteral("zone"));
+            button(QStringLiteral("branchTimezone"), b.timezone(), QStringLiteral("zone"), BranchMark::clock);
         if (row.active)
-            button(QStringLiteral("closeBranch"), t.closeBranch(), QStringLiteral("close"));
+            button(QStringLiteral("closeBranch"), b.close(), QStringLiteral("close"), std::nullopt);
         else
-            button(QStringLiteral("reopenBranch"), t.reopenBranch(), QStringLiteral("reopen"));
+            button(QStringLiteral("reopenBranch"), b.reopenBranch(), QStringLiteral("reopen"), std::nullopt);
         return group;
     };
     const auto status = [&](const BranchRow& row) {
-        return new TabroChip(row.active ? t.branchWorks() : t.branchClosed(),
+        return new TabroChip(row.active ? t.branchWorks() : b.closedChip(),
                              row.active ? TabroStatus::success : TabroStatus::neutral);
     };
 
@@ -328,26 +368,26 @@ void BranchesTab::_act(const BranchRow& row, const QString& action) {
         [](QPointer<BranchesTab> self, BusinessController* c, BranchRow row,
            QString action) -> QCoro::Task<void> {
             const Strings& s = Strings::of(self);
-            const SettingsTexts& t = s.settings();
+            const BranchesTexts& b = s.branches();
             std::optional<QString> message;
             if (action == u"close") {
                 auto dialogCall = closeBranchDialog(self, *c, row.id, row.name);
                 if (co_await std::move(dialogCall))
-                    message = t.branchClosedNamed(row.name);
+                    message = b.closed(row.name);
             } else if (action == u"reopen") {
                 auto dialogCall =
                     reopenBranchDialog(self, *c, row.closedAt, row.id, row.name, row.closedReason);
                 if (co_await std::move(dialogCall))
-                    message = t.branchReopenedNamed(row.name);
+                    message = b.reopened(row.name);
             } else if (action == u"rename") {
                 auto dialogCall = renameBranchDialog(self, *c, row.id, row.name);
                 if (const std::optional<QString> name = co_await std::move(dialogCall))
-                    message = t.branchRenamedTo(*name);
+                    message = b.renamed(*name);
             } else {
                 auto dialogCall =
                     branchTimezoneDialog(self, *c, row.timezone.value_or(QString()), row.id, row.name);
                 if (const std::optional<QString> zone = co_await std::move(dialogCall))
-                    message = t.branchZoneSet(row.name, s.branches().zoneName(*zone));
+                    message = b.timezoneChanged(row.name, s.branches().zoneName(*zone));
             }
             if (!message || !self)
                 co_return;

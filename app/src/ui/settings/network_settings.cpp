@@ -4,6 +4,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
+#include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
 #include "ui/settings/modules_screen.h"
@@ -49,25 +50,26 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
             {QStringLiteral("paymentTypes"), t.paymentTypesPage(), standIn(t.paymentTypesPage())});
     if (onNetwork("network.settings") || onNetwork("finance.transaction.create"))
         money.items.push_back(
-            {QStringLiteral("onlinePayment"), t.onlinePayment(), standIn(t.onlinePayment())});
+            {QStringLiteral("onlinePayment"), s.onlinePayment().tab(), standIn(s.onlinePayment().tab())});
     if (admin)
         money.items.push_back({QStringLiteral("till"), t.tillAndReceipt(), standIn(t.tillAndReceipt())});
     if (admin || has("device.manage") || has("ert.manage"))
         money.items.push_back(
-            {QStringLiteral("receipts"), t.receiptTemplates(), standIn(t.receiptTemplates())});
+            {QStringLiteral("receipts"), s.receipts().tab(), standIn(s.receipts().tab())});
 
     ContentsGroup guests{t.groupGuests(), {}};
     if (admin && has("guest.chat.reply"))
         guests.items.push_back(
             {QStringLiteral("whatsapp"), QStringLiteral("WhatsApp"), standIn(QStringLiteral("WhatsApp"))});
     if (onNetwork("network.store_review.manage"))
-        guests.items.push_back({QStringLiteral("storeReview"), t.storeReview(), standIn(t.storeReview())});
+        guests.items.push_back({QStringLiteral("storeReview"), s.storeReview().tab(), standIn(s.storeReview().tab())});
 
     ContentsGroup staff{t.groupStaff(), {}};
     if (onNetwork("role.manage"))
-        staff.items.push_back({QStringLiteral("roles"), t.rolesAndRights(), standIn(t.rolesAndRights())});
+        staff.items.push_back({QStringLiteral("roles"), s.roles().tab(), standIn(s.roles().tab())});
     if (onNetwork("integration.manage"))
-        staff.items.push_back({QStringLiteral("apps"), t.connectApps(), standIn(t.connectApps())});
+        staff.items.push_back(
+            {QStringLiteral("apps"), t.connectApps(), [c] { return new AppConnectScreen(*c); }});
     if (GuestCareApi::canSubscribe(controller))
         staff.items.push_back({QStringLiteral("notifications"), s.sectionTab(QStringLiteral("notifications")),
                                [c] { return new NotificationsScreen(*c); }});
@@ -83,11 +85,11 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
 
     ContentsGroup site{t.groupSite(), {}};
     if (has("site.document.manage")) {
-        site.items.push_back({QStringLiteral("site"), t.sitePolicy(), standIn(t.sitePolicy())});
-        site.items.push_back({QStringLiteral("siteOffer"), t.siteOffer(), standIn(t.siteOffer())});
+        site.items.push_back({QStringLiteral("site"), s.sites().policy(), standIn(s.sites().policy())});
+        site.items.push_back({QStringLiteral("siteOffer"), s.sites().offer(), standIn(s.sites().offer())});
         site.items.push_back(
-            {QStringLiteral("siteStaffPolicy"), t.siteStaffPolicy(), standIn(t.siteStaffPolicy())});
-        site.items.push_back({QStringLiteral("siteContacts"), t.siteContacts(), standIn(t.siteContacts())});
+            {QStringLiteral("siteStaffPolicy"), s.sites().staffPolicy(), standIn(s.sites().staffPolicy())});
+        site.items.push_back({QStringLiteral("siteContacts"), s.sites().contacts(), standIn(s.sites().contacts())});
     }
 
     ContentsGroup data{t.groupData(), {}};

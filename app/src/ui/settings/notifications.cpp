@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 int unreadOf(const QJsonObject& list) {
@@ -118,31 +119,42 @@ NotificationRow::NotificationRow(const QJsonObject& n, std::function<void()> onT
       _unread(n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined()) {
     setObjectName(QStringLiteral("notification-") + n.value(QStringLiteral("id")).toString());
     setOnTap(std::move(onTap));
-    const TabroTheme& t = theme();
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 10, 4, 10);
-    row->setSpacing(12);
-    row->addSpacing(20);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(2);
-    QLabel* title = tabroMakeLabel(this, n.value(QStringLiteral("title")).toString());
-    title->setObjectName(QStringLiteral("notificationTitle"));
-    tabroStyleLabel(title, 15, _unread ? 600 : 400, t.neutrals.text);
-    column->addWidget(title);
-    if (n.value(QStringLiteral("body")).isString()) {
-        QLabel* body = tabroMakeLabel(this, n.value(QStringLiteral("body")).toString());
-        tabroStyleLabel(body, 13, 400, t.neutrals.muted);
-        column->addWidget(body);
-    }
-    QLabel* time =
-        tabroMakeLabel(this, notificationTime(n.value(QStringLiteral("createdAt")).toString()), false);
-    time->setObjectName(QStringLiteral("notificationTime"));
-    tabroStyleLabel(time, 12, 400, t.neutrals.muted);
-    column->addWidget(time);
-    row->addLayout(column, 1);
-    row->addSpacing(8);
+    _texts.push_back(
+        {n.value(QStringLiteral("title")).toString(), tabroFont(15, _unread ? 600 : 400), false, true});
+    if (n.value(QStringLiteral("body")).isString())
+        _texts.push_back({n.value(QStringLiteral("body")).toString(), tabroFont(13, 400), true, true});
+    _texts.push_back(
+        {notificationTime(n.value(QStringLiteral("createdAt")).toString()), tabroFont(12, 400), true, false});
+    QStringList spoken;
+    for (const Text& t : _texts)
+        spoken.append(t.text);
+    setAccessibleName(spoken.join(QStringLiteral(", ")));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setProperty("important", n.value(QStringLiteral("important")).toBool());
     setProperty("kind", n.value(QStringLiteral("kind")).toString());
+}
+
+int NotificationRow::textHeight(const Text& text, int width) const {
+    const QFontMetrics metrics(text.font);
+    if (!text.wrap)
+        return metrics.height();
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text.text).height();
+}
+
+int NotificationRow::heightForWidth(int width) const {
+    for (const auto& [measuredWidth, height] : _measured)
+        if (measuredWidth == width)
+            return height;
+    int height = 20 + 2 * (int(_texts.size()) - 1);
+    for (const Text& text : _texts)
+        height += textHeight(text, textWidth(width));
+    _measured[_nextMeasure] = {width, height};
+    _nextMeasure = (_nextMeasure + 1) % int(_measured.size());
+    return height;
+}
+
+QSize NotificationRow::sizeHint() const {
+    return {360, heightForWidth(360)};
 }
 
 void NotificationRow::paintSurface(QPainter& painter) {
@@ -176,6 +188,29 @@ void NotificationRow::paintSurface(QPainter& painter) {
                              QPointF(icon.right() - 2, icon.top() + 5 + i * 5));
         for (int i = 0; i < 3; ++i)
             painter.drawPoint(QPointF(icon.left() + 3, icon.top() + 5 + i * 5));
+    }
+    const int textWide = textWidth(width());
+    if (_paintedWidth != textWide) {
+        _painted.clear();
+        for (const Text& text : _texts) {
+            QStaticText laid(text.wrap
+                                 ? text.text
+                                 : QFontMetrics(text.font).elidedText(text.text, Qt::ElideRight, textWide));
+            laid.setTextFormat(Qt::PlainText);
+            if (text.wrap)
+                laid.setTextWidth(textWide);
+            laid.prepare(QTransform(), text.font);
+            _painted.push_back(std::move(laid));
+        }
+        _paintedWidth = textWide;
+    }
+    int y = 10;
+    for (std::size_t i = 0; i < _texts.size(); ++i) {
+        const Text& text = _texts[i];
+        painter.setFont(text.font);
+        painter.setPen(text.muted ? t.neutrals.muted : t.neutrals.text);
+        painter.drawStaticText(QPoint(36, y), _painted[i]);
+        y += qCeil(_painted[i].size().height()) + 2;
     }
     if (_unread) {
         painter.setPen(Qt::NoPen);

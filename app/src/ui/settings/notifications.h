@@ -8,8 +8,10 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStaticText>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -41,12 +43,35 @@ public:
     NotificationRow(const QJsonObject& notification, std::function<void()> onTap, bool last,
                     QWidget* parent = nullptr);
 
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    // Every text on one line: the height at the real width comes from heightForWidth.
+    QSize minimumSizeHint() const override { return {80, heightForWidth(1 << 16)}; }
+
 protected:
     void paintSurface(QPainter& painter) override;
 
 private:
+    // The texts are painted, not labels: an inbox shows every notification the server has.
+    struct Text {
+        QString text;
+        QFont font;
+        bool muted;
+        bool wrap;
+    };
+    int textHeight(const Text& text, int width) const;
+    int textWidth(int width) const { return std::max(1, width - 36 - 24); }
+
+    std::vector<Text> _texts;
     bool _last;
     bool _unread;
+    // Heights at the last few widths asked: one layout pass asks at several.
+    mutable std::array<std::pair<int, int>, 4> _measured{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+    mutable int _nextMeasure = 0;
+    // The texts laid out for painting at _paintedWidth.
+    std::vector<QStaticText> _painted;
+    int _paintedWidth = -1;
 };
 
 // "05.03, 09:07" in the chosen branch's zone (or the zone given).

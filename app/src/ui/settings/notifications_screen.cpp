@@ -419,9 +419,20 @@ QWidget* NotificationsScreen::_inboxCard() {
         column->addWidget(empty);
     }
     BusinessController* c = &controller();
+    // Rows go in blocks of 50: a widget paints by walking its siblings, and thousands of rows
+    // under one parent made opening and scrolling a long inbox crawl.
+    constexpr qsizetype kBlock = 50;
+    QVBoxLayout* block = nullptr;
     for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i % kBlock == 0) {
+            auto* blockWidget = new QWidget(body);
+            block = new QVBoxLayout(blockWidget);
+            block->setContentsMargins(0, 0, 0, 0);
+            block->setSpacing(0);
+            column->addWidget(blockWidget);
+        }
         const QJsonObject n = items.at(i).toObject();
-        column->addWidget(new NotificationRow(
+        block->addWidget(new NotificationRow(
             n,
             [this, c, n] {
                 const QPointer<NotificationsScreen> self(this);
@@ -439,6 +450,8 @@ QWidget* NotificationsScreen::_inboxCard() {
             },
             i == items.size() - 1));
     }
+    // Rows keep their height when the card is taller than its rows.
+    column->addStretch(1);
     QWidget* readAll = nullptr;
     if (clampedInt(jsonInteger(_inbox->value(QStringLiteral("unread"))).value_or(0)) >= 1) {
         auto* button = new QPushButton(a.readAll());

@@ -6,28 +6,29 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/production_api.h"
 #include "state/recent_places.h"
+#include "state/recipe_api.h"
 #include "state/roles_api.h"
+#include "state/stock_api.h"
 #include "state/today_api.h"
 #include "theme/motion.h"
 #include "theme/network_theme.h"
-#include "ui/entry/password_dialog.h"
-#include "ui/entry/till_pin.h"
-#include "ui/settings/notifications.h"
 #include "theme/tabro_pressable.h"
 #include "theme/theme_switch.h"
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
+#include "ui/entry/password_dialog.h"
+#include "ui/entry/till_pin.h"
+#include "ui/settings/notifications.h"
+#include "ui/settings/phone_qr_sheet.h"
 #include "ui/shell/announcers.h"
 #include "ui/shell/classic/classic.h"
 #include "ui/shell/leave_guard.h"
 #include "ui/shell/page.h"
-#include "ui/shell/view_bar.h"
 #include "ui/shell/search/search.h"
-#include "state/finance_api.h"
-#include "state/production_api.h"
-#include "state/recipe_api.h"
-#include "state/stock_api.h"
+#include "ui/shell/view_bar.h"
 #include "ui/shell/windows/window_area.h"
 #include "ui/window_kinds/window_kinds.h"
 #include "widgets/about_card.h"
@@ -475,6 +476,20 @@ QWidget* HomeScreen::pageOf(const BusinessSection& section, bool wide) {
     return holder;
 }
 
+QWidget* HomeScreen::bell() {
+    const QPointer<HomeScreen> self(this);
+    return new NotificationBell(_controller, [self] {
+        if (!self)
+            return;
+        PlaceOpen opener = [self](const QString& place, bool keep) {
+            if (self)
+                spawn(self->open(place, keep), QStringLiteral("open place"));
+        };
+        spawn(showNotificationsPanel(self, self->_controller, std::move(opener)),
+              QStringLiteral("notifications panel"));
+    });
+}
+
 QWidget* HomeScreen::accountButton(int size, bool outlined) {
     const QString name = _controller.displayName().value_or(QString());
     auto* avatar = new TabroAvatar(name, size, outlined);
@@ -523,6 +538,8 @@ void HomeScreen::buildPhone(const Built& built) {
     auto* actions = new QWidget(header);
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
+    actionRow->setSpacing(8);
+    actionRow->addWidget(bell());
     actionRow->addWidget(accountButton(44, true));
     const QString title =
         built.current ? built.current->shortTitle.value_or(built.current->title) : QString();
@@ -672,16 +689,7 @@ QWidget* HomeScreen::workspaceBar() {
             },
             width() >= 1600));
         trailingRow->addSpacing(8);
-        trailingRow->addWidget(new NotificationBell(_controller, [self] {
-            if (!self)
-                return;
-            PlaceOpen opener = [self](const QString& place, bool keep) {
-                if (self)
-                    spawn(self->open(place, keep), QStringLiteral("open place"));
-            };
-            spawn(showNotificationsPanel(self, self->_controller, std::move(opener)),
-                  QStringLiteral("notifications panel"));
-        }));
+        trailingRow->addWidget(bell());
         trailingRow->addSpacing(8);
     }
     if (width() >= 1600) {
@@ -1176,9 +1184,11 @@ void HomeScreen::account() {
             else
                 self->editOnPhone();
         });
-        // The phone code comes with the staff-app links.
         if (wide)
-            row(QStringLiteral("openOnPhone"), s.openOnPhone(), nullptr);
+            row(QStringLiteral("openOnPhone"), s.openOnPhone(), [self] {
+                if (self)
+                    spawn(showPhoneQr(self, self->_controller), QStringLiteral("phone code"));
+            });
         row(QStringLiteral("changePassword"), s.changePassword(), [self] {
             if (!self)
                 return;

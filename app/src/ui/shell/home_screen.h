@@ -117,6 +117,8 @@ private:
     void buildClassic(const Built& built);
     QWidget* workspaceBar();
     QWidget* accountButton(int size, bool outlined);
+    // The notifications bell; it opens the panel over this screen.
+    QWidget* bell();
     QWidget* pageOf(const BusinessSection& section, bool wide);
     void syncTabs(const Built& built);
     std::optional<QString> headingOf(const BusinessSection& section, const QStringList& pinned) const;

@@ -1,0 +1,5 @@
+#include "i18n/receipt_texts.h"
+
+QString ReceiptTexts::tab() const {
+    return QStringLiteral("Чеки");
+}

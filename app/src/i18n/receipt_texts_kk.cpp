@@ -1,0 +1,5 @@
+#include "i18n/receipt_texts_kk.h"
+
+QString ReceiptTextsKk::tab() const {
+    return QStringLiteral("Чектер");
+}

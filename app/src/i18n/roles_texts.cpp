@@ -1,0 +1,5 @@
+#include "i18n/roles_texts.h"
+
+QString RolesTexts::tab() const {
+    return QStringLiteral("Роли и права");
+}
