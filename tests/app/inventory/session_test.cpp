@@ -89,6 +89,11 @@ private Q_SLOTS:
         QCOMPARE(steps, step.isEmpty() ? QStringList() : QStringList{step});
         QCOMPARE(o.x.find<TabroButton>(u"cancelCount"_s) != nullptr, cancel);
         QCOMPARE(o.x.visible(u"whoApproves"_s), whoNote);
+        // A narrower window arranges the frame again; what the status hides stays hidden.
+        o.x.window->resize(800, 900);
+        QTRY_VERIFY(o.screen->frame()->tabs());
+        QTRY_VERIFY(o.x.visible(u"countHead"_s));
+        QCOMPARE(o.x.visible(u"whoApproves"_s), whoNote);
         if (!hint.isEmpty())
             QCOMPARE(o.x.text(u"countHint"_s), hint);
         if (status == u"ARCHIVED"_s)

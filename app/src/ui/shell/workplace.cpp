@@ -29,6 +29,7 @@
 #include "ui/menu/menu_screen.h"
 #include "ui/shell/stand_in_page.h"
 #include "ui/shell/view_bar.h"
+#include "ui/stock/stock_stand_in.h"
 
 #include <QHash>
 #include <QPainter>
@@ -505,8 +506,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         BusinessController* controller = &c;
         result.last().page = [controller] { return static_cast<QWidget*>(new MenuScreen(*controller)); };
     }
-    if (StockApi::canSeeStock(c))
+    if (StockApi::canSeeStock(c)) {
         add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
+        BusinessController* controller = &c;
+        result.last().page = [controller] { return stockSectionStandIn(*controller); };
+    }
     if (PurchaseApi::canSeePurchase(c))
         add(QStringLiteral("purchase"), "shopping_cart", false, keyed("purchase"));
     if (StaffApi::canSeeStaff(c))

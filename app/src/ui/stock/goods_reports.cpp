@@ -10,7 +10,6 @@
 #include "state/finance_api.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
-#include "ui/common/wrap_layout.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/shell/page.h"
@@ -18,6 +17,7 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -143,12 +143,15 @@ void WriteOffReasonsPage::_rebuild() {
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(16);
     auto* top = new QWidget(content);
-    auto* wrap = new WrapLayout(top);
+    auto* wrap = new QHBoxLayout(top);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setSpacing(16);
     auto* intro = tabroMakeLabel(top, g.reasonsIntro());
     intro->setTextFormat(Qt::PlainText);
     intro->setMaximumWidth(620);
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
-    wrap->addWidget(intro);
+    wrap->addWidget(intro, 1, Qt::AlignVCenter);
+    wrap->addStretch(0);
     const QPointer<WriteOffReasonsPage> self(this);
     wrap->addWidget(new TabroButton({.label = g.newReason(),
                                      .action =
@@ -158,7 +161,8 @@ void WriteOffReasonsPage::_rebuild() {
                                          },
                                      .glyph = TabroGlyph::plus,
                                      .key = u"newReason"_s},
-                                    top));
+                                    top),
+                    0, Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(top);
     auto* rows = new QWidget;
     auto* rowsLayout = new QVBoxLayout(rows);

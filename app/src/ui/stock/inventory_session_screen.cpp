@@ -234,6 +234,7 @@ public:
         _column->addLayout(_inlineSlot);
         _actionsSlot = new QHBoxLayout;
         _actionsSlot->setSpacing(8);
+        _actionsSlot->addStretch(1);
         _column->addLayout(_actionsSlot);
         _divider = new QWidget(this);
         _divider->setFixedHeight(1);
@@ -446,7 +447,7 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
         _finalButton = new TabroButton(
             {.label = t.chooseFinal(), .kind = TabroButtonKind::secondary, .key = u"finalLine-"_s + itemId},
             this);
-        _actionsSlot->addWidget(_finalButton);
+        _actionsSlot->insertWidget(_actionsSlot->count() - 1, _finalButton);
     }
     if (_finalButton) {
         _finalButton->setVisible(finalShown);
@@ -517,7 +518,7 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
                                                bool history, QWidget* parent)
     : AppScreen(controller, parent), _countId(std::move(countId)), _focusHistory(history) {
     _layout = new QVBoxLayout(this);
-    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setContentsMargins(24, 16, 24, 0);
     const StockTexts& t = Strings::of(this).stock();
     _loadingNote = emptyNote(t.loadingCount(), u"loadingCount"_s, this);
     _layout->addWidget(_loadingNote);
@@ -527,10 +528,16 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
     _headLayout = new QVBoxLayout(_head);
     _headLayout->setContentsMargins(16, 12, 16, 12);
     _headLayout->setSpacing(6);
-    _hint = plainLabel(this);
+    _notes = new QWidget(this);
+    auto* notes = new QVBoxLayout(_notes);
+    notes->setContentsMargins(0, 0, 0, 0);
+    notes->setSpacing(8);
+    _hint = plainLabel(_notes);
     _hint->setObjectName(u"countHint"_s);
-    _whoApproves = plainLabel(this, t.whoApproves());
+    notes->addWidget(_hint);
+    _whoApproves = plainLabel(_notes, t.whoApproves());
     _whoApproves->setObjectName(u"whoApproves"_s);
+    notes->addWidget(_whoApproves);
     const QPointer<InventorySessionScreen> self(this);
     auto* search = new SearchField([self](const QString& query) {
         if (!self || self->_query == query)
@@ -546,8 +553,7 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
     _linesLayout = new QVBoxLayout(_lines);
     _linesLayout->setContentsMargins(0, 0, 0, 0);
     _linesLayout->setSpacing(0);
-    for (QWidget* w :
-         {_head, static_cast<QWidget*>(_hint), static_cast<QWidget*>(_whoApproves), _search, _lines})
+    for (QWidget* w : {_head, _notes, _search, _lines})
         w->hide();
     restyle();
 
@@ -651,10 +657,8 @@ QCoro::Task<void> InventorySessionScreen::_load() {
     const std::optional<QJsonObject> count = co_await std::move(countCall);
     if (!self)
         co_return;
-    if (count) {
-        self->_session = *count;
-        self->_rebuild();
-    }
+    if (count)
+        self->_publish(*count);
     try {
         auto unitsCall = StockApi(*c).units();
         const QList<QJsonObject> units = co_await std::move(unitsCall);
@@ -665,6 +669,11 @@ QCoro::Task<void> InventorySessionScreen::_load() {
     } catch (...) {
         // The units only add the other-unit choice; the count shows without them.
     }
+}
+
+void InventorySessionScreen::_publish(QJsonObject count) {
+    _session = std::move(count);
+    _rebuild();
 }
 
 void InventorySessionScreen::_rebuild() {
@@ -701,8 +710,7 @@ void InventorySessionScreen::_rebuildFrame() {
     const CountStepPlan plan = _step0(count);
     const QPointer<InventorySessionScreen> self(this);
     // The kept blocks leave the old frame before it goes.
-    for (QWidget* w :
-         {_head, static_cast<QWidget*>(_hint), static_cast<QWidget*>(_whoApproves), _search, _lines})
+    for (QWidget* w : {_head, _notes, _search, _lines})
         w->setParent(this);
     delete _frame;
     _frame = nullptr;
@@ -783,7 +791,7 @@ void InventorySessionScreen::_rebuildFrame() {
                                          .actions = actions,
                                          .moreItems = docMenu(this, DocActs{{u"history"_s, std::nullopt}},
                                                               onAct, onPrint, false),
-                                         .blocks = {_head, _hint, _whoApproves, _search, _lines},
+                                         .blocks = {_head, _notes, _search, _lines},
                                          .history = history,
                                          .listKey = u"countLines"_s,
                                          .historyFirst = _focusHistory},

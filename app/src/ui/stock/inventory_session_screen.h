@@ -49,6 +49,8 @@ public:
     QString _status() const;
 
     QCoro::Task<void> _load();
+    // Shows a count as the server answered it.
+    void _publish(QJsonObject count);
     QCoro::Task<void> _step(QString step, std::optional<QString> done = std::nullopt);
     QCoro::Task<void> _approve();
     QCoro::Task<void> _post();
@@ -106,6 +108,8 @@ private:
     // The blocks that outlive a new frame.
     QWidget* _head = nullptr;
     QVBoxLayout* _headLayout = nullptr;
+    // The hint and the note sit in one block: the frame shows every block it is given.
+    QWidget* _notes = nullptr;
     QLabel* _hint = nullptr;
     QLabel* _whoApproves = nullptr;
     QWidget* _search = nullptr;
