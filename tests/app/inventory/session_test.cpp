@@ -391,6 +391,17 @@ private Q_SLOTS:
                  (QJsonObject{{"attemptId", "a2"}, {"reasonCode", "COUNT_ERROR"}}));
     }
 
+    void cancelWithAnOptionalReasonLeftEmpty() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()), false);
+        o.x.server().on("POST", kBase + kCount + "/cancel",
+                        FakeResponse::json(countJson("CANCELLED", mixedLines())));
+        o.x.click(u"cancelCount"_s);
+        o.x.click(u"confirmReason"_s);
+        QTRY_COMPARE(o.screen->_status(), u"CANCELLED"_s);
+        QCOMPARE(o.x.writes(kCount + "/cancel").first().json().toObject(), QJsonObject());
+        QTRY_VERIFY(!o.x.find(u"cancelCount"_s));
+    }
+
     void historyNamesTheCancelledCountAndOpensFirstWhenAsked() {
         InventoryFixture x(kRuns);
         x.server().on("GET", kBase + kCount,

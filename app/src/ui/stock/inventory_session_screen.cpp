@@ -164,13 +164,22 @@ QCoro::Task<ReviewOutcome> reviewStep(BusinessController* c, QString countId, bo
     co_return ReviewOutcome{.uncounted = std::move(uncounted)};
 }
 
+// A dialog's body under its key: the kit's dialog frame with the given parts.
+QWidget* dialogBody(const QString& key, TabroDialogFrameParams params) {
+    auto* body = new QWidget;
+    body->setObjectName(key);
+    auto* frame = new TabroDialogFrame(std::move(params), body);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    return body;
+}
+
 // A yes/no dialog: true only when confirmed.
 QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QString confirmLabel) {
     TabroRoute* route = showTabroDialog(
         context,
         [&](TabroRoute* opened) -> QWidget* {
-            auto* body = new QWidget;
-            body->setObjectName(u"confirmDialog"_s);
             auto* content = new QWidget;
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
@@ -187,15 +196,10 @@ QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QSt
             row->addWidget(new TabroButton(
                 {.label = confirmLabel, .action = [opened] { opened->pop(true); }, .key = u"confirmStep"_s},
                 footer));
-            auto* frame = new TabroDialogFrame({.title = title,
-                                                .content = content,
-                                                .footer = footer,
-                                                .onClose = [opened] { opened->pop(false); }},
-                                               body);
-            auto* layout = new QVBoxLayout(body);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(frame);
-            return body;
+            return dialogBody(u"confirmDialog"_s,
+                              {.title = title, .content = content, .footer = footer, .onClose = [opened] {
+                                   opened->pop(false);
+                               }});
         },
         480);
     auto answerCall = TabroRoute::result(route);
@@ -1083,8 +1087,6 @@ QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(QL
     TabroRoute* route = showTabroDialog(
         this,
         [&](TabroRoute* opened) -> QWidget* {
-            auto* body = new QWidget;
-            body->setObjectName(u"finishWithoutDialog"_s);
             auto* content = new QWidget;
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
@@ -1144,15 +1146,10 @@ QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(QL
             apply();
             QObject::connect(reason, &QLineEdit::textChanged, finish, [apply] { apply(); });
             row->addWidget(finish);
-            auto* frame = new TabroDialogFrame({.title = t.skipUncountedTitle(n),
-                                                .content = content,
-                                                .footer = footer,
-                                                .onClose = [opened] { opened->pop(QVariant()); }},
-                                               body);
-            auto* layout = new QVBoxLayout(body);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(frame);
-            return body;
+            return dialogBody(u"finishWithoutDialog"_s, {.title = t.skipUncountedTitle(n),
+                                                         .content = content,
+                                                         .footer = footer,
+                                                         .onClose = [opened] { opened->pop(QVariant()); }});
         },
         520);
     auto answerCall = TabroRoute::result(route);

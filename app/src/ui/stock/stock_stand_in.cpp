@@ -8,12 +8,13 @@
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/menu/menu_screen.h"
-#include "ui/shell/merged_section.h"
 #include "ui/stock/goods_reports.h"
 #include "ui/stock/inventory_tab.h"
 #include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -74,15 +75,65 @@ private:
     QWidget* _tab = nullptr;
 };
 
+// The pages under a segmented switch, each made when first chosen. It leaves the shell's tab
+// request alone: that belongs to the stock section proper.
+class StockPages : public QWidget {
+public:
+    StockPages(std::vector<std::pair<QString, std::function<QWidget*()>>> pages, const QStringList& labels)
+        : _pages(std::move(pages)) {
+        setObjectName(u"stockSection"_s);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        _stack = new QStackedWidget(this);
+        if (_pages.size() > 1) {
+            std::vector<TabroSegment> segments;
+            for (size_t i = 0; i < _pages.size(); ++i)
+                segments.push_back({int(i), labels.at(qsizetype(i)), u"stockTab-"_s + _pages[i].first});
+            auto* tabs = new TabroSegmented({.segments = segments,
+                                             .selected = 0,
+                                             .onChanged = [this](const QVariant& v) { choose(v.toInt()); }},
+                                            this);
+            _tabs = tabs;
+            layout->addWidget(tabs, 0, Qt::AlignLeft);
+        }
+        layout->addWidget(_stack, 1);
+        for (size_t i = 0; i < _pages.size(); ++i)
+            _stack->addWidget(new QWidget);
+        choose(0);
+    }
+
+private:
+    void choose(int index) {
+        QWidget* holder = _stack->widget(index);
+        if (holder->layout() == nullptr) {
+            auto* layout = new QVBoxLayout(holder);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(_pages[size_t(index)].second());
+        }
+        _stack->setCurrentIndex(index);
+        if (_tabs) {
+            auto params = _tabs->params();
+            params.selected = index;
+            _tabs->setParams(params);
+        }
+    }
+
+    std::vector<std::pair<QString, std::function<QWidget*()>>> _pages;
+    QStackedWidget* _stack;
+    TabroSegmented* _tabs = nullptr;
+};
+
 } // namespace
 
 QWidget* stockSectionStandIn(BusinessController& controller) {
     const Strings& s = Strings::of(nullptr);
     BusinessController* c = &controller;
-    std::vector<MergedPage> pages{{u"inventory"_s, s.docs().kinds(u"INVENTORY"_s).value_or(QString()),
-                                   [c] { return static_cast<QWidget*>(new InventoryPlace(*c)); }}};
-    if (StockApi(controller).canManageWriteOffReasons())
-        pages.push_back({u"reasons"_s, s.goods().secReasons(),
-                         [c] { return static_cast<QWidget*>(new WriteOffReasonsPage(*c)); }});
-    return new MergedSection(controller, std::move(pages));
+    std::vector<std::pair<QString, std::function<QWidget*()>>> pages{
+        {u"inventory"_s, [c] { return static_cast<QWidget*>(new InventoryPlace(*c)); }}};
+    QStringList labels{s.docs().kinds(u"INVENTORY"_s).value_or(QString())};
+    if (StockApi(controller).canManageWriteOffReasons()) {
+        pages.push_back({u"reasons"_s, [c] { return static_cast<QWidget*>(new WriteOffReasonsPage(*c)); }});
+        labels << s.goods().secReasons();
+    }
+    return new StockPages(std::move(pages), labels);
 }
