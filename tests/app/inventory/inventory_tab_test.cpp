@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/stock/doc_list.h"
+#include "ui/stock/goods_reports.h"
 #include "ui/stock/inventory_session_screen.h"
 #include "ui/stock/inventory_tab.h"
 
@@ -196,6 +197,20 @@ private Q_SLOTS:
         QTRY_COMPARE(t.x.message(), u"Предыдущая операция уже записана: данные обновлены, проверьте их"_s);
         QCOMPARE(t.x.gets(u"/inventory-sessions"_s), loads);
         QVERIFY(!t.tab->session());
+    }
+
+    void pagesClosedMidLoad() {
+        InventoryFixture x(kRuns);
+        x.server().on("GET", kBase + "/inventory-sessions",
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(150));
+        x.server().on("GET", kBase + "/write-off-reasons",
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(150));
+        auto* tab = x.show(new InventoryTab(x.c(), kWarehouse));
+        auto* reasons = x.show(new WriteOffReasonsPage(x.c()));
+        QTRY_VERIFY(x.c().api().client()->inFlight() >= 2);
+        delete tab;
+        delete reasons;
+        QTRY_VERIFY(x.c().api().client()->inFlight() == 0);
     }
 
     void openAndBackReloads() {

@@ -120,7 +120,7 @@ private Q_SLOTS:
                                                          {"postedAt", "2025-03-10T05:00:00Z"}}}}})};
         Open o(kRuns, countJson("COUNTING", lines, {{"blind", true}}));
         QCOMPARE(o.x.text(u"countState-i1"_s), nb(u"Посчитано: 900~г, 10.03.2025 09:00 (пересчётов: 2)"_s));
-        const QString facts1 = o.x.find(u"countRow-l1"_s)->findChildren<QLabel*>().at(2)->text();
+        const QString facts1 = o.x.text(u"countFacts-i1"_s);
         QVERIFY2(facts1.contains(nb(u"Попытки: 900~г; 1~500~г (1,5~кг)"_s)), qPrintable(facts1));
         QVERIFY(facts1.contains(nb(u"В учёте на минуту пересчёта: 1~000~г (1~кг)"_s)));
         QCOMPARE(o.x.text(u"countDiff-i1"_s), nb(u"Разница: −100~г · −10 % · −50~₸"_s));

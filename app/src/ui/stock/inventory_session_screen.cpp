@@ -218,18 +218,8 @@ public:
         _column = new QVBoxLayout(this);
         _column->setContentsMargins(0, 8, 0, 0);
         _column->setSpacing(4);
-        _name = plainLabel(this);
-        _column->addWidget(_name);
-        _state = plainLabel(this);
-        _column->addWidget(_state);
-        _facts = plainLabel(this);
-        _column->addWidget(_facts);
-        _difference = plainLabel(this);
-        _column->addWidget(_difference);
-        _notes = plainLabel(this);
-        _column->addWidget(_notes);
-        _recount = plainLabel(this);
-        _column->addWidget(_recount);
+        // The name; the other lines are made when they first have something to say.
+        part(0);
         _keptBox = new QWidget(this);
         _keptLayout = new QVBoxLayout(_keptBox);
         _keptLayout->setContentsMargins(0, 0, 0, 0);
@@ -252,13 +242,9 @@ public:
 
 protected:
     void restyle() override {
-        tabroStyleLabel(_name, 15, QFont::DemiBold, theme().neutrals.text);
-        tabroStyleLabel(_state, 13, 400, theme().neutrals.text);
-        tabroStyleLabel(_facts, 13, 400, theme().neutrals.muted);
-        tabroStyleLabel(_notes, 13, 400, theme().neutrals.muted);
-        tabroStyleLabel(_recount, 13, 400, theme().problem.foreground);
-        tabroStyleLabel(_difference, 13, 400,
-                        _differenceRed ? theme().problem.foreground : theme().neutrals.text);
+        for (int i = 0; i < kParts; ++i)
+            if (_parts[i])
+                stylepart(i);
         QPalette palette = _divider->palette();
         palette.setColor(QPalette::Window, theme().neutrals.divider);
         _divider->setPalette(palette);
@@ -269,7 +255,34 @@ protected:
     }
 
 private:
-    void setLabel(QLabel* label, const QString& text) {
+    // The lines of the row in their order: name, state, facts, difference, notes, recount.
+    static constexpr int kParts = 6;
+    QLabel* part(int i) {
+        if (!_parts[i]) {
+            int at = 0;
+            for (int j = 0; j < i; ++j)
+                if (_parts[j])
+                    ++at;
+            _parts[i] = plainLabel(this);
+            _column->insertWidget(at, _parts[i]);
+            stylepart(i);
+        }
+        return _parts[i];
+    }
+    void stylepart(int i) {
+        const TabroTheme& th = theme();
+        const QColor colours[kParts] = {
+            th.neutrals.text,  th.neutrals.text,
+            th.neutrals.muted, _differenceRed ? th.problem.foreground : th.neutrals.text,
+            th.neutrals.muted, th.problem.foreground};
+        tabroStyleLabel(_parts[i], i == 0 ? 15 : 13, i == 0 ? QFont::DemiBold : 400, colours[i]);
+    }
+    void setLabel(int i, const QString& text, const QString& key = {}) {
+        if (text.isEmpty() && !_parts[i])
+            return;
+        QLabel* label = part(i);
+        if (!key.isEmpty())
+            label->setObjectName(key);
         label->setText(text);
         label->setVisible(!text.isEmpty());
     }
@@ -284,13 +297,8 @@ private:
 
     InventorySessionScreen* _screen;
     QVBoxLayout* _column;
-    QLabel* _name;
-    QLabel* _state;
-    QLabel* _facts;
-    QLabel* _difference;
+    QLabel* _parts[kParts] = {};
     bool _differenceRed = false;
-    QLabel* _notes;
-    QLabel* _recount;
     QWidget* _keptBox;
     QVBoxLayout* _keptLayout;
     QString _keptSignature;
@@ -317,7 +325,7 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
     const bool counted = _screen->_counted(line);
     const QJsonObject chosen = chosenAttempt(line);
 
-    _name->setText(line.value(u"itemName"_s).toString());
+    setLabel(0, line.value(u"itemName"_s).toString());
     QString state;
     if (notCounted)
         state = t.notRecounted();
@@ -326,8 +334,7 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
     else if (!attempts.isEmpty())
         state = t.countedLine(qtyWithSecond(t, textOf(chosen, u"actualQty"_s), unit),
                               _screen->momentText(chosen.value(u"countedAt"_s)), int(attempts.size()));
-    _state->setObjectName(notCounted ? u"notRecounted-"_s + itemId : u"countState-"_s + itemId);
-    setLabel(_state, state);
+    setLabel(1, state, notCounted ? u"notRecounted-"_s + itemId : u"countState-"_s + itemId);
 
     QStringList facts;
     if (attempts.size() >= 2) {
@@ -345,7 +352,7 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
         if (const auto listed = textOf(line, u"provisionalSystemQty"_s))
             facts << t.systemAtList(qtyWithSecond(t, listed, unit));
     }
-    setLabel(_facts, facts.join(u'\n'));
+    setLabel(2, facts.join(u'\n'), u"countFacts-"_s + itemId);
 
     QString difference;
     bool red = false;
@@ -360,12 +367,12 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
         }
         difference = parts.join(u" · "_s);
     }
-    _difference->setObjectName(u"countDiff-"_s + itemId);
-    setLabel(_difference, difference);
     if (red != _differenceRed) {
         _differenceRed = red;
-        restyle();
+        if (_parts[3])
+            stylepart(3);
     }
+    setLabel(3, difference, u"countDiff-"_s + itemId);
 
     QStringList notes;
     if (const auto code = textOf(line, u"reasonCode"_s))
@@ -379,9 +386,9 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
                               _screen->momentText(change.value(u"occurredAt"_s)),
                               _screen->momentText(change.value(u"postedAt"_s)));
     }
-    setLabel(_notes, notes.join(u'\n'));
-    _recount->setObjectName(u"needRecount-"_s + itemId);
-    setLabel(_recount, line.value(u"recountRequired"_s).toBool() ? t.needRecount() : QString());
+    setLabel(4, notes.join(u'\n'), u"countNotes-"_s + itemId);
+    setLabel(5, line.value(u"recountRequired"_s).toBool() ? t.needRecount() : QString(),
+             u"needRecount-"_s + itemId);
 
     updateKept(itemId, unit, kept);
 
@@ -687,6 +694,10 @@ void InventorySessionScreen::_rebuild() {
         delete _loadingNote;
         _loadingNote = nullptr;
     }
+    _waitingItems.clear();
+    for (const StockPress& press : _keptCounts())
+        if (press.waiting() && press.itemId)
+            _waitingItems.insert(*press.itemId);
     const CountStepPlan plan = _step0(*_session);
     const QJsonObject keyed{{u"status"_s, _status()},
                             {u"kind"_s, _session->value(u"kind"_s)},
@@ -893,11 +904,7 @@ int InventorySessionScreen::_waitingNow() const {
 bool InventorySessionScreen::_counted(const QJsonObject& line) const {
     if (!line.value(u"attempts"_s).toArray().isEmpty())
         return true;
-    const QString itemId = line.value(u"itemId"_s).toString();
-    for (const StockPress& press : _keptCounts())
-        if (press.waiting() && press.itemId == itemId)
-            return true;
-    return false;
+    return _waitingItems.contains(line.value(u"itemId"_s).toString());
 }
 
 QLineEdit* InventorySessionScreen::_field(const QString& itemId) {

@@ -100,6 +100,8 @@ private:
     QSet<QString> _saving;
     std::optional<BranchClock> _branchClock;
     int _waiting = 0;
+    // The items with a count waiting in the queue, as of the last rebuild.
+    QSet<QString> _waitingItems;
 
     QVBoxLayout* _layout;
     QWidget* _loadingNote = nullptr;
