@@ -307,6 +307,7 @@ private:
     QBoxLayout* _inlineBox = nullptr;
     QLineEdit* _field = nullptr;
     TabroButton* _record = nullptr;
+    std::optional<bool> _recordSaving;
     TabroButton* _otherUnit = nullptr;
     QHBoxLayout* _actionsSlot;
     TabroButton* _recountButton = nullptr;
@@ -424,13 +425,18 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
     if (_inline) {
         _inline->setVisible(inlineApplies);
         if (inlineApplies) {
+            // Set only when it changes: a new action lays the button out again.
             const bool saving = _screen->_saving.contains(itemId);
-            _record->setAction(saving ? std::function<void()>() : std::function<void()>([screen, this] {
-                if (screen)
-                    spawn(screen->_countInline(_line), u"inline count"_s);
-            }));
+            if (_recordSaving != saving) {
+                _recordSaving = saving;
+                _record->setAction(saving ? std::function<void()>() : std::function<void()>([screen, this] {
+                    if (screen)
+                        spawn(screen->_countInline(_line), u"inline count"_s);
+                }));
+            }
             if (inlineApplies && offered >= 2 && !_otherUnit) {
                 _otherUnit = new TabroButton({.label = t.otherUnit(),
+                                              .action = openCount,
                                               .kind = TabroButtonKind::secondary,
                                               .key = u"countLine-"_s + itemId},
                                              _inline);
@@ -439,33 +445,34 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
             if (_otherUnit) {
                 _otherUnit->setVisible(offered >= 2);
                 _otherUnit->setObjectName(offered >= 2 ? u"countLine-"_s + itemId : QString());
-                _otherUnit->setAction(openCount);
             }
         }
     }
     const bool recountShown = countButton && !inlineApplies;
     if (recountShown && !_recountButton) {
-        _recountButton = new TabroButton({.label = t.recount(), .kind = TabroButtonKind::secondary}, this);
+        _recountButton = new TabroButton(
+            {.label = t.recount(), .action = openCount, .kind = TabroButtonKind::secondary}, this);
         _actionsSlot->insertWidget(0, _recountButton);
     }
     if (_recountButton) {
         _recountButton->setVisible(recountShown);
         _recountButton->setObjectName(recountShown ? u"countLine-"_s + itemId : QString());
-        _recountButton->setAction(openCount);
     }
     const bool finalShown = _screen->_status() == u"REVIEW"_s && _screen->_canRun() && attempts.size() >= 2;
     if (finalShown && !_finalButton) {
-        _finalButton = new TabroButton(
-            {.label = t.chooseFinal(), .kind = TabroButtonKind::secondary, .key = u"finalLine-"_s + itemId},
-            this);
+        _finalButton = new TabroButton({.label = t.chooseFinal(),
+                                        .action =
+                                            [screen, this] {
+                                                if (screen)
+                                                    spawn(screen->_chooseFinal(_line), u"final choice"_s);
+                                            },
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"finalLine-"_s + itemId},
+                                       this);
         _actionsSlot->insertWidget(_actionsSlot->count() - 1, _finalButton);
     }
     if (_finalButton) {
         _finalButton->setVisible(finalShown);
-        _finalButton->setAction([screen, this] {
-            if (screen)
-                spawn(screen->_chooseFinal(_line), u"final choice"_s);
-        });
     }
 }
 
