@@ -65,6 +65,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_menu_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_doc_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_notifications
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_count_lines
 	build/release/bin/tabro_bench_xlsx
 
 clean:

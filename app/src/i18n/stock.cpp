@@ -1648,6 +1648,9 @@ QString StockTexts::countStartedAt(const QString& dateTime) const {
 QString StockTexts::openCountSubtitle(const QString& started) const {
     return started + QStringLiteral(". Откройте вкладку «Инвентаризация»");
 }
+QString StockTexts::countCancelledWhy(const QString& reason) const {
+    return QStringLiteral("Инвентаризация отменена. Причина: ") + reason;
+}
 QString StockTexts::openCounts(int n) const {
     return QStringLiteral("Не закрыто инвентаризаций: ") + textsCount(n);
 }

@@ -586,6 +586,7 @@
     X(noWarehouse)                                                                                           \
     X(notSent)                                                                                               \
     X(countWaits)                                                                                            \
+    X(countCancelledWhy)                                                                                     \
     X(linesTitle)                                                                                            \
     X(itemsLower)                                                                                            \
     X(sumLower)                                                                                              \
@@ -774,6 +775,7 @@ public:
     virtual QString noWarehouse(const QString& branch) const;
     virtual QString notSent(const QString& reason) const;
     virtual QString countWaits(const QString& qty) const;
+    virtual QString countCancelledWhy(const QString& reason) const;
     virtual QString linesTitle(int n) const;
     virtual QString itemsLower(int n) const;
     virtual QString sumLower(const QString& sum) const;

@@ -950,6 +950,9 @@ QString StockTextsKk::countStartedAt(const QString& dateTime) const {
 QString StockTextsKk::openCountSubtitle(const QString& started) const {
     return started + QStringLiteral(". «Түгендеу» қойындысын ашыңыз");
 }
+QString StockTextsKk::countCancelledWhy(const QString& reason) const {
+    return QStringLiteral("Түгендеудің күші жойылды. Себебі: ") + reason;
+}
 QString StockTextsKk::openCounts(int n) const {
     return QStringLiteral("Жабылмаған түгендеу: ") + textsCount(n);
 }

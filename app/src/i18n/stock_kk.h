@@ -87,6 +87,7 @@ public:
     QString countStartedAt(const QString& dateTime) const override;
     QString openCountSubtitle(const QString& started) const override;
     QString openCounts(int n) const override;
+    QString countCancelledWhy(const QString& reason) const override;
     QString noItemsOfKind(const QString& kind) const override;
     QString warehouseLine(const QString& name) const override;
     QString countedShort(int done, int total) const override;

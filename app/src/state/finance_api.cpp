@@ -97,6 +97,13 @@ bool FinanceApi::canAttachCashPhoto() const {
     return _any({"cash.operation", "finance.transaction.create", "till.accept"});
 }
 
+QCoro::Task<QList<QJsonObject>> FinanceApi::categories(bool includeInactive) const {
+    std::optional<ApiQuery> query;
+    if (includeInactive)
+        query = ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}};
+    return _items(QStringLiteral("/management-categories"), std::move(query));
+}
+
 QCoro::Task<QList<QJsonObject>> FinanceApi::_items(QString path, std::optional<ApiQuery> query) const {
     return _itemsOf(_c, std::move(path), std::move(query));
 }

@@ -56,6 +56,9 @@ public:
     bool canConfirmTillTypes() const;
     bool canAttachCashPhoto() const;
 
+    // The management categories (id, name, kind), the switched-off ones only when asked.
+    QCoro::Task<QList<QJsonObject>> categories(bool includeInactive = false) const;
+
     // Helpers of the finance calls.
     // GET of a list: the answer's "items", each an object; any other shape is a FormatException.
     QCoro::Task<QList<QJsonObject>> _items(QString path, std::optional<ApiQuery> query = std::nullopt) const;

@@ -1,0 +1,344 @@
+#include "ui/stock/inventory_tab.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/stock_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/doc_list.h"
+#include "ui/stock/form_choices.h"
+#include "ui/stock/inventory_session_screen.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kActive{u"DRAFT"_s,  u"PREPARED"_s, u"COUNTING"_s, u"RECOUNT_REQUIRED"_s,
+                          u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
+const QStringList kItemTypes{u"RAW"_s, u"SEMI_FINISHED"_s, u"PACKAGING"_s, u"CONSUMABLE"_s};
+constexpr int kCommentLimit = 1000;
+
+std::optional<QDateTime> isoMoment(const QJsonValue& value) {
+    if (!value.isString())
+        return std::nullopt;
+    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return at.isValid() ? std::optional<QDateTime>(at) : std::nullopt;
+}
+
+QLabel* plainLabel(const QString& text) {
+    auto* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+InventoryTab::InventoryTab(BusinessController& controller, QJsonObject warehouse, QWidget* picker,
+                           QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _picker(picker) {
+    setObjectName(u"inventoryTab"_s);
+    _list = new DocList(
+        controller,
+        DocListParams{.title = Strings::of(this).docs().kinds(u"INVENTORY"_s).value_or(QString())});
+    _place = new DocPlace(
+        _list, _list->params().title, [this] { _back(); }, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_place);
+    _refreshList();
+    spawn(_load(), u"inventory counts"_s);
+}
+
+InventoryTab::~InventoryTab() = default;
+
+bool InventoryTab::isActive(const QString& status) {
+    return kActive.contains(status);
+}
+
+InventorySessionScreen* InventoryTab::session() const {
+    return qobject_cast<InventorySessionScreen*>(_place->document());
+}
+
+void InventoryTab::retranslate() {
+    if (_list)
+        _refreshList();
+}
+
+const BranchClock& InventoryTab::_clockNow() {
+    if (!_clock) {
+        const auto& branch = controller().currentBranch();
+        _clock.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clock;
+}
+
+QCoro::Task<void> InventoryTab::_load() {
+    const QPointer<InventoryTab> self(this);
+    BusinessController* c = &controller();
+    const QString warehouseId = _warehouse.value(u"id"_s).toString();
+    auto countsCall = guard(this, [c, warehouseId] { return StockApi(*c).inventorySessions(warehouseId); });
+    const std::optional<QList<QJsonObject>> counts = co_await std::move(countsCall);
+    if (!self || !counts)
+        co_return;
+    QList<QJsonObject> active;
+    QList<QJsonObject> finished;
+    for (const QJsonObject& count : *counts)
+        (isActive(count.value(u"status"_s).toString()) ? active : finished).append(count);
+    self->_counts = active + finished;
+    self->_refreshList();
+}
+
+DocRow InventoryTab::_row(const QJsonObject& count) {
+    const StockTexts& t = Strings::of(this).stock();
+    std::optional<QDateTime> moment = isoMoment(count.value(u"startedAt"_s));
+    if (!moment)
+        moment = isoMoment(count.value(u"createdAt"_s));
+    QString date;
+    if (count.value(u"startedAt"_s).isString())
+        date = _clockNow().format(count.value(u"startedAt"_s).toString()).section(u' ', 0, 0);
+    return DocRow{.id = count.value(u"id"_s).toString(),
+                  .type = u"INVENTORY"_s,
+                  .occurredAt = moment,
+                  .date = date,
+                  .subtitle =
+                      count.value(u"kind"_s).toString() == u"CYCLE"_s ? t.cycleCount() : t.fullCount(),
+                  .warehouse = _warehouse.value(u"name"_s).toString(),
+                  .author = count.value(u"createdByName"_s).toString(),
+                  .state = countState(count),
+                  .raw = count};
+}
+
+void InventoryTab::_refreshList() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const DocsTexts& d = s.docs();
+    const bool runs = FinanceApi(controller()).has(u"inventory.post"_s);
+    std::optional<QList<DocRow>> rows;
+    int open = 0;
+    if (_counts) {
+        rows.emplace();
+        for (const QJsonObject& count : *_counts) {
+            rows->append(_row(count));
+            if (isActive(count.value(u"status"_s).toString()))
+                ++open;
+        }
+    }
+    std::vector<QWidget*> notes;
+    if (open > 0) {
+        auto* note = plainLabel(t.openCounts(open));
+        note->setObjectName(u"openCounts"_s);
+        tabroStyleLabel(note, 14, QFont::DemiBold, theme().attention.foreground);
+        notes.push_back(note);
+    }
+    if (!runs) {
+        auto* note = plainLabel(t.whoRunsCount());
+        note->setObjectName(u"whoRunsCount"_s);
+        tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
+        notes.push_back(note);
+    }
+    std::vector<QWidget*> filters;
+    if (_picker)
+        filters.push_back(_picker);
+    const QPointer<InventoryTab> self(this);
+    _list->setParams(
+        DocListParams{.title = d.kinds(u"INVENTORY"_s).value_or(QString()),
+                      .rows = rows,
+                      .subjectTitle = t.itemOption(),
+                      .allSubjects = d.allKinds(),
+                      .searchHint = d.searchAny(),
+                      .emptyText = t.noCounts(),
+                      .onOpen =
+                          [self](const DocRow& row) {
+                              if (self)
+                                  self->_open(row.raw);
+                          },
+                      .actsOf =
+                          [](const DocRow&) {
+                              return DocActs{{u"open"_s, std::nullopt}, {u"history"_s, std::nullopt}};
+                          },
+                      .onAct =
+                          [self](const DocRow& row, const QString& action) {
+                              if (self)
+                                  self->_open(row.raw, action == u"history"_s);
+                          },
+                      .listKey = u"counts"_s,
+                      .newKey = u"newCount"_s,
+                      .newLabel = d.newOf(u"INVENTORY"_s).value_or(QString()),
+                      .onNew = runs ? std::function<void()>([self] {
+                          if (self)
+                              spawn(self->_new(), u"new count"_s);
+                      })
+                                    : std::function<void()>(),
+                      .filters = filters,
+                      .underHead = notes,
+                      .onRefresh = [self]() -> QCoro::Task<void> {
+                          if (!self)
+                              co_return;
+                          auto loadCall = self->_load();
+                          co_await std::move(loadCall);
+                      }});
+}
+
+void InventoryTab::_open(const QJsonObject& count, bool history) {
+    const QString id = count.value(u"id"_s).toString();
+    _openId = id;
+    _history = history;
+    auto* screen = new InventorySessionScreen(controller(), id, true, history);
+    screen->setObjectName(u"count-"_s + id);
+    _place->setDocument(screen);
+}
+
+void InventoryTab::_back() {
+    _openId.reset();
+    _history = false;
+    _place->setDocument(nullptr);
+    spawn(_load(), u"inventory counts"_s);
+}
+
+QCoro::Task<void> InventoryTab::_startCount(BusinessController* c, QString warehouseId,
+                                            std::shared_ptr<NewCountDraft> draft, QString noItemsText) {
+    if (!draft->created) {
+        QStringList ids;
+        for (const QJsonObject& item : draft->items)
+            if (item.value(u"type"_s).toString() == draft->itemType)
+                ids << item.value(u"id"_s).toString();
+        const bool cycle = draft->kind == u"CYCLE"_s;
+        if (cycle && ids.isEmpty())
+            throw UserTextException(noItemsText);
+        QJsonObject body{{u"warehouseId"_s, warehouseId}, {u"kind"_s, draft->kind}};
+        if (cycle)
+            body.insert(u"itemIds"_s, QJsonArray::fromStringList(ids));
+        body.insert(u"blind"_s, draft->blind);
+        if (const QString comment = draft->comment.trimmed(); !comment.isEmpty())
+            body.insert(u"comment"_s, comment);
+        auto createCall = StockApi(*c).createInventorySession(draft->operationId, body);
+        draft->created = co_await std::move(createCall);
+    }
+    if (!draft->prepared) {
+        auto prepareCall =
+            StockApi(*c).inventoryStep(draft->created->value(u"id"_s).toString(), u"prepare"_s);
+        draft->prepared = co_await std::move(prepareCall);
+    }
+    auto startCall = StockApi(*c).inventoryStep(draft->prepared->value(u"id"_s).toString(), u"start"_s);
+    draft->started = co_await std::move(startCall);
+}
+
+QCoro::Task<void> InventoryTab::_new() {
+    const QPointer<InventoryTab> self(this);
+    BusinessController* c = &controller();
+    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
+    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
+    if (!self || !items)
+        co_return;
+    auto draft = std::make_shared<NewCountDraft>();
+    draft->items = *items;
+    draft->operationId = uuidV7();
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const QString warehouseId = _warehouse.value(u"id"_s).toString();
+    const QString warehouseName = _warehouse.value(u"name"_s).toString();
+    const StockTexts* texts = &t;
+    auto dialogCall = formDialog(
+        this,
+        FormDialogParams{
+            .actionLabel = t.start(),
+            .actionKey = u"startCount"_s,
+            .title = s.docs().newTitle(u"INVENTORY"_s).value_or(QString()),
+            .body = [draft, texts, warehouseName](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StockTexts& t = *texts;
+                auto* warehouse = plainLabel(t.warehouseLine(warehouseName));
+                auto holders = std::make_shared<QList<QPointer<RedrawnChoice>>>();
+                const auto redraw = [holders] {
+                    for (const QPointer<RedrawnChoice>& holder : *holders)
+                        if (holder)
+                            holder->redraw();
+                };
+                auto* typeHolder = new RedrawnChoice(
+                    [draft, texts, edit, redraw] {
+                        QList<QPair<QString, QString>> choices;
+                        for (const QString& type : kItemTypes)
+                            choices.append({type, texts->itemType(type)});
+                        return ChoiceList::Params{.title = texts->itemKind(),
+                                                  .choices = choices,
+                                                  .current = draft->itemType,
+                                                  .onChoose = [draft, edit, redraw](const QString& value) {
+                                                      edit([&] { draft->itemType = value; });
+                                                      redraw();
+                                                  }};
+                    },
+                    u"countItemType"_s);
+                typeHolder->setVisible(draft->kind == u"CYCLE"_s);
+                const QPointer<RedrawnChoice> typeShown(typeHolder);
+                auto* kindHolder = new RedrawnChoice(
+                    [draft, texts, edit, redraw, typeShown] {
+                        return ChoiceList::Params{
+                            .title = texts->itemOption(),
+                            .choices = {{u"FULL"_s, texts->countFull()}, {u"CYCLE"_s, texts->countCycle()}},
+                            .current = draft->kind,
+                            .onChoose = [draft, edit, redraw, typeShown](const QString& value) {
+                                edit([&] { draft->kind = value; });
+                                if (typeShown)
+                                    typeShown->setVisible(value == u"CYCLE"_s);
+                                redraw();
+                            }};
+                    },
+                    u"countKind"_s);
+                auto* blindHolder = new RedrawnChoice(
+                    [draft, texts, edit, redraw] {
+                        return ChoiceList::Params{
+                            .title = texts->blindTitle(),
+                            .choices = {{u"true"_s, texts->blindHide()}, {u"false"_s, texts->blindShow()}},
+                            .current = draft->blind ? u"true"_s : u"false"_s,
+                            .onChoose = [draft, edit, redraw](const QString& value) {
+                                edit([&] { draft->blind = value == u"true"_s; });
+                                redraw();
+                            }};
+                    },
+                    u"countBlind"_s);
+                *holders = {kindHolder, typeHolder, blindHolder};
+                auto* commentLabel = plainLabel(t.commentField());
+                auto* comment = new QPlainTextEdit;
+                comment->setObjectName(u"countComment"_s);
+                comment->setPlaceholderText(t.countCommentHint());
+                comment->setFixedHeight(84);
+                QObject::connect(comment, &QPlainTextEdit::textChanged, comment, [comment, draft, edit] {
+                    QString text = comment->toPlainText();
+                    if (text.size() > kCommentLimit) {
+                        text.truncate(kCommentLimit);
+                        comment->setPlainText(text);
+                        comment->moveCursor(QTextCursor::End);
+                        return;
+                    }
+                    edit([&] { draft->comment = text; });
+                });
+                auto* rule = plainLabel(t.countRule());
+                return {warehouse, kindHolder, typeHolder, blindHolder, commentLabel, comment, rule};
+            },
+            .submit = [c, warehouseId, draft, texts]() -> QCoro::Task<void> {
+                return _startCount(c, warehouseId, draft,
+                                   texts->noItemsOfKind(texts->itemType(draft->itemType)));
+            }});
+    const bool started = co_await std::move(dialogCall);
+    if (!started || !self || !draft->started)
+        co_return;
+    auto reloadCall = self->_load();
+    co_await std::move(reloadCall);
+    if (!self)
+        co_return;
+    self->_open(*draft->started);
+}

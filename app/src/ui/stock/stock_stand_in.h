@@ -1,0 +1,8 @@
+#pragma once
+// The stock section until its own page comes: the inventory page of a chosen branch warehouse
+// and, for those who manage them, the write-off reasons.
+
+class BusinessController;
+class QWidget;
+
+QWidget* stockSectionStandIn(BusinessController& controller);

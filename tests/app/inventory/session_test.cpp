@@ -1,0 +1,450 @@
+// The count screen against the fake server: what each status offers to whom, the review with
+// its finishing-without question, the approval's version, the inline count with its one
+// operation per position, the dialog count, and the counts kept while the server is away.
+#include "inventory_fixture.h"
+#include "test_main.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/inventory_session_screen.h"
+#include "ui/stock/stock_common.h"
+
+namespace {
+
+// "~" stands for the no-break space of the shown texts.
+QString nb(QString text) {
+    return text.replace(u'~', QChar(0x00A0));
+}
+
+const QStringList kRuns{"stock.view", "inventory.post"};
+const QStringList kViews{"stock.view"};
+
+QJsonArray mixedLines() {
+    return {lineJson("1", {attemptJson("a1", 1, "900")}), lineJson("2"), lineJson("3")};
+}
+
+struct Open {
+    InventoryFixture x;
+    InventorySessionScreen* screen = nullptr;
+
+    Open(const QStringList& rights, QJsonObject count, bool reasonsRequired = true)
+        : x(rights, reasonsRequired) {
+        x.server().on("GET", kBase + kCount, FakeResponse::json(count));
+        screen = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
+        QTRY_VERIFY(screen->session().has_value());
+        QTRY_COMPARE(screen->units().size(), 3);
+        QTRY_VERIFY(x.find<DocFrame>(u"frame-false"_s));
+    }
+    QString counted() const {
+        const QString shown = x.find<InfoLine>(u"countedNumber"_s)->textLabel()->text();
+        return shown.mid(shown.lastIndexOf(u'>') + 1);
+    }
+};
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void statusOffersByRight_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("whoNote");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("draft") << "DRAFT" << true << "prepare" << true << false << "Черновик"
+                               << "Список позиций ещё не составлен";
+        QTest::newRow("counting") << "COUNTING" << true << "review" << true << false << "Идёт пересчёт"
+                                  << QString();
+        QTest::newRow("review") << "REVIEW" << true << "approve" << true << false << "Проверка итога"
+                                << QString();
+        QTest::newRow("approved") << "APPROVED" << true << "post" << false << false << "Утверждена"
+                                  << QString();
+        QTest::newRow("posted") << "POSTED" << true << "close" << false << false << "Проведена"
+                                << "Итог проведён. Закройте инвентаризацию";
+        QTest::newRow("closed") << "CLOSED" << true << QString() << false << false << "Закрыта"
+                                << "Инвентаризация закрыта";
+        QTest::newRow("counter counting")
+            << "COUNTING" << false << QString() << false << true << "Идёт пересчёт" << QString();
+        QTest::newRow("viewer cancelled") << "CANCELLED" << false << QString() << false << false << "Отменена"
+                                          << "Инвентаризация отменена";
+        QTest::newRow("unknown status")
+            << "ARCHIVED" << true << QString() << false << false << "Инвентаризация" << QString();
+    }
+    void statusOffersByRight() {
+        QFETCH(QString, status);
+        QFETCH(bool, runs);
+        QFETCH(QString, step);
+        QFETCH(bool, cancel);
+        QFETCH(bool, whoNote);
+        QFETCH(QString, line);
+        QFETCH(QString, hint);
+        // The viewer "u1" is a counter of this count.
+        Open o(runs ? kRuns : kViews, countJson(status, mixedLines(), {{"counterIds", QJsonArray{"u1"}}}));
+        QCOMPARE(o.x.text(u"countStep"_s), line);
+        QStringList steps;
+        for (auto* b : o.x.window->findChildren<TabroButton*>())
+            if (b->objectName().startsWith(u"step-"_s))
+                steps << b->objectName().mid(5);
+        QCOMPARE(steps, step.isEmpty() ? QStringList() : QStringList{step});
+        QCOMPARE(o.x.find<TabroButton>(u"cancelCount"_s) != nullptr, cancel);
+        QCOMPARE(o.x.visible(u"whoApproves"_s), whoNote);
+        // A narrower window arranges the frame again; what the status hides stays hidden.
+        o.x.window->resize(800, 900);
+        QTRY_VERIFY(o.screen->frame()->tabs());
+        QTRY_VERIFY(o.x.visible(u"countHead"_s));
+        QCOMPARE(o.x.visible(u"whoApproves"_s), whoNote);
+        if (!hint.isEmpty())
+            QCOMPARE(o.x.text(u"countHint"_s), hint);
+        if (status == u"ARCHIVED"_s)
+            QVERIFY(!o.x.visible(u"countHint"_s));
+        // Counting is open to those who run counts and to the count's counters alike.
+        QCOMPARE(o.x.find<QLineEdit>(u"countInline-i2"_s) != nullptr,
+                 status == u"COUNTING"_s || status == u"RECOUNT_REQUIRED"_s);
+    }
+
+    void lineFactsFollowTheBlindRuleAndDifference() {
+        QJsonArray lines{
+            lineJson("1", {attemptJson("a1", 1, "900"), attemptJson("a2", 2, "1500")},
+                     {{"finalAttemptId", "a1"},
+                      {"finalSystemQty", "1000"},
+                      {"varianceQty", "-100"},
+                      {"variancePct", "-10"},
+                      {"varianceValue", "-50"}}),
+            lineJson("2", {}, {{"varianceQty", "0.000"}}),
+            lineJson("3", {},
+                     {{"changes", QJsonArray{QJsonObject{{"quantity", "-30"},
+                                                         {"documentType", "WRITE_OFF"},
+                                                         {"externalNo", "15"},
+                                                         {"occurredAt", "2025-03-10T04:00:00Z"},
+                                                         {"postedAt", "2025-03-10T05:00:00Z"}}}}})};
+        Open o(kRuns, countJson("COUNTING", lines, {{"blind", true}}));
+        QCOMPARE(o.x.text(u"countState-i1"_s), nb(u"Посчитано: 900~г, 10.03.2025 09:00 (пересчётов: 2)"_s));
+        const QString facts1 = o.x.text(u"countFacts-i1"_s);
+        QVERIFY2(facts1.contains(nb(u"Попытки: 900~г; 1~500~г (1,5~кг)"_s)), qPrintable(facts1));
+        QVERIFY(facts1.contains(nb(u"В учёте на минуту пересчёта: 1~000~г (1~кг)"_s)));
+        QCOMPARE(o.x.text(u"countDiff-i1"_s), nb(u"Разница: −100~г · −10 % · −50~₸"_s));
+        QCOMPARE(o.x.text(u"countDiff-i2"_s), u"Разница: нет"_s);
+        // Blind: no book balance on a position not counted yet.
+        for (QLabel* label : o.x.find(u"countRow-l2"_s)->findChildren<QLabel*>())
+            QVERIFY(!label->text().contains(u"При составлении"_s, Qt::CaseInsensitive));
+        bool late = false;
+        for (QLabel* label : o.x.find(u"countRow-l3"_s)->findChildren<QLabel*>())
+            late =
+                late ||
+                label->text() ==
+                    nb(u"−30~г: акт списания 15 от 10.03.2025 09:00, проведён позже пересчёта: 10.03.2025 10:00"_s);
+        QVERIFY(late);
+        QCOMPARE(o.counted(), u"1 из 3"_s);
+    }
+
+    void reviewWithUncountedAsksToFinishWithout() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        const QJsonObject refusal{
+            {"error",
+             QJsonObject{
+                 {"code", "CONFLICT"},
+                 {"message", "Не все позиции посчитаны"},
+                 {"details", QJsonObject{{"rule", "UNCOUNTED_LINES"},
+                                         {"lines", QJsonArray{QJsonObject{{"itemId", "i3"},
+                                                                          {"itemName", "Позиция 3"}}}}}}}}};
+        o.x.server().on("POST", kBase + kCount + "/review", [refusal](const FakeRequest& r) {
+            if (r.json()["skipUncounted"] == QJsonValue(true))
+                return FakeResponse::json(countJson("REVIEW", mixedLines()));
+            return FakeResponse::json(refusal, 409);
+        });
+        o.x.click(u"step-review"_s);
+        QTRY_VERIFY(o.x.find(u"finishWithoutDialog"_s));
+        // Exactly the server's positions, not the screen's own idea of what is uncounted.
+        QStringList names;
+        for (QLabel* label : o.x.find(u"uncountedLines"_s)->findChildren<QLabel*>())
+            if (label->objectName().startsWith(u"uncounted-"_s))
+                names << label->objectName();
+        QCOMPARE(names, QStringList{u"uncounted-i3"_s});
+        QVERIFY(o.x.message().isEmpty());
+        // Reasons are required: a short one stays in the dialog and asks for the reason.
+        o.x.type(u"finishWithoutReason"_s, u"ок"_s);
+        o.x.click(u"finishWithout"_s);
+        QTRY_VERIFY(o.x.find<TabroButton>(u"finishWithout"_s)->showingMissing());
+        QTRY_COMPARE(o.x.window->focusWidget(), o.x.find<QLineEdit>(u"finishWithoutReason"_s));
+        QCOMPARE(o.x.writes(kCount + "/review").size(), 1);
+        o.x.type(u"finishWithoutReason"_s, u"  Склад закрыт  "_s);
+        o.x.click(u"finishWithout"_s);
+        QTRY_COMPARE(o.screen->_status(), u"REVIEW"_s);
+        const QList<FakeRequest> sent = o.x.writes(kCount + "/review");
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1).json().toObject(),
+                 (QJsonObject{{"skipUncounted", true}, {"reason", "Склад закрыт"}}));
+        QVERIFY(!sent.at(1).header("Idempotency-Key").isEmpty());
+    }
+
+    void reviewRefusalShowsWithNothingCountedAndOptionalReasonIsLeftOut() {
+        {
+            Open o(kRuns, countJson("COUNTING", {lineJson("2"), lineJson("3")}));
+            QJsonObject details{{"rule", "UNCOUNTED_LINES"},
+                                {"lines", QJsonArray{QJsonObject{{"itemId", "i2"}}}}};
+            o.x.server().on(
+                "POST", kBase + kCount + "/review",
+                FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                                                     {"message", "Ничего не посчитано"},
+                                                                     {"details", details}}}},
+                                   409));
+            o.x.click(u"step-review"_s);
+            QTRY_VERIFY(o.x.message().contains(u"Ничего не посчитано"_s));
+            QVERIFY(!o.x.find(u"finishWithoutDialog"_s));
+        }
+        Open o(kRuns, countJson("COUNTING", mixedLines()), false);
+        QJsonObject details{{"rule", "UNCOUNTED_LINES"},
+                            {"lines", QJsonArray{QJsonObject{{"itemId", "i2"}}}}};
+        o.x.server().on("POST", kBase + kCount + "/review", [details](const FakeRequest& r) {
+            if (r.json()["skipUncounted"] == QJsonValue(true))
+                return FakeResponse::json(countJson("REVIEW", mixedLines()));
+            return FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"}, {"details", details}}}}, 409);
+        });
+        o.x.click(u"step-review"_s);
+        QTRY_VERIFY(o.x.find(u"finishWithoutDialog"_s));
+        o.x.click(u"finishWithout"_s);
+        QTRY_COMPARE(o.x.writes(kCount + "/review").size(), 2);
+        QCOMPARE(o.x.writes(kCount + "/review").at(1).json().toObject(),
+                 (QJsonObject{{"skipUncounted", true}}));
+    }
+
+    void approvalSendsTheVersionAndAStaleOneStays() {
+        Open o(kRuns, countJson("REVIEW", mixedLines()));
+        o.x.server().queue("POST", kBase + kCount + "/approve",
+                           FakeResponse::error(409, u"CONFLICT"_s, u"Инвентаризацию уже изменили"_s));
+        o.x.click(u"step-approve"_s);
+        o.x.click(u"confirmStep"_s);
+        QTRY_VERIFY(o.x.message().contains(u"изменили"_s) || !o.x.message().isEmpty());
+        QCOMPARE(o.x.writes(kCount + "/approve").first().header("If-Match"), QByteArray("\"7\""));
+        QCOMPARE(o.screen->_status(), u"REVIEW"_s);
+        QTRY_VERIFY(!o.x.find(u"confirmDialog"_s));
+        o.x.server().on("POST", kBase + kCount + "/approve",
+                        FakeResponse::json(countJson("APPROVED", mixedLines())));
+        o.x.click(u"step-approve"_s);
+        o.x.click(u"confirmStep"_s);
+        QTRY_COMPARE(o.screen->_status(), u"APPROVED"_s);
+    }
+
+    void inlineCountReadsTheQuantity_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("groups and comma") << "1 234,5"
+                                          << "1234.5";
+        QTest::newRow("ten digits") << "1234567890" << QString();
+        QTest::newRow("seven decimals") << "1,1234567" << QString();
+    }
+    void inlineCountReadsTheQuantity() {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        o.x.server().on("POST", kBase + kCount + "/counts",
+                        FakeResponse::json(countJson("COUNTING", mixedLines())));
+        o.x.type(u"countInline-i2"_s, typed);
+        o.x.click(u"countSave-i2"_s);
+        if (sent.isEmpty()) {
+            QTest::qWait(50); // nothing may leave; there is nothing to wait for
+            QCOMPARE(o.x.writes(kCount + "/counts").size(), 0);
+            return;
+        }
+        QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 1);
+        QCOMPARE(o.x.writes(kCount + "/counts").first().json().toObject(),
+                 (QJsonObject{{"itemId", "i2"}, {"actualQty", sent}, {"unit", "g"}}));
+    }
+
+    void inlineCountRetriesWithTheSameKeyThenMovesOn() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        const QString counts = kBase + kCount + "/counts";
+        o.x.server().queue("POST", counts, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
+        QJsonArray after = mixedLines();
+        after[1] = lineJson("2", {attemptJson("a9", 1, "5")});
+        o.x.server().on("POST", counts, FakeResponse::json(countJson("COUNTING", after)));
+        o.x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", after)));
+        o.x.type(u"countInline-i2"_s, u"5"_s);
+        o.x.click(u"countSave-i2"_s);
+        QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 1);
+        QTRY_VERIFY(!o.x.message().isEmpty());
+        // The typed text stays for the retry.
+        QCOMPARE(o.x.find<QLineEdit>(u"countInline-i2"_s)->text(), u"5"_s);
+        o.x.click(u"countSave-i2"_s);
+        QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 2);
+        const QList<FakeRequest> sent = o.x.writes(kCount + "/counts");
+        QCOMPARE(sent.at(1).header("Idempotency-Key"), sent.at(0).header("Idempotency-Key"));
+        QTRY_COMPARE(o.counted(), u"2 из 3"_s);
+        // The next position still to count takes the focus.
+        QTRY_COMPARE(o.x.window->focusWidget(), o.x.find<QLineEdit>(u"countInline-i3"_s));
+    }
+
+    void typingSurvivesAReload() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        o.x.type(u"countInline-i3"_s, u"12"_s);
+        QLineEdit* field = o.x.find<QLineEdit>(u"countInline-i3"_s);
+        awaitTask(o.screen->_load());
+        QCOMPARE(o.x.find<QLineEdit>(u"countInline-i3"_s), field);
+        QCOMPARE(field->text(), u"12"_s);
+    }
+
+    void dialogCountInAnotherUnitAndRecount() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        o.x.server().on("POST", kBase + kCount + "/counts",
+                        FakeResponse::json(countJson("COUNTING", mixedLines())));
+        // Two units share the base "g": the other-unit button opens the dialog on "g".
+        o.x.click(u"countLine-i2"_s);
+        QTRY_VERIFY(o.x.find(u"countUnit"_s));
+        auto* unit = o.x.find<TabroSelect>(u"countUnit"_s);
+        QCOMPARE(unit->combo()->currentText(), u"г"_s);
+        QVERIFY(!o.x.find(u"countReason"_s));
+        unit->combo()->setCurrentIndex(1);
+        Q_EMIT unit->combo()->activated(1);
+        o.x.type(u"countQty"_s, u"1,5"_s);
+        o.x.click(u"saveCount"_s);
+        QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 1);
+        QCOMPARE(o.x.writes(kCount + "/counts").at(0).json().toObject(),
+                 (QJsonObject{{"itemId", "i2"}, {"actualQty", "1.5"}, {"unit", "kg"}}));
+        QTRY_VERIFY(!o.x.find(u"formDialog"_s));
+        // A recount needs its reason while reasons are required.
+        o.x.click(u"countLine-i1"_s);
+        QTRY_VERIFY(o.x.find(u"countReason"_s));
+        o.x.type(u"countQty"_s, u"950"_s);
+        QVERIFY(!o.x.enabled(u"saveCount"_s));
+        o.x.type(u"countReason"_s, u"Нашли ещё мешок"_s);
+        QVERIFY(o.x.enabled(u"saveCount"_s));
+        o.x.click(u"saveCount"_s);
+        QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 2);
+        QCOMPARE(o.x.writes(kCount + "/counts").at(1).json()["reason"].toString(), u"Нашли ещё мешок"_s);
+        QVERIFY(o.x.writes(kCount + "/counts").at(1).header("Idempotency-Key") !=
+                o.x.writes(kCount + "/counts").at(0).header("Idempotency-Key"));
+    }
+
+    void offlineCountIsKeptSentOnceAndReloads() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        const QString counts = kBase + kCount + "/counts";
+        o.x.server().on("POST", counts, FakeResponse::gatewayPage(503));
+        const int loads = o.x.gets(kCount);
+        o.x.type(u"countInline-i2"_s, u"7"_s);
+        o.x.click(u"countSave-i2"_s);
+        QTRY_VERIFY(o.x.visible(u"countWaits-i2"_s));
+        QCOMPARE(o.x.find<QLineEdit>(u"countInline-i2"_s)->text(), QString());
+        QCOMPARE(o.x.message(),
+                 u"Нет связи. Нажатие сохранено на этом устройстве и уйдёт, когда связь вернётся"_s);
+        QCOMPARE(o.x.text(u"countWaitsText-i2"_s), nb(u"Записано 7~г, ждёт отправки"_s));
+        QCOMPARE(o.counted(), u"2 из 3"_s);
+        QCOMPARE(o.screen->waiting(), 1);
+        // The inline control gives way to the recount button.
+        QVERIFY(!o.x.visible(u"countInline-i2"_s));
+        QVERIFY(o.x.visible(u"countLine-i2"_s));
+        QTRY_VERIFY(o.x.c().api().client()->inFlight() == 0);
+
+        QJsonArray after = mixedLines();
+        after[1] = lineJson("2", {attemptJson("a9", 1, "7")});
+        o.x.server().on("POST", counts, FakeResponse::json(countJson("COUNTING", after)));
+        o.x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", after)));
+        const int sentBefore = o.x.writes(kCount + "/counts").size();
+        awaitTask(o.x.c().api().get(u"/me"_s)); // the link returns
+        QTRY_VERIFY(o.x.c().stockQueue().presses().isEmpty());
+        QTRY_COMPARE(o.screen->waiting(), 0);
+        QTRY_VERIFY(o.x.gets(kCount) > loads);
+        QTRY_VERIFY(!o.x.find(u"countWaits-i2"_s) || !o.x.visible(u"countWaits-i2"_s));
+        QCOMPARE(o.x.writes(kCount + "/counts").size(), sentBefore + 1);
+        QTRY_VERIFY(o.x.text(u"countState-i2"_s).startsWith(nb(u"Посчитано: 7~г"_s)));
+    }
+
+    void refusedKeptCountShowsUntilRead() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        const QString counts = kBase + kCount + "/counts";
+        o.x.server().on("POST", counts, FakeResponse::gatewayPage(503));
+        o.x.type(u"countInline-i3"_s, u"4"_s);
+        o.x.click(u"countSave-i3"_s);
+        QTRY_VERIFY(o.x.visible(u"countWaits-i3"_s));
+        QTRY_VERIFY(o.x.c().api().client()->inFlight() == 0);
+        o.x.server().on("POST", counts,
+                        FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Позиция снята с учёта"_s));
+        awaitTask(o.x.c().api().get(u"/me"_s));
+        QTRY_VERIFY(o.x.visible(u"countRefused-i3"_s));
+        QVERIFY(o.x.text(u"countRefused-i3"_s).startsWith(u"Не прошло: "_s));
+        // Refused, it no longer counts the position.
+        QCOMPARE(o.counted(), u"1 из 3"_s);
+        o.x.clickPlain(u"countRefusedRead-i3"_s);
+        QTRY_VERIFY(!o.x.find(u"countRefused-i3"_s) || !o.x.visible(u"countRefused-i3"_s));
+        QVERIFY(o.x.c().stockQueue().counts(u"s1"_s).isEmpty());
+    }
+
+    void finalChoiceStartsOnTheNamedAttempt() {
+        QJsonArray lines{lineJson("1", {attemptJson("a1", 1, "900"), attemptJson("a2", 2, "950")},
+                                  {{"finalAttemptId", "a1"}, {"reasonCode", "COUNT_ERROR"}})};
+        Open o(kRuns, countJson("REVIEW", lines), false);
+        o.x.server().on("POST", kBase + kCount + "/lines/l1/final",
+                        FakeResponse::json(countJson("REVIEW", lines)));
+        o.x.click(u"finalLine-i1"_s);
+        QTRY_VERIFY(o.x.find(u"finalAttempts"_s));
+        QVERIFY(o.x.find<QAbstractButton>(u"choice-a1"_s)->isChecked());
+        QCOMPARE(o.x.find<TabroSelect>(u"varianceReason"_s)->combo()->currentText(), u"Ошибка пересчёта"_s);
+        QTest::mouseClick(o.x.find<QAbstractButton>(u"choice-a2"_s), Qt::LeftButton);
+        QTRY_VERIFY(o.x.find<QAbstractButton>(u"choice-a2"_s) &&
+                    o.x.find<QAbstractButton>(u"choice-a2"_s)->isChecked());
+        o.x.click(u"saveFinal"_s);
+        QTRY_COMPARE(o.x.writes(kCount + "/lines/l1/final").size(), 1);
+        QCOMPARE(o.x.writes(kCount + "/lines/l1/final").at(0).json().toObject(),
+                 (QJsonObject{{"attemptId", "a2"}, {"reasonCode", "COUNT_ERROR"}}));
+    }
+
+    void cancelWithAnOptionalReasonLeftEmpty() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()), false);
+        o.x.server().on("POST", kBase + kCount + "/cancel",
+                        FakeResponse::json(countJson("CANCELLED", mixedLines())));
+        o.x.click(u"cancelCount"_s);
+        o.x.click(u"confirmReason"_s);
+        QTRY_COMPARE(o.screen->_status(), u"CANCELLED"_s);
+        QCOMPARE(o.x.writes(kCount + "/cancel").first().json().toObject(), QJsonObject());
+        QTRY_VERIFY(!o.x.find(u"cancelCount"_s));
+    }
+
+    void historyNamesTheCancelledCountAndOpensFirstWhenAsked() {
+        InventoryFixture x(kRuns);
+        x.server().on("GET", kBase + kCount,
+                      FakeResponse::json(countJson("CANCELLED", {}, {{"cancelReason", "Не тот склад"}})));
+        x.window->resize(800, 900);
+        auto* screen = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true, true));
+        QTRY_VERIFY(x.find<DocFrame>(u"frame-true"_s));
+        QCOMPARE(screen->frame()->shownTab(), 1);
+        bool cancelled = false;
+        for (QLabel* label : x.window->findChildren<QLabel*>())
+            cancelled = cancelled || label->text() == u"Инвентаризация отменена. Причина: Не тот склад"_s;
+        QVERIFY(cancelled);
+    }
+
+    void closedMidRequestThenQueueChange() {
+        InventoryFixture x(kRuns);
+        x.server().on("GET", kBase + kCount,
+                      FakeResponse::json(countJson("COUNTING", mixedLines())).delayHead(150));
+        auto* screen = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
+        QTRY_VERIFY(x.c().api().client()->inFlight() > 0);
+        delete screen;
+        QTRY_VERIFY(x.c().api().client()->inFlight() == 0);
+        // A change of the queue after the screen went reaches nothing of it.
+        x.server().on("POST", kBase + kCount + "/counts", FakeResponse::gatewayPage(503));
+        try {
+            awaitTask(StockApi(x.c()).countInventoryLine(u"s1"_s, u"op1"_s, u"i2"_s, u"3"_s, u"g"_s));
+        } catch (const PressKept&) {
+        }
+        QTRY_COMPARE(x.c().stockQueue().counts(u"s1"_s).size(), 1);
+
+        // Closed while an inline count is out.
+        x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", mixedLines())));
+        x.server().on("POST", kBase + kCount + "/counts",
+                      FakeResponse::json(countJson("COUNTING", mixedLines())).delayHead(150));
+        auto* again = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
+        QTRY_VERIFY(x.find(u"countInline-i3"_s));
+        x.type(u"countInline-i3"_s, u"2"_s);
+        x.click(u"countSave-i3"_s);
+        QTRY_VERIFY(x.c().api().client()->inFlight() > 0);
+        delete again;
+        QTRY_VERIFY(x.c().api().client()->inFlight() == 0);
+    }
+};
+
+TABRO_TEST(SessionTest)
+#include "session_test.moc"
