@@ -171,15 +171,18 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     column->addWidget(_newItem);
 
     _filters = new QWidget(_master);
-    auto* filterRow = new QHBoxLayout(_filters);
-    filterRow->setContentsMargins(0, 0, 0, 0);
+    auto* filterColumn = new QVBoxLayout(_filters);
+    filterColumn->setContentsMargins(0, 0, 0, 0);
     _kindSelect = new TabroSelect({}, _filters);
     _kindSelect->setObjectName(QStringLiteral("itemsKind"));
-    filterRow->addWidget(_kindSelect, 1);
+    filterColumn->addWidget(_kindSelect);
+    auto* filterRow = new QHBoxLayout;
+    filterColumn->addLayout(filterRow);
     const auto chip = [this, filterRow](const QString& key, bool ItemsTab::*flag) {
         auto* button = new QPushButton(_filters);
         button->setObjectName(key);
         button->setCheckable(true);
+        button->setProperty("kind", QStringLiteral("secondary"));
         connect(button, &QPushButton::toggled, this, [this, flag](bool on) {
             if (this->*flag == on)
                 return;
@@ -191,6 +194,7 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     };
     _lowChip = chip(QStringLiteral("itemsLow"), &ItemsTab::_low);
     _outChip = chip(QStringLiteral("itemsOut"), &ItemsTab::_out);
+    filterRow->addStretch(1);
     column->addWidget(_filters);
 
     auto* divider = new QFrame(_master);
@@ -654,4 +658,38 @@ void ItemsTab::_placeCard() {
     _body->setDetail(_card, caption);
     if (old)
         old->deleteLater();
+}
+
+ItemsPage::ItemsPage(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _layout(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("itemsPage"));
+    _layout->setContentsMargins(16, 16, 16, 0);
+    _layout->addWidget(loadingNote(Strings::of(this).items().loadingItems(), this));
+    spawn(_load(), QStringLiteral("items page"));
+}
+
+QCoro::Task<void> ItemsPage::_load() {
+    const QPointer<ItemsPage> self(this);
+    BusinessController* c = &controller();
+    auto warehousesCall = guard(this, [c] { return StockApi(*c).allWarehouses(); });
+    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
+    if (!self || !warehouses)
+        co_return;
+    const std::optional<QString> branch = c->place().restaurantId;
+    std::optional<QJsonObject> chosen;
+    for (const QJsonObject& warehouse : *warehouses) {
+        if (warehouse.value(u"active") == QJsonValue(false))
+            continue;
+        if (!chosen || (branch && warehouse.value(u"restaurantId").toString() == *branch &&
+                        chosen->value(u"restaurantId").toString() != *branch))
+            chosen = warehouse;
+    }
+    if (!chosen)
+        co_return;
+    while (QLayoutItem* item = _layout->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    _layout->addWidget(new ItemsTab(controller(), {.warehouse = *chosen}, this));
 }

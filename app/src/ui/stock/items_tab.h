@@ -7,6 +7,7 @@
 #include "ui/app_screen.h"
 #include "ui/shell/leave_guard.h"
 #include "ui/stock/barcode_scan.h"
+#include "ui/stock/item_card.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -19,7 +20,6 @@
 
 #include <optional>
 
-class ItemCard;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -133,4 +133,16 @@ private:
     TabroMasterDetail* _body;
     QPointer<ItemCard> _card;
     QString _cardShownKey;
+};
+
+// The items of the chosen branch's first warehouse, as a page of the stock section: loads the
+// branch's warehouses, then shows the tab for the first one in use.
+class ItemsPage : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ItemsPage(BusinessController& controller, QWidget* parent = nullptr);
+
+private:
+    QCoro::Task<void> _load();
+    QVBoxLayout* _layout;
 };
