@@ -260,6 +260,12 @@ private Q_SLOTS:
         QCOMPARE(put.object()["name"].toString(), QStringLiteral("Соль"));
         QCOMPARE(stand("GET", QStringLiteral("/items/7")).status, 404);
         QCOMPARE(stand("GET", QStringLiteral("/nothing-here")).status, 404);
+        // A create without an id gets one, so what was made can be opened; a given one stays.
+        const Answer made = stand("POST", QStringLiteral("/groups"), R"({"name":"Соусы"})");
+        QCOMPARE(made.status, 201);
+        QVERIFY(!made.object()["id"].toString().isEmpty());
+        QCOMPARE(stand("POST", QStringLiteral("/groups"), R"({"id":"g1"})").object()["id"].toString(),
+                 QStringLiteral("g1"));
         // A verb of a collection rather than a record of it.
         QCOMPARE(stand("POST", QStringLiteral("/things/read-all"), "{}").status, 201);
         QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 2);

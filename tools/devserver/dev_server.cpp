@@ -432,6 +432,9 @@ FakeResponse DevServer::State::toDocument(const FakeRequest& request, const QStr
     // Nothing to keep it in: the write is echoed.
     QJsonObject echo = request.json().toObject();
     echo.insert(kVersion, echo.value(kVersion).toInteger() + 1);
+    // A create answers with the record it made, and a record has an id.
+    if (request.method == "POST" && !echo.contains(kId))
+        echo.insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
     return FakeResponse::json(echo, request.method == "POST" ? 201 : 200);
 }
 

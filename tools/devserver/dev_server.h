@@ -34,7 +34,8 @@
 //   "currentVersion" in the details.
 // - Any other data file holding an object is a document: GET reads it, PUT/PATCH merge into it
 //   and raise its "version" when that is a number (a stale "If-Match" is refused as above),
-//   DELETE removes it. Other writes are echoed back with "version" raised, and kept nowhere.
+//   DELETE removes it. Other writes are echoed back with "version" raised (a POST also with a new
+//   "id" when its body has none), and kept nowhere.
 // - "Idempotency-Key": the same key with the same method, path and body gets the first answer
 //   again; with another method, path or body, 422 "IDEMPOTENCY_KEY_REUSED".
 // - A body that is not JSON: 400. Refusals use the error envelope {"error": {"code", ...}}.

@@ -423,6 +423,15 @@ QString GoodsTexts::kindDish() const {
 QString GoodsTexts::kindAddon() const {
     return QStringLiteral("Добавка");
 }
+QString GoodsTexts::dishWord() const {
+    return QStringLiteral("Блюдо");
+}
+QString GoodsTexts::addonWord() const {
+    return QStringLiteral("Добавка");
+}
+QString GoodsTexts::openOrder() const {
+    return QStringLiteral("Открыть заказ");
+}
 QString GoodsTexts::pieces() const {
     return QStringLiteral("Штук");
 }

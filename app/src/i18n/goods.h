@@ -151,6 +151,9 @@
     X(kindItem)                                                                                              \
     X(kindDish)                                                                                              \
     X(kindAddon)                                                                                             \
+    X(dishWord)                                                                                              \
+    X(addonWord)                                                                                             \
+    X(openOrder)                                                                                             \
     X(pieces)                                                                                                \
     X(receivedTitle)                                                                                         \
     X(openSource)                                                                                            \

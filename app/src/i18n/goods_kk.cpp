@@ -203,6 +203,15 @@ QString GoodsTextsKk::kindDish() const {
 QString GoodsTextsKk::kindAddon() const {
     return QStringLiteral("Қоспа");
 }
+QString GoodsTextsKk::dishWord() const {
+    return QStringLiteral("Тағам");
+}
+QString GoodsTextsKk::addonWord() const {
+    return QStringLiteral("Қоспа");
+}
+QString GoodsTextsKk::openOrder() const {
+    return QStringLiteral("Тапсырысты ашу");
+}
 QString GoodsTextsKk::pieces() const {
     return QStringLiteral("Дана");
 }

@@ -106,6 +106,33 @@ QString StockTexts::offline() const {
 QString StockTexts::loadingDocument() const {
     return QStringLiteral("Загружаем документ");
 }
+QString StockTexts::documentWord() const {
+    return QStringLiteral("Документ");
+}
+QString StockTexts::warehouse() const {
+    return QStringLiteral("Склад");
+}
+QString StockTexts::fromLabel() const {
+    return QStringLiteral("Откуда");
+}
+QString StockTexts::reasonLabel() const {
+    return QStringLiteral("Причина");
+}
+QString StockTexts::commentLabel() const {
+    return QStringLiteral("Комментарий");
+}
+QString StockTexts::itemLabel() const {
+    return QStringLiteral("Позиция");
+}
+QString StockTexts::sumLabel() const {
+    return QStringLiteral("Сумма");
+}
+QString StockTexts::totalLabel() const {
+    return QStringLiteral("Итого");
+}
+QString StockTexts::inTransitLabel() const {
+    return QStringLiteral("В пути");
+}
 QString StockTexts::created() const {
     return QStringLiteral("Создан");
 }
@@ -2339,6 +2366,12 @@ QString StockTexts::acceptedDone() const {
 }
 QString StockTexts::whatHappened() const {
     return QStringLiteral("Что произошло");
+}
+QString StockTexts::whatOccurred() const {
+    return QStringLiteral("Что случилось");
+}
+QString StockTexts::repost() const {
+    return QStringLiteral("Перепровести");
 }
 QString StockTexts::reviseReason() const {
     return QStringLiteral("Причина изменения");

@@ -53,6 +53,15 @@
     X(noBranchChosen)                                                                                        \
     X(offline)                                                                                               \
     X(loadingDocument)                                                                                       \
+    X(documentWord)                                                                                          \
+    X(warehouse)                                                                                             \
+    X(fromLabel)                                                                                             \
+    X(reasonLabel)                                                                                           \
+    X(commentLabel)                                                                                          \
+    X(itemLabel)                                                                                             \
+    X(sumLabel)                                                                                              \
+    X(totalLabel)                                                                                            \
+    X(inTransitLabel)                                                                                        \
     X(created)                                                                                               \
     X(createdBy)                                                                                             \
     X(whenArrived)                                                                                           \
@@ -118,6 +127,8 @@
     X(noOtherWarehouses)                                                                                     \
     X(destinationHint)                                                                                       \
     X(whatHappened)                                                                                          \
+    X(whatOccurred)                                                                                          \
+    X(repost)                                                                                                \
     X(editorNoteReceipt)                                                                                     \
     X(editorNoteTransfer)                                                                                    \
     X(editorNoteWriteOff)                                                                                    \

@@ -1658,6 +1658,33 @@ QString StockTextsKk::addItem() const {
 QString StockTextsKk::loadingDocument() const {
     return QStringLiteral("Құжат жүктелуде");
 }
+QString StockTextsKk::documentWord() const {
+    return QStringLiteral("Құжат");
+}
+QString StockTextsKk::warehouse() const {
+    return QStringLiteral("Қойма");
+}
+QString StockTextsKk::fromLabel() const {
+    return QStringLiteral("Қайдан");
+}
+QString StockTextsKk::reasonLabel() const {
+    return QStringLiteral("Себебі");
+}
+QString StockTextsKk::commentLabel() const {
+    return QStringLiteral("Түсініктеме");
+}
+QString StockTextsKk::itemLabel() const {
+    return QStringLiteral("Позиция атауы");
+}
+QString StockTextsKk::sumLabel() const {
+    return QStringLiteral("Сомасы");
+}
+QString StockTextsKk::totalLabel() const {
+    return QStringLiteral("Барлығы");
+}
+QString StockTextsKk::inTransitLabel() const {
+    return QStringLiteral("Жолда");
+}
 QString StockTextsKk::created() const {
     return QStringLiteral("Жасалды");
 }
@@ -1717,6 +1744,12 @@ QString StockTextsKk::destinationHint() const {
 }
 QString StockTextsKk::whatHappened() const {
     return QStringLiteral("Не болды");
+}
+QString StockTextsKk::whatOccurred() const {
+    return QStringLiteral("Не болды");
+}
+QString StockTextsKk::repost() const {
+    return QStringLiteral("Қайта өткізу");
 }
 QString StockTextsKk::invoiceDateLabel() const {
     return QStringLiteral("Жүкқұжат күні");

@@ -1,5 +1,6 @@
 #include "state/import_api.h"
 
+#include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
 
@@ -12,4 +13,15 @@ QCoro::Task<QList<QJsonObject>> ImportApi::_reviewFlags(BusinessController& c, Q
                                  ApiQuery{{QStringLiteral("status"), std::move(status)}});
     const QJsonValue answer = co_await std::move(flagsCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<void> ImportApi::resolveReviewFlag(QString flagId, QString resolution) const {
+    return _resolveReviewFlag(_c, std::move(flagId), std::move(resolution));
+}
+
+QCoro::Task<void> ImportApi::_resolveReviewFlag(BusinessController& c, QString flagId, QString resolution) {
+    // Built before sending: an id that cannot be a path segment fails through the task.
+    const QString path = apiPath({QStringLiteral("recipe-review-flags"), flagId, QStringLiteral("resolve")});
+    auto resolveCall = c.api().post(path, QJsonObject{{QStringLiteral("resolution"), resolution}});
+    co_await std::move(resolveCall);
 }

@@ -1,15 +1,230 @@
 #include "state/recipe_api.h"
 
+#include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "format/json_number.h"
 #include "state/answers.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using MakeCall = std::function<QCoro::Task<QJsonValue>()>;
+
+QCoro::Task<QJsonObject> objectOf(MakeCall make) {
+    auto answerCall = make();
+    const QJsonValue answer = co_await std::move(answerCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> itemsOf(MakeCall make) {
+    auto answerCall = make();
+    const QJsonValue answer = co_await std::move(answerCall);
+    co_return answerItems(answer);
+}
+
+// The current branch, when one is chosen, narrows a read to it.
+void addBranch(const BusinessController& c, ApiQuery& query) {
+    if (c.currentBranch())
+        query.append({u"restaurantId"_s, c.currentBranch()->id});
+}
+
+ApiVersion versionOf(const QJsonObject& version) {
+    const std::optional<qint64> number = jsonInteger(version.value(u"version"));
+    if (!number)
+        throw FormatException(u"the recipe version has no whole version"_s);
+    return *number;
+}
+
+QString idOf(const QJsonObject& record) {
+    const QJsonValue id = record.value(u"id");
+    if (!id.isString() || id.toString().isEmpty())
+        throw FormatException(u"the record has no id"_s);
+    return id.toString();
+}
+
+// The body of a return or an archiving: the reason only when one was given.
+QJsonObject reasonBody(const QString& reason) {
+    QJsonObject body;
+    if (!reason.isEmpty())
+        body.insert(u"reason", reason);
+    return body;
+}
+
+} // namespace
+
+QString RecipeApi::utcMoment(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QCoro::Task<QList<QJsonObject>> RecipeApi::recipes(std::optional<QString> productVariantId,
+                                                   std::optional<QString> outputItemId,
+                                                   std::optional<QString> q) const {
+    return _recipes(_c, std::move(productVariantId), std::move(outputItemId), std::move(q));
+}
+
+QCoro::Task<QList<QJsonObject>> RecipeApi::_recipes(BusinessController& c,
+                                                    std::optional<QString> productVariantId,
+                                                    std::optional<QString> outputItemId,
+                                                    std::optional<QString> q) {
+    ApiQuery query;
+    if (productVariantId)
+        query.append({u"productVariantId"_s, *productVariantId});
+    if (outputItemId)
+        query.append({u"outputItemId"_s, *outputItemId});
+    if (q)
+        query.append({u"q"_s, *q});
+    addBranch(c, query);
+    auto recipesCall = c.api().get(u"/recipes"_s, query);
+    const QJsonValue answer = co_await std::move(recipesCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> RecipeApi::recipeVersions(QString recipeId) const {
+    return itemsOf([&c = _c, recipeId] {
+        return c.api().get(apiPath({u"recipes"_s, recipeId, u"versions"_s}));
+    });
+}
 
 QCoro::Task<QJsonObject> RecipeApi::recipeVersion(QString versionId) const {
     return _recipeVersion(_c, std::move(versionId));
 }
 
 QCoro::Task<QJsonObject> RecipeApi::_recipeVersion(BusinessController& c, QString versionId) {
-    auto versionCall = c.api().get(apiPath({QStringLiteral("recipe-versions"), versionId}));
+    auto versionCall = c.api().get(apiPath({u"recipe-versions"_s, versionId}));
     const QJsonValue answer = co_await std::move(versionCall);
     co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> RecipeApi::recipeCost(QString versionId) const {
+    return objectOf([&c = _c, versionId] {
+        ApiQuery query;
+        addBranch(c, query);
+        return c.api().get(apiPath({u"recipe-versions"_s, versionId, u"cost"_s}), query);
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::compareRecipeVersions(QString versionId, QString otherVersionId) const {
+    return objectOf([&c = _c, versionId, otherVersionId] {
+        return c.api().get(apiPath({u"recipe-versions"_s, versionId, u"compare"_s}),
+                           ApiQuery{{u"with"_s, otherVersionId}});
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::recipeRecalcPreview(QString versionId, QDateTime from) const {
+    return objectOf([&c = _c, versionId, from] {
+        return c.api().get(apiPath({u"recipe-versions"_s, versionId, u"recalc-preview"_s}),
+                           ApiQuery{{u"from"_s, utcMoment(from)}});
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::createRecipeWithDraft(QString subjectId) const {
+    return _createRecipeWithDraft(_c, std::move(subjectId));
+}
+
+QCoro::Task<QJsonObject> RecipeApi::_createRecipeWithDraft(BusinessController& c, QString subjectId) {
+    const bool item = subjectId.startsWith(u"item:");
+    const QString key = item ? u"outputItemId"_s : u"productVariantId"_s;
+    const QString subject = item ? subjectId.mid(5) : subjectId;
+    QJsonObject recipe;
+    std::optional<ApiException> taken;
+    try {
+        auto createCall = c.api().post(u"/recipes"_s, QJsonObject{{key, subject}});
+        const QJsonValue created = co_await std::move(createCall);
+        recipe = answerObject(created);
+    } catch (const ApiException& refusal) {
+        if (refusal.statusCode != 409)
+            throw;
+        taken = refusal;
+    }
+    if (taken) {
+        // The subject has a recipe already: take the one the lookup finds.
+        auto lookupCall = item ? _recipes(c, std::nullopt, subject, std::nullopt)
+                               : _recipes(c, subject, std::nullopt, std::nullopt);
+        const QList<QJsonObject> found = co_await std::move(lookupCall);
+        if (found.isEmpty())
+            throw *taken;
+        recipe = found.first();
+    }
+    const QString recipeId = idOf(recipe);
+    auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
+    const QList<QJsonObject> versions = co_await std::move(versionsCall);
+    for (const QJsonObject& version : versions)
+        if (version.value(u"status").toString() == u"DRAFT")
+            co_return version;
+    auto draftCall = c.api().post(apiPath({u"recipes"_s, recipeId, u"versions"_s}), QJsonObject());
+    const QJsonValue draft = co_await std::move(draftCall);
+    co_return answerObject(draft);
+}
+
+QCoro::Task<QJsonObject> RecipeApi::replaceRecipeLines(QJsonObject version, QJsonArray lines) const {
+    // Read before the call is made, so a version without id or number fails the call.
+    return objectOf([&c = _c, version, lines] {
+        return c.api().put(apiPath({u"recipe-versions"_s, idOf(version), u"lines"_s}),
+                           QJsonObject{{u"lines"_s, lines}}, versionOf(version));
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::cloneRecipeVersion(QString recipeId, QJsonObject source) const {
+    return objectOf([&c = _c, recipeId, source] {
+        QJsonObject body{{u"sourceVersionId"_s, idOf(source)}};
+        const QJsonValue scope = source.value(u"scopeType");
+        body.insert(u"scopeType", scope.isString() ? scope.toString() : u"NETWORK"_s);
+        for (const QString& key : {u"cityId"_s, u"restaurantId"_s})
+            if (const QJsonValue value = source.value(key); !value.isNull() && !value.isUndefined())
+                body.insert(key, value);
+        return c.api().post(apiPath({u"recipes"_s, recipeId, u"versions"_s}), body);
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::submitRecipeVersion(QString versionId) const {
+    return objectOf([&c = _c, versionId] {
+        return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"submit"_s}), QJsonObject());
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::approveRecipeVersion(QString versionId, QString reason,
+                                                         std::optional<QDateTime> from,
+                                                         std::optional<bool> recalcPast) const {
+    return objectOf([&c = _c, versionId, reason, from, recalcPast] {
+        QJsonObject body;
+        if (!reason.isEmpty())
+            body.insert(u"changeReason", reason);
+        if (from)
+            body.insert(u"effectiveFrom", utcMoment(*from));
+        if (recalcPast)
+            body.insert(u"recalcPast", *recalcPast);
+        return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"approve"_s}), body);
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::approveManyRecipeVersions(QString operationName, QString reason,
+                                                              ApproveMany which) const {
+    return objectOf([&c = _c, operationName, reason, which] {
+        QJsonObject body;
+        if (which.versionIds)
+            body.insert(u"versionIds", QJsonArray::fromStringList(*which.versionIds));
+        if (which.allDrafts)
+            body.insert(u"allDrafts", true);
+        if (which.importBatchId)
+            body.insert(u"importBatchId", *which.importBatchId);
+        if (!reason.isEmpty())
+            body.insert(u"changeReason", reason);
+        return c.api().postOnce(u"/recipe-versions/approve-many"_s, body, operationName);
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::returnRecipeVersion(QString versionId, QString reason) const {
+    return objectOf([&c = _c, versionId, reason] {
+        return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"return"_s}), reasonBody(reason));
+    });
+}
+
+QCoro::Task<QJsonObject> RecipeApi::archiveRecipeVersion(QString versionId, QString reason) const {
+    return objectOf([&c = _c, versionId, reason] {
+        return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"archive"_s}), reasonBody(reason));
+    });
 }

@@ -1,14 +1,19 @@
 #pragma once
-// Recipes: who sees them, the recipe list and one recipe version.
+// Recipes: who sees and changes them, the recipes and their versions, a version's lines, cost,
+// comparison and approval.
 //
-// A group is made as a temporary (RecipeApi(c).recipes()) and its tasks run past it.
+// A group is made as a temporary (RecipeApi(c).recipes()) and its tasks run past it: a coroutine
+// here never uses `this` after a suspension.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -21,13 +26,52 @@ public:
     static bool canSeeRecipes(const BusinessController& c) {
         return holdsAny(c.permissions(), {"recipe.view", "recipe.edit"});
     }
+    static bool canEditRecipes(const BusinessController& c) {
+        return holdsAny(c.permissions(), {"recipe.edit"});
+    }
+    static bool canApproveRecipes(const BusinessController& c) {
+        return holdsAny(c.permissions(), {"recipe.approve"});
+    }
 
     // The recipes of a dish size, of a made item, or found by text, for the current branch.
     QCoro::Task<QList<QJsonObject>> recipes(std::optional<QString> productVariantId = std::nullopt,
                                             std::optional<QString> outputItemId = std::nullopt,
                                             std::optional<QString> q = std::nullopt) const;
+    // All versions of a recipe, in the server's order.
+    QCoro::Task<QList<QJsonObject>> recipeVersions(QString recipeId) const;
     // One version with its "recipeId".
     QCoro::Task<QJsonObject> recipeVersion(QString versionId) const;
+    // What the version costs in the current branch.
+    QCoro::Task<QJsonObject> recipeCost(QString versionId) const;
+    QCoro::Task<QJsonObject> compareRecipeVersions(QString versionId, QString otherVersionId) const;
+    // How many past sales from that moment an approval would recalculate.
+    QCoro::Task<QJsonObject> recipeRecalcPreview(QString versionId, QDateTime from) const;
+
+    // The draft of the subject's recipe: "item:<id>" for a made stock item, else a dish size.
+    // The recipe is made when there is none, and an empty draft when it has none.
+    QCoro::Task<QJsonObject> createRecipeWithDraft(QString subjectId) const;
+    // Replaces all lines of the version; its "version" is the precondition.
+    QCoro::Task<QJsonObject> replaceRecipeLines(QJsonObject version, QJsonArray lines) const;
+    // A new draft from the source version, at the source's level.
+    QCoro::Task<QJsonObject> cloneRecipeVersion(QString recipeId, QJsonObject source) const;
+
+    QCoro::Task<QJsonObject> submitRecipeVersion(QString versionId) const;
+    QCoro::Task<QJsonObject> approveRecipeVersion(QString versionId, QString reason,
+                                                  std::optional<QDateTime> from = std::nullopt,
+                                                  std::optional<bool> recalcPast = std::nullopt) const;
+    struct ApproveMany {
+        std::optional<QStringList> versionIds{};
+        bool allDrafts = false;
+        std::optional<QString> importBatchId{};
+    };
+    // Exactly once under the caller's operation name.
+    QCoro::Task<QJsonObject> approveManyRecipeVersions(QString operationName, QString reason,
+                                                       ApproveMany which) const;
+    QCoro::Task<QJsonObject> returnRecipeVersion(QString versionId, QString reason) const;
+    QCoro::Task<QJsonObject> archiveRecipeVersion(QString versionId, QString reason) const;
+
+    // A moment as the recipe calls send it: UTC, ISO 8601 with milliseconds and "Z".
+    static QString utcMoment(const QDateTime& moment);
 
 private:
     static QCoro::Task<QList<QJsonObject>> _recipes(BusinessController& c,
@@ -35,6 +79,7 @@ private:
                                                     std::optional<QString> outputItemId,
                                                     std::optional<QString> q);
     static QCoro::Task<QJsonObject> _recipeVersion(BusinessController& c, QString versionId);
+    static QCoro::Task<QJsonObject> _createRecipeWithDraft(BusinessController& c, QString subjectId);
 
     BusinessController& _c;
 };

@@ -1,5 +1,7 @@
 #include "widgets/date_range_picker.h"
 
+#include "widgets/date_time_pickers.h"
+
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/overlay.h"
@@ -17,13 +19,7 @@ TabroDateRangePicker::TabroDateRangePicker(TabroDateRangeParams params, QWidget*
       _cancel(new QPushButton(this)), _done(new QPushButton(this)) {
     setObjectName(QStringLiteral("dateRangePicker"));
     _calendar->setObjectName(QStringLiteral("dateRangeCalendar"));
-    _calendar->setGridVisible(false);
-    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    _calendar->setFirstDayOfWeek(Qt::Monday);
-    if (_params.first.isValid())
-        _calendar->setMinimumDate(_params.first);
-    if (_params.last.isValid())
-        _calendar->setMaximumDate(_params.last);
+    tabroSetUpCalendar(_calendar, _params.first, _params.last);
     if (_params.initial) {
         _from = _params.initial->first;
         _to = _params.initial->second;
@@ -100,17 +96,7 @@ void TabroDateRangePicker::paintRange() {
 
 void TabroDateRangePicker::restyle() {
     const TabroTheme& t = theme();
-    QTextCharFormat weekend;
-    weekend.setForeground(t.neutrals.muted);
-    _calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
-    _calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-    _calendar->setStyleSheet(
-        QStringLiteral("#qt_calendar_navigationbar { background: %1; }"
-                       "QCalendarWidget QToolButton { color: %2; background: transparent; }"
-                       "QCalendarWidget QAbstractItemView { background: %1; color: %2;"
-                       " selection-background-color: %3; selection-color: %4; }")
-            .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.text), tabroCss(t.action()),
-                 tabroCss(t.onAction())));
+    tabroStyleCalendar(_calendar, t);
     tabroStyleLabel(_title, 20, 700, t.neutrals.text);
     tabroStyleLabel(_chosen, 15, 600, t.neutrals.text);
     paintRange();

@@ -169,6 +169,16 @@ private Q_SLOTS:
         QVERIFY(full[2].danger);
     }
 
+    // A fact's label and value come from the server: markup in them stays visible text.
+    void factsShowMarkupAsText() {
+        DocFact fact(u"<i>Склад</i>"_s, u"<b>Кухня</b>"_s);
+        for (const char* name : {"factLabel", "factValue"}) {
+            const QLabel* label = fact.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(label);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+    }
+
     void placeBackKey() {
         auto window = std::make_unique<QWidget>();
         auto* tab = new OpenDocument(window.get());

@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "ui/menu/dish_row.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/shell/inline_edit.h"
 
@@ -448,6 +449,134 @@ private Q_SLOTS:
         QVERIFY(card.findChild<QWidget*>("recipe-item:i-dough"));
     }
 
+    // The drawn dish row: each part does what its control did, a part that cannot be pressed
+    // and the rest of the row open the dish, and the keyboard reaches the same parts.
+    void dishRowParts_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("editor"); // may switch channels and stop
+        QTest::addColumn<QString>("done");
+        QTest::newRow("box") << "pick-p:p1" << true << "box";
+        QTest::newRow("channel off somewhere turns on") << "channel-p1-WEB" << true << "WEB on";
+        QTest::newRow("channel on turns off") << "channel-p1-POS" << true << "POS off";
+        QTest::newRow("channel without the right opens") << "channel-p1-POS" << false << "tap";
+        QTest::newRow("stop") << "stop-p1" << true << "stop";
+        QTest::newRow("stop without the right opens") << "stop-p1" << false << "tap";
+    }
+    void dishRowParts() {
+        QFETCH(QString, part);
+        QFETCH(bool, editor);
+        QFETCH(QString, done);
+        QStringList calls;
+        MenuDishRow::Params params{.id = "p1",
+                                   .name = "Плов",
+                                   .sizes = "300 г",
+                                   .box = false,
+                                   .availability = true,
+                                   .summary = summaryOf({{"WEB", {"b1"}}}),
+                                   .branches = 2,
+                                   .onTap = [&] { calls.append("tap"); },
+                                   .onBox = [&] { calls.append("box"); }};
+        if (editor) {
+            params.onChannel = [&](const QString& code, bool on) {
+                calls.append(code + (on ? " on" : " off"));
+            };
+            params.onStop = [&] { calls.append("stop"); };
+        }
+        MenuDishRow row(params);
+        row.resize(720, row.heightForWidth(720));
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(row.parts().contains(part));
+        QTest::mouseClick(&row, Qt::LeftButton, {}, row.partRect(part).center());
+        QCOMPARE(calls, QStringList{done});
+        QTest::mouseClick(&row, Qt::LeftButton, {}, row.nameRect().center());
+        QCOMPARE(calls.last(), u"tap"_qs);
+
+        if (done == u"tap")
+            return;
+        // The keyboard: Right steps to the next part that can be pressed, Space presses it;
+        // back on the row itself, Enter opens the dish.
+        calls.clear();
+        row.setFocus();
+        const int steps = int(row.parts().indexOf(part)) + 1;
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(&row, Qt::Key_Right);
+        // What a screen reader hears is the part in focus.
+        if (part.startsWith(u"stop-"))
+            QCOMPARE(row.accessibleDescription(), u"Стоп"_qs);
+        QTest::keyClick(&row, Qt::Key_Space);
+        QCOMPARE(calls, QStringList{done});
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(&row, Qt::Key_Left);
+        QTest::keyClick(&row, Qt::Key_Return);
+        QCOMPARE(calls, (QStringList{done, "tap"}));
+    }
+
+    // A press on a drawn price opens the real cell there, on what was pressed: the editor
+    // of that size, the sizes of "от", or the own prices; without a save the price opens the dish.
+    void dishRowOpensThePriceCell_data() {
+        QTest::addColumn<int>("sizes");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("opened"); // editing, expanded, own, tap
+        QTest::newRow("one size: its editor") << 1 << true << "rowPrice-v0"
+                                              << "editing";
+        QTest::newRow("several: the sizes") << 3 << true << "priceOpen-p1"
+                                            << "expanded";
+        QTest::newRow("own prices") << 1 << true << "ownPrice-p1"
+                                    << "own";
+        QTest::newRow("read-only price opens the dish") << 1 << false << "rowPrice-v0"
+                                                        << "tap";
+    }
+    void dishRowOpensThePriceCell() {
+        QFETCH(int, sizes);
+        QFETCH(bool, saves);
+        QFETCH(QString, part);
+        QFETCH(QString, opened);
+        bool tapped = false;
+        MenuPriceCell::Params price{.productId = "p1", .level = "CITY"};
+        for (int i = 0; i < sizes; ++i) {
+            const QString id = QStringLiteral("v%1").arg(i);
+            price.rows.append(
+                {sizeOf(id, QStringLiteral("%1 г").arg(300 + i)), priced(id, "1290.00", ownIn(2))});
+        }
+        if (saves)
+            price.onSave = [](QJsonObject, std::optional<QJsonObject>,
+                              qint64) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+        MenuDishRow row(
+            {.id = "p1", .name = "Плов", .price = price, .priceKey = "priceCell-p1-CITY", .onTap = [&] {
+                 tapped = true;
+             }});
+        row.resize(720, row.heightForWidth(720));
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(!row.priceCell());
+        const int before = row.heightForWidth(720);
+        QTest::mouseClick(&row, Qt::LeftButton, {}, row.partRect(part).center());
+        if (opened == u"tap") {
+            QVERIFY(tapped);
+            QVERIFY(!row.priceCell());
+            return;
+        }
+        MenuPriceCell* cell = row.priceCell();
+        QVERIFY(cell);
+        QCOMPARE(cell->objectName(), u"priceCell-p1-CITY"_qs);
+        QVERIFY(!tapped);
+        if (opened == u"editing")
+            QTRY_VERIFY(cell->findChild<InlineEdit*>("rowPrice-v0")->editing());
+        if (opened == u"expanded") {
+            QTRY_VERIFY(cell->expanded());
+            // The row grows to hold every size.
+            QTRY_VERIFY(row.heightForWidth(720) > before);
+        }
+        if (opened == u"own")
+            QTRY_VERIFY(cell->ownShown());
+        // Filled with another dish, the row drops the opened cell.
+        row.setParams({.id = "p2", .name = "Лагман"});
+        QVERIFY(!row.priceCell());
+        QCOMPARE(row.objectName(), u"productRow-p2"_qs);
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);
@@ -499,7 +628,35 @@ private Q_SLOTS:
         column->addWidget(new SemiCard(
             {.data = MenuData(),
              .item = QJsonObject{{"id", "i1"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}}}));
-        page.resize(760, 900);
+        // A dish row in the wide list and in the narrow one.
+        for (const bool wide : {true, false}) {
+            auto* holder = new QHBoxLayout;
+            auto* row = new MenuDishRow(
+                {.id = wide ? "p1" : "p2",
+                 .name = "Плов по-узбекски",
+                 .sizes = "300 г · 500 г",
+                 .noPhoto = true,
+                 .chip = "Нет техкарты",
+                 .chipTone = TabroStatus::attention,
+                 .wide = wide,
+                 .box = !wide,
+                 .price = MenuPriceCell::Params{.productId = "p1",
+                                                .rows = {{sizeOf("v1", "300 г"),
+                                                          priced("v1", "1500.00", ownIn(2))},
+                                                         {sizeOf("v2", "500 г"), priced("v2", "1900.00")}}},
+                 .availability = true,
+                 .summary = summaryOf({{"WEB", {"b1"}}, {"APP", branchIds(2)}}, 1),
+                 .branches = 2,
+                 .off = 1,
+                 .onStop = [] {}});
+            if (!wide)
+                row->setFixedWidth(420);
+            holder->addWidget(row);
+            if (!wide)
+                holder->addStretch(1);
+            column->addLayout(holder);
+        }
+        page.resize(760, 1100);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTest::mouseClick(many->findChild<QPushButton*>("ownPrice-p1"), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "i18n/strings.h"
 #include "ui/common/message_area.h"
 #include "ui/menu/dish_card.h"
+#include "ui/menu/dish_row.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -100,6 +102,29 @@ MenuData smallMenu() {
                QJsonObject{{"outputItemId", "i1"}, {"targetName", "Тесто"}}};
     f.variantStops = {QJsonObject{{"productVariantId", "v-a"}, {"status", "STOP_LIST"}}};
     return MenuData(std::move(f));
+}
+
+// The dish row in view for a dish id, or none.
+MenuDishRow* rowOf(const MenuScreen& screen, const QString& id) {
+    for (QWidget* row : screen.list()->madeRows())
+        if (row->objectName() == u"productRow-" + id)
+            return qobject_cast<MenuDishRow*>(row);
+    return nullptr;
+}
+
+// A menu of one category holding the dishes given.
+MenuData oneCategory(QList<QJsonObject> dishes, QList<QJsonObject> stops = {},
+                     QList<QJsonObject> flags = {}) {
+    MenuData::Fields f;
+    f.categories = {QJsonObject{{"id", "c1"}, {"name", "Супы"}, {"active", true}}};
+    f.products = std::move(dishes);
+    f.variantStops = std::move(stops);
+    f.flags = std::move(flags);
+    return MenuData(std::move(f));
+}
+
+QJsonObject sizeOf(const QString& id, const QString& label, bool active) {
+    return {{"id", id}, {"name", QString(label + " порция")}, {"sizeLabel", label}, {"active", active}};
 }
 
 QStringList idsOf(const QList<QJsonObject>& dishes) {
@@ -679,6 +704,254 @@ private Q_SLOTS:
         page.find<QCheckBox>("pickAll")->click();
         QTRY_VERIFY(page.screen->picked().isEmpty());
         QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
+    }
+
+    // ---- Dish rows ------------------------------------------------------------------------
+
+    void dishRowDetails_data() {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("chip"); // "" for none
+        QTest::addColumn<bool>("neutral");
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QStringList>("priced"); // sizes in the price cell; empty: no cell
+        const QJsonArray both{sizeOf("v1", "300 г", true), sizeOf("v2", "500 г", false)};
+        QTest::newRow("on sale: thumbnail, active sizes priced")
+            << dish("a", "Борщ", "c1", true, {{"variants", both}, {"imageThumbUrl", "https://x/a-small"}})
+            << int(Filter::all) << false << "" << false << "https://x/a-small" << QStringList{"v1"};
+        QTest::newRow("hidden: every size priced, neutral chip")
+            << dish("a", "Борщ", "c1", false, {{"variants", both}}) << int(Filter::hidden) << false
+            << "Скрыто" << true << "https://x/a" << QStringList{"v1", "v2"};
+        QTest::newRow("no active size: no price cell")
+            << dish("a", "Борщ", "c1", true,
+                    {{"variants", QJsonArray{sizeOf("v1", "300 г", false), sizeOf("v2", "500 г", false)}}})
+            << int(Filter::all) << false << "Не продаётся" << false << "https://x/a" << QStringList{};
+        QTest::newRow("stop: no chip")
+            << dish("a", "Борщ", "c1", true, {{"variants", both}}) << int(Filter::all) << true << "" << false
+            << "https://x/a" << QStringList{"v1"};
+        QTest::newRow("chef: every row to check")
+            << dish("a", "Борщ", "c1", true, {{"variants", both}}) << int(Filter::chef) << true << "Проверить"
+            << false << "https://x/a" << QStringList{"v1"};
+        QTest::newRow("no picture, no translation")
+            << dish("a", "Борщ", "c1", true,
+                    {{"variants", both}, {"imageUrl", QJsonValue::Null}, {"nameKk", QJsonValue::Null}})
+            << int(Filter::all) << false << "Без перевода" << true << "" << QStringList{"v1"};
+    }
+    void dishRowDetails() {
+        QFETCH(QJsonObject, record);
+        QFETCH(int, filter);
+        QFETCH(bool, stopped);
+        QFETCH(QString, chip);
+        QFETCH(bool, neutral);
+        QFETCH(QString, photo);
+        QFETCH(QStringList, priced);
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        const QList<QJsonObject> stops{QJsonObject{{"productVariantId", "v1"}, {"status", "STOP_LIST"}}};
+        const QList<QJsonObject> flags{QJsonObject{{"productVariantId", "v1"}, {"targetName", "Борщ"}}};
+        page.screen->_publish(oneCategory({record}, stopped ? stops : QList<QJsonObject>{}, flags),
+                              std::nullopt, {});
+        page.screen->setFilter(Filter(filter));
+        MenuDishRow* row = rowOf(*page.screen, "a");
+        QVERIFY(row);
+        const MenuDishRow::Params& shown = row->params();
+        QCOMPARE(shown.name, QStringLiteral("Борщ"));
+        QCOMPARE(shown.sizes, QStringLiteral("300 г · 500 г"));
+        QCOMPARE(shown.chip.value_or(QString()), chip);
+        if (!chip.isEmpty())
+            QCOMPARE(shown.chipTone == TabroStatus::neutral, neutral);
+        QCOMPARE(shown.photo.value_or(QString()), photo);
+        QCOMPARE(shown.noPhoto, photo.isEmpty());
+        QStringList sizes;
+        if (shown.price)
+            for (const auto& [size, entry] : shown.price->rows)
+                sizes.append(size.value(u"id").toString());
+        QCOMPARE(sizes, priced);
+        QCOMPARE(bool(shown.price), !priced.isEmpty());
+    }
+
+    // Boxes: in a wide list for an editor, in a narrow one only while selecting; while
+    // selecting a tap on the row ticks and clears its box and opens nothing.
+    void pickBoxesAndSelectionTaps_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("selecting");
+        QTest::addColumn<bool>("boxes");
+        QTest::newRow("wide list, editor") << 1280 << false << true;
+        QTest::newRow("narrow list") << 599 << false << false;
+        QTest::newRow("narrow list, selecting") << 599 << true << true;
+    }
+    void pickBoxesAndSelectionTaps() {
+        QFETCH(int, width);
+        QFETCH(bool, selecting);
+        QFETCH(bool, boxes);
+        MenuFixture m;
+        Page page(m.c(), width);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        const std::optional<MenuPick> before = page.screen->pick();
+        page.screen->_publish(oneCategory({dish("a", "Борщ", "c1"), dish("b", "Лагман", "c1")}), std::nullopt,
+                              {});
+        if (selecting) {
+            page.click("menuSelect");
+            QTRY_VERIFY(page.screen->selecting());
+        }
+        MenuDishRow* row = rowOf(*page.screen, "a");
+        QVERIFY(row);
+        QCOMPARE(row->params().box.has_value(), boxes);
+        QCOMPARE(row->partRect("pick-p:a").isValid(), boxes);
+        if (!boxes)
+            return;
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->partRect("pick-p:a").center());
+        QTRY_VERIFY(page.screen->picked().contains("p:a"));
+        QTRY_COMPARE(rowOf(*page.screen, "a")->params().box, std::optional<bool>(true));
+        if (!selecting)
+            return;
+        row = rowOf(*page.screen, "a");
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
+        QTRY_VERIFY(!page.screen->picked().contains("p:a"));
+        row = rowOf(*page.screen, "b");
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
+        QTRY_VERIFY(page.screen->picked().contains("p:b"));
+        QCOMPARE(page.screen->pick().has_value(), before.has_value());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // A press on a price opens the real cell under the place's key; another place gives
+    // every row a new, unopened cell.
+    void priceCellKeyFollowsThePlace() {
+        MenuFixture m;
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QTRY_VERIFY(rowOf(*page.screen, "p-lagman"));
+        MenuDishRow* row = rowOf(*page.screen, "p-lagman");
+        QCOMPARE(row->params().priceKey, QStringLiteral("priceCell-p-lagman-NETWORK"));
+        QString price;
+        for (const QString& part : row->parts())
+            if (part.startsWith(u"rowPrice-") || part.startsWith(u"priceOpen-"))
+                price = part;
+        QVERIFY(!price.isEmpty());
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->partRect(price).center());
+        QTRY_VERIFY(row->priceCell());
+        QCOMPARE(row->priceCell()->objectName(), QStringLiteral("priceCell-p-lagman-NETWORK"));
+        awaitTask(m.c().setPlace(ViewPlace::restaurant(QStringLiteral("r-abay"))));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QTRY_COMPARE(rowOf(*page.screen, "p-lagman")->params().priceKey,
+                     QStringLiteral("priceCell-p-lagman-RESTAURANT"));
+        QVERIFY(!rowOf(*page.screen, "p-lagman")->priceCell());
+    }
+
+    // Under the chef filter a tap opens the size whose flag comes first, on its version.
+    void chefTapOpensTheFlaggedSize() {
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        const QJsonObject record =
+            dish("a", "Борщ", "c1", true,
+                 {{"variants", QJsonArray{sizeOf("v1", "300 г", true), sizeOf("v2", "500 г", true)}}});
+        page.screen->_publish(
+            oneCategory({record}, {},
+                        {QJsonObject{
+                            {"productVariantId", "v2"}, {"recipeVersionId", "rv9"}, {"targetName", "Борщ"}}}),
+            std::nullopt, {});
+        page.screen->setFilter(Filter::chef);
+        MenuDishRow* row = rowOf(*page.screen, "a");
+        QVERIFY(row);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
+        QTRY_VERIFY(page.screen->pick());
+        QCOMPARE(page.screen->pick()->id, std::optional<QString>("a"));
+        QCOMPARE(page.screen->pick()->productVariantId, std::optional<QString>("v2"));
+        QCOMPARE(page.screen->pick()->recipeVersionId, std::optional<QString>("rv9"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // The hint's two answers: off on the site and the app for the category, or "these are
+    // dishes", after which the hint is gone.
+    void addonsHintAnswers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("off") << "addonsHintOff-cat-extras"
+                             << "/menu/availability"
+                             << "«Добавки к блюдам»: убрана с сайта и из приложения";
+        QTest::newRow("dishes") << "addonsHintDishes-cat-extras"
+                                << "/menu/hint-answers/NOT_ADDONS/cat-extras"
+                                << "«Добавки к блюдам»: подсказка больше не покажется никому в сети";
+    }
+    void addonsHintAnswers() {
+        QFETCH(QString, button);
+        QFETCH(QString, written);
+        QFETCH(QString, message);
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->summary());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->setCategory(QStringLiteral("cat-extras"));
+        QTRY_VERIFY(page.find(button));
+        m.server().clearLog();
+        page.click(button);
+        QTRY_COMPARE(writes(m.server(), written).size(), 1);
+        QTRY_VERIFY(MessageArea::of(page.screen)->shown());
+        QVERIFY2(MessageArea::of(page.screen)->shown()->text.startsWith(message),
+                 qPrintable(MessageArea::of(page.screen)->shown()->text));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        if (written == u"/menu/availability") {
+            const QJsonObject body = writes(m.server(), written)[0].json().toObject();
+            QCOMPARE(body.value("kind").toString(), "CHANNEL");
+            QCOMPARE(body.value("on").toBool(true), false);
+            QCOMPARE(body.value("categoryIds").toArray(), QJsonArray{"cat-extras"});
+            QCOMPARE(body.value("channels").toArray(), (QJsonArray{"WEB", "APP"}));
+        } else {
+            QTRY_VERIFY(!page.find("addonsHint-cat-extras"));
+        }
+    }
+
+    // Returning a dish stopped in several branches counts them in the plural.
+    void returnConfirmationCountsBranches() {
+        MenuFixture m;
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->summary());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        spawn(page.screen->_stop(*page.screen->data()->product("p-lagman"), 3));
+        QTRY_VERIFY(page.find("confirmAction"));
+        QVERIFY2(page.find<QLabel>("confirmAction.text")->text().startsWith(u"Стоп снимется в 3 филиалах:"),
+                 qPrintable(page.find<QLabel>("confirmAction.text")->text()));
+        page.click("confirmUnstop");
+        QTRY_VERIFY(!page.find("confirmAction"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // The undo stays offered while the message's timer runs, for 10 s or 30 s, and goes
+    // with the message when it runs out.
+    void undoEndsWithItsTimer_data() {
+        QTest::addColumn<bool>("many");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("one") << false << 10000;
+        QTest::newRow("many") << true << 30000;
+    }
+    void undoEndsWithItsTimer() {
+        QFETCH(bool, many);
+        QFETCH(int, ms);
+        MenuFixture m;
+        Page page(m.c(), 800);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        MessageArea* area = MessageArea::of(page.screen);
+        page.screen->_done(QStringLiteral("готово"), QStringLiteral("ch-demo"), many);
+        auto* timer = area->findChild<QTimer*>();
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), ms);
+        QVERIFY(page.find("menuUndo"));
+        // The time runs out (started again at once instead of waiting).
+        timer->start(0);
+        QTRY_VERIFY(!area->shown());
+        QVERIFY(!page.find("menuUndo") || !page.find("menuUndo")->isVisible());
     }
 
 private:

@@ -1,11 +1,60 @@
 #pragma once
-// The menu's category card, read-only for now: it names the record it was opened for.
+// The menu category card: names and order number saved with the card; hiding, returning,
+// stops of the whole category and the order of its dishes and of all categories sent at once.
 
-#include "ui/menu/menu_card.h"
+#include "ui/menu/menu_card_parts.h"
 
-class CategoryCard : public MenuCardFrame {
+class FieldGrid;
+class OrderSection;
+class QLabel;
+class RemoveButton;
+class TabroButton;
+class TabroNotice;
+
+class CategoryCard : public MenuEditCard {
     Q_OBJECT
 public:
-    CategoryCard(QString key, QString title, QString subtitle, MenuCardCalls calls, QWidget* parent = nullptr)
-        : MenuCardFrame(std::move(key), std::move(title), std::move(subtitle), std::move(calls), parent) {}
+    CategoryCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> category,
+                 MenuCardCalls calls, const QString& cardKey, QWidget* parent = nullptr);
+
+    // The stop figures of a category in the current branch: sizes on sale, how many of those
+    // are stopped, and the channels of every stop record (a missing one as "*").
+    struct StopState {
+        int total = 0;
+        int stopped = 0;
+        QStringList channels;
+    };
+    static StopState stopState(const MenuData& data, const QString& categoryId);
+
+protected:
+    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    void fill() override;
+    bool fieldsDiffer() const override;
+    void redraw() override;
+    void savePressed() override;
+    void retranslate() override;
+    void shownWanted(bool active) override;
+
+private:
+    QString id() const;
+    QList<QJsonObject> dishes() const;
+    int defaultOrder() const;
+    QCoro::Task<void> saveCategory();
+    QCoro::Task<void> stopCategory();
+    QCoro::Task<void> liftCategory();
+
+    MenuTextField* _name;
+    MenuTextField* _nameKk;
+    MenuTextField* _order;
+    QWidget* _fields;
+    OrderSection* _dishOrder;
+    OrderSection* _categoryOrder;
+    QWidget* _stop;
+    QLabel* _stopHeader;
+    QLabel* _stopLine;
+    TabroButton* _stopAll;
+    TabroButton* _lift;
+    QLabel* _stopNote;
+    std::optional<QString> _nameError{};
+    std::optional<QString> _orderError{};
 };

@@ -1,11 +1,46 @@
 #pragma once
-// The menu's checks card, read-only for now: it names the record it was opened for.
+// The chef's checks of one place (recipe review flags no dish card shows), with a button that
+// marks a flag resolved; or, without flags, the history of flags resolved before.
 
-#include "ui/menu/menu_card.h"
+#include "ui/app_screen.h"
+#include "ui/menu/menu_pick.h"
 
-class ChecksCard : public MenuCardFrame {
+#include <QJsonObject>
+#include <QList>
+
+class MenuTexts;
+
+#include <optional>
+
+class CardHeader;
+class QVBoxLayout;
+
+class ChecksCard : public AppScreen {
     Q_OBJECT
 public:
-    ChecksCard(QString key, QString title, QString subtitle, MenuCardCalls calls, QWidget* parent = nullptr)
-        : MenuCardFrame(std::move(key), std::move(title), std::move(subtitle), std::move(calls), parent) {}
+    // Flags none: the history.
+    ChecksCard(BusinessController& controller, QString title, std::optional<QList<QJsonObject>> flags,
+               MenuCardCalls calls, const QString& cardKey, QWidget* parent = nullptr);
+
+    // The heading of a flag: the place's name in the history, then the whole card or the line
+    // with its product in « ».
+    static QString flagHeading(const QJsonObject& flag, bool history, const MenuTexts& texts);
+
+protected:
+    void retranslate() override;
+    void apply() override;
+
+private:
+    void load();
+    QCoro::Task<void> resolve(QJsonObject flag);
+    QWidget* flagBlock(const QJsonObject& flag, bool history);
+
+    QString _title;
+    std::optional<QList<QJsonObject>> _flags;
+    MenuCardCalls _calls;
+    std::optional<QList<QJsonObject>> _history{};
+    CardHeader* _header;
+    QVBoxLayout* _list;
+    QWidget* _content = nullptr;
+    QString _shown;
 };

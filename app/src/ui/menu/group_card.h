@@ -1,11 +1,50 @@
 #pragma once
-// The menu's group card, read-only for now: it names the record it was opened for.
+// The add-on group card: names and the rule of how many add-ons a guest takes saved with the
+// card; hiding and returning the group sent at once; its add-ons listed to open.
 
-#include "ui/menu/menu_card.h"
+#include "ui/menu/menu_card_parts.h"
 
-class GroupCard : public MenuCardFrame {
+class QVBoxLayout;
+class RemoveButton;
+class TabroButton;
+class TabroNotice;
+
+class GroupCard : public MenuEditCard {
     Q_OBJECT
 public:
-    GroupCard(QString key, QString title, QString subtitle, MenuCardCalls calls, QWidget* parent = nullptr)
-        : MenuCardFrame(std::move(key), std::move(title), std::move(subtitle), std::move(calls), parent) {}
+    GroupCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> group,
+              MenuCardCalls calls, const QString& cardKey, QWidget* parent = nullptr);
+
+    struct Rule {
+        int least = 0;
+        std::optional<int> most{};
+    };
+    // The rule read from the two fields, or none when it is not valid.
+    static std::optional<Rule> ruleOf(const QString& least, const QString& most);
+
+protected:
+    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    void fill() override;
+    bool fieldsDiffer() const override;
+    void redraw() override;
+    void savePressed() override;
+    void retranslate() override;
+    void shownWanted(bool active) override;
+
+private:
+    QString id() const;
+    void rebuildAddons();
+    QCoro::Task<void> saveGroup();
+
+    MenuTextField* _name;
+    MenuTextField* _nameKk;
+    MenuTextField* _min;
+    MenuTextField* _max;
+    QWidget* _fields;
+    QWidget* _addons;
+    QVBoxLayout* _addonList;
+    QWidget* _addonSection = nullptr;
+    QString _addonShape;
+    std::optional<QString> _nameError{};
+    std::optional<QString> _ruleError{};
 };

@@ -37,10 +37,7 @@ void MenuList::setEntries(std::vector<Entry> entries) {
             if (!staying.contains(old.kept.data()))
                 old.kept->hide();
         } else if (it.value()) {
-            // A row may be rebuilding the list from its own click: it goes once that returns.
-            it.value()->hide();
-            it.value()->setParent(nullptr);
-            it.value()->deleteLater();
+            release(old, it.value());
         }
     }
     _made.clear();
@@ -82,7 +79,14 @@ QWidget* MenuList::made(int index) {
     if (QWidget* widget = _made.value(index))
         return widget;
     Entry& entry = _entries[size_t(index)];
-    QWidget* widget = entry.kept ? entry.kept.data() : (entry.make ? entry.make() : nullptr);
+    QWidget* widget = nullptr;
+    if (entry.kept)
+        widget = entry.kept.data();
+    else if (entry.shape != 0 && entry.fill && !_spare.value(entry.shape).isEmpty()) {
+        widget = _spare[entry.shape].takeLast();
+        entry.fill(widget);
+    } else if (entry.make)
+        widget = entry.make();
     if (!widget)
         widget = new QWidget;
     if (widget->parentWidget() != viewport())
@@ -97,11 +101,26 @@ void MenuList::drop(int index) {
         return;
     if (_entries[size_t(index)].kept)
         widget->hide();
-    else {
-        widget->hide();
-        widget->setParent(nullptr);
-        widget->deleteLater();
+    else
+        release(_entries[size_t(index)], widget);
+}
+
+void MenuList::release(const Entry& entry, QWidget* widget) {
+    widget->hide();
+    // Enough spares for a few screens of rows; beyond that they go.
+    constexpr qsizetype kSpares = 64;
+    if (entry.shape != 0 && entry.fill) {
+        QList<QWidget*>& spares = _spare[entry.shape];
+        if (spares.size() < kSpares) {
+            // A spare is nobody's row: it answers to no row's name until it is filled again.
+            widget->setObjectName(QString());
+            spares.append(widget);
+            return;
+        }
     }
+    // A row may be rebuilding the list from its own click: it goes once that returns.
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 void MenuList::scrollToRow(int index) {

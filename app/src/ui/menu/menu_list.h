@@ -3,7 +3,9 @@
 // the rows in view, so a menu of thousands of dishes costs what one screenful costs. A category
 // header stays pinned at the top while the rows of its category scroll under it, until the next
 // header pushes it away. A row given as a ready widget (the list's own top controls) is kept,
-// only hidden while out of view, so what is typed into it survives.
+// only hidden while out of view, so what is typed into it survives. Rows of one shape that can be
+// filled again are not destroyed when they leave the view: the next row of that shape coming into
+// view takes one of them.
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -18,7 +20,11 @@ public:
     struct Entry {
         // Makes the row's widget, parented by the list; or a widget that stays the caller's.
         std::function<QWidget*()> make{};
+        // Fills a spare widget of the same shape (made by another entry's make) with this row.
+        std::function<void(QWidget*)> fill{};
         QPointer<QWidget> kept{};
+        // Rows of one shape other than 0 share their spare widgets.
+        int shape = 0;
         // The height until the widget was made and measured.
         int height = 48;
         // A category header: pinned while rows of its group scroll under it.
@@ -54,10 +60,13 @@ private:
     int heightOf(QWidget* widget) const;
     QWidget* made(int index);
     void drop(int index);
+    // Keeps a row's widget for reuse, or lets it go.
+    void release(const Entry& entry, QWidget* widget);
 
     std::vector<Entry> _entries;
     std::vector<int> _tops;
     QHash<int, QWidget*> _made;
+    QHash<int, QList<QWidget*>> _spare;
     int _pinned = -1;
     bool _laying = false;
 };

@@ -6,7 +6,9 @@
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "state/models.h"
+#include "theme/tabro_theme_data.h"
 #include "ui/finance/finance_common.h"
+#include "ui/menu/recipe_block.h"
 #include "ui/shell/card_parts.h"
 #include "ui/shell/inline_edit.h"
 #include "widgets/components.h"
@@ -168,28 +170,16 @@ protected:
 class ChannelButton : public FollowingButton {
 public:
     ChannelButton(QString code, QWidget* parent) : FollowingButton(parent), _code(std::move(code)) {
-        setFixedSize(28, 28);
+        setFixedSize(MenuChannelIcons::kSide, MenuChannelIcons::kSide);
     }
     int off = 0;
     bool allOff = false;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const TabroTheme& theme = TabroTheme::of(this);
-        const StatusColors tone = channelTone(theme, off, allOff);
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(allOff ? QPen(theme.neutrals.border, 1) : Qt::NoPen);
-        p.setBrush(allOff ? QBrush(Qt::NoBrush) : QBrush(tone.background));
-        p.drawRoundedRect(box, 6, 6);
-        paintChannelIcon(p, _code, box.adjusted(6, 6, -6, -6),
-                         allOff ? theme.neutrals.muted : tone.foreground);
-        if (hasFocus()) {
-            p.setPen(QPen(theme.action(), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(box, 6, 6);
-        }
+        MenuChannelIcons::paintChannel(p, _code, QRectF(rect()), off, allOff, hasFocus(),
+                                       TabroTheme::of(this));
     }
 
 private:
@@ -456,26 +446,33 @@ void MenuPhoto::retranslate() {
     setToolTip(_address ? QString() : menuTexts(this).noPhotoHint());
 }
 
-void MenuPhoto::paintEvent(QPaintEvent*) {
-    const TabroTheme& theme = this->theme();
-    QPainter p(this);
+void MenuPhoto::paintPhoto(QPainter& p, const QRectF& box, const std::optional<QImage>& image,
+                           const TabroTheme& theme) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF box(rect());
-    const double radius = qMin(12.0, _side * 0.2);
+    const double side = box.width();
+    const double radius = qMin(12.0, side * 0.2);
     QPainterPath clip;
     clip.addRoundedRect(box, radius, radius);
-    p.setClipPath(clip);
-    if (_image) {
-        const QSize cover = _image->size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        const QRect target((width() - cover.width()) / 2, (height() - cover.height()) / 2, cover.width(),
-                           cover.height());
-        p.drawImage(target, *_image);
-        return;
+    p.setClipPath(clip, Qt::IntersectClip);
+    if (image) {
+        const QSizeF cover = QSizeF(image->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target(box.left() + (box.width() - cover.width()) / 2,
+                            box.top() + (box.height() - cover.height()) / 2, cover.width(), cover.height());
+        p.drawImage(target, *image);
+    } else {
+        p.fillRect(box, theme.isDark() ? theme.neutrals.border : theme.neutrals.divider);
+        const double icon = side / 2.0;
+        paintMenuIcon(p, QRectF(box.left() + (side - icon) / 2, box.top() + (side - icon) / 2, icon, icon),
+                      theme.neutrals.muted);
     }
-    p.fillRect(box, theme.isDark() ? theme.neutrals.border : theme.neutrals.divider);
-    const double icon = _side / 2.0;
-    paintMenuIcon(p, QRectF((_side - icon) / 2, (_side - icon) / 2, icon, icon), theme.neutrals.muted);
+    p.restore();
+}
+
+void MenuPhoto::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintPhoto(p, QRectF(rect()), _image, theme());
 }
 
 MenuNoPhotoMark::MenuNoPhotoMark(QWidget* parent) : TabroControl(parent) {
@@ -483,33 +480,40 @@ MenuNoPhotoMark::MenuNoPhotoMark(QWidget* parent) : TabroControl(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+QSize MenuNoPhotoMark::markSize(const QString& text) {
+    QFont font = tabroFont(11, QFont::Normal);
+    return {QFontMetrics(font).horizontalAdvance(text) + 30, 20};
+}
+
 QSize MenuNoPhotoMark::sizeHint() const {
-    QFont font = this->font();
-    font.setPixelSize(11);
-    return {QFontMetrics(font).horizontalAdvance(menuTexts(this).noPhotoMark()) + 30, 20};
+    return markSize(menuTexts(this).noPhotoMark());
 }
 
 QSize MenuNoPhotoMark::minimumSizeHint() const {
     return {40, 20};
 }
 
-void MenuNoPhotoMark::paintEvent(QPaintEvent*) {
-    const TabroTheme& theme = this->theme();
-    QPainter p(this);
+void MenuNoPhotoMark::paintMark(QPainter& p, const QRectF& rect, const QString& text,
+                                const TabroTheme& theme) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(theme.neutrals.border, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, 5, 5);
-    paintNoPictureIcon(p, QRectF(6, height() / 2.0 - 5, 10, 10), theme.neutrals.muted);
-    QFont font = this->font();
-    font.setPixelSize(11);
+    paintNoPictureIcon(p, QRectF(rect.left() + 6, rect.center().y() - 5, 10, 10), theme.neutrals.muted);
+    const QFont font = tabroFont(11, QFont::Normal);
     p.setFont(font);
     p.setPen(theme.neutrals.muted);
-    const QRectF textBox(20, 0, width() - 25, height());
-    p.drawText(
-        textBox, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetrics(font).elidedText(menuTexts(this).noPhotoMark(), Qt::ElideRight, int(textBox.width())));
+    const QRectF textBox(rect.left() + 20, rect.top(), rect.width() - 25, rect.height());
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font).elidedText(text, Qt::ElideRight, int(textBox.width())));
+    p.restore();
+}
+
+void MenuNoPhotoMark::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintMark(p, QRectF(rect()), menuTexts(this).noPhotoMark(), theme());
 }
 
 // Channel icons.
@@ -545,15 +549,36 @@ void MenuChannelIcons::retranslate() {
     const MenuTexts& texts = menuTexts(this);
     for (qsizetype i = 0; i < _buttons.size(); ++i) {
         auto* button = static_cast<ChannelButton*>(_buttons[i]);
-        const QString name = texts.channel(menuChannels()[i]);
-        button->setAccessibleName(name);
-        if (button->off == 0)
-            button->setToolTip(texts.channelOn(name));
-        else if (button->allOff)
-            button->setToolTip(texts.channelOff(name));
-        else
-            button->setToolTip(texts.channelOffIn(name, button->off, _params.branches));
+        button->setAccessibleName(texts.channel(menuChannels()[i]));
+        button->setToolTip(tipOf(texts, menuChannels()[i], button->off, _params.branches));
     }
+}
+
+QString MenuChannelIcons::tipOf(const MenuTexts& texts, const QString& code, int off, int branches) {
+    const QString name = texts.channel(code);
+    if (off == 0)
+        return texts.channelOn(name);
+    if (branches >= 1 && off >= branches)
+        return texts.channelOff(name);
+    return texts.channelOffIn(name, off, branches);
+}
+
+void MenuChannelIcons::paintChannel(QPainter& p, const QString& code, const QRectF& rect, int off,
+                                    bool allOff, bool focused, const TabroTheme& theme) {
+    const StatusColors tone = channelTone(theme, off, allOff);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(allOff ? QPen(theme.neutrals.border, 1) : Qt::NoPen);
+    p.setBrush(allOff ? QBrush(Qt::NoBrush) : QBrush(tone.background));
+    p.drawRoundedRect(box, 6, 6);
+    paintChannelIcon(p, code, box.adjusted(6, 6, -6, -6), allOff ? theme.neutrals.muted : tone.foreground);
+    if (focused) {
+        p.setPen(QPen(theme.action(), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(box, 6, 6);
+    }
+    p.restore();
 }
 
 // Stop button.
@@ -569,36 +594,43 @@ MenuStopButton::MenuStopButton(Params params, QWidget* parent)
 }
 
 QString MenuStopButton::label() const {
-    const MenuTexts& texts = menuTexts(this);
-    return _params.off > 0 ? texts.stopShort(_params.off, _params.branches) : texts.colStop();
+    return labelOf(menuTexts(this), _params.off, _params.branches);
+}
+
+QString MenuStopButton::labelOf(const MenuTexts& texts, int off, int branches) {
+    return off > 0 ? texts.stopShort(off, branches) : texts.colStop();
+}
+
+QSize MenuStopButton::sizeOf(const QString& label) {
+    return {QFontMetrics(tabroFont(13, QFont::DemiBold)).horizontalAdvance(label) + 40, 32};
 }
 
 QSize MenuStopButton::sizeHint() const {
-    QFont font = this->font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    return {QFontMetrics(font).horizontalAdvance(label()) + 40, 32};
+    return sizeOf(label());
+}
+
+void MenuStopButton::paintStop(QPainter& p, const QRectF& rect, const QString& label, bool stopped,
+                               bool enabled, bool focused, const TabroTheme& theme) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor ink = stopped ? theme.problem.foreground : theme.neutrals.text;
+    if (!enabled)
+        ink = tabroAlpha(ink, 0.5);
+    const QRectF box = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(stopped ? theme.problem.foreground : theme.neutrals.border, focused ? 2 : 1));
+    p.setBrush(stopped ? QBrush(theme.problem.background) : QBrush(Qt::NoBrush));
+    p.drawRoundedRect(box, 8, 8);
+    paintBlockIcon(p, QRectF(rect.left() + 10, rect.center().y() - 7, 14, 14), ink);
+    p.setFont(tabroFont(13, QFont::DemiBold));
+    p.setPen(ink);
+    p.drawText(QRectF(rect.left() + 30, rect.top(), rect.width() - 38, rect.height()),
+               Qt::AlignVCenter | Qt::AlignLeft, label);
+    p.restore();
 }
 
 void MenuStopButton::paintEvent(QPaintEvent*) {
-    const TabroTheme& theme = this->theme();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool stopped = _params.off > 0;
-    QColor ink = stopped ? theme.problem.foreground : theme.neutrals.text;
-    if (!isEnabled())
-        ink = tabroAlpha(ink, 0.5);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(stopped ? theme.problem.foreground : theme.neutrals.border, hasFocus() ? 2 : 1));
-    p.setBrush(stopped ? QBrush(theme.problem.background) : QBrush(Qt::NoBrush));
-    p.drawRoundedRect(box, 8, 8);
-    paintBlockIcon(p, QRectF(10, height() / 2.0 - 7, 14, 14), ink);
-    QFont font = this->font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    p.setFont(font);
-    p.setPen(ink);
-    p.drawText(QRectF(30, 0, width() - 38, height()), Qt::AlignVCenter | Qt::AlignLeft, label());
+    paintStop(p, QRectF(rect()), label(), _params.off > 0, isEnabled(), hasFocus(), theme());
 }
 
 void MenuStopButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -678,17 +710,21 @@ void ChoiceList::restyle() {
 SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("semiCard"));
     _header = new CardHeader(QString());
-    const QString recipeId = QStringLiteral("item:") + _params.item.value(u"id").toString();
-    // Until the recipe editor comes, the block names the recipe it will hold.
-    auto* recipeBody = new QWidget;
-    auto* recipeColumn = new QVBoxLayout(recipeBody);
-    recipeColumn->setContentsMargins(0, 0, 0, 0);
-    _recipe = tabroMakeLabel(recipeBody, QString());
-    _recipe->setTextFormat(Qt::PlainText);
-    recipeColumn->addWidget(_recipe);
-    auto* recipe =
-        new CardSection(CardSection::Params{.title = Strings::of(this).menu().recipe(), .body = recipeBody});
-    recipe->setObjectName(QStringLiteral("recipe-") + recipeId);
+    const QString itemId = _params.item.value(u"id").toString();
+    QList<QJsonObject> items;
+    for (const QJsonObject& each : _params.data.items())
+        if (each.value(u"id").toString() != itemId)
+            items.append(each);
+    auto* recipe = new RecipeBlock({.controller = _params.controller,
+                                    .id = QStringLiteral("item:") + itemId,
+                                    .title = Strings::of(this).menu().recipe(),
+                                    .items = std::move(items),
+                                    .flags = _params.data.flagsOf(QStringLiteral("item:") + itemId),
+                                    .mainActions = true,
+                                    .onChanged = _params.onChanged,
+                                    .onItemCreated = _params.onItemCreated,
+                                    .onFlagResolved = _params.onChanged,
+                                    .openVersionId = _params.recipeVersionId});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new CardBody(CardBody::Params{.sections = {_header, recipe}}, this));
@@ -700,11 +736,6 @@ void SemiCard::retranslate() {
     _header->setTitle(plainText(_params.item.value(u"name").toString()),
                       strings.menu().itemKind(QStringLiteral("SEMI_FINISHED")) + QStringLiteral(" · ") +
                           strings.items().countedIn(_params.item.value(u"baseUnit").toString()));
-    const qsizetype flags =
-        _params.data.flagsOf(QStringLiteral("item:") + _params.item.value(u"id").toString()).size();
-    _recipe->setText(strings.menu().recipe() + QStringLiteral(" · ") +
-                     plainText(_params.item.value(u"name").toString()) +
-                     (flags > 0 ? QStringLiteral(" · ") + strings.menu().toCheck() : QString()));
 }
 
 // Price cell.
@@ -751,10 +782,11 @@ MenuPriceCell::MenuPriceCell(Params params, QWidget* parent)
     rebuild();
 }
 
-QList<QPair<QString, QJsonObject>> MenuPriceCell::ownPrices() const {
+QList<QPair<QString, QJsonObject>>
+MenuPriceCell::ownPricesOf(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows) {
     QList<QPair<QString, QJsonObject>> own;
     QHash<QString, qsizetype> at;
-    for (const auto& [size, entry] : _params.rows) {
+    for (const auto& [size, entry] : rows) {
         if (!entry)
             continue;
         for (const QJsonValue& value : entry->value(u"ownIn").toArray()) {
@@ -776,6 +808,36 @@ QList<QPair<QString, QJsonObject>> MenuPriceCell::ownPrices() const {
     return own;
 }
 
+namespace {
+std::optional<QString> priceOf(const std::optional<QJsonObject>& entry) {
+    if (!entry || !entry->value(u"price").isString())
+        return std::nullopt;
+    return entry->value(u"price").toString();
+}
+} // namespace
+
+QString MenuPriceCell::shownPrice(const std::optional<QJsonObject>& entry, const MenuTexts& texts) {
+    const std::optional<QString> price = priceOf(entry);
+    return price ? exactTenge(price) : texts.noPriceLower();
+}
+
+QString MenuPriceCell::sizeLabel(const QJsonObject& size) {
+    const QJsonValue label = size.value(u"sizeLabel");
+    return label.isString() && !label.toString().isEmpty() ? label.toString()
+                                                           : size.value(u"name").toString();
+}
+
+QString MenuPriceCell::lowestText(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows,
+                                  const MenuTexts& texts) {
+    std::optional<qint64> lowest;
+    for (const auto& [size, entry] : rows) {
+        const std::optional<qint64> whole = _whole(priceOf(entry));
+        if (whole && (!lowest || *whole < *lowest))
+            lowest = whole;
+    }
+    return lowest ? texts.priceFrom(exactTenge(QString::number(*lowest))) : texts.noPriceLower();
+}
+
 void MenuPriceCell::refresh() {
     const QList<InlineEdit*> editors = findChildren<InlineEdit*>();
     if (std::none_of(editors.begin(), editors.end(),
@@ -789,11 +851,6 @@ void MenuPriceCell::rebuild() {
     const MenuTexts& texts = menuTexts(this);
     setToolTip(texts.priceOfLevel(_params.level));
     setAccessibleName(texts.priceOfLevel(_params.level));
-    const auto priceOf = [](const std::optional<QJsonObject>& entry) -> std::optional<QString> {
-        if (!entry || !entry->value(u"price").isString())
-            return std::nullopt;
-        return entry->value(u"price").toString();
-    };
     const bool several = _params.rows.size() > 1;
     if (!several || _expanded) {
         for (const auto& [size, entry] : std::as_const(_params.rows)) {
@@ -802,19 +859,12 @@ void MenuPriceCell::rebuild() {
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             row->addStretch(1);
-            if (several) {
-                const QJsonValue label = size.value(u"sizeLabel");
-                row->addWidget(smallLabel(line,
-                                          label.isString() && !label.toString().isEmpty()
-                                              ? label.toString()
-                                              : size.value(u"name").toString(),
-                                          theme.neutrals.muted));
-            }
-            const std::optional<QString> price = priceOf(entry);
-            const std::optional<qint64> whole = _whole(price);
+            if (several)
+                row->addWidget(smallLabel(line, sizeLabel(size), theme.neutrals.muted));
+            const std::optional<qint64> whole = _whole(priceOf(entry));
             InlineEdit::Params edit{
                 .value = whole ? QString::number(*whole) : QString(),
-                .display = price ? exactTenge(price) : texts.noPriceLower(),
+                .display = shownPrice(entry, texts),
                 .keyboard = Qt::ImhDigitsOnly,
                 .align = Qt::AlignRight,
                 .width = 110,
@@ -835,15 +885,8 @@ void MenuPriceCell::rebuild() {
             _layout->addWidget(line);
         }
     } else {
-        std::optional<qint64> lowest;
-        for (const auto& [size, entry] : std::as_const(_params.rows)) {
-            const std::optional<qint64> whole = _whole(priceOf(entry));
-            if (whole && (!lowest || *whole < *lowest))
-                lowest = whole;
-        }
-        const QString text =
-            lowest ? texts.priceFrom(exactTenge(QString::number(*lowest))) : texts.noPriceLower();
-        QPushButton* open = flatButton(this, QStringLiteral("priceOpen-") + _params.productId, text);
+        QPushButton* open = flatButton(this, QStringLiteral("priceOpen-") + _params.productId,
+                                       lowestText(_params.rows, texts));
         styleButtonText(open, theme.neutrals.text, 14, 700);
         connect(open, &QPushButton::clicked, this, [this] {
             _expanded = true;
@@ -851,7 +894,7 @@ void MenuPriceCell::rebuild() {
         });
         _layout->addWidget(open, 0, Qt::AlignRight);
     }
-    const QList<QPair<QString, QJsonObject>> own = ownPrices();
+    const QList<QPair<QString, QJsonObject>> own = ownPricesOf(_params.rows);
     if (!own.isEmpty()) {
         QPushButton* note = flatButton(this, QStringLiteral("ownPrice-") + _params.productId,
                                        texts.ownPriceIn(int(own.size())));

@@ -22,6 +22,7 @@
 
 class BusinessController;
 class InlineEdit;
+class MenuTexts;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,9 @@ public:
     // The picture came and is shown.
     bool hasPicture() const { return _image.has_value(); }
     QSize sizeHint() const override { return {_side, _side}; }
+    // The picture, or the placeholder when there is none, in a square.
+    static void paintPhoto(QPainter& p, const QRectF& box, const std::optional<QImage>& image,
+                           const TabroTheme& theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +106,8 @@ public:
     explicit MenuNoPhotoMark(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    static QSize markSize(const QString& text);
+    static void paintMark(QPainter& p, const QRectF& rect, const QString& text, const TabroTheme& theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -125,6 +131,14 @@ public:
     explicit MenuChannelIcons(Params params, QWidget* parent = nullptr);
     QAbstractButton* button(const QString& channel) const;
 
+    static constexpr int kSide = 28;
+    static constexpr int kGap = 4;
+    // One channel's switch: green where it sells everywhere, amber where it is off somewhere,
+    // outlined when off everywhere.
+    static void paintChannel(QPainter& p, const QString& code, const QRectF& box, int off, bool allOff,
+                             bool focused, const TabroTheme& theme);
+    static QString tipOf(const MenuTexts& texts, const QString& code, int off, int branches);
+
 protected:
     void retranslate() override;
 
@@ -146,6 +160,10 @@ public:
     explicit MenuStopButton(Params params, QWidget* parent = nullptr);
     QString label() const;
     QSize sizeHint() const override;
+    static QString labelOf(const MenuTexts& texts, int off, int branches);
+    static QSize sizeOf(const QString& label);
+    static void paintStop(QPainter& p, const QRectF& rect, const QString& label, bool stopped, bool enabled,
+                          bool focused, const TabroTheme& theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -195,7 +213,7 @@ private:
     QLabel* _title;
 };
 
-// The card of a semi-finished stock item: its name and unit, and its recipe.
+// The card of a semi-finished stock item: its name and unit, and its recipe block.
 class SemiCard : public TabroControl {
     Q_OBJECT
 public:
@@ -215,7 +233,6 @@ protected:
 private:
     Params _params;
     class CardHeader* _header;
-    QLabel* _recipe;
 };
 
 // A dish row's prices at the view's level, edited in place in whole tenge.
@@ -242,6 +259,16 @@ public:
     // not a whole number of at least 0.
     static std::optional<qint64> typedPrice(const QString& text);
 
+    // What the cell shows before it is opened: the lowest price of several sizes as "от",
+    // a price, or "цена не задана".
+    static QString lowestText(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows,
+                              const MenuTexts& texts);
+    static QString shownPrice(const std::optional<QJsonObject>& entry, const MenuTexts& texts);
+    static QString sizeLabel(const QJsonObject& size);
+    // Own prices below the level by branch, each once, in the order first met.
+    static QList<QPair<QString, QJsonObject>>
+    ownPricesOf(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows);
+
     bool expanded() const { return _expanded; }
     bool ownShown() const { return _ownShown; }
 
@@ -253,8 +280,6 @@ private:
     // A price being typed is kept: the cell is made again only while no editor is open.
     void refresh();
     void rebuild();
-    // Own prices below the level by branch, each once, in the order first met.
-    QList<QPair<QString, QJsonObject>> ownPrices() const;
 
     Params _params;
     bool _expanded = false;

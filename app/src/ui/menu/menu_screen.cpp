@@ -76,6 +76,8 @@ std::function<QWidget*()> newRecordRow(QString label, QString name) {
 }
 
 const QString kFolded = QStringLiteral("business.menu.folded");
+// The list reuses dish rows that scrolled away for the dishes coming into view.
+constexpr int kDishShape = 1;
 const QString kLoad = QStringLiteral("menu");
 const QString kScope = QStringLiteral("menuScope");
 
@@ -1247,9 +1249,18 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
                         30, false, group);
                 }
                 for (const QJsonObject& dish : l.dishes)
-                    add([self, data, dish,
-                         wide] { return self ? self->_dishRow(data, dish, wide) : new QWidget; },
-                        wide ? 64 : 96, false, group);
+                    out.push_back({MenuList::Entry{
+                        .make = [self, data, dish,
+                                 wide] { return self ? self->_dishRow(data, dish, wide) : new QWidget; },
+                        .fill =
+                            [self, data, dish, wide](QWidget* row) {
+                                if (self)
+                                    static_cast<MenuDishRow*>(row)->setParams(
+                                        self->_dishParams(data, dish, wide));
+                            },
+                        .shape = kDishShape,
+                        .height = wide ? 64 : 96,
+                        .group = group}});
             }
             ++group;
         }
@@ -1588,69 +1599,62 @@ QWidget* MenuScreen::_addonsHint(const QJsonObject& category, const QList<QJsonO
     return flow;
 }
 
+MenuPick MenuScreen::dishPick(const QJsonObject& dish) const {
+    MenuPick pick{.kind = MenuKind::dish, .id = idOf(dish)};
+    if (_filter == _Filter::chef && _data)
+        for (const QJsonObject& size : MenuData::variantsOf(dish)) {
+            const QList<QJsonObject> flags = _data->flagsOf(idOf(size));
+            if (!flags.isEmpty()) {
+                pick.productVariantId = idOf(size);
+                const QJsonValue version = flags.first().value(u"recipeVersionId");
+                if (!version.isNull() && !version.isUndefined())
+                    pick.recipeVersionId = textOf(version);
+                break;
+            }
+        }
+    return pick;
+}
+
 QWidget* MenuScreen::_dishRow(const MenuData& data, const QJsonObject& dish, bool wide) {
+    return new MenuDishRow(_dishParams(data, dish, wide));
+}
+
+MenuDishRow::Params MenuScreen::_dishParams(const MenuData& data, const QJsonObject& dish, bool wide) {
     const MenuTexts& m = menuTexts(this);
     const QString id = idOf(dish);
     const QString key = QStringLiteral("p:") + id;
     const DishMark mark = dishMark(data, dish);
-    auto* row = new TapRow;
-    row->setObjectName(QStringLiteral("productRow-") + id);
-    row->bottom = theme().neutrals.divider;
-    const bool current = _pick && _pick->kind == MenuKind::dish && _pick->id == id;
-    row->fill = current ? theme().palette.soft : QColor(Qt::transparent);
+    const QPointer<MenuScreen> self(this);
+    MenuDishRow::Params row{.id = id, .name = textOf(dish.value(u"name")), .wide = wide};
+    row.current = _pick && _pick->kind == MenuKind::dish && _pick->id == id;
     const bool selecting = _selecting;
-    row->onTap = [this, id, key, selecting, dish] {
+    row.onTap = [this, self, id, key, selecting, dish] {
+        if (!self)
+            return;
         if (selecting) {
             QTimer::singleShot(0, this, [this, key] { _toggle(key); });
             return;
         }
-        MenuPick pick{.kind = MenuKind::dish, .id = id};
-        if (_filter == _Filter::chef && _data)
-            for (const QJsonObject& size : MenuData::variantsOf(dish)) {
-                const QList<QJsonObject> flags = _data->flagsOf(idOf(size));
-                if (!flags.isEmpty()) {
-                    pick.productVariantId = idOf(size);
-                    const QJsonValue version = flags.first().value(u"recipeVersionId");
-                    if (!version.isNull() && !version.isUndefined())
-                        pick.recipeVersionId = textOf(version);
-                    break;
-                }
-            }
-        spawn(_select(pick), QStringLiteral("menu dish"));
+        spawn(_select(dishPick(dish)), QStringLiteral("menu dish"));
     };
-
-    QCheckBox* box = nullptr;
     if (_boxes(wide)) {
-        box = new QCheckBox(row);
-        box->setObjectName(QStringLiteral("pick-") + key);
-        box->setChecked(_picked.contains(key));
-        connect(box, &QCheckBox::clicked, this,
-                [this, key] { QTimer::singleShot(0, this, [this, key] { _toggle(key); }); });
+        row.box = _picked.contains(key);
+        row.onBox = [self, key] {
+            QTimer::singleShot(0, self, [self, key] {
+                if (self)
+                    self->_toggle(key);
+            });
+        };
     }
     const QString thumb = textOf(dish.value(u"imageThumbUrl"));
     const QString image = textOf(dish.value(u"imageUrl"));
     const bool hasImage = dish.value(u"imageUrl").isString() && !image.isEmpty();
-    const std::optional<QString> address = dish.value(u"imageThumbUrl").isString() && !thumb.isEmpty()
-                                               ? std::optional(thumb)
-                                               : (hasImage ? std::optional(image) : std::nullopt);
-    auto* photo = new MenuPhoto(40, address, row);
+    row.photo = dish.value(u"imageThumbUrl").isString() && !thumb.isEmpty()
+                    ? std::optional(thumb)
+                    : (hasImage ? std::optional(image) : std::nullopt);
+    row.noPhoto = !hasImage;
 
-    // Text part.
-    auto* text = new QWidget(row);
-    text->setObjectName(QStringLiteral("product-") + id);
-    text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* textLayout = new QVBoxLayout(text);
-    textLayout->setContentsMargins(0, 0, 0, 0);
-    textLayout->setSpacing(2);
-    auto* name = new QLabel(textOf(dish.value(u"name")), text);
-    name->setTextFormat(Qt::PlainText);
-    name->setObjectName(QStringLiteral("productName-") + id);
-    tabroStyleLabel(name, 15, QFont::DemiBold, theme().neutrals.text);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    textLayout->addWidget(name);
-    auto* second = new QWidget(text);
-    auto* secondLayout = new WrapLayout(second, 6, true);
-    QList<QJsonObject> sizes = MenuData::variantsOf(dish);
+    const QList<QJsonObject> sizes = MenuData::variantsOf(dish);
     QList<QJsonObject> shownSizes;
     for (const QJsonObject& size : sizes)
         if (!isActive(dish) || isActive(size))
@@ -1660,45 +1664,27 @@ QWidget* MenuScreen::_dishRow(const MenuData& data, const QJsonObject& dish, boo
         const QJsonValue label = size.value(u"sizeLabel");
         labels.append(label.isString() ? label.toString() : textOf(size.value(u"name")));
     }
-    QString sizesText = labels.join(QStringLiteral(" · "));
+    row.sizes = labels.join(QStringLiteral(" · "));
     if (mark == DishMark::noRecipe)
         if (const std::optional<QString> note = recipeGapNote(data, dish, m))
-            sizesText += QStringLiteral(" · ") + *note;
-    if (!sizesText.isEmpty()) {
-        auto* sizesLabel = mutedLabel(second, sizesText, 13);
-        sizesLabel->setObjectName(QStringLiteral("productSizes-") + id);
-        secondLayout->addWidget(sizesLabel);
-    }
-    if (!hasImage) {
-        auto* noPhoto = new MenuNoPhotoMark(second);
-        noPhoto->setObjectName(QStringLiteral("noPhoto-") + id);
-        secondLayout->addWidget(noPhoto);
-    }
+            row.sizes += QStringLiteral(" · ") + *note;
     if (_filter == _Filter::chef || (mark != DishMark::onSale && mark != DishMark::stop)) {
         const bool chef = _filter == _Filter::chef;
-        const QString chipText = chef ? m.toCheck() : dishMarkText(mark, m, data, dish);
-        const TabroStatus tone = !chef && (mark == DishMark::hidden || mark == DishMark::untranslated)
-                                     ? TabroStatus::neutral
-                                     : TabroStatus::attention;
-        auto* chip = new TabroChip(chipText, tone, second);
-        chip->setObjectName(QStringLiteral("markChip-") + id);
-        secondLayout->addWidget(chip);
+        row.chip = chef ? m.toCheck() : dishMarkText(mark, m, data, dish);
+        row.chipTone = !chef && (mark == DishMark::hidden || mark == DishMark::untranslated)
+                           ? TabroStatus::neutral
+                           : TabroStatus::attention;
     }
-    textLayout->addWidget(second);
 
-    // Price cell.
-    MenuPriceCell* priceCell = nullptr;
     const QString scope = controller().place().scope;
     if (_prices && !shownSizes.isEmpty()) {
-        const QHash<QString, QJsonObject>& priceOf = _priceItems;
         QList<QPair<QJsonObject, std::optional<QJsonObject>>> rows;
         for (const QJsonObject& size : std::as_const(shownSizes)) {
-            const auto found = priceOf.constFind(idOf(size));
-            rows.append({size, found == priceOf.cend() ? std::nullopt : std::optional(*found)});
+            const auto found = _priceItems.constFind(idOf(size));
+            rows.append({size, found == _priceItems.cend() ? std::nullopt : std::optional(*found)});
         }
         MenuPriceCell::Save save;
         if (MenuApi::canManagePrices(controller())) {
-            const QPointer<MenuScreen> self(this);
             save = [self](QJsonObject size, std::optional<QJsonObject> price,
                           qint64 whole) -> QCoro::Task<std::optional<QString>> {
                 if (!self)
@@ -1706,94 +1692,37 @@ QWidget* MenuScreen::_dishRow(const MenuData& data, const QJsonObject& dish, boo
                 return self->_savePrice(std::move(size), std::move(price), whole);
             };
         }
-        priceCell = new MenuPriceCell(
-            {.productId = id,
-             .rows = rows,
-             .level = scope,
-             .branchName = [this](const QString& b) { return _branchName(b); },
-             .cityName = [this](const QString& cid) { return controller().cityNames().value(cid, cid); },
-             .onSave = save},
-            row);
-        priceCell->setObjectName(QStringLiteral("priceCell-") + id + u'-' + scope);
+        row.price = MenuPriceCell::Params{
+            .productId = id,
+            .rows = rows,
+            .level = scope,
+            .branchName = [self](const QString& b) { return self ? self->_branchName(b) : b; },
+            .cityName =
+                [self](const QString& cid) {
+                    return self ? self->controller().cityNames().value(cid, cid) : cid;
+                },
+            .onSave = save};
+        row.priceKey = QStringLiteral("priceCell-") + id + u'-' + scope;
     }
-    MenuChannelIcons* icons = nullptr;
-    MenuStopButton* stop = nullptr;
     if (_summary) {
-        const std::optional<QJsonObject> entry = entryOf(id);
-        const int branches = _scopeBranches(_summary);
-        std::function<void(const QString&, bool)> toggle;
-        const QString dishName = textOf(dish.value(u"name"));
+        row.availability = true;
+        row.summary = entryOf(id);
+        row.branches = _scopeBranches(_summary);
+        row.off = _offIn(row.summary, std::nullopt);
+        const QString dishName = row.name;
         if (has("recipe.edit"))
-            toggle = [this, dishName, id](const QString& code, bool on) {
-                spawn(_channel(dishName, code, on, id, std::nullopt), QStringLiteral("menu channel"));
+            row.onChannel = [self, dishName, id](const QString& code, bool on) {
+                if (self)
+                    spawn(self->_channel(dishName, code, on, id, std::nullopt),
+                          QStringLiteral("menu channel"));
             };
-        icons =
-            new MenuChannelIcons({.id = id, .summary = entry, .branches = branches, .onToggle = toggle}, row);
-        const int off = _offIn(entry, std::nullopt);
-        std::function<void()> press;
         if (MenuApi::canManageStopList(controller()))
-            press = [this, dish, off] { spawn(_stop(dish, off), QStringLiteral("menu stop")); };
-        stop = new MenuStopButton({.productId = id, .off = off, .branches = branches, .onPress = press}, row);
+            row.onStop = [self, dish, off = row.off] {
+                if (self)
+                    spawn(self->_stop(dish, off), QStringLiteral("menu stop"));
+            };
     }
-
-    if (wide) {
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->setSpacing(10);
-        if (box)
-            layout->addWidget(box);
-        layout->addWidget(photo, 0, Qt::AlignTop);
-        layout->addWidget(text, 1);
-        if (priceCell) {
-            auto* holder = new QWidget(row);
-            holder->setMinimumWidth(130);
-            auto* holderLayout = new QHBoxLayout(holder);
-            holderLayout->setContentsMargins(0, 0, 0, 0);
-            holderLayout->addStretch(1);
-            priceCell->setParent(holder);
-            holderLayout->addWidget(priceCell);
-            layout->addWidget(holder);
-        }
-        if (icons)
-            layout->addWidget(icons);
-        if (stop) {
-            auto* holder = new QWidget(row);
-            holder->setMinimumWidth(96);
-            auto* holderLayout = new QHBoxLayout(holder);
-            holderLayout->setContentsMargins(0, 0, 0, 0);
-            holderLayout->addStretch(1);
-            stop->setParent(holder);
-            holderLayout->addWidget(stop);
-            layout->addWidget(holder);
-        }
-    } else {
-        auto* outer = new QVBoxLayout(row);
-        outer->setContentsMargins(8, 8, 8, 8);
-        outer->setSpacing(6);
-        auto* first = new QHBoxLayout;
-        first->setSpacing(10);
-        if (box)
-            first->addWidget(box, 0, Qt::AlignTop);
-        first->addWidget(photo, 0, Qt::AlignTop);
-        first->addWidget(text, 1, Qt::AlignTop);
-        if (priceCell)
-            first->addWidget(priceCell, 0, Qt::AlignTop);
-        outer->addLayout(first);
-        if (_summary) {
-            auto* secondLine = new QHBoxLayout;
-            secondLine->setContentsMargins(box ? 98 : 50, 0, 0, 0);
-            secondLine->addWidget(icons);
-            secondLine->addStretch(1);
-            secondLine->addWidget(stop);
-            outer->addLayout(secondLine);
-        }
-    }
-    auto* flow = new FlowBox;
-    auto* flowLayout = new QVBoxLayout(flow);
-    flowLayout->setContentsMargins(0, 0, 0, 0);
-    flowLayout->addWidget(row);
-    flow->setObjectName(QStringLiteral("productRowBox-") + id);
-    return flow;
+    return row;
 }
 
 void MenuScreen::_toggle(const QString& key) {
@@ -2226,8 +2155,7 @@ QWidget* MenuScreen::makeCard() {
         const auto category = pick.id ? _data->category(*pick.id) : std::nullopt;
         if (pick.id && !category)
             return nullptr;
-        return new CategoryCard(key, category ? textOf(category->value(u"name")) : m.newCategory(),
-                                m.category(), calls);
+        return new CategoryCard(controller(), *_data, category, calls, key);
     }
     case MenuKind::dish: {
         const auto dish = pick.id ? _data->product(*pick.id) : std::nullopt;
@@ -2285,8 +2213,7 @@ QWidget* MenuScreen::makeCard() {
         const auto group = pick.id ? _data->group(*pick.id) : std::nullopt;
         if (pick.id && !group)
             return nullptr;
-        return new GroupCard(key, group ? textOf(group->value(u"name")) : m.newAddonGroup(), m.tabAddons(),
-                             calls);
+        return new GroupCard(controller(), *_data, group, calls, key);
     }
     case MenuKind::addon: {
         const auto addon = pick.id ? _data->modifier(*pick.id) : std::nullopt;
@@ -2298,7 +2225,14 @@ QWidget* MenuScreen::makeCard() {
     case MenuKind::checks: {
         const QString checksKey = QStringLiteral("card-checks-") + pick.id.value_or(QStringLiteral("done")) +
                                   u'-' + QString::number(_data->flags().size());
-        return new ChecksCard(checksKey, pick.id.value_or(m.checked()), m.tabChefChecks(), calls);
+        std::optional<QList<QJsonObject>> flags;
+        if (pick.id) {
+            flags.emplace();
+            for (const auto& [place, placeFlags] : _data->orphanFlags())
+                if (place == *pick.id)
+                    flags = placeFlags;
+        }
+        return new ChecksCard(controller(), pick.id.value_or(m.checked()), flags, calls, checksKey);
     }
     }
     return nullptr;
@@ -2343,11 +2277,19 @@ void MenuScreen::refreshCard() {
                 QString::number(qHash(
                     QJsonDocument(entryOf(_pick->id.value_or(QString())).value_or(QJsonObject())).toJson()));
     }
-    if (key == _cardShownKey && (key.isEmpty() || _cardWidget))
+    // A card that stays takes the reloaded snapshot: it edits the record's new version.
+    const auto handInputs = [this] {
+        if (auto* card = dynamic_cast<MenuCardInputs*>(_cardWidget.data()); card && _data)
+            card->takeInputs(*_data);
+    };
+    if (key == _cardShownKey && (key.isEmpty() || _cardWidget)) {
+        handInputs();
         return;
+    }
     // A pinned key keeps the card itself (its state and input).
     if (_pinnedKey && _cardWidget && _cardWidget->objectName() == *_pinnedKey) {
         _cardShownKey = key;
+        handInputs();
         return;
     }
     QWidget* old = _cardWidget;

@@ -5,6 +5,7 @@
 // category keep, and runs the actions of the rows (stops, channels, prices) with an undo.
 
 #include "ui/app_screen.h"
+#include "ui/menu/dish_row.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
 
@@ -158,6 +159,9 @@ private:
 
     std::vector<struct MenuListEntryDraft> _slivers(const MenuData& data, bool wide);
     QWidget* _dishRow(const MenuData& data, const QJsonObject& dish, bool wide);
+    MenuDishRow::Params _dishParams(const MenuData& data, const QJsonObject& dish, bool wide);
+    // What a tap on a dish row opens: under the chef filter, the first flagged size's version.
+    MenuPick dishPick(const QJsonObject& dish) const;
     QWidget* _categoryHeader(const MenuData& data, const QJsonObject& category, int shown, bool looksAddons,
                              bool wide);
     QWidget* _columns(const QStringList& ids);

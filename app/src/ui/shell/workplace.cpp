@@ -4,12 +4,13 @@
 
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
-#include "state/analytics_api.h"
-#include "state/banners_api.h"
 #include "state/business_controller.h"
 #include "state/control_api.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
+#include "state/roles_api.h"
+#include "state/analytics_api.h"
+#include "state/banners_api.h"
 #include "state/integrations_api.h"
 #include "state/journal_api.h"
 #include "state/loyalty_api.h"
@@ -19,16 +20,16 @@
 #include "state/purchase_api.h"
 #include "state/receipt_templates_api.h"
 #include "state/receipts_control_api.h"
-#include "state/roles_api.h"
 #include "state/staff_api.h"
 #include "state/stock_api.h"
 #include "state/today_api.h"
 #include "state/whatsapp_api.h"
-#include "ui/menu/menu_screen.h"
 #include "ui/shell/merged_section.h"
 #include "ui/shell/page.h"
+#include "ui/menu/menu_screen.h"
 #include "ui/shell/stand_in_page.h"
 #include "ui/shell/view_bar.h"
+#include "ui/stock/document_editor_screen.h"
 #include "ui/stock/items_tab.h"
 
 #include <QHash>
@@ -509,7 +510,10 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     if (StockApi::canSeeStock(c)) {
         add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
         BusinessController* controller = &c;
-        result.last().page = [controller] { return static_cast<QWidget*>(new ItemsPage(*controller)); };
+        const QString shown = result.last().title;
+        result.last().page = [controller, shown] {
+            return withItemsEntry(stockStandInPage(*controller, shown), *controller);
+        };
     }
     if (PurchaseApi::canSeePurchase(c))
         add(QStringLiteral("purchase"), "shopping_cart", false, keyed("purchase"));

@@ -484,6 +484,9 @@ DocFact::DocFact(const QString& label, const QString& value, QWidget* parent) : 
     _value = new QLabel(value);
     _value->setObjectName(u"factValue"_s);
     _value->setWordWrap(true);
+    // Both are the server's text: never read as markup.
+    _label->setTextFormat(Qt::PlainText);
+    _value->setTextFormat(Qt::PlainText);
     column->addWidget(_label, 0, Qt::AlignLeft);
     column->addWidget(_value, 0, Qt::AlignLeft);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -1,15 +1,193 @@
 #pragma once
-// The page of one stock document; it stands in, naming the document, until the document screen comes.
+// The card of one stock document of any type, in a page of its own or embedded beside a list:
+// it loads the document and what its display needs, follows a posting of it that waits in the
+// offline stock queue, and runs the document's actions, the posting road with its dialogs
+// among them. While one action runs the card's buttons and menu entries are disabled, so a
+// second press starts nothing.
 
-#include "ui/shell/stand_in_page.h"
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/stock/doc_template.h"
 
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMargins>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 
-class BusinessController;
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
-class DocumentScreen : public StandInPage {
+class ApiException;
+class DocFrame;
+class QVBoxLayout;
+class Strings;
+class TitledBar;
+
+struct DocumentScreenParams {
+    // Run once after the first successful load; "open" runs nothing.
+    std::optional<QString> action{};
+    // Shown as the detail panel of a list page: no app bar of its own.
+    bool embedded = false;
+    // The host opens its own fix form for the document.
+    std::function<void(const QJsonObject& document)> onFix{};
+    // The host reloads its list.
+    std::function<void()> onChanged{};
+    // The host shows that document in place of this one.
+    std::function<void(const QString& documentId)> onOpen{};
+};
+
+// The insets of the stock pages: 24 at the sides from a window of 900 (else 16), wider where
+// that centres a column of at most maxWidth; 32 at the bottom.
+QMargins stockPagePadding(const QWidget* context, int maxWidth = 1120, int top = 16);
+QMargins stockPagePaddingFor(int windowWidth, int maxWidth = 1120, int top = 16);
+// What the centring adds to the side padding with the defaults.
+int stockSideExtra(const QWidget* context);
+// The controls in a column, 8 apart.
+QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent = nullptr);
+
+// The question after a "DUPLICATE_INVOICE" refusal: the matching documents of its details; the
+// id of the one chosen, or none.
+QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiException error,
+                                                        BranchClock clock);
+
+class DocumentScreen : public AppScreen {
+    Q_OBJECT
 public:
-    DocumentScreen(BusinessController&, QString id, QWidget* parent = nullptr) : StandInPage(id, parent) {
-        setObjectName(QStringLiteral("documentScreen-") + id);
-    }
+    static constexpr int wideWindow = 900;
+
+    DocumentScreen(BusinessController& c, QString documentId, QWidget* parent = nullptr);
+    DocumentScreen(BusinessController& c, QString documentId, DocumentScreenParams params,
+                   QWidget* parent = nullptr);
+    ~DocumentScreen() override;
+
+    const QString& documentId() const { return _documentId; }
+    const std::optional<QJsonObject>& loadedDocument() const { return _loadedDocument; }
+    const QList<QJsonObject>& versionChain() const { return _versionChain; }
+    const QList<QJsonObject>& revisionList() const { return _revisionList; }
+    const QHash<QString, QString>& categoryNames() const { return _categoryNames; }
+    bool historyShown() const { return _historyShown; }
+    // The card as built last; none before the first load.
+    DocFrame* frame() const { return _frame; }
+    // The window is wide enough for tables and facts side by side.
+    bool wide() const;
+
+    // Loads everything anew; the page's refresh, the queue and the actions call it.
+    QCoro::Task<void> _load();
+
+    struct KeptPost {
+        QString pressId;
+        std::optional<QString> refusal;
+        bool waits = false;
+    };
+    std::optional<KeptPost> _keptPost() const;
+
+    static QString _docTitle(const Strings& strings, const QJsonObject& document, const BranchClock& clock);
+    // The document's warehouse among the chosen branch's, else one named "Склад".
+    QCoro::Task<QJsonObject> _warehouseOf(QJsonObject document);
+
+    // The forms of a line's values.
+    static std::pair<QString, std::optional<QString>> _qty(const Strings& strings, const QJsonObject& line);
+    static std::optional<QString> _factor(const Strings& strings, const QJsonObject& line);
+    static std::optional<QString> _price(const Strings& strings, const QJsonObject& line);
+    static QString _date(const QString& text);
+    // The document's total as money text, or none.
+    static std::optional<QString> _total(const QJsonObject& document, const QList<QJsonObject>& lines);
+
+    struct ActionSet {
+        std::vector<QWidget*> banners;
+        std::vector<QWidget*> buttons;
+        QStringList notes;
+    };
+
+protected:
+    void apply() override;
+    void retranslate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Loaded {
+        QJsonObject document;
+        QList<QJsonObject> chain;
+        QList<QJsonObject> revisions;
+        QHash<QString, QString> categories;
+    };
+    static QCoro::Task<Loaded> _fetch(BusinessController& c, QString id, QString warehouseWord);
+
+    void _queueChanged();
+    void _build();
+    const BranchClock& _clock() const;
+    bool _costs() const;
+
+    QWidget* _header(const QJsonObject& document, bool wide);
+    QWidget* _layout(const QJsonObject& document);
+    QWidget* _lines(const QJsonObject& document, bool wide);
+    QWidget* _transferLines(const QJsonObject& document, bool wide);
+
+    ActionSet _actions(const QJsonObject& document);
+    ActionSet _transferActions(const QJsonObject& document);
+    std::vector<QWidget*> _revisionBanner(const QJsonObject& document);
+    DocActs _acts(const QJsonObject& document);
+    // Runs the action of the name, or what make() starts, unless an action runs already.
+    void _press(const QString& name);
+    void _busyRun(std::function<QCoro::Task<void>()> make);
+    QCoro::Task<void> _running(std::function<QCoro::Task<void>()> make);
+    QCoro::Task<void> _act(QString name, QJsonObject document);
+    void _open(const QString& documentId);
+    void _show(QPointer<QWidget> anchor);
+
+    QCoro::Task<void> _post(QJsonObject document);
+    QCoro::Task<void> _shortage(QJsonObject document, QString message);
+    QCoro::Task<void> _duplicate(ApiException error);
+    QCoro::Task<bool> _confirmOpening(QJsonObject document);
+    void _openingClosed(const ApiException& error);
+    // The answered document takes the shown one's place.
+    void _posted(const QJsonObject& answer);
+
+    // The corrections, transfers and the other operations of a document come with their own
+    // screens; until then they do nothing.
+    QCoro::Task<void> _cancel(QJsonObject document);
+    QCoro::Task<void> _edit(QJsonObject document);
+    QCoro::Task<void> _correct(QJsonObject document);
+    QCoro::Task<void> _revise(QJsonObject document);
+    QCoro::Task<void> _restore(QJsonObject document);
+    QCoro::Task<void> _fix(QJsonObject document);
+    QCoro::Task<void> _reverse(QJsonObject document);
+    QCoro::Task<void> _unpost(QJsonObject document);
+    QCoro::Task<void> _delete(QJsonObject document);
+    QCoro::Task<void> _copy(QJsonObject document);
+    QCoro::Task<void> _pay(QJsonObject document);
+    QCoro::Task<void> _dispatch(QJsonObject document);
+    QCoro::Task<void> _receive(QJsonObject document);
+
+    QString _documentId;
+    DocumentScreenParams _params;
+    std::optional<QJsonObject> _loadedDocument;
+    QList<QJsonObject> _versionChain;
+    QList<QJsonObject> _revisionList;
+    QHash<QString, QString> _categoryNames;
+    bool _loadedOnce = false;
+    bool _keptPostWaits = false;
+    bool _historyShown = false;
+    mutable std::optional<BranchClock> _branchClock;
+
+    TitledBar* _bar = nullptr;
+    QVBoxLayout* _body = nullptr;
+    QWidget* _content = nullptr;
+    DocFrame* _frame = nullptr;
+    QPointer<QWidget> _versionsAnchor;
+    QPointer<QWidget> _movesAnchor;
+    QPointer<QWidget> _historyAnchor;
+    QPointer<QWidget> _watchedWindow;
+    // What the last build followed, so that only a change of it builds again.
+    bool _builtBusy = false;
+    bool _builtWide = false;
+    QSet<QString> _builtRights;
 };

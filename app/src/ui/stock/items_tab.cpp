@@ -11,6 +11,7 @@
 #include "ui/finance/finance_common.h"
 #include "ui/shell/card_parts.h"
 #include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/item_card.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
@@ -692,4 +693,25 @@ QCoro::Task<void> ItemsPage::_load() {
         delete item;
     }
     _layout->addWidget(new ItemsTab(controller(), {.warehouse = *chosen}, this));
+}
+
+QWidget* withItemsEntry(QWidget* page, BusinessController& controller) {
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    if (!layout)
+        return page;
+    BusinessController* c = &controller;
+    auto* button = new TabroButton({.label = Strings::of(page).items().tabTitle(),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = QStringLiteral("openItems")});
+    button->setAction([page, c] {
+        const QString title = Strings::of(page).items().tabTitle();
+        spawn(openFullPage(page, title, [c](QWidget*) { return static_cast<QWidget*>(new ItemsPage(*c)); }),
+              QStringLiteral("items page"));
+    });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button);
+    row->addStretch(1);
+    layout->insertLayout(layout->count() - 1, row);
+    return page;
 }

@@ -146,3 +146,6 @@ private:
     QCoro::Task<void> _load();
     QVBoxLayout* _layout;
 };
+
+// Adds to a stock page the button that opens the items page over the main window; gives the page.
+QWidget* withItemsEntry(QWidget* page, BusinessController& controller);

@@ -1,0 +1,422 @@
+#include "ui/menu/category_card.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/menu/order_section.h"
+#include "ui/menu/stop_dialog.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool shown(const QJsonObject& category) {
+    return category.value(u"active").toBool(false);
+}
+
+std::optional<qint64> sortOrderOf(const QJsonObject& category) {
+    return jsonInteger(category.value(u"sortOrder"));
+}
+
+QList<QJsonObject> named(const QList<QJsonObject>& records) {
+    QList<QJsonObject> items;
+    for (const QJsonObject& record : records)
+        items << QJsonObject{{"id", record.value(u"id")}, {"name", record.value(u"name")}};
+    return items;
+}
+
+// Renumbers the categories 10, 20, 30 in the new order, one request at a time, skipping those
+// that hold their number already; a failure stops the walk.
+QCoro::Task<void> renumber(BusinessController& c, QList<QJsonObject> ordered, QList<QJsonObject> categories) {
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        const qint64 wanted = (i + 1) * 10;
+        const QString id = menuText(ordered[i].value(u"id"));
+        QJsonObject category;
+        for (const QJsonObject& candidate : categories)
+            if (menuText(candidate.value(u"id")) == id)
+                category = candidate;
+        if (sortOrderOf(category) == wanted)
+            continue;
+        auto updateCall = MenuApi(c).updateCategory(category, QJsonObject{{"sortOrder", wanted}});
+        co_await std::move(updateCall);
+    }
+}
+
+QCoro::Task<void> orderDishes(BusinessController& c, QString categoryId, QList<QJsonObject> ordered) {
+    QStringList ids;
+    for (const QJsonObject& dish : ordered)
+        ids << menuText(dish.value(u"id"));
+    auto orderCall = MenuApi(c).orderProducts(categoryId, ids);
+    co_await std::move(orderCall);
+}
+
+QCoro::Task<bool> stopEverywhere(BusinessController& c, QString categoryId, StopChoice choice) {
+    for (const QString& branch : choice.branches) {
+        auto stopCall = MenuApi(c).setCategoryStop(categoryId, choice.channel, true, choice.reason, branch);
+        co_await std::move(stopCall);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> liftChannels(BusinessController& c, QString categoryId, QStringList channels) {
+    for (const QString& channel : channels) {
+        auto liftCall = MenuApi(c).setCategoryStop(
+            categoryId, channel == u"*" ? std::nullopt : std::optional<QString>(channel), false);
+        co_await std::move(liftCall);
+    }
+    co_return true;
+}
+
+} // namespace
+
+CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> category,
+                           MenuCardCalls calls, const QString& cardKey, QWidget* parent)
+    : MenuEditCard(controller, std::move(data), std::move(category), std::move(calls), cardKey,
+                   QStringLiteral("categoryCard"), parent) {
+    const QPointer<CategoryCard> self(this);
+    addHiddenSection();
+    _name = new MenuTextField(QStringLiteral("categoryName"));
+    _nameKk = new MenuTextField(QStringLiteral("categoryNameKk"));
+    _order = new MenuTextField(QStringLiteral("categoryOrder"));
+    _order->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _fields = addFieldsSection({_name, _nameKk, _order});
+    connect(_name->edit(), &QLineEdit::textChanged, this, [this] {
+        _nameError.reset();
+        changed();
+    });
+    connect(_nameKk->edit(), &QLineEdit::textChanged, this, [this] { changed(); });
+    connect(_order->edit(), &QLineEdit::textChanged, this, [this] {
+        _orderError.reset();
+        changed();
+    });
+
+    const MenuTexts& m = Strings::of(this).menu();
+    _dishOrder = new OrderSection({.sectionKey = QStringLiteral("productOrder"),
+                                   .title = m.dishOrder(),
+                                   .note = m.dishOrderNote(),
+                                   .items = {},
+                                   .onSave =
+                                       [c = &controller, self](QList<QJsonObject> ordered) {
+                                           return orderDishes(*c, self ? self->id() : QString(), ordered);
+                                       },
+                                   .onDone =
+                                       [self] {
+                                           if (self && self->_calls.onSaved)
+                                               self->_calls.onSaved(self->id());
+                                       }},
+                                  this);
+    addSection(_dishOrder);
+    _categoryOrder =
+        new OrderSection({.sectionKey = QStringLiteral("categoryOrderList"),
+                          .title = m.categoryOrder(),
+                          .note = m.categoryOrderNote(),
+                          .items = {},
+                          .onSave =
+                              [c = &controller, self](QList<QJsonObject> ordered) {
+                                  return renumber(*c, ordered, self ? self->_data.categories() : ordered);
+                              },
+                          .onDone =
+                              [self] {
+                                  if (self && self->_calls.onSaved)
+                                      self->_calls.onSaved(self->id());
+                              }},
+                         this);
+    addSection(_categoryOrder);
+
+    _stop = new QWidget(this);
+    _stop->setObjectName(QStringLiteral("categoryStop"));
+    auto* stop = new QVBoxLayout(_stop);
+    stop->setContentsMargins(0, 0, 0, 0);
+    stop->setSpacing(10);
+    _stopHeader = tabroMakeLabel(_stop, QString());
+    _stopLine = tabroMakeLabel(_stop, QString());
+    _stopLine->setObjectName(QStringLiteral("categoryStopState"));
+    _stopAll = new TabroButton({.action =
+                                    [self] {
+                                        if (self)
+                                            spawn(self->stopCategory(), QStringLiteral("category stop"));
+                                    },
+                                .kind = TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = QStringLiteral("categoryStopOn")},
+                               _stop);
+    _lift = new TabroButton({.action =
+                                 [self] {
+                                     if (self)
+                                         spawn(self->liftCategory(), QStringLiteral("category lift"));
+                                 },
+                             .glyph = TabroGlyph::check,
+                             .kind = TabroButtonKind::secondary,
+                             .compact = true,
+                             .key = QStringLiteral("categoryStopOff")},
+                            _stop);
+    _stopNote = tabroMakeLabel(_stop, QString());
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(_stopAll);
+    buttons->addWidget(_lift);
+    buttons->addStretch(1);
+    stop->addWidget(_stopHeader);
+    stop->addWidget(_stopLine);
+    stop->addLayout(buttons);
+    stop->addWidget(_stopNote);
+    addSection(_stop);
+
+    addRemoveSection(QStringLiteral("removeCategory"));
+
+    refill();
+    retranslate();
+    if (!_record)
+        QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
+}
+
+std::optional<QJsonObject> CategoryCard::recordIn(const MenuData& data, const QString& id) const {
+    return data.category(id);
+}
+
+QString CategoryCard::id() const {
+    return _record ? menuText(_record->value(u"id")) : QString();
+}
+
+QList<QJsonObject> CategoryCard::dishes() const {
+    QList<QJsonObject> found;
+    if (!_record)
+        return found;
+    const QString categoryId = id();
+    for (const QJsonObject& product : _data.products())
+        if (menuText(product.value(u"categoryId")) == categoryId)
+            found << product;
+    return found;
+}
+
+int CategoryCard::defaultOrder() const {
+    return clampedInt((qint64(_data.categories().size()) + 1) * 10);
+}
+
+CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QString& categoryId) {
+    StopState state;
+    QSet<QString> onSale;
+    QSet<QString> stopped;
+    for (const QJsonObject& product : data.products()) {
+        if (menuText(product.value(u"categoryId")) != categoryId)
+            continue;
+        for (const QJsonObject& size : MenuData::variantsOf(product)) {
+            if (size.value(u"active").toBool(false)) {
+                ++state.total;
+                onSale.insert(menuText(size.value(u"id")));
+            }
+        }
+        for (const QJsonObject& stop : data.manualStops(product)) {
+            const QString size = menuText(stop.value(u"productVariantId"));
+            // Only sizes on sale count, so the line never names more stopped than there are.
+            if (onSale.contains(size))
+                stopped.insert(size);
+            const QJsonValue channel = stop.value(u"channel");
+            const QString code = channel.isString() && !channel.toString().isEmpty() ? channel.toString()
+                                                                                     : QStringLiteral("*");
+            if (!state.channels.contains(code))
+                state.channels << code;
+        }
+    }
+    state.stopped = int(stopped.size());
+    return state;
+}
+
+void CategoryCard::fill() {
+    _name->setText(_record ? menuText(_record->value(u"name")) : QString());
+    _nameKk->setText(_record ? menuText(_record->value(u"nameKk")) : QString());
+    const std::optional<qint64> order = _record ? sortOrderOf(*_record) : std::nullopt;
+    _order->setText(QString::number(order.value_or(defaultOrder())));
+}
+
+bool CategoryCard::fieldsDiffer() const {
+    if (!_record)
+        return !_name->text().trimmed().isEmpty();
+    const std::optional<qint64> order = sortOrderOf(*_record);
+    return _name->text().trimmed() != menuText(_record->value(u"name")) ||
+           _nameKk->text().trimmed() != menuText(_record->value(u"nameKk")) ||
+           _order->text().trimmed() != QString::number(order.value_or(defaultOrder()));
+}
+
+void CategoryCard::retranslate() {
+    const MenuTexts& m = Strings::of(this).menu();
+    _name->setTexts(m.nameLabel(), m.categoryNameHelp(), m.categoryHint());
+    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
+    _order->setTexts(m.sortOrder(), m.sortOrderHelp());
+    _stopAll->setLabel(m.categoryStopAll());
+    _lift->setLabel(m.categoryLift());
+    removeButton()->setText(m.removeFromMenu());
+    const TabroTheme& t = theme();
+    _stopHeader->setText(m.categoryStopHeader());
+    tabroStyleLabel(_stopHeader, 15, QFont::DemiBold, t.neutrals.text);
+    tabroStyleLabel(_stopLine, 14, QFont::Normal, t.neutrals.text);
+    _stopNote->setText(m.stopRightsNote());
+    tabroStyleLabel(_stopNote, 12, QFont::Normal, t.neutrals.muted);
+    dropHidden();
+    redraw();
+}
+
+void CategoryCard::redraw() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool existing = _record.has_value();
+    const QList<QJsonObject> ownDishes = dishes();
+    const QString name = _name->text().trimmed();
+    header()->setTitle(name.isEmpty() ? m.newCategory() : name,
+                       existing ? m.categoryDishes(int(ownDishes.size())) : m.category());
+    for (MenuTextField* field : {_name, _nameKk, _order})
+        field->setEditable(edit);
+    _name->setError(_nameError);
+    _order->setError(_orderError);
+
+    const bool hidden = existing && !shown(*_record);
+    showHidden(hidden, m.hiddenInMenu(), m.returnToMenu(), edit);
+
+    if (existing) {
+        _dishOrder->setObjectName(QStringLiteral("productOrder-") + id());
+        _categoryOrder->setObjectName(QStringLiteral("categoryOrder-") + id());
+        _dishOrder->setItems(named(ownDishes));
+        _categoryOrder->setItems(named(_data.categories()));
+    }
+
+    const std::optional<Branch>& branch = controller().currentBranch();
+    const bool stopShown =
+        existing && has(QStringLiteral("stoplist.manage")) && branch && !ownDishes.isEmpty();
+    if (stopShown) {
+        const StopState state = stopState(_data, id());
+        _stopLine->setText(state.stopped > 0
+                               ? m.categoryStoppedCount(state.stopped, state.total, branch->name)
+                               : m.categoryNothingStopped(branch->name));
+        _stopAll->setVisible(state.stopped < state.total);
+        // The lift stays while any stop record of the category exists.
+        _lift->setVisible(!state.channels.isEmpty());
+    }
+
+    std::optional<BarShape> bar;
+    if (edit && (!existing || _dirty))
+        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createCategory(),
+                       .saveKey = QStringLiteral("saveCategory"),
+                       .cancel = existing && !_saving,
+                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
+                       .enabled = _dirty && !_saving};
+    layOut({{hiddenSection(), hidden},
+            {_fields, true},
+            {_dishOrder, existing && edit && ownDishes.size() > 1},
+            {_categoryOrder, existing && edit && _data.categories().size() > 1},
+            {_stop, stopShown},
+            {removeButton()->parentWidget(), existing && !hidden && edit}},
+           bar);
+}
+
+void CategoryCard::savePressed() {
+    spawn(saveCategory(), QStringLiteral("category save"));
+}
+
+QCoro::Task<void> CategoryCard::saveCategory() {
+    if (_saving)
+        co_return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString name = _name->text().trimmed();
+    const std::optional<int> order = menuWholeNumber(_order->text().trimmed());
+    _nameError = name.isEmpty() ? std::optional<QString>(m.categoryNameRequired()) : std::nullopt;
+    _orderError = order ? std::nullopt : std::optional<QString>(m.sortOrderInvalid());
+    if (_nameError || _orderError) {
+        redraw();
+        co_return;
+    }
+    const QString nameKk = _nameKk->text().trimmed();
+    BusinessController* c = &controller();
+    auto saveCall =
+        save({.create = [c, name, order,
+                         key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
+              .changes =
+                  [name, nameKk, order](const QJsonObject& base) {
+                      QJsonObject changes;
+                      if (name != menuText(base.value(u"name")))
+                          changes.insert(u"name", name);
+                      if (nameKk != menuText(base.value(u"nameKk")))
+                          changes.insert(u"nameKk", nameKk);
+                      if (sortOrderOf(base) != qint64(*order))
+                          changes.insert(u"sortOrder", *order);
+                      return changes;
+                  },
+              .update = [c](QJsonObject base,
+                            QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
+    co_await std::move(saveCall);
+}
+
+void CategoryCard::shownWanted(bool active) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    spawn(setShown(active,
+                   {.title = m.removeCategoryTitle(name),
+                    .text = m.categoryHiddenWarning(),
+                    .confirmLabel = m.removeFromMenu(),
+                    .confirmKey = QStringLiteral("confirmRemoveCategory")},
+                   [c = &controller()](QJsonObject category, QJsonObject changes) {
+                       return MenuApi(*c).updateCategory(category, changes);
+                   }),
+          QStringLiteral("category shown"));
+}
+
+QCoro::Task<void> CategoryCard::stopCategory() {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    if (!_record || !branch)
+        co_return;
+    const QPointer<CategoryCard> self(this);
+    const QString categoryId = id();
+    const QString name = menuText(_record->value(u"name"));
+    StopOffer branches;
+    for (const Branch& b : controller().branches())
+        branches.append({b.id, b.name});
+    auto askCall = askStop(this, branches, branch->id, {}, name);
+    const std::optional<StopChoice> choice = co_await std::move(askCall);
+    if (!self || !choice)
+        co_return;
+    auto stopCall = guard(this, [c = &controller(), categoryId, choice = *choice] {
+        return stopEverywhere(*c, categoryId, choice);
+    });
+    const std::optional<bool> done = co_await std::move(stopCall);
+    if (!self)
+        co_return;
+    if (done)
+        showInfo(this, Strings::of(this).menu().categoryStoppedToast(name));
+    // After a failure too: the branches before it stay stopped, and the reload shows them.
+    if (_calls.onSaved)
+        _calls.onSaved(categoryId);
+}
+
+QCoro::Task<void> CategoryCard::liftCategory() {
+    if (!_record)
+        co_return;
+    const QPointer<CategoryCard> self(this);
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString categoryId = id();
+    const QString name = menuText(_record->value(u"name"));
+    const QStringList channels = stopState(_data, categoryId).channels;
+    auto askCall = confirmAction(this, m.categoryLift(), QStringLiteral("confirmCategoryLift"),
+                                 m.categoryLiftText(), m.categoryLiftTitle(name));
+    const bool yes = co_await std::move(askCall);
+    if (!self || !yes)
+        co_return;
+    auto liftCall = guard(
+        this, [c = &controller(), categoryId, channels] { return liftChannels(*c, categoryId, channels); });
+    const std::optional<bool> done = co_await std::move(liftCall);
+    if (!self)
+        co_return;
+    if (done)
+        showInfo(this, Strings::of(this).menu().categoryBackToast(name));
+    if (_calls.onSaved)
+        _calls.onSaved(categoryId);
+}

@@ -1,0 +1,209 @@
+#include "ui/menu/checks_card.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/finance_api.h"
+#include "state/import_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/states.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QString kHistory = QStringLiteral("history");
+
+QString textOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (const std::optional<qint64> whole = jsonInteger(value))
+        return QString::number(*whole);
+    return {};
+}
+} // namespace
+
+ChecksCard::ChecksCard(BusinessController& controller, QString title, std::optional<QList<QJsonObject>> flags,
+                       MenuCardCalls calls, const QString& cardKey, QWidget* parent)
+    : AppScreen(controller, parent), _title(std::move(title)), _flags(std::move(flags)),
+      _calls(std::move(calls)) {
+    setObjectName(cardKey);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("checksCard"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* holder = new QWidget;
+    holder->setStyleSheet(QStringLiteral("background: transparent;"));
+    _list = new QVBoxLayout(holder);
+    _list->setContentsMargins(24, 24, 24, 24);
+    _list->setSpacing(16);
+    _header = new CardHeader(_title, QString(), {}, holder);
+    _list->addWidget(_header);
+    _list->addStretch(1);
+    scroll->setWidget(holder);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    column->addWidget(scroll);
+    if (!_flags)
+        load();
+    retranslate();
+}
+
+QString ChecksCard::flagHeading(const QJsonObject& flag, bool history, const MenuTexts& texts) {
+    QStringList parts;
+    if (history)
+        parts << textOf(flag.value(u"targetName"));
+    const QString line = textOf(flag.value(u"lineSequence"));
+    if (line.isEmpty()) {
+        parts << texts.wholeCard();
+    } else {
+        QString place = texts.rowOf(line);
+        const QString product = textOf(flag.value(u"product"));
+        if (!product.isEmpty())
+            place += QStringLiteral(" «") + product + QStringLiteral("»");
+        parts << place;
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+void ChecksCard::load() {
+    calls().start(
+        kHistory, [c = &controller()] { return ImportApi(*c).reviewFlags(QStringLiteral("RESOLVED")); },
+        [this](QList<QJsonObject> flags) { _history = std::move(flags); });
+}
+
+void ChecksCard::retranslate() {
+    const MenuTexts& m = Strings::of(this).menu();
+    _header->setTitle(_title, _flags ? m.chefIntroShort() : m.checkedHistoryNote());
+    _shown.clear();
+    apply();
+}
+
+QWidget* ChecksCard::flagBlock(const QJsonObject& flag, bool history) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QString id = textOf(flag.value(u"id"));
+    auto* block = new QWidget;
+    block->setObjectName(QStringLiteral("chefFlag-") + id);
+    auto* row = new QHBoxLayout(block);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* text = new QWidget(block);
+    text->setMaximumWidth(640);
+    auto* lines = new QVBoxLayout(text);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    QLabel* heading = tabroMakeLabel(text, flagHeading(flag, history, m));
+    heading->setObjectName(QStringLiteral("chefFlagHeading"));
+    heading->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(heading, 15, QFont::DemiBold, t.neutrals.text);
+    lines->addWidget(heading);
+    QLabel* message = tabroMakeLabel(text, textOf(flag.value(u"message")));
+    message->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(message, 14, QFont::Normal, t.neutrals.text);
+    lines->addWidget(message);
+    const QString resolution = textOf(flag.value(u"resolution"));
+    if (flag.value(u"resolution").isString()) {
+        QLabel* decision = tabroMakeLabel(text, m.decision(resolution));
+        decision->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(decision, 13, QFont::Normal, t.neutrals.muted);
+        lines->addWidget(decision);
+    }
+    row->addWidget(text, 1);
+    if (!history && FinanceApi(controller()).has(QStringLiteral("recipe.edit"))) {
+        const QPointer<ChecksCard> self(this);
+        auto* resolve =
+            new TabroButton({.label = m.checked(),
+                             .action =
+                                 [self, flag] {
+                                     if (self)
+                                         spawn(self->resolve(flag), QStringLiteral("chef flag resolve"));
+                                 },
+                             .glyph = TabroGlyph::check,
+                             .kind = TabroButtonKind::secondary,
+                             .compact = true,
+                             .key = QStringLiteral("resolve-") + id},
+                            block);
+        row->addWidget(resolve, 0, Qt::AlignTop);
+    }
+    return block;
+}
+
+void ChecksCard::apply() {
+    const bool history = !_flags.has_value();
+    const std::exception_ptr failure = history ? calls().failure(kHistory) : nullptr;
+    const bool loading = history && !_history && !failure;
+    // What shows only changes with these; rebuilding on every state change would drop focus.
+    const QString shown = QString::number(loading) + QString::number(bool(failure)) +
+                          QString::number(_history ? _history->size() : -1) +
+                          QString::number(FinanceApi(controller()).has(QStringLiteral("recipe.edit")));
+    if (shown == _shown && _content)
+        return;
+    _shown = shown;
+    tabroDropLater(_content);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    const MenuTexts& m = Strings::of(this).menu();
+    if (loading) {
+        auto* bar = new QProgressBar(content);
+        bar->setObjectName(QStringLiteral("historyLoading"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(4);
+        column->addWidget(bar);
+    } else if (failure) {
+        // A failed history is a failure with its retry, not an empty history.
+        const QPointer<ChecksCard> self(this);
+        column->addWidget(new TabroLoadError({.message = errorMessage(failure, Strings::of(this)),
+                                              .onRetry =
+                                                  [self] {
+                                                      if (self)
+                                                          self->load();
+                                                  },
+                                              .retryKey = QStringLiteral("retryHistory")},
+                                             content));
+    } else {
+        const QList<QJsonObject>& flags = history ? *_history : *_flags;
+        if (flags.isEmpty()) {
+            QLabel* empty = tabroMakeLabel(content, history ? m.nothingChecked() : m.nothingToCheck());
+            empty->setObjectName(QStringLiteral("checksEmpty"));
+            tabroStyleLabel(empty, 14, QFont::Normal, theme().neutrals.muted);
+            column->addWidget(empty);
+        }
+        for (const QJsonObject& flag : flags)
+            column->addWidget(flagBlock(flag, history));
+    }
+    _list->insertWidget(_list->count() - 1, content);
+    content->show();
+    _content = content;
+}
+
+QCoro::Task<void> ChecksCard::resolve(QJsonObject flag) {
+    const QPointer<ChecksCard> self(this);
+    const MenuTexts& m = Strings::of(this).menu();
+    auto askCall = askReason(
+        this, ReasonAsk{.title = m.checkedByChef(), .hint = m.whatDecided(), .note = m.newVersionNote()});
+    const std::optional<QString> resolution = co_await std::move(askCall);
+    if (!self || !resolution)
+        co_return;
+    auto resolveCall = guard(this, [c = &controller(), id = textOf(flag.value(u"id")), text = *resolution] {
+        return ImportApi(*c).resolveReviewFlag(id, text);
+    });
+    const bool done = co_await std::move(resolveCall);
+    if (!self || !done)
+        co_return;
+    showInfo(this, Strings::of(this).menu().markedChecked());
+    if (_calls.onReload)
+        _calls.onReload(false);
+}

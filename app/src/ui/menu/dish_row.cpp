@@ -1,0 +1,750 @@
+#include "ui/menu/dish_row.h"
+
+#include "i18n/menu.h"
+#include "i18n/strings.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/shell/inline_edit.h"
+#include "widgets/components.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kGap = 10;
+constexpr int kPhoto = 40;
+constexpr int kBox = 20;
+constexpr int kStopRoom = 96;
+constexpr int kPriceRoom = 130;
+constexpr int kPriceWidth = 110;
+constexpr int kIcons = 4 * MenuChannelIcons::kSide + 3 * MenuChannelIcons::kGap;
+
+const QFont& nameFont() {
+    static const QFont font = tabroFont(15, QFont::DemiBold);
+    return font;
+}
+const QFont& sizesFont() {
+    static const QFont font = tabroFont(13, QFont::Normal);
+    return font;
+}
+const QFont& labelFont() {
+    static const QFont font = tabroFont(12, QFont::Normal);
+    return font;
+}
+const QFont& summaryFont() {
+    static const QFont font = tabroFont(14, QFont::Bold);
+    return font;
+}
+
+QStaticText staticText(const QString& text, const QFont& font) {
+    QStaticText prepared(text);
+    prepared.setTextFormat(Qt::PlainText);
+    prepared.prepare(QTransform(), font);
+    return prepared;
+}
+
+// Draws prepared text centred in the height of a box, from its left.
+void drawLeft(QPainter& p, const QRect& box, const QStaticText& text, const QFont& font) {
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    p.drawStaticText(QPoint(box.left(), box.top() + (box.height() - metrics.height()) / 2), text);
+}
+
+// The colours a theme paints the row's pictures in, as a part of their cache keys.
+QString themeStamp(const TabroTheme& theme) {
+    QString stamp;
+    for (const QColor& color :
+         {theme.neutrals.text, theme.neutrals.muted, theme.neutrals.border, theme.neutrals.divider,
+          theme.neutrals.outline, theme.action(), theme.success.background, theme.success.foreground,
+          theme.attention.background, theme.attention.foreground, theme.problem.background,
+          theme.problem.foreground})
+        stamp += QString::number(color.rgba(), 16) + u'.';
+    return stamp;
+}
+
+// Draws a picture that many rows share once per look, and then only copies it.
+void cached(QPainter& p, const QRect& rect, const QString& key, const QWidget* widget,
+            const std::function<void(QPainter&, const QRectF&)>& paint) {
+    const qreal ratio = widget->devicePixelRatioF();
+    const QString full = key + u'|' + QString::number(rect.width()) + u'x' + QString::number(rect.height()) +
+                         u'@' + QString::number(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(full, &pixmap)) {
+        pixmap = QPixmap((QSizeF(rect.size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(painter, QRectF(QPointF(0, 0), QSizeF(rect.size())));
+        painter.end();
+        QPixmapCache::insert(full, pixmap);
+    }
+    p.drawPixmap(rect.topLeft(), pixmap);
+}
+
+// The pick box looks and measures as the list's other check boxes do: it is a check box drawn
+// once per look.
+QSize boxSize(QWidget* context) {
+    // Measured once for each style and style sheet the program runs with.
+    static QHash<QString, QSize> sizes;
+    const QString look = context->style()->name() + u'|' + qApp->styleSheet();
+    auto found = sizes.constFind(look);
+    if (found == sizes.constEnd()) {
+        QCheckBox probe(context);
+        probe.ensurePolished();
+        found = sizes.insert(look, probe.sizeHint().expandedTo(QSize(kBox, kBox)));
+    }
+    return *found;
+}
+
+void paintBox(QPainter& p, const QRect& rect, bool checked, QWidget* context) {
+    QCheckBox probe(context);
+    probe.setChecked(checked);
+    probe.ensurePolished();
+    probe.resize(rect.size());
+    probe.render(&p, rect.topLeft(), QRegion(), QWidget::DrawChildren);
+}
+
+} // namespace
+
+MenuDishRow::MenuDishRow(Params params, QWidget* parent) : TabroControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setParams(std::move(params));
+}
+
+void MenuDishRow::setParams(Params params) {
+    _params = std::move(params);
+    setObjectName(QStringLiteral("productRow-") + _params.id);
+    if (_cell) {
+        _cell->hide();
+        _cell->deleteLater();
+        _cell = nullptr;
+    }
+    _pressed = -1;
+    _focusIndex = -1;
+    forget();
+    loadPhoto();
+    describe();
+    updateGeometry();
+    update();
+}
+
+void MenuDishRow::forget() {
+    _geometry.width = -1;
+}
+
+void MenuDishRow::loadPhoto() {
+    _image.reset();
+    const int session = ++_session;
+    if (!_params.photo || _params.photo->isEmpty())
+        return;
+    MenuPictures::instance().load(*_params.photo, this, [this, session](std::optional<QImage> image) {
+        if (session != _session)
+            return;
+        _image = std::move(image);
+        update();
+    });
+}
+
+void MenuDishRow::describe() {
+    const MenuTexts& texts = Strings::of(this).menu();
+    setAccessibleName(_params.name);
+    QStringList about;
+    if (_focusIndex >= 0 && _focusIndex < int(geometry().parts.size())) {
+        // The part in focus is what a reader of the screen should hear.
+        const Part& part = geometry().parts[size_t(_focusIndex)];
+        switch (part.kind) {
+        case Kind::box:
+            about.append(texts.select() + QStringLiteral(": ") +
+                         (*_params.box ? QStringLiteral("✓") : QStringLiteral("—")));
+            break;
+        case Kind::price:
+            if (_params.price)
+                about.append(texts.priceOfLevel(_params.price->level));
+            break;
+        case Kind::channel:
+            about.append(MenuChannelIcons::tipOf(texts, part.code, _offIn(_params.summary, part.code),
+                                                 _params.branches));
+            break;
+        case Kind::stop:
+            about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
+            break;
+        }
+    } else {
+        if (!_params.sizes.isEmpty())
+            about.append(_params.sizes);
+        if (_params.noPhoto)
+            about.append(texts.noPhotoMark());
+        if (_params.chip)
+            about.append(*_params.chip);
+        if (_params.availability)
+            about.append(MenuStopButton::labelOf(texts, _params.off, _params.branches));
+    }
+    const QString description = about.join(QStringLiteral(" · "));
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    if (isVisible()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void MenuDishRow::retranslate() {
+    forget();
+    describe();
+    updateGeometry();
+    update();
+}
+
+int MenuDishRow::heightForWidth(int width) const {
+    return geometryFor(width).height;
+}
+
+QSize MenuDishRow::sizeHint() const {
+    const int width = this->width() > 0 ? this->width() : 720;
+    return {width, heightForWidth(width)};
+}
+
+const MenuDishRow::Geometry& MenuDishRow::geometryFor(int width) const {
+    if (_geometry.width != width)
+        _geometry = measure(width);
+    return _geometry;
+}
+
+QSize MenuDishRow::priceSize(Geometry& g) const {
+    if (!_params.price)
+        return {};
+    if (_cell) {
+        const QSize hint = _cell->sizeHint();
+        return {hint.width(), hint.height()};
+    }
+    const MenuPriceCell::Params& price = *_params.price;
+    const MenuTexts& texts = Strings::of(this).menu();
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics priceMetrics(bold);
+    const QFontMetrics labelMetrics(labelFont());
+    const int lineHeight = priceMetrics.height() + 5;
+    const bool several = price.rows.size() > 1;
+    int width = 0;
+    int y = 0;
+    const int spacing = 2;
+    if (!several) {
+        const auto& [size, entry] = price.rows.first();
+        const QString shown = MenuPriceCell::shownPrice(entry, texts);
+        const int textWidth = std::min(kPriceWidth, priceMetrics.horizontalAdvance(shown) + 2);
+        g.lines.push_back({.key = QStringLiteral("rowPrice-") + size.value(u"id").toString(),
+                           .price = shown,
+                           .priceRect = QRect(-textWidth, y, textWidth, lineHeight)});
+        width = textWidth;
+        y += lineHeight;
+    } else {
+        const QString text = MenuPriceCell::lowestText(price.rows, texts);
+        const QFontMetrics metrics(summaryFont());
+        const int textWidth = metrics.horizontalAdvance(text) + 2;
+        g.summaryRect = QRect(-textWidth, y, textWidth, metrics.height() + 4);
+        width = textWidth;
+        y += g.summaryRect.height();
+    }
+    const int own = int(MenuPriceCell::ownPricesOf(price.rows).size());
+    if (own > 0) {
+        const QString note = texts.ownPriceIn(own);
+        const int noteWidth = labelMetrics.horizontalAdvance(note) + 2;
+        y += spacing;
+        g.ownRect = QRect(-noteWidth, y, noteWidth, labelMetrics.height() + 4);
+        width = std::max(width, noteWidth);
+        y += g.ownRect.height();
+    }
+    return {width, y};
+}
+
+MenuDishRow::Geometry MenuDishRow::measure(int width) const {
+    Geometry g;
+    g.width = width;
+    const MenuTexts& texts = Strings::of(this).menu();
+    const bool wide = _params.wide;
+    const QSize price = priceSize(g);
+    const QString stopLabel = MenuStopButton::labelOf(texts, _params.off, _params.branches);
+    const QSize stop = _params.availability ? MenuStopButton::sizeOf(stopLabel) : QSize();
+
+    int x = kMargin;
+    QRect box;
+    if (_params.box) {
+        const QSize size = boxSize(const_cast<MenuDishRow*>(this));
+        box = QRect(x, 0, size.width(), size.height());
+        x += size.width() + kGap;
+    }
+    g.photo = QRect(x, kMargin, kPhoto, kPhoto);
+    x += kPhoto + kGap;
+    int right = width - kMargin;
+    QRect stopRect, icons, priceArea;
+    if (wide && _params.availability) {
+        stopRect = QRect(right - stop.width(), 0, stop.width(), stop.height());
+        right -= std::max(kStopRoom, stop.width()) + kGap;
+        icons = QRect(right - kIcons, 0, kIcons, MenuChannelIcons::kSide);
+        right -= kIcons + kGap;
+    }
+    if (_params.price) {
+        const int room = wide ? std::max(kPriceRoom, price.width()) : price.width();
+        priceArea = QRect(right - price.width(), 0, price.width(), price.height());
+        right -= room + kGap;
+    }
+    const int textWidth = std::max(40, right - x);
+
+    // The text part: the name, then the second line's pieces, wrapping 6 apart.
+    const QFontMetrics nameMetrics(nameFont());
+    g.name = QRect(x, 0, textWidth, nameMetrics.height());
+    std::vector<std::pair<int, QSize>> pieces;
+    if (!_params.sizes.isEmpty()) {
+        const QFontMetrics metrics(sizesFont());
+        pieces.push_back(
+            {0, {std::min(textWidth, metrics.horizontalAdvance(_params.sizes) + 1), metrics.height()}});
+    }
+    if (_params.noPhoto)
+        pieces.push_back({1, MenuNoPhotoMark::markSize(texts.noPhotoMark()).boundedTo({textWidth, 100})});
+    if (_params.chip)
+        pieces.push_back({2, TabroChip::chipSize(*_params.chip).boundedTo({textWidth, 100})});
+    int lineTop = g.name.height() + 2;
+    int textHeight = g.name.height();
+    if (!pieces.empty()) {
+        int lx = 0;
+        int lineHeight = 0;
+        std::vector<size_t> line;
+        const auto close = [&] {
+            for (size_t i : line)
+                g.pieces[i].rect.moveTop(lineTop + (lineHeight - g.pieces[i].rect.height()) / 2);
+            lineTop += lineHeight + 6;
+            line.clear();
+            lx = 0;
+            lineHeight = 0;
+        };
+        for (const auto& [what, size] : pieces) {
+            if (lx > 0 && lx + size.width() > textWidth)
+                close();
+            g.pieces.push_back({QRect(x + lx, 0, size.width(), size.height()), what});
+            line.push_back(g.pieces.size() - 1);
+            lx += size.width() + 6;
+            lineHeight = std::max(lineHeight, size.height());
+        }
+        textHeight = lineTop + lineHeight;
+        close();
+    }
+
+    // Heights and the vertical places.
+    int firstHeight = std::max({kPhoto, textHeight, price.height()});
+    if (wide && _params.availability)
+        firstHeight = std::max(firstHeight, stop.height());
+    const int top = kMargin;
+    const int centre = top + firstHeight / 2;
+    const int textTop = wide ? top + (firstHeight - textHeight) / 2 : top;
+    g.name.moveTop(textTop);
+    for (Piece& piece : g.pieces)
+        piece.rect.translate(0, textTop);
+    if (wide) {
+        g.photo.moveTop(top);
+        if (!priceArea.isNull())
+            priceArea.moveTop(centre - price.height() / 2);
+        stopRect.moveTop(centre - stop.height() / 2);
+        icons.moveTop(centre - icons.height() / 2);
+        if (!box.isNull())
+            box.moveTop(centre - box.height() / 2);
+        g.height = top + firstHeight + kMargin;
+    } else {
+        if (!priceArea.isNull())
+            priceArea.moveTop(top);
+        if (!box.isNull())
+            box.moveTop(top);
+        int bottom = top + firstHeight;
+        if (_params.availability) {
+            // The second line: the switches at the left, the stop button at the right end, or on
+            // a line of its own when both do not fit.
+            const int indent = _params.box ? 98 : 50;
+            const int lineHeight = std::max(MenuChannelIcons::kSide, stop.height());
+            int y = bottom + 6;
+            icons = QRect(indent, y + (lineHeight - MenuChannelIcons::kSide) / 2, kIcons,
+                          MenuChannelIcons::kSide);
+            if (indent + kIcons + kGap + stop.width() <= width - kMargin) {
+                stopRect = QRect(width - kMargin - stop.width(), y + (lineHeight - stop.height()) / 2,
+                                 stop.width(), stop.height());
+            } else {
+                y += lineHeight + 6;
+                stopRect = QRect(indent, y, stop.width(), stop.height());
+            }
+            bottom = y + lineHeight;
+        }
+        g.height = bottom + kMargin;
+    }
+
+    g.nameText = staticText(QFontMetrics(nameFont()).elidedText(_params.name, Qt::ElideRight, g.name.width()),
+                            nameFont());
+    for (const Piece& piece : g.pieces)
+        if (piece.what == 0)
+            g.sizesText = staticText(
+                QFontMetrics(sizesFont()).elidedText(_params.sizes, Qt::ElideRight, piece.rect.width()),
+                sizesFont());
+    g.priceArea = priceArea;
+    if (!priceArea.isNull()) {
+        const int areaRight = priceArea.right() + 1;
+        for (PriceLine& line : g.lines)
+            line.priceRect.translate(areaRight, priceArea.top());
+        if (!g.summaryRect.isNull())
+            g.summaryRect.translate(areaRight, priceArea.top());
+        if (!g.ownRect.isNull())
+            g.ownRect.translate(areaRight, priceArea.top());
+    }
+
+    // The parts in focus order.
+    if (_params.box)
+        g.parts.push_back({QStringLiteral("pick-p:") + _params.id, Kind::box, box});
+    if (_params.price) {
+        const bool editable = bool(_params.price->onSave);
+        if (_cell)
+            g.parts.push_back({_params.priceKey, Kind::price, priceArea});
+        for (const PriceLine& line : g.lines)
+            if (!_cell)
+                g.parts.push_back({line.key, Kind::price, line.priceRect, {}, editable});
+        if (!_cell && !g.summaryRect.isNull())
+            g.parts.push_back({QStringLiteral("priceOpen-") + _params.id, Kind::price, g.summaryRect});
+        if (!_cell && !g.ownRect.isNull())
+            g.parts.push_back({QStringLiteral("ownPrice-") + _params.id, Kind::price, g.ownRect});
+    }
+    if (_params.availability) {
+        for (int i = 0; i < int(menuChannels().size()); ++i) {
+            const QString& code = menuChannels()[i];
+            const QRect rect(icons.left() + i * (MenuChannelIcons::kSide + MenuChannelIcons::kGap),
+                             icons.top(), MenuChannelIcons::kSide, MenuChannelIcons::kSide);
+            g.parts.push_back({QStringLiteral("channel-") + _params.id + u'-' + code, Kind::channel, rect,
+                               code, bool(_params.onChannel)});
+        }
+        g.parts.push_back(
+            {QStringLiteral("stop-") + _params.id, Kind::stop, stopRect, {}, bool(_params.onStop)});
+    }
+    return g;
+}
+
+QStringList MenuDishRow::parts() const {
+    QStringList keys;
+    for (const Part& part : geometry().parts)
+        keys.append(part.key);
+    return keys;
+}
+
+QRect MenuDishRow::partRect(const QString& key) const {
+    for (const Part& part : geometry().parts)
+        if (part.key == key)
+            return part.rect;
+    return {};
+}
+
+QRect MenuDishRow::nameRect() const {
+    return geometry().name;
+}
+
+int MenuDishRow::partAt(const QPoint& pos) const {
+    const std::vector<Part>& parts = geometry().parts;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].rect.contains(pos))
+            return int(i);
+    return -1;
+}
+
+void MenuDishRow::paintEvent(QPaintEvent*) {
+    const TabroTheme& theme = this->theme();
+    const MenuTexts& texts = Strings::of(this).menu();
+    const Geometry& g = geometry();
+    QPainter p(this);
+    if (_params.current)
+        p.fillRect(rect(), theme.palette.soft);
+    p.fillRect(QRect(0, height() - 1, width(), 1), theme.neutrals.divider);
+    const Part* focused = hasFocus() && _focusIndex >= 0 && _focusIndex < int(g.parts.size())
+                              ? &g.parts[size_t(_focusIndex)]
+                              : nullptr;
+
+    const QString stamp = themeStamp(theme);
+    if (_image)
+        MenuPhoto::paintPhoto(p, QRectF(g.photo), _image, theme);
+    else
+        cached(p, g.photo, QStringLiteral("menuPhoto") + stamp + QString::number(theme.isDark()), this,
+               [&theme](QPainter& painter, const QRectF& box) {
+                   MenuPhoto::paintPhoto(painter, box, std::nullopt, theme);
+               });
+
+    p.setPen(theme.neutrals.text);
+    drawLeft(p, g.name, g.nameText, nameFont());
+    for (const Piece& piece : g.pieces) {
+        if (piece.what == 0) {
+            p.setFont(sizesFont());
+            p.setPen(theme.neutrals.muted);
+            p.drawText(
+                piece.rect, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(sizesFont()).elidedText(_params.sizes, Qt::ElideRight, piece.rect.width()));
+        } else if (piece.what == 1) {
+            const QString mark = texts.noPhotoMark();
+            cached(p, piece.rect, QStringLiteral("menuNoPhoto") + stamp + mark, this,
+                   [&](QPainter& painter, const QRectF& box) {
+                       MenuNoPhotoMark::paintMark(painter, box, mark, theme);
+                   });
+        } else if (_params.chip) {
+            const StatusColors tone = theme.status(_params.chipTone);
+            cached(p, piece.rect,
+                   QStringLiteral("menuChip") + QString::number(tone.background.rgba(), 16) + u'.' +
+                       QString::number(tone.foreground.rgba(), 16) + *_params.chip,
+                   this, [&](QPainter& painter, const QRectF& box) {
+                       TabroChip::paintChip(painter, box, *_params.chip, tone);
+                   });
+        }
+    }
+
+    if (_params.price && !_cell) {
+        QFont bold = font();
+        bold.setBold(true);
+        const bool editable = bool(_params.price->onSave);
+        for (const PriceLine& line : g.lines) {
+            p.setFont(bold);
+            p.setPen(theme.neutrals.text);
+            p.drawText(line.priceRect.adjusted(0, 2, 0, -3), Qt::AlignRight | Qt::AlignVCenter,
+                       QFontMetrics(bold).elidedText(line.price, Qt::ElideLeft, line.priceRect.width()));
+            if (editable)
+                p.fillRect(QRect(line.priceRect.left(), line.priceRect.bottom(), line.priceRect.width(), 1),
+                           theme.neutrals.outline);
+        }
+        if (!g.summaryRect.isNull()) {
+            p.setFont(summaryFont());
+            p.setPen(theme.neutrals.text);
+            p.drawText(g.summaryRect, Qt::AlignRight | Qt::AlignVCenter,
+                       MenuPriceCell::lowestText(_params.price->rows, texts));
+        }
+        if (!g.ownRect.isNull()) {
+            p.setFont(labelFont());
+            p.setPen(theme.action());
+            p.drawText(g.ownRect, Qt::AlignRight | Qt::AlignVCenter,
+                       texts.ownPriceIn(int(MenuPriceCell::ownPricesOf(_params.price->rows).size())));
+        }
+    }
+
+    for (const Part& part : g.parts) {
+        if (part.kind == Kind::box) {
+            const bool checked = *_params.box;
+            cached(p, part.rect, QStringLiteral("menuBox") + stamp + QString::number(checked), this,
+                   [&](QPainter& painter, const QRectF& box) {
+                       paintBox(painter, box.toRect(), checked, this);
+                   });
+            if (&part == focused) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(theme.action(), 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(part.rect).adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
+                p.restore();
+            }
+        } else if (part.kind == Kind::channel) {
+            const int off = _offIn(_params.summary, part.code);
+            const bool allOff = _params.branches >= 1 && off >= _params.branches;
+            const bool inFocus = &part == focused;
+            const int state = off == 0 ? 0 : allOff ? 2 : 1;
+            cached(p, part.rect,
+                   QStringLiteral("menuChannel") + stamp + part.code + QString::number(state) +
+                       QString::number(inFocus),
+                   this, [&](QPainter& painter, const QRectF& box) {
+                       MenuChannelIcons::paintChannel(painter, part.code, box, off, allOff, inFocus, theme);
+                   });
+        } else if (part.kind == Kind::stop) {
+            const QString label = MenuStopButton::labelOf(texts, _params.off, _params.branches);
+            const bool inFocus = &part == focused;
+            cached(p, part.rect,
+                   QStringLiteral("menuStop") + stamp + label + QString::number(_params.off > 0) +
+                       QString::number(part.enabled) + QString::number(inFocus),
+                   this, [&](QPainter& painter, const QRectF& box) {
+                       MenuStopButton::paintStop(painter, box, label, _params.off > 0, part.enabled, inFocus,
+                                                 theme);
+                   });
+        } else if (&part == focused) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(theme.action(), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(part.rect).adjusted(-2.5, -1.5, 2.5, 1.5), 4, 4);
+        }
+    }
+    if (hasFocus() && _focusIndex < 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme.action(), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -2), 6, 6);
+    }
+}
+
+bool MenuDishRow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const MenuTexts& texts = Strings::of(this).menu();
+        const Geometry& g = geometry();
+        const int at = partAt(help->pos());
+        QString tip;
+        if (at >= 0 && g.parts[size_t(at)].kind == Kind::channel)
+            tip =
+                MenuChannelIcons::tipOf(texts, g.parts[size_t(at)].code,
+                                        _offIn(_params.summary, g.parts[size_t(at)].code), _params.branches);
+        else if (_params.price && g.priceArea.contains(help->pos()))
+            tip = texts.priceOfLevel(_params.price->level);
+        else if (g.photo.contains(help->pos()) && !_params.photo)
+            tip = texts.noPhotoHint();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    // The opened price cell changed its size: the row follows it.
+    if (event->type() == QEvent::LayoutRequest && _cell) {
+        forget();
+        placeCell();
+        updateGeometry();
+        update();
+    }
+    return TabroControl::event(event);
+}
+
+void MenuDishRow::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    placeCell();
+}
+
+void MenuDishRow::placeCell() {
+    if (!_cell)
+        return;
+    const QRect area = geometry().priceArea;
+    _cell->setGeometry(area);
+}
+
+void MenuDishRow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        TabroControl::mousePressEvent(event);
+        return;
+    }
+    _pressed = partAt(event->position().toPoint());
+    event->accept();
+}
+
+void MenuDishRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+        TabroControl::mouseReleaseEvent(event);
+        return;
+    }
+    const int at = partAt(event->position().toPoint());
+    const std::vector<Part>& parts = geometry().parts;
+    if (at >= 0 && at == _pressed && parts[size_t(at)].enabled) {
+        const Part part = parts[size_t(at)];
+        activate(part);
+        return;
+    }
+    // The row itself (or a part that cannot be pressed): the row's tap. The list may fill this
+    // row with another dish from inside the call, so the call is a copy.
+    const auto tap = _params.onTap;
+    if (tap)
+        tap();
+}
+
+void MenuDishRow::mouseMoveEvent(QMouseEvent* event) {
+    const int at = partAt(event->position().toPoint());
+    const bool pressable = at >= 0 && geometry().parts[size_t(at)].enabled;
+    setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    TabroControl::mouseMoveEvent(event);
+}
+
+void MenuDishRow::keyPressEvent(QKeyEvent* event) {
+    const std::vector<Part>& parts = geometry().parts;
+    const int count = int(parts.size());
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        const int step = event->key() == Qt::Key_Right ? 1 : -1;
+        // The row itself is one more stop, before the first part.
+        int next = _focusIndex;
+        for (int i = 0; i <= count; ++i) {
+            next += step;
+            if (next >= count)
+                next = -1;
+            else if (next < -1)
+                next = count - 1;
+            if (next < 0 || (parts[size_t(next)].enabled && !parts[size_t(next)].rect.isEmpty()))
+                break;
+        }
+        _focusIndex = next;
+        describe();
+        update();
+        return;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (_focusIndex >= 0 && _focusIndex < count) {
+            const Part part = parts[size_t(_focusIndex)];
+            if (part.enabled)
+                activate(part);
+        } else if (const auto tap = _params.onTap) {
+            tap();
+        }
+        return;
+    default:
+        TabroControl::keyPressEvent(event);
+    }
+}
+
+void MenuDishRow::focusOutEvent(QFocusEvent* event) {
+    TabroControl::focusOutEvent(event);
+    update();
+}
+
+void MenuDishRow::activate(const Part& part) {
+    switch (part.kind) {
+    case Kind::box:
+        if (const auto box = _params.onBox)
+            box();
+        return;
+    case Kind::price:
+        openPrice(part.key);
+        return;
+    case Kind::channel:
+        if (const auto toggle = _params.onChannel)
+            toggle(part.code, _offIn(_params.summary, part.code) > 0);
+        return;
+    case Kind::stop:
+        if (const auto stop = _params.onStop)
+            stop();
+        return;
+    }
+}
+
+void MenuDishRow::openPrice(const QString& key) {
+    if (!_params.price)
+        return;
+    if (!_cell) {
+        _cell = new MenuPriceCell(*_params.price, this);
+        _cell->setObjectName(_params.priceKey);
+        forget();
+        placeCell();
+        _cell->show();
+        updateGeometry();
+        update();
+    }
+    // The press goes on to the cell's own control of that name.
+    if (auto* editor = _cell->findChild<InlineEdit*>(key)) {
+        if (auto* shown = editor->findChild<QAbstractButton*>(QStringLiteral("inlineEditValue")))
+            shown->click();
+    } else if (auto* button = _cell->findChild<QAbstractButton*>(key)) {
+        button->click();
+    }
+}

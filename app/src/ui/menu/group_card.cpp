@@ -1,0 +1,285 @@
+#include "ui/menu/group_card.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/menu_api.h"
+#include "state/models.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A group is hidden only when its "active" is exactly false.
+bool hiddenGroup(const QJsonObject& group) {
+    return group.value(u"active").isBool() && !group.value(u"active").toBool();
+}
+
+QString wholeText(const QJsonValue& value) {
+    const std::optional<qint64> whole = jsonInteger(value);
+    return whole ? QString::number(*whole) : QString();
+}
+
+} // namespace
+
+GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> group,
+                     MenuCardCalls calls, const QString& cardKey, QWidget* parent)
+    : MenuEditCard(controller, std::move(data), std::move(group), std::move(calls), cardKey,
+                   QStringLiteral("groupCard"), parent) {
+    const QPointer<GroupCard> self(this);
+    addHiddenSection();
+    _name = new MenuTextField(QStringLiteral("addonGroupName"));
+    _nameKk = new MenuTextField(QStringLiteral("addonGroupNameKk"));
+    _min = new MenuTextField(QStringLiteral("addonGroupMin"));
+    _max = new MenuTextField(QStringLiteral("addonGroupMax"));
+    _min->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _max->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _fields = addFieldsSection({_name, _nameKk, _min, _max});
+    connect(_name->edit(), &QLineEdit::textChanged, this, [this] {
+        _nameError.reset();
+        changed();
+    });
+    connect(_nameKk->edit(), &QLineEdit::textChanged, this, [this] { changed(); });
+    for (MenuTextField* rule : {_min, _max})
+        connect(rule->edit(), &QLineEdit::textChanged, this, [this] {
+            _ruleError.reset();
+            changed();
+        });
+
+    _addons = new QWidget(this);
+    auto* addonsLayout = new QVBoxLayout(_addons);
+    addonsLayout->setContentsMargins(0, 0, 0, 0);
+    _addonList = addonsLayout;
+    addSection(_addons);
+
+    addRemoveSection(QStringLiteral("removeGroup"));
+
+    refill();
+    retranslate();
+    if (!_record)
+        QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
+}
+
+std::optional<GroupCard::Rule> GroupCard::ruleOf(const QString& least, const QString& most) {
+    const QString leastText = least.trimmed().isEmpty() ? QStringLiteral("0") : least.trimmed();
+    const std::optional<int> min = menuWholeNumber(leastText);
+    if (!min)
+        return std::nullopt;
+    Rule rule{.least = *min};
+    if (!most.trimmed().isEmpty()) {
+        const std::optional<int> max = menuWholeNumber(most.trimmed());
+        if (!max || *max < *min || *max < 1)
+            return std::nullopt;
+        rule.most = *max;
+    }
+    return rule;
+}
+
+std::optional<QJsonObject> GroupCard::recordIn(const MenuData& data, const QString& id) const {
+    return data.group(id);
+}
+
+QString GroupCard::id() const {
+    return _record ? menuText(_record->value(u"id")) : QString();
+}
+
+void GroupCard::fill() {
+    _name->setText(_record ? menuText(_record->value(u"name")) : QString());
+    _nameKk->setText(_record ? menuText(_record->value(u"nameKk")) : QString());
+    const QString least = _record ? wholeText(_record->value(u"minSelect")) : QString();
+    _min->setText(least.isEmpty() ? QStringLiteral("0") : least);
+    _max->setText(_record ? wholeText(_record->value(u"maxSelect")) : QString());
+}
+
+bool GroupCard::fieldsDiffer() const {
+    if (!_record)
+        return !_name->text().trimmed().isEmpty();
+    const QString least = wholeText(_record->value(u"minSelect"));
+    return _name->text().trimmed() != menuText(_record->value(u"name")) ||
+           _nameKk->text().trimmed() != menuText(_record->value(u"nameKk")) ||
+           _min->text().trimmed() != (least.isEmpty() ? QStringLiteral("0") : least) ||
+           _max->text().trimmed() != wholeText(_record->value(u"maxSelect"));
+}
+
+void GroupCard::retranslate() {
+    const MenuTexts& m = Strings::of(this).menu();
+    _name->setTexts(m.groupNameLabel(), m.groupNameHelp(), m.defaultGroupName());
+    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
+    _min->setTexts(m.groupMin(), m.groupMinHelp());
+    _max->setTexts(m.groupMax(), m.groupMaxHelp());
+    removeButton()->setText(m.removeGroup());
+    dropHidden();
+    _addonShape.clear();
+    redraw();
+}
+
+void GroupCard::rebuildAddons() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool hidden = _record && hiddenGroup(*_record);
+    const QList<QJsonObject> addons = _record ? _data.modifiersOf(id()) : QList<QJsonObject>();
+    // Rows only change with the add-ons themselves.
+    const QString shape = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList([&] {
+                                                QVariantList list;
+                                                for (const QJsonObject& a : addons)
+                                                    list << a.toVariantMap();
+                                                return list;
+                                            }()))
+                                                .toJson(QJsonDocument::Compact)) +
+                          (edit && !hidden ? u'+' : u'-') + id();
+    if (shape == _addonShape)
+        return;
+    _addonShape = shape;
+    tabroDropLater(_addonSection);
+    _addonSection = nullptr;
+    if (!_record)
+        return;
+    const QPointer<GroupCard> self(this);
+    TabroButton* add = nullptr;
+    if (edit && !hidden)
+        add = new TabroButton({.label = m.addon(),
+                               .action =
+                                   [self] {
+                                       if (self && self->_calls.onSelect)
+                                           self->_calls.onSelect(
+                                               MenuPick{.kind = MenuKind::addon, .parentId = self->id()});
+                                   },
+                               .glyph = TabroGlyph::plus,
+                               .kind = TabroButtonKind::secondary,
+                               .compact = true,
+                               .key = QStringLiteral("addonNew-") + id()});
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    const TabroTheme& t = theme();
+    if (addons.isEmpty()) {
+        QLabel* empty = tabroMakeLabel(body, m.groupEmpty());
+        empty->setObjectName(QStringLiteral("groupEmpty"));
+        tabroStyleLabel(empty, 14, QFont::Normal, t.neutrals.muted);
+        rows->addWidget(empty);
+    }
+    for (const QJsonObject& addon : addons) {
+        const QString addonId = menuText(addon.value(u"id"));
+        const QJsonValue delta = addon.value(u"priceDelta");
+        const QString price =
+            QStringLiteral("+") + (delta.isString() || delta.isDouble() ? tenge(menuText(delta)) : QString());
+        auto* row = new TabroListRow({.title = plainText(menuText(addon.value(u"name"))),
+                                      .value = price,
+                                      .trailing = addon.value(u"active").toBool(false)
+                                                      ? nullptr
+                                                      : new TabroChip(m.statusHidden(), TabroStatus::neutral),
+                                      .onTap =
+                                          [self, addonId] {
+                                              if (self && self->_calls.onSelect)
+                                                  self->_calls.onSelect(
+                                                      MenuPick{.kind = MenuKind::addon, .id = addonId});
+                                          },
+                                      .last = &addon == &addons.back()},
+                                     body);
+        row->setObjectName(QStringLiteral("groupAddon-") + addonId);
+        rows->addWidget(row);
+    }
+    auto* section = new CardSection({.title = m.tabAddons(), .trailing = add, .body = body}, _addons);
+    section->setObjectName(QStringLiteral("groupAddons"));
+    _addonList->addWidget(section);
+    section->show();
+    _addonSection = section;
+}
+
+void GroupCard::redraw() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool existing = _record.has_value();
+    const QString name = _name->text().trimmed();
+    header()->setTitle(name.isEmpty() ? m.newAddonGroup() : name, m.addonGroupWord());
+    for (MenuTextField* field : {_name, _nameKk, _min, _max})
+        field->setEditable(edit);
+    _name->setError(_nameError);
+    _min->setError(_ruleError);
+
+    const bool hidden = existing && hiddenGroup(*_record);
+    showHidden(hidden, m.groupHidden(), m.giveBack(), edit);
+    rebuildAddons();
+
+    std::optional<BarShape> bar;
+    if (edit && (!existing || _dirty))
+        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createGroup(),
+                       .saveKey = QStringLiteral("saveGroup"),
+                       .cancel = existing && !_saving,
+                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
+                       .enabled = _dirty && !_saving};
+    layOut({{hiddenSection(), hidden},
+            {_fields, true},
+            {_addons, existing},
+            {removeButton()->parentWidget(), existing && !hidden && edit}},
+           bar);
+}
+
+void GroupCard::savePressed() {
+    spawn(saveGroup(), QStringLiteral("group save"));
+}
+
+QCoro::Task<void> GroupCard::saveGroup() {
+    if (_saving)
+        co_return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString name = _name->text().trimmed();
+    const std::optional<Rule> rule = ruleOf(_min->text(), _max->text());
+    _nameError = name.isEmpty() ? std::optional<QString>(m.groupNameRequired()) : std::nullopt;
+    _ruleError = rule ? std::nullopt : std::optional<QString>(m.groupRuleInvalid());
+    if (_nameError || _ruleError) {
+        redraw();
+        co_return;
+    }
+    const QString nameKk = _nameKk->text().trimmed();
+    BusinessController* c = &controller();
+    auto saveCall =
+        save({.create =
+                  [c, name, rule = *rule, key = _createKey] {
+                      return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
+                  },
+              .changes =
+                  [name, nameKk, rule = *rule](const QJsonObject& base) {
+                      QJsonObject changes;
+                      if (name != menuText(base.value(u"name")))
+                          changes.insert(u"name", name);
+                      if (nameKk != menuText(base.value(u"nameKk")))
+                          changes.insert(u"nameKk", nameKk);
+                      if (jsonInteger(base.value(u"minSelect")).value_or(0) != rule.least)
+                          changes.insert(u"minSelect", rule.least);
+                      const std::optional<qint64> most = jsonInteger(base.value(u"maxSelect"));
+                      if (most != (rule.most ? std::optional<qint64>(*rule.most) : std::nullopt))
+                          // An emptied field removes the upper bound.
+                          changes.insert(u"maxSelect",
+                                         rule.most ? QJsonValue(*rule.most) : QJsonValue(QJsonValue::Null));
+                      return changes;
+                  },
+              .update = [c](QJsonObject base,
+                            QJsonObject changes) { return MenuApi(*c).updateModifierGroup(base, changes); }});
+    co_await std::move(saveCall);
+}
+
+void GroupCard::shownWanted(bool active) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString name = _record ? menuText(_record->value(u"name")) : QString();
+    spawn(setShown(active,
+                   {.title = m.removeGroupTitle(name),
+                    .text = m.removeGroupText(),
+                    .confirmLabel = m.removeGroup(),
+                    .confirmKey = QStringLiteral("confirmRemoveGroup")},
+                   [c = &controller()](QJsonObject group, QJsonObject changes) {
+                       return MenuApi(*c).updateModifierGroup(group, changes);
+                   }),
+          QStringLiteral("group shown"));
+}

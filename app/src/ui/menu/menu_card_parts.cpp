@@ -1,0 +1,421 @@
+#include "ui/menu/menu_card_parts.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QString menuText(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return {};
+}
+
+std::optional<int> menuWholeNumber(const QString& text) {
+    static const QRegularExpression whole(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]{1,9}")));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    return text.toInt();
+}
+
+// ---- MenuTextField ----------------------------------------------------------------------------
+
+MenuTextField::MenuTextField(const QString& key, QWidget* parent) : TabroControl(parent) {
+    setObjectName(key + QStringLiteral("Field"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    _label = tabroMakeLabel(this, QString());
+    _edit = new QLineEdit(this);
+    _edit->setObjectName(key);
+    _help = tabroMakeLabel(this, QString());
+    _error = tabroMakeLabel(this, QString());
+    _error->setObjectName(key + QStringLiteral("Error"));
+    _error->hide();
+    column->addWidget(_label);
+    column->addWidget(_edit);
+    column->addWidget(_help);
+    column->addWidget(_error);
+    restyle();
+}
+
+QString MenuTextField::text() const {
+    return _edit->text();
+}
+
+void MenuTextField::setText(const QString& text) {
+    _edit->setText(text);
+}
+
+void MenuTextField::setTexts(const QString& label, const QString& help, const QString& hint) {
+    _label->setText(label);
+    _edit->setAccessibleName(label);
+    _edit->setPlaceholderText(hint);
+    _help->setText(help);
+    _help->setVisible(!help.isEmpty());
+}
+
+void MenuTextField::setError(const std::optional<QString>& error) {
+    _error->setText(error.value_or(QString()));
+    _error->setVisible(error.has_value());
+    if (_edit->property("error").toBool() != error.has_value()) {
+        _edit->setProperty("error", error.has_value());
+        _edit->style()->unpolish(_edit);
+        _edit->style()->polish(_edit);
+    }
+}
+
+void MenuTextField::setEditable(bool editable) {
+    _edit->setEnabled(editable);
+}
+
+void MenuTextField::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_label, 13, QFont::Medium, t.neutrals.muted);
+    tabroStyleLabel(_help, 12, QFont::Normal, t.neutrals.muted);
+    tabroStyleLabel(_error, 12, QFont::Normal, t.problem.foreground);
+}
+
+// ---- hiddenNotice -----------------------------------------------------------------------------
+
+TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
+                          QWidget* parent) {
+    TabroButton* button = nullptr;
+    if (onAction)
+        button = new TabroButton({.label = actionLabel,
+                                  .action = std::move(onAction),
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = QStringLiteral("returnCard")});
+    return new TabroNotice({.tone = TabroStatus::neutral,
+                            .title = text,
+                            .trailing = button,
+                            .key = QStringLiteral("cardHidden")},
+                           parent);
+}
+
+// ---- MenuEditCard -----------------------------------------------------------------------------
+
+MenuEditCard::MenuEditCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> record,
+                           MenuCardCalls calls, const QString& cardKey, const QString& bodyKey,
+                           QWidget* parent)
+    : AppScreen(controller, parent), _data(std::move(data)), _record(std::move(record)),
+      _calls(std::move(calls)), _createKey(uuidV7()) {
+    setObjectName(cardKey);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(bodyKey);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* holder = new QWidget;
+    _list = new QVBoxLayout(holder);
+    _list->setSpacing(0);
+    _header = new CardHeader(QString(), QString(), {}, holder);
+    _list->addWidget(_header);
+    _list->addSpacing(8);
+    _list->addStretch(1);
+    _scroll->setWidget(holder);
+    column->addWidget(_scroll, 1);
+    _barHolder = new QWidget(this);
+    _barHolder->setObjectName(QStringLiteral("cardBottomBar"));
+    _barHolder->setAttribute(Qt::WA_StyledBackground);
+    auto* barLayout = new QVBoxLayout(_barHolder);
+    barLayout->setContentsMargins(16, 12, 16, 12);
+    _barHolder->hide();
+    column->addWidget(_barHolder);
+}
+
+bool MenuEditCard::has(const QString& right) const {
+    return FinanceApi(controller()).has(right);
+}
+
+void MenuEditCard::addSection(QWidget* section) {
+    auto* divider = new QWidget(_scroll->widget());
+    auto* around = new QVBoxLayout(divider);
+    around->setContentsMargins(0, 18, 0, 18);
+    auto* line = new QWidget(divider);
+    line->setObjectName(QStringLiteral("cardDivider"));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(1);
+    around->addWidget(line);
+    // Before the stretch at the end.
+    _list->insertWidget(_list->count() - 1, divider);
+    _list->insertWidget(_list->count() - 1, section);
+    _sections.emplace_back(divider, section);
+    restyle();
+}
+
+QWidget* MenuEditCard::addHiddenSection() {
+    _hiddenHolder = new QWidget(this);
+    auto* column = new QVBoxLayout(_hiddenHolder);
+    column->setContentsMargins(0, 0, 0, 0);
+    addSection(_hiddenHolder);
+    return _hiddenHolder;
+}
+
+QWidget* MenuEditCard::addFieldsSection(const std::vector<QWidget*>& fields) {
+    auto* holder = new QWidget(this);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new FieldGrid(fields, 260, holder));
+    addSection(holder);
+    return holder;
+}
+
+QWidget* MenuEditCard::addRemoveSection(const QString& key) {
+    const QPointer<MenuEditCard> self(this);
+    _remove = new RemoveButton(key, QString(), [self] {
+        if (self)
+            self->shownWanted(false);
+    });
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(_remove);
+    row->addStretch(1);
+    addSection(holder);
+    return holder;
+}
+
+void MenuEditCard::showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn) {
+    if (hidden && !_hidden) {
+        const QPointer<MenuEditCard> self(this);
+        std::function<void()> giveBack;
+        if (canReturn)
+            giveBack = [self] {
+                if (self)
+                    self->shownWanted(true);
+            };
+        _hidden = hiddenNotice(text, actionLabel, giveBack, _hiddenHolder);
+        _hiddenHolder->layout()->addWidget(_hidden);
+    } else if (!hidden && _hidden) {
+        dropHidden();
+    }
+}
+
+void MenuEditCard::dropHidden() {
+    tabroDropLater(_hidden);
+    _hidden = nullptr;
+}
+
+QCoro::Task<void> MenuEditCard::setShown(bool active, HideQuestion question, RecordUpdate update) {
+    if (!_record)
+        co_return;
+    const QPointer<MenuEditCard> self(this);
+    const QJsonObject record = *_record;
+    if (!active) {
+        auto askCall =
+            confirmAction(this, question.confirmLabel, question.confirmKey, question.text, question.title);
+        const bool yes = co_await std::move(askCall);
+        if (!self || !yes)
+            co_return;
+    }
+    auto changeCall = guard(this, [update, record, active] {
+        return update(record, QJsonObject{{"active", active}});
+    });
+    const std::optional<QJsonObject> done = co_await std::move(changeCall);
+    if (self && done && _calls.onSaved)
+        _calls.onSaved(menuText(record.value(u"id")));
+}
+
+void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections,
+                          std::optional<BarShape> bar) {
+    bool any = false;
+    for (const auto& [divider, section] : _sections) {
+        bool shown = false;
+        for (const auto& [w, on] : sections)
+            if (w == section)
+                shown = on;
+        section->setVisible(shown);
+        divider->setVisible(shown && any);
+        any = any || shown;
+    }
+    const bool sameShape = bar && _barShape && bar->saveLabel == _barShape->saveLabel &&
+                           bar->cancel == _barShape->cancel && bar->hint == _barShape->hint &&
+                           bar->saveKey == _barShape->saveKey;
+    if (!bar) {
+        if (_bar)
+            tabroDropLater(_bar);
+        _bar = nullptr;
+        _barHolder->hide();
+    } else if (!sameShape) {
+        if (_bar)
+            tabroDropLater(_bar);
+        const QPointer<MenuEditCard> self(this);
+        std::function<void()> onCancel;
+        if (bar->cancel)
+            onCancel = [self] {
+                if (self)
+                    self->revert();
+            };
+        _bar = new SaveBar({.saveLabel = bar->saveLabel,
+                            .saveKey = bar->saveKey,
+                            .onCancel = onCancel,
+                            .hint = bar->hint,
+                            .error = _saveError},
+                           _barHolder);
+        _barHolder->layout()->addWidget(_bar);
+        _bar->show();
+        _barHolder->show();
+    }
+    _barShape = bar;
+    if (_bar) {
+        _bar->setError(_saveError);
+        if (bar->enabled != bool(_bar->saveButton()->params().action) || bar->enabled) {
+            const QPointer<MenuEditCard> self(this);
+            _bar->setOnSave(bar->enabled ? std::function<void()>([self] {
+                if (self)
+                    self->savePressed();
+            })
+                                         : std::function<void()>());
+        }
+    }
+}
+
+void MenuEditCard::takeInputs(const MenuData& data) {
+    _data = data;
+    std::optional<QJsonObject> fresh;
+    if (_record)
+        fresh = recordIn(_data, menuText(_record->value(u"id")));
+    if (!_dirty || !fresh) {
+        if (fresh)
+            _record = fresh;
+        if (!_dirty)
+            refill();
+        redraw();
+        return;
+    }
+    // A dirty card keeps what was typed and nothing else: a field still as the old record showed
+    // it takes the reloaded value, so a change someone made meanwhile is not sent back over.
+    const QList<MenuTextField*> fields = findChildren<MenuTextField*>();
+    QStringList typed;
+    for (const MenuTextField* field : fields)
+        typed.append(field->text());
+    refill();
+    QStringList shown;
+    for (const MenuTextField* field : fields)
+        shown.append(field->text());
+    _record = fresh;
+    refill();
+    _filling = true;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (typed[i] != shown[i])
+            fields[i]->setText(typed[i]);
+    }
+    _filling = false;
+    _dirty = fieldsDiffer();
+    redraw();
+    if (_calls.onDirty)
+        _calls.onDirty(_dirty);
+}
+
+void MenuEditCard::refill() {
+    _filling = true;
+    fill();
+    _filling = false;
+}
+
+void MenuEditCard::changed() {
+    if (_filling)
+        return;
+    _dirty = fieldsDiffer();
+    _saveError.reset();
+    redraw();
+    if (_calls.onDirty)
+        _calls.onDirty(_dirty);
+}
+
+void MenuEditCard::revert() {
+    _dirty = false;
+    _saveError.reset();
+    refill();
+    redraw();
+    if (_calls.onDirty)
+        _calls.onDirty(false);
+}
+
+QCoro::Task<QJsonObject> MenuEditCard::chain(std::optional<QJsonObject> base, SaveSteps steps,
+                                             std::shared_ptr<std::optional<QJsonObject>> created) {
+    if (!base) {
+        auto createCall = steps.create();
+        base = co_await std::move(createCall);
+        *created = base;
+    }
+    const QJsonObject changes = steps.changes(*base);
+    if (changes.isEmpty())
+        co_return *base;
+    auto updateCall = steps.update(*base, changes);
+    co_return co_await std::move(updateCall);
+}
+
+QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {
+    _saving = true;
+    redraw();
+    const QPointer<MenuEditCard> self(this);
+    auto created = std::make_shared<std::optional<QJsonObject>>();
+    auto saveCall = saveGuard(
+        this, [base = _record, steps, created] { return chain(base, steps, created); },
+        [self](std::optional<QString> error) {
+            if (!self)
+                return;
+            self->_saveError = std::move(error);
+            self->redraw();
+        });
+    const std::optional<QJsonObject> saved = co_await std::move(saveCall);
+    if (!self)
+        co_return;
+    _saving = false;
+    if (saved) {
+        _dirty = false;
+        _record = *saved;
+        redraw();
+        if (_calls.onDirty)
+            _calls.onDirty(false);
+        if (_calls.onSaved)
+            _calls.onSaved(menuText(saved->value(u"id")));
+        co_return;
+    }
+    if (*created) {
+        // The create went through: from now on this card edits that record.
+        _record = **created;
+        redraw();
+        if (_calls.onCreated)
+            _calls.onCreated(menuText(_record->value(u"id")));
+        co_return;
+    }
+    redraw();
+}
+
+void MenuEditCard::resizeEvent(QResizeEvent* event) {
+    const int side = width() >= 560 ? 24 : 16;
+    _list->setContentsMargins(side, side, side, side);
+    _barHolder->layout()->setContentsMargins(side, 12, side, 12);
+    AppScreen::resizeEvent(event);
+}
+
+void MenuEditCard::restyle() {
+    const TabroTheme& t = theme();
+    for (const auto& [divider, section] : _sections)
+        divider->setStyleSheet(
+            QStringLiteral("#cardDivider { background: %1; }").arg(tabroCss(t.neutrals.divider)));
+    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    _scroll->widget()->setStyleSheet(QStringLiteral("background: transparent;"));
+    _barHolder->setStyleSheet(QStringLiteral("#cardBottomBar { background: %1; border-top: 1px solid %2; }")
+                                  .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.divider)));
+}

@@ -1,0 +1,168 @@
+#pragma once
+// What the menu's editing cards share: a labelled text field with its help and error, the
+// "hidden" notice, and the frame of a card that edits one record: fields filled from the server
+// map, a dirty flag reported to the screen, sections that show as the state decides, a save bar,
+// one idempotency key per card for its create, and the chain that saves.
+//
+// Qt has no hook for new inputs: the screen hands a card the reloaded snapshot through
+// takeInputs. The card then edits the reloaded record (its new version); a clean card fills
+// its fields again, a dirty one keeps what was typed.
+
+#include "ui/app_screen.h"
+#include "ui/menu/menu_data.h"
+#include "ui/menu/menu_pick.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CardHeader;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class RemoveButton;
+class SaveBar;
+class TabroNotice;
+
+// A card that takes the screen's reloaded snapshot while it stays the same card.
+class MenuCardInputs {
+public:
+    virtual ~MenuCardInputs() = default;
+    virtual void takeInputs(const MenuData& data) = 0;
+};
+
+// The text of a record's member: a number as its digits, a missing member as "".
+QString menuText(const QJsonValue& value);
+// "-5", "+7", "10": a whole number with an optional sign that fits an int; none otherwise.
+std::optional<int> menuWholeNumber(const QString& text);
+
+class MenuTextField : public TabroControl {
+    Q_OBJECT
+public:
+    MenuTextField(const QString& key, QWidget* parent = nullptr);
+    QLineEdit* edit() const { return _edit; }
+    QString text() const;
+    void setText(const QString& text);
+    void setTexts(const QString& label, const QString& help, const QString& hint = {});
+    void setError(const std::optional<QString>& error);
+    void setEditable(bool editable);
+
+protected:
+    void restyle() override;
+
+private:
+    QLabel* _label;
+    QLineEdit* _edit;
+    QLabel* _help;
+    QLabel* _error;
+};
+
+// The neutral notice that a record is hidden, with a button that returns it when given.
+TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
+                          QWidget* parent = nullptr);
+
+class MenuEditCard : public AppScreen, public MenuCardInputs {
+    Q_OBJECT
+public:
+    void takeInputs(const MenuData& data) override;
+    bool dirty() const { return _dirty; }
+    bool saving() const { return _saving; }
+    const std::optional<QJsonObject>& record() const { return _record; }
+    const QString& createKey() const { return _createKey; }
+
+protected:
+    MenuEditCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> record,
+                 MenuCardCalls calls, const QString& cardKey, const QString& bodyKey, QWidget* parent);
+
+    // The card's record in a snapshot, by id.
+    virtual std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const = 0;
+    // The fields from the record (or the new card's defaults).
+    virtual void fill() = 0;
+    virtual bool fieldsDiffer() const = 0;
+    // Title, subtitle, sections and the bar after any change.
+    virtual void redraw() = 0;
+    // The bar's main button.
+    virtual void savePressed() = 0;
+
+    struct BarShape {
+        QString saveLabel;
+        QString saveKey;
+        bool cancel = false;
+        std::optional<QString> hint{};
+        bool enabled = false;
+    };
+    // The sections every record card has: the hidden notice (first), the fields and the remove
+    // button (last); the button and the notice's return go to shownWanted.
+    QWidget* addHiddenSection();
+    QWidget* addFieldsSection(const std::vector<QWidget*>& fields);
+    QWidget* addRemoveSection(const QString& key);
+    RemoveButton* removeButton() const { return _remove; }
+    QWidget* hiddenSection() const { return _hiddenHolder; }
+    // The notice while hidden, with its return button when the user may return the record;
+    // dropped after a language change so it is made again in the new texts.
+    void showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn);
+    void dropHidden();
+    virtual void shownWanted(bool active) = 0;
+    struct HideQuestion {
+        QString title;
+        QString text;
+        QString confirmLabel;
+        QString confirmKey;
+    };
+    using RecordUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record, QJsonObject changes)>;
+    // Hiding asks first; either way the change goes at once and the screen reloads the record.
+    QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate update);
+
+    // Lays the sections out (each shown or not) and the bar (none: no bar).
+    void layOut(const std::vector<std::pair<QWidget*, bool>>& sections, std::optional<BarShape> bar);
+    void addSection(QWidget* section);
+    CardHeader* header() const { return _header; }
+    bool has(const QString& right) const;
+
+    // After each keystroke: the dirty flag, stored and reported.
+    void changed();
+    void revert();
+
+    // The chain of a save: the create (new cards), then one PATCH of what differs from the map
+    // the previous step returned.
+    struct SaveSteps {
+        std::function<QCoro::Task<QJsonObject>()> create{};
+        std::function<QJsonObject(const QJsonObject& base)> changes{};
+        std::function<QCoro::Task<QJsonObject>(QJsonObject base, QJsonObject changes)> update{};
+    };
+    QCoro::Task<void> save(SaveSteps steps);
+
+    MenuData _data;
+    std::optional<QJsonObject> _record;
+    MenuCardCalls _calls;
+    const QString _createKey;
+    bool _dirty = false;
+    bool _saving = false;
+    std::optional<QString> _saveError{};
+
+private:
+    static QCoro::Task<QJsonObject> chain(std::optional<QJsonObject> base, SaveSteps steps,
+                                          std::shared_ptr<std::optional<QJsonObject>> created);
+    CardHeader* _header;
+    QScrollArea* _scroll;
+    QVBoxLayout* _list;
+    std::vector<std::pair<QWidget*, QWidget*>> _sections; // (divider before, section)
+    QWidget* _barHolder;
+    SaveBar* _bar = nullptr;
+    std::optional<BarShape> _barShape{};
+    bool _filling = false;
+    QWidget* _hiddenHolder = nullptr;
+    TabroNotice* _hidden = nullptr;
+    RemoveButton* _remove = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void restyle() override;
+    // Fills without the field edits counting as typing.
+    void refill();
+};

@@ -1,0 +1,188 @@
+#include "ui/menu/order_section.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/shell/card_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString idOf(const QJsonObject& item) {
+    const QJsonValue id = item.value(u"id");
+    return id.isString() ? id.toString()
+                         : QString::number(id.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+// The grip of a row: pressing it and letting go elsewhere moves the row.
+class OrderHandle : public QWidget {
+public:
+    OrderHandle(OrderSection* section, int row, QWidget* parent)
+        : QWidget(parent), _section(section), _row(row) {
+        setFixedSize(28, 32);
+        setCursor(Qt::OpenHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink =
+            isEnabled() ? TabroTheme::of(this).neutrals.icon : TabroTheme::of(this).neutrals.divider;
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (int col = 0; col < 2; ++col)
+            for (int line = 0; line < 3; ++line)
+                p.drawEllipse(QPointF(10 + col * 8, 10 + line * 6), 1.8, 1.8);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            _pressed = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!_pressed || event->button() != Qt::LeftButton)
+            return;
+        _pressed = false;
+        setCursor(Qt::OpenHandCursor);
+        if (_section)
+            _section->dragEnded(_row, int(event->globalPosition().y()));
+    }
+
+private:
+    QPointer<OrderSection> _section;
+    int _row;
+    bool _pressed = false;
+};
+
+OrderSection::OrderSection(OrderSectionParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _items(_params.items) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _rows = new QWidget;
+    _rowList = new QVBoxLayout(_rows);
+    _rowList->setContentsMargins(0, 0, 0, 0);
+    _rowList->setSpacing(0);
+    _section = new CardSection({.title = _params.title, .body = _rows, .note = _params.note}, this);
+    _section->setObjectName(_params.sectionKey);
+    column->addWidget(_section);
+    rebuild();
+}
+
+void OrderSection::setItems(QList<QJsonObject> items) {
+    // The same rows again need no new widgets.
+    if (_busy || items == _items)
+        return;
+    _items = std::move(items);
+    rebuild();
+}
+
+int OrderSection::dropPosition(const QList<int>& otherCentres, int y) {
+    int position = 0;
+    for (const int centre : otherCentres)
+        position += centre < y ? 1 : 0;
+    return position;
+}
+
+void OrderSection::dragEnded(int from, int globalY) {
+    QList<int> centres;
+    for (int i = 0; i < _rowList->count(); ++i) {
+        QWidget* row = _rowList->itemAt(i)->widget();
+        if (!row || i == from)
+            continue;
+        centres << row->mapToGlobal(QPoint(0, row->height() / 2)).y();
+    }
+    move(from, dropPosition(centres, globalY));
+}
+
+void OrderSection::move(int from, int to) {
+    if (_busy || from == to || from < 0 || to < 0 || from >= _items.size() || to >= _items.size())
+        return;
+    spawn(send(from, to), QStringLiteral("order move"));
+}
+
+QCoro::Task<void> OrderSection::send(int from, int to) {
+    const QList<QJsonObject> before = _items;
+    QList<QJsonObject> after = _items;
+    after.insert(to, after.takeAt(from));
+    _items = after;
+    _busy = true;
+    rebuild();
+    const QPointer<OrderSection> self(this);
+    auto saveCall = guard(this, [onSave = _params.onSave, after] { return onSave(after); });
+    const bool sent = co_await std::move(saveCall);
+    if (!self)
+        co_return;
+    _busy = false;
+    if (!sent)
+        _items = before;
+    rebuild();
+    if (_params.onDone)
+        _params.onDone();
+}
+
+void OrderSection::rebuild() {
+    while (QLayoutItem* item = _rowList->takeAt(0)) {
+        tabroDropLater(item->widget());
+        delete item;
+    }
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<OrderSection> self(this);
+    for (int i = 0; i < _items.size(); ++i) {
+        const QString id = idOf(_items[i]);
+        auto* row = new QWidget(_rows);
+        row->setObjectName(QStringLiteral("order-") + id);
+        row->setAttribute(Qt::WA_StyledBackground);
+        if (i + 1 < _items.size())
+            row->setStyleSheet(QStringLiteral("#order-%1 { border-bottom: 1px solid %2; }")
+                                   .arg(id, tabroCss(t.neutrals.divider)));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 6, 0, 6);
+        line->setSpacing(8);
+        QLabel* position = tabroMakeLabel(row, QString::number(i + 1), false);
+        position->setFixedWidth(28);
+        tabroStyleLabel(position, 12, QFont::Normal, t.neutrals.muted);
+        line->addWidget(position);
+        QLabel* name = tabroMakeLabel(row, plainText(_items[i].value(u"name").toString()));
+        tabroStyleLabel(name, 14, QFont::Normal, t.neutrals.text);
+        line->addWidget(name, 1);
+        const auto arrow = [&](Qt::ArrowType type, const QString& key, const QString& tip, bool enabled,
+                               int to) {
+            auto* button = new QToolButton(row);
+            button->setObjectName(key + id);
+            button->setArrowType(type);
+            button->setAutoRaise(true);
+            button->setToolTip(tip);
+            button->setEnabled(enabled);
+            connect(button, &QToolButton::clicked, this, [self, i, to] {
+                if (self)
+                    self->move(i, to);
+            });
+            line->addWidget(button);
+        };
+        arrow(Qt::UpArrow, QStringLiteral("orderUp-"), m.moveUp(), i > 0 && !_busy, i - 1);
+        arrow(Qt::DownArrow, QStringLiteral("orderDown-"), m.moveDown(), i + 1 < _items.size() && !_busy,
+              i + 1);
+        auto* handle = new OrderHandle(this, i, row);
+        handle->setObjectName(QStringLiteral("orderHandle-") + id);
+        handle->setEnabled(!_busy);
+        line->addWidget(handle);
+        _rowList->addWidget(row);
+    }
+}
+
+void OrderSection::restyle() {
+    rebuild();
+}

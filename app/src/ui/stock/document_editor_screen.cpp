@@ -1,0 +1,1665 @@
+#include "ui/stock/document_editor_screen.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/goods.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/shell/page.h"
+#include "ui/shell/stand_in_page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kColumnWidth = 880;
+
+const QString kOutput = u"OUTPUT"_s;
+const QString kInput = u"INPUT"_s;
+
+// A member that names something: a non-empty text, else none.
+std::optional<QString> idText(const QJsonValue& value) {
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+QString textAt(const QJsonObject& object, const QString& key) {
+    return object.value(key).toString();
+}
+
+std::optional<QJsonObject> byId(const QList<QJsonObject>& list, const std::optional<QString>& id,
+                                const QString& key = u"id"_s) {
+    if (!id)
+        return std::nullopt;
+    for (const QJsonObject& entry : list)
+        if (entry.value(key).toString() == *id)
+            return entry;
+    return std::nullopt;
+}
+
+QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                    const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// Empties a holder (its widgets go later: the press that changed it may sit in one) and fills it.
+void refill(QWidget* holder, const QList<QWidget*>& widgets) {
+    auto* layout = static_cast<QVBoxLayout*>(holder->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        delete item;
+    }
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    holder->setVisible(!widgets.isEmpty());
+}
+
+QWidget* holder(QWidget* parent, int spacing = 12) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return box;
+}
+
+QPushButton* fieldButton(const QString& text, const QString& key) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(key);
+    button->setProperty("kind", u"secondary"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLineEdit* lineField(const QString& text, const QString& key, int maxLength) {
+    auto* field = new QLineEdit(text);
+    field->setObjectName(key);
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+// The same month and day a year back; 29 February has none and becomes 28 February.
+QDate yearBack(const QDate& day) {
+    const int year = day.year() - 1;
+    if (day.month() == 2 && day.day() == 29)
+        return QDate(year, 2, QDate(year, 2, 1).daysInMonth());
+    return QDate(year, day.month(), day.day());
+}
+
+// yyyy-MM-dd, the year padded to four digits.
+QString isoDate(const QDate& day) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(day.year(), 4, 10, QChar(u'0'))
+        .arg(day.month(), 2, 10, QChar(u'0'))
+        .arg(day.day(), 2, 10, QChar(u'0'));
+}
+
+QString utcText(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// The decimal text with exactly that many decimals.
+QString withDecimals(const QString& plain, int decimals) {
+    const qsizetype point = plain.indexOf(u'.');
+    QString whole = point < 0 ? plain : plain.left(point);
+    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    fraction = fraction.leftJustified(decimals, u'0', true);
+    return decimals == 0 ? whole : whole + u'.' + fraction;
+}
+
+const QRegularExpression& plainNumber() {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+)?|\\.[0-9]+")));
+    return pattern;
+}
+
+// The share of the cost given to an output, as a fraction of one with six decimals, for a
+// typed percent above 0 and up to 100; none for anything else.
+std::optional<QString> shareOf(const QString& typed) {
+    QString text = typed.trimmed();
+    text.replace(u',', u'.');
+    if (!plainNumber().match(text).hasMatch())
+        return std::nullopt;
+    if (!decLess(u"0"_s, text) || decLess(u"100"_s, text))
+        return std::nullopt;
+    return withDecimals(decRound(decMul(text, u"0.01"_s), 6), 6);
+}
+
+// The percent of a share: whole when it is whole, else with two decimals.
+QString percentOf(const QString& share) {
+    QString value = u"0"_s;
+    if (plainNumber().match(share).hasMatch())
+        value = decMul(share, u"100"_s);
+    if (!value.contains(u'.'))
+        return value;
+    return withDecimals(decRound(value, 2), 2);
+}
+
+QCoro::Task<QJsonObject> createOrKeep(BusinessController& c, QString operationId, QJsonObject body,
+                                      QJsonObject view) {
+    std::optional<QString> keptId;
+    try {
+        auto createCall = StockApi(c).createStockDocument(operationId, body, view);
+        QJsonObject created = co_await std::move(createCall);
+        co_return created;
+    } catch (const PressKept& kept) {
+        keptId = kept.press.id;
+    }
+    co_return QJsonObject{{u"kept"_s, *keptId}};
+}
+
+QCoro::Task<QList<QJsonObject>> noList() {
+    co_return QList<QJsonObject>();
+}
+
+// A line of the list: the title, the subtitle and the remove button at its end.
+QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& subtitle,
+                  QToolButton* remove) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(12, 8, 4, 8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(styledLabel(body, title, 15, QFont::DemiBold, theme.neutrals.text));
+    if (!subtitle.isEmpty())
+        texts->addWidget(styledLabel(body, subtitle, 13, QFont::Normal, theme.neutrals.muted));
+    row->addLayout(texts, 1);
+    row->addWidget(remove, 0, Qt::AlignVCenter);
+    return body;
+}
+
+// The picker's rows and its search: rows whose lower-cased name holds the text stay.
+struct PickRow {
+    QWidget* row;
+    QString name;
+};
+
+} // namespace
+
+// ---- Opening -----------------------------------------------------------------------------------
+
+DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, DocumentEditorInputs inputs,
+                                           QWidget* parent)
+    : AppScreen(controller, parent), _in(std::move(inputs)), _operationId(uuidV7()),
+      _root(new QVBoxLayout(this)) {
+    setObjectName(u"documentEditorScreen"_s);
+    if (_in.draft)
+        _mode = Mode::draft;
+    else if (_in.source)
+        _mode = _in.fix        ? Mode::fix
+                : _in.revision ? Mode::revision
+                : _in.copy     ? Mode::copy
+                               : Mode::correction;
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+
+    _when = _clock().now();
+    if (const std::optional<QJsonObject>& from = _prefill()) {
+        _supplier = textAt(*from, u"supplierName"_s);
+        _invoiceNo = textAt(*from, u"externalNo"_s);
+        _comment = textAt(*from, u"comment"_s);
+        _reasonCode = idText(from->value(u"reasonCode"_s));
+        _destination = idText(from->value(u"destinationWarehouseId"_s));
+        _output = _destination;
+        if (_in.draft)
+            _categoryOverride = idText(from->value(u"expenseCategoryId"_s));
+    }
+    if (_in.source) {
+        _dateIsNow = false;
+        const QDateTime at = QDateTime::fromString(textAt(*_in.source, u"occurredAt"_s), Qt::ISODateWithMs);
+        if (at.isValid())
+            _when = _clock().of(at);
+    }
+    _prefillLines();
+
+    _leaveGuard = new CardLeaveGuard(this, [this] { return _dirty && !_saving; });
+    _build();
+    apply();
+    // The page that holds the editor is made around it: its keys are watched once it stands.
+    QTimer::singleShot(0, this, [this] {
+        if (TabroRoute* route = TabroRoute::of(this))
+            route->installEventFilter(this);
+    });
+    spawn(_load(this), u"document editor load"_s);
+}
+
+DocumentEditorScreen::~DocumentEditorScreen() = default;
+
+QCoro::Task<std::optional<QJsonObject>>
+DocumentEditorScreen::open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"documentEditorPage"_s, [c, inputs](QWidget* window) -> QWidget* {
+        return new DocumentEditorScreen(*c, inputs, window);
+    });
+    const std::optional<QVariant> result = co_await std::move(pageCall);
+    if (!result || !result->canConvert<QJsonObject>())
+        co_return std::nullopt;
+    co_return result->value<QJsonObject>();
+}
+
+bool DocumentEditorScreen::_writeOff() const {
+    return _in.type == u"WRITE_OFF";
+}
+bool DocumentEditorScreen::_processing() const {
+    return _in.type == u"PROCESSING";
+}
+bool DocumentEditorScreen::_transfer() const {
+    return _in.type == u"TRANSFER";
+}
+bool DocumentEditorScreen::_receipt() const {
+    return _in.type == u"RECEIPT";
+}
+bool DocumentEditorScreen::_priced() const {
+    return _receipt() || _in.type == u"OPENING_BALANCE";
+}
+bool DocumentEditorScreen::_chooses() const {
+    return _writeOff() || _processing();
+}
+bool DocumentEditorScreen::_categoryShown() const {
+    return _writeOff() && _mode != Mode::fix && _mode != Mode::revision &&
+           StockApi(controller()).canChangeWriteOffCategory();
+}
+
+const BranchClock& DocumentEditorScreen::_clock() const {
+    if (!_clockMade) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clockMade;
+}
+
+const StockTexts& DocumentEditorScreen::_t() const {
+    return Strings::of(this).stock();
+}
+
+const GoodsTexts& DocumentEditorScreen::g() const {
+    return Strings::of(this).goods();
+}
+
+const std::optional<QJsonObject>& DocumentEditorScreen::_prefill() const {
+    return _in.draft ? _in.draft : _in.source;
+}
+
+void DocumentEditorScreen::_prefillLines() {
+    const std::optional<QJsonObject>& from = _prefill();
+    if (!from)
+        return;
+    const bool processing = from->value(u"type"_s).toString() == u"PROCESSING";
+    QList<QJsonObject> selections;
+    for (const QJsonValue& value : from->value(u"selections"_s).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString kind = entry.value(u"kind"_s).toString();
+        const QString idKey = kind == u"DISH"       ? u"productVariantId"_s
+                              : kind == u"MODIFIER" ? u"modifierId"_s
+                                                    : u"itemId"_s;
+        QJsonObject line{{idKey, entry.value(idKey)},
+                         {u"qty"_s, entry.value(u"inputQty"_s)},
+                         {u"unit"_s, entry.value(u"inputUnit"_s)},
+                         {u"_name"_s, entry.value(u"name"_s)}};
+        if (processing)
+            line.insert(u"role"_s, kInput);
+        selections.append(line);
+    }
+    QList<QJsonObject> outputs;
+    const QJsonArray lines = from->value(u"lines"_s).toArray();
+    for (const QJsonValue& value : lines) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(u"role"_s).toString() != kOutput)
+            continue;
+        QJsonObject line{{u"itemId"_s, entry.value(u"itemId"_s)},
+                         {u"qty"_s, entry.value(u"inputQty"_s)},
+                         {u"unit"_s, entry.value(u"inputUnit"_s)},
+                         {u"role"_s, kOutput},
+                         {u"_name"_s, entry.value(u"itemName"_s)}};
+        if (const QJsonValue share = entry.value(u"costShare"_s); !share.isUndefined() && !share.isNull())
+            line.insert(u"costShare"_s, share);
+        outputs.append(line);
+    }
+    if (!outputs.isEmpty() || !selections.isEmpty()) {
+        _lines = outputs + selections;
+        return;
+    }
+    for (const QJsonValue& value : lines) {
+        const QJsonObject entry = value.toObject();
+        QJsonObject line{{u"itemId"_s, entry.value(u"itemId"_s)},
+                         {u"qty"_s, entry.value(u"inputQty"_s)},
+                         {u"unit"_s, entry.value(u"inputUnit"_s)},
+                         {u"_name"_s, entry.value(u"itemName"_s)}};
+        for (const auto& [from, to] :
+             {std::pair{u"inputUnitPrice"_s, u"unitPrice"_s}, std::pair{u"lotNo"_s, u"lotNo"_s},
+              std::pair{u"expiryDate"_s, u"expiryDate"_s}, std::pair{u"comment"_s, u"comment"_s}}) {
+            const QJsonValue v = entry.value(from);
+            if (!v.isUndefined() && !v.isNull())
+                line.insert(to, v);
+        }
+        _lines.append(line);
+    }
+}
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+QCoro::Task<DocumentEditorScreen::LoadedLists>
+DocumentEditorScreen::_readLists(BusinessController& c, bool warehouses, bool reasons) {
+    LoadedLists lists;
+    auto itemsCall = StockApi(c).inventoryItems();
+    lists.items = co_await std::move(itemsCall);
+    auto unitsCall = StockApi(c).units();
+    lists.units = co_await std::move(unitsCall);
+    auto warehousesCall = warehouses ? StockApi(c).allWarehouses() : noList();
+    lists.warehouses = co_await std::move(warehousesCall);
+    auto reasonsCall = reasons ? StockApi(c).writeOffReasons() : noList();
+    lists.reasons = co_await std::move(reasonsCall);
+    co_return lists;
+}
+
+QCoro::Task<void> DocumentEditorScreen::_load(QPointer<DocumentEditorScreen> self) {
+    BusinessController* c = &self->controller();
+    const bool warehouses = self->_transfer() || self->_processing();
+    const bool reasons = self->_writeOff();
+    auto listsCall =
+        guard(self.data(), [c, warehouses, reasons] { return _readLists(*c, warehouses, reasons); });
+    const std::optional<LoadedLists> lists = co_await std::move(listsCall);
+    if (!lists || !self)
+        co_return;
+
+    QList<QJsonObject> dishes;
+    QList<QJsonObject> addons;
+    if (self->_chooses() && MenuApi::canSeeMenu(*c)) {
+        try {
+            auto catalogCall = MenuApi(*c).catalog();
+            const QList<QJsonObject> products = co_await std::move(catalogCall);
+            for (const QJsonObject& product : products)
+                for (const QJsonValue& variant : product.value(u"variants"_s).toArray()) {
+                    const QJsonObject size = variant.toObject();
+                    const QString name =
+                        QString(textAt(product, u"name"_s) + u' ' + textAt(size, u"name"_s)).trimmed();
+                    dishes.append(QJsonObject{{u"id"_s, size.value(u"id"_s)}, {u"name"_s, name}});
+                }
+            auto modifiersCall = MenuApi(*c).menuModifiers();
+            const QList<QJsonObject> modifiers = co_await std::move(modifiersCall);
+            for (const QJsonObject& modifier : modifiers)
+                if (modifier.value(u"kind"_s).toString() != u"EXCLUDE")
+                    addons.append(modifier);
+        } catch (...) {
+            // Dishes and add-ons only add to the choice; the editor works without them.
+        }
+    }
+    if (!self)
+        co_return;
+    QList<QJsonObject> categories;
+    if (self->_categoryShown()) {
+        try {
+            auto categoriesCall = StockApi(*c).writeOffCategories();
+            const QList<QJsonObject> all = co_await std::move(categoriesCall);
+            for (const QJsonObject& category : all)
+                if (category.value(u"active"_s) != QJsonValue(false))
+                    categories.append(category);
+        } catch (...) {
+        }
+    }
+    if (!self)
+        co_return;
+    self->_items = lists->items;
+    self->_units = lists->units;
+    self->_reasons = lists->reasons;
+    self->_otherWarehouses.clear();
+    for (const QJsonObject& warehouse : lists->warehouses)
+        if (warehouse.value(u"id"_s).toString() != self->_in.warehouseId)
+            self->_otherWarehouses.append(warehouse);
+    self->_dishes = dishes;
+    self->_addons = addons;
+    self->_categories = categories;
+    self->_build();
+    self->apply();
+}
+
+// ---- Page --------------------------------------------------------------------------------------
+
+QString DocumentEditorScreen::_title() const {
+    switch (_mode) {
+    case Mode::revision:
+        return _t().rvTitle();
+    case Mode::fix:
+        return _t().fxTitle();
+    case Mode::draft:
+        return _t().draftLines();
+    default:
+        break;
+    }
+    const DocsTexts& d = Strings::of(this).docs();
+    const QString kind = _receipt() || _transfer() || _processing() ? _in.type : u"WRITE_OFF"_s;
+    return d.newTitle(kind).value_or(QString());
+}
+
+QString DocumentEditorScreen::_note() const {
+    if (_mode == Mode::revision)
+        return _t().rvConfirmText();
+    if (_mode == Mode::fix)
+        return _t().fxConfirmText();
+    if (_receipt())
+        return _t().editorNoteReceipt();
+    if (_transfer())
+        return _t().editorNoteTransfer();
+    if (_processing())
+        return g().processingNote();
+    return _t().editorNoteWriteOff();
+}
+
+// The page is made again from the state; typed texts live in the state, so nothing is lost.
+void DocumentEditorScreen::retranslate() {
+    _build();
+    apply();
+}
+
+void DocumentEditorScreen::restyle() {
+    _build();
+    apply();
+}
+
+void DocumentEditorScreen::_build() {
+    const TabroTheme& theme = this->theme();
+    if (_bar)
+        tabroDropLater(_bar);
+    if (_body)
+        tabroDropLater(_body);
+    _typeHolder = _categoryHolder = _dateHolder = _linesHolder = nullptr;
+    _reasonErrorLabel = nullptr;
+    _saveButton = nullptr;
+
+    auto* back = new TabroButton({.label = TabroStrings::of(this).back(),
+                                  .action = [this] { spawn(_back(this), u"document editor back"_s); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"editorBack"_s});
+    _bar = new TitledBar(_title(), {}, back, u"editorTitle"_s);
+    _root->addWidget(_bar);
+
+    if (!_items) {
+        _body = emptyNote(_t().loadingItems(), u"editorLoading"_s);
+        _root->addWidget(_body, 1);
+        return;
+    }
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"documentEditor"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* outer = new QHBoxLayout(inner);
+    outer->setContentsMargins(pagePadding(this));
+    auto* columnWidget = new QWidget(inner);
+    columnWidget->setMaximumWidth(kColumnWidth);
+    outer->addWidget(columnWidget, 1);
+    auto* column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    if (_mode == Mode::draft)
+        _headerReadOnly(column);
+    else
+        _headerFields(column);
+
+    _linesHolder = holder(columnWidget, 8);
+    column->addWidget(_linesHolder);
+    if (_chooses())
+        column->addWidget(styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal, theme.neutrals.muted,
+                                      u"layoutHint"_s));
+    column->addWidget(
+        styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s));
+
+    const QString saveLabel = _mode == Mode::revision ? g().save()
+                              : _mode == Mode::fix    ? _t().fxSave()
+                                                      : _t().saveDraft();
+    _saveButton = new TabroButton({.label = saveLabel,
+                                   .glyph = TabroGlyph::check,
+                                   .kind = TabroButtonKind::main,
+                                   .key = u"saveDocument"_s},
+                                  columnWidget);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    saveRow->addWidget(_saveButton);
+    column->addLayout(saveRow);
+    column->addStretch(1);
+
+    scroll->setWidget(inner);
+    _body = scroll;
+    _root->addWidget(_body, 1);
+    _redraw();
+}
+
+void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
+    const TabroTheme& theme = this->theme();
+    QWidget* parent = column->parentWidget();
+    const auto note = [&](const QString& text, const QString& key) {
+        column->addWidget(styledLabel(parent, text, 14, QFont::Normal, theme.neutrals.muted, key));
+    };
+    const auto reasonField = [&](const QString& label, const QString& help, const QString& key) {
+        QLineEdit* field = lineField(_reason, key, 500);
+        connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
+            _reason = text;
+            _reasonError.reset();
+            _dirty = true;
+            _leaveGuard->arm();
+            apply();
+        });
+        column->addWidget(new LabeledField(label, field, parent));
+        column->addWidget(styledLabel(parent, help, 12, QFont::Normal, theme.neutrals.muted));
+        _reasonErrorLabel =
+            styledLabel(parent, QString(), 13, QFont::Normal, theme.problem.foreground, u"reasonError"_s);
+        column->addWidget(_reasonErrorLabel);
+    };
+    if (_mode == Mode::revision) {
+        note(_t().rvNote(), u"modeNote"_s);
+        reasonField(_t().reviseReason(), _t().reviseReasonHelp(), u"reviseReason"_s);
+    } else if (_mode == Mode::fix) {
+        note(_t().fxNote(), u"modeNote"_s);
+        const QString label = controller().stockReasonRequired()
+                                  ? _t().fxReason()
+                                  : Strings::of(this).optionalLabel(_t().fxReason());
+        reasonField(label, _t().fxReasonHelp(), u"fixReason"_s);
+    } else if (_mode == Mode::correction) {
+        note(_t().correctionNote(), u"modeNote"_s);
+    }
+
+    const auto textChanged = [this](QString* target) {
+        return [this, target](const QString& text) {
+            *target = text;
+            _dirty = true;
+            _leaveGuard->arm();
+        };
+    };
+    if (_receipt()) {
+        QLineEdit* supplier = lineField(_supplier, u"supplier"_s, 200);
+        supplier->setPlaceholderText(_t().supplierHint());
+        connect(supplier, &QLineEdit::textEdited, this, textChanged(&_supplier));
+        column->addWidget(new LabeledField(_t().supplier(), supplier, parent));
+        QLineEdit* invoice = lineField(_invoiceNo, u"invoiceNo"_s, 100);
+        connect(invoice, &QLineEdit::textEdited, this, textChanged(&_invoiceNo));
+        column->addWidget(new LabeledField(_t().invoiceNo(), invoice, parent));
+    }
+    _typeHolder = holder(parent);
+    column->addWidget(_typeHolder);
+    _categoryHolder = holder(parent);
+    column->addWidget(_categoryHolder);
+
+    auto* comment = new QPlainTextEdit(_comment);
+    comment->setObjectName(u"documentComment"_s);
+    comment->setTabChangesFocus(true);
+    comment->setFixedHeight(84);
+    connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
+        QString text = comment->toPlainText();
+        if (text.size() > 1000) {
+            text.truncate(1000);
+            comment->setPlainText(text);
+            comment->moveCursor(QTextCursor::End);
+        }
+        if (text == _comment)
+            return;
+        _comment = text;
+        _dirty = true;
+        _leaveGuard->arm();
+    });
+    const QString commentLabel =
+        _receipt() || _transfer() || _processing() ? _t().commentField() : _t().whatOccurred();
+    column->addWidget(new LabeledField(commentLabel, comment, parent));
+
+    _dateHolder = holder(parent, 8);
+    column->addWidget(_dateHolder);
+}
+
+void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
+    const TabroTheme& theme = this->theme();
+    QWidget* parent = column->parentWidget();
+    const QJsonObject& draft = *_in.draft;
+    const auto info = [&](const QString& label, const QString& value) {
+        column->addWidget(new InfoLine(label, value, parent));
+    };
+    if (const auto supplier = idText(draft.value(u"supplierName"_s)))
+        info(_t().supplier(), *supplier);
+    if (const auto number = idText(draft.value(u"externalNo"_s)))
+        info(_t().invoiceNo(), *number);
+    const auto reasonName = idText(draft.value(u"reasonName"_s));
+    const auto code = idText(draft.value(u"reasonCode"_s));
+    if (reasonName || code)
+        info(_t().reasonField(),
+             reasonName.value_or(_t().writeOffReason(code.value_or(QString())).value_or(_t().otherReason())));
+    if (const auto destination = idText(draft.value(u"destinationName"_s)))
+        info(_t().where(), *destination);
+    info(_t().when(), _clock().format(draft.value(u"occurredAt"_s).toString()));
+    column->addWidget(
+        styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, theme.neutrals.muted, u"headerFixed"_s));
+    _categoryHolder = holder(parent);
+    column->addWidget(_categoryHolder);
+}
+
+// Redraws what follows the state: the type fields, the category, the date, the lines.
+void DocumentEditorScreen::_redraw() {
+    if (!_items)
+        return;
+    if (_typeHolder)
+        _fillType();
+    if (_categoryHolder)
+        _categoryField();
+    if (_dateHolder)
+        _fillDate();
+    _fillLines();
+    apply();
+}
+
+void DocumentEditorScreen::_changed() {
+    _dirty = true;
+    _leaveGuard->arm();
+    _redraw();
+}
+
+QString DocumentEditorScreen::_destinationName() const {
+    if (const auto warehouse = byId(_otherWarehouses, _destination))
+        return textAt(*warehouse, u"name"_s);
+    return QString();
+}
+
+void DocumentEditorScreen::_fillType() {
+    const TabroTheme& theme = this->theme();
+    QList<QWidget*> widgets;
+    // A fix or revision keeps where its goods go: neither body carries it.
+    const bool fixedPlace = _mode == Mode::fix || _mode == Mode::revision;
+    if (_receipt()) {
+        auto* row = new QWidget;
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(styledLabel(row, _t().invoiceDateLabel(), 14, QFont::Normal, theme.neutrals.text), 0);
+        QPushButton* button = fieldButton(
+            _invoiceDate ? dateText(isoDate(*_invoiceDate)) : _t().asArrivalDate(), u"invoiceDate"_s);
+        connect(button, &QPushButton::clicked, this,
+                [this] { spawn(_pickInvoiceDate(this), u"invoice date"_s); });
+        line->addWidget(button, 0);
+        line->addStretch(1);
+        widgets << row;
+    } else if (_transfer()) {
+        QWidget* value = nullptr;
+        if (fixedPlace) {
+            value = styledLabel(nullptr, _destinationName(), 14, QFont::Normal, theme.neutrals.text,
+                                u"destination"_s);
+        } else if (_otherWarehouses.isEmpty()) {
+            value = styledLabel(nullptr, _t().noOtherWarehouses(), 14, QFont::Normal, theme.neutrals.muted,
+                                u"noOtherWarehouses"_s);
+        } else {
+            TabroSelectParams params{.hint = _t().destinationHint()};
+            if (_destination)
+                params.value = *_destination;
+            for (const QJsonObject& warehouse : std::as_const(_otherWarehouses))
+                params.options.emplace_back(warehouse.value(u"id"_s).toString(),
+                                            textAt(warehouse, u"name"_s));
+            params.onChanged = [this](const QVariant& v) {
+                _destination =
+                    v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
+                _changed();
+            };
+            auto* select = new TabroSelect(std::move(params));
+            select->setObjectName(u"destination"_s);
+            value = select;
+        }
+        widgets << new Captioned(_t().where(), value);
+    } else if (_processing()) {
+        QWidget* value = nullptr;
+        if (fixedPlace) {
+            const auto warehouse = byId(_otherWarehouses, _output);
+            value = styledLabel(nullptr, warehouse ? textAt(*warehouse, u"name"_s) : g().sameWarehouse(), 14,
+                                QFont::Normal, theme.neutrals.text, u"outputTo"_s);
+        } else {
+            TabroSelectParams params{.value = _output.value_or(QString())};
+            params.options.emplace_back(QString(), g().sameWarehouse());
+            for (const QJsonObject& warehouse : std::as_const(_otherWarehouses))
+                params.options.emplace_back(warehouse.value(u"id"_s).toString(),
+                                            textAt(warehouse, u"name"_s));
+            params.onChanged = [this](const QVariant& v) {
+                _output = v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
+                _changed();
+            };
+            auto* select = new TabroSelect(std::move(params));
+            select->setObjectName(u"outputTo"_s);
+            value = select;
+        }
+        widgets << new Captioned(g().toWarehouse(), value);
+    } else if (!_priced()) {
+        QList<QPair<QString, QString>> choices;
+        for (const QJsonObject& reason : std::as_const(_reasons))
+            choices.append({textAt(reason, u"code"_s), textAt(reason, u"title"_s)});
+        auto* list = new ChoiceList({.title = _t().writeOffReasonTitle(),
+                                     .choices = choices,
+                                     .current = _reasonCode.value_or(QString()),
+                                     .onChoose = [this](const QString& code) {
+                                         _reasonCode = code;
+                                         _changed();
+                                     }});
+        list->setObjectName(u"writeOffReason"_s);
+        widgets << list;
+    }
+    refill(_typeHolder, widgets);
+}
+
+std::optional<QString> DocumentEditorScreen::_reasonCategory() const {
+    if (const auto reason = byId(_reasons, _reasonCode, u"code"_s))
+        return idText(reason->value(u"categoryId"_s));
+    return std::nullopt;
+}
+
+void DocumentEditorScreen::_categoryField() {
+    if (!_categoryShown()) {
+        refill(_categoryHolder, {});
+        return;
+    }
+    TabroSelectParams params{.hint = g().expenseCategoryHint()};
+    if (const std::optional<QString> shown = _categoryOverride ? _categoryOverride : _reasonCategory())
+        params.value = *shown;
+    for (const QJsonObject& category : std::as_const(_categories))
+        params.options.emplace_back(category.value(u"id"_s).toString(), textAt(category, u"name"_s));
+    params.onChanged = [this](const QVariant& v) {
+        const std::optional<QString> picked =
+            v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
+        _categoryOverride = picked == _reasonCategory() ? std::nullopt : picked;
+        _changed();
+    };
+    auto* select = new TabroSelect(std::move(params));
+    select->setObjectName(u"expenseCategory"_s);
+    refill(_categoryHolder, {new Captioned(g().expenseCategory(), select)});
+}
+
+QDate DocumentEditorScreen::_today() const {
+    return _clock().now().date();
+}
+
+QDate DocumentEditorScreen::_firstDay() const {
+    return yearBack(_today());
+}
+
+bool DocumentEditorScreen::_future() const {
+    return _when > _clock().now();
+}
+
+void DocumentEditorScreen::_fillDate() {
+    const TabroTheme& theme = this->theme();
+    const QString caption = _receipt()    ? _t().whenArrived()
+                            : _transfer() ? _t().whenSending()
+                                          : _t().whenWas();
+    QList<QWidget*> widgets;
+    if (_mode == Mode::fix) {
+        widgets << new InfoLine(caption, _clock().format(_when));
+        widgets << styledLabel(nullptr, _t().fxDateFixed(), 12, QFont::Normal, theme.neutrals.muted,
+                               u"fixDateNote"_s);
+        refill(_dateHolder, widgets);
+        return;
+    }
+    if (_mode == Mode::revision) {
+        widgets << styledLabel(nullptr, caption, 16, QFont::DemiBold, theme.neutrals.text, u"dateTitle"_s);
+    } else {
+        auto* choice =
+            new ChoiceList({.title = caption,
+                            .choices = {{u"now"_s, _t().now()}, {u"other"_s, _t().otherDateTime()}},
+                            .current = _dateIsNow ? u"now"_s : u"other"_s,
+                            .onChoose = [this](const QString& value) {
+                                _dateIsNow = value == u"now";
+                                _changed();
+                            }});
+        choice->setObjectName(u"dateChoice"_s);
+        widgets << choice;
+    }
+    if (!_dateIsNow) {
+        auto* row = new QWidget;
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        QPushButton* date = fieldButton(_when.toString(u"dd.MM.yyyy"_s), u"documentDate"_s);
+        connect(date, &QPushButton::clicked, this, [this] { spawn(_pickDate(this), u"document date"_s); });
+        QPushButton* time = fieldButton(_when.toString(u"HH:mm"_s), u"documentTime"_s);
+        connect(time, &QPushButton::clicked, this, [this] { spawn(_pickTime(this), u"document time"_s); });
+        line->addWidget(date);
+        line->addWidget(time);
+        line->addStretch(1);
+        widgets << row;
+        if (_future())
+            widgets << styledLabel(nullptr, _t().notYet(), 13, QFont::Normal, theme.problem.foreground,
+                                   u"notYet"_s);
+    }
+    refill(_dateHolder, widgets);
+}
+
+QCoro::Task<void> DocumentEditorScreen::_pickDate(QPointer<DocumentEditorScreen> self) {
+    auto pickCall = showTabroDatePicker(
+        self,
+        TabroDateParams{.first = self->_firstDay(), .last = self->_today(), .initial = self->_when.date()});
+    const std::optional<QDate> day = co_await std::move(pickCall);
+    if (!self || !day)
+        co_return;
+    const QTime time = self->_when.time();
+    self->_when = self->_clock().at(day->year(), day->month(), day->day(), time.hour(), time.minute());
+    self->_changed();
+}
+
+QCoro::Task<void> DocumentEditorScreen::_pickTime(QPointer<DocumentEditorScreen> self) {
+    auto pickCall = showTabroTimePicker(self, TabroTimeParams{.initial = self->_when.time()});
+    const std::optional<QTime> time = co_await std::move(pickCall);
+    if (!self || !time)
+        co_return;
+    const QDate day = self->_when.date();
+    self->_when = self->_clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
+    self->_changed();
+}
+
+QCoro::Task<void> DocumentEditorScreen::_pickInvoiceDate(QPointer<DocumentEditorScreen> self) {
+    const QDate initial = self->_invoiceDate ? *self->_invoiceDate
+                          : self->_dateIsNow ? self->_today()
+                                             : self->_when.date();
+    auto pickCall = showTabroDatePicker(
+        self, TabroDateParams{.first = self->_firstDay(), .last = self->_today(), .initial = initial});
+    const std::optional<QDate> day = co_await std::move(pickCall);
+    if (!self || !day)
+        co_return;
+    self->_invoiceDate = *day;
+    self->_changed();
+}
+
+// ---- Lines -------------------------------------------------------------------------------------
+
+QWidget* DocumentEditorScreen::_section(const QString& title) {
+    return styledLabel(nullptr, title, 16, QFont::DemiBold, theme().neutrals.text);
+}
+
+QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& key,
+                                          std::optional<QString> role) {
+    auto* button = new TabroButton(
+        {.label = label,
+         .action = [this, role] { spawn(_editLine(this, std::nullopt, role), u"add line"_s); },
+         .glyph = TabroGlyph::plus,
+         .kind = TabroButtonKind::secondary,
+         .compact = true,
+         .key = key});
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(button);
+    line->addStretch(1);
+    return row;
+}
+
+QWidget* DocumentEditorScreen::_lineTile(int position) {
+    const QJsonObject& line = _lines.at(position);
+    const StockTexts& t = _t();
+    const QString name = textAt(line, u"_name"_s);
+    QStringList parts;
+    parts << inputQtyText(t, textAt(line, u"qty"_s), textAt(line, u"unit"_s));
+    if (line.contains(u"unitPrice"_s))
+        parts << t.linePrice(money(textAt(line, u"unitPrice"_s)), t.unit(textAt(line, u"unit"_s)));
+    if (line.contains(u"productVariantId"_s))
+        parts << g().kindDish();
+    if (line.contains(u"modifierId"_s))
+        parts << g().kindAddon();
+    if (line.contains(u"costShare"_s))
+        parts << g().shareLine(percentOf(textAt(line, u"costShare"_s)));
+    if (line.contains(u"lotNo"_s))
+        parts << t.lotLower(textAt(line, u"lotNo"_s));
+    if (line.contains(u"expiryDate"_s))
+        parts << t.goodUntilLower(dateText(textAt(line, u"expiryDate"_s)));
+
+    auto* remove = new QToolButton;
+    remove->setObjectName(u"removeLine-"_s + QString::number(position));
+    remove->setToolTip(t.removeItem());
+    remove->setAccessibleName(t.removeItem());
+    remove->setIcon(tabroGlyphIcon(TabroGlyph::close, theme().neutrals.icon, 18));
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    connect(remove, &QToolButton::clicked, this, [this, position] {
+        if (position < _lines.size()) {
+            _lines.removeAt(position);
+            _changed();
+        }
+    });
+    QWidget* body = tileBody(theme(), name.isEmpty() ? t.itemFallback() : name, parts.join(u" · "_s), remove);
+    auto* tile = new TabroPressable(
+        body, [this, position] { spawn(_editLine(this, position, std::nullopt), u"edit line"_s); }, 10);
+    tile->setObjectName(u"editLine-"_s + QString::number(position));
+    return tile;
+}
+
+void DocumentEditorScreen::_fillLines() {
+    QList<QWidget*> widgets;
+    if (_processing()) {
+        widgets << _section(g().receivedTitle());
+        for (int i = 0; i < _lines.size(); ++i)
+            if (_lines[i].value(u"role"_s).toString() == kOutput)
+                widgets << _lineTile(i);
+        widgets << _addButton(g().addOutput(), u"addOutput"_s, kOutput);
+        widgets << _section(g().inputs());
+        for (int i = 0; i < _lines.size(); ++i)
+            if (_lines[i].value(u"role"_s).toString() != kOutput)
+                widgets << _lineTile(i);
+        widgets << _addButton(g().addInput(), u"addLine"_s, kInput);
+    } else {
+        widgets << _section(_t().items());
+        if (_lines.isEmpty())
+            widgets << styledLabel(nullptr, _t().addAtLeastOne(), 14, QFont::Normal, theme().neutrals.muted,
+                                   u"addAtLeastOne"_s);
+        for (int i = 0; i < _lines.size(); ++i)
+            widgets << _lineTile(i);
+        widgets << _addButton(_t().addItem(), u"addLine"_s, std::nullopt);
+    }
+    refill(_linesHolder, widgets);
+}
+
+void DocumentEditorScreen::_put(std::optional<int> position, QJsonObject line) {
+    if (position && *position < _lines.size())
+        _lines[*position] = std::move(line);
+    else
+        _lines.append(std::move(line));
+    _changed();
+}
+
+QCoro::Task<void> DocumentEditorScreen::_editLine(QPointer<DocumentEditorScreen> self,
+                                                  std::optional<int> position, std::optional<QString> role) {
+    if (!self || !self->_items)
+        co_return;
+    std::optional<QJsonObject> edited;
+    if (position) {
+        if (*position >= self->_lines.size())
+            co_return;
+        edited = self->_lines.at(*position);
+    }
+    if (!role && edited)
+        role = idText(edited->value(u"role"_s));
+
+    if (self->_chooses() && role != kOutput && (!self->_dishes.isEmpty() || !self->_addons.isEmpty())) {
+        std::optional<QString> kind;
+        if (edited)
+            kind = edited->contains(u"productVariantId"_s) ? u"DISH"_s
+                   : edited->contains(u"modifierId"_s)     ? u"MODIFIER"_s
+                                                           : u"ITEM"_s;
+        else {
+            auto kindCall = _pickKind(self);
+            kind = co_await std::move(kindCall);
+        }
+        if (!self || !kind)
+            co_return;
+        if (*kind != u"ITEM") {
+            const bool dish = *kind == u"DISH";
+            const QList<QJsonObject> entries = dish ? self->_dishes : self->_addons;
+            std::optional<QJsonObject> entry;
+            if (edited) {
+                entry = byId(entries, idText(edited->value(dish ? u"productVariantId"_s : u"modifierId"_s)));
+            } else {
+                auto pickCall = _pickFrom(self, entries);
+                entry = co_await std::move(pickCall);
+            }
+            if (!self || !entry)
+                co_return;
+            auto chosenCall = _editChosen(self, position, *entry, *kind);
+            co_await std::move(chosenCall);
+            co_return;
+        }
+    }
+
+    std::optional<QJsonObject> item;
+    if (edited) {
+        item = byId(*self->_items, idText(edited->value(u"itemId"_s)));
+    } else {
+        auto pickCall = _pickItem(self);
+        item = co_await std::move(pickCall);
+    }
+    if (!self || !item)
+        co_return;
+    BusinessController* c = &self->controller();
+    const QString itemId = textAt(*item, u"id"_s);
+    auto conversionsCall = guard(self.data(), [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+    const std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
+    if (!self || !conversions)
+        co_return;
+    auto dialogCall = _itemDialog(self, position, *item, role, *conversions);
+    co_await std::move(dialogCall);
+}
+
+QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScreen> self,
+                                                    std::optional<int> position, QJsonObject item,
+                                                    std::optional<QString> role,
+                                                    QList<QJsonObject> conversions) {
+    const StockTexts& t = self->_t();
+    const GoodsTexts& goods = self->g();
+    const QString baseUnit = textAt(item, u"baseUnit"_s);
+    QList<UnitChoice> choices = unitChoices(t, item, self->_units, conversions);
+    // An item the units do not cover is counted in its own unit.
+    if (choices.isEmpty())
+        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
+    const std::optional<QJsonObject> edited = position && *position < self->_lines.size()
+                                                  ? std::optional(self->_lines.at(*position))
+                                                  : std::nullopt;
+    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
+    if (unit.isEmpty())
+        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
+    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
+        unit = choices.first().code;
+
+    struct Form {
+        QString qty;
+        QString unit;
+        QString price;
+        QString lot;
+        QString share;
+        std::optional<QString> expiry;
+    };
+    auto form = std::make_shared<Form>();
+    form->unit = unit;
+    if (edited) {
+        form->qty = fieldNumber(idText(edited->value(u"qty"_s)));
+        form->price = fieldNumber(idText(edited->value(u"unitPrice"_s)));
+        form->lot = textAt(*edited, u"lotNo"_s);
+        if (const auto share = idText(edited->value(u"costShare"_s)))
+            form->share = percentOf(*share);
+        form->expiry = idText(edited->value(u"expiryDate"_s));
+    }
+    const bool priced = self->_priced();
+    const bool output = role == kOutput;
+    const bool lots = priced && item.value(u"trackLot"_s).toBool();
+    const bool expiry = priced && item.value(u"trackExpiry"_s).toBool();
+    const auto labelOf = [choices](const QString& code) {
+        for (const UnitChoice& choice : choices)
+            if (choice.code == code)
+                return choice.label;
+        return code;
+    };
+
+    const TabroTheme& theme = self->theme();
+    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
+                                                                            &goods](QWidget*,
+                                                                                    const FormEdit& edit) {
+        QList<QWidget*> widgets;
+        widgets << styledLabel(nullptr, t.storedIn(baseUnit), 13, QFont::Normal, theme.neutrals.muted,
+                               u"storedIn"_s);
+        QLineEdit* qty = lineField(form->qty, u"lineQty"_s, 32);
+        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        QObject::connect(qty, &QLineEdit::textEdited, qty,
+                         [form, edit](const QString& text) { edit([&] { form->qty = text; }); });
+        widgets << new LabeledField(t.qtyField(), qty);
+        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
+
+        QLabel* priceCaption = nullptr;
+        TabroSelectParams unitParams{.value = form->unit};
+        for (const UnitChoice& choice : choices)
+            unitParams.options.emplace_back(choice.code, choice.label);
+        auto* unitSelect = new TabroSelect(unitParams);
+        unitSelect->setObjectName(u"lineUnit"_s);
+        widgets << new LabeledField(t.unitField(), unitSelect);
+
+        if (priced) {
+            auto* priceBox = new QWidget;
+            auto* priceColumn = new QVBoxLayout(priceBox);
+            priceColumn->setContentsMargins(0, 0, 0, 0);
+            priceColumn->setSpacing(4);
+            priceCaption = styledLabel(priceBox, t.priceFor(labelOf(form->unit)), 12, QFont::Normal,
+                                       theme.neutrals.muted, u"priceCaption"_s);
+            QLineEdit* price = lineField(form->price, u"linePrice"_s, 32);
+            price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            QObject::connect(price, &QLineEdit::textEdited, price,
+                             [form, edit](const QString& text) { edit([&] { form->price = text; }); });
+            priceColumn->addWidget(priceCaption);
+            priceColumn->addWidget(price);
+            priceColumn->addWidget(
+                styledLabel(priceBox, t.priceHelp(), 12, QFont::Normal, theme.neutrals.muted));
+            widgets << priceBox;
+        }
+        unitParams.onChanged = [form, edit, priceCaption, labelOf, &t](const QVariant& v) {
+            edit([&] { form->unit = v.toString(); });
+            if (priceCaption)
+                priceCaption->setText(t.priceFor(labelOf(form->unit)));
+        };
+        unitSelect->setParams(unitParams);
+
+        if (output) {
+            QLineEdit* share = lineField(form->share, u"lineShare"_s, 16);
+            QObject::connect(share, &QLineEdit::textEdited, share,
+                             [form, edit](const QString& text) { edit([&] { form->share = text; }); });
+            widgets << new LabeledField(goods.costShare(), share);
+            widgets << styledLabel(nullptr, goods.costShareHelp(), 12, QFont::Normal, theme.neutrals.muted);
+        }
+        if (lots) {
+            QLineEdit* lot = lineField(form->lot, u"lineLot"_s, 100);
+            QObject::connect(lot, &QLineEdit::textEdited, lot,
+                             [form, edit](const QString& text) { edit([&] { form->lot = text; }); });
+            widgets << new LabeledField(t.lotNoField(), lot);
+        }
+        if (expiry) {
+            QPushButton* button =
+                fieldButton(form->expiry ? dateText(*form->expiry) : t.pickDate(), u"lineExpiry"_s);
+            QObject::connect(button, &QPushButton::clicked, button, [form, edit, button] {
+                const QDate today = documentToday();
+                const QDate start = form->expiry ? QDate::fromString(*form->expiry, Qt::ISODate) : today;
+                auto pick = [](QPointer<QPushButton> from, std::shared_ptr<Form> state, FormEdit change,
+                               TabroDateParams params) -> QCoro::Task<void> {
+                    auto pickCall = showTabroDatePicker(from, params);
+                    const std::optional<QDate> day = co_await std::move(pickCall);
+                    if (!from || !day)
+                        co_return;
+                    change([&] { state->expiry = isoDate(*day); });
+                    from->setText(dateText(*state->expiry));
+                };
+                spawn(pick(button, form, edit,
+                           TabroDateParams{.first = QDate(today.year() - 1, 1, 1),
+                                           .last = QDate(today.year() + 5, 1, 1),
+                                           .initial = start}),
+                      u"expiry date"_s);
+            });
+            widgets << new LabeledField(t.expiryRequired(), button);
+        }
+        return widgets;
+    };
+    const std::function<bool()> valid = [form, priced, expiry] {
+        return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
+    };
+    auto dialogCall = formDialog(self, FormDialogParams{.actionLabel = TabroStrings::of(self).done(),
+                                                        .actionKey = u"saveLine"_s,
+                                                        .title = textAt(item, u"name"_s),
+                                                        .body = body,
+                                                        .valid = valid});
+    const bool confirmed = co_await std::move(dialogCall);
+    if (!self || !confirmed || !valid())
+        co_return;
+    QJsonObject line{
+        {u"itemId"_s, item.value(u"id"_s)}, {u"qty"_s, *qtyOrNull(form->qty)}, {u"unit"_s, form->unit}};
+    if (priced) {
+        line.insert(u"unitPrice"_s, *priceOrNull(form->price));
+        if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
+            line.insert(u"lotNo"_s, lot);
+        if (form->expiry)
+            line.insert(u"expiryDate"_s, *form->expiry);
+    }
+    if (self->_processing())
+        line.insert(u"role"_s, role.value_or(kInput));
+    if (output)
+        if (const std::optional<QString> share = shareOf(form->share))
+            line.insert(u"costShare"_s, *share);
+    // A comment taken over with the line stays: the dialog does not edit it.
+    if (edited && edited->contains(u"comment"_s))
+        line.insert(u"comment"_s, edited->value(u"comment"_s));
+    line.insert(u"_name"_s, item.value(u"name"_s));
+    self->_put(position, line);
+}
+
+QCoro::Task<void> DocumentEditorScreen::_editChosen(QPointer<DocumentEditorScreen> self,
+                                                    std::optional<int> position, QJsonObject entry,
+                                                    QString kind) {
+    const bool dish = kind == u"DISH";
+    auto qty = std::make_shared<QString>();
+    if (position && *position < self->_lines.size())
+        *qty = fieldNumber(idText(self->_lines.at(*position).value(u"qty"_s)));
+    const QString label = dish ? self->g().portions() : self->g().pieces();
+    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body =
+        [qty, label](QWidget*, const FormEdit& edit) {
+            QLineEdit* field = lineField(*qty, u"lineQty"_s, 32);
+            field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            QObject::connect(field, &QLineEdit::textEdited, field,
+                             [qty, edit](const QString& text) { edit([&] { *qty = text; }); });
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return QList<QWidget*>{new LabeledField(label, field)};
+        };
+    const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
+    auto dialogCall = formDialog(self, FormDialogParams{.actionLabel = TabroStrings::of(self).done(),
+                                                        .actionKey = u"saveLine"_s,
+                                                        .title = textAt(entry, u"name"_s),
+                                                        .body = body,
+                                                        .valid = valid});
+    const bool confirmed = co_await std::move(dialogCall);
+    if (!self || !confirmed || !valid())
+        co_return;
+    QJsonObject line{{dish ? u"productVariantId"_s : u"modifierId"_s, entry.value(u"id"_s)},
+                     {u"qty"_s, *qtyOrNull(*qty)},
+                     {u"unit"_s, u"pcs"_s}};
+    if (self->_processing())
+        line.insert(u"role"_s, kInput);
+    line.insert(u"_name"_s, entry.value(u"name"_s));
+    self->_put(position, line);
+}
+
+QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(QPointer<DocumentEditorScreen> self) {
+    const GoodsTexts& goods = self->g();
+    const QString title = self->_t().addItem();
+    const QList<QPair<QString, QString>> kinds{
+        {u"ITEM"_s, goods.kindItem()}, {u"DISH"_s, goods.kindDish()}, {u"MODIFIER"_s, goods.kindAddon()}};
+    TabroRoute* route = showTabroDialog(
+        self,
+        [title, kinds](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            for (const auto& [kind, label] : kinds)
+                column->addWidget(new TabroButton({.label = label,
+                                                   .action = [r, kind = kind] { r->pop(kind); },
+                                                   .kind = TabroButtonKind::row,
+                                                   .fullWidth = true,
+                                                   .key = u"kind-"_s + kind}));
+            return new TabroDialogFrame(
+                {.title = title, .content = content, .onClose = [r] { r->dismiss(); }});
+        },
+        400);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toString();
+}
+
+namespace {
+
+// The search dialog of the item and dish pickers: the index of the picked entry, or none.
+QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QString listKey,
+                                          QList<std::pair<QString, QString>> rows, QString emptyText,
+                                          QList<QString> ids) {
+    const TabroTheme& theme = TabroTheme::of(context);
+    const QString cancel = TabroStrings::of(context).cancel();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [=, &theme](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            content->setFixedHeight(420 - 140);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new QScrollArea(content);
+            list->setObjectName(listKey);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setWidgetResizable(true);
+            auto* inner = new QWidget;
+            auto* rowsColumn = new QVBoxLayout(inner);
+            rowsColumn->setContentsMargins(0, 0, 0, 0);
+            rowsColumn->setSpacing(0);
+            auto shown = std::make_shared<QList<PickRow>>();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                auto* body = new QWidget;
+                auto* texts = new QVBoxLayout(body);
+                texts->setContentsMargins(8, 6, 8, 6);
+                texts->setSpacing(2);
+                texts->addWidget(styledLabel(body, rows[i].first, 14, QFont::Normal, theme.neutrals.text));
+                if (!rows[i].second.isEmpty())
+                    texts->addWidget(
+                        styledLabel(body, rows[i].second, 12, QFont::Normal, theme.neutrals.muted));
+                auto* row = new TabroPressable(
+                    body, [r, i] { r->pop(int(i)); }, 8);
+                row->setObjectName(u"pick-"_s + ids[i]);
+                rowsColumn->addWidget(row);
+                shown->append({row, rows[i].first.toLower()});
+            }
+            rowsColumn->addStretch(1);
+            list->setWidget(inner);
+            QLabel* empty =
+                styledLabel(content, emptyText, 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
+            empty->setAlignment(Qt::AlignCenter);
+            empty->hide();
+            auto* search = new SearchField([shown, list, empty, emptyText](const QString& text) {
+                int visible = 0;
+                for (const PickRow& row : std::as_const(*shown)) {
+                    const bool match = text.isEmpty() || row.name.contains(text);
+                    row.row->setVisible(match);
+                    visible += match ? 1 : 0;
+                }
+                const bool none = visible == 0 && !emptyText.isEmpty();
+                list->setVisible(!none);
+                empty->setVisible(none);
+            });
+            search->setObjectName(u"pickSearch"_s);
+            column->addWidget(search);
+            column->addWidget(list, 1);
+            column->addWidget(empty, 1);
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            auto* close = new QPushButton(cancel, footer);
+            close->setObjectName(u"pickCancel"_s);
+            close->setProperty("kind", u"text"_s);
+            QObject::connect(close, &QPushButton::clicked, r, [r] { r->dismiss(); });
+            buttons->addWidget(close);
+            return new TabroDialogFrame(
+                {.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
+        },
+        480 + 48);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || answer->typeId() != QMetaType::Int)
+        co_return std::nullopt;
+    co_return answer->toInt();
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(QPointer<DocumentEditorScreen> self) {
+    const StockTexts& t = self->_t();
+    const QList<QJsonObject> items = *self->_items;
+    QList<std::pair<QString, QString>> rows;
+    QList<QString> ids;
+    for (const QJsonObject& item : items) {
+        const QString type = t.itemType(textAt(item, u"type"_s));
+        rows.append(
+            {textAt(item, u"name"_s), type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
+        ids.append(textAt(item, u"id"_s));
+    }
+    auto pickCall = pickEntry(self, t.stockItem(), u"itemPicker"_s, rows, t.nothingFound(), ids);
+    const std::optional<int> picked = co_await std::move(pickCall);
+    if (!picked || *picked >= items.size())
+        co_return std::nullopt;
+    co_return items.at(*picked);
+}
+
+QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(QPointer<DocumentEditorScreen> self,
+                                                                        QList<QJsonObject> entries) {
+    QList<std::pair<QString, QString>> rows;
+    QList<QString> ids;
+    for (const QJsonObject& entry : entries) {
+        rows.append({textAt(entry, u"name"_s), QString()});
+        ids.append(textAt(entry, u"id"_s));
+    }
+    auto pickCall = pickEntry(self, QString(), u"chosenPicker"_s, rows, QString(), ids);
+    const std::optional<int> picked = co_await std::move(pickCall);
+    if (!picked || *picked >= entries.size())
+        co_return std::nullopt;
+    co_return entries.at(*picked);
+}
+
+// ---- Saving ------------------------------------------------------------------------------------
+
+bool DocumentEditorScreen::_valid() const {
+    if (_lines.isEmpty())
+        return false;
+    if (_processing()) {
+        const auto isOutput = [](const QJsonObject& line) {
+            return line.value(u"role"_s).toString() == kOutput;
+        };
+        if (std::none_of(_lines.begin(), _lines.end(), isOutput) ||
+            std::all_of(_lines.begin(), _lines.end(), isOutput))
+            return false;
+    }
+    if (_mode == Mode::draft)
+        return true;
+    if (!_priced() && !_transfer() && !_processing() && !_reasonCode)
+        return false;
+    if (_transfer() && !_destination)
+        return false;
+    return _dateIsNow || !_future();
+}
+
+void DocumentEditorScreen::apply() {
+    if (_reasonErrorLabel) {
+        _reasonErrorLabel->setText(_reasonError.value_or(QString()));
+        _reasonErrorLabel->setVisible(_reasonError.has_value());
+    }
+    if (_saveButton) {
+        const bool ready = _valid() && !_saving;
+        _saveButton->setAction(ready
+                                   ? std::function<void()>([this] { spawn(_save(this), u"save document"_s); })
+                                   : std::function<void()>());
+    }
+}
+
+QJsonArray DocumentEditorScreen::_sentLines() const {
+    QJsonArray sent;
+    for (const QJsonObject& line : _lines) {
+        QJsonObject out;
+        for (auto it = line.begin(); it != line.end(); ++it)
+            if (!it.key().startsWith(u'_'))
+                out.insert(it.key(), it.value());
+        sent.append(out);
+    }
+    return sent;
+}
+
+QJsonObject DocumentEditorScreen::_creationBody() const {
+    QJsonObject body{{u"type"_s, _in.type}, {u"warehouseId"_s, _in.warehouseId}};
+    if (_receipt()) {
+        if (const QString supplier = _supplier.trimmed(); !supplier.isEmpty())
+            body.insert(u"supplierName"_s, supplier);
+        if (const QString number = _invoiceNo.trimmed(); !number.isEmpty())
+            body.insert(u"externalNo"_s, number);
+        const QDate invoice = _invoiceDate ? *_invoiceDate : _dateIsNow ? _today() : _when.date();
+        body.insert(u"invoiceDate"_s, isoDate(invoice));
+    }
+    if (_writeOff())
+        body.insert(u"reasonCode"_s, _reasonCode ? QJsonValue(*_reasonCode) : QJsonValue());
+    if (_categoryShown())
+        body.insert(u"expenseCategoryId"_s,
+                    _categoryOverride ? QJsonValue(*_categoryOverride) : QJsonValue());
+    if (_transfer() && _destination)
+        body.insert(u"destinationWarehouseId"_s, *_destination);
+    if (_processing() && _output)
+        body.insert(u"destinationWarehouseId"_s, *_output);
+    if (const QString comment = _comment.trimmed(); !comment.isEmpty())
+        body.insert(u"comment"_s, comment);
+    if (!_dateIsNow)
+        body.insert(u"occurredAt"_s, utcText(_when));
+    if (_in.source && !_in.copy)
+        body.insert(u"correctionOfDocumentId"_s, _in.source->value(u"id"_s));
+    body.insert(u"lines"_s, _sentLines());
+    return body;
+}
+
+QJsonObject DocumentEditorScreen::_changeBody(bool withMoment) const {
+    QJsonObject body;
+    if (const QString reason = _reason.trimmed(); !reason.isEmpty())
+        body.insert(u"reason"_s, reason);
+    if (withMoment) {
+        const QDateTime before =
+            QDateTime::fromString(textAt(*_in.source, u"occurredAt"_s), Qt::ISODateWithMs);
+        if (!before.isValid() || before.toMSecsSinceEpoch() != _when.toMSecsSinceEpoch())
+            body.insert(u"occurredAt"_s, utcText(_when));
+    }
+    if (_receipt()) {
+        if (const QString supplier = _supplier.trimmed(); !supplier.isEmpty())
+            body.insert(u"supplierName"_s, supplier);
+        if (const QString number = _invoiceNo.trimmed(); !number.isEmpty())
+            body.insert(u"externalNo"_s, number);
+        if (_invoiceDate)
+            body.insert(u"invoiceDate"_s, isoDate(*_invoiceDate));
+    }
+    if (_writeOff())
+        body.insert(u"reasonCode"_s, _reasonCode ? QJsonValue(*_reasonCode) : QJsonValue());
+    if (const QString comment = _comment.trimmed(); !comment.isEmpty())
+        body.insert(u"comment"_s, comment);
+    body.insert(u"lines"_s, _sentLines());
+    return body;
+}
+
+QJsonObject DocumentEditorScreen::_view() const {
+    QJsonArray lines;
+    for (const QJsonObject& line : _lines)
+        lines.append(QJsonObject{{u"name"_s, line.value(u"_name"_s)},
+                                 {u"qty"_s, line.value(u"qty"_s)},
+                                 {u"unit"_s, line.value(u"unit"_s)}});
+    QJsonObject view{{u"lines"_s, lines}};
+    if (_writeOff()) {
+        const auto reason = byId(_reasons, _reasonCode, u"code"_s);
+        view.insert(u"reason"_s, reason ? reason->value(u"title"_s) : QJsonValue());
+    }
+    return view;
+}
+
+QCoro::Task<void> DocumentEditorScreen::_save(QPointer<DocumentEditorScreen> self) {
+    if (!self || !self->_valid() || self->_saving)
+        co_return;
+    const StockTexts& t = self->_t();
+    const Mode mode = self->_mode;
+    const QString reason = self->_reason.trimmed();
+    const bool required = self->controller().stockReasonRequired();
+    const bool changes = mode == Mode::fix || mode == Mode::revision;
+    const bool tooShort = (mode == Mode::fix && required && reason.size() < 3) ||
+                          (changes && !reason.isEmpty() && reason.size() < 3);
+    if (tooShort) {
+        self->_reasonError = t.fxReasonShort();
+        self->apply();
+        co_return;
+    }
+    if (mode == Mode::revision) {
+        // Held while the question is open: a second press must not ask twice.
+        self->_saving = true;
+        self->apply();
+        auto confirmCall =
+            confirmAction(self, t.repost(), u"confirmRevise"_s, t.rvConfirmText(), t.reviseTitle());
+        const bool confirmed = co_await std::move(confirmCall);
+        if (!self)
+            co_return;
+        self->_saving = false;
+        self->apply();
+        if (!confirmed)
+            co_return;
+    }
+    if (!self)
+        co_return;
+    BusinessController* c = &self->controller();
+    self->_saving = true;
+    self->apply();
+    std::optional<QJsonObject> result;
+    if (mode == Mode::draft) {
+        const QJsonObject draft = *self->_in.draft;
+        const QJsonArray lines = self->_sentLines();
+        const std::optional<QString> before = idText(draft.value(u"expenseCategoryId"_s));
+        if (self->_categoryShown() && self->_categoryOverride != before) {
+            const QJsonObject changed{{u"expenseCategoryId"_s, self->_categoryOverride
+                                                                   ? QJsonValue(*self->_categoryOverride)
+                                                                   : QJsonValue()},
+                                      {u"lines"_s, lines}};
+            auto updateCall = guard(
+                self.data(), [c, draft, changed] { return StockApi(*c).updateStockDraft(draft, changed); });
+            result = co_await std::move(updateCall);
+        } else {
+            auto replaceCall = guard(
+                self.data(), [c, draft, lines] { return StockApi(*c).replaceStockLines(draft, lines); });
+            result = co_await std::move(replaceCall);
+        }
+    } else if (mode == Mode::revision || mode == Mode::fix) {
+        const QString id = textAt(*self->_in.source, u"id"_s);
+        const QJsonObject body = self->_changeBody(mode == Mode::revision);
+        const bool revision = mode == Mode::revision;
+        auto changeCall = guard(self.data(), [c, id, body, revision] {
+            return revision ? StockApi(*c).saveStockDocument(id, body)
+                            : StockApi(*c).correctStockDocument(id, body);
+        });
+        result = co_await std::move(changeCall);
+    } else {
+        const QString operationId = self->_operationId;
+        const QJsonObject body = self->_creationBody();
+        const QJsonObject view = self->_view();
+        auto createCall = guard(
+            self.data(), [c, operationId, body, view] { return createOrKeep(*c, operationId, body, view); });
+        result = co_await std::move(createCall);
+    }
+    if (!self)
+        co_return;
+    self->_saving = false;
+    if (result) {
+        self->_leave(result);
+        co_return;
+    }
+    self->apply();
+}
+
+void DocumentEditorScreen::_leave(std::optional<QJsonObject> result) {
+    _dirty = false;
+    _leaveGuard->disarm();
+    closeWindowOf(this, result ? std::optional<QVariant>(QVariant::fromValue(*result)) : std::nullopt);
+}
+
+QCoro::Task<void> DocumentEditorScreen::_back(QPointer<DocumentEditorScreen> self) {
+    if (!self || self->_saving)
+        co_return;
+    if (self->_dirty) {
+        auto askCall = confirmDiscard(self);
+        const bool discard = co_await std::move(askCall);
+        if (!self || !discard)
+            co_return;
+    }
+    self->_leave(std::nullopt);
+}
+
+// Escape and a press beside the page ask as the back button does.
+bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    TabroRoute* route = TabroRoute::of(this);
+    if (route && watched == route) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            spawn(_back(this), u"document editor back"_s);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress && route->surface() &&
+            !route->surface()->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            spawn(_back(this), u"document editor back"_s);
+            return true;
+        }
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+namespace {
+
+QCoro::Task<void> newWriteOff(QPointer<QWidget> page, BusinessController* c) {
+    auto warehousesCall = guard(page.data(), [c] { return StockApi(*c).branchWarehouses(); });
+    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
+    if (!page || !warehouses || warehouses->isEmpty())
+        co_return;
+    auto editorCall = DocumentEditorScreen::open(
+        page, *c,
+        DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = textAt(warehouses->first(), u"id"_s)});
+    co_await std::move(editorCall);
+}
+
+} // namespace
+
+QWidget* stockStandInPage(BusinessController& controller, const QString& title) {
+    auto* page = new StandInPage(title);
+    if (!canDraftStock(controller, u"WRITE_OFF"_s))
+        return page;
+    BusinessController* c = &controller;
+    auto* button =
+        new TabroButton({.label = Strings::of(page).docs().newTitle(u"WRITE_OFF"_s).value_or(QString()),
+                         .glyph = TabroGlyph::plus,
+                         .key = u"newWriteOff"_s});
+    button->setAction([page, c] { spawn(newWriteOff(page, c), u"new write-off"_s); });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button);
+    row->addStretch(1);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    return page;
+}

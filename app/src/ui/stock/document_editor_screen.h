@@ -1,0 +1,189 @@
+#pragma once
+// The full-page editor of stock documents: a new write-off, processing, transfer or receipt, the
+// lines of a draft, and a fix, revision, copy or correction of a posted or reversed document.
+// It keeps nothing itself: what it shows is read from the server when it opens, and a save goes
+// back through the stock calls. Its opener awaits the result: the saved document, a map whose
+// only key "kept" holds the id of the press kept offline, or none when the user left.
+
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CardLeaveGuard;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+class TabroButton;
+class StockTexts;
+class GoodsTexts;
+
+// What the opener gives; nothing of it changes while the editor lives.
+struct DocumentEditorInputs {
+    QString type;
+    QString warehouseId;
+    std::optional<QJsonObject> draft{};
+    std::optional<QJsonObject> source{};
+    bool fix = false;
+    bool revision = false;
+    bool copy = false;
+};
+
+class DocumentEditorScreen : public AppScreen {
+    Q_OBJECT
+public:
+    DocumentEditorScreen(BusinessController& controller, DocumentEditorInputs inputs,
+                         QWidget* parent = nullptr);
+    ~DocumentEditorScreen() override;
+
+    // Pushes the editor as a page over the window and gives what it closed with.
+    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
+                                                        DocumentEditorInputs inputs);
+
+    // The lines as they stand, with the editor's own "_" keys.
+    const QList<QJsonObject>& lines() const { return _lines; }
+    const QString& operationId() const { return _operationId; }
+    bool loaded() const { return _items.has_value(); }
+    bool saving() const { return _saving; }
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Mode { create, draft, fix, revision, copy, correction };
+
+    struct LoadedLists {
+        QList<QJsonObject> items;
+        QList<QJsonObject> units;
+        QList<QJsonObject> warehouses;
+        QList<QJsonObject> reasons;
+    };
+
+    // Type tests.
+    bool _writeOff() const;
+    bool _processing() const;
+    bool _transfer() const;
+    bool _receipt() const;
+    bool _priced() const;
+    bool _chooses() const;
+    bool _categoryShown() const;
+
+    const BranchClock& _clock() const;
+    const StockTexts& _t() const;
+    const GoodsTexts& g() const;
+    const std::optional<QJsonObject>& _prefill() const;
+    void _prefillLines();
+
+    static QCoro::Task<void> _load(QPointer<DocumentEditorScreen> self);
+    static QCoro::Task<LoadedLists> _readLists(BusinessController& c, bool warehouses, bool reasons);
+
+    // Page.
+    void _build();
+    QString _title() const;
+    QString _note() const;
+    void _headerFields(QVBoxLayout* column);
+    void _headerReadOnly(QVBoxLayout* column);
+    void _redraw();
+    void _fillType();
+    void _categoryField();
+    void _fillDate();
+    void _fillLines();
+    QWidget* _lineTile(int position);
+    QWidget* _section(const QString& title);
+    QWidget* _addButton(const QString& label, const QString& key, std::optional<QString> role);
+    std::optional<QString> _reasonCategory() const;
+    QString _destinationName() const;
+    void _changed();
+
+    // Dates.
+    QDate _today() const;
+    QDate _firstDay() const;
+    bool _future() const;
+    static QCoro::Task<void> _pickDate(QPointer<DocumentEditorScreen> self);
+    static QCoro::Task<void> _pickTime(QPointer<DocumentEditorScreen> self);
+    static QCoro::Task<void> _pickInvoiceDate(QPointer<DocumentEditorScreen> self);
+
+    // Lines.
+    static QCoro::Task<void> _editLine(QPointer<DocumentEditorScreen> self, std::optional<int> position,
+                                       std::optional<QString> role);
+    static QCoro::Task<std::optional<QString>> _pickKind(QPointer<DocumentEditorScreen> self);
+    static QCoro::Task<std::optional<QJsonObject>> _pickFrom(QPointer<DocumentEditorScreen> self,
+                                                             QList<QJsonObject> entries);
+    static QCoro::Task<std::optional<QJsonObject>> _pickItem(QPointer<DocumentEditorScreen> self);
+    static QCoro::Task<void> _editChosen(QPointer<DocumentEditorScreen> self, std::optional<int> position,
+                                         QJsonObject entry, QString kind);
+    static QCoro::Task<void> _itemDialog(QPointer<DocumentEditorScreen> self, std::optional<int> position,
+                                         QJsonObject item, std::optional<QString> role,
+                                         QList<QJsonObject> conversions);
+    void _put(std::optional<int> position, QJsonObject line);
+
+    // Saving.
+    bool _valid() const;
+    static QCoro::Task<void> _save(QPointer<DocumentEditorScreen> self);
+    QJsonArray _sentLines() const;
+    QJsonObject _creationBody() const;
+    QJsonObject _changeBody(bool withMoment) const;
+    QJsonObject _view() const;
+    void _leave(std::optional<QJsonObject> result);
+    static QCoro::Task<void> _back(QPointer<DocumentEditorScreen> self);
+
+    DocumentEditorInputs _in;
+    Mode _mode = Mode::create;
+    QString _operationId;
+    mutable std::optional<BranchClock> _clockMade;
+
+    // Header state.
+    QString _supplier;
+    QString _invoiceNo;
+    QString _comment;
+    QString _reason;
+    std::optional<QString> _reasonError;
+    std::optional<QString> _reasonCode;
+    bool _dateIsNow = true;
+    QDateTime _when;
+    std::optional<QDate> _invoiceDate;
+    std::optional<QString> _destination;
+    std::optional<QString> _output;
+    std::optional<QString> _categoryOverride;
+
+    // Lines and the lists they choose from.
+    QList<QJsonObject> _lines;
+    std::optional<QList<QJsonObject>> _items;
+    QList<QJsonObject> _units;
+    QList<QJsonObject> _otherWarehouses;
+    QList<QJsonObject> _reasons;
+    QList<QJsonObject> _categories;
+    QList<QJsonObject> _dishes;
+    QList<QJsonObject> _addons;
+
+    bool _saving = false;
+    bool _dirty = false;
+
+    // Widgets.
+    QVBoxLayout* _root;
+    QWidget* _bar = nullptr;
+    QWidget* _body = nullptr;
+    QWidget* _typeHolder = nullptr;
+    QWidget* _categoryHolder = nullptr;
+    QWidget* _dateHolder = nullptr;
+    QWidget* _linesHolder = nullptr;
+    QLabel* _reasonErrorLabel = nullptr;
+    TabroButton* _saveButton = nullptr;
+    CardLeaveGuard* _leaveGuard;
+};
+
+// The stock section's page until the section's own screen comes: its title and the new
+// write-off, which opens the editor on the branch's first warehouse.
+QWidget* stockStandInPage(BusinessController& controller, const QString& title);

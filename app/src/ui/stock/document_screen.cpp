@@ -1,0 +1,1503 @@
+#include "ui/stock/document_screen.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/finance_api.h"
+#include "state/models.h"
+#include "state/money.h"
+#include "state/opening_balance.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/journal/journal_common.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/doc_print.h"
+#include "ui/stock/stock_common.h"
+#include "ui/stock/stock_doc_rows.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/table.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kAct = u"act"_s;
+
+bool present(const QJsonValue& value) {
+    return !value.isNull() && !value.isUndefined();
+}
+
+// A value from the server as the text it stands for: numbers in their plain digits.
+QString textForm(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return jsonDecimalText(value);
+    if (value.isBool())
+        return value.toBool() ? u"true"_s : u"false"_s;
+    return QString();
+}
+
+std::optional<QString> decimalOf(const QJsonValue& value) {
+    const QString text = jsonDecimalText(value);
+    if (text.isNull() || text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+QString typeOf(const QJsonObject& d) {
+    return d.value(u"type").toString();
+}
+
+QList<QJsonObject> linesOf(const QJsonObject& d) {
+    QList<QJsonObject> lines;
+    for (const QJsonValue& line : d.value(u"lines").toArray())
+        lines.append(line.toObject());
+    return lines;
+}
+
+QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color,
+                   const QString& key = {}) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    tabroStyleLabel(label, size, weight, color);
+    return label;
+}
+
+QPushButton* linkButton(const QString& label, const QString& key, TabroGlyph glyph, const QWidget* context,
+                        std::function<void()> onPress) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(key);
+    button->setProperty("kind", u"text"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(tabroGlyphIcon(glyph, TabroTheme::of(context).action(), 16));
+    QObject::connect(button, &QPushButton::clicked, button, [onPress = std::move(onPress)] { onPress(); });
+    return button;
+}
+
+// A kit dialog with the given content, a text button answering false and, when given, the main
+// button answering true.
+TabroRoute* openDialog(QWidget* context, const QString& key, const QString& title,
+                       const std::vector<QWidget*>& content, const QString& noLabel, const QString& noKey,
+                       std::optional<QString> yesLabel = std::nullopt, const QString& yesKey = {},
+                       int maxWidth = 480) {
+    return showTabroDialog(
+        context,
+        [=](TabroRoute* route) {
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(10);
+            for (QWidget* w : content)
+                column->addWidget(w);
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            row->addStretch(1);
+            auto* no = new QPushButton(noLabel);
+            no->setObjectName(noKey);
+            no->setProperty("kind", u"text"_s);
+            no->setCursor(Qt::PointingHandCursor);
+            QObject::connect(no, &QPushButton::clicked, route, [route] { route->pop(false); });
+            row->addWidget(no);
+            if (yesLabel)
+                row->addWidget(new TabroButton(TabroButtonParams{.label = *yesLabel,
+                                                                 .action = [route] { route->pop(true); },
+                                                                 .compact = true,
+                                                                 .key = yesKey}));
+            auto* frame = new TabroDialogFrame(
+                TabroDialogFrameParams{.title = title, .content = body, .footer = footer});
+            frame->setObjectName(key);
+            return frame;
+        },
+        maxWidth);
+}
+
+QCoro::Task<bool> answerOf(TabroRoute* route) {
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    co_return answer && answer->toBool();
+}
+
+QCoro::Task<QJsonObject> fetchDocument(BusinessController& c, QString id) {
+    auto documentCall = StockApi(c).stockDocument(std::move(id));
+    co_return co_await std::move(documentCall);
+}
+
+std::optional<QString> linkOf(const QJsonObject& d, const char16_t* key) {
+    const QJsonValue value = d.value(QStringView(key));
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
+}
+
+// The corrections chain: back to the oldest version (at most 20 fetches), forward from it to
+// at most 20 members; reversed members carry their reversal's time and reason.
+QCoro::Task<QList<QJsonObject>> correctionsChain(BusinessController& c, QJsonObject document) {
+    constexpr int cut = 20;
+    QJsonObject oldest = document;
+    for (int fetched = 0; fetched < cut; ++fetched) {
+        const auto back = linkOf(oldest, u"correctionOfDocumentId");
+        if (!back)
+            break;
+        auto backCall = fetchDocument(c, *back);
+        oldest = co_await std::move(backCall);
+    }
+    QList<QJsonObject> chain{oldest};
+    while (chain.size() < cut) {
+        const auto forward = linkOf(chain.last(), u"correctedByDocumentId");
+        if (!forward)
+            break;
+        auto forwardCall = fetchDocument(c, *forward);
+        chain.append(co_await std::move(forwardCall));
+    }
+    if (chain.size() < 2)
+        co_return {};
+    for (QJsonObject& member : chain) {
+        const auto reversal = linkOf(member, u"reversedByDocumentId");
+        if (!reversal)
+            continue;
+        auto reversalCall = fetchDocument(c, *reversal);
+        const QJsonObject undo = co_await std::move(reversalCall);
+        member.insert(u"_fixedAt"_s, undo.value(u"postedAt"));
+        member.insert(u"_reason"_s, undo.value(u"comment"));
+    }
+    co_return chain;
+}
+
+struct PostOutcome {
+    bool kept = false;
+    std::optional<QString> shortage;
+    std::optional<ApiException> duplicate;
+    std::optional<ApiException> openingClosed;
+};
+
+QCoro::Task<std::optional<QJsonObject>> postSorted(BusinessController& c, QString id,
+                                                   std::optional<QString> type, bool mayGoNegative,
+                                                   std::shared_ptr<PostOutcome> outcome) {
+    try {
+        auto postCall = StockApi(c).postStockDocument(id, StockPosting{.type = type});
+        co_return co_await std::move(postCall);
+    } catch (const PressKept&) {
+        outcome->kept = true;
+    } catch (const ApiException& refusal) {
+        const std::optional<QString> rule = refusal.rule();
+        if (!type && rule == u"OPENING_BALANCE_CLOSED")
+            outcome->openingClosed = refusal;
+        else if (type && rule == u"NEGATIVE_STOCK" && mayGoNegative)
+            outcome->shortage = refusal.message;
+        else if (type && rule == u"DUPLICATE_INVOICE")
+            outcome->duplicate = refusal;
+        else
+            throw;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> reloadOf(QPointer<DocumentScreen> screen) {
+    if (!screen)
+        co_return;
+    auto loadCall = screen->_load();
+    co_await std::move(loadCall);
+}
+
+// The kitchen unit a base unit is counted in.
+QString kitchenUnitOf(const QString& baseUnit) {
+    if (baseUnit == u"g")
+        return u"kg"_s;
+    if (baseUnit == u"ml")
+        return u"l"_s;
+    return u"pcs"_s;
+}
+
+// A labelled fact.
+DocFact* fact(const QString& label, const QString& value) {
+    auto* f = new DocFact(label, value);
+    // A wrapped value takes the fact's whole width, so its height is measured at that width.
+    if (QLabel* shown = f->findChild<QLabel*>(u"factValue"_s))
+        f->layout()->setAlignment(shown, Qt::Alignment());
+    return f;
+}
+
+// "Итого" and the total on one highlighted line.
+QWidget* totalBox(const QWidget* context, const QString& label, const QString& total) {
+    const TabroTheme& t = TabroTheme::of(context);
+    auto* box = new QWidget;
+    box->setObjectName(u"linesTotal"_s);
+    box->setAttribute(Qt::WA_StyledBackground, true);
+    box->setStyleSheet(
+        u"QWidget#linesTotal{background:%1;border-radius:8px}"_s.arg(tabroCss(t.info.background)));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->addWidget(plainLabel(label, 14, 600, t.neutrals.text), 1);
+    row->addWidget(plainLabel(total, 14, 600, t.neutrals.text, u"linesTotalSum"_s), 0, Qt::AlignRight);
+    return box;
+}
+
+QWidget* linesTitleLabel(const QWidget* context, const QString& text) {
+    return plainLabel(text, 18, 600, TabroTheme::of(context).neutrals.text, u"linesTitle"_s);
+}
+
+QString lineAmount(const QJsonObject& line) {
+    const auto amount = decimalOf(line.value(u"amount"));
+    return amount ? stockTenge(*amount) : QString();
+}
+
+QString lineName(const StockTexts& st, const QJsonObject& line) {
+    const QString name = line.value(u"itemName").toString();
+    return name.isEmpty() ? st.itemFallback() : name;
+}
+
+QString lineKey(const QJsonObject& line) {
+    return u"line-"_s + textForm(line.value(u"lineNo"));
+}
+
+// The wide form of the lines: their table in a titled panel.
+QWidget* linesPanel(const QString& title, std::vector<TabroTableColumn> columns,
+                    std::vector<TabroTableRow> rows) {
+    auto* table = new TabroTable(
+        TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+    table->setObjectName(u"linesTable"_s);
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = title, .child = table});
+    panel->setObjectName(u"documentLines"_s);
+    return panel;
+}
+
+QWidget* lineCard(const QString& title, const QString& key, const std::vector<QWidget*>& facts) {
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = title, .child = separatedBy(facts)});
+    panel->setObjectName(key);
+    return panel;
+}
+
+} // namespace
+
+// ---- Page measures ---------------------------------------------------------------------------
+
+QMargins stockPagePaddingFor(int windowWidth, int maxWidth, int top) {
+    const int base = windowWidth >= DocumentScreen::wideWindow ? 24 : 16;
+    const int side = std::max(base, (windowWidth - maxWidth) / 2);
+    return QMargins(side, top, side, 32);
+}
+
+QMargins stockPagePadding(const QWidget* context, int maxWidth, int top) {
+    return stockPagePaddingFor(context->window()->width(), maxWidth, top);
+}
+
+int stockSideExtra(const QWidget* context) {
+    const int width = context->window()->width();
+    return stockPagePaddingFor(width).left() - (width >= DocumentScreen::wideWindow ? 24 : 16);
+}
+
+QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    return column;
+}
+
+// ---- The duplicate invoice question ------------------------------------------------------------
+
+QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiException error,
+                                                        BranchClock clock) {
+    const Strings& s = Strings::of(context);
+    const StockTexts& st = s.stock();
+    const TabroTheme& t = TabroTheme::of(context);
+    std::vector<QWidget*> content{
+        plainLabel(st.duplicateText(), 14, 400, t.neutrals.text, u"duplicateText"_s)};
+    QList<QPushButton*> rows;
+    for (const QJsonValue& value : error.details.value(u"candidates").toArray()) {
+        const QJsonObject candidate = value.toObject();
+        const QString id = textForm(candidate.value(u"documentId"));
+        auto* row = new QPushButton;
+        row->setObjectName(u"duplicate-"_s + id);
+        row->setProperty("documentId", id);
+        row->setCursor(Qt::PointingHandCursor);
+        row->setFlat(true);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 8, 8, 8);
+        line->setSpacing(10);
+        auto* icon = new QLabel;
+        icon->setPixmap(tabroGlyphIcon(TabroGlyph::info, t.neutrals.icon, 20).pixmap(20, 20));
+        line->addWidget(icon);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(plainLabel(st.duplicateRow(candidate.value(u"path").toString() == u"GOODS_RECEIPT",
+                                                    textForm(candidate.value(u"externalNo"))),
+                                    14, 500, t.neutrals.text, u"duplicateRowTitle"_s));
+        texts->addWidget(
+            plainLabel(st.duplicateSubtitle(textForm(candidate.value(u"supplierName")),
+                                            textForm(candidate.value(u"warehouseName")),
+                                            clock.format(candidate.value(u"occurredAt").toString())),
+                       12, 400, t.neutrals.muted, u"duplicateRowSubtitle"_s));
+        line->addLayout(texts, 1);
+        auto* arrow = new QLabel;
+        arrow->setPixmap(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 16).pixmap(16, 16));
+        line->addWidget(arrow);
+        for (QLabel* label : row->findChildren<QLabel*>()) {
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            label->setWordWrap(false);
+        }
+        row->setMinimumHeight(56);
+        rows.append(row);
+        content.push_back(row);
+    }
+    TabroRoute* route =
+        openDialog(context, u"duplicateInvoice"_s, st.duplicateTitle(), content,
+                   TabroStrings::of(context).close(), u"duplicateClose"_s, std::nullopt, {}, 560);
+    for (QPushButton* row : rows)
+        QObject::connect(row, &QPushButton::clicked, route,
+                         [route, id = row->property("documentId").toString()] { route->pop(id); });
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || answer->typeId() != QMetaType::QString)
+        co_return std::nullopt;
+    co_return answer->toString();
+}
+
+// ---- DocumentScreen ------------------------------------------------------------------------------
+
+DocumentScreen::DocumentScreen(BusinessController& c, QString documentId, QWidget* parent)
+    : DocumentScreen(c, std::move(documentId), DocumentScreenParams{}, parent) {}
+
+DocumentScreen::DocumentScreen(BusinessController& c, QString documentId, DocumentScreenParams params,
+                               QWidget* parent)
+    : AppScreen(c, parent), _documentId(std::move(documentId)), _params(std::move(params)) {
+    setObjectName(u"documentScreen-"_s + _documentId);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    if (!_params.embedded) {
+        _bar = new TitledBar(Strings::of(this).stock().documentWord(), {}, nullptr, u"documentTitle"_s);
+        root->addWidget(_bar);
+    }
+    _body = new QVBoxLayout;
+    _body->setContentsMargins(0, 0, 0, 0);
+    root->addLayout(_body, 1);
+    const auto kept = _keptPost();
+    _keptPostWaits = kept && kept->waits;
+    connect(&c.stockQueue(), &StockQueue::changed, this, [this] { _queueChanged(); });
+    _build();
+    spawn(_load(), u"document load"_s);
+}
+
+DocumentScreen::~DocumentScreen() {
+    if (_watchedWindow)
+        _watchedWindow->removeEventFilter(this);
+}
+
+bool DocumentScreen::wide() const {
+    return window()->width() >= wideWindow;
+}
+
+const BranchClock& DocumentScreen::_clock() const {
+    if (!_branchClock) {
+        const auto& branch = controller().currentBranch();
+        _branchClock.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_branchClock;
+}
+
+bool DocumentScreen::_costs() const {
+    return FinanceApi(controller()).has(u"stock.cost.view"_s);
+}
+
+std::optional<DocumentScreen::KeptPost> DocumentScreen::_keptPost() const {
+    const auto press = controller().stockQueue().postOf(_documentId);
+    if (!press)
+        return std::nullopt;
+    return KeptPost{.pressId = press->id, .refusal = press->refusal, .waits = !press->refusal};
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c, QString id,
+                                                           QString warehouseWord) {
+    auto documentCall = fetchDocument(c, id);
+    const QJsonObject document = co_await std::move(documentCall);
+    auto warehousesCall = StockApi(c).allWarehouses();
+    const QList<QJsonObject> warehouses = co_await std::move(warehousesCall);
+    const auto nameOf = [&warehouses](const QJsonValue& warehouseId) -> std::optional<QString> {
+        for (const QJsonObject& w : warehouses)
+            if (w.value(u"id") == warehouseId)
+                return w.value(u"name").toString();
+        return std::nullopt;
+    };
+    Loaded loaded{.document = document};
+    if (!present(document.value(u"warehouseName")))
+        if (const auto name = nameOf(document.value(u"warehouseId")))
+            loaded.document.insert(u"warehouseName"_s, *name);
+    if (present(document.value(u"destinationWarehouseId")))
+        loaded.document.insert(u"destinationName"_s,
+                               nameOf(document.value(u"destinationWarehouseId")).value_or(warehouseWord));
+
+    auto chainCall = correctionsChain(c, document);
+    loaded.chain = co_await std::move(chainCall);
+
+    if (typeOf(document) == u"WRITE_OFF" && present(document.value(u"expenseCategoryId"))) {
+        try {
+            auto categoriesCall = StockApi(c).writeOffCategories(true);
+            for (const QJsonObject& category : co_await std::move(categoriesCall))
+                loaded.categories.insert(textForm(category.value(u"id")), category.value(u"name").toString());
+        } catch (const ApiException&) {
+            // Without the names the expense category is left out.
+            loaded.categories.clear();
+        }
+    }
+
+    const QJsonValue revisionNo = document.value(u"revisionNo");
+    const qint64 revision = revisionNo.isDouble() ? revisionNo.toInteger(1) : 1;
+    if (revision > 1 || document.value(u"deleted") == QJsonValue(true)) {
+        auto revisionsCall = StockApi(c).stockRevisions(id);
+        const QJsonObject revisions = co_await std::move(revisionsCall);
+        for (const QJsonValue& r : revisions.value(u"items").toArray())
+            loaded.revisions.append(r.toObject());
+    }
+    co_return loaded;
+}
+
+QCoro::Task<void> DocumentScreen::_load() {
+    const QPointer<DocumentScreen> self(this);
+    auto loadCall =
+        newestLoad(this, calls(), kLoad,
+                   [c = &controller(), id = _documentId, word = Strings::of(this).stock().warehouse()] {
+                       return _fetch(*c, id, word);
+                   });
+    std::optional<Loaded> loaded = co_await std::move(loadCall);
+    if (!loaded || !self)
+        co_return;
+    _loadedDocument = loaded->document;
+    _versionChain = loaded->chain;
+    _revisionList = loaded->revisions;
+    _categoryNames = loaded->categories;
+    const bool first = !_loadedOnce;
+    _loadedOnce = true;
+    _build();
+    if (!first) {
+        if (_params.onChanged) {
+            const auto onChanged = _params.onChanged;
+            onChanged();
+        }
+        co_return;
+    }
+    if (_params.action && *_params.action != u"open")
+        _press(*_params.action);
+}
+
+void DocumentScreen::_queueChanged() {
+    const auto kept = _keptPost();
+    const bool sent = _keptPostWaits && !kept;
+    _keptPostWaits = kept && kept->waits;
+    if (sent)
+        spawn(_load(), u"document load"_s);
+    else if (_loadedDocument)
+        _build();
+}
+
+// ---- Building ----------------------------------------------------------------------------------
+
+void DocumentScreen::apply() {
+    if (!_loadedDocument || !_body)
+        return;
+    if (calls().busy(kAct) != _builtBusy || controller().permissions() != _builtRights)
+        _build();
+}
+
+void DocumentScreen::retranslate() {
+    if (_body)
+        _build();
+}
+
+void DocumentScreen::showEvent(QShowEvent* event) {
+    QWidget* shownIn = window();
+    if (shownIn != _watchedWindow) {
+        if (_watchedWindow)
+            _watchedWindow->removeEventFilter(this);
+        _watchedWindow = shownIn;
+        shownIn->installEventFilter(this);
+    }
+    if (_loadedDocument && wide() != _builtWide)
+        _build();
+    AppScreen::showEvent(event);
+}
+
+bool DocumentScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _watchedWindow && event->type() == QEvent::Resize && _loadedDocument) {
+        // Decided by the window's new width, which the event carries before the widget has it.
+        const bool wideNow = static_cast<QResizeEvent*>(event)->size().width() >= wideWindow;
+        if (wideNow != _builtWide)
+            QTimer::singleShot(0, this, [this] {
+                if (wide() != _builtWide)
+                    _build();
+            });
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+void DocumentScreen::keyPressEvent(QKeyEvent* event) {
+    if (!_params.embedded && event->key() == Qt::Key_F5) {
+        spawn(_load(), u"document load"_s);
+        event->accept();
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+void DocumentScreen::_build() {
+    const Strings& s = Strings::of(this);
+    _builtBusy = calls().busy(kAct);
+    _builtWide = wide();
+    _builtRights = controller().permissions();
+    if (_bar) {
+        QString title = s.stock().documentWord();
+        if (_loadedDocument) {
+            const QString type = typeOf(*_loadedDocument);
+            title = s.docs().kinds(type).value_or(s.stock().documentType(type));
+        }
+        _bar->title()->setText(title);
+    }
+    const QString frameKey = u"frame-"_s + (_historyShown ? u"true"_s : u"false"_s);
+    std::optional<int> keptTab;
+    if (_frame && _content && _content->objectName() == frameKey)
+        keptTab = _frame->shownTab();
+    if (_content) {
+        // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
+        _content->hide();
+        _content->setParent(nullptr);
+        _content->deleteLater();
+    }
+    _frame = nullptr;
+    if (!_loadedDocument) {
+        _content = emptyNote(s.stock().loadingDocument(), u"documentLoading"_s);
+        _body->addWidget(_content, 1);
+        return;
+    }
+    const QJsonObject& d = *_loadedDocument;
+    const bool wideCard = _builtWide;
+    const QString type = typeOf(d);
+    const auto kept = _keptPost();
+    ActionSet set = type == u"TRANSFER" ? _transferActions(d) : _actions(d);
+
+    std::vector<QWidget*> blocks{_header(d, wideCard)};
+    for (int i = 0; i < set.notes.size(); ++i)
+        blocks.push_back(plainLabel(set.notes.at(i), 14, 400, theme().neutrals.muted,
+                                    u"documentNote-"_s + QString::number(i)));
+    if (QWidget* layout = _layout(d))
+        blocks.push_back(layout);
+    blocks.push_back(type == u"TRANSFER" ? _transferLines(d, wideCard) : _lines(d, wideCard));
+    auto* moves = new QWidget;
+    moves->setObjectName(u"movesAnchor"_s);
+    moves->setFixedHeight(0);
+    _movesAnchor = moves;
+    blocks.push_back(moves);
+
+    std::vector<QWidget*> extras;
+    auto* versions = new QWidget;
+    versions->setObjectName(u"versionsAnchor"_s);
+    versions->setFixedHeight(0);
+    _versionsAnchor = versions;
+    extras.push_back(versions);
+    if (JournalHistorySection::shown(controller(), u"stock_document"_s))
+        extras.push_back(new JournalHistorySection(controller(), u"stock_document"_s, _documentId));
+    auto* historyEnd = new QWidget;
+    historyEnd->setObjectName(u"historyAnchor"_s);
+    historyEnd->setFixedHeight(0);
+    _historyAnchor = historyEnd;
+    extras.push_back(historyEnd);
+
+    DocActs acts = _acts(d);
+    if (_builtBusy)
+        for (DocAction& a : acts)
+            a.reason = QString();
+    const QPointer<DocumentScreen> self(this);
+    const QString title = _docTitle(s, d, _clock());
+    auto print = [self, title, d] {
+        if (!self)
+            return;
+        const Strings& strings = Strings::of(self);
+        spawn(printDocs(self, self->controller(), title, {stockDocRow(strings, d, self->_clock())},
+                        self->_costs()),
+              u"document print"_s);
+    };
+    auto onAct = [self](const QString& id) {
+        if (self)
+            self->_press(id);
+    };
+    const DocState state = kept && kept->waits && d.value(u"status").toString() == u"DRAFT"
+                               ? DocState::waiting
+                               : stockDocState(d);
+    _frame = new DocFrame(DocFrameParams{.title = title,
+                                         .state = state,
+                                         .actions = set.buttons,
+                                         .moreItems = docMenu(this, acts, onAct, print, false),
+                                         .notes = set.banners,
+                                         .blocks = blocks,
+                                         .history = {},
+                                         .historyExtras = extras,
+                                         .listKey = u"document"_s,
+                                         .historyFirst = _historyShown});
+    if (keptTab)
+        _frame->showTab(*keptTab);
+    _content = new QWidget;
+    _content->setObjectName(frameKey);
+    auto* holder = new QVBoxLayout(_content);
+    holder->setContentsMargins(_params.embedded ? QMargins()
+                                                : stockPagePaddingFor(window()->width(), 1120, 16));
+    holder->addWidget(_frame);
+    _body->addWidget(_content, 1);
+}
+
+QString DocumentScreen::_docTitle(const Strings& s, const QJsonObject& d, const BranchClock& clock) {
+    const QString type = typeOf(d);
+    const QString kind = s.docs().kind(type).value_or(s.stock().documentType(type));
+    QString number = s.goods().docNo(type, decimalOf(d.value(u"docNo")));
+    if (number.isEmpty()) {
+        const QString external = textForm(d.value(u"externalNo"));
+        if (type == u"RECEIPT" && !external.isEmpty())
+            number = external;
+        else
+            number = clock.format(d.value(u"occurredAt").toString()).section(u' ', 0, 0);
+    }
+    return QString(kind + u' ' + number).trimmed();
+}
+
+QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(QJsonObject d) {
+    const QJsonValue warehouseId = d.value(u"warehouseId");
+    QJsonObject fallback{{u"id"_s, warehouseId}, {u"name"_s, Strings::of(this).stock().warehouse()}};
+    auto warehousesCall = guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
+    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
+    if (warehouses)
+        for (const QJsonObject& w : *warehouses)
+            if (w.value(u"id") == warehouseId)
+                co_return w;
+    co_return fallback;
+}
+
+// ---- Header, breakdown and lines -----------------------------------------------------------------
+
+QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const GoodsTexts& g = s.goods();
+    const QString type = typeOf(d);
+    const QString status = d.value(u"status").toString();
+    const BranchClock& clock = _clock();
+    const bool costs = _costs();
+    const auto has = [&d](const char16_t* key) { return present(d.value(QStringView(key))); };
+    const auto text = [&d](const char16_t* key) { return textForm(d.value(QStringView(key))); };
+
+    std::vector<QWidget*> facts;
+    const auto add = [&facts](const QString& label, const QString& value) {
+        facts.push_back(fact(label, value));
+    };
+    if (has(u"warehouseName"))
+        add(type == u"TRANSFER" ? st.fromLabel() : st.warehouse(), text(u"warehouseName"));
+    if (type == u"TRANSFER")
+        add(st.where(), has(u"destinationName") ? text(u"destinationName") : st.warehouse());
+    if (has(u"supplierName"))
+        add(st.supplier(), text(u"supplierName"));
+    if (type == u"RECEIPT" && has(u"externalNo"))
+        add(st.invoiceNo(), text(u"externalNo"));
+    if (has(u"invoiceDate"))
+        add(st.invoiceDateLabel(), dateText(text(u"invoiceDate")));
+    const QString whenLabel = type == u"RECEIPT"           ? st.whenArrived()
+                              : type == u"OPENING_BALANCE" ? st.openingBalances()
+                              : type == u"TRANSFER"        ? st.whenSent()
+                                                           : st.whenWas();
+    add(whenLabel, clock.format(text(u"occurredAt")));
+    if (type == u"TRANSFER" && has(u"receivedAt"))
+        add(st.whenAccepted(), clock.format(text(u"receivedAt")));
+    if (has(u"reasonCode")) {
+        const QString name = has(u"reasonName")
+                                 ? text(u"reasonName")
+                                 : st.writeOffReason(text(u"reasonCode")).value_or(st.otherReason());
+        add(st.reasonLabel(), name);
+    }
+    if (type == u"WRITE_OFF" &&
+        (status != u"DRAFT" || FinanceApi(controller()).has(u"writeoff.category.change"_s)) &&
+        _categoryNames.contains(text(u"expenseCategoryId")))
+        add(g.expenseCategory(), _categoryNames.value(text(u"expenseCategoryId")));
+    add(st.createdBy(), has(u"createdByName") ? text(u"createdByName") : st.notSpecified());
+    if (has(u"postedAt")) {
+        QStringList parts;
+        for (const QString& part : {text(u"postedByName"), clock.format(text(u"postedAt"))})
+            if (!part.isEmpty())
+                parts << part;
+        add(st.postedBy(), parts.join(u", "_s));
+    }
+    if (has(u"totalAmount") && costs)
+        add(st.sum(), money(decimalOf(d.value(u"totalAmount"))));
+    if (has(u"comment"))
+        add(st.commentLabel(), text(u"comment"));
+    if (has(u"cancelReason"))
+        add(st.cancelReason(), text(u"cancelReason"));
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    if (wideCard) {
+        auto* row = new QWidget;
+        auto* wrap = new WrapLayout(row, 12);
+        for (QWidget* f : facts) {
+            f->setFixedWidth(300);
+            wrap->addWidget(f);
+        }
+        layout->addWidget(row);
+    } else {
+        layout->addWidget(separatedBy(facts));
+    }
+
+    const QPointer<DocumentScreen> self(this);
+    const auto opener = [self](const QString& id) {
+        return [self, id] {
+            if (self)
+                self->_open(id);
+        };
+    };
+    std::vector<QWidget*> links;
+    if (const auto id = linkOf(d, u"reversalOfDocumentId"))
+        links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroGlyph::refresh, this, opener(*id)));
+    if (const auto id = linkOf(d, u"reversedByDocumentId"))
+        links.push_back(linkButton(st.reversedBy(), u"reversedBy"_s, TabroGlyph::refresh, this, opener(*id)));
+    if (const auto id = linkOf(d, u"settlementDocumentId"))
+        links.push_back(
+            linkButton(st.settledWithShortage(), u"settlement"_s, TabroGlyph::check, this, opener(*id)));
+    if (type == u"NO_REVENUE" && text(u"sourceType") == u"ORDER" && has(u"sourceId")) {
+        const QString orderId = text(u"sourceId");
+        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroGlyph::info, this, [self, orderId] {
+            if (!self)
+                return;
+            BusinessController* c = &self->controller();
+            spawn(openFullPage(self, u"orderCardDialog"_s,
+                               [c, orderId](QWidget* window) -> QWidget* {
+                                   return new OrderCardDialog(*c, orderId, window);
+                               }),
+                  u"order card"_s);
+        }));
+    }
+    if (!links.empty()) {
+        auto* row = new QWidget;
+        auto* wrap = new WrapLayout(row, 8);
+        for (QWidget* link : links)
+            wrap->addWidget(link);
+        layout->addWidget(row);
+    }
+    std::vector<QWidget*> recosts;
+    for (const QJsonValue& value : d.value(u"recosts").toArray()) {
+        const QJsonObject recost = value.toObject();
+        const QString documentType = textForm(recost.value(u"documentType"));
+        std::optional<QString> amount;
+        if (costs)
+            if (const auto a = decimalOf(recost.value(u"amount"))) {
+                QString shown = stockTenge(*a);
+                const qsizetype minus = shown.indexOf(u'-');
+                if (minus >= 0)
+                    shown.replace(minus, 1, QChar(0x2212));
+                amount = shown;
+            }
+        const QString label =
+            g.recostLine(documentType, g.docNo(documentType, decimalOf(recost.value(u"documentNo"))), amount);
+        recosts.push_back(linkButton(label, u"recost-"_s + textForm(recost.value(u"movementId")),
+                                     TabroGlyph::refresh, this,
+                                     opener(textForm(recost.value(u"documentId")))));
+    }
+    if (!recosts.empty())
+        layout->addWidget(separatedBy(recosts));
+
+    auto* panel = new TabroPanel(TabroPanel::Params{.child = column});
+    panel->setObjectName(u"documentHead"_s);
+    return panel;
+}
+
+QWidget* DocumentScreen::_layout(const QJsonObject& d) {
+    const QJsonArray selections = d.value(u"selections").toArray();
+    const QList<QJsonObject> lines = linesOf(d);
+    const bool derived = std::any_of(lines.begin(), lines.end(), [](const QJsonObject& line) {
+        return line.value(u"origin").toString() != u"DIRECT" && line.value(u"role").toString() != u"OUTPUT";
+    });
+    if (selections.isEmpty() || !derived)
+        return nullptr;
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const GoodsTexts& g = s.goods();
+    const bool costs = _costs();
+    const TabroTheme& t = theme();
+    const QString dot = u" · "_s;
+    std::vector<QWidget*> rows;
+    for (const QJsonValue& value : selections) {
+        const QJsonObject selection = value.toObject();
+        const QString kind = selection.value(u"kind").toString();
+        QStringList head{selection.value(u"name").toString()};
+        head << (kind == u"DISH"       ? g.dishWord()
+                 : kind == u"MODIFIER" ? g.addonWord()
+                                       : st.itemType(selection.value(u"itemType").toString()));
+        if (const auto qty = decimalOf(selection.value(u"inputQty")))
+            head << inputQtyText(st, *qty, selection.value(u"inputUnit").toString());
+        if (costs)
+            if (const auto amount = decimalOf(selection.value(u"amount")))
+                head << stockTengeWhole(*amount);
+        head.removeAll(QString());
+        rows.push_back(plainLabel(head.join(dot), 14, 600, t.neutrals.text,
+                                  u"selection-"_s + textForm(selection.value(u"id"))));
+        for (const QJsonObject& line : lines) {
+            if (line.value(u"selectionId") != selection.value(u"id"))
+                continue;
+            QStringList parts{
+                line.value(u"itemName").toString(),
+                qtyText(st, decimalOf(line.value(u"baseQty")), line.value(u"baseUnit").toString()),
+                line.value(u"origin").toString() == u"RECIPE" ? g.originRecipe() : g.originStock()};
+            if (costs)
+                if (const auto amount = decimalOf(line.value(u"amount")))
+                    parts << stockTengeWhole(*amount);
+            parts.removeAll(QString());
+            auto* label = plainLabel(parts.join(dot), 12, 400, t.neutrals.muted,
+                                     u"layoutLine-"_s + textForm(line.value(u"lineNo")));
+            label->setContentsMargins(16, 0, 0, 0);
+            rows.push_back(label);
+        }
+    }
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = g.layoutTitle(), .child = separatedBy(rows)});
+    panel->setObjectName(u"documentLayout"_s);
+    return panel;
+}
+
+std::pair<QString, std::optional<QString>> DocumentScreen::_qty(const Strings& s, const QJsonObject& line) {
+    const StockTexts& st = s.stock();
+    const QString inputUnit = line.value(u"inputUnit").toString();
+    const QString baseUnit = line.value(u"baseUnit").toString();
+    const auto inputQty = decimalOf(line.value(u"inputQty"));
+    // A line without its entered quantity reads in the base unit alone.
+    if (!inputQty)
+        return {qtyText(st, decimalOf(line.value(u"baseQty")), baseUnit), std::nullopt};
+    const QString main = inputQtyText(st, *inputQty, inputUnit);
+    if (inputUnit == baseUnit)
+        return {main, std::nullopt};
+    return {main, u"= "_s + qtyText(st, decimalOf(line.value(u"baseQty")), baseUnit)};
+}
+
+std::optional<QString> DocumentScreen::_factor(const Strings& s, const QJsonObject& line) {
+    const StockTexts& st = s.stock();
+    const QString inputUnit = line.value(u"inputUnit").toString();
+    const QString baseUnit = line.value(u"baseUnit").toString();
+    if (inputUnit.isEmpty() || inputUnit == baseUnit)
+        return std::nullopt;
+    const auto factor = decimalOf(line.value(u"conversionFactor"));
+    return u"1 "_s + st.unit(inputUnit) + u" = "_s + (factor ? numberText(*factor) : st.noValue()) + u' ' +
+           st.unit(baseUnit);
+}
+
+std::optional<QString> DocumentScreen::_price(const Strings& s, const QJsonObject& line) {
+    const auto price = decimalOf(line.value(u"inputUnitPrice"));
+    if (!price)
+        return std::nullopt;
+    return s.stock().costPer(money(price), s.stock().unit(line.value(u"inputUnit").toString()));
+}
+
+QString DocumentScreen::_date(const QString& text) {
+    const QStringList parts = text.split(u'-');
+    if (parts.size() != 3)
+        return text;
+    return parts.at(2) + u'.' + parts.at(1) + u'.' + parts.at(0);
+}
+
+std::optional<QString> DocumentScreen::_total(const QJsonObject& d, const QList<QJsonObject>& lines) {
+    if (const auto total = decimalOf(d.value(u"totalAmount")))
+        return money(total);
+    if (lines.isEmpty())
+        return std::nullopt;
+    QList<QJsonObject> priced;
+    for (const QJsonObject& line : lines) {
+        if (!present(line.value(u"amount")))
+            return std::nullopt;
+        priced.append(QJsonObject{{u"qty"_s, u"1"_s}, {u"unitPrice"_s, line.value(u"amount")}});
+    }
+    return tenge(documentSum(priced));
+}
+
+QWidget* DocumentScreen::_lines(const QJsonObject& d, bool wideCard) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const bool costs = _costs();
+    const QList<QJsonObject> lines = linesOf(d);
+    const std::optional<QString> total = _total(d, lines);
+    if (wideCard) {
+        std::vector<TabroTableColumn> columns{{.caption = st.itemLabel(), .share = 2.6},
+                                              {.caption = st.colQty(), .share = 2.2}};
+        if (costs) {
+            columns.push_back({.caption = st.colPrice(), .share = 1.6, .numeric = true});
+            columns.push_back({.caption = st.sumLabel(), .share = 1.4, .numeric = true});
+        }
+        columns.push_back({.caption = st.colExpiry(), .share = 1.6});
+        std::vector<TabroTableRow> rows;
+        for (const QJsonObject& line : lines) {
+            const auto [main, second] = _qty(s, line);
+            QStringList itemDetail;
+            if (present(line.value(u"lotNo")))
+                itemDetail << st.lot(textForm(line.value(u"lotNo")));
+            if (present(line.value(u"comment")))
+                itemDetail << textForm(line.value(u"comment"));
+            QStringList qtyDetail;
+            if (second)
+                qtyDetail << *second;
+            if (const auto factor = _factor(s, line))
+                qtyDetail << *factor;
+            TabroTableRow row{.cells = {lineName(st, line), main}, .key = lineKey(line)};
+            row.styles = {{.weight = 500, .detail = itemDetail.join(u" · "_s)},
+                          {.detail = qtyDetail.join(u" · "_s)}};
+            if (costs) {
+                row.cells << _price(s, line).value_or(QString()) << lineAmount(line);
+                row.styles.push_back({.shrink = true});
+                row.styles.push_back({});
+            }
+            const QJsonValue expiry = line.value(u"expiryDate");
+            row.cells << (present(expiry) ? _date(textForm(expiry)) : QString());
+            row.styles.push_back({.shrink = true});
+            rows.push_back(std::move(row));
+        }
+        if (total) {
+            TabroTableRow row{.cells = {st.totalLabel(), st.itemsLower(int(lines.size()))},
+                              .highlighted = true,
+                              .key = u"linesTotal"_s};
+            row.styles = {{.weight = 600}, {.color = theme().neutrals.muted}};
+            if (costs) {
+                row.cells << QString() << *total;
+                row.styles.push_back({});
+                row.styles.push_back({.weight = 600});
+            }
+            row.cells << QString();
+            rows.push_back(std::move(row));
+        }
+        return linesPanel(st.linesTitle(int(lines.size())), std::move(columns), std::move(rows));
+    }
+    std::vector<QWidget*> cards{linesTitleLabel(this, st.linesTitle(int(lines.size())))};
+    for (const QJsonObject& line : lines) {
+        std::vector<QWidget*> facts;
+        const auto [main, second] = _qty(s, line);
+        facts.push_back(fact(st.colQty(), second ? main + u' ' + *second : main));
+        const QString inputUnit = line.value(u"inputUnit").toString();
+        if (const auto factor = _factor(s, line);
+            factor && inputUnit != kitchenUnitOf(line.value(u"baseUnit").toString()))
+            facts.push_back(fact(st.factor(), *factor));
+        if (costs) {
+            if (const auto price = _price(s, line))
+                facts.push_back(fact(st.colPrice(), *price));
+            if (present(line.value(u"amount")))
+                facts.push_back(fact(st.sumLabel(), lineAmount(line)));
+        }
+        if (present(line.value(u"expiryDate")))
+            facts.push_back(fact(st.colExpiry(), _date(textForm(line.value(u"expiryDate")))));
+        if (present(line.value(u"lotNo")))
+            facts.push_back(fact(st.lotField(), textForm(line.value(u"lotNo"))));
+        if (present(line.value(u"comment")))
+            facts.push_back(fact(st.commentLabel(), textForm(line.value(u"comment"))));
+        cards.push_back(lineCard(lineName(st, line), lineKey(line), facts));
+    }
+    if (total && costs)
+        cards.push_back(totalBox(this, st.totalLabel(), *total));
+    QWidget* column = separatedBy(cards);
+    column->setObjectName(u"documentLines"_s);
+    return column;
+}
+
+QWidget* DocumentScreen::_transferLines(const QJsonObject& d, bool wideCard) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const bool costs = _costs();
+    const bool draft = d.value(u"status").toString() == u"DRAFT";
+    const QList<QJsonObject> lines = linesOf(d);
+    if (wideCard) {
+        std::vector<TabroTableColumn> columns{
+            {.caption = st.itemLabel(), .share = 3},
+            {.caption = st.colSent(), .share = 2, .numeric = true},
+            {.caption = st.colAccepted(), .share = 1.6, .numeric = true},
+            {.caption = st.inTransitLabel(), .share = 1.4, .numeric = true}};
+        if (costs)
+            columns.push_back({.caption = st.sumLabel(), .share = 1.4, .numeric = true});
+        // A quantity cell: the main text, its kilogram or litre form under it.
+        const auto qtyCell = [&st](const std::optional<QString>& qty, const QString& unit,
+                                   TabroTableRow& row) {
+            const QtyParts parts = qtyParts(st, qty, unit);
+            row.cells << parts.main;
+            row.styles.push_back({.detail = parts.second.value_or(QString())});
+        };
+        std::vector<TabroTableRow> rows;
+        for (const QJsonObject& line : lines) {
+            const QString unit = line.value(u"baseUnit").toString();
+            TabroTableRow row{.cells = {lineName(st, line)}, .key = lineKey(line)};
+            const QJsonValue reason = line.value(u"discrepancyReason");
+            row.styles = {
+                {.weight = 500, .detail = present(reason) ? st.difference(textForm(reason)) : QString()}};
+            qtyCell(decimalOf(line.value(u"baseQty")), unit, row);
+            if (const auto received = decimalOf(line.value(u"receivedQty")))
+                qtyCell(received, unit, row);
+            else {
+                row.cells << QString();
+                row.styles.push_back({});
+            }
+            const auto transit = decimalOf(line.value(u"inTransitQty"));
+            if (!draft && transit)
+                qtyCell(transit, unit, row);
+            else {
+                row.cells << QString();
+                row.styles.push_back({});
+            }
+            if (costs)
+                row.cells << lineAmount(line);
+            rows.push_back(std::move(row));
+        }
+        return linesPanel(st.linesTitle(int(lines.size())), std::move(columns), std::move(rows));
+    }
+    static const QRegularExpression nonZero(u"[1-9]"_s);
+    std::vector<QWidget*> cards{linesTitleLabel(this, st.linesTitle(int(lines.size())))};
+    for (const QJsonObject& line : lines) {
+        const QString unit = line.value(u"baseUnit").toString();
+        std::vector<QWidget*> facts;
+        const auto sent = decimalOf(line.value(u"baseQty"));
+        facts.push_back(fact(st.colSent(), sent ? qtyText(st, sent, unit) : QString()));
+        if (const auto received = decimalOf(line.value(u"receivedQty")))
+            facts.push_back(fact(st.colAccepted(), qtyText(st, received, unit)));
+        const QJsonValue transit = line.value(u"inTransitQty");
+        if (!draft && transit.isString() && transit.toString().contains(nonZero))
+            facts.push_back(fact(st.inTransitLabel(), qtyText(st, transit.toString(), unit)));
+        if (present(line.value(u"discrepancyReason")))
+            facts.push_back(fact(st.whyDifference(), textForm(line.value(u"discrepancyReason"))));
+        if (costs && present(line.value(u"amount")))
+            facts.push_back(fact(st.sumLabel(), lineAmount(line)));
+        cards.push_back(lineCard(lineName(st, line), lineKey(line), facts));
+    }
+    QWidget* column = separatedBy(cards);
+    column->setObjectName(u"documentLines"_s);
+    return column;
+}
+
+// ---- The action set ----------------------------------------------------------------------------
+
+std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject&) {
+    // The banner of an old or deleted revision comes with the versions block.
+    return {};
+}
+
+DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d) {
+    // Dispatch, receipt and settlement come with the transfers; until then only the banners.
+    return ActionSet{.banners = _revisionBanner(d), .buttons = {}, .notes = {}};
+}
+
+DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
+    ActionSet set;
+    const QString type = typeOf(d);
+    if (type == u"NO_REVENUE")
+        return set;
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const QString status = d.value(u"status").toString();
+    const auto kept = _keptPost();
+    const bool openDraft = status == u"DRAFT" && (!kept || kept->refusal);
+    const bool manual = !present(d.value(u"sourceType"));
+    const bool reversed = present(d.value(u"reversedByDocumentId"));
+    const bool livePosted = status == u"POSTED" && !reversed && type != u"REVERSAL" && manual;
+    const bool mayDraft = canDraftStock(controller(), type);
+    const bool mayPost = canPostStock(controller(), type);
+    const bool deleted = d.value(u"deleted") == QJsonValue(true);
+    const QJsonValue latest = d.value(u"latestRevisionId");
+    const bool ownLatest = !present(latest) || latest == d.value(u"id");
+    const bool busy = calls().busy(kAct);
+    const QPointer<DocumentScreen> self(this);
+
+    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
+    const auto button = [&](const QString& label, const QString& key, Runner run, bool main = false) {
+        std::function<void()> action;
+        if (!busy)
+            action = [self, run, d] {
+                if (self)
+                    self->_busyRun([self, run, d] { return (self.data()->*run)(d); });
+            };
+        set.buttons.push_back(new TabroButton(
+            TabroButtonParams{.label = label,
+                              .action = std::move(action),
+                              .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
+                              .compact = true,
+                              .key = key}));
+    };
+    if (openDraft && mayDraft) {
+        button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel);
+        button(st.editLines(), u"editDocument"_s, &DocumentScreen::_edit);
+    }
+    if (status == u"POSTED" && reversed && !present(d.value(u"correctedByDocumentId")) && manual &&
+        (type == u"RECEIPT" || type == u"WRITE_OFF") && mayDraft)
+        button(st.createCorrection(), u"correctDocument"_s, &DocumentScreen::_correct);
+    if (livePosted && type != u"OPENING_BALANCE" && mayPost && mayDraft)
+        button(s.docs().edit(), u"reviseDocument"_s, &DocumentScreen::_revise);
+    if (deleted && ownLatest && mayPost && mayDraft)
+        button(s.docs().restore(), u"restoreDocument"_s, &DocumentScreen::_restore);
+    if (livePosted && mayPost && mayDraft)
+        button(st.fix(), u"fixDocument"_s, &DocumentScreen::_fix);
+    if (livePosted && mayPost)
+        button(st.reverse(), u"reverseDocument"_s, &DocumentScreen::_reverse);
+    if (openDraft && mayPost)
+        button(st.post(), u"postDocument"_s, &DocumentScreen::_post, true);
+
+    if (openDraft && !mayPost)
+        set.notes << st.draftNoRight();
+    if (status == u"POSTED" && !manual)
+        set.notes << st.processHint(d.value(u"sourceType").toString());
+    if (livePosted && mayPost)
+        set.notes << (type == u"OPENING_BALANCE" ? st.postedNotEditableOpening(st.openingMistakes())
+                                                 : st.postedNotEditable());
+
+    set.banners = _revisionBanner(d);
+    if (kept && status == u"DRAFT") {
+        if (kept->waits) {
+            auto* badge = new StatusBadge(TabroStatus::info, st.postWaits());
+            badge->setObjectName(u"postWaits"_s);
+            set.banners.push_back(badge);
+        } else {
+            auto* refused = new QWidget;
+            auto* row = new QHBoxLayout(refused);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            row->addWidget(plainLabel(st.notSent(kept->refusal.value_or(QString())), 14, 500,
+                                      theme().problem.foreground, u"postRefused"_s),
+                           1);
+            auto* read = new QPushButton(st.understood());
+            read->setObjectName(u"postRefusedRead"_s);
+            read->setProperty("kind", u"text"_s);
+            read->setCursor(Qt::PointingHandCursor);
+            BusinessController* c = &controller();
+            connect(read, &QPushButton::clicked, this, [c, pressId = kept->pressId] {
+                spawn(c->stockQueue().dismiss(pressId), u"dismissing a refused posting"_s);
+            });
+            row->addWidget(read, 0, Qt::AlignRight);
+            set.banners.push_back(refused);
+        }
+    }
+    return set;
+}
+
+DocActs DocumentScreen::_acts(const QJsonObject& d) {
+    const auto kept = _keptPost();
+    return stockDocActs(Strings::of(this), controller(), d, kept && kept->waits);
+}
+
+void DocumentScreen::_press(const QString& name) {
+    if (!_loadedDocument)
+        return;
+    const QPointer<DocumentScreen> self(this);
+    const QJsonObject document = *_loadedDocument;
+    _busyRun([self, name, document] { return self.data()->_act(name, document); });
+}
+
+void DocumentScreen::_busyRun(std::function<QCoro::Task<void>()> make) {
+    // A press while an action runs starts nothing.
+    if (calls().busy(kAct))
+        return;
+    spawn(_running(std::move(make)), u"document action"_s);
+}
+
+QCoro::Task<void> DocumentScreen::_running(std::function<QCoro::Task<void>()> make) {
+    // The ticket ends with the action, failed or not, and tells the card, which builds again.
+    const TabroCallTicket ticket = calls().begin(kAct);
+    auto actionCall = make();
+    co_await std::move(actionCall);
+}
+
+QCoro::Task<void> DocumentScreen::_act(QString name, QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
+    static const QList<QPair<QString, Runner>> runners{
+        {u"post"_s, &DocumentScreen::_post},       {u"send"_s, &DocumentScreen::_dispatch},
+        {u"accept"_s, &DocumentScreen::_receive},  {u"fix"_s, &DocumentScreen::_fix},
+        {u"edit"_s, &DocumentScreen::_revise},     {u"unpost"_s, &DocumentScreen::_unpost},
+        {u"delete"_s, &DocumentScreen::_delete},   {u"restore"_s, &DocumentScreen::_restore},
+        {u"reverse"_s, &DocumentScreen::_reverse}, {u"cancel"_s, &DocumentScreen::_cancel},
+        {u"copy"_s, &DocumentScreen::_copy},       {u"pay"_s, &DocumentScreen::_pay}};
+    for (const auto& [runnerName, run] : runners)
+        if (runnerName == name) {
+            auto runCall = (this->*run)(d);
+            co_await std::move(runCall);
+            co_return;
+        }
+    if (name == u"versions")
+        _show(_versionsAnchor);
+    else if (name == u"moves")
+        _show(_movesAnchor);
+    else if (name == u"reversal") {
+        if (const auto id = linkOf(d, u"reversedByDocumentId"))
+            _open(*id);
+    } else if (name == u"history") {
+        _historyShown = true;
+        _build();
+        _show(_historyAnchor);
+    }
+}
+
+void DocumentScreen::_open(const QString& documentId) {
+    if (_params.onOpen) {
+        const auto onOpen = _params.onOpen;
+        onOpen(documentId);
+        return;
+    }
+    pushWindowPage(this, new DocumentScreen(controller(), documentId));
+}
+
+void DocumentScreen::_show(QPointer<QWidget> anchor) {
+    // After the frame: a block built just now has its place only then.
+    QTimer::singleShot(0, this, [anchor] {
+        if (!anchor)
+            return;
+        for (QWidget* w = anchor->parentWidget(); w; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<QScrollArea*>(w);
+            if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(anchor))
+                continue;
+            const int target = std::clamp(anchor->mapTo(scroll->widget(), QPoint(0, 0)).y(), 0,
+                                          scroll->verticalScrollBar()->maximum());
+            auto* motion = new QPropertyAnimation(scroll->verticalScrollBar(), "value", scroll);
+            motion->setDuration(200);
+            motion->setEndValue(target);
+            motion->start(QAbstractAnimation::DeleteWhenStopped);
+            return;
+        }
+    });
+}
+
+// ---- Posting ---------------------------------------------------------------------------------------
+
+void DocumentScreen::_posted(const QJsonObject& answer) {
+    QJsonObject shown = answer;
+    // The names the screen added stay where the answer leaves them out.
+    for (const QString& added : {u"warehouseName"_s, u"destinationName"_s})
+        if (!present(shown.value(added)) && _loadedDocument && present(_loadedDocument->value(added)))
+            shown.insert(added, _loadedDocument->value(added));
+    _loadedDocument = shown;
+    _build();
+    showInfo(this, Strings::of(this).stock().posted());
+}
+
+QCoro::Task<void> DocumentScreen::_post(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    // A posting of this document already waits in the queue: it is sent from there.
+    if (const auto kept = _keptPost(); kept && kept->waits)
+        co_return;
+    const QString type = typeOf(d);
+    const QString id = d.value(u"id").toString();
+    const PageRefresh reload = [self] { return reloadOf(self); };
+    if (type == u"TRANSFER") {
+        auto dispatchCall = _dispatch(d);
+        co_await std::move(dispatchCall);
+        co_return;
+    }
+    auto outcome = std::make_shared<PostOutcome>();
+    if (type == u"OPENING_BALANCE") {
+        auto confirmCall = _confirmOpening(d);
+        const bool confirmed = co_await std::move(confirmCall);
+        if (!confirmed || !self)
+            co_return;
+        // Without a type, so that an opening balance is never kept offline.
+        auto postCall = guard(
+            this,
+            [c = &controller(), id, outcome] { return postSorted(*c, id, std::nullopt, false, outcome); },
+            reload);
+        const auto answer = co_await std::move(postCall);
+        if (!self)
+            co_return;
+        if (outcome->openingClosed)
+            _openingClosed(*outcome->openingClosed);
+        else if (answer && *answer)
+            _posted(**answer);
+        co_return;
+    }
+    const Strings& s = Strings::of(this);
+    auto confirmCall =
+        confirmKeyed(this, u"postConfirm"_s, s.stock().postDocumentTitle(type), s.stock().postDocumentText(),
+                     TabroStrings::of(this).back(), s.stock().post(), u"confirmPost"_s);
+    const bool confirmed = co_await std::move(confirmCall);
+    if (!confirmed || !self)
+        co_return;
+    const bool mayGoNegative = StockApi(controller()).canPostNegative();
+    auto postCall = guard(
+        this,
+        [c = &controller(), id, type, mayGoNegative, outcome] {
+            return postSorted(*c, id, type, mayGoNegative, outcome);
+        },
+        reload);
+    const auto answer = co_await std::move(postCall);
+    if (!self)
+        co_return;
+    if (outcome->duplicate) {
+        auto duplicateCall = _duplicate(*outcome->duplicate);
+        co_await std::move(duplicateCall);
+    } else if (outcome->kept) {
+        _build();
+        showInfo(this, Strings::of(this).stock().pressKept());
+    } else if (outcome->shortage) {
+        auto shortageCall = _shortage(d, *outcome->shortage);
+        co_await std::move(shortageCall);
+    } else if (answer && *answer) {
+        _posted(**answer);
+    }
+}
+
+QCoro::Task<void> DocumentScreen::_shortage(QJsonObject d, QString message) {
+    const QPointer<DocumentScreen> self(this);
+    const QString id = d.value(u"id").toString();
+    auto shortagesCall = guard(this, [c = &controller(), id] { return StockApi(*c).documentShortages(id); });
+    const std::optional<QList<QJsonObject>> shortages = co_await std::move(shortagesCall);
+    if (!shortages || !self)
+        co_return;
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const GoodsTexts& g = s.goods();
+    const bool mayGoNegative = StockApi(controller()).canPostNegative();
+    std::vector<QWidget*> content{plainLabel(message, 14, 400, theme().neutrals.text, u"shortageMessage"_s)};
+    int n = 0;
+    for (const QJsonObject& entry : *shortages) {
+        QString amount = st.noValue();
+        if (auto shortQty = decimalOf(entry.value(u"short"))) {
+            if (shortQty->startsWith(u'-'))
+                shortQty->remove(0, 1);
+            amount = qtyText(st, shortQty, entry.value(u"baseUnit").toString());
+        }
+        content.push_back(plainLabel(g.shortLine(entry.value(u"itemName").toString(), amount), 14, 400,
+                                     theme().neutrals.text, u"shortLine-"_s + QString::number(n++)));
+    }
+    if (!mayGoNegative)
+        content.push_back(plainLabel(g.noNegative(), 14, 400, theme().neutrals.muted, u"noNegative"_s));
+    TabroRoute* route = openDialog(
+        this, u"shortage"_s, g.shortTitle(), content, TabroStrings::of(this).back(), u"shortageBack"_s,
+        mayGoNegative ? std::optional(g.postNegative()) : std::nullopt, u"postNegative"_s);
+    auto answerCall = answerOf(route);
+    const bool negative = co_await std::move(answerCall);
+    if (!negative || !self)
+        co_return;
+    auto postCall = guard(
+        this,
+        [c = &controller(), id] {
+            return StockApi(*c).postStockDocument(id, StockPosting{.allowNegative = true});
+        },
+        [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(postCall);
+    if (answer && self)
+        _posted(*answer);
+}
+
+QCoro::Task<void> DocumentScreen::_duplicate(ApiException error) {
+    const QPointer<DocumentScreen> self(this);
+    auto askCall = askDuplicateInvoice(this, std::move(error), _clock());
+    const std::optional<QString> chosen = co_await std::move(askCall);
+    if (chosen && self)
+        _open(*chosen);
+}
+
+QCoro::Task<bool> DocumentScreen::_confirmOpening(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    auto warehouseCall = _warehouseOf(d);
+    const QJsonObject warehouse = co_await std::move(warehouseCall);
+    if (!self)
+        co_return false;
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    QList<QJsonObject> priced;
+    const QList<QJsonObject> lines = linesOf(d);
+    for (const QJsonObject& line : lines)
+        priced.append(QJsonObject{{u"qty"_s, line.value(u"inputQty")},
+                                  {u"unitPrice"_s, line.value(u"inputUnitPrice")}});
+    auto* text = plainLabel(st.confirmOpeningText(), 14, 400, theme().neutrals.text, u"confirmOpeningText"_s);
+    const std::vector<QWidget*> content{
+        new InfoLine(st.warehouse(), textForm(warehouse.value(u"name"))),
+        new InfoLine(st.openingOfDayLabel(),
+                     _clock().format(d.value(u"occurredAt").toString()).section(u' ', 0, 0)),
+        new InfoLine(st.itemsCount(), QString::number(lines.size())),
+        new InfoLine(st.sum(), tenge(documentSum(priced))), text};
+    TabroRoute* route =
+        openDialog(this, u"confirmOpening"_s, st.confirmOpeningTitle(), content,
+                   TabroStrings::of(this).back(), u"confirmOpeningBack"_s, st.post(), u"confirmPost"_s);
+    auto answerCall = answerOf(route);
+    co_return co_await std::move(answerCall);
+}
+
+void DocumentScreen::_openingClosed(const ApiException& error) {
+    const StockTexts& st = Strings::of(this).stock();
+    const std::vector<QWidget*> content{
+        plainLabel(error.message, 14, 400, theme().neutrals.text, u"openingClosedMessage"_s),
+        plainLabel(st.openingClosedText(), 14, 400, theme().neutrals.text, u"openingClosedText"_s)};
+    openDialog(this, u"openingClosed"_s, st.openingClosedTitle(), content, st.understood(),
+               u"openingClosedRead"_s);
+}
+
+// ---- Operations of the other document screens ----------------------------------------------------
+
+QCoro::Task<void> DocumentScreen::_cancel(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_edit(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_correct(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_revise(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_restore(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_fix(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_reverse(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_unpost(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_delete(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_copy(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_pay(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_dispatch(QJsonObject) {
+    co_return;
+}
+QCoro::Task<void> DocumentScreen::_receive(QJsonObject) {
+    co_return;
+}

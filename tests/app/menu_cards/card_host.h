@@ -1,0 +1,111 @@
+#pragma once
+// A menu card in a window of its own, with what it told the screen, and a record store on the
+// fake server that answers the cards' writes as the server would (versions, echoes).
+
+#include "menu_fixture.h"
+#include "typing.h"
+
+#include "ui/menu/menu_data.h"
+#include "ui/menu/menu_pick.h"
+#include "widgets/controls.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+struct CardHost {
+    QWidget window;
+    QPointer<QWidget> card;
+    QList<bool> dirty;
+    QStringList saved;
+    QStringList created;
+    QList<MenuPick> selected;
+    int reloads = 0;
+
+    CardHost() { window.resize(900, 1400); }
+
+    MenuCardCalls calls() {
+        return {.onDirty = [this](bool d) { dirty << d; },
+                .onSaved = [this](const QString& id) { saved << id; },
+                .onCreated = [this](const QString& id) { created << id; },
+                .onReload = [this](bool) { ++reloads; },
+                .onItemCreated = {},
+                .onSelect = [this](const MenuPick& p) { selected << p; }};
+    }
+    template <typename Card> Card* show(Card* made) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(made);
+        card = made;
+        window.show();
+        return made;
+    }
+    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
+    bool shows(const QString& name) const {
+        QWidget* w = find(name);
+        return w && w->isVisibleTo(&window);
+    }
+    void type(const QString& field, const QString& text) const {
+        auto* edit = find<QLineEdit>(field);
+        QVERIFY2(edit, qPrintable(field));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeInto(edit, text);
+    }
+    // A button of the card or of a dialog over it.
+    void press(const QString& name) const {
+        QWidget* w = find(name);
+        QVERIFY2(w, qPrintable(name));
+        if (auto* button = qobject_cast<TabroButton*>(w))
+            QTest::mouseClick(button->face(), Qt::LeftButton);
+        else if (auto* plain = qobject_cast<QAbstractButton*>(w))
+            plain->click();
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2));
+    }
+    bool enabled(const QString& button) const {
+        auto* b = find<TabroButton>(button);
+        return b && bool(b->params().action);
+    }
+};
+
+// Records of one collection as the server holds them: a PATCH merges and raises the version
+// (a stale If-Match gets 409), a POST creates; every write is answered with the record.
+struct Records {
+    std::shared_ptr<QHash<QString, QJsonObject>> byId = std::make_shared<QHash<QString, QJsonObject>>();
+
+    Records(MenuFixture& m, const QString& collection, const QList<QJsonObject>& records) {
+        for (const QJsonObject& r : records)
+            byId->insert(r.value("id").toString(), r);
+        const auto store = byId;
+        m.server().on("PATCH", m.path("/" + collection + "/*"), [store](const FakeRequest& r) {
+            const QString id = r.path.section(u'/', -1);
+            QJsonObject record = store->value(id);
+            const int version = record.value("version").toInt();
+            const QByteArray ifMatch = r.header("If-Match");
+            if (!ifMatch.isEmpty() && ifMatch != "\"" + QByteArray::number(version) + "\"")
+                return MenuFixture::conflict(QJsonObject{{"expectedVersion", QString::fromLatin1(ifMatch)},
+                                                         {"currentVersion", version}});
+            const QJsonObject body = r.json().toObject();
+            for (auto it = body.begin(); it != body.end(); ++it)
+                record.insert(it.key(), it.value());
+            record.insert("version", version + 1);
+            store->insert(id, record);
+            return FakeResponse::json(record);
+        });
+    }
+    QJsonObject operator[](const QString& id) const { return byId->value(id); }
+};
+
+inline QList<FakeRequest> writesOf(const FakeServer& server) {
+    QList<FakeRequest> found;
+    for (const FakeRequest& r : server.requests())
+        if (r.method != "GET")
+            found << r;
+    return found;
+}

@@ -1,0 +1,84 @@
+// The menu screen with its category card over the stand-in's sample menu: a reload while the
+// card is dirty keeps the card, its typed text, and saves against the reloaded version.
+#include "card_host.h"
+#include "test_main.h"
+
+#include "async/spawn.h"
+#include "state/menu_api.h"
+#include "ui/menu/category_card.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/menu/order_section.h"
+#include "ui/shell/page.h"
+
+namespace {
+
+QJsonObject soups(BusinessController& c) {
+    for (const QJsonObject& category : awaitTask(MenuApi(c).menuCategoryList()))
+        if (category.value("id").toString() == u"cat-soups")
+            return category;
+    return {};
+}
+
+} // namespace
+
+class MenuScreenCardsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reloadWhileDirtyKeepsTheCard() {
+        MenuFixture m(MenuFixture::Sample{});
+        QWidget window;
+        window.resize(1400, 900);
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Меню"), .wide = true});
+        auto* layout = new QVBoxLayout(&window);
+        auto* screen = new MenuScreen(m.c(), &window);
+        layout->addWidget(screen);
+        window.show();
+        QTRY_VERIFY(screen->data().has_value());
+        spawn(screen->_select(MenuPick{.kind = MenuKind::category, .id = QStringLiteral("cat-soups")}));
+        QTRY_VERIFY(window.findChild<CategoryCard*>("card-category-cat-soups"));
+        QPointer<CategoryCard> card = window.findChild<CategoryCard*>("card-category-cat-soups");
+        auto* name = window.findChild<QLineEdit*>("categoryName");
+        name->selectAll();
+        typeInto(name, QStringLiteral("Первые блюда"));
+        QTRY_VERIFY(screen->dirty());
+
+        // Someone else changed the category meanwhile; the menu reloads.
+        const QJsonObject before = soups(m.c());
+        awaitTask(MenuApi(m.c()).updateCategory(before, QJsonObject{{"nameKk", "Сорпа"}}));
+        awaitTask(screen->_load());
+        QCOMPARE(window.findChild<CategoryCard*>("card-category-cat-soups"), card.data());
+        QCOMPARE(name->text(), QStringLiteral("Первые блюда"));
+        // The field left untouched shows the other change, and the save does not undo it.
+        QCOMPARE(window.findChild<QLineEdit*>("categoryNameKk")->text(), QStringLiteral("Сорпа"));
+        QCOMPARE(card->record()->value("version").toInteger(), before.value("version").toInteger() + 1);
+
+        m.server().clearLog();
+        QTest::mouseClick(window.findChild<TabroButton*>("saveCategory")->face(), Qt::LeftButton);
+        QTRY_VERIFY(!screen->dirty());
+        const QList<FakeRequest> sent = writesOf(m.server());
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].header("If-Match"),
+                 "\"" + QByteArray::number(before.value("version").toInteger() + 1) + "\"");
+        QCOMPARE(sent[0].json().toObject(), (QJsonObject{{"name", "Первые блюда"}}));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+
+        // The dishes' new order goes to the stand-in, which takes it.
+        QTRY_VERIFY(window.findChild<QWidget*>("orderDown-p-borsch"));
+        m.server().clearLog();
+        window.findChild<QAbstractButton*>("orderDown-p-borsch")->click();
+        QTRY_COMPARE(m.server().requests("POST", m.path("/menu-categories/cat-soups/product-order")).size(),
+                     1);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QTRY_VERIFY(!window.findChild<OrderSection*>("productOrder-cat-soups")->busy());
+        // Its answer reads as the call expects (a list), so the move is not shown as failed.
+        const FakeRequest orderSent =
+            m.server().requests("POST", m.path("/menu-categories/cat-soups/product-order")).front();
+        const FakeResponse answer = m.stand->answer(orderSent);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(QJsonDocument::fromJson(answer.body).object().value("items").isArray());
+        QVERIFY(!window.findChild<QWidget*>("messageText"));
+    }
+};
+
+TABRO_TEST(MenuScreenCardsTest)
+#include "menu_screen_cards_test.moc"
