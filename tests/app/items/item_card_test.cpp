@@ -79,6 +79,8 @@ struct Host {
         Q_EMIT combo->activated(index);
     }
     QWidget* saveButton() const { return card()->findChild<TabroButton*>("saveItem")->face(); }
+    // Pressed on the current card: a card just replaced may still be around until deleted.
+    void save() const { QTest::mouseClick(saveButton(), Qt::LeftButton); }
     void open(const QString& id) {
         spawn([](QPointer<ItemsTab> t, QString id) -> QCoro::Task<void> {
             auto selectCall = t->select(id);
@@ -136,12 +138,13 @@ private Q_SLOTS:
         h.choose("itemPackageUnit", "мешок");
         h.type("itemPackageQty", "25");
 
-        press("saveItem");
+        h.save();
+        QTRY_VERIFY(!m.server().requests("POST", m.path("/inventory-items")).isEmpty());
         QTRY_VERIFY(!h.card()->saving());
-        QVERIFY(h.card()->findChild<QLabel*>("saveError")->isVisible());
+        QTRY_VERIFY(h.card()->findChild<QLabel*>("saveError")->isVisibleTo(h.card()));
         QCOMPARE(h.card()->objectName(), QStringLiteral("itemCard-new"));
         *dropping = false;
-        press("saveItem");
+        h.save();
         QTRY_VERIFY(!h.card()->objectName().endsWith("-new"));
 
         const QList<FakeRequest> posts = m.server().requests("POST", m.path("/inventory-items"));
@@ -176,7 +179,7 @@ private Q_SLOTS:
         QTRY_VERIFY(h.card());
         h.type("itemName", "Сахар");
         m.codeConflicts("POST", "/inventory-items", 1);
-        press("saveItem");
+        h.save();
         QTRY_VERIFY(!h.card()->objectName().endsWith("-new"));
         const QList<FakeRequest> posts = m.server().requests("POST", m.path("/inventory-items"));
         QCOMPARE(posts.size(), 2);
@@ -197,7 +200,7 @@ private Q_SLOTS:
         h.type("itemShelfLife", "30");
         m.server().queue("PATCH", MenuFixture::path("/inventory-items/**"),
                          FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
-        press("saveItem");
+        h.save();
         QTRY_VERIFY(card->params().item.has_value());
         QCOMPARE(h.card(), card.data());
         QCOMPARE(card->objectName(), QStringLiteral("itemCard-new"));
@@ -205,7 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY(h.saveButton()->isEnabled());
         QVERIFY(!card->findChild<QPushButton*>("cancelChanges")->isVisible());
         m.server().clearLog();
-        press("saveItem");
+        h.save();
         QTRY_VERIFY(!writes(m.server()).isEmpty());
         QTRY_VERIFY(!card->saving());
         QCOMPARE(writes(m.server()).first().method, QByteArray("PATCH"));
@@ -224,7 +227,7 @@ private Q_SLOTS:
         h.type("itemName", "Мука в/с");
         h.type("itemMin", "6");
         m.staleVersion("PUT", "/warehouses/wh-abay-main/min-levels/itm-flour", 3, 4);
-        press("saveItem");
+        h.save();
         QTRY_VERIFY(h.card()->findChild<QLabel*>("itemMinError")->isVisible());
         QCOMPARE(
             h.card()->findChild<QLabel*>("itemMinError")->text(),
@@ -248,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(!h.card()->findChild<QWidget*>("saveBar")->isVisible());
         h.type("itemMin", "1,5");
         QVERIFY(h.card()->findChild<QWidget*>("saveBar")->isVisible());
-        press("saveItem");
+        h.save();
         QTRY_VERIFY(!writes(m.server()).isEmpty());
         QTRY_VERIFY(!h.card()->dirty());
         QCOMPARE(writeLines(m.server()), QStringList{"PUT /warehouses/wh-abay-main/min-levels/itm-milk"});
@@ -279,7 +282,7 @@ private Q_SLOTS:
         h.open("itm-egg");
         QTRY_VERIFY(h.card());
         h.type(field, text);
-        press("saveItem");
+        h.save();
         QTRY_COMPARE(h.card()->findChild<QLabel*>(field + "Error")->text(), error);
         QVERIFY(writes(m.server()).isEmpty());
     }
@@ -322,14 +325,19 @@ private Q_SLOTS:
         Q_EMIT reason->textEdited(reason->text());
         press("confirmReason");
         QTRY_VERIFY(anywhere("itemOffWarning"));
-        const qsizetype before = m.server().requests().size();
+        const auto lists = [&] { return m.server().requests("GET", m.path("/inventory-items")).size(); };
+        const qsizetype before = lists();
         QTest::qWait(50);
-        QCOMPARE(m.server().requests().size(), before); // no reload while the warning shows
-        const QJsonObject body = m.server().requests().last().json().toObject();
+        QCOMPARE(lists(), before); // no reload while the warning shows
+        const QJsonObject body = m.server()
+                                     .requests("POST", m.path("/inventory-items/itm-egg/deactivate"))
+                                     .last()
+                                     .json()
+                                     .toObject();
         QCOMPARE(body.value("reason"), QJsonValue("больше не закупаем"));
         QWidget* dialog = anywhere("itemOffWarning");
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_VERIFY(m.server().requests().size() > before);
+        QTRY_VERIFY(lists() > before);
     }
 
     // Leaving unsaved edits for another item asks; staying keeps them.
@@ -363,10 +371,63 @@ private Q_SLOTS:
         QTRY_VERIFY(h->card());
         h->type("itemName", "Яйцо С1");
         m.slow("PATCH", "/inventory-items/itm-egg", QJsonObject{{"id", "itm-egg"}, {"version", 2}}, 200);
-        press("saveItem");
+        h->save();
         QTRY_VERIFY(h->card()->saving());
         h.reset();
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // The sections of an item at the warehouse: stock, packages in force, lots, the last
+    // movements with their signs, and its usage.
+    void detailSections() {
+        MenuFixture m(allRights());
+        Host h(m.c(), 600);
+        QTRY_VERIFY(h.tab->loaded());
+        h.open("itm-milk");
+        QTRY_VERIFY(h.card() && h.card()->findChild<QWidget*>("itemLastMovements"));
+        const auto texts = [&](const QString& name) {
+            QStringList found;
+            if (QWidget* w = h.card()->findChild<QWidget*>(name)) {
+                for (QLabel* label : w->findChildren<QLabel*>()) {
+                    QString text = label->text();
+                    text.removeIf([](QChar ch) { return ch.isSpace(); });
+                    found << text;
+                }
+            }
+            return found;
+        };
+        QVERIFY(texts("itemOnHand").contains(QStringLiteral("0,8л")));
+        QVERIFY(h.card()->findChild<QWidget*>("package-box"));
+        QVERIFY(!h.card()->findChild<QWidget*>("package-bottle")); // replaced
+        QVERIFY(texts("itemLastMovements").contains(QString(QChar(0x2212)) + QStringLiteral("2,5л")));
+        QVERIFY(texts("itemLastMovements").contains(QStringLiteral("+2,5л")));
+        QCOMPARE(h.card()->findChild<QWidget*>("itemMovement-mv-milk-1")->findChildren<QLabel*>().size(), 2);
+        QVERIFY(h.card()->findChild<QWidget*>("itemLot-lot-milk-1"));
+        // Without a balance row: the empty stock line and no movements button.
+        h.open("itm-sauce");
+        QTRY_VERIFY(h.card()->findChild<QWidget*>("itemNoStock"));
+        QVERIFY(!h.card()->findChild<QWidget*>("itemOpenMovements"));
+    }
+
+    // A package added to an existing item goes in base units.
+    void addsAPackage() {
+        MenuFixture m(allRights());
+        Host h(m.c(), 600);
+        QTRY_VERIFY(h.tab->loaded());
+        h.open("itm-egg");
+        QTRY_VERIFY(h.card());
+        h.choose("itemPackageUnit", "коробка");
+        QTRY_VERIFY(h.card()->findChild<TabroButton*>("addPackage")->isVisible());
+        press("addPackage");
+        QTRY_COMPARE(h.card()->findChild<QLabel*>("itemPackageQtyError")->text(),
+                     QStringLiteral("Укажите, сколько в одной фасовке, например 25"));
+        QVERIFY(writes(m.server()).isEmpty());
+        h.type("itemPackageQty", "30");
+        press("addPackage");
+        QTRY_VERIFY(!writes(m.server()).isEmpty());
+        QCOMPARE(writes(m.server())[0].json().toObject(),
+                 (QJsonObject{{"fromUnit", "box"}, {"factorToBase", "30"}}));
+        QVERIFY(!h.card()->dirty());
     }
 
     void gallery_data() { Gallery::rows(); }

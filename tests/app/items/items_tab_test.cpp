@@ -350,6 +350,23 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 
+    // A load that ends after a newer one never overwrites the newer data.
+    void newestLoadWins() {
+        MenuFixture m(stockRights());
+        m.slow("GET", "/inventory-items",
+               QJsonObject{
+                   {"items", QJsonArray{QJsonObject{{"id", "stale"}, {"name", "Старое"}, {"active", true}}}}},
+               400);
+        Tab t(m.c(), 600);
+        QTRY_VERIFY(!m.server().requests().isEmpty());
+        spawn(t.tab->load());
+        QTRY_VERIFY(t.tab->loaded());
+        QTRY_COMPARE(m.server().requests("GET", MenuFixture::path("/inventory-items")).size(), 2);
+        QTest::qWait(600); // the older answer has come by now
+        QVERIFY(!t.rows().contains("stale"));
+        QVERIFY(t.rows().contains("itm-flour"));
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);

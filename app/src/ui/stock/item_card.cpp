@@ -14,8 +14,13 @@
 #include "ui/common/guard.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
+#include "ui/menu/branch_clock.h"
 #include "ui/shell/card_parts.h"
+#include "ui/shell/chosen_branch_zone.h"
+#include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/item_picker.h"
+#include "ui/stock/item_usage_screen.h"
+#include "ui/stock/movements_screen.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -27,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -35,8 +41,36 @@ namespace {
 const QStringList kKinds{QStringLiteral("RAW"), QStringLiteral("SEMI_FINISHED"), QStringLiteral("PACKAGING"),
                          QStringLiteral("CONSUMABLE")};
 const QStringList kUnits{QStringLiteral("g"), QStringLiteral("ml"), QStringLiteral("pcs")};
-const QStringList kPackageUnits{QStringLiteral("box"),    QStringLiteral("jar"),  QStringLiteral("bag"),
-                                QStringLiteral("bucket"), QStringLiteral("pack"), QStringLiteral("bottle")};
+const QStringList kPackageUnits{QStringLiteral("box"), QStringLiteral("bag"),    QStringLiteral("pack"),
+                                QStringLiteral("jar"), QStringLiteral("bottle"), QStringLiteral("bucket")};
+
+// A call whose failure only leaves its section out.
+template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
+    try {
+        co_return co_await std::move(call);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QWidget* fact(QWidget* parent, const QString& label, const QString& value, const QString& key = {}) {
+    auto* box = new QWidget(parent);
+    if (!key.isEmpty())
+        box->setObjectName(key);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* caption = new QLabel(label, box);
+    auto* shown = new QLabel(value, box);
+    shown->setTextFormat(Qt::PlainText);
+    QFont font = shown->font();
+    font.setWeight(QFont::DemiBold);
+    font.setPointSize(font.pointSize() + 3);
+    shown->setFont(font);
+    column->addWidget(caption);
+    column->addWidget(shown);
+    return box;
+}
 
 QString groupOfKind(const QString& kind) {
     if (kind == u"SEMI_FINISHED")
@@ -308,7 +342,20 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     packages->addWidget(_packageSelect);
     _packageQty = makeField(_packages, QStringLiteral("itemPackageQty"), 40);
     packages->addWidget(_packageQty.box);
+    _addPackageButton =
+        new TabroButton({.action = [this] { spawn(_addPackage(), QStringLiteral("add package")); },
+                         .kind = TabroButtonKind::secondary,
+                         .key = QStringLiteral("addPackage")},
+                        _packages);
+    packages->addWidget(_addPackageButton, 0, Qt::AlignLeft);
+    _packageLines = new QWidget(_packages);
+    new QVBoxLayout(_packageLines);
+    packages->insertWidget(1, _packageLines);
     column->addWidget(_packages);
+    _details = new QWidget(fields);
+    _detailsBox = new QVBoxLayout(_details);
+    _detailsBox->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_details);
 
     _remove = new RemoveButton(
         QStringLiteral("removeItem"), QString(),
@@ -343,6 +390,7 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     retranslate();
     apply();
     spawn(_loadGroups(), QStringLiteral("item groups"));
+    spawn(_loadDetails(), QStringLiteral("item details"));
     if (_startedNew)
         _name.edit->setFocus();
 }
@@ -426,8 +474,10 @@ void ItemCard::_revert() {
 void ItemCard::setParams(ItemCardParams params) {
     const bool other = params.item != _params.item || params.minQty != _params.minQty;
     _params = std::move(params);
-    if (other && !_dirty)
+    if (other && !_dirty) {
         _take();
+        spawn(_loadDetails(), QStringLiteral("item details"));
+    }
     retranslate();
     apply();
 }
@@ -552,6 +602,8 @@ QCoro::Task<void> ItemCard::_save() {
         auto savedCall = _params.onSaved(id);
         co_await std::move(savedCall);
     }
+    if (self)
+        spawn(_loadDetails(), QStringLiteral("item details"));
 }
 
 QCoro::Task<void> ItemCard::_setActive(bool active) {
@@ -719,11 +771,17 @@ void ItemCard::apply() {
     _unitChoice->setParams(std::move(unitParams));
     _applyGroups();
 
-    _packages->setVisible(_startedNew && !_packageAdded && mayEdit);
+    _packages->setVisible(exists || (_startedNew && !_packageAdded && mayEdit));
+    _packageSelect->setVisible(mayEdit && (exists || !_packageAdded));
+    _addPackageButton->setLabel(t.addPackage());
+    _addPackageButton->setVisible(mayEdit && exists && _packageUnit.has_value());
+    _addPackageButton->setAction(_adding || _saving ? std::function<void()>() : std::function<void()>([this] {
+        spawn(_addPackage(), QStringLiteral("add package"));
+    }));
     TabroSelectParams packages{.value = _packageUnit ? QVariant(*_packageUnit) : QVariant(QString()),
                                .hint = t.pickPackage(),
                                .label = t.package()};
-    packages.options.push_back({QVariant(QString()), t.noPackage()});
+    packages.options.push_back({QVariant(QString()), exists ? t.pickPackage() : t.noPackage()});
     for (const QString& unit : kPackageUnits)
         packages.options.push_back({QVariant(unit), s.stock().unit(unit)});
     packages.onChanged = [this](const QVariant& value) {
@@ -757,4 +815,331 @@ void ItemCard::apply() {
         cancel->setVisible(!_startedNew && !_saving);
     if (auto* hint = _saveBar->findChild<QLabel*>(QStringLiteral("saveHint")); hint && _startedNew && !_dirty)
         hint->setText(t.newCardNote());
+}
+
+QCoro::Task<void> ItemCard::_loadDetails() {
+    const std::optional<QJsonObject> item = _params.item;
+    if (!item || !item->contains(u"id"))
+        co_return;
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QString id = item->value(u"id").toString();
+    const QString warehouseId = _warehouseId();
+    const bool counting = _params.counting;
+    auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
+    std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
+    if (!self)
+        co_return;
+    std::optional<QList<QJsonObject>> lots, movements;
+    if (!counting) {
+        auto lotsCall = quiet(StockApi(*c).itemLots(warehouseId, id));
+        lots = co_await std::move(lotsCall);
+        if (!self)
+            co_return;
+        auto movementsCall = quiet(StockApi(*c).itemMovements(warehouseId, id, 4));
+        const std::optional<QJsonObject> page = co_await std::move(movementsCall);
+        if (!self)
+            co_return;
+        if (page) {
+            movements.emplace();
+            for (const QJsonValue& m : page->value(u"items").toArray())
+                movements->append(m.toObject());
+        }
+    }
+    std::optional<QJsonObject> usage;
+    if (FinanceApi(*c).has(QStringLiteral("recipe.view"))) {
+        auto usageCall = quiet(StockApi(*c).itemUsage(id));
+        usage = co_await std::move(usageCall);
+        if (!self)
+            co_return;
+    }
+    _conversions = conversions.value_or(QList<QJsonObject>{});
+    _lots = lots.value_or(QList<QJsonObject>{});
+    _movements = movements.value_or(QList<QJsonObject>{});
+    _usage = usage;
+    _buildDetails();
+}
+
+void ItemCard::_buildDetails() {
+    const Strings& s = Strings::of(this);
+    const ItemsTexts& t = s.items();
+    const StockTexts& st = s.stock();
+    const std::optional<QJsonObject> item = _params.item;
+
+    // The package lines in force.
+    if (QLayout* lines = _packageLines->layout()) {
+        while (QLayoutItem* li = lines->takeAt(0)) {
+            if (QWidget* w = li->widget())
+                w->deleteLater();
+            delete li;
+        }
+        if (item && _conversions) {
+            int shown = 0;
+            for (const QJsonObject& conversion : *_conversions) {
+                if (!conversion.value(u"validTo").toString().isEmpty())
+                    continue;
+                ++shown;
+                const QString unit = conversion.value(u"fromUnit").toString();
+                auto* line = smallLabel(_packageLines, true);
+                line->setObjectName(QStringLiteral("package-") + unit);
+                line->setText(t.packageLine(st.unit(unit),
+                                            kitchenQtyText(st, textOf(conversion, "factorToBase"), _unit)));
+                lines->addWidget(line);
+            }
+            if (shown == 0) {
+                auto* none = smallLabel(_packageLines, false);
+                none->setObjectName(QStringLiteral("noPackages"));
+                none->setText(t.noPackages(kitchenUnitWord(st, _unit)));
+                lines->addWidget(none);
+            }
+        }
+    }
+
+    while (QLayoutItem* li = _detailsBox->takeAt(0)) {
+        if (QWidget* w = li->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete li;
+    }
+    if (!item)
+        return;
+    const auto section = [this](const QString& key, const QString& title) {
+        auto* box = new QWidget(_details);
+        box->setObjectName(key);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 8, 0, 8);
+        column->addWidget(smallLabel(box, true));
+        static_cast<QLabel*>(column->itemAt(0)->widget())->setText(title);
+        _detailsBox->addWidget(box);
+        return column;
+    };
+
+    // Stock.
+    QVBoxLayout* stock = section(QStringLiteral("itemStock"),
+                                 t.stockTitle(plainText(_params.warehouse.value(u"name").toString())));
+    if (_params.counting) {
+        auto* note = smallLabel(_details, false);
+        note->setText(t.countingNote());
+        stock->addWidget(note);
+    } else if (_params.balance) {
+        const QJsonObject& b = *_params.balance;
+        auto* row = new QHBoxLayout;
+        row->addWidget(fact(_details, t.onHand(), kitchenQtyText(st, textOf(b, "onHand"), _unit),
+                            QStringLiteral("itemOnHand")));
+        row->addWidget(fact(_details, t.reserved(), kitchenQtyText(st, textOf(b, "reserved"), _unit)));
+        row->addWidget(fact(_details, t.available(), kitchenQtyText(st, textOf(b, "available"), _unit)));
+        if (b.contains(u"value"))
+            row->addWidget(fact(_details, t.stockValue(), moneyWhole(textOf(b, "value"))));
+        if (b.contains(u"avgUnitCost"))
+            row->addWidget(fact(_details, t.avgCost(), unitCostText(st, textOf(b, "avgUnitCost"), _unit)));
+        row->addStretch(1);
+        stock->addLayout(row);
+        stock->addWidget(
+            new TabroButton({.label = t.openMovements(),
+                             .action = [this] { spawn(_openMovements(), QStringLiteral("movements")); },
+                             .kind = TabroButtonKind::secondary,
+                             .key = QStringLiteral("itemOpenMovements")},
+                            _details),
+            0, Qt::AlignLeft);
+    } else {
+        auto* none = smallLabel(_details, false);
+        none->setObjectName(QStringLiteral("itemNoStock"));
+        none->setText(t.noStockYet());
+        stock->addWidget(none);
+    }
+
+    const BranchClock clock(chosenBranchZone() ? chosenBranchZone()() : std::nullopt);
+    // Lots.
+    if (!_params.counting && !_lots.isEmpty()) {
+        QVBoxLayout* lots = section(QStringLiteral("itemLots"), t.lotsTitle());
+        for (const QJsonObject& lot : _lots) {
+            auto* row = new QWidget(_details);
+            row->setObjectName(QStringLiteral("itemLot-") + textOf(lot, "id"));
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            QString expiry = st.noExpiry();
+            if (lot.contains(u"expiresAt"))
+                expiry = st.goodUntil(clock.format(lot.value(u"expiresAt").toString()));
+            else if (lot.contains(u"expiryDate"))
+                expiry = st.goodUntil(dateText(lot.value(u"expiryDate").toString()));
+            auto* what = new QVBoxLayout;
+            auto* head = smallLabel(row, true);
+            head->setText(expiry);
+            what->addWidget(head);
+            if (lot.contains(u"lotNo")) {
+                auto* no = smallLabel(row, false);
+                no->setText(st.lot(textOf(lot, "lotNo")));
+                what->addWidget(no);
+            }
+            line->addLayout(what, 1);
+            const QString state = lot.value(u"state").toString();
+            if (state == u"EXPIRED")
+                line->addWidget(new TabroChip(st.expired(), TabroStatus::problem, row));
+            else if (state == u"EXPIRING")
+                line->addWidget(new TabroChip(st.expiring(), TabroStatus::attention, row));
+            auto* qty = smallLabel(row, true);
+            qty->setText(kitchenQtyText(
+                st, textOf(lot, "onHand").isEmpty() ? textOf(lot, "qty") : textOf(lot, "onHand"), _unit));
+            line->addWidget(qty);
+            lots->addWidget(row);
+        }
+    }
+
+    // Last movements.
+    if (!_params.counting && _movements && !_movements->isEmpty()) {
+        QVBoxLayout* moves = section(QStringLiteral("itemLastMovements"), t.movementsTitle());
+        for (const QJsonObject& movement : *_movements) {
+            auto* row = new QWidget(_details);
+            row->setObjectName(QStringLiteral("itemMovement-") + textOf(movement, "id"));
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto* what = new QVBoxLayout;
+            auto* word = smallLabel(row, true);
+            word->setText(movementWord(s, movement));
+            what->addWidget(word);
+            QStringList source;
+            if (movement.contains(u"documentExternalNo"))
+                source << st.invoice(textOf(movement, "documentExternalNo"));
+            if (movement.contains(u"documentSupplierName"))
+                source << plainText(textOf(movement, "documentSupplierName"));
+            source.removeAll(QString());
+            QStringList under{clock.format(movement.value(u"occurredAt").toString()),
+                              source.join(QStringLiteral(", "))};
+            under.removeAll(QString());
+            auto* when = smallLabel(row, false);
+            when->setText(under.join(QStringLiteral(" · ")));
+            what->addWidget(when);
+            line->addLayout(what, 1);
+            const QString quantity = textOf(movement, "quantity");
+            if (quantity.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+                QString shown = kitchenQtyText(st, quantity, _unit);
+                if (!shown.startsWith(QChar(0x2212)))
+                    shown.prepend(u'+');
+                auto* qty = smallLabel(row, true);
+                qty->setText(shown);
+                line->addWidget(qty);
+            }
+            moves->addWidget(row);
+        }
+    }
+
+    // Usage.
+    if (_usage) {
+        QVBoxLayout* usage = section(QStringLiteral("itemUsage"), t.usageTitle());
+        const qint64 r = _usage->value(u"recipes").toArray().size();
+        const qint64 m = _usage->value(u"modifiers").toInteger();
+        const qint64 p = _usage->value(u"packaging").toInteger();
+        const bool used = r + m + p > 0;
+        QStringList parts;
+        if (used) {
+            parts << t.usedInRecipes(int(r));
+            if (m > 0)
+                parts << t.usedInAddons(int(m));
+            if (p > 0)
+                parts << t.usedInPackaging(int(p));
+        }
+        auto* text = smallLabel(_details, false);
+        text->setObjectName(QStringLiteral("itemUsedIn"));
+        text->setText(used ? parts.join(QStringLiteral(", ")) : t.notUsed());
+        usage->addWidget(text);
+        if (used) {
+            usage->addWidget(
+                new TabroButton({.label = t.openUsage(),
+                                 .action = [this] { spawn(_openUsage(), QStringLiteral("usage")); },
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = QStringLiteral("itemOpenUsage")},
+                                _details),
+                0, Qt::AlignLeft);
+            if (StockApi(controller()).canReplaceInRecipes()) {
+                auto* note = smallLabel(_details, false);
+                note->setText(t.usageNote());
+                usage->addWidget(note);
+            }
+        }
+    }
+}
+
+QCoro::Task<void> ItemCard::_addPackage() {
+    const std::optional<QJsonObject> item = _item();
+    if (!item || _adding || _saving)
+        co_return;
+    const std::optional<QString> qty = qtyOrNull(_packageQty.edit->text());
+    if (!_packageUnit || !qty) {
+        _packageError = Strings::of(this).items().packageHoldsRequired();
+        apply();
+        co_return;
+    }
+    _packageError.reset();
+    _adding = true;
+    apply();
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QString id = item->value(u"id").toString();
+    const QString factor = kitchenToBase(*qty, _unit);
+    const QString unit = *_packageUnit;
+    auto addCall =
+        guard(this, [c, id, factor, unit] { return MenuApi(*c).addItemConversion(id, factor, unit); });
+    const std::optional<QJsonObject> added = co_await std::move(addCall);
+    if (!self)
+        co_return;
+    _adding = false;
+    if (!added) {
+        apply();
+        co_return;
+    }
+    auto reloadCall = quiet(StockApi(*c).itemConversions(id));
+    const std::optional<QList<QJsonObject>> conversions = co_await std::move(reloadCall);
+    if (!self)
+        co_return;
+    _packageAdded = true;
+    _packageUnit.reset();
+    _packageQty.edit->clear();
+    if (conversions)
+        _conversions = conversions;
+    _buildDetails();
+    apply();
+}
+
+QCoro::Task<void> ItemCard::_openUsage() {
+    const std::optional<QJsonObject> item = _item();
+    if (!item)
+        co_return;
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QString id = item->value(u"id").toString();
+    const QString name = item->value(u"name").toString();
+    const QString title = Strings::of(this).items().usageTitle();
+    auto pageCall = openFullPage(this, title, [c, id, name](QWidget*) {
+        return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
+    });
+    co_await std::move(pageCall);
+    if (!self)
+        co_return;
+    if (_params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+    }
+    if (self)
+        spawn(_loadDetails(), QStringLiteral("item details"));
+}
+
+QCoro::Task<void> ItemCard::_openMovements() {
+    const std::optional<QJsonObject> item = _item();
+    if (!item)
+        co_return;
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QJsonObject warehouse = _params.warehouse;
+    const QJsonObject shown = *item;
+    const std::optional<QJsonObject> balance = _params.balance;
+    const QString title = Strings::of(this).items().movementsTitle();
+    auto pageCall = openFullPage(this, title, [c, warehouse, shown, balance](QWidget*) {
+        return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, balance));
+    });
+    co_await std::move(pageCall);
+    if (self && _params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+    }
 }

@@ -91,6 +91,11 @@ private:
     std::optional<QJsonObject> _item() const;
     QString _baseUnit() const;
     void _applyGroups();
+    QCoro::Task<void> _loadDetails();
+    void _buildDetails();
+    QCoro::Task<void> _addPackage();
+    QCoro::Task<void> _openUsage();
+    QCoro::Task<void> _openMovements();
 
     ItemCardParams _params;
     bool _startedNew;
@@ -134,6 +139,16 @@ private:
     QWidget* _packages;
     QLabel* _packagesTitle;
     TabroSelect* _packageSelect;
+    TabroButton* _addPackageButton;
+    bool _adding = false;
+    // The item's packages, lots, last movements and usage; none until loaded.
+    std::optional<QList<QJsonObject>> _conversions;
+    QList<QJsonObject> _lots;
+    std::optional<QList<QJsonObject>> _movements;
+    std::optional<QJsonObject> _usage;
+    QWidget* _packageLines;
+    QWidget* _details;
+    class QVBoxLayout* _detailsBox;
     RemoveButton* _remove;
     SaveBar* _saveBar;
 };
