@@ -397,12 +397,16 @@ private Q_SLOTS:
             return found;
         };
         QVERIFY(texts("itemOnHand").contains(QStringLiteral("0,8л")));
-        QVERIFY(h.card()->findChild<QWidget*>("package-box"));
-        QVERIFY(!h.card()->findChild<QWidget*>("package-bottle")); // replaced
+        QVERIFY(h.card()->findChild<QWidget*>("noPackages"));
         QVERIFY(texts("itemLastMovements").contains(QString(QChar(0x2212)) + QStringLiteral("2,5л")));
         QVERIFY(texts("itemLastMovements").contains(QStringLiteral("+2,5л")));
         QCOMPARE(h.card()->findChild<QWidget*>("itemMovement-mv-milk-1")->findChildren<QLabel*>().size(), 2);
         QVERIFY(h.card()->findChild<QWidget*>("itemLot-lot-milk-1"));
+        h.open("itm-flour");
+        QTRY_VERIFY(h.card()->findChild<QWidget*>("package-bag"));
+        QString bag = h.card()->findChild<QLabel*>("package-bag")->text();
+        bag.removeIf([](QChar ch) { return ch.isSpace(); });
+        QCOMPARE(bag, QStringLiteral("1мешок=25кг"));
         // Without a balance row: the empty stock line and no movements button.
         h.open("itm-sauce");
         QTRY_VERIFY(h.card()->findChild<QWidget*>("itemNoStock"));
