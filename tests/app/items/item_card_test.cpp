@@ -2,6 +2,7 @@
 // one create key, the patch of what creation lacks, the first package, the minimum under its
 // own right and version), adopting after a partial failure, out of use and back, and leaving
 // unsaved edits.
+#include "items_helpers.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "test_main.h"
@@ -30,26 +31,6 @@ const QJsonObject kWarehouse{{"id", "wh-abay-main"}, {"name", "Основной 
 
 QStringList allRights() {
     return menuRights() + QStringList{"stock.view", "inventory.post"};
-}
-
-// Any shown widget of the name, dialogs included.
-template <typename T = QWidget> T* anywhere(const QString& name) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == name)
-            return qobject_cast<T*>(top);
-        if (T* found = top->findChild<T*>(name))
-            return found;
-    }
-    return nullptr;
-}
-
-void press(const QString& name) {
-    QWidget* w = anywhere(name);
-    QVERIFY2(w, qPrintable(name));
-    if (auto* button = qobject_cast<TabroButton*>(w))
-        QTest::mouseClick(button->face(), Qt::LeftButton);
-    else
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
 }
 
 struct Host {
@@ -127,7 +108,7 @@ private Q_SLOTS:
         Host h(m.c());
         QTRY_VERIFY(h.tab->loaded());
         press("newItem");
-        QTRY_COMPARE(h.card()->objectName(), QStringLiteral("itemCard-new"));
+        QTRY_VERIFY(h.card() && h.card()->objectName() == u"itemCard-new");
         QVERIFY(!h.saveButton()->isEnabled());
         h.type("itemName", "   ");
         QVERIFY(!h.saveButton()->isEnabled());
@@ -176,7 +157,7 @@ private Q_SLOTS:
         Host h(m.c());
         QTRY_VERIFY(h.tab->loaded());
         press("newItem");
-        QTRY_VERIFY(h.card());
+        QTRY_VERIFY(h.card() && h.card()->objectName() == u"itemCard-new");
         h.type("itemName", "Сахар");
         m.codeConflicts("POST", "/inventory-items", 1);
         h.save();
@@ -194,7 +175,7 @@ private Q_SLOTS:
         Host h(m.c());
         QTRY_VERIFY(h.tab->loaded());
         press("newItem");
-        QTRY_VERIFY(h.card());
+        QTRY_VERIFY(h.card() && h.card()->objectName() == u"itemCard-new");
         QPointer<ItemCard> card = h.card();
         h.type("itemName", "Сахар");
         h.type("itemShelfLife", "30");
@@ -293,7 +274,7 @@ private Q_SLOTS:
         Host h(m.c(), 600);
         QTRY_VERIFY(h.tab->loaded());
         press("newItem");
-        QTRY_VERIFY(h.card());
+        QTRY_VERIFY(h.card() && h.card()->objectName() == u"itemCard-new");
         press("itemType-PACKAGING");
         QTRY_COMPARE(h.card()->findChild<TabroSegmented*>("itemUnit")->params().selected, QVariant("pcs"));
         QTRY_COMPARE(h.card()->findChild<TabroSelect*>("itemGroup")->combo()->currentText(),
@@ -442,7 +423,7 @@ private Q_SLOTS:
         Host h(m.c());
         QTRY_VERIFY(h.tab->loaded());
         press("newItem");
-        QTRY_VERIFY(h.card());
+        QTRY_VERIFY(h.card() && h.card()->objectName() == u"itemCard-new");
         h.type("itemName", "Сахар");
         QVERIFY(g.shoot(&h.window, QStringLiteral("item_card_new")));
     }

@@ -1,6 +1,7 @@
 // Where an item is used and its replacement, against the stand-in server's sample usage of the
 // flour: the version lines by width, the rights, the candidates, the moment sent, and the
 // exactly-once confirmation.
+#include "items_helpers.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "test_main.h"
@@ -22,25 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T = QWidget> T* anywhere(const QString& name) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == name && qobject_cast<T*>(top))
-            return qobject_cast<T*>(top);
-        if (T* found = top->findChild<T*>(name))
-            return found;
-    }
-    return nullptr;
-}
-
-void press(const QString& name) {
-    QWidget* w = anywhere(name);
-    QVERIFY2(w, qPrintable(name));
-    if (auto* button = qobject_cast<TabroButton*>(w))
-        QTest::mouseClick(button->face(), Qt::LeftButton);
-    else
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
-}
 
 QStringList textsIn(const QString& name) {
     QStringList texts;

@@ -813,8 +813,8 @@ void ItemCard::apply() {
     // Cancel goes back to the server's item: not for a card opened as new, not while saving.
     if (auto* cancel = _saveBar->findChild<QPushButton*>(QStringLiteral("cancelChanges")))
         cancel->setVisible(!_startedNew && !_saving);
-    if (auto* hint = _saveBar->findChild<QLabel*>(QStringLiteral("saveHint")); hint && _startedNew && !_dirty)
-        hint->setText(t.newCardNote());
+    if (auto* hint = _saveBar->findChild<QLabel*>(QStringLiteral("saveHint")))
+        hint->setText(_startedNew && !_dirty ? t.newCardNote() : s.unsavedTitle());
 }
 
 QCoro::Task<void> ItemCard::_loadDetails() {

@@ -177,7 +177,8 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     _kindSelect = new TabroSelect({}, _filters);
     _kindSelect->setObjectName(QStringLiteral("itemsKind"));
     filterColumn->addWidget(_kindSelect);
-    auto* filterRow = new QHBoxLayout;
+    // One chip a line: the counts make them too wide to share the list's 320.
+    auto* filterRow = new QVBoxLayout;
     filterColumn->addLayout(filterRow);
     const auto chip = [this, filterRow](const QString& key, bool ItemsTab::*flag) {
         auto* button = new QPushButton(_filters);
@@ -190,12 +191,11 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
             this->*flag = on;
             apply();
         });
-        filterRow->addWidget(button);
+        filterRow->addWidget(button, 0, Qt::AlignLeft);
         return button;
     };
     _lowChip = chip(QStringLiteral("itemsLow"), &ItemsTab::_low);
     _outChip = chip(QStringLiteral("itemsOut"), &ItemsTab::_out);
-    filterRow->addStretch(1);
     column->addWidget(_filters);
 
     auto* divider = new QFrame(_master);
