@@ -3,6 +3,7 @@
 #include "async/spawn.h"
 #include "i18n/docs.h"
 #include "i18n/goods.h"
+#include "i18n/items.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/stock_api.h"
@@ -11,6 +12,7 @@
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/goods_reports.h"
 #include "ui/stock/inventory_tab.h"
+#include "ui/stock/items_tab.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
@@ -131,9 +133,10 @@ QWidget* stockSectionStandIn(BusinessController& controller) {
     BusinessController* c = &controller;
     const QString writeOffs = s.docs().kinds(u"WRITE_OFF"_s).value_or(QString());
     std::vector<std::pair<QString, std::function<QWidget*()>>> pages{
+        {u"items"_s, [c] { return static_cast<QWidget*>(new ItemsPage(*c)); }},
         {u"writeOffs"_s, [c, writeOffs] { return stockStandInPage(*c, writeOffs); }},
         {u"inventory"_s, [c] { return static_cast<QWidget*>(new InventoryPlace(*c)); }}};
-    QStringList labels{writeOffs, s.docs().kinds(u"INVENTORY"_s).value_or(QString())};
+    QStringList labels{s.items().tabTitle(), writeOffs, s.docs().kinds(u"INVENTORY"_s).value_or(QString())};
     if (StockApi(controller).canManageWriteOffReasons()) {
         pages.push_back({u"reasons"_s, [c] { return static_cast<QWidget*>(new WriteOffReasonsPage(*c)); }});
         labels << s.goods().secReasons();

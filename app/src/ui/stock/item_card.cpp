@@ -1,0 +1,1145 @@
+#include "ui/stock/item_card.h"
+
+#include "api/api_exception.h"
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/items.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/menu_api.h"
+#include "state/stock_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/list_dialog.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/chosen_branch_zone.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/item_picker.h"
+#include "ui/stock/item_usage_screen.h"
+#include "ui/stock/movements_screen.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kKinds{QStringLiteral("RAW"), QStringLiteral("SEMI_FINISHED"), QStringLiteral("PACKAGING"),
+                         QStringLiteral("CONSUMABLE")};
+const QStringList kUnits{QStringLiteral("g"), QStringLiteral("ml"), QStringLiteral("pcs")};
+const QStringList kPackageUnits{QStringLiteral("box"), QStringLiteral("bag"),    QStringLiteral("pack"),
+                                QStringLiteral("jar"), QStringLiteral("bottle"), QStringLiteral("bucket")};
+
+// A call whose failure only leaves its section out.
+template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
+    try {
+        co_return co_await std::move(call);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QWidget* fact(QWidget* parent, const QString& label, const QString& value, const QString& key = {}) {
+    auto* box = new QWidget(parent);
+    if (!key.isEmpty())
+        box->setObjectName(key);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* caption = new QLabel(label, box);
+    auto* shown = new QLabel(value, box);
+    shown->setTextFormat(Qt::PlainText);
+    QFont font = shown->font();
+    font.setWeight(QFont::DemiBold);
+    font.setPointSize(font.pointSize() + 3);
+    shown->setFont(font);
+    column->addWidget(caption);
+    column->addWidget(shown);
+    return box;
+}
+
+QString groupOfKind(const QString& kind) {
+    if (kind == u"SEMI_FINISHED")
+        return QStringLiteral("SEMI");
+    if (kind == u"PACKAGING" || kind == u"CONSUMABLE")
+        return kind;
+    return QStringLiteral("GROCERY");
+}
+
+QString textOf(const QJsonObject& item, const char* key) {
+    const QJsonValue value = item.value(QLatin1String(key));
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+QString shelfText(const QJsonObject& item) {
+    const QJsonValue days = item.value(u"shelfLifeDays");
+    return days.isDouble() ? QString::number(days.toInteger()) : QString();
+}
+
+CardField makeField(QWidget* parent, const QString& key, int maxLength) {
+    CardField f;
+    f.box = new QWidget(parent);
+    auto* box = new QVBoxLayout(f.box);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    f.label = new QLabel(f.box);
+    f.edit = new QLineEdit(f.box);
+    f.edit->setObjectName(key);
+    f.edit->setMaxLength(maxLength);
+    f.help = new QLabel(f.box);
+    f.help->setWordWrap(true);
+    f.error = new QLabel(f.box);
+    f.error->setObjectName(key + QStringLiteral("Error"));
+    f.error->setWordWrap(true);
+    f.error->setTextFormat(Qt::PlainText);
+    f.error->hide();
+    box->addWidget(f.label);
+    box->addWidget(f.edit);
+    box->addWidget(f.help);
+    box->addWidget(f.error);
+    return f;
+}
+
+void showError(const CardField& f, const std::optional<QString>& error, const QColor& color) {
+    f.error->setVisible(error.has_value());
+    f.error->setText(error.value_or(QString()));
+    f.error->setStyleSheet(QStringLiteral("color: %1;").arg(tabroCss(color)));
+}
+
+QLabel* smallLabel(QWidget* parent, bool strong) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    if (strong) {
+        QFont font = label->font();
+        font.setWeight(QFont::DemiBold);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+// What one save did, kept past the card: the item it created, whether it added the package and
+// whether the minimum met a newer version.
+struct ItemCard::SaveProgress {
+    std::optional<QJsonObject> created;
+    bool packageAdded = false;
+    bool minConflict = false;
+};
+
+namespace {
+
+struct SaveInput {
+    std::optional<QJsonObject> item;
+    QString key, baseUnit, group, name, kind, nameKk, barcode, warehouseId;
+    std::optional<QString> folderId;
+    std::optional<qint64> shelfDays;
+    bool trackLot = false, trackExpiry = false;
+    bool mayEdit = false;
+    std::optional<QString> package; // the unit of a pending first package
+    QString packageQty;
+    bool sendMin = false;
+    std::optional<QString> minBase;
+    qint64 minVersion = 0;
+};
+
+QJsonObject changesOf(const QJsonObject& item, const SaveInput& in) {
+    QJsonObject changes;
+    if (in.name != item.value(u"name").toString())
+        changes.insert(u"name", in.name);
+    if (in.nameKk != item.value(u"nameKk").toString())
+        changes.insert(u"nameKk", in.nameKk.isEmpty() ? QJsonValue() : QJsonValue(in.nameKk));
+    if (in.barcode != itemBarcode(item))
+        changes.insert(u"barcode", in.barcode.isEmpty() ? QJsonValue() : QJsonValue(in.barcode));
+    if (in.group != item.value(u"category").toString())
+        changes.insert(u"category", in.group);
+    const QJsonValue days = item.value(u"shelfLifeDays");
+    const std::optional<qint64> had =
+        days.isDouble() ? std::optional<qint64>(days.toInteger()) : std::nullopt;
+    if (in.shelfDays != had)
+        changes.insert(u"shelfLifeDays", in.shelfDays ? QJsonValue(*in.shelfDays) : QJsonValue());
+    if (in.trackLot != (item.value(u"trackLot") == QJsonValue(true)))
+        changes.insert(u"trackLot", in.trackLot);
+    if (in.trackExpiry != (item.value(u"trackExpiry") == QJsonValue(true)))
+        changes.insert(u"trackExpiry", in.trackExpiry);
+    return changes;
+}
+
+QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
+                                   std::shared_ptr<ItemCard::SaveProgress> progress);
+
+} // namespace
+
+namespace {
+
+QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
+                                   std::shared_ptr<ItemCard::SaveProgress> progress) {
+    QJsonObject item;
+    if (in.item) {
+        item = *in.item;
+    } else {
+        auto createCall =
+            MenuApi(*c).createInventoryItem(in.baseUnit, in.group, in.key, in.name, in.kind, in.folderId);
+        item = co_await std::move(createCall);
+        progress->created = item;
+    }
+    const QString id = item.value(u"id").toString();
+    const QJsonObject changes = changesOf(item, in);
+    if (!changes.isEmpty() && in.mayEdit) {
+        auto patchCall = MenuApi(*c).updateInventoryItem(item, changes);
+        item = co_await std::move(patchCall);
+    }
+    if (in.package) {
+        auto packageCall =
+            MenuApi(*c).addItemConversion(id, kitchenToBase(in.packageQty, in.baseUnit), *in.package);
+        co_await std::move(packageCall);
+        progress->packageAdded = true;
+    }
+    if (in.sendMin) {
+        try {
+            auto minCall = StockApi(*c).setMinLevel(in.warehouseId, id, in.minBase,
+                                                    in.minVersion > 0 ? std::optional<qint64>(in.minVersion)
+                                                                      : std::nullopt);
+            co_await std::move(minCall);
+        } catch (const ApiException& e) {
+            if (!e.versionConflict())
+                throw;
+            progress->minConflict = true;
+        }
+    }
+    co_return item;
+}
+
+} // namespace
+
+ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)), _startedNew(!_params.item), _key(uuidV7()) {
+    setObjectName(QStringLiteral("itemCard"));
+    auto* fields = new QWidget(this);
+    auto* column = new QVBoxLayout(fields);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    _header = new CardHeader(QString(), QString(), {}, fields);
+    column->addWidget(_header);
+
+    _returnButton =
+        new TabroButton({.action = [this] { spawn(_setActive(true), QStringLiteral("item back")); },
+                         .kind = TabroButtonKind::secondary,
+                         .key = QStringLiteral("returnItem")});
+    _unusedNotice = new TabroNotice({.tone = TabroStatus::neutral,
+                                     .title = Strings::of(this).items().unusedNotice(),
+                                     .trailing = _returnButton,
+                                     .key = QStringLiteral("itemUnused")},
+                                    fields);
+    column->addWidget(_unusedNotice);
+    _readOnly = smallLabel(fields, false);
+    _readOnly->setObjectName(QStringLiteral("itemReadOnly"));
+    column->addWidget(_readOnly);
+
+    _name = makeField(fields, QStringLiteral("itemName"), 200);
+    _nameKk = makeField(fields, QStringLiteral("itemNameKk"), 200);
+    _barcode = makeField(fields, QStringLiteral("itemBarcode"), 64);
+    column->addWidget(new FieldGrid({_name.box, _nameKk.box, _barcode.box}, 260, fields));
+
+    _newChoices = new QWidget(fields);
+    auto* choices = new QVBoxLayout(_newChoices);
+    choices->setContentsMargins(0, 0, 0, 0);
+    _kindLabel = smallLabel(_newChoices, true);
+    _kindChoice = new TabroSegmented(
+        {.onChanged = [this](const QVariant& v) { _chooseKind(v.toString()); }, .wrap = true}, _newChoices);
+    _kindChoice->setObjectName(QStringLiteral("itemType"));
+    _kindHint = smallLabel(_newChoices, false);
+    _unitLabel = smallLabel(_newChoices, true);
+    _unitChoice = new TabroSegmented({.onChanged =
+                                          [this](const QVariant& v) {
+                                              _unit = v.toString();
+                                              apply();
+                                          },
+                                      .wrap = true},
+                                     _newChoices);
+    _unitChoice->setObjectName(QStringLiteral("itemUnit"));
+    _unitHint = smallLabel(_newChoices, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{_kindLabel, _kindChoice, _kindHint, _unitLabel,
+                                                      _unitChoice, _unitHint})
+        choices->addWidget(w);
+    column->addWidget(_newChoices);
+
+    _fixed = new QWidget(fields);
+    _fixed->setObjectName(QStringLiteral("itemFixed"));
+    auto* fixed = new QVBoxLayout(_fixed);
+    auto* facts = new QHBoxLayout;
+    _fixedKind = smallLabel(_fixed, false);
+    _fixedUnit = smallLabel(_fixed, false);
+    facts->addWidget(_fixedKind);
+    facts->addWidget(_fixedUnit);
+    fixed->addLayout(facts);
+    _fixedNote = smallLabel(_fixed, false);
+    fixed->addWidget(_fixedNote);
+    column->addWidget(_fixed);
+
+    auto* groupBox = new QWidget(fields);
+    auto* groupColumn = new QVBoxLayout(groupBox);
+    groupColumn->setContentsMargins(0, 0, 0, 0);
+    groupColumn->setSpacing(4);
+    _groupLabel = new QLabel(groupBox);
+    _groupSelect = new TabroSelect({}, groupBox);
+    _groupSelect->setObjectName(QStringLiteral("itemGroup"));
+    _groupHelp = smallLabel(groupBox, false);
+    groupColumn->addWidget(_groupLabel);
+    groupColumn->addWidget(_groupSelect);
+    groupColumn->addWidget(_groupHelp);
+    _shelf = makeField(fields, QStringLiteral("itemShelfLife"), 4);
+    _shelf.edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), _shelf.edit));
+    _min = makeField(fields, QStringLiteral("itemMin"), 40);
+    _min.edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9., ]*")), _min.edit));
+    column->addWidget(new FieldGrid({groupBox, _shelf.box, _min.box}, 260, fields));
+
+    _expiry = new TabroSwitchRow({.onChanged =
+                                      [this](bool on) {
+                                          _trackExpiry = on;
+                                          _changed();
+                                      }},
+                                 fields);
+    _expiry->setObjectName(QStringLiteral("itemTrackExpiry"));
+    _lot = new TabroSwitchRow({.onChanged =
+                                   [this](bool on) {
+                                       _trackLot = on;
+                                       _changed();
+                                   }},
+                              fields);
+    _lot->setObjectName(QStringLiteral("itemTrackLot"));
+    column->addWidget(_expiry);
+    column->addWidget(_lot);
+
+    // The first package of a new item.
+    _packages = new QWidget(fields);
+    _packages->setObjectName(QStringLiteral("itemPackages"));
+    auto* packages = new QVBoxLayout(_packages);
+    packages->setContentsMargins(0, 0, 0, 0);
+    _packagesTitle = smallLabel(_packages, true);
+    packages->addWidget(_packagesTitle);
+    _packageSelect = new TabroSelect({}, _packages);
+    _packageSelect->setObjectName(QStringLiteral("itemPackageUnit"));
+    packages->addWidget(_packageSelect);
+    _packageQty = makeField(_packages, QStringLiteral("itemPackageQty"), 40);
+    packages->addWidget(_packageQty.box);
+    _addPackageButton =
+        new TabroButton({.action = [this] { spawn(_addPackage(), QStringLiteral("add package")); },
+                         .kind = TabroButtonKind::secondary,
+                         .key = QStringLiteral("addPackage")},
+                        _packages);
+    packages->addWidget(_addPackageButton, 0, Qt::AlignLeft);
+    _packageLines = new QWidget(_packages);
+    new QVBoxLayout(_packageLines);
+    packages->insertWidget(1, _packageLines);
+    column->addWidget(_packages);
+    _details = new QWidget(fields);
+    _detailsBox = new QVBoxLayout(_details);
+    _detailsBox->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_details);
+
+    _remove = new RemoveButton(
+        QStringLiteral("removeItem"), QString(),
+        [this] { spawn(_setActive(false), QStringLiteral("item off")); }, fields);
+    column->addWidget(_remove, 0, Qt::AlignLeft);
+
+    _saveBar = new SaveBar(
+        {.onSave = {}, .saveKey = QStringLiteral("saveItem"), .onCancel = [this] { _revert(); }}, this);
+
+    auto* body = new CardBody(
+        {.sections = {fields}, .listKey = QStringLiteral("itemCardBody"), .bottomBar = _saveBar}, this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(body);
+
+    const auto edited = [this](CardField& f, std::optional<QString>* error) {
+        connect(f.edit, &QLineEdit::textEdited, this, [this, error] {
+            if (error)
+                error->reset();
+            _changed();
+        });
+    };
+    edited(_name, &_nameError);
+    edited(_nameKk, nullptr);
+    edited(_barcode, nullptr);
+    edited(_shelf, &_shelfError);
+    edited(_min, &_minError);
+    edited(_packageQty, &_packageError);
+    connect(_name.edit, &QLineEdit::textChanged, this, [this] { retranslate(); });
+
+    _take();
+    retranslate();
+    apply();
+    spawn(_loadGroups(), QStringLiteral("item groups"));
+    spawn(_loadDetails(), QStringLiteral("item details"));
+    if (_startedNew)
+        _name.edit->setFocus();
+}
+
+bool ItemCard::_mayEdit() const {
+    return FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+}
+
+bool ItemCard::_mayMin() const {
+    return StockApi(controller()).canSetMinLevels();
+}
+
+QString ItemCard::_warehouseId() const {
+    return _params.warehouse.value(u"id").toString();
+}
+
+std::optional<QJsonObject> ItemCard::_item() const {
+    return _params.item ? _params.item : _created;
+}
+
+QString ItemCard::_baseUnit() const {
+    return _unit;
+}
+
+void ItemCard::_take() {
+    const std::optional<QJsonObject> item = _params.item;
+    _name.edit->setText(item ? textOf(*item, "name") : QString());
+    _nameKk.edit->setText(item ? textOf(*item, "nameKk") : QString());
+    _barcode.edit->setText(item ? itemBarcode(*item) : _params.barcode.value_or(QString()));
+    _shelf.edit->setText(item ? shelfText(*item) : QString());
+    if (item) {
+        _kind = item->value(u"type").toString();
+        _unit = item->value(u"baseUnit").toString();
+        _group = item->value(u"category").toString();
+        _trackLot = item->value(u"trackLot") == QJsonValue(true);
+        _trackExpiry = item->value(u"trackExpiry") == QJsonValue(true);
+    }
+    _min.edit->setText(kitchenFieldText(_params.minQty, _unit));
+}
+
+bool ItemCard::_minChanged() const {
+    return _min.edit->text().trimmed() != kitchenFieldText(_params.minQty, _unit);
+}
+
+void ItemCard::_changed() {
+    bool changed;
+    if (!_params.item) {
+        changed = !_name.edit->text().trimmed().isEmpty();
+    } else if (_startedNew) {
+        changed = true;
+    } else {
+        const QJsonObject& item = *_params.item;
+        changed = !(_name.edit->text().trimmed() == item.value(u"name").toString() &&
+                    _nameKk.edit->text().trimmed() == item.value(u"nameKk").toString() &&
+                    _barcode.edit->text().trimmed() == itemBarcode(item) &&
+                    _group == item.value(u"category").toString() &&
+                    _shelf.edit->text().trimmed() == shelfText(item) &&
+                    _trackLot == (item.value(u"trackLot") == QJsonValue(true)) &&
+                    _trackExpiry == (item.value(u"trackExpiry") == QJsonValue(true)) && !_minChanged());
+    }
+    _dirty = changed;
+    _saveError.reset();
+    apply();
+    if (_params.onDirty)
+        _params.onDirty(changed);
+}
+
+void ItemCard::_revert() {
+    _dirty = false;
+    _nameError.reset();
+    _shelfError.reset();
+    _minError.reset();
+    _saveError.reset();
+    _take();
+    retranslate();
+    apply();
+    if (_params.onDirty)
+        _params.onDirty(false);
+}
+
+void ItemCard::setParams(ItemCardParams params) {
+    const bool other = params.item != _params.item || params.minQty != _params.minQty;
+    _params = std::move(params);
+    if (other && !_dirty) {
+        _take();
+        spawn(_loadDetails(), QStringLiteral("item details"));
+    }
+    retranslate();
+    apply();
+}
+
+void ItemCard::_chooseKind(const QString& kind) {
+    _kind = kind;
+    if (!_groupByHand)
+        _group = groupOfKind(kind);
+    if (kind == u"PACKAGING" || kind == u"CONSUMABLE")
+        _unit = QStringLiteral("pcs");
+    retranslate();
+    apply();
+}
+
+void ItemCard::_setSaveError(std::optional<QString> error) {
+    _saveError = std::move(error);
+    _saveBar->setError(_saveError);
+}
+
+QCoro::Task<void> ItemCard::_save() {
+    if (_saving)
+        co_return;
+    const ItemsTexts& t = Strings::of(this).items();
+    const QString name = _name.edit->text().trimmed();
+    const QString shelf = _shelf.edit->text().trimmed();
+    std::optional<qint64> shelfDays;
+    bool shelfParsed = false;
+    if (!shelf.isEmpty()) {
+        const qint64 days = shelf.toLongLong(&shelfParsed);
+        if (shelfParsed)
+            shelfDays = days;
+    }
+    const QString minText = _min.edit->text().trimmed();
+    const std::optional<QString> min = minText.isEmpty() ? std::nullopt : qtyOrNull(minText);
+    const bool packagePending = _startedNew && !_packageAdded && _packageUnit;
+    const std::optional<QString> packageQty =
+        packagePending ? qtyOrNull(_packageQty.edit->text()) : std::nullopt;
+
+    _nameError = name.isEmpty() ? std::optional<QString>(t.nameRequired()) : std::nullopt;
+    _shelfError = !shelf.isEmpty() && (!shelfDays || *shelfDays < 1 || *shelfDays > 3650)
+                      ? std::optional<QString>(t.shelfLifeInvalid())
+                      : std::nullopt;
+    _minError = !minText.isEmpty() && !min ? std::optional<QString>(t.minLevelInvalid()) : std::nullopt;
+    _packageError =
+        packagePending && !packageQty ? std::optional<QString>(t.packageHoldsRequired()) : std::nullopt;
+    if (_nameError || _shelfError || _minError || _packageError) {
+        apply();
+        co_return;
+    }
+
+    _saving = true;
+    apply();
+    SaveInput in{.item = _item(),
+                 .key = _key,
+                 .baseUnit = _unit,
+                 .group = _group,
+                 .name = name,
+                 .kind = _kind,
+                 .nameKk = _nameKk.edit->text().trimmed(),
+                 .barcode = _barcode.edit->text().trimmed(),
+                 .warehouseId = _warehouseId(),
+                 .folderId = _params.folderId,
+                 .shelfDays = shelfDays,
+                 .trackLot = _trackLot,
+                 .trackExpiry = _trackExpiry,
+                 .mayEdit = _mayEdit(),
+                 .package = packagePending ? _packageUnit : std::nullopt,
+                 .packageQty = packageQty.value_or(QString()),
+                 .sendMin = _mayMin() && _minChanged(),
+                 .minBase = min ? std::optional<QString>(kitchenToBase(*min, _unit)) : std::nullopt,
+                 .minVersion = _params.minVersion};
+    auto progress = std::make_shared<SaveProgress>();
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    auto saveCall = saveGuard(
+        this, [c, in, progress] { return saveSteps(c, in, progress); },
+        [self](std::optional<QString> error) {
+            if (self)
+                self->_setSaveError(std::move(error));
+        });
+    const std::optional<QJsonObject> saved = co_await std::move(saveCall);
+    if (!self)
+        co_return;
+    if (progress->packageAdded)
+        _packageAdded = true;
+    if (progress->created)
+        _created = progress->created;
+    if (!saved) {
+        _saving = false;
+        apply();
+        if (progress->created && _params.onAdopt) {
+            auto adoptCall = _params.onAdopt(progress->created->value(u"id").toString());
+            co_await std::move(adoptCall);
+        }
+        co_return;
+    }
+    const QString id = saved->value(u"id").toString();
+    if (progress->minConflict) {
+        if (_params.onReload) {
+            auto reloadCall = _params.onReload();
+            co_await std::move(reloadCall);
+        }
+        if (!self)
+            co_return;
+        _min.edit->setText(kitchenFieldText(_params.minQty, _unit));
+        _changed();
+        _saving = false;
+        _minError = Strings::of(this).items().minLevelChangedElsewhere();
+        apply();
+        co_return;
+    }
+    _saving = false;
+    _dirty = false;
+    if (progress->packageAdded) {
+        _packageUnit.reset();
+        _packageQty.edit->clear();
+    }
+    apply();
+    if (_params.onDirty)
+        _params.onDirty(false);
+    if (_params.onSaved) {
+        auto savedCall = _params.onSaved(id);
+        co_await std::move(savedCall);
+    }
+    if (self)
+        spawn(_loadDetails(), QStringLiteral("item details"));
+}
+
+QCoro::Task<void> ItemCard::_setActive(bool active) {
+    const std::optional<QJsonObject> item = _item();
+    if (!item)
+        co_return;
+    const ItemsTexts& t = Strings::of(this).items();
+    const QString name = plainText(item->value(u"name").toString());
+    const QString id = item->value(u"id").toString();
+    const QPointer<ItemCard> self(this);
+    ReasonAsk ask{.title = active ? t.returnTitle(name) : t.removeTitle(name),
+                  .hint = active ? t.returnReasonHint() : t.removeReasonHint(),
+                  .note = active ? std::nullopt : std::optional<QString>(t.removeNote()),
+                  .optional = !controller().stockReasonRequired()};
+    auto askCall = askReason(this, std::move(ask));
+    const std::optional<QString> reason = co_await std::move(askCall);
+    if (!self || !reason)
+        co_return;
+    BusinessController* c = &controller();
+    auto activeCall =
+        guard(this, [c, id, active, why = *reason] { return StockApi(*c).setItemActive(id, active, why); });
+    const std::optional<QJsonObject> answer = co_await std::move(activeCall);
+    if (!self || !answer)
+        co_return;
+    const QString warning = answer->value(u"warning").toString();
+    if (!active && !warning.isEmpty()) {
+        auto* text = new QLabel(warning);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        auto warnCall = listDialog(this, {text}, QStringLiteral("itemOffWarning"), t.removedTitle(name));
+        co_await std::move(warnCall);
+        if (!self)
+            co_return;
+    }
+    if (_params.onSaved) {
+        auto savedCall = _params.onSaved(id);
+        co_await std::move(savedCall);
+    }
+}
+
+QCoro::Task<void> ItemCard::_loadGroups() {
+    const QString lang = Strings::of(this).langCode();
+    if (lang == _groupsLang)
+        co_return;
+    _groupsLang = lang;
+    const QPointer<ItemCard> self(this);
+    try {
+        auto groupsCall = MenuApi(controller()).itemCategories();
+        QList<QJsonObject> groups = co_await std::move(groupsCall);
+        if (!self)
+            co_return;
+        _serverGroups = std::move(groups);
+        apply();
+    } catch (...) {
+        // The codes the card already knows still show.
+    }
+}
+
+void ItemCard::_applyGroups() {
+    QStringList codes;
+    const auto add = [&codes](const QString& code) {
+        if (!code.isEmpty() && !codes.contains(code))
+            codes.append(code);
+    };
+    for (const QJsonObject& group : _serverGroups)
+        add(group.value(u"code").toString());
+    QStringList held(_params.groups.begin(), _params.groups.end());
+    held.sort();
+    for (const QString& code : held)
+        add(code);
+    add(_group);
+    TabroSelectParams params{.value = QVariant(_group)};
+    for (const QString& code : codes)
+        params.options.push_back({QVariant(code), itemGroupName(_serverGroups, code)});
+    params.onChanged = [this](const QVariant& value) {
+        if (value.toString() == _group)
+            return;
+        _group = value.toString();
+        _groupByHand = true;
+        _changed();
+    };
+    _groupSelect->setParams(std::move(params));
+}
+
+void ItemCard::retranslate() {
+    const Strings& s = Strings::of(this);
+    const ItemsTexts& t = s.items();
+    const QString typed = plainText(_name.edit->text().trimmed());
+    _header->setTitle(typed.isEmpty() ? t.newItemTitle() : typed,
+                      t.kind(_kind) + QStringLiteral(" · ") + t.countedIn(_unit));
+    _returnButton->setLabel(t.returnItem());
+    _readOnly->setText(t.readOnlyNote());
+    _name.label->setText(t.nameLabel());
+    _name.help->setText(t.nameHelp());
+    _nameKk.label->setText(t.nameKkLabel());
+    _nameKk.help->setText(t.nameKkHelp());
+    _barcode.label->setText(t.barcode());
+    _barcode.help->setText(t.barcodeHelp());
+    _kindLabel->setText(t.kindLabel());
+    _kindHint->setText(t.kindHint());
+    _unitLabel->setText(t.unitLabel());
+    _unitHint->setText(t.unitHint());
+    _fixedKind->setText(t.kindLabel() + QStringLiteral(": ") + t.kind(_kind));
+    _fixedUnit->setText(t.unitLabel() + QStringLiteral(": ") + t.unitName(_unit));
+    _fixedNote->setText(t.fixedNote());
+    _groupLabel->setText(t.groupLabel());
+    _groupHelp->setText(t.groupHelp());
+    _shelf.label->setText(t.shelfLife());
+    _shelf.help->setText(t.shelfLifeHelp());
+    _min.label->setText(t.minLevel(kitchenUnitWord(s.stock(), _unit)));
+    _min.help->setText(t.minLevelHelp(plainText(_params.warehouse.value(u"name").toString())));
+    _expiry->setParams({.title = t.trackExpiry(),
+                        .note = t.trackExpiryHelp(),
+                        .value = _trackExpiry,
+                        .onChanged = [this](bool on) {
+                            _trackExpiry = on;
+                            _changed();
+                        }});
+    _lot->setParams(
+        {.title = t.trackLot(), .note = t.trackLotHelp(), .value = _trackLot, .onChanged = [this](bool on) {
+             _trackLot = on;
+             _changed();
+         }});
+    _packagesTitle->setText(t.packagesTitle());
+    _packageQty.label->setText(t.packageHolds(kitchenUnitWord(s.stock(), _unit)));
+    _packageQty.help->setText(t.packageHoldsHelp());
+    _remove->setText(t.remove());
+    spawn(_loadGroups(), QStringLiteral("item groups"));
+}
+
+void ItemCard::apply() {
+    const Strings& s = Strings::of(this);
+    const ItemsTexts& t = s.items();
+    const bool mayEdit = _mayEdit();
+    const bool mayMin = _mayMin();
+    const std::optional<QJsonObject> item = _params.item;
+    const bool exists = item.has_value();
+
+    _unusedNotice->setVisible(exists && item->value(u"active") != QJsonValue(true));
+    _returnButton->setVisible(mayEdit);
+    _readOnly->setVisible(exists && !mayEdit);
+    for (const CardField* f : {&_name, &_nameKk, &_barcode, &_shelf})
+        f->edit->setEnabled(mayEdit);
+    _groupSelect->setEnabled(mayEdit);
+    _expiry->setEnabled(mayEdit);
+    _lot->setEnabled(mayEdit);
+    _min.box->setVisible(mayMin || _params.minQty.has_value());
+    _min.edit->setEnabled(mayMin);
+
+    _newChoices->setVisible(!exists);
+    _fixed->setVisible(exists);
+    std::vector<TabroSegment> kinds, units;
+    for (const QString& kind : kKinds)
+        kinds.push_back({.value = kind, .label = t.kind(kind), .key = QStringLiteral("itemType-") + kind});
+    for (const QString& unit : kUnits)
+        units.push_back(
+            {.value = unit, .label = t.unitName(unit), .key = QStringLiteral("itemUnit-") + unit});
+    TabroSegmented::Params kindParams = _kindChoice->params();
+    kindParams.segments = std::move(kinds);
+    kindParams.selected = _kind;
+    _kindChoice->setParams(std::move(kindParams));
+    TabroSegmented::Params unitParams = _unitChoice->params();
+    unitParams.segments = std::move(units);
+    unitParams.selected = _unit;
+    _unitChoice->setParams(std::move(unitParams));
+    _applyGroups();
+
+    _packages->setVisible(exists || (_startedNew && !_packageAdded && mayEdit));
+    _packageSelect->setVisible(mayEdit && (exists || !_packageAdded));
+    _addPackageButton->setLabel(t.addPackage());
+    _addPackageButton->setVisible(mayEdit && exists && _packageUnit.has_value());
+    _addPackageButton->setAction(_adding || _saving ? std::function<void()>() : std::function<void()>([this] {
+        spawn(_addPackage(), QStringLiteral("add package"));
+    }));
+    TabroSelectParams packages{.value = _packageUnit ? QVariant(*_packageUnit) : QVariant(QString()),
+                               .hint = t.pickPackage(),
+                               .label = t.package()};
+    packages.options.push_back({QVariant(QString()), exists ? t.pickPackage() : t.noPackage()});
+    for (const QString& unit : kPackageUnits)
+        packages.options.push_back({QVariant(unit), s.stock().unit(unit)});
+    packages.onChanged = [this](const QVariant& value) {
+        const QString unit = value.toString();
+        _packageUnit = unit.isEmpty() ? std::nullopt : std::optional<QString>(unit);
+        _packageError.reset();
+        apply();
+    };
+    _packageSelect->setParams(std::move(packages));
+    _packageQty.box->setVisible(_packageUnit.has_value());
+
+    _remove->setVisible(exists && item->value(u"active") == QJsonValue(true) && mayEdit);
+
+    const QColor errorColor = theme().status(TabroStatus::problem).foreground;
+    showError(_name, _nameError, errorColor);
+    showError(_shelf, _shelfError, errorColor);
+    showError(_min, _minError, errorColor);
+    showError(_packageQty, _packageError, errorColor);
+
+    const bool newItem = !_item();
+    _saveBar->setVisible((mayEdit || (exists && mayMin)) && (newItem || _dirty));
+    SaveBar::Params bar{.saveLabel = newItem || (_startedNew && !exists) ? t.createItem() : s.common().save(),
+                        .saveKey = QStringLiteral("saveItem")};
+    _saveBar->saveButton()->setLabel(bar.saveLabel);
+    _saveBar->setOnSave(_dirty && !_saving
+                            ? std::function<void()>([this] { spawn(_save(), QStringLiteral("item save")); })
+                            : std::function<void()>());
+    _saveBar->setError(_saveError);
+    // Cancel goes back to the server's item: not for a card opened as new, not while saving.
+    if (auto* cancel = _saveBar->findChild<QPushButton*>(QStringLiteral("cancelChanges")))
+        cancel->setVisible(!_startedNew && !_saving);
+    if (auto* hint = _saveBar->findChild<QLabel*>(QStringLiteral("saveHint")))
+        hint->setText(_startedNew && !_dirty ? t.newCardNote() : s.unsavedTitle());
+}
+
+QCoro::Task<void> ItemCard::_loadDetails() {
+    const std::optional<QJsonObject> item = _params.item;
+    if (!item || !item->contains(u"id"))
+        co_return;
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QString id = item->value(u"id").toString();
+    const QString warehouseId = _warehouseId();
+    const bool counting = _params.counting;
+    auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
+    std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
+    if (!self)
+        co_return;
+    std::optional<QList<QJsonObject>> lots, movements;
+    if (!counting) {
+        auto lotsCall = quiet(StockApi(*c).itemLots(warehouseId, id));
+        lots = co_await std::move(lotsCall);
+        if (!self)
+            co_return;
+        auto movementsCall = quiet(StockApi(*c).itemMovements(warehouseId, id, 4));
+        const std::optional<QJsonObject> page = co_await std::move(movementsCall);
+        if (!self)
+            co_return;
+        if (page) {
+            movements.emplace();
+            for (const QJsonValue& m : page->value(u"items").toArray())
+                movements->append(m.toObject());
+        }
+    }
+    std::optional<QJsonObject> usage;
+    if (FinanceApi(*c).has(QStringLiteral("recipe.view"))) {
+        auto usageCall = quiet(StockApi(*c).itemUsage(id));
+        usage = co_await std::move(usageCall);
+        if (!self)
+            co_return;
+    }
+    _conversions = conversions.value_or(QList<QJsonObject>{});
+    _lots = lots.value_or(QList<QJsonObject>{});
+    _movements = movements.value_or(QList<QJsonObject>{});
+    _usage = usage;
+    _buildDetails();
+}
+
+void ItemCard::_buildDetails() {
+    const Strings& s = Strings::of(this);
+    const ItemsTexts& t = s.items();
+    const StockTexts& st = s.stock();
+    const std::optional<QJsonObject> item = _params.item;
+
+    // The package lines in force.
+    if (QLayout* lines = _packageLines->layout()) {
+        while (QLayoutItem* li = lines->takeAt(0)) {
+            if (QWidget* w = li->widget())
+                w->deleteLater();
+            delete li;
+        }
+        if (item && _conversions) {
+            int shown = 0;
+            for (const QJsonObject& conversion : *_conversions) {
+                if (!conversion.value(u"validTo").toString().isEmpty())
+                    continue;
+                ++shown;
+                const QString unit = conversion.value(u"fromUnit").toString();
+                auto* line = smallLabel(_packageLines, true);
+                line->setObjectName(QStringLiteral("package-") + unit);
+                line->setText(t.packageLine(st.unit(unit),
+                                            kitchenQtyText(st, textOf(conversion, "factorToBase"), _unit)));
+                lines->addWidget(line);
+            }
+            if (shown == 0) {
+                auto* none = smallLabel(_packageLines, false);
+                none->setObjectName(QStringLiteral("noPackages"));
+                none->setText(t.noPackages(kitchenUnitWord(st, _unit)));
+                lines->addWidget(none);
+            }
+        }
+    }
+
+    while (QLayoutItem* li = _detailsBox->takeAt(0)) {
+        if (QWidget* w = li->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete li;
+    }
+    if (!item)
+        return;
+    const auto section = [this](const QString& key, const QString& title) {
+        auto* box = new QWidget(_details);
+        box->setObjectName(key);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 8, 0, 8);
+        column->addWidget(smallLabel(box, true));
+        static_cast<QLabel*>(column->itemAt(0)->widget())->setText(title);
+        _detailsBox->addWidget(box);
+        return column;
+    };
+
+    // Stock.
+    QVBoxLayout* stock = section(QStringLiteral("itemStock"),
+                                 t.stockTitle(plainText(_params.warehouse.value(u"name").toString())));
+    if (_params.counting) {
+        auto* note = smallLabel(_details, false);
+        note->setText(t.countingNote());
+        stock->addWidget(note);
+    } else if (_params.balance) {
+        const QJsonObject& b = *_params.balance;
+        auto* row = new QHBoxLayout;
+        row->addWidget(fact(_details, t.onHand(), kitchenQtyText(st, textOf(b, "onHand"), _unit),
+                            QStringLiteral("itemOnHand")));
+        row->addWidget(fact(_details, t.reserved(), kitchenQtyText(st, textOf(b, "reserved"), _unit)));
+        row->addWidget(fact(_details, t.available(), kitchenQtyText(st, textOf(b, "available"), _unit)));
+        if (b.contains(u"value"))
+            row->addWidget(fact(_details, t.stockValue(), moneyWhole(textOf(b, "value"))));
+        if (b.contains(u"avgUnitCost"))
+            row->addWidget(fact(_details, t.avgCost(), unitCostText(st, textOf(b, "avgUnitCost"), _unit)));
+        row->addStretch(1);
+        stock->addLayout(row);
+        stock->addWidget(
+            new TabroButton({.label = t.openMovements(),
+                             .action = [this] { spawn(_openMovements(), QStringLiteral("movements")); },
+                             .kind = TabroButtonKind::secondary,
+                             .key = QStringLiteral("itemOpenMovements")},
+                            _details),
+            0, Qt::AlignLeft);
+    } else {
+        auto* none = smallLabel(_details, false);
+        none->setObjectName(QStringLiteral("itemNoStock"));
+        none->setText(t.noStockYet());
+        stock->addWidget(none);
+    }
+
+    const BranchClock clock(chosenBranchZone() ? chosenBranchZone()() : std::nullopt);
+    // Lots.
+    if (!_params.counting && !_lots.isEmpty()) {
+        QVBoxLayout* lots = section(QStringLiteral("itemLots"), t.lotsTitle());
+        for (const QJsonObject& lot : _lots) {
+            auto* row = new QWidget(_details);
+            row->setObjectName(QStringLiteral("itemLot-") + textOf(lot, "id"));
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            QString expiry = st.noExpiry();
+            if (lot.contains(u"expiresAt"))
+                expiry = st.goodUntil(clock.format(lot.value(u"expiresAt").toString()));
+            else if (lot.contains(u"expiryDate"))
+                expiry = st.goodUntil(dateText(lot.value(u"expiryDate").toString()));
+            auto* what = new QVBoxLayout;
+            auto* head = smallLabel(row, true);
+            head->setText(expiry);
+            what->addWidget(head);
+            if (lot.contains(u"lotNo")) {
+                auto* no = smallLabel(row, false);
+                no->setText(st.lot(textOf(lot, "lotNo")));
+                what->addWidget(no);
+            }
+            line->addLayout(what, 1);
+            const QString state = lot.value(u"state").toString();
+            if (state == u"EXPIRED")
+                line->addWidget(new TabroChip(st.expired(), TabroStatus::problem, row));
+            else if (state == u"EXPIRING")
+                line->addWidget(new TabroChip(st.expiring(), TabroStatus::attention, row));
+            auto* qty = smallLabel(row, true);
+            qty->setText(kitchenQtyText(
+                st, textOf(lot, "onHand").isEmpty() ? textOf(lot, "qty") : textOf(lot, "onHand"), _unit));
+            line->addWidget(qty);
+            lots->addWidget(row);
+        }
+    }
+
+    // Last movements.
+    if (!_params.counting && _movements && !_movements->isEmpty()) {
+        QVBoxLayout* moves = section(QStringLiteral("itemLastMovements"), t.movementsTitle());
+        for (const QJsonObject& movement : *_movements) {
+            auto* row = new QWidget(_details);
+            row->setObjectName(QStringLiteral("itemMovement-") + textOf(movement, "id"));
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto* what = new QVBoxLayout;
+            auto* word = smallLabel(row, true);
+            word->setText(movementWord(s, movement));
+            what->addWidget(word);
+            QStringList source;
+            if (movement.contains(u"documentExternalNo"))
+                source << st.invoice(textOf(movement, "documentExternalNo"));
+            if (movement.contains(u"documentSupplierName"))
+                source << plainText(textOf(movement, "documentSupplierName"));
+            source.removeAll(QString());
+            QStringList under{clock.format(movement.value(u"occurredAt").toString()),
+                              source.join(QStringLiteral(", "))};
+            under.removeAll(QString());
+            auto* when = smallLabel(row, false);
+            when->setText(under.join(QStringLiteral(" · ")));
+            what->addWidget(when);
+            line->addLayout(what, 1);
+            const QString quantity = textOf(movement, "quantity");
+            if (quantity.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+                QString shown = kitchenQtyText(st, quantity, _unit);
+                if (!shown.startsWith(QChar(0x2212)))
+                    shown.prepend(u'+');
+                auto* qty = smallLabel(row, true);
+                qty->setText(shown);
+                line->addWidget(qty);
+            }
+            moves->addWidget(row);
+        }
+    }
+
+    // Usage.
+    if (_usage) {
+        QVBoxLayout* usage = section(QStringLiteral("itemUsage"), t.usageTitle());
+        const qint64 r = _usage->value(u"recipes").toArray().size();
+        const qint64 m = _usage->value(u"modifiers").toInteger();
+        const qint64 p = _usage->value(u"packaging").toInteger();
+        const bool used = r + m + p > 0;
+        QStringList parts;
+        if (used) {
+            parts << t.usedInRecipes(int(r));
+            if (m > 0)
+                parts << t.usedInAddons(int(m));
+            if (p > 0)
+                parts << t.usedInPackaging(int(p));
+        }
+        auto* text = smallLabel(_details, false);
+        text->setObjectName(QStringLiteral("itemUsedIn"));
+        text->setText(used ? parts.join(QStringLiteral(", ")) : t.notUsed());
+        usage->addWidget(text);
+        if (used) {
+            usage->addWidget(
+                new TabroButton({.label = t.openUsage(),
+                                 .action = [this] { spawn(_openUsage(), QStringLiteral("usage")); },
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = QStringLiteral("itemOpenUsage")},
+                                _details),
+                0, Qt::AlignLeft);
+            if (StockApi(controller()).canReplaceInRecipes()) {
+                auto* note = smallLabel(_details, false);
+                note->setText(t.usageNote());
+                usage->addWidget(note);
+            }
+        }
+    }
+}
+
+QCoro::Task<void> ItemCard::_addPackage() {
+    const std::optional<QJsonObject> item = _item();
+    if (!item || _adding || _saving)
+        co_return;
+    const std::optional<QString> qty = qtyOrNull(_packageQty.edit->text());
+    if (!_packageUnit || !qty) {
+        _packageError = Strings::of(this).items().packageHoldsRequired();
+        apply();
+        co_return;
+    }
+    _packageError.reset();
+    _adding = true;
+    apply();
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QString id = item->value(u"id").toString();
+    const QString factor = kitchenToBase(*qty, _unit);
+    const QString unit = *_packageUnit;
+    auto addCall =
+        guard(this, [c, id, factor, unit] { return MenuApi(*c).addItemConversion(id, factor, unit); });
+    const std::optional<QJsonObject> added = co_await std::move(addCall);
+    if (!self)
+        co_return;
+    _adding = false;
+    if (!added) {
+        apply();
+        co_return;
+    }
+    auto reloadCall = quiet(StockApi(*c).itemConversions(id));
+    const std::optional<QList<QJsonObject>> conversions = co_await std::move(reloadCall);
+    if (!self)
+        co_return;
+    _packageAdded = true;
+    _packageUnit.reset();
+    _packageQty.edit->clear();
+    if (conversions)
+        _conversions = conversions;
+    _buildDetails();
+    apply();
+}
+
+QCoro::Task<void> ItemCard::_openUsage() {
+    const std::optional<QJsonObject> item = _item();
+    if (!item)
+        co_return;
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QString id = item->value(u"id").toString();
+    const QString name = item->value(u"name").toString();
+    const QString title = Strings::of(this).items().usageTitle();
+    auto pageCall = openFullPage(this, title, [c, id, name](QWidget*) {
+        return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
+    });
+    co_await std::move(pageCall);
+    if (!self)
+        co_return;
+    if (_params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+    }
+    if (self)
+        spawn(_loadDetails(), QStringLiteral("item details"));
+}
+
+QCoro::Task<void> ItemCard::_openMovements() {
+    const std::optional<QJsonObject> item = _item();
+    if (!item)
+        co_return;
+    const QPointer<ItemCard> self(this);
+    BusinessController* c = &controller();
+    const QJsonObject warehouse = _params.warehouse;
+    const QJsonObject shown = *item;
+    const std::optional<QJsonObject> balance = _params.balance;
+    const QString title = Strings::of(this).items().movementsTitle();
+    auto pageCall = openFullPage(this, title, [c, warehouse, shown, balance](QWidget*) {
+        return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, balance));
+    });
+    co_await std::move(pageCall);
+    if (self && _params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+    }
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The card of one stock item at one warehouse, beside the items list; the same card makes a new
+// item. It reports unsaved edits to its host, which alone installs the leave guard. Items are
+// saved through the menu catalogue's item calls; the minimum level and activity through the
+// stock calls, the minimum under its own right and version.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class CardHeader;
+class QLabel;
+class QLineEdit;
+class SaveBar;
+class TabroButton;
+class TabroNotice;
+class TabroSegmented;
+class TabroSelect;
+class TabroSwitchRow;
+class RemoveButton;
+
+struct ItemCardParams {
+    QJsonObject warehouse{};
+    // None: a new item.
+    std::optional<QJsonObject> item{};
+    // Prefilled into a new item (a scanned code no item had).
+    std::optional<QString> barcode{};
+    std::optional<QJsonObject> balance{};
+    // A blind count runs: the balance stays hidden.
+    bool counting = false;
+    // In the item's base unit.
+    std::optional<QString> minQty{};
+    qint64 minVersion = 0;
+    QSet<QString> groups{};
+    std::optional<QString> folderId{};
+    std::function<void(bool)> onDirty{};
+    std::function<QCoro::Task<void>(QString)> onSaved{};
+    std::function<QCoro::Task<void>(QString)> onAdopt{};
+    std::function<QCoro::Task<void>()> onReload{};
+};
+
+// A caption, the input, a help line and an error line.
+struct CardField {
+    QWidget* box = nullptr;
+    QLabel* label = nullptr;
+    QLineEdit* edit = nullptr;
+    QLabel* help = nullptr;
+    QLabel* error = nullptr;
+};
+
+class ItemCard : public AppScreen {
+    Q_OBJECT
+public:
+    ItemCard(BusinessController& controller, ItemCardParams params, QWidget* parent = nullptr);
+    // The host's newer data for the same card (after a reload); typed input stays while dirty.
+    void setParams(ItemCardParams params);
+    const ItemCardParams& params() const { return _params; }
+    bool dirty() const { return _dirty; }
+    bool saving() const { return _saving; }
+    // The key every create attempt of this card carries.
+    const QString& createKey() const { return _key; }
+    // What one save did, kept past the card.
+    struct SaveProgress;
+
+protected:
+    void retranslate() override;
+    void apply() override;
+
+private:
+    void _take();
+    void _changed();
+    bool _minChanged() const;
+    void _revert();
+    QCoro::Task<void> _save();
+    QCoro::Task<void> _setActive(bool active);
+    QCoro::Task<void> _loadGroups();
+    void _chooseKind(const QString& kind);
+    void _setSaveError(std::optional<QString> error);
+    bool _mayEdit() const;
+    bool _mayMin() const;
+    QString _warehouseId() const;
+    // The item the card works on: the host's, else the one this card created.
+    std::optional<QJsonObject> _item() const;
+    QString _baseUnit() const;
+    void _applyGroups();
+    QCoro::Task<void> _loadDetails();
+    void _buildDetails();
+    QCoro::Task<void> _addPackage();
+    QCoro::Task<void> _openUsage();
+    QCoro::Task<void> _openMovements();
+
+    ItemCardParams _params;
+    bool _startedNew;
+    QString _key;
+    QString _kind = QStringLiteral("RAW");
+    QString _unit = QStringLiteral("g");
+    QString _group = QStringLiteral("GROCERY");
+    bool _groupByHand = false;
+    bool _trackLot = false;
+    bool _trackExpiry = false;
+    bool _dirty = false;
+    bool _saving = false;
+    bool _packageAdded = false;
+    std::optional<QString> _packageUnit;
+    std::optional<QString> _nameError, _shelfError, _minError, _packageError, _saveError;
+    std::optional<QJsonObject> _created;
+    QList<QJsonObject> _serverGroups;
+    QString _groupsLang;
+
+    CardHeader* _header;
+    TabroNotice* _unusedNotice;
+    TabroButton* _returnButton;
+    QLabel* _readOnly;
+    CardField _name, _nameKk, _barcode, _shelf, _min, _packageQty;
+    QWidget* _newChoices;
+    QLabel* _kindLabel;
+    TabroSegmented* _kindChoice;
+    QLabel* _kindHint;
+    QLabel* _unitLabel;
+    TabroSegmented* _unitChoice;
+    QLabel* _unitHint;
+    QWidget* _fixed;
+    QLabel* _fixedKind;
+    QLabel* _fixedUnit;
+    QLabel* _fixedNote;
+    QLabel* _groupLabel;
+    TabroSelect* _groupSelect;
+    QLabel* _groupHelp;
+    TabroSwitchRow* _expiry;
+    TabroSwitchRow* _lot;
+    QWidget* _packages;
+    QLabel* _packagesTitle;
+    TabroSelect* _packageSelect;
+    TabroButton* _addPackageButton;
+    bool _adding = false;
+    // The item's packages, lots, last movements and usage; none until loaded.
+    std::optional<QList<QJsonObject>> _conversions;
+    QList<QJsonObject> _lots;
+    std::optional<QList<QJsonObject>> _movements;
+    std::optional<QJsonObject> _usage;
+    QWidget* _packageLines;
+    QWidget* _details;
+    class QVBoxLayout* _detailsBox;
+    RemoveButton* _remove;
+    SaveBar* _saveBar;
+};

@@ -1,0 +1,655 @@
+#include "ui/stock/item_usage_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/goods.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/stock_api.h"
+#include "state/xlsx.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/reports/report_export.h"
+#include "ui/shell/chosen_branch_zone.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+BranchClock chosenClock() {
+    const auto& chosen = chosenBranchZone();
+    return BranchClock(chosen ? chosen() : std::nullopt);
+}
+
+QString textOf(const QJsonValue& value) {
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent, int points = 0, bool bold = false) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    if (points > 0)
+        font.setPointSize(points);
+    if (bold)
+        font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+QWidget* panel(QWidget* parent, const QString& key) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(key);
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+
+} // namespace
+
+QString usageScopeText(const Strings& s, const BranchClock& clock, const QJsonObject& version) {
+    QStringList parts{s.stock().scope(version.value(u"scopeType").toString())};
+    const QString place = version.value(u"scopeName").toString();
+    if (!place.isEmpty())
+        parts << place;
+    const QString from = version.value(u"effectiveFrom").toString();
+    if (!from.isEmpty())
+        parts << s.stock().effectiveFrom(clock.format(from).section(u' ', 0, 0));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString usageQtyText(const Strings& s, const QJsonValue& qty, const QString& baseUnit) {
+    if (qty.isUndefined() || qty.isNull())
+        return qtyText(s.stock(), std::nullopt, baseUnit);
+    const QtyParts parts = qtyParts(s.stock(), textOf(qty), baseUnit);
+    return parts.second ? parts.main + QStringLiteral(" (") + *parts.second + u')' : parts.main;
+}
+
+std::optional<QString> usageVersionToOpen(const QJsonObject& recipe) {
+    const QJsonArray versions = recipe.value(u"versions").toArray();
+    for (const QJsonValue& v : versions) {
+        if (v.toObject().value(u"current") == QJsonValue(true))
+            return v.toObject().value(u"versionId").toString();
+    }
+    if (versions.isEmpty())
+        return std::nullopt;
+    return versions.first().toObject().value(u"versionId").toString();
+}
+
+// ---- Item usage -----------------------------------------------------------------------------
+
+ItemUsageScreen::ItemUsageScreen(BusinessController& controller, QString itemId, QString itemName,
+                                 QWidget* parent)
+    : AppScreen(controller, parent), _itemId(std::move(itemId)), _itemName(std::move(itemName)),
+      _clock(chosenClock()) {
+    setObjectName(QStringLiteral("itemUsageScreen"));
+    auto* root = new QVBoxLayout(this);
+    _title = plainLabel(QString(), this, 18, true);
+    _title->setObjectName(QStringLiteral("usageTitle"));
+    root->addWidget(_title);
+    _scroll = new QScrollArea(this);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    root->addWidget(_scroll, 1);
+    retranslate();
+    spawn(load(), QStringLiteral("item usage"));
+}
+
+QCoro::Task<void> ItemUsageScreen::load() {
+    const QPointer<ItemUsageScreen> self(this);
+    BusinessController* c = &controller();
+    const QString id = _itemId;
+    auto usageCall = guard(this, [c, id] { return StockApi(*c).itemUsage(id); });
+    const std::optional<QJsonObject> usage = co_await std::move(usageCall);
+    if (!self || !usage)
+        co_return;
+    _usage = usage;
+    _rebuild();
+}
+
+void ItemUsageScreen::retranslate() {
+    _title->setText(Strings::of(this).stock().whereUsedOf(_itemName));
+    _rebuild();
+}
+
+void ItemUsageScreen::apply() {}
+
+void ItemUsageScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (int(width() >= 900) != _builtWide)
+        _rebuild();
+}
+
+void ItemUsageScreen::_rebuild() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const GoodsTexts& g = s.goods();
+    const bool wide = width() >= 900;
+    _builtWide = int(wide);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setSpacing(12);
+    if (!_usage) {
+        column->addWidget(plainLabel(t.searchingRecipes(), body));
+        column->itemAt(0)->widget()->setObjectName(QStringLiteral("usageLoading"));
+    } else {
+        body->setObjectName(QStringLiteral("itemUsage"));
+        body->setMaximumWidth(1000);
+        const QJsonObject& usage = *_usage;
+        const QString unit = usage.value(u"baseUnit").toString();
+        const QJsonArray recipes = usage.value(u"recipes").toArray();
+        auto* head = new QHBoxLayout;
+        auto* count = plainLabel(t.recipesCount(int(recipes.size())), body, 18, true);
+        count->setObjectName(QStringLiteral("usageCount"));
+        head->addWidget(count, 1);
+        if (!recipes.isEmpty()) {
+            head->addWidget(
+                new TabroButton({.label = g.excel(),
+                                 .action = [this] { spawn(excel(), QStringLiteral("usage excel")); },
+                                 .glyph = TabroGlyph::download,
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = QStringLiteral("usageExcel")},
+                                body));
+            if (StockApi(controller()).canReplaceInRecipes())
+                head->addWidget(
+                    new TabroButton({.label = t.replaceEverywhere(),
+                                     .action = [this] { spawn(replace(), QStringLiteral("replace")); },
+                                     .glyph = TabroGlyph::refresh,
+                                     .key = QStringLiteral("replaceEverywhere")},
+                                    body));
+        }
+        column->addLayout(head);
+        column->addWidget(plainLabel(t.versionRule(), body));
+        const qint64 modifiers = usage.value(u"modifiers").toInteger();
+        const qint64 packaging = usage.value(u"packaging").toInteger();
+        if (modifiers > 0 || packaging > 0) {
+            QStringList parts;
+            if (modifiers > 0)
+                parts << t.modifiersCount(int(modifiers));
+            if (packaging > 0)
+                parts << t.packagingCount(int(packaging));
+            column->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                               .title = t.alsoElsewhere(),
+                                               .text = parts.join(QStringLiteral(", ")),
+                                               .icon = TabroGlyph::info,
+                                               .key = QStringLiteral("usageElsewhere")},
+                                              body));
+        }
+        if (recipes.isEmpty()) {
+            QWidget* none = panel(body, QStringLiteral("usageNone"));
+            (new QVBoxLayout(none))->addWidget(plainLabel(t.inNoRecipe(), none));
+            column->addWidget(none);
+        }
+        const FinanceApi rights(controller());
+        const bool mayOpen =
+            rights.has(QStringLiteral("recipe.view")) || rights.has(QStringLiteral("recipe.edit")) ||
+            rights.has(QStringLiteral("price.manage")) || rights.has(QStringLiteral("stoplist.manage"));
+        for (const QJsonValue& r : recipes) {
+            const QJsonObject recipe = r.toObject();
+            const QString rid = recipe.value(u"recipeId").toString();
+            QWidget* box = panel(body, QStringLiteral("usage-") + rid);
+            auto* lines = new QVBoxLayout(box);
+            auto* top = new QHBoxLayout;
+            top->addWidget(plainLabel(recipe.value(u"name").toString(), box, 0, true), 1);
+            top->addWidget(new TabroChip(recipe.value(u"kind") == QJsonValue("DISH") ? t.dish() : t.prep(),
+                                         TabroStatus::neutral, box));
+            lines->addLayout(top);
+            for (const QJsonValue& v : recipe.value(u"versions").toArray()) {
+                const QJsonObject version = v.toObject();
+                const QString vid = version.value(u"versionId").toString();
+                const QString no = t.version(textOf(version.value(u"versionNo")));
+                const QString status = t.recipeVersion(version.value(u"status").toString());
+                const QString scope = usageScopeText(s, _clock, version);
+                const QString qty = usageQtyText(s, version.value(u"grossQty"), unit);
+                const bool current = version.value(u"current") == QJsonValue(true);
+                auto* line = new QWidget(box);
+                line->setObjectName(QStringLiteral("version-") + vid);
+                if (wide) {
+                    auto* row = new QHBoxLayout(line);
+                    row->setContentsMargins(0, 0, 0, 0);
+                    auto* a = plainLabel(no, line);
+                    a->setFixedWidth(110);
+                    auto* b = plainLabel(status, line);
+                    b->setFixedWidth(150);
+                    auto* q = plainLabel(qty, line);
+                    q->setFixedWidth(120);
+                    q->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    row->addWidget(a);
+                    row->addWidget(b);
+                    row->addWidget(plainLabel(scope, line), 1);
+                    row->addWidget(q);
+                    auto* now = new QWidget(line);
+                    now->setFixedWidth(92);
+                    auto* nowRow = new QHBoxLayout(now);
+                    nowRow->setContentsMargins(0, 0, 0, 0);
+                    nowRow->addStretch(1);
+                    if (current)
+                        nowRow->addWidget(new TabroChip(t.now(), TabroStatus::success, now));
+                    row->addWidget(now);
+                } else {
+                    auto* rows = new QVBoxLayout(line);
+                    rows->setContentsMargins(0, 0, 0, 0);
+                    QString first = no + QStringLiteral(" · ") + status;
+                    if (current)
+                        first += QStringLiteral(" · ") + t.nowLower();
+                    rows->addWidget(plainLabel(first, line));
+                    rows->addWidget(plainLabel(scope + QStringLiteral(" · ") + qty, line, 10));
+                }
+                lines->addWidget(line);
+            }
+            const std::optional<QString> open = usageVersionToOpen(recipe);
+            if (mayOpen && open) {
+                const QString versionId = *open;
+                lines->addWidget(new TabroButton({.label = g.openRecipe(),
+                                                  .action =
+                                                      [this, versionId] {
+                                                          spawn(_openRecipe(versionId),
+                                                                QStringLiteral("open recipe"));
+                                                      },
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .key = QStringLiteral("openRecipe-") + rid},
+                                                 box),
+                                 0, Qt::AlignLeft);
+            }
+            column->addWidget(box);
+        }
+    }
+    column->addStretch(1);
+    if (QWidget* old = _scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    _scroll->setWidget(body);
+}
+
+QCoro::Task<void> ItemUsageScreen::excel() {
+    if (!_usage)
+        co_return;
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const GoodsTexts& g = s.goods();
+    QList<QVariantList> rows;
+    for (const QJsonValue& r : _usage->value(u"recipes").toArray()) {
+        const QJsonObject recipe = r.toObject();
+        const QString kind = recipe.value(u"kind") == QJsonValue("DISH") ? t.dish() : t.prep();
+        for (const QJsonValue& v : recipe.value(u"versions").toArray()) {
+            const QJsonObject version = v.toObject();
+            const QJsonValue qty = version.value(u"grossQty");
+            QVariantList row{QVariant(recipe.value(u"name").toString()), QVariant(kind),
+                             QVariant(t.version(textOf(version.value(u"versionNo"))) + u' ' +
+                                      t.recipeVersion(version.value(u"status").toString()))};
+            row.append(qty.isString() || qty.isDouble() ? QVariant::fromValue(XlsxNumber{textOf(qty)})
+                                                        : QVariant());
+            rows.append(row);
+        }
+    }
+    // The report kit makes the suggested name a valid file name.
+    auto exportCall =
+        exportExcel(this, controller(), t.whereUsedOf(_itemName),
+                    {g.colName(), t.dish(), t.version(QString()).trimmed(), g.colBalance()}, rows);
+    co_await std::move(exportCall);
+}
+
+QCoro::Task<void> ItemUsageScreen::_openRecipe(QString versionId) {
+    controller().focusRequest = QPair<QString, QString>(QStringLiteral("recipe_version"), versionId);
+    BusinessController* c = &controller();
+    const QString title = Strings::of(this).goods().secRecipes();
+    auto pageCall =
+        openFullPage(this, title, [c](QWidget*) { return static_cast<QWidget*>(new MenuScreen(*c)); });
+    co_await std::move(pageCall);
+}
+
+QCoro::Task<void> ItemUsageScreen::replace() {
+    if (!_usage)
+        co_return;
+    const QPointer<ItemUsageScreen> self(this);
+    BusinessController* c = &controller();
+    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
+    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
+    if (!self || !items || !_usage)
+        co_return;
+    const QString unit = _usage->value(u"baseUnit").toString();
+    QList<QJsonObject> candidates;
+    for (const QJsonObject& item : *items) {
+        if (item.value(u"id").toString() != _itemId && item.value(u"baseUnit").toString() == unit &&
+            item.value(u"active") != QJsonValue(false))
+            candidates.append(item);
+    }
+    auto pickCall = _pick(candidates);
+    const std::optional<QJsonObject> chosen = co_await std::move(pickCall);
+    if (!self || !chosen)
+        co_return;
+    auto whenCall = _when();
+    const std::optional<std::optional<QDateTime>> when = co_await std::move(whenCall);
+    if (!self || !when)
+        co_return;
+    const QString itemId = _itemId;
+    const QString replacementId = chosen->value(u"id").toString();
+    const std::optional<QDateTime> from = *when;
+    auto previewCall = guard(this, [c, itemId, replacementId, from] {
+        return StockApi(*c).replacePreview(itemId, replacementId, from);
+    });
+    const std::optional<QJsonObject> preview = co_await std::move(previewCall);
+    if (!self || !preview)
+        co_return;
+    const QString name = _itemName;
+    const QJsonObject shown = *preview;
+    auto pageCall =
+        openFullPage(this, Strings::of(this).stock().whatChanges(), [c, itemId, name, shown, from](QWidget*) {
+            auto* page = new ReplacePreviewScreen(*c, itemId, name, shown, from);
+            page->onDone = [page](const QJsonObject& answer) { closeWindowOf(page, QVariant(answer)); };
+            return static_cast<QWidget*>(page);
+        });
+    const std::optional<QVariant> result = co_await std::move(pageCall);
+    if (!self || !result || !result->isValid())
+        co_return;
+    const QJsonObject answer = result->toJsonObject();
+    int made = 0;
+    for (const QJsonValue& change : answer.value(u"changes").toArray()) {
+        if (change.toObject().contains(u"newVersionId"))
+            ++made;
+    }
+    showInfo(this, Strings::of(this).stock().replacedIn(
+                       made, _clock.format(answer.value(u"effectiveFrom").toString())));
+    auto reloadCall = load();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(QList<QJsonObject> candidates) {
+    const Strings& s = Strings::of(this);
+    const QString title = s.stock().replaceWith(_itemName);
+    TabroRoute* route = showTabroDialog(
+        this,
+        [candidates, title](TabroRoute* r) {
+            const Strings& s = appStrings();
+            auto* content = new QWidget;
+            content->setFixedSize(480, 420);
+            auto* column = new QVBoxLayout(content);
+            column->addWidget(plainLabel(title, content, 0, true));
+            auto* list = new QScrollArea(content);
+            list->setObjectName(QStringLiteral("replacementPicker"));
+            list->setWidgetResizable(true);
+            const auto fill = [candidates, list, r](const QString& query) {
+                const Strings& s = appStrings();
+                auto* rows = new QWidget;
+                auto* box = new QVBoxLayout(rows);
+                int kept = 0;
+                for (const QJsonObject& item : candidates) {
+                    const QString name = item.value(u"name").toString();
+                    if (!query.isEmpty() && !name.toLower().contains(query))
+                        continue;
+                    ++kept;
+                    auto* row = new QPushButton(
+                        name + u'\n' + s.stock().itemType(item.value(u"type").toString()), rows);
+                    row->setObjectName(QStringLiteral("replacement-") + item.value(u"id").toString());
+                    QObject::connect(row, &QPushButton::clicked, r, [r, item] { r->pop(QVariant(item)); });
+                    box->addWidget(row);
+                }
+                if (kept == 0) {
+                    auto* none = plainLabel(s.stock().noSameUnit(), rows);
+                    none->setObjectName(QStringLiteral("noSameUnit"));
+                    box->addWidget(none);
+                }
+                box->addStretch(1);
+                if (QWidget* old = list->takeWidget()) {
+                    old->hide();
+                    old->deleteLater();
+                }
+                list->setWidget(rows);
+            };
+            auto* search = new SearchField(fill, content);
+            column->addWidget(search);
+            column->addWidget(list, 1);
+            fill(QString());
+            auto* cancel = new QPushButton(s.common().cancel(), content);
+            cancel->setObjectName(QStringLiteral("replacementCancel"));
+            QObject::connect(cancel, &QPushButton::clicked, r, [r] { r->dismiss(); });
+            column->addWidget(cancel, 0, Qt::AlignRight);
+            return content;
+        },
+        520);
+    auto resultCall = TabroRoute::result(route);
+    const std::optional<QVariant> picked = co_await std::move(resultCall);
+    if (!picked || !picked->isValid())
+        co_return std::nullopt;
+    co_return picked->toJsonObject();
+}
+
+QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when() {
+    const QPointer<ItemUsageScreen> self(this);
+    const Strings& s = Strings::of(this);
+    const QString title = s.stock().fromWhen();
+    TabroRoute* route = showTabroDialog(
+        this,
+        [title](TabroRoute* r) {
+            const Strings& s = appStrings();
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->addWidget(plainLabel(title, content, 0, true));
+            for (const auto& [key, label, value] :
+                 {std::tuple{QStringLiteral("replaceNow"), s.stock().now(), QStringLiteral("now")},
+                  std::tuple{QStringLiteral("replaceDay"), s.stock().fromOtherDay(),
+                             QStringLiteral("day")}}) {
+                auto* option = new QPushButton(label, content);
+                option->setObjectName(key);
+                QObject::connect(option, &QPushButton::clicked, r, [r, value] { r->pop(QVariant(value)); });
+                column->addWidget(option);
+            }
+            return content;
+        },
+        420);
+    auto choiceCall = TabroRoute::result(route);
+    const std::optional<QVariant> choice = co_await std::move(choiceCall);
+    if (!self || !choice || !choice->isValid())
+        co_return std::nullopt;
+    if (choice->toString() == u"now")
+        co_return std::optional<QDateTime>{};
+
+    const QDate today = _clock.now().date();
+    const QDate first = today.addDays(1);
+    const QDate last = today.addYears(1);
+    TabroRoute* dayRoute = showTabroDialog(
+        this,
+        [first, last](TabroRoute* r) {
+            const Strings& s = appStrings();
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            auto* calendar = new QCalendarWidget(content);
+            calendar->setObjectName(QStringLiteral("replaceDate"));
+            calendar->setDateRange(first, last);
+            calendar->setSelectedDate(first);
+            column->addWidget(calendar);
+            auto* row = new QHBoxLayout;
+            auto* cancel = new QPushButton(s.common().cancel(), content);
+            cancel->setObjectName(QStringLiteral("replaceDateCancel"));
+            QObject::connect(cancel, &QPushButton::clicked, r, [r] { r->dismiss(); });
+            auto* ok = new QPushButton(QStringLiteral("OK"), content);
+            ok->setObjectName(QStringLiteral("replaceDateOk"));
+            QObject::connect(ok, &QPushButton::clicked, r,
+                             [r, calendar] { r->pop(QVariant(calendar->selectedDate())); });
+            row->addStretch(1);
+            row->addWidget(cancel);
+            row->addWidget(ok);
+            column->addLayout(row);
+            return content;
+        },
+        420);
+    auto dayCall = TabroRoute::result(dayRoute);
+    const std::optional<QVariant> day = co_await std::move(dayCall);
+    if (!self || !day || !day->isValid())
+        co_return std::nullopt;
+    const QDate date = day->toDate();
+    co_return std::optional<QDateTime>(_clock.at(date.year(), date.month(), date.day()));
+}
+
+// ---- Replacement preview --------------------------------------------------------------------
+
+ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QString itemId, QString itemName,
+                                           QJsonObject preview, std::optional<QDateTime> effectiveFrom,
+                                           QWidget* parent)
+    : AppScreen(controller, parent), _itemId(std::move(itemId)), _itemName(std::move(itemName)),
+      _preview(std::move(preview)), _effectiveFrom(std::move(effectiveFrom)), _clock(chosenClock()) {
+    setObjectName(QStringLiteral("replacePreviewScreen"));
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    auto* root = new QVBoxLayout(this);
+    _title = plainLabel(QString(), this, 18, true);
+    root->addWidget(_title);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("replacePreview"));
+    body->setMaximumWidth(880);
+    auto* column = new QVBoxLayout(body);
+    _summary = plainLabel(QString(), body, 17, true);
+    _moment = plainLabel(QString(), body);
+    _moment->setObjectName(QStringLiteral("replaceMoment"));
+    column->addWidget(_summary);
+    column->addWidget(_moment);
+    _newCount = plainLabel(QString(), body, 14, true);
+    _newCount->setObjectName(QStringLiteral("newVersions"));
+    column->addWidget(_newCount);
+    QList<QJsonObject> blocked;
+    for (const QJsonValue& v : _preview.value(u"changes").toArray()) {
+        if (v.toObject().contains(u"blocked"))
+            blocked << v.toObject();
+    }
+    const auto scopeOf = [&t](const QJsonObject& change) {
+        QString scope = t.scope(change.value(u"scopeType").toString());
+        const QString place = change.value(u"scopeName").toString();
+        if (!place.isEmpty())
+            scope += u' ' + place;
+        return scope;
+    };
+    const QList<QJsonObject> doable = _doable();
+    if (doable.isEmpty()) {
+        auto* none = plainLabel(t.cannotReplace(), body);
+        none->setObjectName(QStringLiteral("cannotReplace"));
+        column->addWidget(none);
+    } else {
+        QWidget* card = panel(body, QStringLiteral("doableChanges"));
+        auto* rows = new QVBoxLayout(card);
+        for (const QJsonObject& change : doable) {
+            auto* row = new QWidget(card);
+            row->setObjectName(QStringLiteral("change-") + change.value(u"versionId").toString());
+            auto* lines = new QVBoxLayout(row);
+            lines->addWidget(plainLabel(change.value(u"name").toString(), row, 0, true));
+            lines->addWidget(
+                plainLabel(t.newFromVersion(textOf(change.value(u"versionNo")), scopeOf(change)), row));
+            rows->addWidget(row);
+        }
+        column->addWidget(card);
+    }
+    if (!blocked.isEmpty()) {
+        column->addWidget(plainLabel(t.wontReplace(int(blocked.size())), body, 14, true));
+        QWidget* card = panel(body, QStringLiteral("blockedChanges"));
+        auto* rows = new QVBoxLayout(card);
+        for (const QJsonObject& change : blocked) {
+            auto* notice =
+                new TabroNotice({.tone = TabroStatus::attention,
+                                 .title = change.value(u"name").toString(),
+                                 .text = change.value(u"blocked").toString(),
+                                 .key = QStringLiteral("blocked-") + change.value(u"versionId").toString()},
+                                card);
+            rows->addWidget(notice);
+        }
+        column->addWidget(card);
+    }
+    _reasonLabel = plainLabel(QString(), body);
+    _reason = new QLineEdit(body);
+    _reason->setObjectName(QStringLiteral("replaceReason"));
+    _reason->setMaxLength(500);
+    connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
+    column->addWidget(_reasonLabel);
+    column->addWidget(_reason);
+    _confirm = new TabroButton({.glyph = TabroGlyph::refresh, .key = QStringLiteral("confirmReplace")}, body);
+    column->addWidget(_confirm, 0, Qt::AlignRight);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+    retranslate();
+    apply();
+}
+
+QList<QJsonObject> ReplacePreviewScreen::_doable() const {
+    QList<QJsonObject> doable;
+    for (const QJsonValue& v : _preview.value(u"changes").toArray()) {
+        if (!v.toObject().contains(u"blocked"))
+            doable << v.toObject();
+    }
+    return doable;
+}
+
+bool ReplacePreviewScreen::_reasonOk() const {
+    const qsizetype length = _reason->text().trimmed().size();
+    if (length >= 3)
+        return true;
+    return length == 0 && !controller().stockReasonRequired();
+}
+
+void ReplacePreviewScreen::retranslate() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    _title->setText(t.whatChanges());
+    _summary->setText(t.willReplace(_itemName, textOf(_preview.value(u"replacementName"))));
+    const QString moment =
+        _effectiveFrom ? t.fromMoment(_clock.format(*_effectiveFrom)) : t.fromConfirmation();
+    _moment->setText(moment + QStringLiteral(". ") + t.qtyStays());
+    _newCount->setText(t.newVersions(int(_doable().size())));
+    _reasonLabel->setText(controller().stockReasonRequired() ? t.replaceReason()
+                                                             : s.optionalLabel(t.replaceReason()));
+    _reason->setPlaceholderText(t.replaceReasonHint());
+    _confirm->setLabel(t.replaceIn(int(_doable().size())));
+}
+
+void ReplacePreviewScreen::apply() {
+    const bool ready = !_doable().isEmpty() && _reasonOk() && !_busy;
+    _confirm->setAction(ready ? std::function<void()>([this] { spawn(confirm(), QStringLiteral("replace")); })
+                              : std::function<void()>());
+}
+
+QCoro::Task<void> ReplacePreviewScreen::confirm() {
+    const QList<QJsonObject> doable = _doable();
+    if (_busy || doable.isEmpty() || !_reasonOk())
+        co_return;
+    _busy = true;
+    apply();
+    const QPointer<ReplacePreviewScreen> self(this);
+    BusinessController* c = &controller();
+    QStringList ids;
+    for (const QJsonObject& change : doable)
+        ids << change.value(u"versionId").toString();
+    const QString itemId = _itemId;
+    const QString replacementId = _preview.value(u"replacementItemId").toString();
+    const std::optional<QDateTime> from = _effectiveFrom;
+    const QString reason = _reason->text().trimmed();
+    auto replaceCall = guard(this, [c, itemId, replacementId, from, reason, ids] {
+        return StockApi(*c).replaceItem(itemId, replacementId, from, reason, ids);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(replaceCall);
+    if (!self)
+        co_return;
+    _busy = false;
+    apply();
+    if (answer && onDone)
+        onDone(*answer);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Where a stock item is used: the recipe versions that hold it, a spreadsheet of them, opening a
+// recipe in the menu section, and replacing the item by another one of the same unit in every
+// recipe, confirmed on the preview of what changes.
+
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QLabel;
+class Strings;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class TabroButton;
+
+// The scope text of a version: its label, its place and, when given, "с" and the day.
+QString usageScopeText(const Strings& s, const BranchClock& clock, const QJsonObject& version);
+// The gross quantity with its kilogram or litre form in parentheses; "нет" without one.
+QString usageQtyText(const Strings& s, const QJsonValue& qty, const QString& baseUnit);
+// The version a recipe opens with: the current one, else the first; none without versions.
+std::optional<QString> usageVersionToOpen(const QJsonObject& recipe);
+
+class ItemUsageScreen : public AppScreen {
+    Q_OBJECT
+public:
+    ItemUsageScreen(BusinessController& controller, QString itemId, QString itemName,
+                    QWidget* parent = nullptr);
+
+    QCoro::Task<void> load();
+    const std::optional<QJsonObject>& usage() const { return _usage; }
+    // The replacement flow; public so that a host can start it as the button does.
+    QCoro::Task<void> replace();
+    QCoro::Task<void> excel();
+
+protected:
+    void retranslate() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<std::optional<QJsonObject>> _pick(QList<QJsonObject> candidates);
+    // None: the flow ends; an empty moment: "now".
+    QCoro::Task<std::optional<std::optional<QDateTime>>> _when();
+    QCoro::Task<void> _openRecipe(QString versionId);
+    void _rebuild();
+
+    QString _itemId;
+    QString _itemName;
+    std::optional<QJsonObject> _usage;
+    BranchClock _clock;
+    QLabel* _title;
+    QScrollArea* _scroll;
+    int _builtWide = -1;
+};
+
+class ReplacePreviewScreen : public AppScreen {
+    Q_OBJECT
+public:
+    ReplacePreviewScreen(BusinessController& controller, QString itemId, QString itemName,
+                         QJsonObject preview, std::optional<QDateTime> effectiveFrom,
+                         QWidget* parent = nullptr);
+    // Called with the server's answer once the replacement went through.
+    std::function<void(const QJsonObject&)> onDone;
+    QCoro::Task<void> confirm();
+    bool busy() const { return _busy; }
+
+protected:
+    void retranslate() override;
+    void apply() override;
+
+private:
+    QList<QJsonObject> _doable() const;
+    bool _reasonOk() const;
+
+    QString _itemId;
+    QString _itemName;
+    QJsonObject _preview;
+    std::optional<QDateTime> _effectiveFrom;
+    BranchClock _clock;
+    bool _busy = false;
+    QLabel* _title;
+    QLabel* _summary;
+    QLabel* _moment;
+    QLabel* _newCount;
+    QLabel* _reasonLabel;
+    QLineEdit* _reason;
+    TabroButton* _confirm;
+};

@@ -1,0 +1,697 @@
+#include "ui/stock/items_tab.h"
+
+#include "async/spawn.h"
+#include "i18n/items.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/item_card.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/master_detail.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kUnused = QStringLiteral("UNUSED");
+
+// A decimal the server may send as a text or a number.
+std::optional<QString> decimalOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
+
+QString idOf(const QJsonObject& item) {
+    return item.value(u"id").toString();
+}
+
+struct Lists {
+    QList<QJsonObject> items;
+    QJsonObject balances;
+};
+
+QCoro::Task<Lists> loadLists(BusinessController* c, QString warehouseId) {
+    auto itemsCall = StockApi(*c).allInventoryItems();
+    QList<QJsonObject> items = co_await std::move(itemsCall);
+    auto balancesCall = StockApi(*c).stockBalances(warehouseId, true);
+    QJsonObject balances = co_await std::move(balancesCall);
+    co_return Lists{.items = std::move(items), .balances = std::move(balances)};
+}
+
+// Minimum levels are a help, not the list: without them nothing is marked running low.
+QCoro::Task<QList<QJsonObject>> quietMinLevels(BusinessController* c, QString warehouseId) {
+    try {
+        auto levelsCall = StockApi(*c).minLevels(warehouseId);
+        co_return co_await std::move(levelsCall);
+    } catch (...) {
+        co_return QList<QJsonObject>{};
+    }
+}
+
+QLabel* mutedLine(const QString& text, const QString& key, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(key);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(16, 24, 16, 24);
+    return label;
+}
+
+} // namespace
+
+ItemMark itemMark(const ItemsData& data, const QJsonObject& item) {
+    if (item.value(u"active") != QJsonValue(true))
+        return ItemMark::unused;
+    const QString id = idOf(item);
+    if (data.counting.contains(id))
+        return ItemMark::counting;
+    QString onHand = QStringLiteral("0");
+    if (const auto row = data.balances.constFind(id); row != data.balances.cend())
+        onHand = decimalOf(row->value(u"onHand")).value_or(onHand);
+    try {
+        if (!decLess(QStringLiteral("0"), onHand))
+            return ItemMark::out;
+        if (const auto min = data.minQty.constFind(id); min != data.minQty.cend() && decLess(onHand, *min))
+            return ItemMark::low;
+    } catch (const std::exception&) {
+        // A value that is no decimal marks nothing.
+    }
+    return ItemMark::fine;
+}
+
+bool itemShown(const ItemsData& data, const ItemsView& view, const QJsonObject& item) {
+    if (!view.query.isEmpty()) {
+        const QString joined = item.value(u"name").toString() + u' ' + item.value(u"nameKk").toString() +
+                               u' ' + itemBarcode(item);
+        if (!joined.toLower().contains(view.query))
+            return false;
+    }
+    const ItemMark mark = itemMark(data, item);
+    if (view.kind == kUnused)
+        return mark == ItemMark::unused;
+    if (mark == ItemMark::unused)
+        return false;
+    if (!view.kind.isEmpty() && item.value(u"type").toString() != view.kind)
+        return false;
+    if (!view.low && !view.out)
+        return true;
+    return (view.low && mark == ItemMark::low) || (view.out && mark == ItemMark::out);
+}
+
+QString itemDisplayName(const QJsonObject& item, const QString& langCode) {
+    const QString kk = item.value(u"nameKk").toString();
+    return plainText(langCode == u"kk" && !kk.isEmpty() ? kk : item.value(u"name").toString());
+}
+
+QList<QJsonObject> shownItems(const ItemsData& data, const ItemsView& view, const QString& langCode) {
+    QList<std::pair<QString, QJsonObject>> keyed;
+    for (const QJsonObject& item : data.items) {
+        if (itemShown(data, view, item))
+            keyed.append({itemDisplayName(item, langCode).toLower(), item});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QJsonObject> shown;
+    shown.reserve(keyed.size());
+    for (auto& [name, item] : keyed)
+        shown.append(std::move(item));
+    return shown;
+}
+
+ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)), _scan(_params.clock) {
+    setObjectName(QStringLiteral("itemsTab"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+
+    _master = new QWidget(this);
+    auto* column = new QVBoxLayout(_master);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    _search = new QLineEdit(_master);
+    _search->setObjectName(QStringLiteral("itemsSearch"));
+    _search->setClearButtonEnabled(true);
+    connect(_search, &QLineEdit::textChanged, this, &ItemsTab::_textChanged);
+    connect(_search, &QLineEdit::returnPressed, this, &ItemsTab::_submitted);
+    column->addWidget(_search);
+
+    _noticeBox = new QVBoxLayout;
+    _noticeBox->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_noticeBox);
+
+    _newItem =
+        new TabroButton({.action = [this] { spawn(_select(std::nullopt, true), QStringLiteral("new item")); },
+                         .glyph = TabroGlyph::plus,
+                         .kind = TabroButtonKind::secondary,
+                         .key = QStringLiteral("newItem")},
+                        _master);
+    column->addWidget(_newItem);
+
+    _filters = new QWidget(_master);
+    auto* filterColumn = new QVBoxLayout(_filters);
+    filterColumn->setContentsMargins(0, 0, 0, 0);
+    _kindSelect = new TabroSelect({}, _filters);
+    _kindSelect->setObjectName(QStringLiteral("itemsKind"));
+    filterColumn->addWidget(_kindSelect);
+    // One chip a line: the counts make them too wide to share the list's 320.
+    auto* filterRow = new QVBoxLayout;
+    filterColumn->addLayout(filterRow);
+    const auto chip = [this, filterRow](const QString& key, bool ItemsTab::*flag) {
+        auto* button = new QPushButton(_filters);
+        button->setObjectName(key);
+        button->setCheckable(true);
+        button->setProperty("kind", QStringLiteral("secondary"));
+        connect(button, &QPushButton::toggled, this, [this, flag](bool on) {
+            if (this->*flag == on)
+                return;
+            this->*flag = on;
+            apply();
+        });
+        filterRow->addWidget(button, 0, Qt::AlignLeft);
+        return button;
+    };
+    _lowChip = chip(QStringLiteral("itemsLow"), &ItemsTab::_low);
+    _outChip = chip(QStringLiteral("itemsOut"), &ItemsTab::_out);
+    column->addWidget(_filters);
+
+    auto* divider = new QFrame(_master);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+
+    _list = new QScrollArea(_master);
+    _list->setObjectName(QStringLiteral("itemsList"));
+    _list->setWidgetResizable(true);
+    _list->setFrameShape(QFrame::NoFrame);
+    column->addWidget(_list, 1);
+
+    const ItemsTexts& t = Strings::of(this).items();
+    _placeholder = new CardPlaceholder(TabroGlyph::info, t.pickTitle(), t.pickText());
+    _body = new TabroMasterDetail(
+        {.master = _master,
+         .detail = nullptr,
+         .onClose = [this] { spawn(_select(std::nullopt), QStringLiteral("items back")); },
+         .backLabel = Strings::of(this).common().back(),
+         .placeholder = _placeholder,
+         .masterWidth = 320,
+         .breakpoint = 1000},
+        this);
+    root->addWidget(_body, 1);
+
+    std::function<QCoro::Task<bool>()> check = [self = QPointer<ItemsTab>(this)]() -> QCoro::Task<bool> {
+        if (!self)
+            return []() -> QCoro::Task<bool> { co_return true; }();
+        return self->_mayLeave();
+    };
+    _leaveCheck = std::make_shared<const LeaveCheckFn>(std::move(check));
+
+    _selected = controller.takeFocus(QStringLiteral("inventory_item"));
+    retranslate();
+    apply();
+    spawn(_load(), QStringLiteral("items"));
+}
+
+ItemsTab::~ItemsTab() {
+    LeaveGuard::clear(_leaveCheck);
+}
+
+QCoro::Task<void> ItemsTab::load() {
+    return _load();
+}
+
+QCoro::Task<void> ItemsTab::_load() {
+    const QPointer<ItemsTab> self(this);
+    BusinessController* c = &controller();
+    const QString warehouseId = _params.warehouse.value(u"id").toString();
+    // A refresh during a card's save may overlap an older load: only the newest one applies.
+    TabroCallTicket ticket = calls().begin(QStringLiteral("load"));
+    auto listsCall = guard(this, [c, warehouseId] { return loadLists(c, warehouseId); });
+    const std::optional<Lists> lists = co_await std::move(listsCall);
+    if (!self || !lists || !ticket.newest())
+        co_return;
+    auto levelsCall = quietMinLevels(c, warehouseId);
+    const QList<QJsonObject> levels = co_await std::move(levelsCall);
+    if (!self || !ticket.newest())
+        co_return;
+    ticket.finish();
+
+    ItemsData data;
+    data.items = lists->items;
+    for (const QJsonValue& row : lists->balances.value(u"items").toArray()) {
+        const QJsonObject balance = row.toObject();
+        data.balances.insert(balance.value(u"itemId").toString(), balance);
+    }
+    for (const QJsonValue& row : lists->balances.value(u"hidden").toArray())
+        data.counting.insert(row.toObject().value(u"itemId").toString());
+    for (const QJsonObject& level : levels) {
+        const QString id = level.value(u"itemId").toString();
+        if (const auto min = decimalOf(level.value(u"minQty")))
+            data.minQty.insert(id, *min);
+        data.minVersion.insert(id, level.value(u"version").toInteger());
+    }
+    _data = std::move(data);
+    _loaded = true;
+    apply();
+}
+
+std::optional<QJsonObject> ItemsTab::_loadedItem(const QString& id) const {
+    for (const QJsonObject& item : _data.items) {
+        if (idOf(item) == id)
+            return item;
+    }
+    return std::nullopt;
+}
+
+ItemsView ItemsTab::_view() const {
+    return {.query = _query, .kind = _kind, .low = _low, .out = _out};
+}
+
+QString ItemsTab::cardKey() const {
+    if (_fixedKey)
+        return *_fixedKey;
+    if (_creating)
+        return QStringLiteral("itemCard-new");
+    return QStringLiteral("itemCard-") + _selected.value_or(QString());
+}
+
+void ItemsTab::_textChanged(const QString& text) {
+    _scan.changed(text);
+    _query = text.trimmed().toLower();
+    _notFound.reset();
+    apply();
+}
+
+void ItemsTab::_clearSearch() {
+    const QSignalBlocker block(_search);
+    _search->clear();
+    _scan.changed(QString());
+    _query.clear();
+    _notFound.reset();
+}
+
+void ItemsTab::_submitted() {
+    const QString text = _search->text();
+    const std::optional<QJsonObject> found =
+        _loaded ? itemByBarcode(_data.items, text) : std::optional<QJsonObject>{};
+    if (found) {
+        _clearSearch();
+        apply();
+        spawn(_select(idOf(*found)), QStringLiteral("scanned item"));
+        return;
+    }
+    if (_scan.scanned(text)) {
+        _notFound = text.trimmed();
+        apply();
+    }
+}
+
+QCoro::Task<void> ItemsTab::_createWithCode(QString code) {
+    const QPointer<ItemsTab> self(this);
+    auto leaveCall = _mayLeave();
+    const bool allowed = co_await std::move(leaveCall);
+    if (!self || !allowed)
+        co_return;
+    _clearSearch();
+    _fixedKey.reset();
+    _selected.reset();
+    _creating = true;
+    _pendingBarcode = code;
+    apply();
+}
+
+QCoro::Task<void> ItemsTab::_select(std::optional<QString> id, bool fresh) {
+    if (!fresh && id == _selected && !_creating)
+        co_return;
+    if (fresh && _creating)
+        co_return;
+    const QPointer<ItemsTab> self(this);
+    auto leaveCall = _mayLeave();
+    const bool allowed = co_await std::move(leaveCall);
+    if (!self || !allowed)
+        co_return;
+    _fixedKey.reset();
+    _selected = fresh ? std::nullopt : id;
+    _creating = fresh;
+    if (!fresh)
+        _pendingBarcode.reset();
+    apply();
+}
+
+QCoro::Task<void> ItemsTab::_saved(QString id) {
+    const QPointer<ItemsTab> self(this);
+    _setDirty(false);
+    auto loadCall = _load();
+    co_await std::move(loadCall);
+    if (!self)
+        co_return;
+    _fixedKey.reset();
+    _selected = id;
+    _creating = false;
+    apply();
+}
+
+QCoro::Task<void> ItemsTab::_adopt(QString id) {
+    const QPointer<ItemsTab> self(this);
+    const QString key = cardKey();
+    auto loadCall = _load();
+    co_await std::move(loadCall);
+    if (!self)
+        co_return;
+    _fixedKey = key;
+    _selected = id;
+    _creating = false;
+    apply();
+}
+
+QCoro::Task<bool> ItemsTab::_mayLeave() {
+    if (!_dirty)
+        co_return true;
+    const QPointer<ItemsTab> self(this);
+    auto askCall = confirmDiscard(this);
+    const bool discard = co_await std::move(askCall);
+    if (!self)
+        co_return true;
+    if (discard)
+        _setDirty(false);
+    co_return discard;
+}
+
+void ItemsTab::_setDirty(bool dirty) {
+    if (dirty == _dirty)
+        return;
+    _dirty = dirty;
+    if (dirty)
+        LeaveGuard::set(_leaveCheck);
+    else
+        LeaveGuard::clear(_leaveCheck);
+}
+
+void ItemsTab::retranslate() {
+    const ItemsTexts& t = Strings::of(this).items();
+    _search->setPlaceholderText(t.searchHint());
+    _search->setAccessibleName(t.searchHint());
+    _newItem->setLabel(t.newItemButton());
+    apply();
+}
+
+void ItemsTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _autoPick();
+}
+
+void ItemsTab::_autoPick() {
+    if (_picked || !_loaded || _selected || _creating || !TabroMasterDetail::sideBySide(this, width()))
+        return;
+    _picked = true;
+    const QList<QJsonObject> shown = shownItems(_data, _view(), Strings::of(this).langCode());
+    if (shown.isEmpty())
+        return;
+    const QString first = idOf(shown.first());
+    QTimer::singleShot(0, this, [this, first] {
+        if (_selected || _creating)
+            return;
+        _selected = first;
+        apply();
+    });
+}
+
+void ItemsTab::apply() {
+    const Strings& s = Strings::of(this);
+    const ItemsTexts& t = s.items();
+    const bool canEdit = FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+
+    // The not-found notice, with creation for those who may make items.
+    // Later: the notice's own button may be what runs this.
+    if (_notice) {
+        _notice->hide();
+        _notice->deleteLater();
+        _notice = nullptr;
+    }
+    if (_notFound) {
+        _notice = new QWidget(_master);
+        auto* box = new QVBoxLayout(_notice);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = t.barcodeNotFound(*_notFound),
+                                        .key = QStringLiteral("barcodeNotFound")},
+                                       _notice));
+        if (canEdit) {
+            const QString code = *_notFound;
+            box->addWidget(new TabroButton(
+                {.label = t.createWithBarcode(),
+                 .action = [this, code] { spawn(_createWithCode(code), QStringLiteral("create with code")); },
+                 .kind = TabroButtonKind::secondary,
+                 .key = QStringLiteral("createWithBarcode")},
+                _notice));
+        }
+        _noticeBox->addWidget(_notice);
+    }
+
+    _newItem->setVisible(canEdit);
+    _newItem->setAction(_loaded ? std::function<void()>([this] {
+        spawn(_select(std::nullopt, true), QStringLiteral("new item"));
+    })
+                                : std::function<void()>());
+
+    // Filters.
+    _filters->setVisible(_loaded);
+    int unusedCount = 0, lowCount = 0, outCount = 0;
+    for (const QJsonObject& item : _data.items) {
+        if (item.value(u"active") != QJsonValue(true))
+            ++unusedCount;
+        const ItemMark mark = itemMark(_data, item);
+        lowCount += mark == ItemMark::low;
+        outCount += mark == ItemMark::out;
+    }
+    TabroSelectParams kinds{.value = QVariant(_kind), .label = t.kindFilter()};
+    kinds.options.push_back({QVariant(QString()), t.allKindsOption()});
+    for (const char* kind : {"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"})
+        kinds.options.push_back(
+            {QVariant(QString::fromLatin1(kind)), t.kindOption(QString::fromLatin1(kind))});
+    if (unusedCount > 0 || _kind == kUnused)
+        kinds.options.push_back({QVariant(kUnused), t.unused(unusedCount)});
+    kinds.onChanged = [this](const QVariant& value) {
+        const QString kind = value.toString();
+        if (kind == _kind)
+            return;
+        _kind = kind;
+        QTimer::singleShot(0, this, [this] { apply(); });
+    };
+    _kindSelect->setParams(std::move(kinds));
+    _lowChip->setVisible(_kind != kUnused);
+    _outChip->setVisible(_kind != kUnused);
+    _lowChip->setText(t.countOf(t.markLow(), lowCount));
+    _outChip->setText(t.countOf(t.markOut(), outCount));
+    {
+        const QSignalBlocker blockLow(_lowChip), blockOut(_outChip);
+        _lowChip->setChecked(_low);
+        _outChip->setChecked(_out);
+    }
+
+    _rebuildRows();
+    _placeCard();
+    _autoPick();
+}
+
+void ItemsTab::_rebuildRows() {
+    const Strings& s = Strings::of(this);
+    const ItemsTexts& t = s.items();
+    const bool canEdit = FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (!_loaded) {
+        layout->addWidget(mutedLine(t.loadingItems(), QStringLiteral("itemsLoading"), rows));
+    } else {
+        if (_creating) {
+            auto* row = new TabroMasterRow(
+                {.title = t.newItemTitle(), .subtitle = t.newItemNote(), .selected = true, .onTap = [] {}},
+                rows);
+            row->setObjectName(QStringLiteral("item-new"));
+            layout->addWidget(row);
+        }
+        const QList<QJsonObject> shown = shownItems(_data, _view(), s.langCode());
+        for (const QJsonObject& item : shown) {
+            const QString id = idOf(item);
+            const ItemMark mark = itemMark(_data, item);
+            QString subtitle = t.kind(item.value(u"type").toString());
+            if (mark == ItemMark::fine || mark == ItemMark::low) {
+                const auto balance = _data.balances.constFind(id);
+                if (balance != _data.balances.cend()) {
+                    if (const auto onHand = decimalOf(balance->value(u"onHand")))
+                        subtitle += QStringLiteral(" · ") +
+                                    kitchenQtyText(s.stock(), onHand, item.value(u"baseUnit").toString());
+                }
+            }
+            TabroChip* chip = nullptr;
+            switch (mark) {
+            case ItemMark::low:
+                chip = new TabroChip(t.markLow(), TabroStatus::attention);
+                break;
+            case ItemMark::out:
+                chip = new TabroChip(t.markOut(), TabroStatus::problem);
+                break;
+            case ItemMark::unused:
+                chip = new TabroChip(t.markUnused(), TabroStatus::neutral);
+                break;
+            case ItemMark::counting:
+                chip = new TabroChip(t.markCounting(), TabroStatus::neutral);
+                break;
+            case ItemMark::fine:
+                break;
+            }
+            if (chip)
+                chip->setObjectName(QStringLiteral("mark-") + id);
+            auto* row =
+                new TabroMasterRow({.title = itemDisplayName(item, s.langCode()),
+                                    .subtitle = subtitle,
+                                    .trailing = chip,
+                                    .selected = !_creating && _selected == id,
+                                    .onTap = [this, id] { spawn(_select(id), QStringLiteral("item")); }},
+                                   rows);
+            row->setObjectName(QStringLiteral("item-") + id);
+            layout->addWidget(row);
+        }
+        if (shown.isEmpty() && !_creating) {
+            const bool narrowed = !_query.isEmpty() || !_kind.isEmpty() || _low || _out;
+            const QString text = narrowed ? t.noMatches() : canEdit ? t.emptyListStart() : t.emptyList();
+            layout->addWidget(mutedLine(text, QStringLiteral("itemsEmpty"), rows));
+        }
+    }
+    layout->addStretch(1);
+    const int scrolled = _list->verticalScrollBar()->value();
+    // Later: a tap on one of the old rows may be what runs this.
+    if (QWidget* old = _list->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    _list->setWidget(rows);
+    _rows = rows;
+    _list->verticalScrollBar()->setValue(scrolled);
+}
+
+void ItemsTab::_placeCard() {
+    const std::optional<QJsonObject> item =
+        _creating || !_selected ? std::optional<QJsonObject>{} : _loadedItem(*_selected);
+    if (!_creating && !item) {
+        if (_card) {
+            _body->setDetail(nullptr);
+            _card->deleteLater();
+            _card = nullptr;
+            _cardShownKey.clear();
+        }
+        return;
+    }
+    ItemCardParams params{.warehouse = _params.warehouse, .item = item};
+    if (_creating) {
+        params.barcode = _pendingBarcode;
+        params.folderId = _params.folderId;
+    } else {
+        const QString id = *_selected;
+        if (const auto row = _data.balances.constFind(id); row != _data.balances.cend())
+            params.balance = *row;
+        params.counting = _data.counting.contains(id);
+        if (const auto min = _data.minQty.constFind(id); min != _data.minQty.cend())
+            params.minQty = *min;
+        params.minVersion = _data.minVersion.value(id, 0);
+    }
+    for (const QJsonObject& each : _data.items)
+        params.groups.insert(each.value(u"category").toString());
+    const QPointer<ItemsTab> self(this);
+    params.onDirty = [self](bool dirty) {
+        if (self)
+            self->_setDirty(dirty);
+    };
+    params.onSaved = [self](QString id) -> QCoro::Task<void> {
+        if (!self)
+            return []() -> QCoro::Task<void> { co_return; }();
+        return self->_saved(std::move(id));
+    };
+    params.onAdopt = [self](QString id) -> QCoro::Task<void> {
+        if (!self)
+            return []() -> QCoro::Task<void> { co_return; }();
+        return self->_adopt(std::move(id));
+    };
+    params.onReload = [self]() -> QCoro::Task<void> {
+        if (!self)
+            return []() -> QCoro::Task<void> { co_return; }();
+        return self->_load();
+    };
+
+    const QString key = cardKey();
+    const PageScope* scope = PageScope::maybeOf(this);
+    const QString caption =
+        scope && !scope->data().title.isEmpty()
+            ? scope->data().title + QStringLiteral(" · ") + Strings::of(this).items().tabTitle()
+            : Strings::of(this).items().tabTitle();
+    if (_card && key == _cardShownKey) {
+        _card->setParams(std::move(params));
+        return;
+    }
+    ItemCard* old = _card;
+    _card = new ItemCard(controller(), std::move(params));
+    _card->setObjectName(key);
+    _cardShownKey = key;
+    _body->setDetail(_card, caption);
+    if (old)
+        old->deleteLater();
+}
+
+ItemsPage::ItemsPage(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _layout(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("itemsPage"));
+    _layout->setContentsMargins(16, 16, 16, 0);
+    _layout->addWidget(loadingNote(Strings::of(this).items().loadingItems(), this));
+    spawn(_load(), QStringLiteral("items page"));
+}
+
+QCoro::Task<void> ItemsPage::_load() {
+    const QPointer<ItemsPage> self(this);
+    BusinessController* c = &controller();
+    auto warehousesCall = guard(this, [c] { return StockApi(*c).allWarehouses(); });
+    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
+    if (!self || !warehouses)
+        co_return;
+    const std::optional<QString> branch = c->place().restaurantId;
+    std::optional<QJsonObject> chosen;
+    for (const QJsonObject& warehouse : *warehouses) {
+        if (warehouse.value(u"active") == QJsonValue(false))
+            continue;
+        if (!chosen || (branch && warehouse.value(u"restaurantId").toString() == *branch &&
+                        chosen->value(u"restaurantId").toString() != *branch))
+            chosen = warehouse;
+    }
+    if (!chosen)
+        co_return;
+    while (QLayoutItem* item = _layout->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    _layout->addWidget(new ItemsTab(controller(), {.warehouse = *chosen}, this));
+}
+
