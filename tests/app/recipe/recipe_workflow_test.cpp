@@ -662,6 +662,56 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(m->server().count("POST", api("/recipe-versions/v2/approve")), 0);
     }
+
+    // The sample broth of the stand-in: its draft against the active version, the chef check it
+    // carries, and the approval road from a past day.
+    void gallery_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void gallery() {
+        QFETCH(bool, dark);
+        const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
+        const FixedDay fixed;
+        BranchClock::menuNow() = [] { return QDateTime(QDate(2026, 2, 20), QTime(6, 0), Qt::UTC); };
+        MenuFixture sample;
+        MenuFixture& m = sample;
+        const Drained drained{m};
+        const QList<Obj> flags{
+            Obj{{"id", "f-2"}, {"lineSequence", 1}, {"message", "Проверьте потери при варке"}}};
+        Shown s = showBlock(m, {.id = "item:i-broth",
+                                .title = "Техкарта",
+                                .flags = flags,
+                                .putOnSale = [](QString) -> QCoro::Task<void> { co_return; }});
+        s.window->resize(760, 1400);
+        s.window->setAutoFillBackground(true);
+        QTRY_VERIFY(child(s.block, "recipeDraftBanner") && child(s.block, "cardChefChecks"));
+        QVERIFY(labelTexts(child(s.block, "recipeDraftBanner"))
+                    .contains("Говядина: было 350 г, стало 380 г\nСебестоимость: было " +
+                              RecipeBlock::_lineAmount(QString("1344.80")) + ", стало " +
+                              RecipeBlock::_lineAmount(QString("1449.80"))));
+        press(s.block, "compareVersions");
+        QTRY_VERIFY(child(s.block, "recipeCompare"));
+        QVERIFY(labelTexts(child(s.block, "recipeCompare")).contains("Говядина: было 350 г, стало 380 г"));
+        QTest::qWait(50);
+        QVERIFY(g.shoot(s.window.get(), "recipe_workflow_block"));
+        press(s.block, "approveRecipe");
+        QTRY_VERIFY(child(s.window.get(), "approveDialog"));
+        QCOMPARE(child<QLineEdit>(s.window.get(), "reason")->text(),
+                 QString("Говядина: было 350 г, стало 380 г"));
+        pickDay(s.window.get(), QDate(2026, 2, 1));
+        QTest::qWait(50);
+        QVERIFY(g.shoot(s.window.get(), "recipe_workflow_approve"));
+        press(s.window.get(), "confirmReason");
+        QTRY_VERIFY(child(s.window.get(), "recalcDialog"));
+        QVERIFY(labelTexts(s.window.get()).contains("Пересчитать 21 продажу с 01.02.2026?"));
+        QVERIFY(child(s.window.get(), "recalcWithoutRecipe"));
+        QTest::qWait(50);
+        QVERIFY(g.shoot(s.window.get(), "recipe_workflow_recalc"));
+        press(s.window.get(), "recalcBack");
+        QTRY_VERIFY(!child(s.window.get(), "recalcDialog"));
+    }
 };
 
 TABRO_TEST(RecipeWorkflowTest)

@@ -214,6 +214,32 @@ private:
     bool _chosen;
 };
 
+// The action row: on one line when the head has room, wrapped under each other when not.
+class ActionRow : public QWidget {
+public:
+    ActionRow() : _wrap(new WrapLayout(this, 8, true)) {}
+    void add(QWidget* part) { _wrap->addWidget(part); }
+    QSize sizeHint() const override {
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < _wrap->count(); ++i) {
+            const QSize part = _wrap->itemAt(i)->sizeHint();
+            width += part.width() + (i > 0 ? 8 : 0);
+            height = std::max(height, part.height());
+        }
+        return {width, height};
+    }
+    QSize minimumSizeHint() const override {
+        int width = 0;
+        for (int i = 0; i < _wrap->count(); ++i)
+            width = std::max(width, _wrap->itemAt(i)->sizeHint().width());
+        return {width, _wrap->heightForWidth(width)};
+    }
+
+private:
+    WrapLayout* _wrap;
+};
+
 struct RecipeLoad {
     std::optional<QJsonObject> recipe;
     QList<QJsonObject> versions;
@@ -467,10 +493,9 @@ QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview
                 column->addWidget(styled(m.recalcWithoutRecipe(clampedInt(without)), 14, QFont::Normal,
                                          t.neutrals.text, u"recalcWithoutRecipe"_s));
             column->addWidget(styled(m.recalcNote(), 13, QFont::Normal, t.neutrals.muted));
+            // Three buttons do not fit beside each other in the dialog's width: they wrap.
             auto* footer = new QWidget;
-            auto* row = new QHBoxLayout(footer);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->addStretch(1);
+            auto* row = new WrapLayout(footer, 8, false);
             auto* backButton = new QPushButton(back);
             backButton->setObjectName(u"recalcBack"_s);
             backButton->setProperty("kind", u"text"_s);
@@ -1540,15 +1565,15 @@ void RecipeBlock::redraw() {
     QWidget* trailing = nullptr;
     const std::vector<QWidget*> actions = _actions();
     if (_params.sizeSwitch || !actions.empty()) {
-        trailing = new QWidget;
-        trailing->setObjectName(u"recipeActions"_s);
-        auto* row = new WrapLayout(trailing, 8, true);
+        auto* row = new ActionRow;
+        row->setObjectName(u"recipeActions"_s);
         if (_params.sizeSwitch) {
-            row->addWidget(_params.sizeSwitch);
+            row->add(_params.sizeSwitch);
             _params.sizeSwitch->show();
         }
         for (QWidget* action : actions)
-            row->addWidget(action);
+            row->add(action);
+        trailing = row;
     }
     std::vector<QWidget*> badges = _chips();
     auto* section = new CardSection(CardSection::Params{
