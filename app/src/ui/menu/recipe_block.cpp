@@ -327,6 +327,15 @@ QCoro::Task<void> resolveReviewFlag(BusinessController* c, QString flagId, QStri
     co_await std::move(resolveCall);
 }
 
+// A dialog's text button that closes it with nothing chosen.
+QPushButton* backButton(TabroRoute* route, const QString& label, const QString& key) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(key);
+    button->setProperty("kind", u"text"_s);
+    QObject::connect(button, &QPushButton::clicked, route, [route] { route->dismiss(); });
+    return button;
+}
+
 // What the approval dialog starts from, and what it gives.
 struct ApproveAsk {
     QString versionNo;
@@ -402,11 +411,7 @@ QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk as
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);
             row->addStretch(1);
-            auto* backButton = new QPushButton(back);
-            backButton->setObjectName(u"approveBack"_s);
-            backButton->setProperty("kind", u"text"_s);
-            QObject::connect(backButton, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            row->addWidget(backButton);
+            row->addWidget(backButton(r, back, u"approveBack"_s));
             auto* ok = new TabroButton(
                 TabroButtonParams{.label = m.approve(), .compact = true, .key = u"confirmReason"_s});
             row->addWidget(ok);
@@ -496,11 +501,7 @@ QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview
             // Three buttons do not fit beside each other in the dialog's width: they wrap.
             auto* footer = new QWidget;
             auto* row = new WrapLayout(footer, 8, false);
-            auto* backButton = new QPushButton(back);
-            backButton->setObjectName(u"recalcBack"_s);
-            backButton->setProperty("kind", u"text"_s);
-            QObject::connect(backButton, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            row->addWidget(backButton);
+            row->addWidget(backButton(r, back, u"recalcBack"_s));
             row->addWidget(new TabroButton(TabroButtonParams{.label = m.noRecalc(),
                                                              .action = [r] { r->pop(false); },
                                                              .kind = TabroButtonKind::secondary,
