@@ -556,10 +556,11 @@ private Q_SLOTS:
         auto m = fixture({"recipe.view"});
         const Drained drained{*m};
         const Arr lines{lineOf("a", "g", "120", "100", "Мука")};
-        Road road(*m, {versionOf("v1", 1, "ACTIVE", lines),
-                       versionOf("v2", 2, "ACTIVE", lines, Obj{{"scopeType", "CITY"}, {"cityId", "c1"}}),
-                       versionOf("v3", 3, "ON_REVIEW", lines)});
-        m->server().on("GET", api("/recipe-versions/v3/compare"),
+        // The last active version of any level is the one compared with.
+        Road road(*m, {versionOf("v1", 1, "ARCHIVED", lines), versionOf("v2", 2, "ACTIVE", lines),
+                       versionOf("v3", 3, "ACTIVE", lines, Obj{{"scopeType", "CITY"}, {"cityId", "c1"}}),
+                       versionOf("v4", 4, "ON_REVIEW", lines)});
+        m->server().on("GET", api("/recipe-versions/v4/compare"),
                        FakeResponse::json(
                            Obj{{"costBefore", "10"},
                                {"costAfter", "9.5"},
@@ -581,8 +582,8 @@ private Q_SLOTS:
         QVERIFY(!child(s.block, "recipeCompare"));
         press(s.block, "compareVersions");
         QTRY_VERIFY(child(s.block, "recipeCompare"));
-        QCOMPARE(m->server().requests("GET", api("/recipe-versions/v3/compare")).first().query.query(),
-                 QString("with=v2"));
+        QCOMPARE(m->server().requests("GET", api("/recipe-versions/v4/compare")).first().query.query(),
+                 QString("with=v3"));
         const QString nb = QString(QChar(0xA0));
         QCOMPARE(labelTexts(child(s.block, "recipeCompare")),
                  (QStringList{"Себестоимость: было 10" + nb + "₸, стало 9,50" + nb + "₸ (" + QChar(0x2212) +
@@ -590,13 +591,19 @@ private Q_SLOTS:
                               "Мука, нетто: было 110 г, стало 100 г\nПерец: добавлен, 1,5"}));
         // From the history: against the version before it, with its number.
         press(s.block, "toggleVersions");
-        QTRY_VERIFY(child(s.block, "versionRow-3"));
-        m->server().on("GET", api("/recipe-versions/v1/compare"),
-                       FakeResponse::json(Obj{{"costBefore", "10"}, {"costAfter", "10"}}));
-        QTest::mouseClick(child(s.block, "versionRow-1"), Qt::LeftButton);
-        QTRY_COMPARE(m->server().count("GET", api("/recipe-versions/v1")), 1);
-        QTRY_VERIFY(!child(s.block, "recipeCompare") ||
-                    m->server().count("GET", api("/recipe-versions/v1/compare")) == 0);
+        QTRY_VERIFY(child(s.block, "versionRow-2"));
+        m->server().on("GET", api("/recipe-versions/v2/compare"),
+                       FakeResponse::json(Obj{{"costBefore", "10"},
+                                              {"costAfter", "10"},
+                                              {"lines", Arr{Obj{{"change", "SAME"}, {"itemId", "a"}}}}}));
+        QTest::mouseClick(child(s.block, "versionRow-2"), Qt::LeftButton);
+        QTRY_COMPARE(m->server().count("GET", api("/recipe-versions/v2/compare")), 1);
+        QCOMPARE(m->server().requests("GET", api("/recipe-versions/v2/compare")).first().query.query(),
+                 QString("with=v1"));
+        QTRY_COMPARE(labelTexts(child(s.block, "recipeCompare")),
+                     (QStringList{"Что изменилось по сравнению с версией 1. Себестоимость: было 10" + nb +
+                                      "₸, стало 10" + nb + "₸",
+                                  ""}));
         QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
     }
 
