@@ -2,6 +2,7 @@
 // opens, the chips and the history, and every way the lines are edited and sent.
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
+#include "recipe_test_parts.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/menu/menu_data.h"
@@ -19,85 +20,9 @@
 
 #include <memory>
 
+using namespace recipe_tests;
+
 namespace {
-
-using Obj = QJsonObject;
-using Arr = QJsonArray;
-
-QString api(const QString& rest) {
-    return MenuFixture::path(rest);
-}
-
-Obj lineOf(const QString& item, const QString& unit, const QString& gross, const QString& net,
-           const QString& name = QStringLiteral("Позиция")) {
-    return Obj{{"itemId", item},   {"itemName", name},      {"itemType", "RAW"},
-               {"baseUnit", unit}, {"grossQtyNorm", gross}, {"netQtyNorm", net}};
-}
-
-Obj versionOf(const QString& id, int no, const QString& status, const Arr& lines = {}, const Obj& more = {}) {
-    Obj v{{"id", id},         {"versionNo", no},        {"version", 1},
-          {"status", status}, {"scopeType", "NETWORK"}, {"lines", lines}};
-    for (auto it = more.begin(); it != more.end(); ++it)
-        v.insert(it.key(), it.value());
-    return v;
-}
-
-// A recipe of "item:<item>" served by the fake server: its versions as the list says now, each
-// version by its id.
-struct ServedRecipe {
-    QString item;
-    QString recipe;
-    std::shared_ptr<QList<Obj>> versions = std::make_shared<QList<Obj>>();
-
-    void serve(FakeServer& server) const {
-        server.on("GET", api("/recipes?outputItemId=" + item),
-                  FakeResponse::json(Obj{{"items", Arr{Obj{{"id", recipe}, {"outputItemId", item}}}}}));
-        const auto list = versions;
-        server.on("GET", api("/recipes/" + recipe + "/versions"), [list](const FakeRequest&) {
-            Arr items;
-            for (const Obj& v : *list)
-                items.append(v);
-            return FakeResponse::json(Obj{{"items", items}});
-        });
-        server.on("GET", api("/recipe-versions/*"), [list](const FakeRequest& r) {
-            for (const Obj& v : *list)
-                if (r.path.endsWith("/" + v.value("id").toString()))
-                    return FakeResponse::json(v);
-            return FakeResponse::error(404, "NOT_FOUND");
-        });
-    }
-};
-
-struct Shown {
-    std::unique_ptr<QWidget> window;
-    QPointer<RecipeBlock> block;
-};
-
-Shown showBlock(MenuFixture& m, RecipeBlock::Params params, int width = 760) {
-    Shown shown{std::make_unique<QWidget>(), nullptr};
-    auto* column = new QVBoxLayout(shown.window.get());
-    params.controller = &m.c();
-    shown.block = new RecipeBlock(std::move(params));
-    column->addWidget(shown.block);
-    column->addStretch(1);
-    shown.window->resize(width, 900);
-    shown.window->show();
-    return shown;
-}
-
-template <typename W = QWidget> W* child(QWidget* in, const QString& key) {
-    return in ? in->findChild<W*>(key) : nullptr;
-}
-
-// Present and shown: the block keeps its item picker aside while it is not offered.
-bool offered(QWidget* in, const QString& key) {
-    QWidget* w = child(in, key);
-    return w && w->isVisibleTo(in);
-}
-
-bool settled(RecipeBlock* block) {
-    return block && !child(block, "recipeLoading") && child(block, "recipeBlock");
-}
 
 // What the user types into a quantity field, then Enter.
 void typeInto(QLineEdit* field, const QString& text) {

@@ -1,8 +1,11 @@
 #include "ui/menu/recipe_block.h"
 
+#include "api/api_paths.h"
+#include "api/core_api.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
@@ -10,13 +13,19 @@
 #include "state/money.h"
 #include "state/recipe_api.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/message_area.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
+#include "ui/menu/branch_clock.h"
 #include "ui/shell/card_parts.h"
+#include "ui/shell/chosen_branch_zone.h"
 #include "ui/stock/item_picker.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/day_picker.h"
+#include "widgets/overlay.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -205,6 +214,32 @@ private:
     bool _chosen;
 };
 
+// The action row: on one line when the head has room, wrapped under each other when not.
+class ActionRow : public QWidget {
+public:
+    ActionRow() : _wrap(new WrapLayout(this, 8, true)) {}
+    void add(QWidget* part) { _wrap->addWidget(part); }
+    QSize sizeHint() const override {
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < _wrap->count(); ++i) {
+            const QSize part = _wrap->itemAt(i)->sizeHint();
+            width += part.width() + (i > 0 ? 8 : 0);
+            height = std::max(height, part.height());
+        }
+        return {width, height};
+    }
+    QSize minimumSizeHint() const override {
+        int width = 0;
+        for (int i = 0; i < _wrap->count(); ++i)
+            width = std::max(width, _wrap->itemAt(i)->sizeHint().width());
+        return {width, _wrap->heightForWidth(width)};
+    }
+
+private:
+    WrapLayout* _wrap;
+};
+
 struct RecipeLoad {
     std::optional<QJsonObject> recipe;
     QList<QJsonObject> versions;
@@ -270,7 +305,220 @@ QCoro::Task<QJsonObject> cloneWithLines(BusinessController* c, QString recipeId,
     co_return co_await std::move(linesCall);
 }
 
+// A day as DD.MM.YYYY.
+QString dmyDate(const QDate& day) {
+    return day.toString(u"dd.MM.yyyy"_s);
+}
+
+QCoro::Task<QJsonObject> submitThenApprove(BusinessController* c, QString versionId, bool submit,
+                                           QString reason, std::optional<QDateTime> from,
+                                           std::optional<bool> recalc) {
+    if (submit) {
+        auto submitCall = RecipeApi(*c).submitRecipeVersion(versionId);
+        co_await std::move(submitCall);
+    }
+    auto approveCall = RecipeApi(*c).approveRecipeVersion(versionId, reason, from, recalc);
+    co_return co_await std::move(approveCall);
+}
+
+QCoro::Task<void> resolveReviewFlag(BusinessController* c, QString flagId, QString resolution) {
+    const QString path = apiPath({u"recipe-review-flags"_s, flagId, u"resolve"_s});
+    auto resolveCall = c->api().post(path, QJsonObject{{u"resolution"_s, resolution}});
+    co_await std::move(resolveCall);
+}
+
+// A dialog's text button that closes it with nothing chosen.
+QPushButton* backButton(TabroRoute* route, const QString& label, const QString& key) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(key);
+    button->setProperty("kind", u"text"_s);
+    QObject::connect(button, &QPushButton::clicked, route, [route] { route->dismiss(); });
+    return button;
+}
+
+// What the approval dialog starts from, and what it gives.
+struct ApproveAsk {
+    QString versionNo;
+    QString reason;
+    QDate today;
+    std::optional<QDate> activeStart;
+    bool canSell = false;
+    bool required = true;
+};
+
+struct Approval {
+    QString reason;
+    std::optional<QDate> day;
+    bool sell = false;
+};
+
+struct ApproveState {
+    std::optional<QDate> day;
+    bool sell = false;
+};
+
+QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk ask) {
+    const MenuTexts& m = Strings::of(context).menu();
+    const Strings& s = Strings::of(context);
+    const auto state = std::make_shared<ApproveState>(ApproveState{.sell = ask.canSell});
+    const QString label = ask.required ? m.whatChanged() : s.optionalLabel(m.whatChanged());
+    const QString back = TabroStrings::of(context).back();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [ask, state, label, back](TabroRoute* r) {
+            const TabroTheme& t = TabroTheme::of();
+            const MenuTexts& m = Strings::of(r).menu();
+            auto* content = new QWidget;
+            content->setObjectName(u"approveDialog"_s);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            column->addWidget(styled(m.approveNote(), 14, QFont::Normal, t.neutrals.text, u"reasonNote"_s));
+            QLabel* dayLine = styled(QString(), 14, QFont::DemiBold, t.neutrals.text, u"approveDay"_s);
+            QPushButton* pick = plainButton(m.pickDay(), t.action(), u"pickApproveDay"_s);
+            auto* dayRow = hbox({dayLine, pick}, 8);
+            static_cast<QHBoxLayout*>(dayRow->layout())->setStretch(0, 1);
+            column->addWidget(dayRow);
+            QLabel* tooEarly =
+                styled(QString(), 13, QFont::Normal, t.problem.foreground, u"approveDayTooEarly"_s);
+            QLabel* pastDay =
+                styled(m.pastDayNote(), 13, QFont::Normal, t.neutrals.muted, u"approvePastDay"_s);
+            column->addWidget(tooEarly);
+            column->addWidget(pastDay);
+            auto* fieldBox = new QWidget;
+            auto* fieldColumn = new QVBoxLayout(fieldBox);
+            fieldColumn->setContentsMargins(0, 0, 0, 0);
+            fieldColumn->setSpacing(4);
+            fieldColumn->addWidget(styled(label, 13, QFont::Medium, t.neutrals.muted, u"reasonLabel"_s));
+            auto* field = new QLineEdit;
+            field->setObjectName(u"reason"_s);
+            field->setMaxLength(500);
+            field->setAccessibleName(label);
+            field->setText(ask.reason);
+            fieldColumn->addWidget(field);
+            fieldColumn->addWidget(styled(m.approveReasonHelp(), 12, QFont::Normal, t.neutrals.muted));
+            column->addWidget(fieldBox);
+            if (ask.canSell) {
+                auto* sell = new TabroSwitchRow(
+                    TabroSwitchRowParams{.title = m.startSellingToo(),
+                                         .note = m.startSellingTooNote(),
+                                         .value = true,
+                                         .onChanged = [state](bool on) { state->sell = on; }});
+                sell->setObjectName(u"startSellingToo"_s);
+                column->addWidget(sell);
+            }
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(backButton(r, back, u"approveBack"_s));
+            auto* ok = new TabroButton(
+                TabroButtonParams{.label = m.approve(), .compact = true, .key = u"confirmReason"_s});
+            row->addWidget(ok);
+            // Every change of the day or the reason decides whether "approve" takes them.
+            const auto follow = [ask, state, field, ok, dayLine, tooEarly, pastDay, r] {
+                const MenuTexts& m = Strings::of(r).menu();
+                dayLine->setText(m.effectiveFromLabel() + u": "_s +
+                                 (state->day ? dmyDate(*state->day) : m.fromNow()));
+                const bool early = state->day && ask.activeStart && *state->day <= *ask.activeStart;
+                tooEarly->setText(ask.activeStart ? m.dayBeforeActive(dmyDate(*ask.activeStart)) : QString());
+                tooEarly->setVisible(early);
+                pastDay->setVisible(!early && state->day && *state->day < ask.today);
+                const std::optional<QString> reason = reasonToConfirm(field->text(), !ask.required);
+                TabroButtonParams p = ok->params();
+                p.action = {};
+                if (reason && !early)
+                    p.action = [r, state, value = *reason] {
+                        r->pop(QVariant::fromValue(QVariantList{
+                            value, state->day ? QVariant(*state->day) : QVariant(), state->sell}));
+                    };
+                ok->setParams(p);
+            };
+            follow();
+            QObject::connect(field, &QLineEdit::textChanged, ok, follow);
+            QPointer<QWidget> guardContent(content);
+            QObject::connect(
+                pick, &QPushButton::clicked, content, [ask, state, follow, content, guardContent] {
+                    const QDate today = ask.today;
+                    TabroDayParams params{.help = Strings::of(content).menu().effectiveFromLabel(),
+                                          .first = RecipeBlock::firstApproveDay(today),
+                                          .last = QDate(today.year() + 1, 12, 31),
+                                          .initial = state->day.value_or(today)};
+                    spawn(
+                        [](QPointer<QWidget> alive, TabroDayParams params,
+                           std::shared_ptr<ApproveState> state, QDate today,
+                           std::function<void()> follow) -> QCoro::Task<void> {
+                            auto pickCall = showTabroDayPicker(alive, params);
+                            const std::optional<QDate> picked = co_await std::move(pickCall);
+                            if (!alive || !picked)
+                                co_return;
+                            state->day = *picked == today ? std::nullopt : picked;
+                            follow();
+                        }(guardContent, params, state, today, follow),
+                        u"approve day"_s);
+                });
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return new TabroDialogFrame(TabroDialogFrameParams{
+                .title = m.approveVersion(ask.versionNo), .content = content, .footer = footer});
+        },
+        420);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    const QVariantList parts = answer->toList();
+    Approval approval{.reason = parts.value(0).toString(), .sell = parts.value(2).toBool()};
+    if (parts.value(1).isValid())
+        approval.day = parts.value(1).toDate();
+    co_return approval;
+}
+
 } // namespace
+
+QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day) {
+    const qint64 sales = jsonWhole(preview.value(u"sales")).value_or(0);
+    const qint64 without = jsonWhole(preview.value(u"withoutRecipe")).value_or(0);
+    const QString back = TabroStrings::of(context).back();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [preview, sales, without, day, back](TabroRoute* r) {
+            const TabroTheme& t = TabroTheme::of();
+            const MenuTexts& m = Strings::of(r).menu();
+            auto* content = new QWidget;
+            content->setObjectName(u"recalcDialog"_s);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            const auto money = [&preview](const char16_t* key) {
+                return RecipeBlock::_lineAmount(optText(preview.value(QStringView(key))));
+            };
+            column->addWidget(styled(m.recalcCost(money(u"costBefore"), money(u"costAfter")), 14,
+                                     QFont::DemiBold, t.neutrals.text, u"recalcCost"_s));
+            if (without > 0)
+                column->addWidget(styled(m.recalcWithoutRecipe(clampedInt(without)), 14, QFont::Normal,
+                                         t.neutrals.text, u"recalcWithoutRecipe"_s));
+            column->addWidget(styled(m.recalcNote(), 13, QFont::Normal, t.neutrals.muted));
+            // Three buttons do not fit beside each other in the dialog's width: they wrap.
+            auto* footer = new QWidget;
+            auto* row = new WrapLayout(footer, 8, false);
+            row->addWidget(backButton(r, back, u"recalcBack"_s));
+            row->addWidget(new TabroButton(TabroButtonParams{.label = m.noRecalc(),
+                                                             .action = [r] { r->pop(false); },
+                                                             .kind = TabroButtonKind::secondary,
+                                                             .compact = true,
+                                                             .key = u"noRecalc"_s}));
+            row->addWidget(new TabroButton(TabroButtonParams{
+                .label = m.recalc(), .action = [r] { r->pop(true); }, .compact = true, .key = u"recalc"_s}));
+            return new TabroDialogFrame(TabroDialogFrameParams{
+                .title = m.recalcQuestion(clampedInt(sales), day), .content = content, .footer = footer});
+        },
+        420);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toBool();
+}
 
 // State rules.
 
@@ -829,6 +1077,480 @@ void RecipeBlock::chooseChip(const QString& versionId) {
     start(_loadVersion(), u"recipe version"_s);
 }
 
+// Workflow.
+
+QDate RecipeBlock::firstApproveDay(const QDate& today) {
+    return today.addYears(-2);
+}
+
+bool RecipeBlock::_rounded(const std::optional<QString>& amount) {
+    if (!amount)
+        return false;
+    const qsizetype point = amount->indexOf(u'.');
+    if (point < 0)
+        return false;
+    const qsizetype next = amount->indexOf(u'.', point + 1);
+    const qsizetype length = (next < 0 ? amount->size() : next) - point - 1;
+    return length > 2;
+}
+
+std::optional<QJsonObject> RecipeBlock::_activeAt(const QJsonObject& version) const {
+    std::optional<QJsonObject> active;
+    for (const QJsonObject& v : _versions)
+        if (statusOf(v) == u"ACTIVE" && sameLevel(v, version))
+            active = v;
+    if (active && textOf(active->value(u"id")) == textOf(version.value(u"id")))
+        return std::nullopt;
+    return active;
+}
+
+QCoro::Task<void> RecipeBlock::_submit() {
+    QPointer<RecipeBlock> self(this);
+    if (!_versionId)
+        co_return;
+    BusinessController* c = _params.controller;
+    const QString versionId = *_versionId;
+    auto submitCall = _run([c, versionId] { return RecipeApi(*c).submitRecipeVersion(versionId); });
+    const std::optional<QJsonObject> submitted = co_await std::move(submitCall);
+    if (!self || !submitted)
+        co_return;
+    showInfo(this, Strings::of(this).menu().draftSubmitted());
+    auto reloadCall = _reload();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<void> RecipeBlock::_return() {
+    QPointer<RecipeBlock> self(this);
+    if (!_versionId)
+        co_return;
+    BusinessController* c = _params.controller;
+    const QString versionId = *_versionId;
+    auto askCall = askReason(this, ReasonAsk{.title = Strings::of(this).menu().returnForRework(),
+                                             .optional = !c->stockReasonRequired()});
+    const std::optional<QString> reason = co_await std::move(askCall);
+    if (!self || !reason)
+        co_return;
+    const QString given = *reason;
+    auto returnCall =
+        _run([c, versionId, given] { return RecipeApi(*c).returnRecipeVersion(versionId, given); });
+    const std::optional<QJsonObject> returned = co_await std::move(returnCall);
+    if (!self || !returned)
+        co_return;
+    auto reloadCall = _reload();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<void> RecipeBlock::_discard() {
+    QPointer<RecipeBlock> self(this);
+    if (!_versionId)
+        co_return;
+    BusinessController* c = _params.controller;
+    const QString versionId = *_versionId;
+    const MenuTexts& m = Strings::of(this).menu();
+    auto askCall = askReason(
+        this,
+        ReasonAsk{.title = m.discardDraft(), .note = m.discardNote(), .optional = !c->stockReasonRequired()});
+    const std::optional<QString> reason = co_await std::move(askCall);
+    if (!self || !reason)
+        co_return;
+    const QString given = *reason;
+    auto archiveCall =
+        _run([c, versionId, given] { return RecipeApi(*c).archiveRecipeVersion(versionId, given); });
+    const std::optional<QJsonObject> archived = co_await std::move(archiveCall);
+    if (!self || !archived)
+        co_return;
+    _versionId.reset();
+    auto reloadCall = _reload();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<void> RecipeBlock::_approve() {
+    QPointer<RecipeBlock> self(this);
+    if (!_version || !_versionId)
+        co_return;
+    BusinessController* c = _params.controller;
+    const QJsonObject version = *_version;
+    const QString versionId = *_versionId;
+    ApproveAsk ask{.versionNo = versionNoOf(version),
+                   .reason = _sourceVersion ? _changes().join(u"; "_s) : QString(),
+                   .today = documentToday(),
+                   .canSell = bool(_params.putOnSale),
+                   .required = c->stockReasonRequired()};
+    if (const std::optional<QJsonObject> active = _activeAt(version))
+        if (const std::optional<QDateTime> from = branchTime(active->value(u"effectiveFrom").toVariant()))
+            ask.activeStart = from->date();
+    auto askCall = askApproval(this, ask);
+    const std::optional<Approval> answer = co_await std::move(askCall);
+    if (!self || !answer)
+        co_return;
+    const QString reason = answer->reason.trimmed();
+    std::optional<QDateTime> from;
+    if (answer->day) {
+        const auto& zone = chosenBranchZone();
+        const BranchClock clock(zone ? zone() : std::nullopt);
+        from = clock.at(answer->day->year(), answer->day->month(), answer->day->day());
+    }
+    std::optional<bool> recalc;
+    if (answer->day && *answer->day < ask.today) {
+        const QDateTime start = *from;
+        auto previewCall =
+            _run([c, versionId, start] { return RecipeApi(*c).recipeRecalcPreview(versionId, start); });
+        const std::optional<QJsonObject> preview = co_await std::move(previewCall);
+        if (!self || !preview)
+            co_return;
+        if (jsonWhole(preview->value(u"sales")).value_or(0) > 0) {
+            auto recalcCall = askRecalc(this, *preview, dmyDate(*answer->day));
+            const std::optional<bool> chosen = co_await std::move(recalcCall);
+            if (!self || !chosen)
+                co_return;
+            recalc = chosen;
+        }
+    }
+    const bool submitFirst = statusOf(version) == u"DRAFT";
+    auto approveCall = _run([c, versionId, submitFirst, reason, from, recalc] {
+        return submitThenApprove(c, versionId, submitFirst, reason, from, recalc);
+    });
+    const std::optional<QJsonObject> approved = co_await std::move(approveCall);
+    if (!self)
+        co_return;
+    if (approved) {
+        const MenuTexts& m = Strings::of(this).menu();
+        const std::optional<qint64> sales = jsonWhole(approved->value(u"recalc").toObject().value(u"sales"));
+        // Shown first, so that a failure to put the size on sale stays on show after it.
+        showInfo(this, sales ? m.recalcDone(clampedInt(*sales)) : m.versionApproved());
+        if (answer->sell && _params.putOnSale) {
+            const auto putOnSale = _params.putOnSale;
+            auto saleCall = guard(this, [putOnSale, reason] { return putOnSale(reason); });
+            co_await std::move(saleCall);
+            if (!self)
+                co_return;
+        }
+    }
+    auto reloadCall = _reload();
+    co_await std::move(reloadCall);
+}
+
+std::vector<QWidget*> RecipeBlock::_actions() {
+    std::vector<QWidget*> actions;
+    if (!_version)
+        return actions;
+    const MenuTexts& m = Strings::of(this).menu();
+    QPointer<RecipeBlock> self(this);
+    const auto action = [&](const QString& key, const QString& label,
+                            std::optional<QCoro::Task<void> (RecipeBlock::*)()> run,
+                            std::optional<TabroGlyph> glyph = std::nullopt, bool main = false) {
+        std::function<void()> tap;
+        if (run && !_busy)
+            tap = [self, run = *run, key] {
+                if (self)
+                    self->start((self.data()->*run)(), u"recipe "_s + key);
+            };
+        auto* button = new TabroButton(
+            {.label = label,
+             .action = std::move(tap),
+             .glyph = glyph,
+             .kind = main && _params.mainActions ? TabroButtonKind::main : TabroButtonKind::secondary,
+             .compact = true,
+             .key = key});
+        button->setObjectName(key);
+        actions.push_back(button);
+    };
+    const QString status = statusOf(*_version);
+    const bool edit = has("recipe.edit");
+    const bool approve = has("recipe.approve");
+    const bool hasLines = !_lines().isEmpty();
+    using Run = std::optional<QCoro::Task<void> (RecipeBlock::*)()>;
+    if (status == u"DRAFT" && edit) {
+        if (_sourceVersion)
+            action(u"cancelChanges"_s, m.cancelChanges(), Run(&RecipeBlock::_cancelChanges));
+        else
+            action(u"discardDraft"_s, m.discardDraft(), Run(&RecipeBlock::_discard));
+        if (approve)
+            action(u"approveRecipe"_s, m.approveDraft(), hasLines ? Run(&RecipeBlock::_approve) : Run(), {},
+                   true);
+        else
+            action(u"submitRecipe"_s, m.submitForApproval(), hasLines ? Run(&RecipeBlock::_submit) : Run(),
+                   {}, true);
+    } else if (status == u"ON_REVIEW" && approve) {
+        action(u"returnRecipe"_s, m.giveBack(), Run(&RecipeBlock::_return));
+        action(u"approveRecipe"_s, m.approve(), Run(&RecipeBlock::_approve), {}, true);
+    } else if (activeEditable()) {
+        action(u"editRecipe"_s, m.edit(), Run(&RecipeBlock::_edit), TabroGlyph::flag);
+    }
+    return actions;
+}
+
+QWidget* RecipeBlock::_draftBanner() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QStringList changes = _changes();
+    QStringList lines;
+    if (changes.isEmpty())
+        lines << m.noChangesYet();
+    else if (changes.size() <= 2 || _showAllChanges)
+        lines << changes;
+    else
+        lines << m.changedLines(int(changes.size()));
+    const std::optional<QString> before =
+        _sourceCost ? optText(_sourceCost->value(u"unitCost")) : std::nullopt;
+    const std::optional<QString> after = _cost ? optText(_cost->value(u"unitCost")) : std::nullopt;
+    if (before && after && *before != *after)
+        lines << m.compareCost(_lineAmount(before), _lineAmount(after), std::nullopt);
+    QWidget* toggle = nullptr;
+    if (changes.size() > 2) {
+        QPointer<RecipeBlock> self(this);
+        QPushButton* button =
+            plainButton(_showAllChanges ? m.hideChanges() : m.showChanges(),
+                        theme().status(TabroStatus::attention).foreground, u"toggleChanges"_s);
+        connect(button, &QPushButton::clicked, this, [self] {
+            if (!self)
+                return;
+            self->_showAllChanges = !self->_showAllChanges;
+            self->redraw();
+        });
+        toggle = button;
+    }
+    auto* notice = new TabroNotice(
+        TabroNoticeParams{.tone = TabroStatus::attention,
+                          .title = m.draftOfVersion(versionNoOf(*_version), versionNoOf(*_sourceVersion)),
+                          .text = lines.join(u'\n'),
+                          .icon = TabroGlyph::info,
+                          .trailing = toggle,
+                          .key = u"recipeDraftBanner"_s});
+    return notice;
+}
+
+// Totals, comparison and chef flags.
+
+QWidget* RecipeBlock::_totals(const QJsonObject& version, const std::optional<QDateTime>& at) {
+    const TabroTheme& t = theme();
+    const MenuTexts& m = Strings::of(this).menu();
+    auto* box = new QWidget;
+    box->setObjectName(u"recipeCost"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    if (!_cost) {
+        column->addWidget(styled(m.noStockPrice(), 13, QFont::Normal, t.neutrals.muted, u"recipeNoPrice"_s));
+        return box;
+    }
+    const QJsonObject& cost = *_cost;
+    bool rounded = false;
+    for (const char16_t* key : {u"foodCost", u"packagingCost", u"unitCost"})
+        rounded = rounded || _rounded(optText(cost.value(QStringView(key))));
+    for (const QJsonObject& line : objectsOf(cost.value(u"lines")))
+        rounded = rounded || _rounded(optText(line.value(u"amount")));
+    const auto amount = [&cost](const char16_t* key) -> QString {
+        return _lineAmount(optText(cost.value(QStringView(key))));
+    };
+    const QString output = qtyText(version.value(u"outputQty"));
+    const QString parts =
+        QStringList{m.products() + u": "_s + amount(u"foodCost"),
+                    m.packagingCost() + u": "_s + amount(u"packagingCost"),
+                    m.output() + u": "_s + (output.isEmpty() ? QString() : decimalText(output)) + u' ' +
+                        _unit(textOf(version.value(u"outputUnit")))}
+            .join(u" · "_s);
+    auto* top = new QWidget;
+    auto* wrap = new WrapLayout(top, 12, true);
+    QLabel* first = styled(parts, 13, QFont::Normal, t.neutrals.muted, u"recipeCostParts"_s);
+    wrap->addWidget(first);
+    QLabel* total = styled(m.totalPerPortion() + u": "_s + amount(u"unitCost"), 17, QFont::Bold,
+                           t.neutrals.text, u"recipeCostTotal"_s);
+    total->setWordWrap(false);
+    wrap->addWidget(total);
+    column->addWidget(top);
+    const QString basis =
+        at ? m.costByAverageOn(TabroStrings::of(this).dayMonth(at->date().day(), at->date().month()))
+           : m.costByAverage();
+    column->addWidget(styled(basis + u" · "_s + _levelText(version), 13, QFont::Normal, t.neutrals.muted,
+                             u"recipeCostBasis"_s));
+    if (cost.value(u"complete") == QJsonValue(false))
+        column->addWidget(
+            styled(m.incompleteCost(), 13, QFont::Normal, t.attention.foreground, u"recipeCostIncomplete"_s));
+    if (rounded)
+        column->addWidget(
+            styled(m.roundedNote(), 13, QFont::Normal, t.neutrals.muted, u"recipeCostRounded"_s));
+    return box;
+}
+
+QStringList RecipeBlock::_changes() const {
+    QStringList changes;
+    if (!_sourceVersion)
+        return changes;
+    const MenuTexts& m = Strings::of(this).menu();
+    QHash<QString, QJsonObject> source;
+    const QList<QJsonObject> sourceLines = objectsOf(_sourceVersion->value(u"lines"));
+    for (const QJsonObject& line : sourceLines)
+        source.insert(textOf(line.value(u"itemId")), line);
+    QSet<QString> present;
+    const auto qty = [this](const QJsonObject& line, const char16_t* key) -> QString {
+        return decimalText(qtyText(line.value(QStringView(key)))) + u' ' +
+               _unit(textOf(line.value(u"baseUnit")));
+    };
+    const QString netWord = m.net().toLower();
+    for (const QJsonObject& line : _lines()) {
+        const QString itemId = textOf(line.value(u"itemId"));
+        present.insert(itemId);
+        const QString name = plainText(textOf(line.value(u"itemName")));
+        const auto was = source.constFind(itemId);
+        if (was == source.constEnd()) {
+            changes << m.compareAdded(name, qty(line, u"grossQtyNorm"));
+            continue;
+        }
+        if (qtyText(was->value(u"grossQtyNorm")) != qtyText(line.value(u"grossQtyNorm")))
+            changes << m.compareChanged(name, qty(*was, u"grossQtyNorm"), qty(line, u"grossQtyNorm"));
+        else if (qtyText(was->value(u"netQtyNorm")) != qtyText(line.value(u"netQtyNorm")))
+            changes << m.compareChanged(name + u", "_s + netWord, qty(*was, u"netQtyNorm"),
+                                        qty(line, u"netQtyNorm"));
+    }
+    for (const QJsonObject& line : sourceLines)
+        if (!present.contains(textOf(line.value(u"itemId"))))
+            changes << m.compareRemoved(plainText(textOf(line.value(u"itemName"))));
+    return changes;
+}
+
+QCoro::Task<void> RecipeBlock::_compareWithActive() {
+    QPointer<RecipeBlock> self(this);
+    if (!_versionId)
+        co_return;
+    std::optional<QString> otherId;
+    for (const QJsonObject& v : _versions)
+        if (statusOf(v) == u"ACTIVE")
+            otherId = textOf(v.value(u"id"));
+    if (!otherId)
+        co_return;
+    BusinessController* c = _params.controller;
+    const QString chosen = *_versionId;
+    const QString other = *otherId;
+    auto compareCall =
+        guard(this, [c, chosen, other] { return RecipeApi(*c).compareRecipeVersions(chosen, other); });
+    const std::optional<QJsonObject> compared = co_await std::move(compareCall);
+    if (!self || !compared || _versionId != chosen)
+        co_return;
+    _compare = compared;
+    _compareVersionNo.reset();
+    redraw();
+}
+
+QString RecipeBlock::_compareQty(const QJsonObject& line, const QString& field,
+                                 const QHash<QString, QString>& units) const {
+    const QString value = decimalText(qtyText(line.value(field)));
+    const auto unit = units.constFind(textOf(line.value(u"itemId")));
+    return unit == units.constEnd() ? value : value + u' ' + _unit(*unit);
+}
+
+QWidget* RecipeBlock::_compareNotice(const QJsonObject& compare) {
+    const MenuTexts& m = Strings::of(this).menu();
+    QHash<QString, QString> units;
+    if (_sourceVersion)
+        for (const QJsonObject& line : objectsOf(_sourceVersion->value(u"lines")))
+            units.insert(textOf(line.value(u"itemId")), textOf(line.value(u"baseUnit")));
+    for (const QJsonObject& line : _lines())
+        units.insert(textOf(line.value(u"itemId")), textOf(line.value(u"baseUnit")));
+    const std::optional<QString> pct = optText(compare.value(u"costDeltaPct"));
+    QString title = m.compareCost(_lineAmount(optText(compare.value(u"costBefore"))),
+                                  _lineAmount(optText(compare.value(u"costAfter"))),
+                                  pct ? std::optional<QString>(decimalText(*pct)) : std::nullopt);
+    if (_compareVersionNo)
+        title = m.changesSince(QString::number(*_compareVersionNo)) + u". "_s + title;
+    QStringList lines;
+    const QString netWord = m.net().toLower();
+    for (const QJsonObject& line : objectsOf(compare.value(u"lines"))) {
+        const QString change = textOf(line.value(u"change"));
+        const QString name = plainText(textOf(line.value(u"itemName")));
+        if (change == u"SAME")
+            continue;
+        if (change == u"ADDED")
+            lines << m.compareAdded(name, _compareQty(line, u"grossAfter"_s, units));
+        else if (change == u"REMOVED")
+            lines << m.compareRemoved(name);
+        else if (qtyText(line.value(u"grossBefore")) == qtyText(line.value(u"grossAfter")))
+            lines << m.compareChanged(name + u", "_s + netWord, _compareQty(line, u"netBefore"_s, units),
+                                      _compareQty(line, u"netAfter"_s, units));
+        else
+            lines << m.compareChanged(name, _compareQty(line, u"grossBefore"_s, units),
+                                      _compareQty(line, u"grossAfter"_s, units));
+    }
+    return new TabroNotice(TabroNoticeParams{
+        .tone = TabroStatus::info, .title = title, .text = lines.join(u'\n'), .key = u"recipeCompare"_s});
+}
+
+QWidget* RecipeBlock::_flagsNotice() {
+    QList<QJsonObject> kept;
+    for (const QJsonObject& flag : _params.flags) {
+        const QJsonValue owner = flag.value(u"recipeVersionId");
+        if (owner.isNull() || owner.isUndefined() || !_versionId || textOf(owner) == *_versionId)
+            kept.append(flag);
+    }
+    if (kept.isEmpty())
+        return nullptr;
+    const TabroTheme& t = theme();
+    const MenuTexts& m = Strings::of(this).menu();
+    const StatusColors tone = t.status(TabroStatus::attention);
+    QPointer<RecipeBlock> self(this);
+    auto* box = new QFrame;
+    box->setObjectName(u"cardChefChecks"_s);
+    box->setStyleSheet(u"QFrame#cardChefChecks { background: "_s + tabroCss(tone.background) +
+                       u"; border-radius: 14px; }"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(8);
+    column->addWidget(styled(m.chefChecksOnCard(int(kept.size())), 15, QFont::DemiBold, tone.foreground));
+    const bool canResolve = has("recipe.edit");
+    for (const QJsonObject& flag : kept) {
+        const QString id = textOf(flag.value(u"id"));
+        const QJsonValue message = flag.value(u"message");
+        QString text = message.isString() ? message.toString() : jsonDecimalText(message);
+        if (message.isBool())
+            text = message.toBool() ? u"true"_s : u"false"_s;
+        const QJsonValue sequence = flag.value(u"lineSequence");
+        if (!sequence.isNull() && !sequence.isUndefined())
+            text = m.rowOf(jsonDecimalText(sequence)) + u": "_s + text;
+        auto* row = new QWidget;
+        row->setObjectName(u"chefFlag-"_s + id);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        layout->addWidget(styled(text, 14, QFont::Normal, t.neutrals.text), 1);
+        if (canResolve) {
+            auto* button =
+                new TabroButton({.label = m.checked(),
+                                 .action =
+                                     [self, flag] {
+                                         if (self)
+                                             self->start(self->_resolveFlag(flag), u"recipe flag"_s);
+                                     },
+                                 .glyph = TabroGlyph::check,
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = u"resolve-"_s + id});
+            button->setObjectName(u"resolve-"_s + id);
+            layout->addWidget(button, 0, Qt::AlignTop);
+        }
+        column->addWidget(row);
+    }
+    return box;
+}
+
+QCoro::Task<void> RecipeBlock::_resolveFlag(QJsonObject flag) {
+    QPointer<RecipeBlock> self(this);
+    const MenuTexts& m = Strings::of(this).menu();
+    auto askCall = askReason(
+        this, ReasonAsk{.title = m.checkedByChef(), .hint = m.whatDecided(), .note = m.newVersionNote()});
+    const std::optional<QString> decision = co_await std::move(askCall);
+    if (!self || !decision)
+        co_return;
+    BusinessController* c = _params.controller;
+    const QString id = textOf(flag.value(u"id"));
+    const QString text = *decision;
+    auto resolveCall = guard(this, [c, id, text] { return resolveReviewFlag(c, id, text); });
+    const auto resolved = co_await std::move(resolveCall);
+    if (!self || !resolved)
+        co_return;
+    showInfo(this, Strings::of(this).menu().markedChecked());
+    if (_params.onFlagResolved)
+        _params.onFlagResolved();
+}
+
 // Drawing.
 
 void RecipeBlock::redraw() {
@@ -842,11 +1564,17 @@ void RecipeBlock::redraw() {
     _drawnWide = wide;
     const MenuTexts& m = Strings::of(this).menu();
     QWidget* trailing = nullptr;
-    if (_params.sizeSwitch) {
-        trailing = new QWidget;
-        auto* actions = new WrapLayout(trailing, 8, true);
-        actions->addWidget(_params.sizeSwitch);
-        _params.sizeSwitch->show();
+    const std::vector<QWidget*> actions = _actions();
+    if (_params.sizeSwitch || !actions.empty()) {
+        auto* row = new ActionRow;
+        row->setObjectName(u"recipeActions"_s);
+        if (_params.sizeSwitch) {
+            row->add(_params.sizeSwitch);
+            _params.sizeSwitch->show();
+        }
+        for (QWidget* action : actions)
+            row->add(action);
+        trailing = row;
     }
     std::vector<QWidget*> badges = _chips();
     auto* section = new CardSection(CardSection::Params{
@@ -918,6 +1646,8 @@ QWidget* RecipeBlock::_body(bool wide) {
         auto* emptyColumn = new QVBoxLayout(empty);
         emptyColumn->setContentsMargins(0, 0, 0, 0);
         emptyColumn->setSpacing(12);
+        if (QWidget* flags = _flagsNotice())
+            emptyColumn->addWidget(flags);
         emptyColumn->addWidget(styled(_params.id.startsWith(u"item:") ? m.noRecipeSemi() : m.noRecipeDish(),
                                       14, QFont::Normal, t.neutrals.text));
         if (has("recipe.edit")) {
@@ -940,6 +1670,10 @@ QWidget* RecipeBlock::_body(bool wide) {
     }
     const bool canEdit = editable();
     const bool qtyEditable = canEdit || activeEditable();
+    if (QWidget* flags = _flagsNotice())
+        column->addWidget(flags);
+    if (canEdit && _sourceVersion)
+        column->addWidget(_draftBanner());
     if (wide)
         column->addWidget(_headRow());
     QHash<QString, QJsonObject> costs;
@@ -959,7 +1693,13 @@ QWidget* RecipeBlock::_body(bool wide) {
                                  t.neutrals.muted, u"noLines"_s));
     if (canEdit)
         column->addWidget(_pending ? _pendingRow(wide) : _picker());
-    // The totals, the comparison notice and the comparison with the active version go here.
+    std::optional<QDateTime> at;
+    if (_cost)
+        if (const QJsonValue stamp = _cost->value(u"at"); stamp.isString())
+            at = branchTime(stamp.toVariant());
+    column->addWidget(_totals(*_version, at));
+    if (_compare)
+        column->addWidget(_compareNotice(*_compare));
     QPushButton* toggle =
         plainButton(_showVersions ? m.hideVersions() : m.versionsCount(int(_versions.size())), t.action(),
                     u"toggleVersions"_s);
@@ -969,7 +1709,18 @@ QWidget* RecipeBlock::_body(bool wide) {
         self->_showVersions = !self->_showVersions;
         self->redraw();
     });
-    column->addWidget(hbox({toggle}), 0, Qt::AlignLeft);
+    auto* buttons = hbox({toggle});
+    const bool someActive = std::any_of(_versions.cbegin(), _versions.cend(),
+                                        [](const QJsonObject& v) { return statusOf(v) == u"ACTIVE"; });
+    if (statusOf(*_version) != u"ACTIVE" && someActive) {
+        QPushButton* compare = plainButton(m.compareWithActive(), t.action(), u"compareVersions"_s);
+        connect(compare, &QPushButton::clicked, this, [self] {
+            if (self)
+                self->start(self->_compareWithActive(), u"recipe compare"_s);
+        });
+        buttons->layout()->addWidget(compare);
+    }
+    column->addWidget(buttons, 0, Qt::AlignLeft);
     if (_showVersions)
         column->addWidget(_versionList());
     return body;
@@ -1034,8 +1785,10 @@ QWidget* RecipeBlock::_lineRow(const QJsonObject& line, const std::optional<QJso
 
     QLabel* amount = inCell(styled(_lineAmount(cost ? optText(cost->value(u"amount")) : std::nullopt), 14,
                                    QFont::DemiBold, t.neutrals.text, u"lineAmount-"_s + itemId));
-    QWidget* remove = slot(kRemoveSlot);
-    if (removable) {
+    QWidget* remove = nullptr;
+    if (!removable) {
+        remove = slot(kRemoveSlot);
+    } else {
         QPushButton* button = plainButton(QString(), t.neutrals.icon, u"removeLine-"_s + itemId,
                                           tabroGlyphIcon(TabroGlyph::close, t.neutrals.icon, 18));
         button->setToolTip(m.removeFromComposition());

@@ -9,12 +9,14 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -22,8 +24,13 @@
 
 class BusinessController;
 class ItemPicker;
+class QDateTime;
 class NumField;
 class QVBoxLayout;
+
+// Asks whether an approval from a past day recalculates the sales since then: true, false, or
+// none when the user went back.
+QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day);
 
 class RecipeBlock : public TabroControl {
     Q_OBJECT
@@ -66,6 +73,11 @@ public:
     static QString _lineAmount(const std::optional<QString>& amount);
     // The text a quantity input starts with.
     static QString _plain(const QString& quantity);
+    // Whether an amount has more than two decimals, so its shown figure was rounded to the tiyn.
+    static bool _rounded(const std::optional<QString>& amount);
+    // The first day the approval may start on: today's month and day two years back (28
+    // February for 29 February).
+    static QDate firstApproveDay(const QDate& today);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -105,6 +117,27 @@ private:
     QCoro::Task<void> _editInPlace(QJsonArray inputs);
     QCoro::Task<void> _saveLines(QJsonArray inputs);
     QCoro::Task<void> _cancelChanges();
+
+    // The workflow of a version.
+    QCoro::Task<void> _submit();
+    QCoro::Task<void> _approve();
+    QCoro::Task<void> _return();
+    QCoro::Task<void> _discard();
+    // The last active version at the version's level; none when there is none or it is the
+    // version itself.
+    std::optional<QJsonObject> _activeAt(const QJsonObject& version) const;
+    std::vector<QWidget*> _actions();
+    QWidget* _draftBanner();
+
+    // Totals, comparison and chef flags.
+    QWidget* _totals(const QJsonObject& version, const std::optional<QDateTime>& at);
+    QStringList _changes() const;
+    QCoro::Task<void> _compareWithActive();
+    QWidget* _compareNotice(const QJsonObject& compare);
+    QString _compareQty(const QJsonObject& line, const QString& field,
+                        const QHash<QString, QString>& units) const;
+    QWidget* _flagsNotice();
+    QCoro::Task<void> _resolveFlag(QJsonObject flag);
     std::optional<QString> _wasOf(const QJsonObject& line) const;
     QString _unit(const QString& code) const;
 
