@@ -73,10 +73,10 @@ bool enabled(QWidget* in, const QString& key) {
 
 void pickDay(QWidget* window, const QDate& day) {
     press(window, "pickApproveDay");
-    QTRY_VERIFY(child(window, "dayCalendar"));
-    auto* calendar = child<QCalendarWidget>(window, "dayCalendar");
-    Q_EMIT calendar->clicked(day);
-    QTRY_VERIFY(!child(window, "dayCalendar"));
+    QTRY_VERIFY(child(window, "datePickerCalendar"));
+    auto* calendar = child<QCalendarWidget>(window, "datePickerCalendar");
+    Q_EMIT calendar->activated(day);
+    QTRY_VERIFY(!child(window, "datePickerCalendar"));
 }
 
 QStringList labelTexts(QWidget* in) {
@@ -323,13 +323,13 @@ private Q_SLOTS:
         press(s.block, "approveRecipe");
         QTRY_VERIFY(child(s.window.get(), "approveDialog"));
         press(s.window.get(), "pickApproveDay");
-        QTRY_VERIFY(child(s.window.get(), "dayCalendar"));
-        auto* calendar = child<QCalendarWidget>(s.window.get(), "dayCalendar");
+        QTRY_VERIFY(child(s.window.get(), "datePickerCalendar"));
+        auto* calendar = child<QCalendarWidget>(s.window.get(), "datePickerCalendar");
         QCOMPARE(calendar->minimumDate(), QDate(2022, 2, 28)); // 29 February in the branch
         QCOMPARE(calendar->maximumDate(), QDate(2025, 12, 31));
         QCOMPARE(calendar->selectedDate(), QDate(2024, 2, 29));
-        press(s.window.get(), "dayBack");
-        QTRY_VERIFY(!child(s.window.get(), "dayCalendar"));
+        press(s.window.get(), "datePickerCancel");
+        QTRY_VERIFY(!child(s.window.get(), "datePickerCalendar"));
         QCOMPARE(child<QLabel>(s.window.get(), "approveDay")->text(),
                  QString("Действует с: сегодня, с этой минуты"));
         s.window.reset(); // closed with the dialog open

@@ -8,6 +8,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/import_api.h"
 #include "state/menu_api.h"
 #include "state/models.h"
 #include "state/money.h"
@@ -24,7 +25,7 @@
 #include "ui/stock/item_picker.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/day_picker.h"
+#include "widgets/date_time_pickers.h"
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
@@ -321,12 +322,6 @@ QCoro::Task<QJsonObject> submitThenApprove(BusinessController* c, QString versio
     co_return co_await std::move(approveCall);
 }
 
-QCoro::Task<void> resolveReviewFlag(BusinessController* c, QString flagId, QString resolution) {
-    const QString path = apiPath({u"recipe-review-flags"_s, flagId, u"resolve"_s});
-    auto resolveCall = c->api().post(path, QJsonObject{{u"resolution"_s, resolution}});
-    co_await std::move(resolveCall);
-}
-
 // A dialog's text button that closes it with nothing chosen.
 QPushButton* backButton(TabroRoute* route, const QString& label, const QString& key) {
     auto* button = new QPushButton(label);
@@ -440,15 +435,15 @@ QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk as
             QObject::connect(
                 pick, &QPushButton::clicked, content, [ask, state, follow, content, guardContent] {
                     const QDate today = ask.today;
-                    TabroDayParams params{.help = Strings::of(content).menu().effectiveFromLabel(),
-                                          .first = RecipeBlock::firstApproveDay(today),
-                                          .last = QDate(today.year() + 1, 12, 31),
-                                          .initial = state->day.value_or(today)};
+                    TabroDateParams params{.title = Strings::of(content).menu().effectiveFromLabel(),
+                                           .first = RecipeBlock::firstApproveDay(today),
+                                           .last = QDate(today.year() + 1, 12, 31),
+                                           .initial = state->day.value_or(today)};
                     spawn(
-                        [](QPointer<QWidget> alive, TabroDayParams params,
+                        [](QPointer<QWidget> alive, TabroDateParams params,
                            std::shared_ptr<ApproveState> state, QDate today,
                            std::function<void()> follow) -> QCoro::Task<void> {
-                            auto pickCall = showTabroDayPicker(alive, params);
+                            auto pickCall = showTabroDatePicker(alive, params);
                             const std::optional<QDate> picked = co_await std::move(pickCall);
                             if (!alive || !picked)
                                 co_return;
@@ -1542,7 +1537,7 @@ QCoro::Task<void> RecipeBlock::_resolveFlag(QJsonObject flag) {
     BusinessController* c = _params.controller;
     const QString id = textOf(flag.value(u"id"));
     const QString text = *decision;
-    auto resolveCall = guard(this, [c, id, text] { return resolveReviewFlag(c, id, text); });
+    auto resolveCall = guard(this, [c, id, text] { return ImportApi(*c).resolveReviewFlag(id, text); });
     const auto resolved = co_await std::move(resolveCall);
     if (!self || !resolved)
         co_return;
