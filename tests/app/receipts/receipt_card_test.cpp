@@ -5,8 +5,12 @@
 
 #include "i18n/strings.h"
 
+#include "ui/stock/item_picker.h"
+
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 QStringList paths(const QList<FakeRequest>& requests) {
@@ -137,6 +141,122 @@ private Q_SLOTS:
         QVERIFY(!h.card->dirty());
     }
 
+    // Suggestions: local names while the server has not answered, then the server's; an answer
+    // for an earlier text is dropped; creation from four letters when the name is new.
+    void supplierSearch() {
+        ReceiptHost h;
+        h.server().on("GET", kBase + "/suppliers", [](const FakeRequest& r) {
+            const QString q = r.query.queryItemValue("q");
+            const QJsonArray found{QJsonObject{{"id", "s1"}, {"name", QString(q + u" Плюс"_s)}},
+                                   QJsonObject{{"id", "s2"}, {"name", "Слитый"}, {"mergedIntoId", "s1"}}};
+            return FakeResponse::json(QJsonObject{{"items", found}}).delayHead(q == u"Фер" ? 300 : 0);
+        });
+        h.open();
+        auto* field = h.find<QLineEdit>("supplier");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        typeInto(field, u"Фер"_s);
+        QVERIFY(h.find("pickSupplier-Фермер"));
+        QVERIFY(!h.find("createSupplier")); // three letters never offer it
+        QTest::qWait(300);                  // the search for "Фер" is on its way, slowly
+        typeInto(field, u"ма"_s);
+        QTRY_VERIFY(h.find("pickSupplier-Ферма Плюс"));
+        QTest::qWait(400); // the answer for "Фер" came meanwhile and was dropped
+        QVERIFY(h.find("pickSupplier-Ферма Плюс"));
+        QVERIFY(!h.find("pickSupplier-Фер Плюс"));
+        QVERIFY(!h.find("pickSupplier-Слитый"));
+        QVERIFY(h.find("createSupplier"));
+        field->selectAll();
+        typeInto(field, u"фермер"_s); // a known name in another case: neither it nor creation
+        QVERIFY(!h.find("createSupplier"));
+        QTRY_VERIFY(h.find("pickSupplier-фермер Плюс"));
+        QVERIFY(!h.find("pickSupplier-Фермер"));
+        field->selectAll();
+        typeInto(field, u"Нет такого"_s);
+        QTRY_VERIFY(h.find("pickSupplier-Нет такого Плюс"));
+        h.server().on("GET", kBase + "/suppliers", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        typeInto(field, u"!"_s);
+        QTRY_VERIFY(h.find("supplierNone") || h.find("createSupplier"));
+        QTRY_VERIFY(h.find("createSupplier"));
+    }
+
+    // A line in a package unit shows what goes to stock; the last receipt gives the hint and, on
+    // an empty supplier, the supplier; Enter walks from price to the next line, then the picker.
+    void lineHelpers() {
+        ReceiptHost h;
+        h.items[1].insert("shelfLifeDays", 3);
+        h.server().on("GET", kBase + "/inventory-items/egg/conversions",
+                      FakeResponse::json(QJsonObject{
+                          {"items", QJsonArray{QJsonObject{{"fromUnit", "box"}, {"factorToBase", "12"}}}}}));
+        h.server().on(
+            "GET", kBase + "/inventory-items/egg/last-receipt",
+            FakeResponse::json(QJsonObject{{"receipt", QJsonObject{{"occurredAt", "2024-03-01T05:00:00Z"},
+                                                                   {"supplierName", "Фермер"},
+                                                                   {"inputUnit", "pcs"},
+                                                                   {"inputUnitPrice", "55.00"},
+                                                                   {"baseUnitCost", "55.004"}}}}));
+        h.open();
+        h.card->setArrival(QDateTime::fromString("2024-12-30T07:00:00Z", Qt::ISODate));
+        h.line(h.items[1], "2,5");
+        QTRY_COMPARE(h.find<QLineEdit>("supplier")->text(), u"Фермер"_s);
+        QCOMPARE(h.card->lines()[0].expiry.value_or(QString()), u"2025-01-02"_s);
+        QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"55.00"_s);
+        QVERIFY(h.card->lines()[0].whole()); // the blank price takes the hint
+        QVERIFY(h.find<QLabel>("lastReceipt-0")->text().startsWith(u"Прошлый приход 01.03.2024, Фермер"_s));
+        QVERIFY(!h.find<QLabel>("toStock-0")->isVisibleTo(h.card));
+        QTRY_VERIFY(!h.card->lines()[0].conversions.isEmpty());
+        QTimer::singleShot(50, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->objectName() == u"unit-box")
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        h.find<QPushButton>("lineUnit-0")->click();
+        QTRY_COMPARE(h.card->lines()[0].unit, u"box"_s);
+        QCOMPARE(spaced(h.find<QLabel>("toStock-0")->text()), u"на склад: 30 шт"_s);
+        QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"660.05"_s); // 55.004 x 12, whole tiyn
+        h.line(h.items[0], "1");
+        QTRY_VERIFY(h.price(0));
+        h.price(0)->setFocus();
+        QTest::keyClick(h.price(0), Qt::Key_Return);
+        QTRY_VERIFY(h.qty(1)->hasFocus());
+        h.price(1)->setFocus();
+        QTest::keyClick(h.price(1), Qt::Key_Return);
+        QTRY_VERIFY(h.card->findChild<ItemPicker*>()->field()->hasFocus());
+        // Removing the first line renumbers the next one.
+        h.find<QToolButton>("removeLine-0")->click();
+        QCOMPARE(h.card->lines().size(), 1);
+        QVERIFY(h.qty(0) && !h.qty(1));
+        QCOMPARE(h.card->lines()[0].item.value("id").toString(), u"milk"_s);
+        QCOMPARE(h.card->lines()[0].unit, u"l"_s);
+    }
+
+    // Offline: the message shows and the next press sends the same creation key.
+    void offlineKeepsTheKey() {
+        ReceiptHost h;
+        h.open();
+        h.postBox(false);
+        h.line(h.items[1], "2", "50");
+        // The line's own reads are over before the server goes away.
+        QTRY_COMPARE(h.server().count("GET", kBase + "/inventory-items/egg/last-receipt"), 1);
+        QTRY_COMPARE(h.c().api().client()->inFlight(), 0);
+        const QString base = h.server().url(u"/api/v1"_s);
+        h.c().api().setBaseUrl(closedPortUrl());
+        h.save();
+        h.idle();
+        QVERIFY(!h.barError().isEmpty());
+        QVERIFY(!h.card->draft());
+        QVERIFY(h.told.isEmpty());
+        h.c().api().setBaseUrl(base);
+        h.serveDrafts();
+        h.save();
+        h.idle();
+        QCOMPARE(QString::fromLatin1(h.writes().last().header("Idempotency-Key")), h.card->draftKey());
+        QCOMPARE(h.told, QStringList{"saved d1"});
+    }
+
     void postRecorded() {
         ReceiptHost h;
         h.serveDrafts();
@@ -224,8 +344,9 @@ private Q_SLOTS:
         ReceiptHost h;
         h.serveDrafts();
         const QJsonObject details{
-            {"candidates", QJsonArray{QJsonObject{{"documentId", "d9"}, {"externalNo", "A-17"},
-                                                  {"occurredAt", "2024-03-10T04:00:00Z"}}}}};
+            {"candidates",
+             QJsonArray{QJsonObject{
+                 {"documentId", "d9"}, {"externalNo", "A-17"}, {"occurredAt", "2024-03-10T04:00:00Z"}}}}};
         h.server().on(
             "POST", kBase + "/stock-documents/d1/post",
             FakeResponse::json(refusal(u"DUPLICATE_INVOICE"_s, u"Такая накладная уже есть"_s, details), 409));

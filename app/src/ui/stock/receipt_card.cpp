@@ -1371,6 +1371,9 @@ QCoro::Task<void> ReceiptCard::_save(QPointer<ReceiptCard> self) {
                 const QJsonObject answer = co_await std::move(createCall);
                 if (!self)
                     co_return;
+                // Without an id the answer is no document: never taken as a posted receipt.
+                if (!answer.contains(u"id"_s))
+                    throw FormatException(u"the created receipt has no id"_s);
                 if (answer.value(u"status"_s).toString() != u"DRAFT") {
                     self->_saving = {};
                     if (self->_p.onPosted)
