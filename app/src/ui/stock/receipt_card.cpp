@@ -10,6 +10,7 @@
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/error_message.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/shell/card_parts.h"
 #include "ui/stock/document_screen.h"
@@ -410,8 +411,9 @@ void ReceiptCard::_build() {
     auto* datesCol = new QVBoxLayout(dates);
     datesCol->setContentsMargins(0, 0, 0, 0);
     datesCol->addWidget(new QLabel(t.rcArrived(), dates));
-    auto* buttons = new QHBoxLayout();
-    datesCol->addLayout(buttons);
+    auto* buttonsBox = new QWidget(dates);
+    auto* buttons = new WrapLayout(buttonsBox, 8);
+    datesCol->addWidget(buttonsBox);
     if (fix) {
         auto* arrived = new QLabel(dates);
         setKey(arrived, u"fixArrived"_s);
@@ -440,14 +442,9 @@ void ReceiptCard::_build() {
     connect(_invoiceButton, &QPushButton::clicked, this,
             [this] { spawn(_pickDay(this, true), u"invoice day"_s); });
     buttons->addWidget(_invoiceButton);
-    buttons->addStretch();
     _datesNote = new QLabel(dates);
     _datesNote->setWordWrap(true);
     datesCol->addWidget(_datesNote);
-    if (fix) {
-        auto* arrived = dates->findChild<QLabel*>(u"fixArrived"_s);
-        arrived->setText(_clock.format(_when));
-    }
 
     col->addWidget(
         new FieldGrid({supplierBox, labelled(content, t.rcSupplierDocNo(), _number, t.rcNumberHelp()), dates,
@@ -582,7 +579,12 @@ void ReceiptCard::_build() {
                                 },
                             .extra = extra},
                            this);
-        outer->addWidget(_bar);
+        auto* barBox = new QWidget(this);
+        auto* barRow = new QVBoxLayout(barBox);
+        barRow->setContentsMargins(24, 10, 24, 12);
+        _bar->setParent(barBox);
+        barRow->addWidget(_bar);
+        outer->addWidget(barBox);
     }
 }
 
@@ -660,6 +662,8 @@ void ReceiptCard::_refreshHead() {
 void ReceiptCard::_refreshDates() {
     const StockTexts& t = _t();
     const QString when = _clock.format(_when);
+    if (auto* arrived = findChild<QLabel*>(u"fixArrived"_s))
+        arrived->setText(when);
     if (_dayButton) {
         _dayButton->setText(when.section(u' ', 0, 0));
         _timeButton->setText(when.section(u' ', 1));
@@ -837,14 +841,13 @@ QWidget* ReceiptCard::_rowOf(int index) {
         if (remove)
             top->addWidget(remove);
         col->addLayout(top);
-        auto* cells = new QHBoxLayout();
-        cells->setSpacing(8);
-        cells->addWidget(new Captioned(Strings::of(this).stock().qtyField(), r.qty, w));
-        cells->addWidget(new Captioned(t.unitField(), r.unit, w));
-        cells->addWidget(new Captioned(t.rcPriceCol(), r.price, w));
-        cells->addWidget(new Captioned(t.rcExpiryCol(), r.expiry, w));
-        cells->addStretch();
-        col->addLayout(cells);
+        auto* cellsBox = new QWidget(w);
+        auto* cells = new WrapLayout(cellsBox, 8);
+        cells->addWidget(new Captioned(Strings::of(this).stock().qtyField(), r.qty, cellsBox));
+        cells->addWidget(new Captioned(t.unitField(), r.unit, cellsBox));
+        cells->addWidget(new Captioned(t.rcPriceCol(), r.price, cellsBox));
+        cells->addWidget(new Captioned(t.rcExpiryCol(), r.expiry, cellsBox));
+        col->addWidget(cellsBox);
     }
     if (line.item.value(u"trackLot"_s) == QJsonValue(true)) {
         r.lot = textField(w, u"lineLot-"_s + n, 100, t.rcLotHint());
