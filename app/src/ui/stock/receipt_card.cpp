@@ -730,17 +730,20 @@ QWidget* ReceiptCard::_rowOf(int index) {
     r.lastNote->setStyleSheet(muted);
 
     const auto lineIndex = [this, id] { return _indexOf(id); };
+    // Each keystroke updates the line's text and what follows from it, never the field itself.
+    const auto typed = [this, lineIndex](QString ReceiptLine::*field) {
+        return [this, lineIndex, field](const QString& text) {
+            const int i = lineIndex();
+            if (i < 0)
+                return;
+            _lines[i].*field = text;
+            _refreshRow(i);
+            _refreshLines();
+        };
+    };
     r.qty = new NumField({.text = line.qty,
                           .onCommit = [this](const QString&) { _changed(); },
-                          .onChange =
-                              [this, lineIndex](const QString& text) {
-                                  const int i = lineIndex();
-                                  if (i < 0)
-                                      return;
-                                  _lines[i].qty = text;
-                                  _refreshRow(i);
-                                  _refreshLines();
-                              },
+                          .onChange = typed(&ReceiptLine::qty),
                           .enabled = editable,
                           .width = 96,
                           .label = Strings::of(this).stock().qtyField(),
@@ -783,15 +786,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
     r.price = new NumField({.text = line.price,
                             .unit = u"₸"_s,
                             .onCommit = [this](const QString&) { _changed(); },
-                            .onChange =
-                                [this, lineIndex](const QString& text) {
-                                    const int i = lineIndex();
-                                    if (i < 0)
-                                        return;
-                                    _lines[i].price = text;
-                                    _refreshRow(i);
-                                    _refreshLines();
-                                },
+                            .onChange = typed(&ReceiptLine::price),
                             .enabled = editable,
                             .width = 112,
                             .label = t.priceFor(t.unit(line.unit)),
