@@ -239,9 +239,6 @@ private Q_SLOTS:
         h.open();
         h.postBox(false);
         h.line(h.items[1], "2", "50");
-        // The line's own reads are over before the server goes away.
-        QTRY_COMPARE(h.server().count("GET", kBase + "/inventory-items/egg/last-receipt"), 1);
-        QTRY_COMPARE(h.c().api().client()->inFlight(), 0);
         const QString base = h.server().url(u"/api/v1"_s);
         h.c().api().setBaseUrl(closedPortUrl());
         h.save();
@@ -255,6 +252,24 @@ private Q_SLOTS:
         h.idle();
         QCOMPARE(QString::fromLatin1(h.writes().last().header("Idempotency-Key")), h.card->draftKey());
         QCOMPARE(h.told, QStringList{"saved d1"});
+    }
+
+    // A post whose answer was lost is sent again under the same key.
+    void lostPost() {
+        ReceiptHost h;
+        h.serveDrafts();
+        h.server().queue("POST", kBase + "/stock-documents/d1/post", FakeResponse::dropped());
+        h.open();
+        h.line(h.items[1], "2", "50");
+        h.save();
+        h.idle();
+        QCOMPARE(h.told, (QStringList{"saved d1", "posted d1"}));
+        QStringList keys;
+        for (const FakeRequest& r : h.server().requests("POST", kBase + "/stock-documents/d1/post"))
+            keys << QString::fromLatin1(r.header("Idempotency-Key"));
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(!keys.first().isEmpty());
+        QCOMPARE(keys.first(), keys.last());
     }
 
     void postRecorded() {
@@ -456,6 +471,9 @@ private Q_SLOTS:
         auto h = host(required);
         h->server().on("POST", kBase + "/stock-documents/d1/correct",
                        FakeResponse::json(QJsonObject{{"id", "d2"}, {"status", "POSTED"}}));
+        h->window->resize(1000, 420); // the reason field starts out of view
+        QCoreApplication::processEvents();
+        auto* scroll = h->card->findChild<QScrollArea*>();
         auto* field = h->find<QLineEdit>("fixReason");
         field->setFocus();
         typeInto(field, reason);
@@ -463,6 +481,7 @@ private Q_SLOTS:
         if (refused) {
             QTRY_VERIFY(h->find<QLabel>("fixReasonError")->isVisibleTo(h->card));
             QCOMPARE(h->find<QLabel>("fixReasonError")->text(), u"Напишите причину, не короче трёх букв"_s);
+            QVERIFY(scroll->verticalScrollBar()->value() > 0);
             QTest::qWait(50);
             QVERIFY(h->writes().isEmpty());
             return;

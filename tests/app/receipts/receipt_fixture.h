@@ -106,6 +106,8 @@ struct ReceiptHost {
             price(i)->setFocus();
             typeInto(price(i), p);
         }
+        // The line's conversions and last receipt are read before the test goes on.
+        QTRY_COMPARE(c().api().client()->inFlight(), 0);
     }
     void postBox(bool on) { find<QCheckBox>(u"postNowBox"_s)->setChecked(on); }
     void save(const QString& key = u"saveReceipt"_s) {
