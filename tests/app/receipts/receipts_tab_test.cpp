@@ -120,6 +120,30 @@ private Q_SLOTS:
         QCOMPARE(p.tab->detail(), static_cast<QWidget*>(card));
     }
 
+    // The new card that saved its first draft goes on editing it while the list selects it.
+    void savedDraftKeepsItsCard() {
+        Page p;
+        p.serve({}, {});
+        p.h.serveDrafts();
+        p.open();
+        awaitTask(p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::fresh}));
+        auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
+        QVERIFY(card);
+        card->findChild<QCheckBox*>(u"postNowBox"_s)->setChecked(false);
+        card->addLine(receiptItem("egg", "Яйцо"));
+        auto* qty = card->findChild<NumField*>(u"lineQty-0"_s);
+        auto* price = card->findChild<NumField*>(u"linePrice-0"_s);
+        typeInto(qty, u"2"_s);
+        typeInto(price, u"50"_s);
+        QTRY_COMPARE(p.h.c().api().client()->inFlight(), 0);
+        card->findChild<TabroButton*>(u"saveReceipt"_s)->face()->click();
+        QTRY_VERIFY(p.tab->selection() && p.tab->selection()->kind == ReceiptsTab::Kind::document);
+        QCOMPARE(p.tab->selection()->id.value_or(QString()), u"d1"_s);
+        QCOMPARE(p.tab->detail(), static_cast<QWidget*>(card));
+        QCOMPARE(p.ids(), QStringList{"d1"});
+        QTRY_VERIFY(!LeaveGuard::current());
+    }
+
     void closedMidLoad() {
         Page p;
         p.serve({}, {});

@@ -480,8 +480,8 @@ void ReceiptsTab::_showDetail() {
     case Kind::order: {
         key = u"card-order-"_s + pick.id.value_or(QString());
         // Goods receipts of purchasing open in their own screen; until it comes, a note.
-        make = [] {
-            auto* note = new QLabel();
+        make = [this] {
+            auto* note = new QLabel(Strings::of(this).menu().receiptHead());
             note->setObjectName(u"goodsReceiptStandIn"_s);
             return note;
         };
