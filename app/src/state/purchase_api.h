@@ -9,4 +9,7 @@ public:
     static bool canSeePurchase(const BusinessController& c) {
         return holdsAny(c.permissions(), {"po.create", "po.send"});
     }
+    static bool canDraftGoodsReceipt(const BusinessController& c) {
+        return holdsAny(c.permissions(), {"receipt.post", "po.create"});
+    }
 };

@@ -429,6 +429,13 @@ void SaveBar::setError(std::optional<QString> error) {
     place(width(), true);
 }
 
+void SaveBar::setHint(std::optional<QString> hint) {
+    _params.hint = std::move(hint);
+    retranslate();
+    updateGeometry();
+    place(width(), true);
+}
+
 void SaveBar::setOnSave(std::function<void()> onSave) {
     _params.onSave = onSave;
     TabroButtonParams p = _save->params();

@@ -177,6 +177,8 @@ public:
     };
     explicit SaveBar(Params params, QWidget* parent = nullptr);
     void setError(std::optional<QString> error);
+    // The text shown while there is no error; none gives the default.
+    void setHint(std::optional<QString> hint);
     void setOnSave(std::function<void()> onSave);
     bool wide(int width) const;
     TabroButton* saveButton() const { return _save; }

@@ -1,0 +1,247 @@
+#pragma once
+// The editor of one supplier goods receipt: a new receipt, a saved draft or the fix of a posted
+// one. Lines hold exact decimal texts only. The card saves when the user presses Save: one save
+// run at a time (later requests make it cycle again), creation under the card's own key, updates
+// under the draft's version, and its own earlier writes recognised after a version conflict.
+
+#include "async/shared_task.h"
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ItemPicker;
+class NumField;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class SaveBar;
+class StockTexts;
+
+// One line of a receipt, as typed.
+struct ReceiptLine {
+    QJsonObject item;
+    QString unit;
+    QString qty;
+    QString price;
+    QString lot;
+    std::optional<QString> expiry; // year-month-day
+    QList<QJsonObject> conversions;
+    std::optional<QJsonObject> last;
+    std::optional<QString> hint;
+
+    std::optional<QString> q() const;
+    // A blank price takes the hint; a typed one never does, even when it is refused.
+    std::optional<QString> p() const;
+    std::optional<QString> sum() const;
+    bool needsExpiry() const;
+    bool whole() const;
+    QJsonObject toJson() const;
+};
+
+// The unit a new line starts in: grams arrive per kilogram, millilitres per litre.
+QString receiptUnitOf(const QJsonObject& item);
+// The best-before day of an item arriving at the moment, in the clock's zone; none without a
+// shelf life.
+std::optional<QString> shelfLifeExpiry(const QJsonObject& item, const QDateTime& arrival,
+                                       const BranchClock& clock);
+// The exact total of the lines that have a sum, or none.
+std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines);
+// The line of a loaded document.
+ReceiptLine receiptLineOf(const QJsonObject& documentLine, const QList<QJsonObject>& items);
+// The first and last day a picker offers, and the day it opens on, moved inside them.
+struct DayBounds {
+    QDate first;
+    QDate last;
+    QDate open;
+};
+// Arrival and invoice days: from the same day a year ago (28 February for 29 February) to today.
+DayBounds arrivalDays(const QDate& today, const QDate& current);
+// Best-before days: 1 January of last year to 1 January five years ahead.
+DayBounds expiryDays(const QDate& today, const std::optional<QDate>& current);
+
+struct ReceiptCardParams {
+    QJsonObject warehouse;
+    QList<QJsonObject> items;
+    QList<QJsonObject> units;
+    QStringList supplierNames;
+    std::optional<QJsonObject> draft{};
+    std::optional<QJsonObject> fixOf{};
+    std::function<void(bool)> onDirty{};
+    std::function<void(const QJsonObject&)> onSaved{};
+    std::function<void(const QJsonObject&)> onPosted{};
+    std::function<void()> onClose{};
+    std::function<void(const QString&)> onRemoved{};
+    std::function<void(const QJsonObject&)> onItemCreated{};
+    std::function<void(const QString&)> onSupplierCreated{};
+    std::function<void(const QString&)> onOpenDocument{};
+};
+
+class ReceiptCard : public AppScreen {
+    Q_OBJECT
+public:
+    static constexpr int wideFrom = 760;
+
+    ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent = nullptr);
+    ~ReceiptCard() override;
+
+    bool dirty() const;
+    // Commits what is being typed, saves when the body changed and waits for every save run;
+    // true when the server holds the current body.
+    QCoro::Task<bool> flush();
+
+    const QList<ReceiptLine>& lines() const { return _lines; }
+    const std::optional<QJsonObject>& draft() const { return _draft; }
+    const QString& draftKey() const { return _draftKey; }
+    const QDateTime& when() const { return _when; }
+    bool followsNow() const { return _followNow; }
+    const std::optional<QString>& error() const { return _error; }
+    bool saving() const { return _saving.isValid() && !_saving.isDone(); }
+    bool busy() const { return _busy; }
+    QString stateLine() const;
+    std::optional<QString> total() const { return receiptTotal(_lines); }
+
+    // As the controls do.
+    void addLine(const QJsonObject& item);
+    void setArrival(const QDateTime& when);
+    void setInvoiceDay(const QDate& day);
+    QJsonObject body() const;
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Row;
+
+    const StockTexts& _t() const;
+    bool _fix() const { return _p.fixOf.has_value(); }
+    bool _editable() const;
+    bool _mayPost() const;
+    bool _buys() const;
+    bool _touched() const;
+    bool _unsaved() const;
+    bool _future() const;
+    bool _incomplete() const;
+    bool _hasWhole() const;
+    bool _wide() const;
+
+    // Building.
+    void _build();
+    void _fill(const QJsonObject& document);
+    void _refreshHead();
+    void _refreshDates();
+    void _refreshLines();
+    void _refreshRow(int index);
+    void _refreshBar();
+    void _refreshSuggestions();
+    QWidget* _rowOf(int index);
+    void _rebuildRows();
+    void _changed();
+    void _report();
+    void _next(int index);
+
+    // Lines.
+    void _removeLine(int index);
+    void _suggest(ReceiptLine& line);
+    static QCoro::Task<void> _loadLine(QPointer<ReceiptCard> self, std::shared_ptr<int> lineId, bool last);
+    static QCoro::Task<void> _pickExpiry(QPointer<ReceiptCard> self, int lineId);
+    static QCoro::Task<void> _pickDay(QPointer<ReceiptCard> self, bool invoice);
+    static QCoro::Task<void> _pickTime(QPointer<ReceiptCard> self);
+    int _indexOf(int lineId) const;
+
+    // Supplier.
+    void _supplierEdited();
+    static QCoro::Task<void> _search(QPointer<ReceiptCard> self, QString text);
+    void _pickSupplier(const QString& name);
+    static QCoro::Task<void> _createSupplier(QPointer<ReceiptCard> self);
+    QStringList _candidates() const;
+    bool _offersCreation() const;
+
+    // Saving.
+    QJsonObject _creationBody(const QJsonObject& body) const;
+    QJsonObject _correctionBody() const;
+    static QJsonObject _bodyOf(const QJsonObject& document);
+    static QString _spelled(const QJsonObject& body);
+    static QString _json(const QJsonObject& body);
+    void _queueSave();
+    static QCoro::Task<void> _save(QPointer<ReceiptCard> self);
+    static QCoro::Task<bool> _flush(QPointer<ReceiptCard> self);
+    static QCoro::Task<void> _saveReceipt(QPointer<ReceiptCard> self);
+    static QCoro::Task<void> _saveFix(QPointer<ReceiptCard> self);
+    static QCoro::Task<void> _remove(QPointer<ReceiptCard> self);
+    void _takeTheirs();
+    void _setError(std::optional<QString> error);
+
+    ReceiptCardParams _p;
+    BranchClock _clock;
+    QList<ReceiptLine> _lines;
+    QList<int> _lineIds; // one per line, so late answers find their line
+    int _nextLineId = 0;
+
+    QDateTime _when;
+    bool _followNow = true;
+    std::optional<QDate> _invoiceDate;
+    std::optional<QJsonObject> _draft;
+    QString _draftKey;
+    std::optional<QString> _savedBody;
+    QSet<QString> _sent;
+    std::optional<QJsonObject> _theirs;
+    TabroSharedTask<void> _saving;
+    bool _resave = false;
+    bool _busy = false;
+    bool _pickerForm = false;
+    bool _tried = false;
+    bool _postNow = true;
+    QList<QJsonObject> _found;
+    std::optional<QString> _foundFor;
+    QTimer _searchTimer;
+    std::optional<QString> _error;
+    std::optional<QString> _reasonError;
+    std::optional<QString> _hintSupplier;
+    bool _builtWide = true;
+    QMetaObject::Connection _focusWatch;
+
+    // Widgets.
+    QLabel* _title = nullptr;
+    QLabel* _subtitle = nullptr;
+    QLineEdit* _supplier = nullptr;
+    QWidget* _suggestions = nullptr;
+    QVBoxLayout* _suggestionList = nullptr;
+    QLineEdit* _number = nullptr;
+    QLineEdit* _comment = nullptr;
+    QLineEdit* _reason = nullptr;
+    QLabel* _reasonErrorLabel = nullptr;
+    QPushButton* _dayButton = nullptr;
+    QPushButton* _timeButton = nullptr;
+    QPushButton* _invoiceButton = nullptr;
+    QLabel* _datesNote = nullptr;
+    QLabel* _totalLabel = nullptr;
+    QLabel* _noLines = nullptr;
+    QWidget* _linesHead = nullptr;
+    QVBoxLayout* _rowsLayout = nullptr;
+    std::vector<std::unique_ptr<Row>> _rows;
+    ItemPicker* _picker = nullptr;
+    SaveBar* _bar = nullptr;
+    QCheckBox* _postBox = nullptr;
+    QPushButton* _removeButton = nullptr;
+    QScrollArea* _scroll = nullptr;
+};

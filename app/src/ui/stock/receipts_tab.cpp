@@ -1,0 +1,524 @@
+#include "ui/stock/receipts_tab.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/purchase_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/shell/card_parts.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/receipt_card.h"
+#include "ui/stock/stock_doc_rows.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QList<QJsonObject> itemsOf(const QJsonObject& page) {
+    QList<QJsonObject> found;
+    for (const QJsonValue& v : page.value(u"items"_s).toArray())
+        found << v.toObject();
+    return found;
+}
+
+std::optional<QString> cursorOf(const QJsonObject& page) {
+    const QJsonValue v = page.value(u"nextCursor"_s);
+    return v.isString() && !v.toString().isEmpty() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+QString idOf(const QJsonObject& d) {
+    const QJsonValue v = d.value(u"id"_s);
+    return v.isString() ? v.toString() : QString::number(v.toInteger());
+}
+
+// A failure that only empties a list.
+template <typename T> QCoro::Task<T> quiet(QCoro::Task<T> call) {
+    try {
+        co_return co_await std::move(call);
+    } catch (...) {
+        co_return T{};
+    }
+}
+} // namespace
+
+ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+                         QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(idOf(_warehouse)),
+      _chooser(chooser) {
+    setObjectName(u"receiptsTab"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _list = new DocList(controller, _listParams());
+    const QString title = Strings::of(this).docs().kinds(u"RECEIPT"_s).value_or(QString());
+    _place = new DocPlace(
+        _list, title, [this] { spawn(select(std::nullopt), u"receipts back"_s); }, this);
+    layout->addWidget(_place);
+    spawn(_load(this), u"receipts load"_s);
+}
+
+ReceiptsTab::~ReceiptsTab() {
+    if (_guard)
+        LeaveGuard::clear(_guard);
+}
+
+QWidget* ReceiptsTab::detail() const {
+    return _place->document();
+}
+
+const BranchClock& ReceiptsTab::_clock() {
+    if (!_clockMade) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clockMade;
+}
+
+void ReceiptsTab::retranslate() {
+    if (_list)
+        _refresh();
+}
+
+// ---- Loads ------------------------------------------------------------------------------------
+
+QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, QString warehouseId,
+                                                     std::optional<QDate> from, std::optional<QDate> to,
+                                                     std::optional<QString> search, bool deleted,
+                                                     std::optional<QList<QJsonObject>> items,
+                                                     QList<QJsonObject> units) {
+    StockApi api(*c);
+    Loaded loaded;
+    const QString type = u"RECEIPT"_s;
+    auto draftsCall = api.stockDocuments(warehouseId, type, from, search, to,
+                                         StockDocumentsPage{.status = u"DRAFT"_s, .limit = 100});
+    loaded.drafts = co_await std::move(draftsCall);
+    auto pageCall =
+        api.stockDocuments(warehouseId, type, from, search, to, StockDocumentsPage{.deleted = deleted});
+    loaded.page = co_await std::move(pageCall);
+    if (items) {
+        loaded.items = *items;
+        loaded.units = units;
+    } else {
+        auto itemsCall = api.inventoryItems();
+        loaded.items = co_await std::move(itemsCall);
+        auto unitsCall = api.units();
+        loaded.units = co_await std::move(unitsCall);
+    }
+    auto namesCall = quiet(api.supplierNames());
+    loaded.names = co_await std::move(namesCall);
+    if (PurchaseApi::canDraftGoodsReceipt(*c)) {
+        auto receiptsCall = quiet(api.openGoodsReceipts(warehouseId));
+        loaded.goodsReceipts = co_await std::move(receiptsCall);
+    }
+    co_return loaded;
+}
+
+QCoro::Task<void> ReceiptsTab::load() {
+    return _load(this);
+}
+
+QCoro::Task<void> ReceiptsTab::_load(QPointer<ReceiptsTab> self) {
+    const int mine = ++self->_loadCounter;
+    BusinessController* c = &self->controller();
+    const std::optional<QDate> from =
+        self->_period ? std::optional<QDate>(self->_period->first) : std::nullopt;
+    const std::optional<QDate> to =
+        self->_period ? std::optional<QDate>(self->_period->second) : std::nullopt;
+    auto loadCall =
+        guard(self.data(), [c, id = self->_whId, from, to, search = self->_search,
+                            deleted = self->_showDeleted, items = self->_items, units = self->_units] {
+            return _fetch(c, id, from, to, search, deleted, items, units);
+        });
+    const std::optional<Loaded> loaded = co_await std::move(loadCall);
+    if (!self || !loaded || self->_loadCounter != mine)
+        co_return;
+    self->_drafts = itemsOf(loaded->drafts);
+    self->_documents = itemsOf(loaded->page);
+    self->_nextCursor = cursorOf(loaded->page);
+    self->_loadingMore = false;
+    self->_items = loaded->items;
+    self->_units = loaded->units;
+    QStringList names = loaded->names;
+    for (const QList<QJsonObject>* list : {&self->_drafts, &*self->_documents})
+        for (const QJsonObject& d : *list)
+            if (d.value(u"supplierName"_s).isString())
+                names << d.value(u"supplierName"_s).toString();
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    self->_supplierNames = names;
+    self->_goodsReceipts = loaded->goodsReceipts;
+    self->_refresh();
+}
+
+QCoro::Task<void> ReceiptsTab::_more(QPointer<ReceiptsTab> self) {
+    if (!self->_nextCursor || self->_loadingMore)
+        co_return;
+    const int mine = self->_loadCounter;
+    self->_loadingMore = true;
+    self->_refresh();
+    BusinessController* c = &self->controller();
+    const std::optional<QDate> from =
+        self->_period ? std::optional<QDate>(self->_period->first) : std::nullopt;
+    const std::optional<QDate> to =
+        self->_period ? std::optional<QDate>(self->_period->second) : std::nullopt;
+    auto pageCall = guard(self.data(), [c, id = self->_whId, from, to, search = self->_search,
+                                        cursor = self->_nextCursor, deleted = self->_showDeleted] {
+        return StockApi(*c).stockDocuments(id, u"RECEIPT"_s, from, search, to,
+                                           StockDocumentsPage{.cursor = cursor, .deleted = deleted});
+    });
+    const std::optional<QJsonObject> page = co_await std::move(pageCall);
+    if (!self || self->_loadCounter != mine)
+        co_return;
+    self->_loadingMore = false;
+    if (page) {
+        *self->_documents << itemsOf(*page);
+        self->_nextCursor = cursorOf(*page);
+    }
+    self->_refresh();
+}
+
+// ---- Rows and the list ------------------------------------------------------------------------
+
+QList<DocRow> ReceiptsTab::_rows() const {
+    const Strings& s = Strings::of(this);
+    QList<DocRow> rows;
+    const BranchClock& clock = const_cast<ReceiptsTab*>(this)->_clock();
+    const QString whName = _warehouse.value(u"name"_s).toString();
+    for (const QJsonObject& g : _goodsReceipts) {
+        DocRow row;
+        row.id = idOf(g);
+        row.type = u"GOODS_RECEIPT"_s;
+        const QDateTime at = QDateTime::fromString(g.value(u"occurredAt"_s).toString(), Qt::ISODateWithMs);
+        if (at.isValid()) {
+            row.occurredAt = at;
+            row.date = clock.format(at).section(u' ', 0, 0);
+        }
+        const QJsonValue supplier = g.value(u"supplierName"_s);
+        const QString who =
+            plainText(supplier.isString() ? supplier.toString() : s.stock().receiptNoSupplier());
+        const QJsonValue number = _knownOrders.value(row.id).value(u"number"_s);
+        row.subtitle = who + u" · "_s +
+                       (number.isString() ? s.stock().rcByOrder(number.toString()) : s.menu().receiptHead());
+        row.warehouse = whName;
+        row.state = DocState::inWork;
+        row.raw = g;
+        rows << row;
+    }
+    const StockDocRowOf of{.warehouses = {{_whId, whName}}};
+    QSet<QString> listed;
+    for (const QJsonObject& d : _drafts) {
+        listed.insert(idOf(d));
+        rows << stockDocRow(s, d, clock, of);
+    }
+    // Only the drafts the drafts query brought are left out: a draft past its first hundred
+    // still shows from the pages of all receipts.
+    for (const QJsonObject& d : _documents.value_or(QList<QJsonObject>()))
+        if (!listed.contains(idOf(d)))
+            rows << stockDocRow(s, d, clock, of);
+    return rows;
+}
+
+DocListParams ReceiptsTab::_listParams() {
+    const Strings& s = Strings::of(this);
+    const DocsTexts& d = s.docs();
+    StockApi api(controller());
+    DocListParams p{
+        .title = d.kinds(u"RECEIPT"_s).value_or(QString()),
+        .subjectTitle = d.colSupplier(),
+        .allSubjects = d.allSuppliers(),
+        .searchHint = d.searchSupplier(),
+        .emptyText = s.stock().noReceipts(),
+    };
+    if (_documents && _items)
+        p.rows = _rows();
+    p.onOpen = [this](const DocRow& row) {
+        spawn(select(Pick{row.type == u"GOODS_RECEIPT" ? Kind::order : Kind::document, row.id}),
+              u"receipt open"_s);
+    };
+    p.actsOf = [this](const DocRow& row) {
+        if (row.type == u"GOODS_RECEIPT")
+            return DocActs{DocAction{u"open"_s}};
+        return stockDocActs(Strings::of(this), controller(), row.raw);
+    };
+    p.onAct = [this](const DocRow& row, const QString& action) {
+        if (row.type == u"GOODS_RECEIPT") {
+            spawn(select(Pick{Kind::order, row.id}), u"receipt act"_s);
+            return;
+        }
+        spawn(select(Pick{Kind::document, row.id},
+                     action == u"open" ? std::nullopt : std::optional<QString>(action)),
+              u"receipt act"_s);
+    };
+    p.listKey = u"receipts"_s;
+    if (api.canDraftReceipt()) {
+        p.newKey = u"newReceipt"_s;
+        p.newLabel = d.newOf(u"RECEIPT"_s).value_or(QString());
+        p.onNew = [this] { spawn(select(Pick{Kind::fresh}), u"new receipt"_s); };
+    }
+    if (FinanceApi(controller()).has(u"stock.cost.view"_s))
+        p.sumTitle = d.colSum();
+    p.hasMore = _nextCursor.has_value();
+    p.loadingMore = _loadingMore;
+    p.onMore = [this] { spawn(_more(this), u"receipts more"_s); };
+    p.onRefresh = [this] { return load(); };
+    const bool posts = controller().permissions().contains(u"receipt.post"_s);
+    p.canPost = [posts](const DocRow& row) { return posts && row.type == u"RECEIPT"; };
+    p.onBulkPost = [this](QList<DocRow> rows) -> QCoro::Task<void> {
+        QPointer<ReceiptsTab> self(this);
+        auto postCall = postDrafts(this, controller(), std::move(rows));
+        co_await std::move(postCall);
+        if (self) {
+            auto reloadCall = self->load();
+            co_await std::move(reloadCall);
+        }
+    };
+    p.onSearch = [this](const QString& text) {
+        _search = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+        spawn(load(), u"receipts search"_s);
+    };
+    p.onPeriod = [this](std::optional<DocRange> range) {
+        _period = range;
+        spawn(load(), u"receipts period"_s);
+    };
+    p.unpostedWording = true;
+    if (_chooser)
+        p.filters.push_back(_chooser);
+    p.filters.push_back(showDeletedSwitch(s, _showDeleted, [this](bool on) {
+        _showDeleted = on;
+        spawn(load(), u"receipts deleted"_s);
+    }));
+    return p;
+}
+
+void ReceiptsTab::_refresh() {
+    _list->setParams(_listParams());
+    _showDetail();
+}
+
+// ---- Selection --------------------------------------------------------------------------------
+
+QCoro::Task<void> ReceiptsTab::select(std::optional<Pick> pick, std::optional<QString> action,
+                                      std::optional<QJsonObject> fixOf) {
+    return _select(this, std::move(pick), std::move(action), std::move(fixOf));
+}
+
+QCoro::Task<bool> ReceiptsTab::_mayLeave() {
+    QPointer<ReceiptsTab> self(this);
+    if (!isVisible() || !_dirty)
+        co_return true;
+    auto askCall = confirmDiscard(this);
+    const bool discard = co_await std::move(askCall);
+    if (discard && self)
+        self->_setDirty(false);
+    co_return discard;
+}
+
+QCoro::Task<void> ReceiptsTab::_select(QPointer<ReceiptsTab> self, std::optional<Pick> pick,
+                                       std::optional<QString> action, std::optional<QJsonObject> fixOf) {
+    if (pick == self->_selection && !fixOf && action == self->_action)
+        co_return;
+    auto leaveCall = self->_mayLeave();
+    const bool leave = co_await std::move(leaveCall);
+    if (!self || !leave)
+        co_return;
+    if (!pick)
+        spawn(self->load(), u"receipts reload"_s);
+    self->_apply(std::move(pick), std::move(action), std::move(fixOf));
+}
+
+void ReceiptsTab::_apply(std::optional<Pick> pick, std::optional<QString> action,
+                         std::optional<QJsonObject> fixOf) {
+    _action = std::move(action);
+    _selection = std::move(pick);
+    _fixing = std::move(fixOf);
+    _freshKey.reset();
+    if (!_selection || _selection->id != _adoptedId)
+        _adoptedId.reset();
+    if (_selection && _selection->kind == Kind::fresh)
+        ++_newCards;
+    _showDetail();
+}
+
+void ReceiptsTab::_setDirty(bool dirty) {
+    if (dirty == _dirty)
+        return;
+    _dirty = dirty;
+    if (dirty) {
+        QPointer<ReceiptsTab> self(this);
+        _guard = std::make_shared<const LeaveCheckFn>([self]() -> QCoro::Task<bool> {
+            if (!self)
+                co_return true;
+            auto askCall = self->_mayLeave();
+            co_return co_await std::move(askCall);
+        });
+        LeaveGuard::set(_guard);
+    } else if (_guard) {
+        LeaveGuard::clear(_guard);
+        _guard.reset();
+    }
+}
+
+std::optional<QJsonObject> ReceiptsTab::_listed(const QString& id) const {
+    for (const QJsonObject& d : _drafts)
+        if (idOf(d) == id)
+            return d;
+    for (const QJsonObject& d : _documents.value_or(QList<QJsonObject>()))
+        if (idOf(d) == id)
+            return d;
+    return std::nullopt;
+}
+
+ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
+                                const QString& key) {
+    const bool fix = fixOf.has_value();
+    auto* card = new ReceiptCard(
+        controller(), {.warehouse = _warehouse,
+                       .items = _items.value_or(QList<QJsonObject>()),
+                       .units = _units,
+                       .supplierNames = _supplierNames,
+                       .draft = std::move(draft),
+                       .fixOf = std::move(fixOf),
+                       .onDirty = [this](bool d) { _setDirty(d); },
+                       .onSaved =
+                           [this, fix, key](const QJsonObject& d) {
+                               const QString id = idOf(d);
+                               _drafts.removeIf([&](const QJsonObject& o) { return idOf(o) == id; });
+                               _drafts.prepend(d);
+                               if (!fix && !(_selection && _selection->id == id)) {
+                                   _adoptedId = id;
+                                   _adoptedKey = key;
+                                   _selection = Pick{Kind::document, id};
+                                   _action.reset();
+                                   _detailKey = key; // the same card goes on with the draft
+                               }
+                               _list->setParams(_listParams());
+                           },
+                       .onPosted =
+                           [this](const QJsonObject& d) {
+                               _setDirty(false);
+                               _selection = Pick{Kind::document, idOf(d)};
+                               _fixing.reset();
+                               _adoptedId.reset();
+                               _freshKey.reset();
+                               _action.reset();
+                               spawn(load(), u"receipts reload"_s);
+                               _showDetail();
+                           },
+                       .onClose =
+                           [this, fix] {
+                               _setDirty(false);
+                               _selection = fix && _fixing
+                                                ? std::optional<Pick>(Pick{Kind::document, idOf(*_fixing)})
+                                                : std::nullopt;
+                               _fixing.reset();
+                               _adoptedId.reset();
+                               _freshKey.reset();
+                               ++_newCards;
+                               spawn(load(), u"receipts reload"_s);
+                               _showDetail();
+                           },
+                       .onRemoved =
+                           [this, key](const QString& id) {
+                               _drafts.removeIf([&](const QJsonObject& o) { return idOf(o) == id; });
+                               if (_documents)
+                                   _documents->removeIf([&](const QJsonObject& o) { return idOf(o) == id; });
+                               _adoptedId.reset();
+                               _freshKey = key;
+                               _selection = Pick{Kind::fresh};
+                               _detailKey = key;
+                               _list->setParams(_listParams());
+                           },
+                       .onItemCreated = [this](const QJsonObject& item) { _items->append(item); },
+                       .onSupplierCreated = [this](const QString& name) { _supplierNames << name; },
+                       .onOpenDocument =
+                           [this](const QString& id) {
+                               spawn(select(Pick{Kind::document, id}), u"receipt open"_s);
+                           }});
+    card->setObjectName(key);
+    return card;
+}
+
+void ReceiptsTab::_showDetail() {
+    if (!loaded() || !_selection) {
+        if (_place->document())
+            _place->setDocument(nullptr);
+        _detailKey.clear();
+        return;
+    }
+    const Strings& s = Strings::of(this);
+    const Pick pick = *_selection;
+    QString key;
+    QString title;
+    std::function<QWidget*()> make;
+    const std::optional<QJsonObject> listed = pick.id ? _listed(*pick.id) : std::nullopt;
+    if (listed)
+        title = s.goods().docNo(
+            u"RECEIPT"_s, listed->value(u"docNo"_s).isUndefined() || listed->value(u"docNo"_s).isNull()
+                              ? std::nullopt
+                              : std::optional<QString>(listed->value(u"docNo"_s).toVariant().toString()));
+    switch (pick.kind) {
+    case Kind::fresh:
+        key = _freshKey.value_or(u"card-new-"_s + QString::number(_newCards));
+        title = s.docs().newTitle(u"RECEIPT"_s).value_or(QString());
+        make = [this, key] { return _card(std::nullopt, std::nullopt, key); };
+        break;
+    case Kind::fix:
+        key = u"card-fix-"_s + pick.id.value_or(QString());
+        title = s.stock().fxTitle();
+        make = [this, key] { return _card(std::nullopt, _fixing, key); };
+        break;
+    case Kind::order: {
+        key = u"card-order-"_s + pick.id.value_or(QString());
+        // Goods receipts of purchasing open in their own screen; until it comes, a note.
+        make = [this] {
+            auto* note = new QLabel(Strings::of(this).menu().receiptHead());
+            note->setObjectName(u"goodsReceiptStandIn"_s);
+            return note;
+        };
+        break;
+    }
+    case Kind::document:
+        if (_adoptedId && pick.id == _adoptedId && _adoptedKey) {
+            key = *_adoptedKey;
+        } else if (!_action && listed && listed->value(u"status"_s).toString() == u"DRAFT" &&
+                   !listed->contains(u"sourceType"_s) && StockApi(controller()).canDraftReceipt()) {
+            key = u"card-draft-"_s + *pick.id;
+            make = [this, key, listed] { return _card(listed, std::nullopt, key); };
+        } else {
+            key = u"card-doc-"_s + *pick.id + u"-"_s + _action.value_or(QString());
+            const QString id = *pick.id;
+            make = [this, id] {
+                DocumentScreenParams params{
+                    .action = _action,
+                    .embedded = true,
+                    .onFix =
+                        [this](const QJsonObject& d) {
+                            spawn(select(Pick{Kind::fix, idOf(d)}, std::nullopt, d), u"receipt fix"_s);
+                        },
+                    .onChanged = [this] { spawn(load(), u"receipts reload"_s); },
+                    .onOpen =
+                        [this](const QString& other) {
+                            spawn(select(Pick{Kind::document, other}), u"receipt open"_s);
+                        }};
+                return static_cast<QWidget*>(new DocumentScreen(controller(), id, std::move(params)));
+            };
+        }
+        break;
+    }
+    if (key == _detailKey && _place->document())
+        return;
+    if (!make)
+        return;
+    _detailKey = key;
+    _place->setDocument(make(), title);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The receipts page of one warehouse: its drafts (each listed once), pages of all its receipts
+// and the open goods receipts of purchasing, and in the list's place the chosen entry: a receipt
+// card for a new receipt, a draft or a fix, or the document view of any other receipt. The page
+// sends nothing but its loads and the bulk posting of drafts.
+
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/shell/leave_guard.h"
+#include "ui/stock/doc_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+class DocPlace;
+class ReceiptCard;
+
+class ReceiptsTab : public AppScreen {
+    Q_OBJECT
+public:
+    enum class Kind { fresh, document, fix, order };
+    struct Pick {
+        Kind kind = Kind::fresh;
+        std::optional<QString> id{};
+        bool operator==(const Pick& other) const = default;
+    };
+
+    ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+                QWidget* parent = nullptr);
+    ~ReceiptsTab() override;
+
+    DocList* list() const { return _list; }
+    DocPlace* place() const { return _place; }
+    QWidget* detail() const;
+    const std::optional<Pick>& selection() const { return _selection; }
+    bool loaded() const { return _documents && _items; }
+    int loadCounter() const { return _loadCounter; }
+
+    QCoro::Task<void> load();
+    // As a row, the new button or a host asks.
+    QCoro::Task<void> select(std::optional<Pick> pick, std::optional<QString> action = std::nullopt,
+                             std::optional<QJsonObject> fixOf = std::nullopt);
+
+protected:
+    void retranslate() override;
+
+private:
+    struct Loaded {
+        QJsonObject drafts;
+        QJsonObject page;
+        QList<QJsonObject> items;
+        QList<QJsonObject> units;
+        QStringList names;
+        QList<QJsonObject> goodsReceipts;
+    };
+    static QCoro::Task<Loaded> _fetch(BusinessController* c, QString warehouseId, std::optional<QDate> from,
+                                      std::optional<QDate> to, std::optional<QString> search, bool deleted,
+                                      std::optional<QList<QJsonObject>> items, QList<QJsonObject> units);
+    static QCoro::Task<void> _load(QPointer<ReceiptsTab> self);
+    static QCoro::Task<void> _more(QPointer<ReceiptsTab> self);
+    static QCoro::Task<void> _select(QPointer<ReceiptsTab> self, std::optional<Pick> pick,
+                                     std::optional<QString> action, std::optional<QJsonObject> fixOf);
+    QCoro::Task<bool> _mayLeave();
+    void _setDirty(bool dirty);
+    void _apply(std::optional<Pick> pick, std::optional<QString> action, std::optional<QJsonObject> fixOf);
+
+    QList<DocRow> _rows() const;
+    DocListParams _listParams();
+    void _refresh();
+    void _showDetail();
+    std::optional<QJsonObject> _listed(const QString& id) const;
+    ReceiptCard* _card(std::optional<QJsonObject> draft, std::optional<QJsonObject> fixOf,
+                       const QString& key);
+    const BranchClock& _clock();
+    const QString& _warehouseId() const { return _whId; }
+
+    QJsonObject _warehouse;
+    QString _whId;
+    QWidget* _chooser;
+    QList<QJsonObject> _drafts;
+    std::optional<QList<QJsonObject>> _documents;
+    std::optional<QString> _nextCursor;
+    bool _loadingMore = false;
+    int _loadCounter = 0;
+    std::optional<QString> _search;
+    bool _showDeleted = false;
+    std::optional<DocRange> _period;
+    QList<QJsonObject> _goodsReceipts;
+    QHash<QString, QJsonObject> _knownOrders;
+    std::optional<QList<QJsonObject>> _items;
+    QList<QJsonObject> _units;
+    QStringList _supplierNames;
+    std::optional<Pick> _selection;
+    std::optional<QJsonObject> _fixing;
+    std::optional<QString> _adoptedId;
+    std::optional<QString> _adoptedKey;
+    std::optional<QString> _freshKey;
+    int _newCards = 0;
+    bool _dirty = false;
+    std::optional<QString> _action;
+    std::optional<BranchClock> _clockMade;
+    LeaveCheck _guard;
+    QString _detailKey;
+
+    DocList* _list = nullptr;
+    DocPlace* _place = nullptr;
+};

@@ -1,0 +1,505 @@
+// The receipt card against the fake server: creation under the card's key and posting, the
+// second press, lost answers, version conflicts, the duplicate invoice, fixes and removal.
+#include "receipt_fixture.h"
+#include "test_main.h"
+
+#include "i18n/strings.h"
+
+#include "ui/stock/item_picker.h"
+
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+QStringList paths(const QList<FakeRequest>& requests) {
+    QStringList seen;
+    for (const FakeRequest& r : requests)
+        seen << QString::fromLatin1(r.method) + u' ' + r.path.mid(kBase.size());
+    return seen;
+}
+
+QJsonObject bodyOf(const FakeRequest& r) {
+    return r.json().toObject();
+}
+
+// A draft saved earlier, one complete line of eggs.
+QJsonObject savedDraft() {
+    return QJsonObject{{"id", "d1"},
+                       {"type", "RECEIPT"},
+                       {"status", "DRAFT"},
+                       {"version", 4},
+                       {"docNo", 12},
+                       {"supplierName", "Фермер"},
+                       {"occurredAt", "2024-03-14T09:30:00Z"},
+                       {"lines", QJsonArray{QJsonObject{{"itemId", "egg"},
+                                                        {"itemName", "Яйцо"},
+                                                        {"inputUnit", "pcs"},
+                                                        {"inputQty", "10.000"},
+                                                        {"inputUnitPrice", "55.00"}}}}};
+}
+} // namespace
+
+class ReceiptCardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstSave_data() {
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("box on") << true
+                                << QStringList{"POST /stock-documents", "POST /stock-documents/d1/post"}
+                                << QStringList{"saved d1", "posted d1"};
+        QTest::newRow("box off") << false << QStringList{"POST /stock-documents"} << QStringList{"saved d1"};
+    }
+    void firstSave() {
+        QFETCH(bool, box);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, told);
+        ReceiptHost h;
+        h.serveDrafts();
+        h.open();
+        h.line(h.items[1], "1,5", "10,33");
+        QCOMPARE(spaced(h.find<QLabel>("lineSum-0")->text()), u"15,495 ₸"_s);
+        h.postBox(box);
+        h.save();
+        h.idle();
+        QCOMPARE(paths(h.writes()), sent);
+        QCOMPARE(h.told, told);
+        const FakeRequest create = h.writes().first();
+        QCOMPARE(QString::fromLatin1(create.header("Idempotency-Key")), h.card->draftKey());
+        const QJsonObject body = bodyOf(create);
+        QCOMPARE(body.value("type").toString(), u"RECEIPT"_s);
+        QCOMPARE(body.value("warehouseId").toString(), u"w1"_s);
+        QCOMPARE(body.value("lines").toArray().first().toObject().value("qty").toString(), u"1.5"_s);
+        QVERIFY(!body.contains("supplierName"));
+        if (!box)
+            QCOMPARE(h.card->stateLine(), u"Сохранена, не проведена"_s);
+    }
+
+    // Box off: while the arrival follows the clock a press moves it; once set, a press sends nothing.
+    void secondPress() {
+        ReceiptHost h;
+        h.serveDrafts();
+        h.open();
+        h.postBox(false);
+        h.line(h.items[1], "2", "50");
+        h.save();
+        h.idle();
+        const QString first = bodyOf(h.writes().last()).value("occurredAt").toString();
+        QTest::qWait(5); // the next press reads a later clock
+        h.save();
+        h.idle();
+        QCOMPARE(paths(h.writes()), (QStringList{"POST /stock-documents", "PATCH /stock-documents/d1"}));
+        QJsonObject update = bodyOf(h.writes().last());
+        QVERIFY(update.value("occurredAt").toString() != first);
+        QVERIFY(update.contains("supplierName") && update.value("supplierName").isNull()); // nulls are sent
+        h.card->setArrival(QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0), Qt::UTC));
+        QVERIFY(!h.card->followsNow());
+        h.save();
+        h.idle();
+        QCOMPARE(h.writes().size(), 3);
+        h.save();
+        h.idle();
+        QCOMPARE(h.writes().size(), 3);
+        QCOMPARE(h.barError(), QString());
+    }
+
+    // A creation applied but unanswered is sent again under the same key; the replayed draft
+    // holds another line, so one update brings it to the card's body.
+    void lostCreation() {
+        ReceiptHost h;
+        h.open();
+        h.postBox(false);
+        h.line(h.items[1], "2", "50");
+        h.server().on("POST", kBase + "/stock-documents", FakeResponse::dropped());
+        h.save();
+        h.idle();
+        QVERIFY(!h.barError().isEmpty());
+        QVERIFY(!h.card->draft());
+        h.server().on("POST", kBase + "/stock-documents", [](const FakeRequest& r) {
+            QJsonObject body = r.json().toObject();
+            QJsonArray lines = body.value("lines").toArray();
+            lines.append(QJsonObject{{"itemId", "milk"}, {"qty", "1"}, {"unit", "l"}, {"unitPrice", "400"}});
+            body.insert("lines", lines);
+            return FakeResponse::json(draftOf(body), 201);
+        });
+        h.server().on("PATCH", kBase + "/stock-documents/d1", [](const FakeRequest& r) {
+            return FakeResponse::json(draftOf(r.json().toObject(), u"d1"_s, 2));
+        });
+        h.save();
+        h.idle();
+        QStringList keys;
+        for (const FakeRequest& r : h.server().requests("POST", kBase + "/stock-documents"))
+            keys << QString::fromLatin1(r.header("Idempotency-Key"));
+        QVERIFY(keys.size() >= 2);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
+        QCOMPARE(keys.first(), h.card->draftKey());
+        QCOMPARE(h.server().count("PATCH", kBase + "/stock-documents/d1"), 1);
+        QCOMPARE(bodyOf(h.writes().last()).value("lines").toArray().size(), 1);
+        QVERIFY(!h.card->dirty());
+    }
+
+    // Suggestions: local names while the server has not answered, then the server's; an answer
+    // for an earlier text is dropped; creation from four letters when the name is new.
+    void supplierSearch() {
+        ReceiptHost h;
+        h.server().on("GET", kBase + "/suppliers", [](const FakeRequest& r) {
+            const QString q = r.query.queryItemValue("q");
+            const QJsonArray found{QJsonObject{{"id", "s1"}, {"name", QString(q + u" Плюс"_s)}},
+                                   QJsonObject{{"id", "s2"}, {"name", "Слитый"}, {"mergedIntoId", "s1"}}};
+            return FakeResponse::json(QJsonObject{{"items", found}}).delayHead(q == u"Фер" ? 300 : 0);
+        });
+        h.open();
+        auto* field = h.find<QLineEdit>("supplier");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        typeInto(field, u"Фер"_s);
+        QVERIFY(h.find("pickSupplier-Фермер"));
+        QVERIFY(!h.find("createSupplier")); // three letters never offer it
+        QTest::qWait(300);                  // the search for "Фер" is on its way, slowly
+        typeInto(field, u"ма"_s);
+        QTRY_VERIFY(h.find("pickSupplier-Ферма Плюс"));
+        QTest::qWait(400); // the answer for "Фер" came meanwhile and was dropped
+        QVERIFY(h.find("pickSupplier-Ферма Плюс"));
+        QVERIFY(!h.find("pickSupplier-Фер Плюс"));
+        QVERIFY(!h.find("pickSupplier-Слитый"));
+        QVERIFY(h.find("createSupplier"));
+        field->selectAll();
+        typeInto(field, u"фермер"_s); // a known name in another case: neither it nor creation
+        QVERIFY(!h.find("createSupplier"));
+        QTRY_VERIFY(h.find("pickSupplier-фермер Плюс"));
+        QVERIFY(!h.find("pickSupplier-Фермер"));
+        field->selectAll();
+        typeInto(field, u"Нет такого"_s);
+        QTRY_VERIFY(h.find("pickSupplier-Нет такого Плюс"));
+        h.server().on("GET", kBase + "/suppliers", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        typeInto(field, u"!"_s);
+        QTRY_VERIFY(h.find("supplierNone") || h.find("createSupplier"));
+        QTRY_VERIFY(h.find("createSupplier"));
+    }
+
+    // A line in a package unit shows what goes to stock; the last receipt gives the hint and, on
+    // an empty supplier, the supplier; Enter walks from price to the next line, then the picker.
+    void lineHelpers() {
+        ReceiptHost h;
+        h.items[1].insert("shelfLifeDays", 3);
+        h.server().on("GET", kBase + "/inventory-items/egg/conversions",
+                      FakeResponse::json(QJsonObject{
+                          {"items", QJsonArray{QJsonObject{{"fromUnit", "box"}, {"factorToBase", "12"}}}}}));
+        h.server().on(
+            "GET", kBase + "/inventory-items/egg/last-receipt",
+            FakeResponse::json(QJsonObject{{"receipt", QJsonObject{{"occurredAt", "2024-03-01T05:00:00Z"},
+                                                                   {"supplierName", "Фермер"},
+                                                                   {"inputUnit", "pcs"},
+                                                                   {"inputUnitPrice", "55.00"},
+                                                                   {"baseUnitCost", "55.004"}}}}));
+        h.open();
+        h.card->setArrival(QDateTime::fromString("2024-12-30T07:00:00Z", Qt::ISODate));
+        h.line(h.items[1], "2,5");
+        QTRY_COMPARE(h.find<QLineEdit>("supplier")->text(), u"Фермер"_s);
+        QCOMPARE(h.card->lines()[0].expiry.value_or(QString()), u"2025-01-02"_s);
+        QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"55.00"_s);
+        QVERIFY(h.card->lines()[0].whole()); // the blank price takes the hint
+        QVERIFY(h.find<QLabel>("lastReceipt-0")->text().startsWith(u"Прошлый приход 01.03.2024, Фермер"_s));
+        QVERIFY(!h.find<QLabel>("toStock-0")->isVisibleTo(h.card));
+        QTRY_VERIFY(!h.card->lines()[0].conversions.isEmpty());
+        QTimer::singleShot(50, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->objectName() == u"unit-box")
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        h.find<QPushButton>("lineUnit-0")->click();
+        QTRY_COMPARE(h.card->lines()[0].unit, u"box"_s);
+        QCOMPARE(spaced(h.find<QLabel>("toStock-0")->text()), u"на склад: 30 шт"_s);
+        QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"660.05"_s); // 55.004 x 12, whole tiyn
+        h.line(h.items[0], "1");
+        QTRY_VERIFY(h.price(0));
+        h.price(0)->setFocus();
+        QTest::keyClick(h.price(0), Qt::Key_Return);
+        QTRY_VERIFY(h.qty(1)->hasFocus());
+        h.price(1)->setFocus();
+        QTest::keyClick(h.price(1), Qt::Key_Return);
+        QTRY_VERIFY(h.card->findChild<ItemPicker*>()->field()->hasFocus());
+        // Removing the first line renumbers the next one.
+        h.find<QToolButton>("removeLine-0")->click();
+        QCOMPARE(h.card->lines().size(), 1);
+        QVERIFY(h.qty(0) && !h.qty(1));
+        QCOMPARE(h.card->lines()[0].item.value("id").toString(), u"milk"_s);
+        QCOMPARE(h.card->lines()[0].unit, u"l"_s);
+    }
+
+    // Offline: the message shows and the next press sends the same creation key.
+    void offlineKeepsTheKey() {
+        ReceiptHost h;
+        h.open();
+        h.postBox(false);
+        h.line(h.items[1], "2", "50");
+        const QString base = h.server().url(u"/api/v1"_s);
+        h.c().api().setBaseUrl(closedPortUrl());
+        h.save();
+        h.idle();
+        QVERIFY(!h.barError().isEmpty());
+        QVERIFY(!h.card->draft());
+        QVERIFY(h.told.isEmpty());
+        h.c().api().setBaseUrl(base);
+        h.serveDrafts();
+        h.save();
+        h.idle();
+        QCOMPARE(QString::fromLatin1(h.writes().last().header("Idempotency-Key")), h.card->draftKey());
+        QCOMPARE(h.told, QStringList{"saved d1"});
+    }
+
+    // A post whose answer was lost is sent again under the same key.
+    void lostPost() {
+        ReceiptHost h;
+        h.serveDrafts();
+        h.server().queue("POST", kBase + "/stock-documents/d1/post", FakeResponse::dropped());
+        h.open();
+        h.line(h.items[1], "2", "50");
+        h.save();
+        h.idle();
+        QCOMPARE(h.told, (QStringList{"saved d1", "posted d1"}));
+        QStringList keys;
+        for (const FakeRequest& r : h.server().requests("POST", kBase + "/stock-documents/d1/post"))
+            keys << QString::fromLatin1(r.header("Idempotency-Key"));
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(!keys.first().isEmpty());
+        QCOMPARE(keys.first(), keys.last());
+    }
+
+    void postRecorded() {
+        ReceiptHost h;
+        h.serveDrafts();
+        h.server().on("POST", kBase + "/stock-documents/d1/post",
+                      FakeResponse::error(409, u"IDEMPOTENCY_KEY_REUSED"_s, u"Уже выполнено"_s));
+        h.open();
+        h.line(h.items[1], "2", "50");
+        h.save();
+        h.idle();
+        QTRY_VERIFY(MessageArea::of(h.card) && MessageArea::of(h.card)->shown());
+        QCOMPARE(h.told, QStringList{"saved d1"});
+        QVERIFY(h.card->draft());
+    }
+
+    // A 409 on an update: the card's own write is adopted silently; another one is shown and
+    // Cancel takes it by its status.
+    void conflict_data() {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("own write") << true << "DRAFT" << QStringList{"saved d1"};
+        QTest::newRow("foreign draft") << false << "DRAFT" << QStringList{"saved d1"};
+        QTest::newRow("foreign cancel") << false << "CANCELLED" << QStringList{"close"};
+        QTest::newRow("foreign post") << false << "POSTED" << QStringList{"posted d1"};
+    }
+    void conflict() {
+        QFETCH(bool, own);
+        QFETCH(QString, status);
+        QFETCH(QStringList, after);
+        ReceiptHost h;
+        h.open(savedDraft());
+        h.postBox(false);
+        QCOMPARE(h.card->dirty(), false);
+        h.qty(0)->setFocus();
+        h.qty(0)->selectAll();
+        typeInto(h.qty(0), "12");
+        QVERIFY(h.card->dirty());
+        auto sent = std::make_shared<QJsonObject>();
+        h.server().on("PATCH", kBase + "/stock-documents/d1", [sent](const FakeRequest& r) {
+            *sent = r.json().toObject();
+            return FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                                  {"message", "Версия устарела"},
+                                                  {"details", QJsonObject{{"expectedVersion", 4},
+                                                                          {"currentVersion", 9}}}}}},
+                409);
+        });
+        h.server().on("GET", kBase + "/stock-documents/d1", [sent, own, status](const FakeRequest&) {
+            QJsonObject theirs = *sent;
+            if (!own) {
+                theirs.insert("supplierName", "Другой");
+                theirs.insert("lines",
+                              QJsonArray{QJsonObject{
+                                  {"itemId", "milk"}, {"qty", "3"}, {"unit", "l"}, {"unitPrice", "390"}}});
+            }
+            return FakeResponse::json(draftOf(theirs, u"d1"_s, 9, status));
+        });
+        h.save();
+        h.idle();
+        if (own) {
+            QCOMPARE(h.barError(), QString());
+            QCOMPARE(h.told, after);
+            QCOMPARE(h.card->draft()->value("version").toInt(), 9);
+            QVERIFY(!h.card->dirty());
+            QCOMPARE(h.server().count("PATCH", kBase + "/stock-documents/d1"), 1);
+            return;
+        }
+        QCOMPARE(h.barError(), Strings::of().stock().rcDraftChanged());
+        QVERIFY(h.told.isEmpty());
+        QCOMPARE(h.card->lines().first().qty, u"12"_s); // the user's edits stay until Cancel
+        auto* cancel = h.card->findChild<QPushButton*>("cancelChanges");
+        QVERIFY(cancel && cancel->isVisibleTo(h.card));
+        cancel->click();
+        QCOMPARE(h.told, after);
+        if (status == u"DRAFT") {
+            QCOMPARE(h.card->lines().size(), 1);
+            QCOMPARE(h.card->lines().first().item.value("id").toString(), u"milk"_s);
+            QCOMPARE(h.find<QLineEdit>("supplier")->text(), u"Другой"_s);
+            QCOMPARE(h.barError(), QString());
+            QVERIFY(!h.card->dirty());
+        }
+    }
+
+    void duplicateInvoice() {
+        ReceiptHost h;
+        h.serveDrafts();
+        const QJsonObject details{
+            {"candidates",
+             QJsonArray{QJsonObject{
+                 {"documentId", "d9"}, {"externalNo", "A-17"}, {"occurredAt", "2024-03-10T04:00:00Z"}}}}};
+        h.server().on(
+            "POST", kBase + "/stock-documents/d1/post",
+            FakeResponse::json(refusal(u"DUPLICATE_INVOICE"_s, u"Такая накладная уже есть"_s, details), 409));
+        h.open();
+        h.line(h.items[1], "2", "50");
+        h.save();
+        QTRY_VERIFY(shownWidget(u"duplicateInvoice"_s));
+        press(shownWidget(u"duplicateClose"_s));
+        h.idle();
+        QCOMPARE(h.told, QStringList{"saved d1"});
+        QVERIFY(h.card->draft());
+        QCOMPARE(h.barError(), QString());
+        QCOMPARE(h.card->stateLine(), u"Сохранена, не проведена"_s);
+    }
+
+    // Lines remain but none is complete while a save runs: nothing is sent for them, and the
+    // draft is not cancelled.
+    void incompleteLinesKeepTheDraft() {
+        ReceiptHost h;
+        h.open(savedDraft());
+        h.server().on("PATCH", kBase + "/stock-documents/d1", [](const FakeRequest& r) {
+            return FakeResponse::json(draftOf(r.json().toObject(), u"d1"_s, 5));
+        });
+        h.qty(0)->setFocus();
+        h.qty(0)->selectAll();
+        typeInto(h.qty(0), "0");
+        auto flushCall = h.card->flush();
+        awaitTask(std::move(flushCall));
+        QVERIFY(h.writes().isEmpty());
+        QVERIFY(h.card->draft());
+    }
+
+    void removalWaitsForTheSave() {
+        ReceiptHost h;
+        h.open(savedDraft());
+        h.postBox(false);
+        h.server().on("PATCH", kBase + "/stock-documents/d1", [](const FakeRequest& r) {
+            return FakeResponse::json(draftOf(r.json().toObject(), u"d1"_s, 5)).delayHead(300);
+        });
+        h.server().on("POST", kBase + "/stock-documents/d1/cancel",
+                      FakeResponse::json(QJsonObject{{"id", "d1"}, {"status", "CANCELLED"}}));
+        h.qty(0)->setFocus();
+        h.qty(0)->selectAll();
+        typeInto(h.qty(0), "11");
+        h.find<QPushButton>("removeDraft")->click();
+        QTRY_VERIFY(shownWidget(u"confirmRemoveDraft"_s));
+        auto flushCall = h.card->flush(); // a save run is in flight when the removal is confirmed
+        QTRY_VERIFY(h.card->saving());
+        press(shownWidget(u"confirmRemoveDraft"_s));
+        QTRY_COMPARE(h.told.value(h.told.size() - 1), u"close"_s);
+        QCOMPARE(paths(h.writes()),
+                 (QStringList{"PATCH /stock-documents/d1", "POST /stock-documents/d1/cancel"}));
+        QCOMPARE(bodyOf(h.writes().last()).value("reason").toString(), u"Накладная не нужна"_s);
+        QVERIFY(awaitTask(std::move(flushCall)));
+    }
+
+    void closedMidSave() {
+        ReceiptHost h;
+        h.server().on("POST", kBase + "/stock-documents", [](const FakeRequest& r) {
+            return FakeResponse::json(draftOf(r.json().toObject()), 201).delayHead(200);
+        });
+        h.open();
+        h.line(h.items[1], "2", "50");
+        h.save();
+        QTRY_COMPARE(h.server().count("POST", kBase + "/stock-documents"), 1);
+        delete h.card.data();
+        QTRY_COMPARE(h.c().api().client()->inFlight(), 0);
+        QVERIFY(h.told.isEmpty());
+    }
+};
+
+// Fixes need a company setting, so they sign in on their own.
+class ReceiptFixTest : public QObject {
+    Q_OBJECT
+    QJsonObject posted() const {
+        QJsonObject d = savedDraft();
+        d.insert("status", "POSTED");
+        d.insert("externalNo", "A-1");
+        return d;
+    }
+    std::unique_ptr<ReceiptHost> host(bool reasonRequired) {
+        auto f = std::make_unique<ControllerFixture>(u"ru"_s);
+        QJsonObject me = sampleMe();
+        me.insert("permissions", QJsonArray::fromStringList(kReceiptRights));
+        me.insert("features", QJsonObject{{"stockReasonRequired", reasonRequired}});
+        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        awaitTask(f->signIn());
+        awaitTask(f->controller->stockQueue().flush().wait());
+        auto h = std::make_unique<ReceiptHost>(std::move(f));
+        h->open(std::nullopt, posted());
+        return h;
+    }
+private Q_SLOTS:
+    void reasons_data() {
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("two letters") << false << "ab" << true;
+        QTest::newRow("empty, required") << true << "" << true;
+        QTest::newRow("empty, optional") << false << "" << false;
+        QTest::newRow("three letters") << true << " абв " << false;
+    }
+    void reasons() {
+        QFETCH(bool, required);
+        QFETCH(QString, reason);
+        QFETCH(bool, refused);
+        auto h = host(required);
+        h->server().on("POST", kBase + "/stock-documents/d1/correct",
+                       FakeResponse::json(QJsonObject{{"id", "d2"}, {"status", "POSTED"}}));
+        h->window->resize(1000, 420); // the reason field starts out of view
+        QCoreApplication::processEvents();
+        auto* scroll = h->card->findChild<QScrollArea*>();
+        auto* field = h->find<QLineEdit>("fixReason");
+        field->setFocus();
+        typeInto(field, reason);
+        h->save(u"saveFix"_s);
+        if (refused) {
+            QTRY_VERIFY(h->find<QLabel>("fixReasonError")->isVisibleTo(h->card));
+            QCOMPARE(h->find<QLabel>("fixReasonError")->text(), u"Напишите причину, не короче трёх букв"_s);
+            QVERIFY(scroll->verticalScrollBar()->value() > 0);
+            QTest::qWait(50);
+            QVERIFY(h->writes().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(shownWidget(u"confirmFix"_s));
+        press(shownWidget(u"confirmFix"_s));
+        QTRY_COMPARE(h->told, QStringList{"posted d2"});
+        const QJsonObject body = bodyOf(h->writes().first());
+        QCOMPARE(body.contains("reason"), !reason.trimmed().isEmpty());
+        if (body.contains("reason"))
+            QCOMPARE(body.value("reason").toString(), reason.trimmed());
+        QVERIFY(!body.contains("occurredAt"));
+        // The fixed receipt had no invoice day: its arrival day goes with the correction.
+        QCOMPARE(body.value("invoiceDate").toString(), u"2024-03-14"_s);
+        QCOMPARE(body.value("lines").toArray().size(), 1);
+    }
+};
+
+TABRO_TEST(ReceiptCardTest)
+TABRO_TEST(ReceiptFixTest)
+#include "receipt_card_test.moc"

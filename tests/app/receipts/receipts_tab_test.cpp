@@ -1,0 +1,162 @@
+// The receipts page: drafts listed once (and never hidden past the first hundred), the queries
+// it sends, the newest load winning, and the question before unsaved edits are left.
+#include "receipt_fixture.h"
+#include "test_main.h"
+
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/doc_list.h"
+#include "ui/stock/receipts_tab.h"
+
+namespace {
+QJsonObject receipt(const QString& id, const QString& status) {
+    return QJsonObject{{"id", id},
+                       {"type", "RECEIPT"},
+                       {"status", status},
+                       {"version", 1},
+                       {"docNo", 5},
+                       {"warehouseId", "w1"},
+                       {"supplierName", "Фермер"},
+                       {"occurredAt", "2024-03-14T09:30:00Z"},
+                       {"lines", QJsonArray{}}};
+}
+QJsonObject page(const QList<QJsonObject>& docs) {
+    QJsonArray items;
+    for (const QJsonObject& d : docs)
+        items.append(d);
+    return QJsonObject{{"items", items}};
+}
+
+struct Page {
+    ReceiptHost h;
+    std::unique_ptr<QWidget> window;
+    QPointer<ReceiptsTab> tab;
+
+    void serve(const QList<QJsonObject>& drafts, const QList<QJsonObject>& all, int delayAll = 0) {
+        h.server().on("GET", kBase + "/stock-documents", FakeResponse::json(page(all)).delayHead(delayAll));
+        h.server().on("GET", kBase + "/stock-documents?status=DRAFT", FakeResponse::json(page(drafts)));
+        h.server().on("GET", kBase + "/inventory-items",
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        h.server().on("GET", kBase + "/units", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    }
+    void open() {
+        window = std::make_unique<QWidget>();
+        window->resize(1200, 900);
+        auto* layout = new QVBoxLayout(window.get());
+        tab = new ReceiptsTab(h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, window.get());
+        layout->addWidget(tab);
+        window->show();
+        QTRY_VERIFY(tab->loaded());
+    }
+    ~Page() {
+        delete tab.data();
+        window.reset();
+    }
+    QStringList ids() const {
+        QStringList seen;
+        for (const DocRow& r : tab->list()->params().rows.value_or(QList<DocRow>()))
+            seen << r.id;
+        return seen;
+    }
+};
+} // namespace
+
+class ReceiptsTabTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rows() {
+        Page p;
+        // d1 is on both lists; d200 is a draft past the drafts query's hundred.
+        p.serve({receipt("d1", "DRAFT")}, {receipt("d1", "DRAFT"), receipt("p1", "POSTED"),
+                                           receipt("d200", "DRAFT"), receipt("c1", "CANCELLED")});
+        p.open();
+        QCOMPARE(p.ids(), (QStringList{"d1", "p1", "d200", "c1"}));
+    }
+
+    void deletedOnlyOnAllReceipts() {
+        Page p;
+        p.serve({}, {});
+        p.open();
+        QCOMPARE(p.tab->list()->params().emptyText, u"Приходных накладных пока нет"_s);
+        p.h.server().clearLog();
+        auto* deleted = p.tab->findChild<TabroSwitchRow*>(u"showDeleted"_s);
+        QVERIFY(deleted);
+        QTRY_VERIFY(deleted->isVisible());
+        QTest::mouseClick(deleted, Qt::LeftButton, {}, QPoint(10, deleted->height() / 2));
+        QTRY_COMPARE(p.h.server().requests("GET", kBase + "/stock-documents").size(), 2);
+        for (const FakeRequest& r : p.h.server().requests("GET", kBase + "/stock-documents")) {
+            const bool drafts = r.query.queryItemValue("status") == u"DRAFT";
+            QCOMPARE(r.query.hasQueryItem("deleted"), !drafts);
+            QCOMPARE(r.query.queryItemValue("limit"), drafts ? u"100"_s : u"30"_s);
+        }
+    }
+
+    void olderLoadDropped() {
+        Page p;
+        p.serve({}, {receipt("p1", "POSTED")});
+        p.open();
+        p.serve({}, {receipt("old", "POSTED")}, 400);
+        auto slowCall = p.tab->load();
+        p.serve({}, {receipt("new", "POSTED")});
+        awaitTask(p.tab->load());
+        QCOMPARE(p.ids(), QStringList{"new"});
+        awaitTask(std::move(slowCall));
+        QCOMPARE(p.ids(), QStringList{"new"});
+    }
+
+    void unsavedEditsAsk() {
+        Page p;
+        p.serve({receipt("d1", "DRAFT")}, {receipt("p1", "POSTED")});
+        p.open();
+        awaitTask(p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::fresh}));
+        auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
+        QVERIFY(card);
+        card->addLine(receiptItem("egg", "Яйцо"));
+        QTRY_VERIFY(LeaveGuard::current());
+        auto switchCall = p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::document, u"p1"_s});
+        QTRY_VERIFY(shownWidget(u"stayOnCard"_s));
+        press(shownWidget(u"stayOnCard"_s));
+        awaitTask(std::move(switchCall));
+        QCOMPARE(p.tab->selection()->kind, ReceiptsTab::Kind::fresh);
+        QCOMPARE(p.tab->detail(), static_cast<QWidget*>(card));
+    }
+
+    // The new card that saved its first draft goes on editing it while the list selects it.
+    void savedDraftKeepsItsCard() {
+        Page p;
+        p.serve({}, {});
+        p.h.serveDrafts();
+        p.open();
+        awaitTask(p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::fresh}));
+        auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
+        QVERIFY(card);
+        card->findChild<QCheckBox*>(u"postNowBox"_s)->setChecked(false);
+        card->addLine(receiptItem("egg", "Яйцо"));
+        auto* qty = card->findChild<NumField*>(u"lineQty-0"_s);
+        auto* price = card->findChild<NumField*>(u"linePrice-0"_s);
+        typeInto(qty, u"2"_s);
+        typeInto(price, u"50"_s);
+        QTRY_COMPARE(p.h.c().api().client()->inFlight(), 0);
+        card->findChild<TabroButton*>(u"saveReceipt"_s)->face()->click();
+        QTRY_VERIFY(p.tab->selection() && p.tab->selection()->kind == ReceiptsTab::Kind::document);
+        QCOMPARE(p.tab->selection()->id.value_or(QString()), u"d1"_s);
+        QCOMPARE(p.tab->detail(), static_cast<QWidget*>(card));
+        QCOMPARE(p.ids(), QStringList{"d1"});
+        QTRY_VERIFY(!LeaveGuard::current());
+    }
+
+    void closedMidLoad() {
+        Page p;
+        p.serve({}, {});
+        p.h.server().on("GET", kBase + "/stock-documents?status=DRAFT",
+                        FakeResponse::json(page({})).delayHead(200));
+        p.window = std::make_unique<QWidget>();
+        p.tab =
+            new ReceiptsTab(p.h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, p.window.get());
+        QTRY_COMPARE(p.h.server().count("GET", kBase + "/stock-documents"), 1);
+        delete p.tab.data();
+        QTRY_COMPARE(p.h.c().api().client()->inFlight(), 0);
+    }
+};
+
+TABRO_TEST(ReceiptsTabTest)
+#include "receipts_tab_test.moc"
