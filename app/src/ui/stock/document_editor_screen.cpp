@@ -1,5 +1,4 @@
 #include "ui/stock/document_editor_screen.h"
-#include "ui/stock/receipts_tab.h"
 
 #include "api/uuid.h"
 #include "async/spawn.h"
@@ -1644,16 +1643,6 @@ QCoro::Task<void> newWriteOff(QPointer<QWidget> page, BusinessController* c) {
     co_await std::move(editorCall);
 }
 
-// The receipts page of the branch's first warehouse, in the stand-in page's place.
-QCoro::Task<void> openReceipts(QPointer<QWidget> page, BusinessController* c) {
-    auto warehousesCall = guard(page.data(), [c] { return StockApi(*c).branchWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
-    if (!page || !warehouses || warehouses->isEmpty() || page->findChild<ReceiptsTab*>())
-        co_return;
-    auto* tab = new ReceiptsTab(*c, warehouses->first(), nullptr, page);
-    static_cast<QVBoxLayout*>(page->layout())->insertWidget(page->layout()->count() - 1, tab, 100);
-}
-
 } // namespace
 
 QWidget* stockStandInPage(BusinessController& controller, const QString& title) {
@@ -1669,13 +1658,6 @@ QWidget* stockStandInPage(BusinessController& controller, const QString& title) 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(button);
-    if (canDraftStock(controller, u"RECEIPT"_s)) {
-        auto* receipts = new TabroButton({.label = Strings::of(page).docs().kinds(u"RECEIPT"_s).value_or(QString()),
-                                          .kind = TabroButtonKind::secondary,
-                                          .key = u"openReceipts"_s});
-        receipts->setAction([page, c] { spawn(openReceipts(page, c), u"receipts page"_s); });
-        row->addWidget(receipts);
-    }
     row->addStretch(1);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
     static_cast<QVBoxLayout*>(page->layout())->addStretch(1);

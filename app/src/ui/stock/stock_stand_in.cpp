@@ -8,11 +8,12 @@
 #include "state/business_controller.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
-#include "ui/stock/document_editor_screen.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/stock/document_editor_screen.h"
 #include "ui/stock/goods_reports.h"
 #include "ui/stock/inventory_tab.h"
 #include "ui/stock/items_tab.h"
+#include "ui/stock/receipts_tab.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
@@ -25,9 +26,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The branch's warehouses, and the inventory page of the chosen one, made afresh on each choice.
-class InventoryPlace : public QWidget {
+// A warehouse page of the branch: the page made for the warehouse picked (the first at start).
+class WarehousePlace : public QWidget {
 public:
-    explicit InventoryPlace(BusinessController& c) : _c(c) {
+    using Make = std::function<QWidget*(BusinessController&, const QJsonObject& warehouse, QWidget* picker,
+                                        QWidget* parent)>;
+    WarehousePlace(BusinessController& c, Make make) : _c(c), _make(std::move(make)) {
         _layout = new QVBoxLayout(this);
         _layout->setContentsMargins(0, 0, 0, 0);
         spawn(load(), u"branch warehouses"_s);
@@ -35,7 +39,7 @@ public:
 
 private:
     QCoro::Task<void> load() {
-        const QPointer<InventoryPlace> self(this);
+        const QPointer<WarehousePlace> self(this);
         BusinessController* c = &_c;
         auto warehousesCall = guard(this, [c] { return StockApi(*c).branchWarehouses(); });
         const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
@@ -55,7 +59,7 @@ private:
         std::vector<std::pair<QVariant, QString>> options;
         for (qsizetype i = 0; i < _warehouses.size(); ++i)
             options.push_back({int(i), _warehouses.at(i).value(u"name"_s).toString()});
-        const QPointer<InventoryPlace> self(this);
+        const QPointer<WarehousePlace> self(this);
         auto* picker =
             new TabroSelect({.value = index, .options = options, .onChanged = [self](const QVariant& v) {
                                  if (self)
@@ -68,11 +72,12 @@ private:
                                          Qt::QueuedConnection);
                              }});
         picker->setObjectName(u"warehousePicker"_s);
-        _tab = new InventoryTab(_c, _warehouses.at(index), picker, this);
+        _tab = _make(_c, _warehouses.at(index), picker, this);
         _layout->addWidget(_tab);
     }
 
     BusinessController& _c;
+    Make _make;
     QVBoxLayout* _layout;
     QList<QJsonObject> _warehouses;
     QWidget* _tab = nullptr;
@@ -135,8 +140,21 @@ QWidget* stockSectionStandIn(BusinessController& controller) {
     std::vector<std::pair<QString, std::function<QWidget*()>>> pages{
         {u"items"_s, [c] { return static_cast<QWidget*>(new ItemsPage(*c)); }},
         {u"writeOffs"_s, [c, writeOffs] { return stockStandInPage(*c, writeOffs); }},
-        {u"inventory"_s, [c] { return static_cast<QWidget*>(new InventoryPlace(*c)); }}};
-    QStringList labels{s.items().tabTitle(), writeOffs, s.docs().kinds(u"INVENTORY"_s).value_or(QString())};
+        {u"receipts"_s,
+         [c] {
+             return static_cast<QWidget*>(new WarehousePlace(
+                 *c, [](BusinessController& bc, const QJsonObject& w, QWidget* picker, QWidget* parent) {
+                     return static_cast<QWidget*>(new ReceiptsTab(bc, w, picker, parent));
+                 }));
+         }},
+        {u"inventory"_s, [c] {
+             return static_cast<QWidget*>(new WarehousePlace(
+                 *c, [](BusinessController& bc, const QJsonObject& w, QWidget* picker, QWidget* parent) {
+                     return static_cast<QWidget*>(new InventoryTab(bc, w, picker, parent));
+                 }));
+         }}};
+    QStringList labels{s.items().tabTitle(), writeOffs, s.docs().kinds(u"RECEIPT"_s).value_or(QString()),
+                       s.docs().kinds(u"INVENTORY"_s).value_or(QString())};
     if (StockApi(controller).canManageWriteOffReasons()) {
         pages.push_back({u"reasons"_s, [c] { return static_cast<QWidget*>(new WriteOffReasonsPage(*c)); }});
         labels << s.goods().secReasons();
