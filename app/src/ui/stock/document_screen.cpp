@@ -621,18 +621,21 @@ void DocumentScreen::_build() {
     if (QWidget* layout = _layout(d))
         blocks.push_back(layout);
     blocks.push_back(type == u"TRANSFER" ? _transferLines(d, wideCard) : _lines(d, wideCard));
-    auto* moves = new QWidget;
-    moves->setObjectName(u"movesAnchor"_s);
-    moves->setFixedHeight(0);
-    _movesAnchor = moves;
-    blocks.push_back(moves);
+    // The movements block is its own anchor: without movements "moves" finds nothing.
+    _movesAnchor = nullptr;
+    for (QWidget* block : _movements(d, wideCard))
+        blocks.push_back(block);
 
     std::vector<QWidget*> extras;
+    if (!_revisionList.isEmpty())
+        extras.push_back(_revisionsBlock(d));
     auto* versions = new QWidget;
     versions->setObjectName(u"versionsAnchor"_s);
     versions->setFixedHeight(0);
     _versionsAnchor = versions;
     extras.push_back(versions);
+    if (!_versionChain.isEmpty())
+        extras.push_back(_versionsBlock(d));
     if (JournalHistorySection::shown(controller(), u"stock_document"_s))
         extras.push_back(new JournalHistorySection(controller(), u"stock_document"_s, _documentId));
     auto* historyEnd = new QWidget;
@@ -668,7 +671,7 @@ void DocumentScreen::_build() {
                                          .moreItems = docMenu(this, acts, onAct, print, false),
                                          .notes = set.banners,
                                          .blocks = blocks,
-                                         .history = {},
+                                         .history = _events(d),
                                          .historyExtras = extras,
                                          .listKey = u"document"_s,
                                          .historyFirst = _historyShown});
@@ -1109,14 +1112,22 @@ QWidget* DocumentScreen::_transferLines(const QJsonObject& d, bool wideCard) {
 
 // ---- The action set ----------------------------------------------------------------------------
 
-std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject&) {
-    // The banner of an old or deleted revision comes with the versions block.
-    return {};
-}
-
-DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d) {
-    // Dispatch, receipt and settlement come with the transfers; until then only the banners.
-    return ActionSet{.banners = _revisionBanner(d), .buttons = {}, .notes = {}};
+QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key, Runner run,
+                                       const QJsonObject& d, bool main) {
+    std::function<void()> action;
+    if (!calls().busy(kAct)) {
+        const QPointer<DocumentScreen> self(this);
+        action = [self, run, d] {
+            if (self)
+                self->_busyRun([self, run, d] { return (self.data()->*run)(d); });
+        };
+    }
+    return new TabroButton(
+        TabroButtonParams{.label = label,
+                          .action = std::move(action),
+                          .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
+                          .compact = true,
+                          .key = key});
 }
 
 DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
@@ -1137,23 +1148,8 @@ DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
     const bool deleted = d.value(u"deleted") == QJsonValue(true);
     const QJsonValue latest = d.value(u"latestRevisionId");
     const bool ownLatest = !present(latest) || latest == d.value(u"id");
-    const bool busy = calls().busy(kAct);
-    const QPointer<DocumentScreen> self(this);
-
-    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
     const auto button = [&](const QString& label, const QString& key, Runner run, bool main = false) {
-        std::function<void()> action;
-        if (!busy)
-            action = [self, run, d] {
-                if (self)
-                    self->_busyRun([self, run, d] { return (self.data()->*run)(d); });
-            };
-        set.buttons.push_back(new TabroButton(
-            TabroButtonParams{.label = label,
-                              .action = std::move(action),
-                              .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
-                              .compact = true,
-                              .key = key}));
+        set.buttons.push_back(_actionButton(label, key, run, d, main));
     };
     if (openDraft && mayDraft) {
         button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel);
@@ -1493,11 +1489,5 @@ QCoro::Task<void> DocumentScreen::_copy(QJsonObject) {
     co_return;
 }
 QCoro::Task<void> DocumentScreen::_pay(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_dispatch(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_receive(QJsonObject) {
     co_return;
 }
