@@ -2,6 +2,7 @@
 // the banners of an older or deleted version, the history entries and the stock movements.
 #include "../doc_card/doc_card_fixture.h"
 #include "test_main.h"
+#include "theme/tabro_pressable.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ QJsonObject snapshot(const QJsonArray& lines, const QJsonValue& total = QJsonVal
     return s;
 }
 
+bool tappable(QWidget* entry) {
+    auto* pressable = qobject_cast<TabroPressable*>(entry);
+    return pressable && pressable->hasTap();
+}
+
+void tap(QWidget* entry) {
+    QTRY_VERIFY(entry->isVisible());
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(8, 8));
+}
+
 const QJsonObject kMilk{{"name", "Молоко"}, {"qty", "2"}, {"unit", "л"}};
 const QJsonObject kBread{{"name", "Хлеб"}, {"qty", "1"}};
 
@@ -53,7 +64,7 @@ private Q_SLOTS:
         card.serve(
             doc("ra", {{"type", "REVERSAL"}, {"postedAt", "2024-03-01T10:00:00Z"}, {"comment", "Ошибка"}}));
         card.serve(doc("rb", {{"type", "REVERSAL"}, {"postedAt", "2024-03-03T11:00:00Z"}}));
-        card.openLoaded(u"b"_s);
+        card.openLoaded(u"b"_s, {}, 1280);
         auto* versions = card.find(u"versions"_s);
         QVERIFY(versions);
         QVERIFY(texts(versions).contains(u"Версии документа"_s));
@@ -76,8 +87,9 @@ private Q_SLOTS:
         QVERIFY(weightOf(second) > weightOf(first));
 
         // The shown document's own entry is not pressable; another one opens through the host.
-        QVERIFY(!qobject_cast<QPushButton*>(second));
-        press(first);
+        QVERIFY(!tappable(second));
+        QVERIFY(tappable(first));
+        tap(first);
         QCOMPARE(card.opened, QStringList{"a"});
     }
 
@@ -130,7 +142,7 @@ private Q_SLOTS:
                                            {"after", snapshot({kMilk})}}};
         card.server().on("GET", kBase + "/stock-documents/d1/revisions",
                          FakeResponse::json(QJsonObject{{"items", items}}));
-        card.openLoaded(u"d1"_s);
+        card.openLoaded(u"d1"_s, {}, 1280);
         auto* block = card.find(u"revisions"_s);
         QVERIFY(block);
         QStringList order;
@@ -141,8 +153,8 @@ private Q_SLOTS:
         QWidget* own = card.find(u"revision-2-MERGE"_s);
         QCOMPARE(texts(own), (QStringList{"Версия 2 · MERGE", "15.03.2024 14:30 · Айгерим",
                                           "Причина: Пересорт", "Было: Хлеб 1", "Стало: Молоко 2 л"}));
-        QVERIFY(!qobject_cast<QPushButton*>(own));
-        press(card.find(u"revision-1-SAVE"_s));
+        QVERIFY(!tappable(own));
+        tap(card.find(u"revision-1-SAVE"_s));
         QCOMPARE(card.opened, QStringList{"old"});
     }
 

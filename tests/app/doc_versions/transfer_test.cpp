@@ -293,16 +293,23 @@ private Q_SLOTS:
         card.serve(transfer({{"status", "PARTIAL"}}));
         card.server().on("POST", kTransfer + "/settle",
                          FakeResponse::json(transfer({{"status", "RECEIVED"}})));
+        // The first answer is lost: the retry goes out under the same key.
+        card.server().queue("POST", kTransfer + "/settle", FakeResponse::error(500, "INTERNAL", "Сбой"));
         card.openLoaded(u"t1"_s);
-        card.pressButton(u"settleTransfer"_s);
-        QTRY_VERIFY(shownWidget(u"confirmReason"_s));
-        card.serve(transfer({{"status", "RECEIVED"}, {"settlementDocumentId", "s1"}}));
-        press(shownWidget(u"confirmReason"_s));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            card.pressButton(u"settleTransfer"_s);
+            QTRY_VERIFY(shownWidget(u"confirmReason"_s));
+            if (attempt == 1)
+                card.serve(transfer({{"status", "RECEIVED"}, {"settlementDocumentId", "s1"}}));
+            press(shownWidget(u"confirmReason"_s));
+            QTRY_VERIFY(!card.message().isEmpty());
+        }
         QTRY_COMPARE(card.message(), u"Перемещение закрыто"_s);
+        QCOMPARE(card.status(), u"RECEIVED"_s);
         const auto posts = card.server().requests("POST", kTransfer + "/settle");
-        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.size(), 2);
         QCOMPARE(posts.first().json().toObject(), QJsonObject{});
-        QVERIFY(posts.first().header("Idempotency-Key").size() > 0);
+        QCOMPARE(posts.at(1).header("Idempotency-Key"), posts.at(0).header("Idempotency-Key"));
     }
 
     void cardClosedWhileTheReceiptSends() {

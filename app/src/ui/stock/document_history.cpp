@@ -6,6 +6,7 @@
 #include "state/finance_api.h"
 #include "state/models.h"
 #include "state/money.h"
+#include "theme/tabro_pressable.h"
 #include "ui/finance/finance_common.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
@@ -57,23 +58,12 @@ QLabel* label(const QString& text, double size, int weight, const QColor& color,
 }
 
 // An entry of the history panel: its texts one under another and, when given, a control at
-// the right. A pressable entry is a flat button.
+// the right; pressable only with onPress.
 QWidget* entry(const QString& key, const std::vector<QWidget*>& lines, QWidget* trailing,
                std::function<void()> onPress) {
-    QWidget* box = nullptr;
-    if (onPress) {
-        auto* button = new QPushButton;
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [onPress = std::move(onPress)] { onPress(); });
-        box = button;
-    } else {
-        box = new QWidget;
-    }
-    box->setObjectName(key);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(4, 6, 4, 6);
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(8);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
@@ -82,8 +72,8 @@ QWidget* entry(const QString& key, const std::vector<QWidget*>& lines, QWidget* 
     row->addLayout(column, 1);
     if (trailing)
         row->addWidget(trailing, 0, Qt::AlignTop | Qt::AlignRight);
-    // A flat button takes its height from its layout only when asked to.
-    box->setMinimumHeight(row->sizeHint().height());
+    auto* box = new TabroPressable(content, std::move(onPress), 8);
+    box->setObjectName(key);
     return box;
 }
 

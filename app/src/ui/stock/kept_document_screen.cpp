@@ -69,7 +69,8 @@ KeptDocumentScreen::KeptDocumentScreen(BusinessController& c, QString pressId, K
         root->addWidget(_bar);
     }
     _body = new QVBoxLayout;
-    _body->setContentsMargins(0, 0, 0, 0);
+    // In a page of its own the card keeps the stock pages' margins.
+    _body->setContentsMargins(_params.embedded ? QMargins() : QMargins(24, 16, 24, 32));
     root->addLayout(_body, 1);
     // Follows the queue for as long as the screen lives.
     connect(&c.stockQueue(), &StockQueue::changed, this, [this] { _changed(); });
