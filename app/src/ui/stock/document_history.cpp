@@ -10,6 +10,7 @@
 #include "ui/finance/finance_common.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -25,26 +26,9 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace docvalues;
+
 namespace {
-
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-
-QString textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    return QString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
 
 QLabel* label(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
     auto* l = new QLabel(text);
@@ -115,7 +99,7 @@ QWidget* DocumentScreen::_versionsBlock(const QJsonObject& d) {
         if (fixed) {
             QString second = st.chFixed(_clock().format(member.value(u"_fixedAt").toString()));
             if (present(member.value(u"_reason")))
-                second += u". "_s + st.versionReason(plainText(textOf(member.value(u"_reason"))));
+                second += u". "_s + st.versionReason(plainText(textForm(member.value(u"_reason"))));
             lines.push_back(label(second, 12, 400, t.neutrals.muted, u"versionFixed"_s));
         }
         QWidget* trailing = nullptr;
@@ -127,12 +111,12 @@ QWidget* DocumentScreen::_versionsBlock(const QJsonObject& d) {
             trailing = label(st.chOpen(), 14, 600, t.action());
         std::function<void()> onPress;
         if (!shown)
-            onPress = [self, id = textOf(member.value(u"id"))] {
+            onPress = [self, id = textForm(member.value(u"id"))] {
                 if (self)
                     self->_open(id);
             };
         rows.push_back(
-            entry(u"version-"_s + textOf(member.value(u"id")), lines, trailing, std::move(onPress)));
+            entry(u"version-"_s + textForm(member.value(u"id")), lines, trailing, std::move(onPress)));
     }
     return panel(u"versions"_s, st.chTitle(), rows, this);
 }
@@ -141,9 +125,9 @@ QString DocumentScreen::lines(const QJsonObject& snapshot) {
     QStringList texts;
     for (const QJsonValue& value : snapshot.value(u"lines").toArray()) {
         const QJsonObject line = value.toObject();
-        QString text = textOf(line.value(u"name")) + u' ' + textOf(line.value(u"qty"));
+        QString text = textForm(line.value(u"name")) + u' ' + textForm(line.value(u"qty"));
         if (present(line.value(u"unit")))
-            text += u' ' + textOf(line.value(u"unit"));
+            text += u' ' + textForm(line.value(u"unit"));
         texts << text;
     }
     return texts.join(u", "_s);
@@ -159,8 +143,8 @@ QStringList DocumentScreen::diff(const Strings& s, const BranchClock& clock, boo
     const QJsonObject before = beforeValue.toObject();
     const QJsonObject after = afterValue.toObject();
     QStringList texts;
-    const QString oldDate = textOf(before.value(u"occurredAt"));
-    const QString newDate = textOf(after.value(u"occurredAt"));
+    const QString oldDate = textForm(before.value(u"occurredAt"));
+    const QString newDate = textForm(after.value(u"occurredAt"));
     if (oldDate != newDate)
         texts << st.hvChange(st.diffDate(), clock.format(oldDate), clock.format(newDate));
     const auto oldSum = decimalOf(before.value(u"totalAmount"));
@@ -187,22 +171,22 @@ QWidget* DocumentScreen::_revisionsBlock(const QJsonObject& d) {
     std::vector<QWidget*> rows;
     for (auto it = _revisionList.crbegin(); it != _revisionList.crend(); ++it) {
         const QJsonObject& revision = *it;
-        const QString number = textOf(revision.value(u"revisionNo"));
-        const QString action = textOf(revision.value(u"action"));
+        const QString number = textForm(revision.value(u"revisionNo"));
+        const QString action = textForm(revision.value(u"action"));
         const bool own = revision.value(u"versionId") == shownId;
         std::vector<QWidget*> lines{label(st.hvHead(number, st.hvAction(action)), 14, own ? 700 : 500,
                                           t.neutrals.text, u"revisionHead"_s)};
-        QStringList when{_clock().format(textOf(revision.value(u"createdAt")))};
+        QStringList when{_clock().format(textForm(revision.value(u"createdAt")))};
         if (present(revision.value(u"actorName")))
-            when << textOf(revision.value(u"actorName"));
+            when << textForm(revision.value(u"actorName"));
         lines.push_back(label(when.join(u" · "_s), 12, 400, t.neutrals.muted, u"revisionWhen"_s));
         if (present(revision.value(u"reason")))
-            lines.push_back(label(st.hvReason(plainText(textOf(revision.value(u"reason")))), 12, 400,
+            lines.push_back(label(st.hvReason(plainText(textForm(revision.value(u"reason")))), 12, 400,
                                   t.neutrals.muted, u"revisionReason"_s));
         for (const QString& change : diff(s, _clock(), costs, revision))
             lines.push_back(label(change, 12, 400, t.neutrals.muted, u"revisionChange"_s));
         std::function<void()> onPress;
-        const QString versionId = textOf(revision.value(u"versionId"));
+        const QString versionId = textForm(revision.value(u"versionId"));
         if (!own && !versionId.isEmpty())
             onPress = [self, versionId] {
                 if (self)
@@ -228,7 +212,7 @@ std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject& d) {
         open->setProperty("kind", u"text"_s);
         open->setCursor(Qt::PointingHandCursor);
         const QPointer<DocumentScreen> self(this);
-        connect(open, &QPushButton::clicked, this, [self, id = textOf(latest)] {
+        connect(open, &QPushButton::clicked, this, [self, id = textForm(latest)] {
             if (self)
                 self->_open(id);
         });
@@ -247,17 +231,17 @@ QList<DocHistoryEntry> DocumentScreen::_events(const QJsonObject& d) {
     const DocsTexts& docs = s.docs();
     QList<DocHistoryEntry> events;
     const auto when = [this, &d](const char16_t* key) {
-        return present(d.value(QStringView(key))) ? _clock().format(textOf(d.value(QStringView(key))))
+        return present(d.value(QStringView(key))) ? _clock().format(textForm(d.value(QStringView(key))))
                                                   : QString();
     };
     if (present(d.value(u"createdAt")) || present(d.value(u"createdByName")))
         events.append({when(u"createdAt"),
-                       docs.created(present(d.value(u"createdByName")) ? textOf(d.value(u"createdByName"))
+                       docs.created(present(d.value(u"createdByName")) ? textForm(d.value(u"createdByName"))
                                                                        : s.stock().notSpecified())});
     if (present(d.value(u"postedAt")))
-        events.append({when(u"postedAt"), docs.postedBy(textOf(d.value(u"postedByName")))});
+        events.append({when(u"postedAt"), docs.postedBy(textForm(d.value(u"postedByName")))});
     if (present(d.value(u"cancelReason")))
-        events.append({QString(), docs.cancelledWhy(textOf(d.value(u"cancelReason")))});
+        events.append({QString(), docs.cancelledWhy(textForm(d.value(u"cancelReason")))});
     if (present(d.value(u"reversedByDocumentId")))
         events.append({QString(), docs.reversedPlain()});
     return events;
@@ -274,9 +258,9 @@ std::vector<QWidget*> DocumentScreen::_movements(const QJsonObject& d, bool wide
     QHash<QString, QString> units;
     for (const QJsonValue& value : d.value(u"lines").toArray()) {
         const QJsonObject line = value.toObject();
-        const QString itemId = textOf(line.value(u"itemId"));
-        names.insert(itemId, textOf(line.value(u"itemName")));
-        units.insert(itemId, textOf(line.value(u"baseUnit")));
+        const QString itemId = textForm(line.value(u"itemId"));
+        names.insert(itemId, textForm(line.value(u"itemName")));
+        units.insert(itemId, textForm(line.value(u"baseUnit")));
     }
     static const QRegularExpression nonZero(u"[1-9]"_s);
     struct Shown {
@@ -285,14 +269,14 @@ std::vector<QWidget*> DocumentScreen::_movements(const QJsonObject& d, bool wide
     std::vector<Shown> shown;
     for (const QJsonValue& value : movements) {
         const QJsonObject m = value.toObject();
-        const QString itemId = textOf(m.value(u"itemId"));
-        Shown row{.key = u"docMovement-"_s + textOf(m.value(u"id")),
+        const QString itemId = textForm(m.value(u"itemId"));
+        Shown row{.key = u"docMovement-"_s + textForm(m.value(u"id")),
                   .label = movementWord(s, m) + u" · "_s + names.value(itemId)};
-        const QString quantity = textOf(m.value(u"quantity"));
+        const QString quantity = textForm(m.value(u"quantity"));
         if (quantity.contains(nonZero))
             row.qty =
                 qtyText(st, quantity,
-                        units.contains(itemId) ? units.value(itemId) : textOf(m.value(u"baseUnit")), true);
+                        units.contains(itemId) ? units.value(itemId) : textForm(m.value(u"baseUnit")), true);
         if (costs)
             if (const auto amount = decimalOf(m.value(u"amount"))) {
                 row.amount = stockTenge(*amount);

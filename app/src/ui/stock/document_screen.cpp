@@ -22,6 +22,7 @@
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_print.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "widgets/charts.h"
@@ -47,32 +48,12 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace docvalues;
+
 namespace {
 
 const QString kLoad = u"load"_s;
 const QString kAct = u"act"_s;
-
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-
-// A value from the server as the text it stands for: numbers in their plain digits.
-QString textForm(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return QString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isNull() || text.isEmpty())
-        return std::nullopt;
-    return text;
-}
 
 QString typeOf(const QJsonObject& d) {
     return d.value(u"type").toString();
@@ -227,13 +208,6 @@ QCoro::Task<std::optional<QJsonObject>> postSorted(BusinessController& c, QStrin
     co_return std::nullopt;
 }
 
-QCoro::Task<void> reloadOf(QPointer<DocumentScreen> screen) {
-    if (!screen)
-        co_return;
-    auto loadCall = screen->_load();
-    co_await std::move(loadCall);
-}
-
 // The kitchen unit a base unit is counted in.
 QString kitchenUnitOf(const QString& baseUnit) {
     if (baseUnit == u"g")
@@ -303,6 +277,13 @@ QWidget* lineCard(const QString& title, const QString& key, const std::vector<QW
 }
 
 } // namespace
+
+QCoro::Task<void> docvalues::reloadOf(QPointer<DocumentScreen> screen) {
+    if (!screen)
+        co_return;
+    auto loadCall = screen->_load();
+    co_await std::move(loadCall);
+}
 
 // ---- Page measures ---------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/shell/card_parts.h"
 #include "ui/stock/document_screen.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 
@@ -24,24 +25,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using namespace docvalues;
 
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
+namespace {
 
 std::optional<QString> nameOf(const QJsonObject& d, const char16_t* key) {
     const QJsonValue value = d.value(QStringView(key));
     if (!value.isString() || value.toString().isEmpty())
         return std::nullopt;
     return value.toString();
-}
-
-QCoro::Task<void> reloadOf(QPointer<DocumentScreen> screen) {
-    if (!screen)
-        co_return;
-    auto loadCall = screen->_load();
-    co_await std::move(loadCall);
 }
 
 } // namespace
