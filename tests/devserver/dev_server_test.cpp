@@ -137,7 +137,7 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=TRANSFER&limit=30")),
-                 (QStringList{"doc-tr-dispatched", "doc-tr-partial", "doc-tr-received"}));
+                 (QStringList{"doc-tr-dispatched", "doc-tr-partial", "doc-tr-received", "doc-tr-draft"}));
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-dostyk-main&type=WRITE_OFF&limit=30")),
                  QStringList{"doc-dostyk-wo"});
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&deleted=true")),

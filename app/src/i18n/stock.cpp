@@ -2364,6 +2364,12 @@ QString StockTexts::colInTransit() const {
 QString StockTexts::reverseConfirm() const {
     return QStringLiteral("Отменить документ");
 }
+QString StockTexts::receivedDone() const {
+    return QStringLiteral("Принято");
+}
+QString StockTexts::openDocument() const {
+    return QStringLiteral("Открыть документ");
+}
 QString StockTexts::acceptedDone() const {
     return QStringLiteral("Перемещение принято");
 }

@@ -114,6 +114,8 @@
     X(whyDifference)                                                                                         \
     X(acceptedPartly)                                                                                        \
     X(acceptedDone)                                                                                          \
+    X(receivedDone)                                                                                          \
+    X(openDocument)                                                                                          \
     X(closeTransfer)                                                                                         \
     X(closeHint)                                                                                             \
     X(closeNote)                                                                                             \

@@ -1739,6 +1739,12 @@ QString StockTextsKk::colSent() const {
 QString StockTextsKk::colAccepted() const {
     return QStringLiteral("Қабылданды");
 }
+QString StockTextsKk::receivedDone() const {
+    return QStringLiteral("Қабылданды");
+}
+QString StockTextsKk::openDocument() const {
+    return QStringLiteral("Құжатты ашу");
+}
 QString StockTextsKk::acceptedDone() const {
     return QStringLiteral("Ауыстыру қабылданды");
 }

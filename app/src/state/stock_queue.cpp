@@ -269,7 +269,13 @@ QCoro::Task<void> StockQueue::dismiss(QString pressId) {
         const int at = book.indexOf(pressId);
         if (at < 0 || book.presses[at].waiting())
             return QList<QJsonObject>();
-        return QList<QJsonObject>{removed(pressId)};
+        QList<QJsonObject> records{removed(pressId)};
+        // A refused creation takes its posting along: with no document made it can never be sent.
+        if (book.presses[at].kind == QStringLiteral("create"))
+            for (const StockPress& p : book.presses)
+                if (p.kind == QStringLiteral("post") && p.draft == pressId && !p.documentId)
+                    records.append(removed(p.id));
+        return records;
     });
     co_await std::move(changing);
     Q_EMIT changed();

@@ -362,7 +362,7 @@ private Q_SLOTS:
         for (const QLabel* l : card.find(u"line-1"_s)->findChildren<QLabel*>(u"factLabel"_s))
             facts << l->text();
         QCOMPARE(facts, (QStringList{"Отправлено", "Принято", "Почему разница"})); // no zero in transit
-        QVERIFY(card.buttons().isEmpty());
+        QCOMPARE(card.buttons(), (QStringList{"fixDocument", "reverseDocument"}));
 
         // A draft shows no quantity in transit, even when the line carries one.
         QJsonObject draft = transfer;

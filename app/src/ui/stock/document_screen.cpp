@@ -22,6 +22,7 @@
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_print.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "widgets/charts.h"
@@ -47,32 +48,12 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace docvalues;
+
 namespace {
 
 const QString kLoad = u"load"_s;
 const QString kAct = u"act"_s;
-
-bool present(const QJsonValue& value) {
-    return !value.isNull() && !value.isUndefined();
-}
-
-// A value from the server as the text it stands for: numbers in their plain digits.
-QString textForm(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return QString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    if (text.isNull() || text.isEmpty())
-        return std::nullopt;
-    return text;
-}
 
 QString typeOf(const QJsonObject& d) {
     return d.value(u"type").toString();
@@ -227,13 +208,6 @@ QCoro::Task<std::optional<QJsonObject>> postSorted(BusinessController& c, QStrin
     co_return std::nullopt;
 }
 
-QCoro::Task<void> reloadOf(QPointer<DocumentScreen> screen) {
-    if (!screen)
-        co_return;
-    auto loadCall = screen->_load();
-    co_await std::move(loadCall);
-}
-
 // The kitchen unit a base unit is counted in.
 QString kitchenUnitOf(const QString& baseUnit) {
     if (baseUnit == u"g")
@@ -303,6 +277,13 @@ QWidget* lineCard(const QString& title, const QString& key, const std::vector<QW
 }
 
 } // namespace
+
+QCoro::Task<void> docvalues::reloadOf(QPointer<DocumentScreen> screen) {
+    if (!screen)
+        co_return;
+    auto loadCall = screen->_load();
+    co_await std::move(loadCall);
+}
 
 // ---- Page measures ---------------------------------------------------------------------------
 
@@ -621,18 +602,21 @@ void DocumentScreen::_build() {
     if (QWidget* layout = _layout(d))
         blocks.push_back(layout);
     blocks.push_back(type == u"TRANSFER" ? _transferLines(d, wideCard) : _lines(d, wideCard));
-    auto* moves = new QWidget;
-    moves->setObjectName(u"movesAnchor"_s);
-    moves->setFixedHeight(0);
-    _movesAnchor = moves;
-    blocks.push_back(moves);
+    // The movements block is its own anchor: without movements "moves" finds nothing.
+    _movesAnchor = nullptr;
+    for (QWidget* block : _movements(d, wideCard))
+        blocks.push_back(block);
 
     std::vector<QWidget*> extras;
+    if (!_revisionList.isEmpty())
+        extras.push_back(_revisionsBlock(d));
     auto* versions = new QWidget;
     versions->setObjectName(u"versionsAnchor"_s);
     versions->setFixedHeight(0);
     _versionsAnchor = versions;
     extras.push_back(versions);
+    if (!_versionChain.isEmpty())
+        extras.push_back(_versionsBlock(d));
     if (JournalHistorySection::shown(controller(), u"stock_document"_s))
         extras.push_back(new JournalHistorySection(controller(), u"stock_document"_s, _documentId));
     auto* historyEnd = new QWidget;
@@ -668,7 +652,7 @@ void DocumentScreen::_build() {
                                          .moreItems = docMenu(this, acts, onAct, print, false),
                                          .notes = set.banners,
                                          .blocks = blocks,
-                                         .history = {},
+                                         .history = _events(d),
                                          .historyExtras = extras,
                                          .listKey = u"document"_s,
                                          .historyFirst = _historyShown});
@@ -1109,14 +1093,22 @@ QWidget* DocumentScreen::_transferLines(const QJsonObject& d, bool wideCard) {
 
 // ---- The action set ----------------------------------------------------------------------------
 
-std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject&) {
-    // The banner of an old or deleted revision comes with the versions block.
-    return {};
-}
-
-DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d) {
-    // Dispatch, receipt and settlement come with the transfers; until then only the banners.
-    return ActionSet{.banners = _revisionBanner(d), .buttons = {}, .notes = {}};
+QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key, Runner run,
+                                       const QJsonObject& d, bool main) {
+    std::function<void()> action;
+    if (!calls().busy(kAct)) {
+        const QPointer<DocumentScreen> self(this);
+        action = [self, run, d] {
+            if (self)
+                self->_busyRun([self, run, d] { return (self.data()->*run)(d); });
+        };
+    }
+    return new TabroButton(
+        TabroButtonParams{.label = label,
+                          .action = std::move(action),
+                          .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
+                          .compact = true,
+                          .key = key});
 }
 
 DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
@@ -1137,23 +1129,8 @@ DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
     const bool deleted = d.value(u"deleted") == QJsonValue(true);
     const QJsonValue latest = d.value(u"latestRevisionId");
     const bool ownLatest = !present(latest) || latest == d.value(u"id");
-    const bool busy = calls().busy(kAct);
-    const QPointer<DocumentScreen> self(this);
-
-    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
     const auto button = [&](const QString& label, const QString& key, Runner run, bool main = false) {
-        std::function<void()> action;
-        if (!busy)
-            action = [self, run, d] {
-                if (self)
-                    self->_busyRun([self, run, d] { return (self.data()->*run)(d); });
-            };
-        set.buttons.push_back(new TabroButton(
-            TabroButtonParams{.label = label,
-                              .action = std::move(action),
-                              .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
-                              .compact = true,
-                              .key = key}));
+        set.buttons.push_back(_actionButton(label, key, run, d, main));
     };
     if (openDraft && mayDraft) {
         button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel);
@@ -1493,11 +1470,5 @@ QCoro::Task<void> DocumentScreen::_copy(QJsonObject) {
     co_return;
 }
 QCoro::Task<void> DocumentScreen::_pay(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_dispatch(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_receive(QJsonObject) {
     co_return;
 }

@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMargins>
@@ -25,6 +26,7 @@
 
 class ApiException;
 class DocFrame;
+struct DocHistoryEntry;
 class QVBoxLayout;
 class Strings;
 class TitledBar;
@@ -55,6 +57,33 @@ QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent = nu
 // id of the one chosen, or none.
 QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiException error,
                                                         BranchClock clock);
+
+// The received quantities of a transfer's receipt, one per sent line, as the dialog holds them.
+struct TransferReceipt {
+    struct Line {
+        QString id;
+        QString lineNo;
+        QString itemName;
+        QString baseUnit;
+        // The sent quantity in the base unit; none when the server gave none.
+        std::optional<QString> sent;
+        QString prefill;
+        QString typed;
+        QString reason;
+
+        // The typed quantity in the base unit, or none when it does not read.
+        std::optional<QString> base() const;
+        bool more() const;
+        bool less() const;
+        bool passes(bool reasonRequired) const;
+    };
+    explicit TransferReceipt(const QJsonObject& transfer);
+    QList<Line> lines;
+
+    bool valid(bool reasonRequired) const;
+    // The lines of the receipt as the server takes them.
+    QJsonArray body() const;
+};
 
 class DocumentScreen : public AppScreen {
     Q_OBJECT
@@ -99,6 +128,11 @@ public:
     // The document's total as money text, or none.
     static std::optional<QString> _total(const QJsonObject& document, const QList<QJsonObject>& lines);
 
+    // What a revision changed, as texts; the lines of a snapshot as one text.
+    static QStringList diff(const Strings& strings, const BranchClock& clock, bool costs,
+                            const QJsonObject& revision);
+    static QString lines(const QJsonObject& snapshot);
+
     struct ActionSet {
         std::vector<QWidget*> banners;
         std::vector<QWidget*> buttons;
@@ -131,6 +165,15 @@ private:
     QWidget* _lines(const QJsonObject& document, bool wide);
     QWidget* _transferLines(const QJsonObject& document, bool wide);
 
+    QWidget* _versionsBlock(const QJsonObject& document);
+    QWidget* _revisionsBlock(const QJsonObject& document);
+    QList<DocHistoryEntry> _events(const QJsonObject& document);
+    std::vector<QWidget*> _movements(const QJsonObject& document, bool wide);
+
+    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
+    // An action button that runs the operation with the document, while no action runs.
+    QWidget* _actionButton(const QString& label, const QString& key, Runner run, const QJsonObject& document,
+                           bool main = false);
     ActionSet _actions(const QJsonObject& document);
     ActionSet _transferActions(const QJsonObject& document);
     std::vector<QWidget*> _revisionBanner(const QJsonObject& document);
@@ -166,6 +209,7 @@ private:
     QCoro::Task<void> _pay(QJsonObject document);
     QCoro::Task<void> _dispatch(QJsonObject document);
     QCoro::Task<void> _receive(QJsonObject document);
+    QCoro::Task<void> _settle(QJsonObject document);
 
     QString _documentId;
     DocumentScreenParams _params;

@@ -1,0 +1,295 @@
+// A transfer on the document card: its buttons and notes, the dispatch, the receipt of what
+// actually arrived and the settlement of a shortfall.
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/stock_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/shell/card_parts.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/document_values.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+using namespace docvalues;
+
+namespace {
+
+std::optional<QString> nameOf(const QJsonObject& d, const char16_t* key) {
+    const QJsonValue value = d.value(QStringView(key));
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
+// ---- The received quantities ---------------------------------------------------------------------
+
+std::optional<QString> TransferReceipt::Line::base() const {
+    // Left as it opened, the field stands for exactly what was sent: its text was rounded.
+    if (sent && typed == prefill)
+        return sent;
+    const auto clean = qtyOrNull(typed, true);
+    if (!clean)
+        return std::nullopt;
+    return kitchenToBase(*clean, baseUnit);
+}
+
+bool TransferReceipt::Line::more() const {
+    const auto received = base();
+    return received && sent && decLess(*sent, *received);
+}
+
+bool TransferReceipt::Line::less() const {
+    const auto received = base();
+    return received && sent && decLess(*received, *sent);
+}
+
+bool TransferReceipt::Line::passes(bool reasonRequired) const {
+    if (!base() || more())
+        return false;
+    if (!less())
+        return true;
+    const qsizetype length = reason.trimmed().size();
+    return length >= 3 || (length == 0 && !reasonRequired);
+}
+
+TransferReceipt::TransferReceipt(const QJsonObject& transfer) {
+    for (const QJsonValue& value : transfer.value(u"lines").toArray()) {
+        const QJsonObject line = value.toObject();
+        Line l;
+        l.id = jsonDecimalText(line.value(u"id"));
+        l.lineNo = jsonDecimalText(line.value(u"lineNo"));
+        l.itemName = line.value(u"itemName").toString();
+        l.baseUnit = line.value(u"baseUnit").toString();
+        const QString sent = jsonDecimalText(line.value(u"baseQty"));
+        if (!sent.isEmpty())
+            l.sent = sent;
+        l.prefill = kitchenFieldText(l.sent, l.baseUnit);
+        l.typed = l.prefill;
+        lines.append(l);
+    }
+}
+
+bool TransferReceipt::valid(bool reasonRequired) const {
+    return std::all_of(lines.begin(), lines.end(),
+                       [reasonRequired](const Line& l) { return l.passes(reasonRequired); });
+}
+
+QJsonArray TransferReceipt::body() const {
+    QJsonArray received;
+    for (const Line& l : lines) {
+        QJsonObject line{{u"lineId"_s, l.id}, {u"receivedQty"_s, l.base().value_or(QString())}};
+        if (l.less() && !l.reason.trimmed().isEmpty())
+            line.insert(u"discrepancyReason"_s, l.reason.trimmed());
+        received.append(line);
+    }
+    return received;
+}
+
+// ---- The action set --------------------------------------------------------------------------------
+
+DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d) {
+    const StockTexts& st = Strings::of(this).stock();
+    const QString status = d.value(u"status").toString();
+    const bool may = FinanceApi(controller()).has(u"receipt.post"_s);
+    const bool reversed = present(d.value(u"reversedByDocumentId"));
+    const bool settled = present(d.value(u"settlementDocumentId"));
+    const bool draft = status == u"DRAFT";
+    const bool fixable = (status == u"DISPATCHED" || (status == u"RECEIVED" && !settled)) && !reversed && may;
+    ActionSet set;
+    const auto button = [&](const QString& label, const QString& key, Runner run, bool main) {
+        set.buttons.push_back(_actionButton(label, key, run, d, main));
+    };
+    if (draft && may) {
+        button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel, false);
+        button(st.editLines(), u"editDocument"_s, &DocumentScreen::_edit, false);
+    }
+    if (fixable) {
+        button(st.fix(), u"fixDocument"_s, &DocumentScreen::_fix, false);
+        button(st.reverse(), u"reverseDocument"_s, &DocumentScreen::_reverse, false);
+    }
+    if (draft && may)
+        button(st.send(), u"dispatchTransfer"_s, &DocumentScreen::_dispatch, true);
+    if (status == u"DISPATCHED" && !reversed && may)
+        button(st.accept(), u"receiveTransfer"_s, &DocumentScreen::_receive, true);
+    if (status == u"PARTIAL" && may)
+        button(st.closeTransfer(), u"settleTransfer"_s, &DocumentScreen::_settle, true);
+
+    if (draft)
+        set.notes << st.transferDraftNote();
+    if (draft && !may)
+        set.notes << st.transferNoRight();
+    if (status == u"DISPATCHED" && !reversed)
+        set.notes << st.transferInTransitNote();
+    if (status == u"PARTIAL")
+        set.notes << st.transferPartialNote();
+    if (!draft)
+        set.notes << st.transferSentNote();
+    return set;
+}
+
+// ---- Dispatch, receipt and settlement ----------------------------------------------------------------
+
+QCoro::Task<void> DocumentScreen::_dispatch(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    auto confirmCall =
+        confirmKeyed(this, u"dispatchConfirm"_s, st.dispatchTitle(),
+                     st.dispatchText(nameOf(d, u"warehouseName"), nameOf(d, u"destinationName")),
+                     TabroStrings::of(this).back(), st.send(), u"confirmDispatch"_s);
+    const bool confirmed = co_await std::move(confirmCall);
+    if (!confirmed || !self || !isVisible())
+        co_return;
+    const QString id = d.value(u"id").toString();
+    auto dispatchCall = guard(
+        this, [c = &controller(), id] { return StockApi(*c).dispatchTransfer(id); },
+        [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(dispatchCall);
+    if (!answer || !self)
+        co_return;
+    auto reloadCall = _load();
+    co_await std::move(reloadCall);
+    if (self)
+        showInfo(this, Strings::of(this).stock().sentInTransit());
+}
+
+QCoro::Task<void> DocumentScreen::_receive(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    const StockTexts& st = Strings::of(this).stock();
+    const QString id = d.value(u"id").toString();
+    const bool required = controller().stockReasonRequired();
+    auto receipt = std::make_shared<TransferReceipt>(d);
+    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    auto errors = std::make_shared<FormErrors>();
+    auto body = [receipt, required, st = &st](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+        const TabroTheme& t = TabroTheme::of(dialog);
+        auto* note = new QLabel(st->receiveNote());
+        note->setWordWrap(true);
+        tabroStyleLabel(note, 14, 400, t.neutrals.muted);
+        QList<QWidget*> controls{note};
+        for (qsizetype i = 0; i < receipt->lines.size(); ++i) {
+            const TransferReceipt::Line& line = receipt->lines.at(i);
+            auto* box = new QWidget;
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(4);
+            const auto text = [&](const QString& shown, int size, int weight, const QColor& color,
+                                  const QString& key) {
+                auto* l = new QLabel(shown);
+                l->setTextFormat(Qt::PlainText);
+                l->setWordWrap(true);
+                l->setObjectName(key);
+                tabroStyleLabel(l, size, weight, color);
+                column->addWidget(l);
+                return l;
+            };
+            text(line.itemName, 14, 600, t.neutrals.text, u"receiveItem-"_s + line.lineNo);
+            text(st->sentQty(kitchenQtyText(*st, line.sent, line.baseUnit)), 12, 400, t.neutrals.muted,
+                 u"receiveSent-"_s + line.lineNo);
+            text(st->acceptedIn(kitchenUnitWord(*st, line.baseUnit)), 12, 500, t.neutrals.text,
+                 u"receivedLabel-"_s + line.lineNo);
+            auto* qty = new QLineEdit(line.typed);
+            qty->setObjectName(u"receivedQty-"_s + line.lineNo);
+            qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            column->addWidget(qty);
+            QLabel* more =
+                text(st->moreThanSent(), 12, 400, t.problem.foreground, u"moreThanSent-"_s + line.lineNo);
+            QLabel* whyLabel =
+                text(required ? st->whyLess() : Strings::of(dialog).optionalLabel(st->whyLess()), 12, 500,
+                     t.neutrals.text, u"discrepancyLabel-"_s + line.lineNo);
+            auto* why = new QLineEdit;
+            why->setObjectName(u"discrepancy-"_s + line.lineNo);
+            why->setMaxLength(500);
+            why->setPlaceholderText(st->whyLessHint());
+            column->addWidget(why);
+            const auto show = [receipt, i, more = QPointer(more), whyLabel = QPointer(whyLabel),
+                               why = QPointer(why)] {
+                const TransferReceipt::Line& now = receipt->lines.at(i);
+                if (more)
+                    more->setVisible(now.more());
+                if (whyLabel)
+                    whyLabel->setVisible(now.less());
+                if (why)
+                    why->setVisible(now.less());
+            };
+            show();
+            QObject::connect(qty, &QLineEdit::textEdited, qty,
+                             [edit, receipt, i, show](const QString& typed) {
+                                 edit([&] {
+                                     receipt->lines[i].typed = typed;
+                                     show();
+                                 });
+                             });
+            QObject::connect(why, &QLineEdit::textEdited, why, [edit, receipt, i](const QString& typed) {
+                edit([&] { receipt->lines[i].reason = typed; });
+            });
+            controls.append(box);
+        }
+        return controls;
+    };
+    auto dialogCall = formDialog(
+        this, FormDialogParams{.actionLabel = st.accept(),
+                               .actionKey = u"confirmReceive"_s,
+                               .title = st.receiveTitle(),
+                               .body = body,
+                               .valid = [receipt, required] { return receipt->valid(required); },
+                               .errors = errors,
+                               .refresh = [self] { return reloadOf(self); },
+                               .submit = [c = &controller(), id, receipt, answer]() -> QCoro::Task<void> {
+                                   auto receiveCall = StockApi(*c).receiveTransfer(id, receipt->body());
+                                   *answer = co_await std::move(receiveCall);
+                               }});
+    const bool received = co_await std::move(dialogCall);
+    if (!received || !*answer || !self || !isVisible())
+        co_return;
+    if (_loadedDocument) {
+        for (auto it = (*answer)->begin(); it != (*answer)->end(); ++it)
+            _loadedDocument->insert(it.key(), it.value());
+    }
+    const bool partly = (*answer)->value(u"status").toString() == u"PARTIAL";
+    auto reloadCall = _load();
+    co_await std::move(reloadCall);
+    if (self)
+        showInfo(this, partly ? Strings::of(this).stock().acceptedPartly()
+                              : Strings::of(this).stock().receivedDone());
+}
+
+QCoro::Task<void> DocumentScreen::_settle(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    const StockTexts& st = Strings::of(this).stock();
+    auto reasonCall = askReason(this, ReasonAsk{.title = st.closeTransfer(),
+                                                .hint = st.closeHint(),
+                                                .note = st.closeNote(),
+                                                .optional = !controller().stockReasonRequired()});
+    const std::optional<QString> reason = co_await std::move(reasonCall);
+    if (!reason || !self || !isVisible())
+        co_return;
+    const QString id = d.value(u"id").toString();
+    auto settleCall = guard(
+        this, [c = &controller(), id, text = *reason] { return StockApi(*c).settleTransfer(id, text); },
+        [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(settleCall);
+    if (!answer || !self)
+        co_return;
+    auto reloadCall = _load();
+    co_await std::move(reloadCall);
+    if (self)
+        showInfo(this, Strings::of(this).stock().transferClosed());
+}

@@ -1,0 +1,43 @@
+#pragma once
+// How the document card reads the values of a stock document map.
+
+#include "state/money.h"
+
+#include <QJsonValue>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class DocumentScreen;
+
+namespace docvalues {
+
+inline bool present(const QJsonValue& value) {
+    return !value.isNull() && !value.isUndefined();
+}
+
+// A value from the server as the text it stands for: numbers in their plain digits.
+inline QString textForm(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return jsonDecimalText(value);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
+inline std::optional<QString> decimalOf(const QJsonValue& value) {
+    const QString text = jsonDecimalText(value);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// The card's reload, when it is still there: the refresh its guarded actions hand on.
+QCoro::Task<void> reloadOf(QPointer<DocumentScreen> screen);
+
+} // namespace docvalues

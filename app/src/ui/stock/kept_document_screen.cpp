@@ -1,0 +1,283 @@
+#include "ui/stock/kept_document_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/strings.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* text(const QString& shown, const QColor& color, const QString& key) {
+    auto* l = new QLabel(shown);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setObjectName(key);
+    tabroStyleLabel(l, 14, 400, color);
+    return l;
+}
+
+QPushButton* textButton(const QString& label, const QString& key) {
+    auto* b = new QPushButton(label);
+    b->setObjectName(key);
+    b->setProperty("kind", u"text"_s);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QWidget* gap() {
+    auto* w = new QWidget;
+    w->setFixedHeight(8);
+    return w;
+}
+
+std::optional<QString> textMember(const QJsonObject& o, const char16_t* key) {
+    const QJsonValue v = o.value(QStringView(key));
+    if (!v.isString())
+        return std::nullopt;
+    return v.toString();
+}
+
+} // namespace
+
+KeptDocumentScreen::KeptDocumentScreen(BusinessController& c, QString pressId, KeptDocumentParams params,
+                                       QWidget* parent)
+    : AppScreen(c, parent), _pressId(std::move(pressId)), _params(std::move(params)) {
+    setObjectName(u"keptDocumentScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    if (!_params.embedded) {
+        _bar = new TitledBar(QString(), {}, nullptr, u"keptDocumentTitle"_s);
+        root->addWidget(_bar);
+    }
+    _body = new QVBoxLayout;
+    // In a page of its own the card keeps the stock pages' margins.
+    _body->setContentsMargins(_params.embedded ? QMargins() : QMargins(24, 16, 24, 32));
+    root->addLayout(_body, 1);
+    // Follows the queue for as long as the screen lives.
+    connect(&c.stockQueue(), &StockQueue::changed, this, [this] { _changed(); });
+    _build();
+}
+
+const BranchClock& KeptDocumentScreen::_clock() const {
+    if (!_branchClock) {
+        const auto& branch = controller().currentBranch();
+        _branchClock.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_branchClock;
+}
+
+void KeptDocumentScreen::retranslate() {
+    if (_body && !_replaced)
+        _build();
+}
+
+void KeptDocumentScreen::_changed() {
+    if (!_replaced)
+        _build();
+}
+
+void KeptDocumentScreen::_build() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const TabroTheme& t = theme();
+    const StockQueue& queue = controller().stockQueue();
+    const std::optional<StockPress> press = queue.press(_pressId);
+    const auto sentAt = queue.sent().constFind(_pressId);
+    const std::optional<QString> sentId =
+        sentAt == queue.sent().constEnd() ? std::nullopt : std::optional<QString>(sentAt.value());
+    const std::optional<StockPress> post = queue.postOf(std::nullopt, _pressId);
+
+    QString type = press ? press->first.value(u"type").toString() : QString();
+    if (type.isEmpty())
+        type = u"WRITE_OFF"_s;
+    const QString title = s.docs().kind(type).value_or(st.documentType(type));
+    if (_bar)
+        _bar->title()->setText(title);
+
+    const QPointer<KeptDocumentScreen> self(this);
+    std::vector<QWidget*> notes;
+    if (!press) {
+        notes.push_back(
+            text(sentId ? st.documentSent() : st.keptDocument(), t.neutrals.muted, u"keptGone"_s));
+    } else if (press->waiting()) {
+        notes.push_back(text(st.keptDocumentNote(), t.neutrals.muted, u"keptWaits"_s));
+    } else {
+        notes.push_back(
+            text(st.notSent(press->refusal.value_or(QString())), t.problem.foreground, u"keptRefused"_s));
+        QPushButton* read = textButton(st.understood(), u"keptRefusedRead"_s);
+        connect(read, &QPushButton::clicked, this, [self, id = press->id] {
+            if (self)
+                spawn(self->_read(id, true), u"reading a refused kept document"_s);
+        });
+        notes.push_back(read);
+    }
+    if (post && post->waiting()) {
+        notes.push_back(gap());
+        auto* badge = new StatusBadge(TabroStatus::info, st.postWaits());
+        badge->setObjectName(u"postWaits"_s);
+        notes.push_back(badge);
+    } else if (post) {
+        notes.push_back(gap());
+        notes.push_back(
+            text(st.notSent(post->refusal.value_or(QString())), t.problem.foreground, u"postRefused"_s));
+        QPushButton* read = textButton(st.understood(), u"postRefusedRead"_s);
+        connect(read, &QPushButton::clicked, this, [self, id = post->id] {
+            if (self)
+                spawn(self->_read(id), u"reading a refused kept posting"_s);
+        });
+        notes.push_back(read);
+    }
+
+    std::vector<QWidget*> blocks;
+    QList<DocHistoryEntry> history;
+    if (press) {
+        const QString when = _clock().format(press->body.value(u"occurredAt").toString());
+        auto* facts = new QWidget;
+        auto* factColumn = new QVBoxLayout(facts);
+        factColumn->setContentsMargins(0, 0, 0, 0);
+        factColumn->setSpacing(8);
+        factColumn->addWidget(new InfoLine(st.whenWas(), when));
+        if (const auto reason = textMember(press->view, u"reason"))
+            factColumn->addWidget(new InfoLine(st.reasonLabel(), *reason));
+        if (const auto supplier = textMember(press->body, u"supplierName"))
+            factColumn->addWidget(new InfoLine(st.supplier(), *supplier));
+        if (const auto comment = textMember(press->body, u"comment"))
+            factColumn->addWidget(new InfoLine(st.commentLabel(), *comment));
+        auto* factsPanel = new TabroPanel(TabroPanel::Params{.child = facts});
+        factsPanel->setObjectName(u"keptFacts"_s);
+        blocks.push_back(factsPanel);
+
+        const QJsonArray lines = press->view.value(u"lines").toArray();
+        auto* lineBox = new QWidget;
+        auto* lineColumn = new QVBoxLayout(lineBox);
+        lineColumn->setContentsMargins(0, 0, 0, 0);
+        lineColumn->setSpacing(6);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QJsonObject line = lines.at(i).toObject();
+            const QString name = line.value(u"name").toString();
+            const QString qty = jsonDecimalText(line.value(u"qty"));
+            const QString shown =
+                (name.isEmpty() ? st.itemFallback() : name) + u": "_s +
+                (qty.isEmpty() ? st.noValue() : qtyText(st, qty, line.value(u"unit").toString()));
+            lineColumn->addWidget(text(shown, t.neutrals.text, u"keptLine-"_s + QString::number(i)));
+        }
+        auto* linesPanel =
+            new TabroPanel(TabroPanel::Params{.title = st.linesTitle(int(lines.size())), .child = lineBox});
+        linesPanel->setObjectName(u"keptLines"_s);
+        blocks.push_back(linesPanel);
+        history.append({when, s.docs().keptHere()});
+    }
+
+    std::vector<QWidget*> actions;
+    if (sentId) {
+        actions.push_back(new TabroButton(TabroButtonParams{.label = st.openDocument(),
+                                                            .action =
+                                                                [self, id = *sentId] {
+                                                                    if (self)
+                                                                        self->_open(id);
+                                                                },
+                                                            .compact = true,
+                                                            .key = u"openSentDocument"_s}));
+    } else if (press && press->waiting() && !post && canPostStock(controller(), type)) {
+        actions.push_back(new TabroButton(TabroButtonParams{.label = st.post(),
+                                                            .action =
+                                                                [self] {
+                                                                    if (self)
+                                                                        spawn(self->_post(),
+                                                                              u"posting a kept document"_s);
+                                                                },
+                                                            .glyph = TabroGlyph::check,
+                                                            .compact = true,
+                                                            .key = u"postKept"_s}));
+    }
+
+    if (_content) {
+        _content->hide();
+        _content->setParent(nullptr);
+        _content->deleteLater();
+    }
+    _frame = new DocFrame(DocFrameParams{.title = title,
+                                         .state = !press             ? DocState::inWork
+                                                  : press->waiting() ? DocState::waiting
+                                                                     : DocState::refused,
+                                         .actions = actions,
+                                         .notes = notes,
+                                         .blocks = blocks,
+                                         .history = history,
+                                         .listKey = u"keptDocument"_s,
+                                         .historyFirst = false});
+    _content = _frame;
+    _body->addWidget(_frame, 1);
+}
+
+QCoro::Task<void> KeptDocumentScreen::_post() {
+    const QPointer<KeptDocumentScreen> self(this);
+    std::exception_ptr failure;
+    try {
+        auto postCall = StockApi(controller()).postKeptDocument(_pressId);
+        co_await std::move(postCall);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !isVisible())
+        co_return;
+    // The no-connection message only once the press is saved; a queue that could not be saved says so.
+    if (failure)
+        showError(this, failure);
+    else
+        showInfo(this, Strings::of(this).stock().pressKept());
+}
+
+void KeptDocumentScreen::_open(const QString& documentId) {
+    if (_params.onOpen) {
+        const auto onOpen = _params.onOpen;
+        onOpen(documentId);
+        return;
+    }
+    // The page turns into the document's card.
+    _replaced = true;
+    if (_bar)
+        _bar->hide();
+    if (_content) {
+        _content->hide();
+        _content->setParent(nullptr);
+        _content->deleteLater();
+    }
+    _frame = nullptr;
+    auto* card = new DocumentScreen(controller(), documentId);
+    _content = card;
+    _body->addWidget(card, 1);
+}
+
+QCoro::Task<void> KeptDocumentScreen::_read(QString pressId, bool leave) {
+    const QPointer<KeptDocumentScreen> self(this);
+    auto dismissCall = controller().stockQueue().dismiss(std::move(pressId));
+    co_await std::move(dismissCall);
+    if (!leave || !self || !isVisible())
+        co_return;
+    if (_params.onBack) {
+        const auto onBack = _params.onBack;
+        onBack();
+        co_return;
+    }
+    closeWindowOf(this);
+}
