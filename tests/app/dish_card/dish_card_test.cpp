@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+Q_DECLARE_METATYPE(ViewPlace)
+
 namespace {
 
 QJsonObject size(const QString& id, const QString& name, const QString& label, bool kitchen,
@@ -428,6 +430,150 @@ private Q_SLOTS:
             QVERIFY(s.card->dirty());
             QCOMPARE(s.h.find<QLineEdit>("productNameKk")->text(), QStringLiteral("Палау"));
         }
+    }
+
+    void stopsGoBranchByBranchAndStopAtAFailure() {
+        MenuFixture m;
+        const QJsonObject plov =
+            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+        DishServer server(m, plov);
+        auto puts = std::make_shared<int>(0);
+        m.server().on("PUT", m.path("/product-variants/*/availability"), [puts](const FakeRequest&) {
+            return ++*puts == 4 ? FakeResponse::error(500, "INTERNAL_ERROR", "boom")
+                                : FakeResponse::json(QJsonObject{});
+        });
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        Shown s(m, snapshot({plov}), plov);
+        // The whole network: every branch offered ticked.
+        QTRY_VERIFY(s.h.find("saleStop"));
+        s.h.press("saleStop");
+        QTRY_VERIFY(s.h.find("stopDialog"));
+        auto* dialog = s.h.find("stopDialog");
+        for (const char* b : {"stopBranch-r1", "stopBranch-r2", "stopBranch-r3"})
+            QVERIFY(dialog->findChild<QAbstractButton*>(b)->isChecked());
+        typeInto(s.h.find<QLineEdit>("stopReason"), "Нет баранины");
+        m.server().clearLog();
+        QTest::mouseClick(s.h.find<TabroButton>("confirmStop")->face(), Qt::LeftButton);
+        QTRY_VERIFY(s.h.find("errorText"));
+        s.settle();
+        QStringList sent;
+        for (const FakeRequest& r : writesOf(m.server())) {
+            const QJsonObject body = r.json().toObject();
+            sent << r.path.section(u'/', -2, -2) + u'@' + body.value("restaurantId").toString();
+            QCOMPARE(body.value("status").toString(), QStringLiteral("STOP_LIST"));
+            QCOMPARE(body.value("reason").toString(), QStringLiteral("Нет баранины"));
+            QVERIFY(!body.contains("channel"));
+        }
+        QCOMPARE(sent, (QStringList{"v1@r1", "v2@r1", "v1@r2", "v2@r2"}));
+        QCOMPARE(s.h.reloads, 1);
+        int reread = 0;
+        for (const FakeRequest& r : m.server().requests())
+            reread += r.method == "GET" && r.path.endsWith("/availability") ? 1 : 0;
+        QCOMPARE(reread, 3);
+    }
+
+    void stopsSectionByBranch() {
+        MenuFixture m(menuRights(), false);
+        m.server().on("GET", m.path("/restaurants"),
+                      FakeResponse::json(
+                          QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "Asia/Almaty"),
+                                                           branchJson("r2", "Достык", "c1", "Asia/Almaty"),
+                                                           branchJson("r3", "Гинза", "c2", "Asia/Tokyo")}}}));
+        m.signIn();
+        const QJsonObject plov =
+            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+        DishServer server(m, plov);
+        const QJsonObject stop{{"productVariantId", "v1"},
+                               {"channel", "*"},
+                               {"status", "STOP_LIST"},
+                               {"updatedAt", "2026-06-01T06:00:00Z"}};
+        (*server.stops)["r1"] = QJsonArray{stop};
+        (*server.stops)["r2"] =
+            QJsonArray{QJsonObject{{"productVariantId", "v1"}, {"channel", "*"}, {"status", "INACTIVE"}}};
+        QJsonObject web = stop;
+        web.insert("channel", "WEB");
+        (*server.stops)["r3"] =
+            QJsonArray{web, QJsonObject{{"productVariantId", "v9"}, {"status", "STOP_LIST"}}};
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_VERIFY(s.h.find("stopsSection"));
+        // Each branch's time in its own zone; the first record's channel says where.
+        QCOMPARE(s.h.find<QLabel>("stopLine-r1")->text(),
+                 QStringLiteral("300 г · Вручную, везде, с 01.06.2026 11:00 · Причина: не указана"));
+        QCOMPARE(s.h.find<QLabel>("stopLine-r3")->text(),
+                 QStringLiteral("300 г · Вручную, только Сайт, с 01.06.2026 15:00 · Причина: не указана"));
+        QCOMPARE(s.h.find<QLabel>("stopLine-r2")->text(),
+                 QStringLiteral("300 г · Не продаётся в этом филиале (везде) · Причина: не указана"));
+        // A branch that does not sell the dish has nothing to give back.
+        QVERIFY(s.h.find("lift-r1"));
+        QVERIFY(!s.h.find("lift-r2"));
+        QCOMPARE(s.h.find<QLabel>("dishStoppedIn")->text(), QStringLiteral("на стопе в 3 филиалах"));
+        m.server().on("PUT", m.path("/product-variants/*/availability"), FakeResponse::json(QJsonObject{}));
+        m.server().clearLog();
+        s.h.press("lift-r1");
+        s.settle();
+        QTRY_COMPARE(writesOf(m.server()).size(), 1);
+        QCOMPARE(writesOf(m.server())[0].json().toObject(),
+                 (QJsonObject{{"restaurantId", "r1"}, {"status", "ACTIVE"}}));
+    }
+
+    void branchesOfferedFirst_data() {
+        QTest::addColumn<ViewPlace>("place");
+        QTest::addColumn<QStringList>("ticked");
+        QTest::newRow("a branch") << ViewPlace::restaurant("r2") << QStringList{"r2"};
+        QTest::newRow("a city") << ViewPlace::city("c1") << QStringList{"r1", "r2"};
+        QTest::newRow("the network") << ViewPlace::network() << QStringList{"r1", "r2", "r3"};
+    }
+    void branchesOfferedFirst() {
+        QFETCH(ViewPlace, place);
+        QFETCH(QStringList, ticked);
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        awaitTask(m.c().setPlace(place));
+        Shown s(m, snapshot({plov}), plov);
+        QCOMPARE(s.card->whereBranches(), ticked);
+    }
+
+    void headerFollowsItsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<int>("side");
+        QTest::newRow("wide") << 900 << true << 80;
+        QTest::newRow("under the picture") << 420 << false << 80;
+        QTest::newRow("small picture") << 360 << false << 56;
+    }
+    void headerFollowsItsWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        QFETCH(int, side);
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.window.resize(width, 1200);
+        QTRY_VERIFY(s.h.find("dishActions"));
+        QWidget* header = s.h.find("dishHeader");
+        QTRY_COMPARE(header->width() >= 440, beside);
+        QWidget* picture = s.h.find("dishPicture");
+        QWidget* actions = s.h.find("dishActions");
+        QTRY_COMPARE(picture->width(), side);
+        QTRY_COMPARE(actions->geometry().left() > picture->geometry().right(), beside);
+        QCOMPARE(s.h.shows("cardNoPhoto"), true);
+    }
+
+    void hidingSendsOnlyActive() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.type("productNameKk", "Палау");
+        s.h.press("removeDish");
+        QTRY_VERIFY(s.h.find("confirmRemoveDish"));
+        s.h.press("confirmRemoveDish");
+        QTRY_COMPARE(s.h.saved, QStringList{"p1"});
+        QCOMPARE(writesOf(m.server()).size(), 1);
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"active", false}}));
+        QVERIFY(s.card->dirty());
     }
 
     void closedMidSave() {
