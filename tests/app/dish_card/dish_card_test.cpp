@@ -1,6 +1,7 @@
 // The dish card against a scripted server: what a save sends and in which order, how prices
 // are taken and compared, the figures and checks, the photo, stops and the header.
 #include "../menu_cards/card_host.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "state/models.h"
@@ -574,6 +575,35 @@ private Q_SLOTS:
         QCOMPARE(writesOf(m.server()).size(), 1);
         QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"active", false}}));
         QVERIFY(s.card->dirty());
+    }
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
+        MenuFixture m;
+        const QJsonObject plov =
+            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", false)});
+        DishServer server(m, plov);
+        server.price("v1", "2490.00");
+        server.price("v2", "3290.00");
+        (*server.costs)["v1"] = "980.00";
+        *server.checks = QJsonObject{{"costMinPercent", "20"}, {"costMaxPercent", "35"}};
+        (*server.stops)["r1"] = QJsonArray{QJsonObject{{"productVariantId", "v1"}, {"channel", "WEB"},
+                                                       {"status", "STOP_LIST"}, {"reason", "Нет баранины"},
+                                                       {"updatedAt", "2026-06-01T06:00:00Z"}}};
+        for (const auto& [width, name] : {std::pair{900, QString("wide")}, std::pair{380, QString("narrow")}}) {
+            Shown fresh(m, snapshot({}), std::nullopt);
+            fresh.h.window.resize(width, 900);
+            fresh.h.press("newVariant");
+            QVERIFY(g.shoot(&fresh.h.window, "dish_card_new_" + name));
+            Shown s(m, snapshot({plov}), plov);
+            s.h.window.resize(width, 1600);
+            QTRY_VERIFY(s.h.find("stopsSection"));
+            s.h.press("expandSize-v1");
+            s.settle();
+            QVERIFY(g.shoot(&s.h.window, "dish_card_" + name));
+        }
     }
 
     void closedMidSave() {

@@ -1381,7 +1381,7 @@ QWidget* DishCard::makeHeader() {
     if (p && image.isEmpty()) {
         auto* mark = new MenuNoPhotoMark(texts);
         mark->setObjectName(QStringLiteral("cardNoPhoto"));
-        texts->layout()->addWidget(mark);
+        static_cast<QVBoxLayout*>(texts->layout())->addWidget(mark, 0, Qt::AlignLeft);
     }
     const QString address = !image.isEmpty() ? image : thumb;
     if (!_photo || _photoAddress != address) {
