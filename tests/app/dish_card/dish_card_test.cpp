@@ -577,6 +577,67 @@ private Q_SLOTS:
         QVERIFY(s.card->dirty());
     }
 
+    void saleAsksAReasonAndNamesTheRule() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true, {{"active", false}})});
+        DishServer server(m, plov);
+        m.server().on(
+            "POST", m.path("/product-variants/v1/activate"),
+            FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "VALIDATION_ERROR"},
+                                                  {"message", "rule"},
+                                                  {"details", QJsonObject{{"rule", "NO_VALID_RECIPE"}}}}}},
+                422));
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("onSale-v1"));
+        s.h.press("onSale-v1");
+        QTRY_VERIFY(s.h.find<QLineEdit>("reason"));
+        typeInto(s.h.find<QLineEdit>("reason"), "Новинка");
+        s.h.press("confirmReason");
+        QTRY_COMPARE(writeLines(m.server()), QStringList{"POST /product-variants/v1/activate"});
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"reason", "Новинка"}}));
+        QTRY_VERIFY(s.h.find<QLabel>("errorText"));
+        QVERIFY(s.h.find<QLabel>("errorText")
+                    ->text()
+                    .startsWith(u"Пока нельзя продавать: у размера нет утверждённой техкарты"));
+        QVERIFY(s.h.saved.isEmpty());
+    }
+
+    void productionSwitchCarriesThePlace_data() {
+        QTest::addColumn<bool>("assembly");
+        QTest::addColumn<QJsonObject>("sent");
+        QTest::newRow("a station") << false
+                                   << QJsonObject{{"productionRequired", true}, {"stationId", "st1"}};
+        QTest::newRow("assembly only")
+            << true << QJsonObject{{"productionRequired", true}, {"assemblyOnly", true}};
+    }
+    void productionSwitchCarriesThePlace() {
+        QFETCH(bool, assembly);
+        QFETCH(QJsonObject, sent);
+        MenuFixture m;
+        QJsonObject kitchen = size("v1", "Плов 300 г", "300 г", true);
+        if (assembly) {
+            kitchen.remove("stationId");
+            kitchen.insert("assemblyOnly", true);
+        }
+        const QJsonObject plov = dish({kitchen, size("v2", "Плов 500 г", "500 г", false)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v2");
+        QTRY_VERIFY(s.h.find("produced-v2"));
+        // Not while the card holds edits.
+        s.h.type("productNameKk", "Палау");
+        QVERIFY(!s.h.find("produced-v2")->isEnabled());
+        s.h.type("productNameKk", "");
+        QVERIFY(s.h.find("produced-v2")->isEnabled());
+        s.h.press("produced-v2");
+        s.settle();
+        QTRY_COMPARE(s.h.saved, QStringList{"p1"});
+        QCOMPARE(writeLines(m.server()), QStringList{"PATCH /product-variants/v2"});
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), sent);
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);
@@ -589,10 +650,13 @@ private Q_SLOTS:
         server.price("v2", "3290.00");
         (*server.costs)["v1"] = "980.00";
         *server.checks = QJsonObject{{"costMinPercent", "20"}, {"costMaxPercent", "35"}};
-        (*server.stops)["r1"] = QJsonArray{QJsonObject{{"productVariantId", "v1"}, {"channel", "WEB"},
-                                                       {"status", "STOP_LIST"}, {"reason", "Нет баранины"},
+        (*server.stops)["r1"] = QJsonArray{QJsonObject{{"productVariantId", "v1"},
+                                                       {"channel", "WEB"},
+                                                       {"status", "STOP_LIST"},
+                                                       {"reason", "Нет баранины"},
                                                        {"updatedAt", "2026-06-01T06:00:00Z"}}};
-        for (const auto& [width, name] : {std::pair{900, QString("wide")}, std::pair{380, QString("narrow")}}) {
+        for (const auto& [width, name] :
+             {std::pair{900, QString("wide")}, std::pair{380, QString("narrow")}}) {
             Shown fresh(m, snapshot({}), std::nullopt);
             fresh.h.window.resize(width, 900);
             fresh.h.press("newVariant");

@@ -2093,12 +2093,13 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
         auto* produced = new TabroSwitchRow({.title = m.producedSwitch(),
                                              .note = note,
                                              .value = isTrue(size, u"productionRequired"),
-                                             .onChanged = _dirty ? std::function<void(bool)>()
-                                                                 : [self, size](bool on) {
-                                                                       if (self)
-                                                                           self->run(self->_setProduced(size, on),
-                                                                                     QStringLiteral("size produced"));
-                                                                   }},
+                                             .onChanged =
+                                                 [self, size](bool on) {
+                                                     // Sent at once: not over unsaved edits.
+                                                     if (self && !self->_dirty)
+                                                         self->run(self->_setProduced(size, on),
+                                                                   QStringLiteral("size produced"));
+                                                 }},
                                             box);
         produced->setObjectName(QStringLiteral("produced-") + id);
         produced->setEnabled(!_dirty);
@@ -2230,6 +2231,10 @@ void DishCard::redraw() {
         remove->setVisible(active);
     if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))
         back->setVisible(existing && !active);
+
+    for (TabroSwitchRow* produced : _sizesHolder->findChildren<TabroSwitchRow*>())
+        if (produced->objectName().startsWith(u"produced-"))
+            produced->setEnabled(!_dirty);
 
     std::optional<BarShape> bar;
     if (canEdit && (!existing || _dirty))
