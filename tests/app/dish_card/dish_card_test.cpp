@@ -117,6 +117,10 @@ struct DishServer {
     }
 };
 
+QJsonObject twoSizes() {
+    return dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+}
+
 // Method and path of every write, the base left off.
 QStringList writeLines(const FakeServer& server) {
     QStringList lines;
@@ -290,8 +294,7 @@ private Q_SLOTS:
 
     void pricesAreAmounts() {
         MenuFixture m;
-        const QJsonObject plov =
-            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+        const QJsonObject plov = twoSizes();
         DishServer server(m, plov);
         server.price("v1", "3290.00");
         server.price("v2", "4100.00");
@@ -313,8 +316,7 @@ private Q_SLOTS:
 
     void reloadUpdatesUntouchedPricesOnly() {
         MenuFixture m;
-        const QJsonObject plov =
-            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+        const QJsonObject plov = twoSizes();
         DishServer server(m, plov);
         server.price("v1", "3290.00");
         server.price("v2", "4100.00");
@@ -435,8 +437,7 @@ private Q_SLOTS:
 
     void stopsGoBranchByBranchAndStopAtAFailure() {
         MenuFixture m;
-        const QJsonObject plov =
-            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+        const QJsonObject plov = twoSizes();
         DishServer server(m, plov);
         auto puts = std::make_shared<int>(0);
         m.server().on("PUT", m.path("/product-variants/*/availability"), [puts](const FakeRequest&) {
@@ -481,8 +482,7 @@ private Q_SLOTS:
                                                            branchJson("r2", "Достык", "c1", "Asia/Almaty"),
                                                            branchJson("r3", "Гинза", "c2", "Asia/Tokyo")}}}));
         m.signIn();
-        const QJsonObject plov =
-            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+        const QJsonObject plov = twoSizes();
         DishServer server(m, plov);
         const QJsonObject stop{{"productVariantId", "v1"},
                                {"channel", "*"},

@@ -748,8 +748,15 @@ QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> recor
     const bool done = co_await std::move(liftCall);
     if (!self)
         co_return;
-    if (done)
-        showInfo(this, Strings::of(this).menu().backOnSale(name));
+    auto afterCall =
+        afterStops(done ? std::optional(Strings::of(this).menu().backOnSale(name)) : std::nullopt);
+    co_await std::move(afterCall);
+}
+
+QCoro::Task<void> DishCard::afterStops(std::optional<QString> said) {
+    if (said)
+        showInfo(this, *said);
+    // Whether or not every request went through: the menu and the stops agree again.
     if (_calls.onReload)
         _calls.onReload(false);
     auto stopsCall = _loadStops();
@@ -782,12 +789,9 @@ QCoro::Task<void> DishCard::_stop() {
     const bool done = co_await std::move(stopCall);
     if (!self)
         co_return;
-    if (done)
-        showInfo(this, Strings::of(this).menu().stoppedToast(name));
-    if (_calls.onReload)
-        _calls.onReload(false);
-    auto stopsCall = _loadStops();
-    co_await std::move(stopsCall);
+    auto afterCall =
+        afterStops(done ? std::optional(Strings::of(this).menu().stoppedToast(name)) : std::nullopt);
+    co_await std::move(afterCall);
 }
 
 // ---- immediate size actions --------------------------------------------------------------------

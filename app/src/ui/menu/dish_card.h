@@ -148,6 +148,8 @@ private:
     QCoro::Task<void> _loadStops();
     QCoro::Task<void> _lift(QString restaurantId, QList<QJsonObject> records);
     QCoro::Task<void> _stop();
+    // The success message when given, then the menu and the stops loaded again.
+    QCoro::Task<void> afterStops(std::optional<QString> said);
     QCoro::Task<void> _setOnSale(QJsonObject size, bool onSale);
     QCoro::Task<void> _setProduced(QJsonObject size, bool produced);
     QCoro::Task<void> _uploadPhoto();
