@@ -638,6 +638,27 @@ private Q_SLOTS:
         QCOMPARE(writesOf(m.server())[0].json().toObject(), sent);
     }
 
+    void cleanCardRetakesAReloadWithOpenRowsKept() {
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("sizeDetails-v1"));
+        QJsonObject newer = plov;
+        QJsonArray variants = newer.value("variants").toArray();
+        QJsonObject first = variants[0].toObject();
+        first.insert("sizeLabel", "350 г");
+        variants[0] = first;
+        newer.insert("variants", variants);
+        newer.insert("version", 5);
+        s.card->takeInputs(snapshot({newer}));
+        s.settle();
+        QTRY_VERIFY(s.h.find("sizeDetails-v1"));
+        QCOMPARE(s.h.find<QLineEdit>("variantSize-v1")->text(), QStringLiteral("350 г"));
+        QVERIFY(!s.card->dirty());
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);
