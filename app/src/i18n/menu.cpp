@@ -529,6 +529,12 @@ QString MenuTexts::photoRemoved() const {
 QString MenuTexts::notAPhoto() const {
     return QStringLiteral("Это не фото. Выберите файл JPEG, PNG или WebP");
 }
+QString MenuTexts::photoTooBig() const {
+    return QStringLiteral("Фото больше 10 МБ. Выберите файл поменьше");
+}
+QString MenuTexts::pricesNotLoaded() const {
+    return QStringLiteral("Цены не загрузились: цену пока нельзя изменить");
+}
 QString MenuTexts::newMark() const {
     return QStringLiteral("Новинка");
 }

@@ -196,6 +196,8 @@
     X(photoUploaded)                                                                                         \
     X(photoRemoved)                                                                                          \
     X(notAPhoto)                                                                                             \
+    X(photoTooBig)                                                                                           \
+    X(pricesNotLoaded)                                                                                       \
     X(newMark)                                                                                               \
     X(newMarkNote)                                                                                           \
     X(newUntil)                                                                                              \

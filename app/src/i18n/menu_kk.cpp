@@ -180,6 +180,12 @@ QString MenuTextsKk::removePhotoText() const {
 QString MenuTextsKk::notAPhoto() const {
     return QStringLiteral("Бұл фото емес. JPEG, PNG немесе WebP файлын таңдаңыз");
 }
+QString MenuTextsKk::photoTooBig() const {
+    return QStringLiteral("Фото 10 МБ-тан үлкен. Кішірек файл таңдаңыз");
+}
+QString MenuTextsKk::pricesNotLoaded() const {
+    return QStringLiteral("Бағалар жүктелмеді: бағаны әзірге өзгертуге болмайды");
+}
 QString MenuTextsKk::newMarkNote() const {
     return QStringLiteral("Сайт пен қосымшадағы тағам карточкасында «Жаңа» белгісі");
 }

@@ -634,9 +634,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QVERIFY(LeaveGuard::current());
         auto* card = page.find<DishCard>("card-dish-p-borsch");
-        card->calls().onDirty(true);
+        card->cardCalls().onDirty(true);
         // An immediate action saves with the edits still pending: the mark stays.
-        card->calls().onSaved(QStringLiteral("p-borsch"));
+        card->cardCalls().onSaved(QStringLiteral("p-borsch"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QVERIFY(page.screen->dirty());
         // The same pick asks nothing.

@@ -1,18 +1,212 @@
 #pragma once
-// The dish card, read-only for now: the dish's name and, when the summary is known, where it
-// sells, with the channel switches the screen gave it.
+// The dish card: the dish's texts, category, production place, "new" mark and sizes edited
+// here and sent by one save chain (product, then each size, its recipe draft, its price);
+// photo, showing, stops, sale and production of a size sent at once. Prices, costs and the
+// menu checks load with the card; the stops are read branch by branch.
 
-#include "ui/menu/menu_card.h"
+#include "ui/menu/menu_card_parts.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
 
 class DishWhereSold;
+class MenuPhoto;
+class NumField;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class RecipeBlock;
+class TabroChip;
 
-class DishCard : public MenuCardFrame {
+// A picked picture: its file name and bytes.
+struct DishPhotoFile {
+    QString name;
+    QByteArray bytes;
+};
+// The picker the card asks for a photo; tests put their own in its place. The default reads
+// the picked file through the file-dialog seam, at most dishPhotoCap bytes and one more.
+class TabroFileDialogs;
+using DishPhotoPicker =
+    std::function<QCoro::Task<std::optional<DishPhotoFile>>(QWidget* context, TabroFileDialogs& dialogs)>;
+DishPhotoPicker& pickDishPhoto();
+constexpr qint64 dishPhotoCap = 10 * 1024 * 1024;
+// "image/jpeg" for "a.JPG"; none for anything but JPEG, PNG and WebP names.
+std::optional<QString> photoContentType(const QString& fileName);
+// Whether the bytes start as a JPEG, PNG or WebP file does.
+bool photoSignatureOk(const QByteArray& bytes);
+
+// The production place of a dish's sizes: none when a size lacks one, the empty text for
+// assembly without a kitchen, else the reference size's station.
+std::optional<QString> _placeOf(const QList<QJsonObject>& sizes);
+
+// One size row: a saved size (with its variant) or a new one.
+struct DishSizeRow {
+    std::optional<QJsonObject> variant;
+    QString rowKey;
+    bool needsDraft = false;
+    QString label;
+    QString name;
+    QString labelKk;
+    QString nameKk;
+    QString price;
+    QString savedPrice;
+    bool kitchen = true;
+    bool bundle = false;
+    bool open = false;
+    // The prices of the size did not load: its price stays unchanged until they do.
+    bool priceFailed = false;
+
+    QString id() const;
+};
+
+// What the screen tells a dish card beyond the record.
+struct DishCardOptions {
+    std::optional<QString> categoryId{};
+    std::optional<QString> focusVariantId{};
+    std::optional<QString> focusVersionId{};
+    DishWhereSold* whereSold = nullptr;
+};
+
+class DishCard : public MenuEditCard {
     Q_OBJECT
 public:
-    DishCard(QString key, QString title, QString subtitle, MenuCardCalls calls, DishWhereSold* whereSold,
-             QWidget* parent = nullptr);
-    DishWhereSold* whereSold() const { return _whereSold; }
+    using Options = DishCardOptions;
+    DishCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> product,
+             MenuCardCalls calls, const QString& cardKey, Options options = {}, QWidget* parent = nullptr);
+    ~DishCard() override;
+
+    void takeInputs(const MenuData& data) override;
+    DishWhereSold* whereSold() const { return _options.whereSold; }
+    const MenuCardCalls& cardCalls() const { return _calls; }
+
+    // The pure rules, open to tests.
+    static std::optional<QJsonObject> _generalPrice(const QList<QJsonObject>& rows, const QDateTime& now);
+    static QString _wholeText(const QString& amount);
+    // Whole percent of (price - cost) over price; none without a cost or a valid price.
+    static std::optional<qint64> _margin(const QString& price, const std::optional<QString>& cost);
+    // The size line of the figures: "30 / 40 см" when the labels share their last word.
+    static QString sizeLine(const QStringList& labels);
+    // Whether two price texts hold the same amount ("3290" and "3 290").
+    static bool samePrice(const QString& a, const QString& b);
+    // What the save would send of the place to a size.
+    static QJsonObject placeChange(const std::optional<QString>& stationId, const QJsonObject& size);
+
+    const QList<DishSizeRow>& rows() const { return _sizeRows; }
+    const QHash<QString, QList<QJsonObject>>& stops() const { return _stops; }
+    bool stoppedHere() const;
+    QStringList whereBranches() const;
+
+protected:
+    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    void fill() override;
+    bool fieldsDiffer() const override;
+    void redraw() override;
+    void savePressed() override;
+    void shownWanted(bool active) override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    DishWhereSold* _whereSold;
+    struct Shown;
+    Shown shownOf() const;
+    void applyTyped(const Shown& before, const Shown& typed);
+    QString productId() const;
+    QList<QJsonObject> sizes() const;
+    QList<QJsonObject> _activeVariants() const;
+    QList<QJsonObject> _stopsHere() const;
+    QString _stopWhere() const;
+    bool _placeMissing() const;
+    std::optional<QString> _firstKitchenVariant() const;
+    void _setPrice(DishSizeRow& row);
+    std::optional<QString> costOf(const DishSizeRow& row) const;
+
+    // Drawing.
+    void buildMainFields();
+    void fillChoices();
+    void rebuildSizes();
+    void rebuildNewMark();
+    void rebuildRecipe();
+    void updateRowFigures();
+    QWidget* makeHeader();
+    QWidget* makeFigures();
+    QWidget* makeChecks();
+    QWidget* makePhotoRow();
+    QWidget* makeStops();
+    QWidget* makeSizeRow(int index, bool wide);
+    QWidget* makeSizeDetails(int index, bool wide);
+    QWidget* makeNewSizeDetails(int index);
+    QWidget* sizeSwitch();
+    void replaceIn(QWidget* holder, QWidget* content);
+
+    // Actions.
+    QCoro::Task<void> _save();
+    QCoro::Task<void> _loadDetails();
+    QCoro::Task<void> _loadStops();
+    QCoro::Task<void> _lift(QString restaurantId, QList<QJsonObject> records);
+    QCoro::Task<void> _stop();
+    // The success message when given, then the menu and the stops loaded again.
+    QCoro::Task<void> afterStops(std::optional<QString> said);
+    QCoro::Task<void> _setOnSale(QJsonObject size, bool onSale);
+    QCoro::Task<void> _setProduced(QJsonObject size, bool produced);
+    QCoro::Task<void> _uploadPhoto();
+    QCoro::Task<void> _removePhoto();
+    QCoro::Task<void> _pickNewUntil();
+    void _addSize();
+    void _dropNewSize(int index);
+    void run(QCoro::Task<void>&& task, const QString& what);
+
+    Options _options;
+    MenuTextField* _name;
+    MenuTextField* _nameKk;
+    MenuTextField* _description;
+    MenuTextField* _descriptionKk;
+    QComboBox* _category = nullptr;
+    QComboBox* _station = nullptr;
+    QLabel* _categoryHelp = nullptr;
+    QLabel* _stationError = nullptr;
+    std::optional<QString> _categoryId;
+    bool _newMark = false;
+    std::optional<QString> _newUntil;
+    std::optional<QString> _stationId;
+    QList<DishSizeRow> _sizeRows;
+    QHash<QString, QList<QJsonObject>> _prices;
+    QHash<QString, std::optional<QString>> _costs;
+    std::optional<QJsonObject> _checks;
+    QHash<QString, QList<QJsonObject>> _stops;
+    std::optional<QString> _recipeSizeId;
+    std::optional<QString> _nameError;
+    bool _stationMissingError = false;
+    bool _priceError = false;
+    bool _showMain = false;
+    bool _photoBusy = false;
+    bool _wideSizes = true;
+    bool _takingRows = false;
+
+    QWidget* _headerHolder;
+    QWidget* _figuresHolder;
+    QWidget* _checksHolder;
+    QWidget* _whereHolder;
+    QWidget* _mainHolder;
+    QWidget* _newMarkHolder = nullptr;
+    QWidget* _photoHolder;
+    QWidget* _sizesHolder;
+    QWidget* _recipeHolder;
+    QWidget* _stopsHolder;
+    QWidget* _removeHolder;
+    QPointer<RecipeBlock> _recipe;
+    QString _recipeShape;
+    QPointer<MenuPhoto> _photo;
+    QString _photoAddress;
+    struct RowViews {
+        QPointer<QLabel> cost;
+        QPointer<QLabel> margin;
+        QPointer<QLabel> costLine;
+        QPointer<TabroChip> noPrice;
+        QPointer<NumField> price;
+    };
+    QList<RowViews> _rowViews;
 };

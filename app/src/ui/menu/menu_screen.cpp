@@ -2180,13 +2180,11 @@ QWidget* MenuScreen::makeCard() {
             whereSold->setObjectName(QStringLiteral("whereSold-") + *pick.id + u'-' +
                                      controller().place().scope);
         }
-        QString subtitle = m.colDish();
-        const QString categoryId =
-            dish ? textOf(dish->value(u"categoryId")) : pick.parentId.value_or(QString());
-        if (const auto category = _data->category(categoryId))
-            subtitle += QStringLiteral(" · ") + textOf(category->value(u"name"));
-        return new DishCard(key, dish ? textOf(dish->value(u"name")) : m.newDish(), subtitle, calls,
-                            whereSold);
+        return new DishCard(controller(), *_data, dish, calls, key,
+                            {.categoryId = pick.parentId,
+                             .focusVariantId = pick.productVariantId,
+                             .focusVersionId = pick.recipeVersionId,
+                             .whereSold = whereSold});
     }
     case MenuKind::semi: {
         const auto item = pick.id ? _data->item(*pick.id) : std::nullopt;

@@ -1,0 +1,708 @@
+// The dish card against a scripted server: what a save sends and in which order, how prices
+// are taken and compared, the figures and checks, the photo, stops and the header.
+#include "../menu_cards/card_host.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+
+#include "state/models.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/menu/dish_card.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+Q_DECLARE_METATYPE(ViewPlace)
+
+namespace {
+
+QJsonObject size(const QString& id, const QString& name, const QString& label, bool kitchen,
+                 QJsonObject extra = {}) {
+    QJsonObject s{{"id", id},
+                  {"version", 1},
+                  {"name", name},
+                  {"sizeLabel", label},
+                  {"productionRequired", kitchen},
+                  {"active", true}};
+    if (kitchen)
+        s.insert("stationId", "st1");
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        s.insert(it.key(), it.value());
+    return s;
+}
+
+QJsonObject dish(const QList<QJsonObject>& sizes, const QString& name = "Плов") {
+    QJsonArray variants;
+    for (const QJsonObject& s : sizes)
+        variants.append(s);
+    return {{"id", "p1"},           {"version", 4},   {"name", name},
+            {"categoryId", "cat1"}, {"active", true}, {"variants", variants}};
+}
+
+MenuData snapshot(const QList<QJsonObject>& products, bool categories = true) {
+    MenuData::Fields f;
+    if (categories)
+        f.categories = {QJsonObject{{"id", "cat1"}, {"name", "Горячее"}}};
+    f.stations = {QJsonObject{{"id", "st1"}, {"name", "Горячий цех"}, {"active", true}}};
+    f.products = products;
+    return MenuData(f);
+}
+
+// The server of one dish: reads from maps the test fills, writes answered as the server does.
+struct DishServer {
+    MenuFixture& m;
+    std::shared_ptr<QHash<QString, QJsonArray>> prices = std::make_shared<QHash<QString, QJsonArray>>();
+    std::shared_ptr<QHash<QString, QString>> costs = std::make_shared<QHash<QString, QString>>();
+    std::shared_ptr<QJsonObject> checks = std::make_shared<QJsonObject>();
+    std::shared_ptr<QHash<QString, QJsonArray>> stops = std::make_shared<QHash<QString, QJsonArray>>();
+    std::shared_ptr<int> made = std::make_shared<int>(0);
+    Records products;
+    Records variants;
+
+    DishServer(MenuFixture& fixture, const QJsonObject& product)
+        : m(fixture), products(fixture, "products", {product}), variants(fixture, "product-variants", [&] {
+              QList<QJsonObject> list;
+              for (const QJsonValue& v : product.value("variants").toArray())
+                  list << v.toObject();
+              return list;
+          }()) {
+        const auto p = prices;
+        m.server().on("GET", m.path("/product-variants/*/prices"), [p](const FakeRequest& r) {
+            return FakeResponse::json(QJsonObject{{"items", p->value(r.path.section(u'/', -2, -2))}});
+        });
+        const auto c = costs;
+        m.server().on("GET", m.path("/product-variants/*/cost"), [c](const FakeRequest& r) {
+            const QString id = r.path.section(u'/', -2, -2);
+            return c->contains(id) ? FakeResponse::json(QJsonObject{{"unitCost", c->value(id)}})
+                                   : FakeResponse::error(404, "NOT_FOUND", "no recipe");
+        });
+        const auto k = checks;
+        m.server().on("GET", m.path("/menu/checks"),
+                      [k](const FakeRequest&) { return FakeResponse::json(*k); });
+        const auto s = stops;
+        m.server().on("GET", m.path("/restaurants/*/availability"), [s](const FakeRequest& r) {
+            return FakeResponse::json(QJsonObject{{"items", s->value(r.path.section(u'/', -2, -2))}});
+        });
+        m.server().on("POST", m.path("/products"), [](const FakeRequest& r) {
+            QJsonObject made = r.json().toObject();
+            made.insert("id", "p-new");
+            made.insert("version", 1);
+            made.insert("active", true);
+            return FakeResponse::json(made, 201);
+        });
+        const auto n = made;
+        m.server().on("POST", m.path("/products/*/variants"), [n](const FakeRequest& r) {
+            QJsonObject v = r.json().toObject();
+            v.insert("id", QString("v-new" + QString::number(++*n)));
+            v.insert("version", 1);
+            return FakeResponse::json(v, 201);
+        });
+        m.server().on("POST", m.path("/recipes"), FakeResponse::json(QJsonObject{{"id", "rec1"}}, 201));
+        m.server().on("GET", m.path("/recipes/*/versions"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        m.server().on("POST", m.path("/recipes/*/versions"),
+                      FakeResponse::json(QJsonObject{{"id", "ver1"}, {"status", "DRAFT"}}, 201));
+        m.server().on("POST", m.path("/product-variants/*/prices"),
+                      FakeResponse::json(QJsonObject{{"id", "pr"}}, 201));
+    }
+    void price(const QString& variant, const QString& amount, QJsonObject extra = {}) {
+        QJsonObject row{{"id", QString("pr-" + variant)},
+                        {"scopeType", "NETWORK"},
+                        {"price", amount},
+                        {"validFrom", "2026-01-01T00:00:00Z"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            row.insert(it.key(), it.value());
+        (*prices)[variant].append(row);
+    }
+};
+
+QJsonObject twoSizes() {
+    return dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", true)});
+}
+
+// Method and path of every write, the base left off.
+QStringList writeLines(const FakeServer& server) {
+    QStringList lines;
+    for (const FakeRequest& r : writesOf(server))
+        lines << QString::fromLatin1(r.method) + u' ' + r.path.mid(QStringLiteral("/api/v1").size());
+    return lines;
+}
+
+struct Shown {
+    MenuFixture& m;
+    CardHost h;
+    DishCard* card = nullptr;
+    Shown(MenuFixture& fixture, const MenuData& data, std::optional<QJsonObject> product) : m(fixture) {
+        card =
+            h.show(new DishCard(m.c(), data, product, h.calls(), product ? "card-dish-p1" : "card-dish-new"));
+        settle();
+    }
+    void settle() { QTRY_COMPARE(m.c().api().client()->inFlight(), 0); }
+    void chooseStation(int index) {
+        auto* combo = h.find<QComboBox>("productStation");
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+    void save() {
+        QTRY_VERIFY(h.enabled("saveDish"));
+        h.press("saveDish");
+        settle();
+    }
+};
+
+} // namespace
+
+class DishCardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        BranchClock::menuNow() = [] { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc()); };
+    }
+
+    void newDishSendsEachStepInOrder() {
+        MenuFixture m;
+        DishServer server(m, dish({}));
+        Shown s(m, snapshot({}), std::nullopt);
+        QVERIFY(!s.h.enabled("saveDish"));
+        s.h.type("productName", "Лагман");
+        s.chooseStation(1);
+        s.h.press("newVariant");
+        s.h.type("sizeLabel-new-0", "300 г");
+        s.h.type("price-new-0", "3 290");
+        s.h.press("newVariant");
+        QTRY_VERIFY(s.h.find("sizeBought-1"));
+        s.h.press("sizeBought-1");
+        s.h.type("price-new-1", "990");
+        s.save();
+        QTRY_COMPARE(s.h.saved, QStringList{"p-new"});
+        QCOMPARE(writeLines(m.server()),
+                 (QStringList{"POST /products", "POST /products/p-new/variants", "POST /recipes",
+                              "POST /recipes/rec1/versions", "POST /product-variants/v-new1/prices",
+                              "POST /products/p-new/variants", "POST /product-variants/v-new2/prices"}));
+        const QList<FakeRequest> writes = writesOf(m.server());
+        QCOMPARE(writes[0].header("Idempotency-Key"), s.card->createKey().toLatin1());
+        const QJsonObject kitchen = writes[1].json().toObject();
+        QCOMPARE(kitchen.value("name").toString(), QStringLiteral("Лагман 300 г"));
+        QCOMPARE(kitchen.value("stationId").toString(), QStringLiteral("st1"));
+        QCOMPARE(kitchen.value("productionRequired").toBool(), true);
+        const QJsonObject bought = writes[5].json().toObject();
+        QCOMPARE(bought.value("productionRequired").toBool(), false);
+        QVERIFY(!bought.contains("stationId"));
+        QVERIFY(writes[1].header("Idempotency-Key") != writes[5].header("Idempotency-Key"));
+        QCOMPARE(writes[4].json().toObject().value("price").toString(), QStringLiteral("3290"));
+        QCOMPARE(writes[4].json().toObject().value("scopeType").toString(), QStringLiteral("NETWORK"));
+    }
+
+    void failureAfterTheProductIsHandedOverAndRetried() {
+        MenuFixture m;
+        DishServer server(m, dish({}));
+        Shown s(m, snapshot({}), std::nullopt);
+        s.h.type("productName", "Лагман");
+        s.chooseStation(1);
+        s.h.press("newVariant");
+        s.h.type("sizeLabel-new-0", "300 г");
+        s.h.press("newVariant");
+        s.h.type("sizeLabel-new-1", "500 г");
+        m.server().queue("POST", m.path("/recipes"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
+        s.save();
+        QTRY_COMPARE(s.h.created, QStringList{"p-new"});
+        QVERIFY(s.h.saved.isEmpty());
+        QVERIFY(s.card->dirty());
+        m.server().clearLog();
+        s.save();
+        QTRY_COMPARE(s.h.saved, QStringList{"p-new"});
+        // No second product, no second first size: its draft, then the second size.
+        QCOMPARE(writeLines(m.server()),
+                 (QStringList{"POST /recipes", "POST /recipes/rec1/versions", "POST /products/p-new/variants",
+                              "POST /recipes", "POST /recipes/rec1/versions"}));
+    }
+
+    void savedDishSendsOnlyWhatChanged() {
+        MenuFixture m;
+        const QJsonObject plov =
+            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов особый", "500 г", true)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        // One Kazakh label: one size PATCH.
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("variantSizeKk-v1"));
+        s.h.type("variantSizeKk-v1", "300 г");
+        s.save();
+        QTRY_COMPARE(s.h.saved.size(), 1);
+        QCOMPARE(writeLines(m.server()), QStringList{"PATCH /product-variants/v1"});
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"sizeLabelKk", "300 г"}}));
+        QCOMPARE(writesOf(m.server())[0].header("If-Match"), QByteArray("\"1\""));
+    }
+
+    void newDishNameCarriesOverToSizesNamedAfterIt() {
+        MenuFixture m;
+        const QJsonObject plov =
+            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов особый", "500 г", true)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.type("productName", "Плов узбекский");
+        s.save();
+        QTRY_COMPARE(s.h.saved.size(), 1);
+        QCOMPARE(writeLines(m.server()), (QStringList{"PATCH /products/p1", "PATCH /product-variants/v1"}));
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"name", "Плов узбекский"}}));
+        QCOMPARE(writesOf(m.server())[1].json().toObject(), (QJsonObject{{"name", "Плов узбекский 300 г"}}));
+    }
+
+    void validationStopsSendNothing_data() {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("empty name") << 0;
+        QTest::newRow("no category") << 1;
+        QTest::newRow("kitchen size without a place") << 2;
+        QTest::newRow("price not whole tenge") << 3;
+    }
+    void validationStopsSendNothing() {
+        QFETCH(int, failing);
+        MenuFixture m;
+        DishServer server(m, dish({}));
+        Shown s(m, snapshot({}, failing != 1), std::nullopt);
+        s.h.press("newVariant");
+        if (failing != 0)
+            s.h.type("productName", "Лагман");
+        if (failing != 2)
+            s.chooseStation(1);
+        if (failing == 3)
+            s.h.type("price-new-0", "12,5");
+        s.h.press("saveDish");
+        QTest::qWait(0);
+        QVERIFY(writesOf(m.server()).isEmpty());
+        const QString shown[] = {"productNameError", "", "productStationError", "priceError"};
+        if (failing == 1)
+            QVERIFY(s.h.window.findChild<SaveBar*>()->findChildren<QLabel*>().size() > 0);
+        else
+            QTRY_VERIFY(s.h.shows(shown[failing]));
+    }
+
+    void withoutPriceRightPricesStayAndTheRestIsSaved() {
+        MenuFixture m(QStringList{"recipe.view", "recipe.edit"});
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        server.price("v1", "3290.00");
+        Shown s(m, snapshot({plov}), plov);
+        QVERIFY(!s.h.find<NumField>("price-v1"));
+        QTRY_COMPARE(s.h.find<QLabel>("price-v1")->text(), tenge("3290.00"));
+        s.h.type("productNameKk", "Палау");
+        s.save();
+        QTRY_COMPARE(s.h.saved.size(), 1);
+        QCOMPARE(writeLines(m.server()), QStringList{"PATCH /products/p1"});
+    }
+
+    void pricesAreAmounts() {
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        server.price("v1", "3290.00");
+        server.price("v2", "4100.00");
+        m.server().queue("GET", m.path("/product-variants/v2/prices"),
+                         FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_COMPARE(s.h.find<NumField>("price-v1")->text(), QStringLiteral("3 290"));
+        // The same amount typed without its space is no change.
+        s.h.type("price-v1", "3290");
+        QVERIFY(!s.card->dirty());
+        // A size whose prices failed keeps its field closed and sends nothing.
+        QVERIFY(!s.h.find<NumField>("price-v2")->isEnabled());
+        QVERIFY(!s.h.shows("noPrice-v2"));
+        s.h.type("productNameKk", "Палау");
+        s.save();
+        QTRY_COMPARE(s.h.saved.size(), 1);
+        QCOMPARE(writeLines(m.server()), QStringList{"PATCH /products/p1"});
+    }
+
+    void reloadUpdatesUntouchedPricesOnly() {
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        server.price("v1", "3290.00");
+        server.price("v2", "4100.00");
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_COMPARE(s.h.find<NumField>("price-v2")->text(), QStringLiteral("4 100"));
+        s.h.type("price-v2", "4500");
+        QVERIFY(s.card->dirty());
+        (*server.prices)["v1"] = QJsonArray{};
+        (*server.prices)["v2"] = QJsonArray{};
+        server.price("v1", "3590.00");
+        server.price("v2", "4200.00");
+        QJsonObject newer = plov;
+        newer.insert("version", 5);
+        newer.insert("description", "Из баранины");
+        s.card->takeInputs(snapshot({newer}));
+        s.settle();
+        QTRY_COMPARE(s.h.find<NumField>("price-v1")->text(), QStringLiteral("3 590"));
+        QCOMPARE(s.h.find<NumField>("price-v2")->text(), QStringLiteral("4 500"));
+        QCOMPARE(s.h.find<QLineEdit>("productDescription")->text(), QStringLiteral("Из баранины"));
+        QVERIFY(s.card->dirty());
+    }
+
+    void generalPrice_data() {
+        QTest::addColumn<QJsonObject>("row");
+        QTest::addColumn<bool>("general");
+        const QJsonObject base{
+            {"scopeType", "NETWORK"}, {"price", "3290.00"}, {"validFrom", "2026-01-01T00:00:00Z"}};
+        const auto with = [&](const char* key, const QJsonValue& v) {
+            QJsonObject r = base;
+            r.insert(QLatin1String(key), v);
+            return r;
+        };
+        QTest::newRow("network, every channel") << base << true;
+        QTest::newRow("one channel") << with("channel", "WEB") << false;
+        QTest::newRow("a city") << with("scopeType", "CITY") << false;
+        QTest::newRow("starts tomorrow") << with("validFrom", "2026-06-02T00:00:00Z") << false;
+        QTest::newRow("starts exactly now") << with("validFrom", "2026-06-01T12:00:00Z") << true;
+        QTest::newRow("ends exactly now") << with("validTo", "2026-06-01T12:00:00Z") << false;
+    }
+    void generalPrice() {
+        QFETCH(QJsonObject, row);
+        QFETCH(bool, general);
+        const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
+        QCOMPARE(DishCard::_generalPrice({row}, now).has_value(), general);
+        QCOMPARE(DishCard::_wholeText("3290.00"), QStringLiteral("3 290"));
+    }
+
+    void figuresAndChecks() {
+        QCOMPARE(DishCard::_margin("1000", QString("650.00")), std::optional<qint64>(35));
+        QCOMPARE(DishCard::_margin("12,5", QString("650.00")), std::nullopt);
+        QCOMPARE(DishCard::sizeLine({"30 см", "40 см"}), QStringLiteral("30 / 40 см"));
+        QCOMPARE(DishCard::sizeLine({"30 см", "0,5 л"}), QStringLiteral("30 см / 0,5 л"));
+
+        MenuFixture m;
+        // Exactly 25 % of 50 is no message; 100 of 1000 under a 20 % minimum is one.
+        for (const auto& [price, cost, message] :
+             {std::tuple{QString("50.00"), QString("12.50"), QString()},
+              std::tuple{QString("1000.00"), QString("100.00"),
+                         QString("Себестоимость меньше 20\u00A0% цены")}}) {
+            const QJsonObject plov = dish({size("v1", "Плов", "", true)});
+            DishServer server(m, plov);
+            server.price("v1", price);
+            (*server.costs)["v1"] = cost;
+            *server.checks = QJsonObject{{"costMinPercent", "20"}, {"costMaxPercent", "25"}};
+            Shown s(m, snapshot({plov}), plov);
+            QTRY_VERIFY(s.h.find("figureCost"));
+            if (message.isEmpty()) {
+                QVERIFY(!s.h.find("dishChecks"));
+            } else {
+                QTRY_VERIFY(s.h.find("dishChecks"));
+                QCOMPARE(s.h.find<QLabel>("dishCheck")->text(), message);
+            }
+        }
+    }
+
+    void photoTypesAndSignatures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("sent"); // the content type, or empty when refused
+        QTest::newRow("upper-case JPG") << "a.JPG" << QByteArray("\xFF\xD8\xFF\xE0rest") << "image/jpeg";
+        QTest::newRow("png") << "b.png" << QByteArray("\x89PNG\r\n\x1A\nrest") << "image/png";
+        QTest::newRow("gif") << "c.gif" << QByteArray("GIF89a") << "";
+        QTest::newRow("named jpg, not one") << "d.jpg" << QByteArray("<html>") << "";
+        QTest::newRow("over the cap")
+            << "e.jpg" << QByteArray("\xFF\xD8\xFF") + QByteArray(dishPhotoCap, 'x') << "";
+    }
+    void photoTypesAndSignatures() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sent);
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов", "", true)});
+        DishServer server(m, plov);
+        m.server().on("PUT", m.path("/products/p1/image"), FakeResponse::json(plov));
+        Shown s(m, snapshot({plov}), plov);
+        const DishPhotoPicker was = pickDishPhoto();
+        pickDishPhoto() = [name, bytes](QWidget*,
+                                        TabroFileDialogs&) -> QCoro::Task<std::optional<DishPhotoFile>> {
+            co_return DishPhotoFile{.name = name, .bytes = bytes};
+        };
+        s.h.type("productNameKk", "Палау"); // the card's edits survive the upload
+        s.h.press("uploadPhoto");
+        s.settle();
+        pickDishPhoto() = was;
+        const QList<FakeRequest> writes = writesOf(m.server());
+        if (sent.isEmpty()) {
+            QVERIFY(writes.isEmpty());
+            QTRY_VERIFY(s.h.find("errorText"));
+        } else {
+            QCOMPARE(writes.size(), 1);
+            QCOMPARE(writes[0].header("Content-Type"), sent.toLatin1());
+            QCOMPARE(writes[0].body, bytes);
+            QTRY_COMPARE(s.h.saved, QStringList{"p1"});
+            QVERIFY(s.card->dirty());
+            QCOMPARE(s.h.find<QLineEdit>("productNameKk")->text(), QStringLiteral("Палау"));
+        }
+    }
+
+    void stopsGoBranchByBranchAndStopAtAFailure() {
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        auto puts = std::make_shared<int>(0);
+        m.server().on("PUT", m.path("/product-variants/*/availability"), [puts](const FakeRequest&) {
+            return ++*puts == 4 ? FakeResponse::error(500, "INTERNAL_ERROR", "boom")
+                                : FakeResponse::json(QJsonObject{});
+        });
+        awaitTask(m.c().setPlace(ViewPlace::network()));
+        Shown s(m, snapshot({plov}), plov);
+        // The whole network: every branch offered ticked.
+        QTRY_VERIFY(s.h.find("saleStop"));
+        s.h.press("saleStop");
+        QTRY_VERIFY(s.h.find("stopDialog"));
+        auto* dialog = s.h.find("stopDialog");
+        for (const char* b : {"stopBranch-r1", "stopBranch-r2", "stopBranch-r3"})
+            QVERIFY(dialog->findChild<QAbstractButton*>(b)->isChecked());
+        typeInto(s.h.find<QLineEdit>("stopReason"), "Нет баранины");
+        m.server().clearLog();
+        QTest::mouseClick(s.h.find<TabroButton>("confirmStop")->face(), Qt::LeftButton);
+        QTRY_VERIFY(s.h.find("errorText"));
+        s.settle();
+        QStringList sent;
+        for (const FakeRequest& r : writesOf(m.server())) {
+            const QJsonObject body = r.json().toObject();
+            sent << r.path.section(u'/', -2, -2) + u'@' + body.value("restaurantId").toString();
+            QCOMPARE(body.value("status").toString(), QStringLiteral("STOP_LIST"));
+            QCOMPARE(body.value("reason").toString(), QStringLiteral("Нет баранины"));
+            QVERIFY(!body.contains("channel"));
+        }
+        QCOMPARE(sent, (QStringList{"v1@r1", "v2@r1", "v1@r2", "v2@r2"}));
+        QCOMPARE(s.h.reloads, 1);
+        int reread = 0;
+        for (const FakeRequest& r : m.server().requests())
+            reread += r.method == "GET" && r.path.endsWith("/availability") ? 1 : 0;
+        QCOMPARE(reread, 3);
+    }
+
+    void stopsSectionByBranch() {
+        MenuFixture m(menuRights(), false);
+        m.server().on("GET", m.path("/restaurants"),
+                      FakeResponse::json(
+                          QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "Asia/Almaty"),
+                                                           branchJson("r2", "Достык", "c1", "Asia/Almaty"),
+                                                           branchJson("r3", "Гинза", "c2", "Asia/Tokyo")}}}));
+        m.signIn();
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        const QJsonObject stop{{"productVariantId", "v1"},
+                               {"channel", "*"},
+                               {"status", "STOP_LIST"},
+                               {"updatedAt", "2026-06-01T06:00:00Z"}};
+        (*server.stops)["r1"] = QJsonArray{stop};
+        (*server.stops)["r2"] =
+            QJsonArray{QJsonObject{{"productVariantId", "v1"}, {"channel", "*"}, {"status", "INACTIVE"}}};
+        QJsonObject web = stop;
+        web.insert("channel", "WEB");
+        (*server.stops)["r3"] =
+            QJsonArray{web, QJsonObject{{"productVariantId", "v9"}, {"status", "STOP_LIST"}}};
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_VERIFY(s.h.find("stopsSection"));
+        // Each branch's time in its own zone; the first record's channel says where.
+        QCOMPARE(s.h.find<QLabel>("stopLine-r1")->text(),
+                 QStringLiteral("300 г · Вручную, везде, с 01.06.2026 11:00 · Причина: не указана"));
+        QCOMPARE(s.h.find<QLabel>("stopLine-r3")->text(),
+                 QStringLiteral("300 г · Вручную, только Сайт, с 01.06.2026 15:00 · Причина: не указана"));
+        QCOMPARE(s.h.find<QLabel>("stopLine-r2")->text(),
+                 QStringLiteral("300 г · Не продаётся в этом филиале (везде) · Причина: не указана"));
+        // A branch that does not sell the dish has nothing to give back.
+        QVERIFY(s.h.find("lift-r1"));
+        QVERIFY(!s.h.find("lift-r2"));
+        QCOMPARE(s.h.find<QLabel>("dishStoppedIn")->text(), QStringLiteral("на стопе в 3 филиалах"));
+        m.server().on("PUT", m.path("/product-variants/*/availability"), FakeResponse::json(QJsonObject{}));
+        m.server().clearLog();
+        s.h.press("lift-r1");
+        s.settle();
+        QTRY_COMPARE(writesOf(m.server()).size(), 1);
+        QCOMPARE(writesOf(m.server())[0].json().toObject(),
+                 (QJsonObject{{"restaurantId", "r1"}, {"status", "ACTIVE"}}));
+    }
+
+    void branchesOfferedFirst_data() {
+        QTest::addColumn<ViewPlace>("place");
+        QTest::addColumn<QStringList>("ticked");
+        QTest::newRow("a branch") << ViewPlace::restaurant("r2") << QStringList{"r2"};
+        QTest::newRow("a city") << ViewPlace::city("c1") << QStringList{"r1", "r2"};
+        QTest::newRow("the network") << ViewPlace::network() << QStringList{"r1", "r2", "r3"};
+    }
+    void branchesOfferedFirst() {
+        QFETCH(ViewPlace, place);
+        QFETCH(QStringList, ticked);
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        awaitTask(m.c().setPlace(place));
+        Shown s(m, snapshot({plov}), plov);
+        QCOMPARE(s.card->whereBranches(), ticked);
+    }
+
+    void headerFollowsItsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<int>("side");
+        QTest::newRow("wide") << 900 << true << 80;
+        QTest::newRow("under the picture") << 420 << false << 80;
+        QTest::newRow("small picture") << 360 << false << 56;
+    }
+    void headerFollowsItsWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        QFETCH(int, side);
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.window.resize(width, 1200);
+        QTRY_VERIFY(s.h.find("dishActions"));
+        QWidget* header = s.h.find("dishHeader");
+        QTRY_COMPARE(header->width() >= 440, beside);
+        QWidget* picture = s.h.find("dishPicture");
+        QWidget* actions = s.h.find("dishActions");
+        QTRY_COMPARE(picture->width(), side);
+        QTRY_COMPARE(actions->geometry().left() > picture->geometry().right(), beside);
+        QCOMPARE(s.h.shows("cardNoPhoto"), true);
+    }
+
+    void hidingSendsOnlyActive() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.type("productNameKk", "Палау");
+        s.h.press("removeDish");
+        QTRY_VERIFY(s.h.find("confirmRemoveDish"));
+        s.h.press("confirmRemoveDish");
+        QTRY_COMPARE(s.h.saved, QStringList{"p1"});
+        QCOMPARE(writesOf(m.server()).size(), 1);
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"active", false}}));
+        QVERIFY(s.card->dirty());
+    }
+
+    void saleAsksAReasonAndNamesTheRule() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true, {{"active", false}})});
+        DishServer server(m, plov);
+        m.server().on(
+            "POST", m.path("/product-variants/v1/activate"),
+            FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "VALIDATION_ERROR"},
+                                                  {"message", "rule"},
+                                                  {"details", QJsonObject{{"rule", "NO_VALID_RECIPE"}}}}}},
+                422));
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("onSale-v1"));
+        s.h.press("onSale-v1");
+        QTRY_VERIFY(s.h.find<QLineEdit>("reason"));
+        typeInto(s.h.find<QLineEdit>("reason"), "Новинка");
+        s.h.press("confirmReason");
+        QTRY_COMPARE(writeLines(m.server()), QStringList{"POST /product-variants/v1/activate"});
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"reason", "Новинка"}}));
+        QTRY_VERIFY(s.h.find<QLabel>("errorText"));
+        QVERIFY(s.h.find<QLabel>("errorText")
+                    ->text()
+                    .startsWith(u"Пока нельзя продавать: у размера нет утверждённой техкарты"));
+        QVERIFY(s.h.saved.isEmpty());
+    }
+
+    void productionSwitchCarriesThePlace_data() {
+        QTest::addColumn<bool>("assembly");
+        QTest::addColumn<QJsonObject>("sent");
+        QTest::newRow("a station") << false
+                                   << QJsonObject{{"productionRequired", true}, {"stationId", "st1"}};
+        QTest::newRow("assembly only")
+            << true << QJsonObject{{"productionRequired", true}, {"assemblyOnly", true}};
+    }
+    void productionSwitchCarriesThePlace() {
+        QFETCH(bool, assembly);
+        QFETCH(QJsonObject, sent);
+        MenuFixture m;
+        QJsonObject kitchen = size("v1", "Плов 300 г", "300 г", true);
+        if (assembly) {
+            kitchen.remove("stationId");
+            kitchen.insert("assemblyOnly", true);
+        }
+        const QJsonObject plov = dish({kitchen, size("v2", "Плов 500 г", "500 г", false)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v2");
+        QTRY_VERIFY(s.h.find("produced-v2"));
+        // Not while the card holds edits.
+        s.h.type("productNameKk", "Палау");
+        QVERIFY(!s.h.find("produced-v2")->isEnabled());
+        s.h.type("productNameKk", "");
+        QVERIFY(s.h.find("produced-v2")->isEnabled());
+        s.h.press("produced-v2");
+        s.settle();
+        QTRY_COMPARE(s.h.saved, QStringList{"p1"});
+        QCOMPARE(writeLines(m.server()), QStringList{"PATCH /product-variants/v2"});
+        QCOMPARE(writesOf(m.server())[0].json().toObject(), sent);
+    }
+
+    void cleanCardRetakesAReloadWithOpenRowsKept() {
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("sizeDetails-v1"));
+        QJsonObject newer = plov;
+        QJsonArray variants = newer.value("variants").toArray();
+        QJsonObject first = variants[0].toObject();
+        first.insert("sizeLabel", "350 г");
+        variants[0] = first;
+        newer.insert("variants", variants);
+        newer.insert("version", 5);
+        s.card->takeInputs(snapshot({newer}));
+        s.settle();
+        QTRY_VERIFY(s.h.find("sizeDetails-v1"));
+        QCOMPARE(s.h.find<QLineEdit>("variantSize-v1")->text(), QStringLiteral("350 г"));
+        QVERIFY(!s.card->dirty());
+    }
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
+        MenuFixture m;
+        const QJsonObject plov =
+            dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов 500 г", "500 г", false)});
+        DishServer server(m, plov);
+        server.price("v1", "2490.00");
+        server.price("v2", "3290.00");
+        (*server.costs)["v1"] = "980.00";
+        *server.checks = QJsonObject{{"costMinPercent", "20"}, {"costMaxPercent", "35"}};
+        (*server.stops)["r1"] = QJsonArray{QJsonObject{{"productVariantId", "v1"},
+                                                       {"channel", "WEB"},
+                                                       {"status", "STOP_LIST"},
+                                                       {"reason", "Нет баранины"},
+                                                       {"updatedAt", "2026-06-01T06:00:00Z"}}};
+        for (const auto& [width, name] :
+             {std::pair{900, QString("wide")}, std::pair{380, QString("narrow")}}) {
+            Shown fresh(m, snapshot({}), std::nullopt);
+            fresh.h.window.resize(width, 900);
+            fresh.h.press("newVariant");
+            QVERIFY(g.shoot(&fresh.h.window, "dish_card_new_" + name));
+            Shown s(m, snapshot({plov}), plov);
+            s.h.window.resize(width, 1600);
+            QTRY_VERIFY(s.h.find("stopsSection"));
+            s.h.press("expandSize-v1");
+            s.settle();
+            QVERIFY(g.shoot(&s.h.window, "dish_card_" + name));
+        }
+    }
+
+    void closedMidSave() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        m.slow("PATCH", "/products/p1", plov, 200);
+        auto* s = new Shown(m, snapshot({plov}), plov);
+        s->h.type("productName", "Плов узбекский");
+        s->h.press("saveDish");
+        delete s;
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+};
+
+TABRO_TEST(DishCardTest)
+#include "dish_card_test.moc"
