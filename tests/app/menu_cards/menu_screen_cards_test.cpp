@@ -1,11 +1,12 @@
-// The menu screen with its category card over the stand-in's sample menu: a reload while the
-// card is dirty keeps the card, its typed text, and saves against the reloaded version.
+// The menu screen with its cards over the stand-in's sample menu: a reload while a card is dirty
+// keeps the card, its typed text, and saves against the reloaded version.
 #include "card_host.h"
 #include "test_main.h"
 
 #include "async/spawn.h"
 #include "state/menu_api.h"
 #include "ui/menu/category_card.h"
+#include "ui/menu/dish_card.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/menu/order_section.h"
 #include "ui/shell/page.h"
@@ -77,6 +78,55 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 200);
         QVERIFY(QJsonDocument::fromJson(answer.body).object().value("items").isArray());
         QVERIFY(!window.findChild<QWidget*>("messageText"));
+    }
+
+    // The dish's where-sold summary changing (a channel or a stop elsewhere) while its card has
+    // unsaved edits keeps the card and what was typed; a clean card is made again with the panel.
+    void summaryChangeKeepsAnEditedDishCard() {
+        MenuFixture m(MenuFixture::Sample{});
+        QWidget window;
+        window.resize(1400, 900);
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Меню"), .wide = true});
+        auto* layout = new QVBoxLayout(&window);
+        auto* screen = new MenuScreen(m.c(), &window);
+        layout->addWidget(screen);
+        window.show();
+        QTRY_VERIFY(screen->data().has_value() && screen->summary().has_value());
+        spawn(screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
+        QTRY_VERIFY(window.findChild<DishCard*>());
+        QPointer<DishCard> card = window.findChild<DishCard*>();
+        const auto changedSummary = [&] {
+            QJsonObject summary = *screen->summary();
+            QJsonArray items = summary.value("items").toArray();
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                QJsonObject entry = items.at(i).toObject();
+                if (entry.value("id").toString() == u"p-borsch") {
+                    entry.insert("changedElsewhere", entry.value("changedElsewhere").toInt() + 1);
+                    items.replace(i, entry);
+                }
+            }
+            summary.insert("items", items);
+            return summary;
+        };
+
+        auto* name = card->findChild<QLineEdit*>("productName");
+        const QString saved = name->text();
+        name->selectAll();
+        typeInto(name, QStringLiteral("Борщ домашний"));
+        QTRY_VERIFY(screen->dirty());
+        screen->_publishScope(changedSummary(), screen->prices());
+        QCoreApplication::processEvents();
+        QVERIFY(card && card->isVisible());
+        QCOMPARE(name->text(), QStringLiteral("Борщ домашний"));
+        QVERIFY(screen->dirty());
+
+        // Clean again, the next change brings a fresh card.
+        name->selectAll();
+        typeInto(name, saved);
+        QTRY_VERIFY(!screen->dirty());
+        screen->_publishScope(changedSummary(), screen->prices());
+        QTRY_VERIFY(!card || !card->isVisible());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 };
 

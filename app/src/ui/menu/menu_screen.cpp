@@ -2284,6 +2284,13 @@ void MenuScreen::refreshCard() {
         handInputs();
         return;
     }
+    // Only the where-sold panel differs: a card with unsaved edits stays (a new one would drop
+    // them unasked); it is made again once it is clean.
+    const auto recordKey = [](const QString& k) { return k.section(QStringLiteral("|whereSold-"), 0, 0); };
+    if (_dirty && _cardWidget && !key.isEmpty() && recordKey(key) == recordKey(_cardShownKey)) {
+        handInputs();
+        return;
+    }
     // A pinned key keeps the card itself (its state and input).
     if (_pinnedKey && _cardWidget && _cardWidget->objectName() == *_pinnedKey) {
         _cardShownKey = key;
