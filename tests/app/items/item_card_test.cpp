@@ -191,7 +191,8 @@ private Q_SLOTS:
         m.server().clearLog();
         h.save();
         QTRY_VERIFY(!writes(m.server()).isEmpty());
-        QTRY_VERIFY(!card->saving());
+        // Once saved, the tab may show the item in a fresh card.
+        QTRY_VERIFY(!card || !card->saving());
         QCOMPARE(writes(m.server()).first().method, QByteArray("PATCH"));
         for (const FakeRequest& r : writes(m.server()))
             QVERIFY(r.method != "POST");
