@@ -7,6 +7,9 @@
 #include "ui/stock/inventory_session_screen.h"
 #include "ui/stock/stock_common.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace {
 
 // "~" stands for the no-break space of the shown texts.
@@ -276,6 +279,47 @@ private Q_SLOTS:
         QTRY_COMPARE(o.counted(), u"2 из 3"_s);
         // The next position still to count takes the focus.
         QTRY_COMPARE(o.x.window->focusWidget(), o.x.find<QLineEdit>(u"countInline-i3"_s));
+    }
+
+    // A long count makes rows as they come into view; search and the focus reach lines past them.
+    void aLongCountMakesItsRowsAsTheyAreNeeded() {
+        QJsonArray lines;
+        for (int i = 1; i <= 130; ++i)
+            lines.append(lineJson(QString::number(i)));
+        Open o(kRuns, countJson("COUNTING", lines));
+        QTRY_VERIFY(o.x.find(u"countRow-l1"_s));
+        QVERIFY(!o.x.find(u"countRow-l120"_s));
+        // Every line counts in the header, made or not.
+        QCOMPARE(o.counted(), u"0 из 130"_s);
+
+        o.x.type(u"countSearch"_s, u"Позиция 120"_s);
+        QTRY_VERIFY(o.x.visible(u"countRow-l120"_s));
+        o.x.type(u"countSearch"_s, QString());
+        QTRY_VERIFY(!o.x.visible(u"countRow-l120"_s) || o.x.visible(u"countRow-l2"_s));
+
+        // Counting the last made line hands the focus to the next one, made for it.
+        const QString counts = kBase + kCount + "/counts";
+        QJsonArray after = lines;
+        after[49] = lineJson("50", {attemptJson("a50", 1, "5")});
+        o.x.server().on("POST", counts, FakeResponse::json(countJson("COUNTING", after)));
+        o.x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", after)));
+        QVERIFY(!o.x.find(u"countRow-l51"_s));
+        o.x.type(u"countInline-i50"_s, u"5"_s);
+        o.x.click(u"countSave-i50"_s);
+        QTRY_VERIFY(o.x.find<QLineEdit>(u"countInline-i51"_s));
+        QTRY_COMPARE(o.x.window->focusWidget(), o.x.find<QLineEdit>(u"countInline-i51"_s));
+
+        // Scrolling to the end makes the rest, in the lines' order.
+        auto* area = o.x.find(u"countLinesBox"_s)->parentWidget();
+        while (area && !qobject_cast<QScrollArea*>(area))
+            area = area->parentWidget();
+        QVERIFY(area);
+        auto* scroll = static_cast<QScrollArea*>(area);
+        QTRY_VERIFY((scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum()),
+                     scroll->viewport()->repaint(), o.x.find(u"countRow-l130"_s)));
+        QWidget* l129 = o.x.find(u"countRow-l129"_s);
+        QWidget* l130 = o.x.find(u"countRow-l130"_s);
+        QVERIFY(l129->mapTo(o.x.window.get(), QPoint()).y() < l130->mapTo(o.x.window.get(), QPoint()).y());
     }
 
     void typingSurvivesAReload() {

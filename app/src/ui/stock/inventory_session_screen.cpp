@@ -937,6 +937,67 @@ QLineEdit* InventorySessionScreen::_field(const QString& itemId) {
     return field;
 }
 
+// Stands after the made rows while shown lines have none yet: once it is painted, the end of
+// the made rows is in view and the next rows are made.
+class MoreRowsMark : public QWidget {
+public:
+    MoreRowsMark(InventorySessionScreen* screen, QWidget* parent) : QWidget(parent), _screen(screen) {
+        setObjectName(u"countMoreRows"_s);
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { _screen->_showMoreRows(); }
+
+private:
+    InventorySessionScreen* _screen;
+};
+
+void InventorySessionScreen::_showMoreRows() {
+    if (_moreQueued)
+        return;
+    _moreQueued = true;
+    const QPointer<InventorySessionScreen> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->_moreQueued = false;
+        if (!self->_moreRows || !self->_moreRows->isVisible())
+            return;
+        self->_rowLimit += kRowBlock;
+        self->_updateLines();
+    });
+}
+
+void InventorySessionScreen::_placeRow(CountLineRow* row, int index) {
+    const int block = index / kRowBlock;
+    while (_rowBlocks.size() <= block) {
+        auto* blockWidget = new QWidget(_lines);
+        auto* blockLayout = new QVBoxLayout(blockWidget);
+        blockLayout->setContentsMargins(0, 0, 0, 0);
+        blockLayout->setSpacing(0);
+        _linesLayout->insertWidget(int(_rowBlocks.size()), blockWidget);
+        _rowBlocks.append(blockWidget);
+    }
+    auto* layout = static_cast<QVBoxLayout*>(_rowBlocks[block]->layout());
+    const auto known = _rowIndex.constFind(row);
+    if (known != _rowIndex.constEnd() && *known == index && row->parentWidget() == _rowBlocks[block])
+        return;
+    if (row->parentWidget())
+        if (QLayout* before = row->parentWidget()->layout())
+            before->removeWidget(row);
+    _rowIndex.insert(row, index);
+    // Rows of a block stand in the order of their lines.
+    int at = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        auto* other = static_cast<CountLineRow*>(layout->itemAt(i)->widget());
+        if (other && _rowIndex.value(other, -1) < index)
+            at = i + 1;
+    }
+    row->setParent(_rowBlocks[block]);
+    layout->insertWidget(at, row);
+}
+
 void InventorySessionScreen::_updateLines() {
     if (!_session)
         return;
@@ -948,31 +1009,46 @@ void InventorySessionScreen::_updateLines() {
             keptByItem[*press.itemId].append(press);
     QSet<QString> present;
     int index = 0;
+    int shownCount = 0;
+    bool more = false;
     for (const QJsonObject& line : lines) {
         const QString lineId = line.value(u"id"_s).toString();
+        const int at = index++;
         present.insert(lineId);
-        CountLineRow*& row = _rows[lineId];
-        if (!row) {
-            row = new CountLineRow(this, lineId);
-            _linesLayout->insertWidget(index, row);
-        } else if (_linesLayout->indexOf(row) != index) {
-            _linesLayout->removeWidget(row);
-            _linesLayout->insertWidget(index, row);
-        }
-        ++index;
         const bool shown =
             _query.isEmpty() || line.value(u"itemName"_s).toString().toLower().contains(_query);
+        if (shown)
+            ++shownCount;
+        CountLineRow* row = _rows.value(lineId);
+        if (!row) {
+            if (!shown)
+                continue;
+            if (shownCount > _rowLimit) {
+                more = true;
+                continue;
+            }
+            row = new CountLineRow(this, lineId);
+            _rows.insert(lineId, row);
+        }
+        _placeRow(row, at);
         row->setVisible(shown);
         row->update(*_session, line, keptByItem.value(line.value(u"itemId"_s).toString()));
     }
     for (auto it = _rows.begin(); it != _rows.end();) {
         if (!present.contains(it.key())) {
+            _rowIndex.remove(it.value());
             it.value()->deleteLater();
             it = _rows.erase(it);
         } else {
             ++it;
         }
     }
+    if (more && !_moreRows) {
+        _moreRows = new MoreRowsMark(this, _lines);
+        _linesLayout->addWidget(_moreRows);
+    }
+    if (_moreRows)
+        _moreRows->setVisible(more);
 }
 
 void InventorySessionScreen::_queueChanged() {
@@ -990,6 +1066,7 @@ void InventorySessionScreen::_moveFocusAfter(const QString& itemId) {
     const QList<QJsonObject> shown = _shown(*_session);
     bool after = false;
     std::optional<QString> next;
+    int nextAt = 0;
     for (const QJsonObject& line : shown) {
         if (after && !_counted(line) && !line.value(u"notCounted"_s).toBool()) {
             next = line.value(u"itemId"_s).toString();
@@ -997,9 +1074,15 @@ void InventorySessionScreen::_moveFocusAfter(const QString& itemId) {
         }
         if (line.value(u"itemId"_s).toString() == itemId)
             after = true;
+        ++nextAt;
     }
     if (!next)
         return;
+    // The next line may lie past the rows made so far.
+    if (nextAt >= _rowLimit) {
+        _rowLimit = nextAt + kRowBlock;
+        _updateLines();
+    }
     const QPointer<InventorySessionScreen> self(this);
     const QString target = *next;
     QTimer::singleShot(0, this, [self, target] {

@@ -118,6 +118,18 @@ private:
     QWidget* _lines = nullptr;
     QVBoxLayout* _linesLayout = nullptr;
     QHash<QString, CountLineRow*> _rows;
+    // Rows sit in blocks of kRowBlock under the lines box (a widget paints and lays out by
+    // walking its siblings), and only the first _rowLimit shown lines have rows: the rest are
+    // made as the end of the made rows scrolls into view.
+    static constexpr int kRowBlock = 50;
+    QList<QWidget*> _rowBlocks;
+    QHash<CountLineRow*, int> _rowIndex;
+    int _rowLimit = kRowBlock;
+    QWidget* _moreRows = nullptr;
+    bool _moreQueued = false;
+    void _placeRow(CountLineRow* row, int index);
+    void _showMoreRows();
 
     friend class CountLineRow;
+    friend class MoreRowsMark;
 };
