@@ -337,6 +337,19 @@ private Q_SLOTS:
         QCOMPARE(readFile(data(QStringLiteral("things.json"))), things); // the sample data stays as it is
     }
 
+    void scriptedMomentsCountFromNow() {
+        writeFile(data(QStringLiteral("codes.post.json")),
+                  R"({"answer": {"expiresAt": "@now+300", "list": ["@now+60"], "note": "@now+x"}})");
+        Stand stand(_data);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const QJsonObject answer = stand("POST", QStringLiteral("/codes"), "{}").object();
+        const QDateTime expires = QDateTime::fromString(answer["expiresAt"].toString(), Qt::ISODateWithMs);
+        QVERIFY(answer["expiresAt"].toString().endsWith(u'Z'));
+        QVERIFY(expires >= before.addSecs(299) && expires <= QDateTime::currentDateTimeUtc().addSecs(301));
+        QVERIFY(QDateTime::fromString(answer["list"][0].toString(), Qt::ISODateWithMs).isValid());
+        QCOMPARE(answer["note"].toString(), QStringLiteral("@now+x"));
+    }
+
     void documentsKeepWhatIsWritten() {
         writeFile(data(QStringLiteral("me/settings.json")),
                   R"({"place": {"scope": "NETWORK"}, "pinned": []})");

@@ -1,6 +1,7 @@
 #include "dev_server.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -438,6 +439,35 @@ FakeResponse DevServer::State::toDocument(const FakeRequest& request, const QStr
     return FakeResponse::json(echo, request.method == "POST" ? 201 : 200);
 }
 
+namespace {
+// A scripted answer may name a moment from now, so that a sample that expires stays fresh:
+// the text "@now+N" becomes the moment N seconds after the answer, in UTC.
+QJsonValue withMoments(const QJsonValue& value) {
+    if (value.isString()) {
+        const QString text = value.toString();
+        static const QString prefix = QStringLiteral("@now+");
+        bool ok = false;
+        const qint64 seconds = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong(&ok) : 0;
+        if (!ok)
+            return value;
+        return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs);
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray())
+            out.append(withMoments(item));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withMoments(it.value());
+        return out;
+    }
+    return value;
+}
+} // namespace
+
 std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) const {
     QFile in(data.filePath(key + QStringLiteral(".post.json")));
     if (!in.open(QIODevice::ReadOnly))
@@ -453,7 +483,7 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     for (auto it = when.begin(); it != when.end(); ++it)
         matches = matches && body.value(it.key()) == it.value();
     if (matches)
-        return FakeResponse::json(script.value(QStringLiteral("answer")).toObject(), 200);
+        return FakeResponse::json(withMoments(script.value(QStringLiteral("answer"))).toObject(), 200);
     const QJsonObject otherwise = script.value(QStringLiteral("otherwise")).toObject();
     return FakeResponse::json(otherwise.value(QStringLiteral("body")).toObject(),
                               otherwise.value(QStringLiteral("status")).toInt(400));

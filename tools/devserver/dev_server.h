@@ -14,7 +14,8 @@
 //   a plain name) when that file exists, else "a/b.json" as below.
 // - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
 //   answer, before any rule below: "answer" when the body carries every member of "when", else
-//   "otherwise" ("status", "body").
+//   "otherwise" ("status", "body"). A text "@now+N" in the answer becomes the moment N seconds
+//   after the answer (UTC, ISO 8601), for samples that expire.
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.
