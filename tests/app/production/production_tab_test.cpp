@@ -278,6 +278,7 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{u"Бульон"_s, u"Мука"_s, u"Обрезь"_s}));
         QCOMPARE(p.x.find<QLineEdit>(u"trimRatio"_s)->text(), u"0,3"_s);
         combo->setCurrentIndex(0);
+        Q_EMIT combo->activated(0);
         p.typeInto(u"trimRatio"_s, u"0,25"_s);
         QTRY_VERIFY(p.x.enabled(u"trimSave"_s));
         p.x.click(u"trimSave"_s);

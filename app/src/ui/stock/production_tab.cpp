@@ -219,6 +219,7 @@ ProductionTab::ProductionTab(BusinessController& c, QWidget* parent) : AppScreen
 
     _shownWide = wide();
     _redraw();
+    _list->setWindow(journalDays);
     spawn(load(), u"production"_s);
 }
 
@@ -360,6 +361,7 @@ void ProductionTab::_redraw() {
     const bool journal = _view == _View::journal;
     _stripBox->layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), journal ? 0 : 14);
     _scroll->setVisible(!journal);
+    _place->setContentsMargins(pad.left(), 0, pad.right(), 0);
     _place->setVisible(journal);
     _refreshJournal();
     if (journal)
