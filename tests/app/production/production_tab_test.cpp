@@ -402,6 +402,25 @@ private Q_SLOTS:
         QCOMPARE(p.tab->view(), ProductionTab::_View::journal);
     }
 
+    void narrowWasteShowsMoneyOnlyWithTheRight_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("money");
+        QTest::newRow("with the cost right") << kCook << true;
+        QTest::newRow("without it") << QStringList{"stock.view", "production.batch"} << false;
+    }
+    void narrowWasteShowsMoneyOnlyWithTheRight() {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, money);
+        ProductionPage p(rights);
+        p.x.window->resize(500, 800);
+        p.open();
+        p.tab->setView(ProductionTab::_View::waste);
+        QTRY_VERIFY(p.x.find(u"wasteCard"_s));
+        const QString shown = texts(p.x.find(u"waste-k1"_s));
+        QCOMPARE(shown.contains(u"₸"_s), money);
+        QVERIFY2(shown.contains(u"1,25 кг"_s), qPrintable(shown));
+    }
+
     void theNewestLoadWins() {
         ProductionPage p;
         p.x.server().queue("GET", kBase + "/production/board",

@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -209,6 +210,10 @@ ProductionTab::ProductionTab(BusinessController& c, QWidget* parent) : AppScreen
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     bodyLayout->addWidget(_scroll, 1);
+    // The board, waste and labels reload with the usual refresh key; the journal has its own.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, _scroll);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(load(), u"production"_s); });
 
     _list = new DocList(c, DocListParams{.title = Strings::of(this).docs().kinds(u"PRODUCTION"_s).value_or(QString())});
     _place = new DocPlace(_list, _list->params().title, [this] { closeBatch(); }, _body);
@@ -868,6 +873,19 @@ QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
 
 // ---- Journal ----------------------------------------------------------------------------------
 
+namespace {
+
+// A batch is reversed exactly when it carries a reversal reason.
+bool reversedBatch(const QJsonObject& batch) {
+    return batch.contains(u"reversalReason"_s) && !batch.value(u"reversalReason"_s).isNull();
+}
+
+bool hasText(const QJsonObject& batch, const QString& field) {
+    return batch.value(field).isString() && !batch.value(field).toString().isEmpty();
+}
+
+} // namespace
+
 DocRow ProductionTab::_batchRow(const QJsonObject& batch) {
     const StockTexts& t = Strings::of(this).stock();
     const QString at = batch.value(u"completedAt"_s).toString();
@@ -883,27 +901,13 @@ DocRow ProductionTab::_batchRow(const QJsonObject& batch) {
         .warehouse = batch.value(u"warehouseName"_s).toString(),
         .total = cost ? std::optional<QString>(moneyWhole(cost)) : std::nullopt,
         .author = batch.value(u"completedByName"_s).toString(),
-        .state = batch.contains(u"reversalReason"_s) && !batch.value(u"reversalReason"_s).isNull()
-                     ? DocState::reversed
-                     : DocState::posted,
+        .state = reversedBatch(batch) ? DocState::reversed : DocState::posted,
         .raw = batch,
         .lines = QList<DocRowLine>{
             {.name = name,
              .quantity = kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)),
                                         batch.value(u"baseUnit"_s).toString())}}};
 }
-
-namespace {
-
-bool reversedBatch(const QJsonObject& batch) {
-    return batch.contains(u"reversalReason"_s) && !batch.value(u"reversalReason"_s).isNull();
-}
-
-bool hasText(const QJsonObject& batch, const QString& field) {
-    return batch.value(field).isString() && !batch.value(field).toString().isEmpty();
-}
-
-} // namespace
 
 DocActs ProductionTab::_batchActs(const QJsonObject& batch) const {
     DocActs acts{{u"open"_s, std::nullopt}};
@@ -1336,6 +1340,8 @@ QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
 
 QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
     const StockTexts& t = Strings::of(this).stock();
+    // Money only for users who may see costs, as in the wide table.
+    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
     const QPointer<ProductionTab> self(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -1344,9 +1350,10 @@ QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject& row = rows.at(i);
         const bool total = row.value(u"key"_s).toString() == u"TOTAL"_s;
-        const QString subtitle = t.wasteRow(numberText(textOr(row.value(u"wasteKg"_s), u"0"_s)),
-                                            wholeOrNone(row.value(u"wasteAmount"_s)),
-                                            wholeOrNone(row.value(u"overNormAmount"_s)), textOr(row.value(u"batches"_s)));
+        const QString subtitle = t.wasteRow(
+            numberText(textOr(row.value(u"wasteKg"_s), u"0"_s)),
+            costs ? wholeOrNone(row.value(u"wasteAmount"_s)) : std::nullopt,
+            costs ? wholeOrNone(row.value(u"overNormAmount"_s)) : std::nullopt, textOr(row.value(u"batches"_s)));
         auto* line = new TabroListRow({.title = row.value(u"label"_s).toString(),
                                        .subtitle = subtitle,
                                        .onTap = total ? std::function<void()>()
