@@ -341,6 +341,11 @@ private Q_SLOTS:
         QTRY_COMPARE(p.sent("POST", u"/production-batches/b1/label"_s).size(), 2);
         const QList<FakeRequest> sent = p.sent("POST", u"/production-batches/b1/label"_s);
         QVERIFY(sent.at(0).header("Idempotency-Key") != sent.at(1).header("Idempotency-Key"));
+        // Through "history" the card is built afresh, the history first on a narrow frame.
+        p.x.window->resize(700, 900);
+        awaitTask(p.tab->openBatchCard(p.tab->batches()->at(0), true));
+        QTRY_VERIFY(p.x.find(u"batch-b1-true"_s));
+        QTRY_COMPARE(p.x.find<DocFrame>(u"batch-b1-true"_s)->shownTab(), 1);
     }
 
     void reversalShowsTheReversedCard() {
