@@ -151,6 +151,26 @@ private Q_SLOTS:
             QJsonValue("25000"));
     }
 
+    // The shipped production sample: the board, the journal with a batch's lines, the waste
+    // report, and the answers to an output and a label.
+    void productionSampleServesThePage() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        QCOMPARE(stand("GET", "/production/board?restaurantId=r-dostyk").items().size(), 3);
+        QCOMPARE(stand("GET", "/production-batches?restaurantId=r-dostyk&from=2026-09-29&to=2026-12-27").items().size(),
+                 3);
+        QCOMPARE(stand("GET", "/production-batches/pb-2").object()["byproducts"].toArray().size(), 1);
+        QCOMPARE(stand("GET", "/reports/production-waste?restaurantId=r-dostyk&from=2026-12-21&to=2026-12-27&groupBy=ITEM")
+                     .object()["total"].toObject()["key"],
+                 QJsonValue("TOTAL"));
+        QCOMPARE(stand("POST", "/production/outputs", R"({"outputItemId":"i-dough"})").object()["actualOutputQty"],
+                 QJsonValue("3800"));
+        QCOMPARE(stand("POST", "/production-batches/pb-1/label", "{}").object()["printers"].toArray().size(), 2);
+        QCOMPARE(stand("PUT", "/production/par-levels", R"({"itemId":"i-dough","qty":"5","unit":"kg"})")
+                     .items().size(),
+                 3);
+    }
+
     // The shipped report sample: a figure's orders in three pages, two of them with receipts.
     void reportSampleServesOrdersInPages() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));

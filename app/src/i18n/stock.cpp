@@ -2268,7 +2268,7 @@ QString StockTexts::viewLabels(bool) const {
 }
 QString StockTexts::madeDone(const QString& qty, const QString& item,
                              const std::optional<QString>& wasteKg) const {
-    QString text = QStringLiteral("Проведено: ") + qty + u' ' + item;
+    QString text = QStringLiteral("Проведено: ") + item + u' ' + qty;
     if (wasteKg)
         text += QStringLiteral(", отходы ") + *wasteKg + QStringLiteral(" кг");
     return text;

@@ -269,9 +269,9 @@ private Q_SLOTS:
         QCOMPARE(ru().took(u"3 кг"_qs, std::nullopt, std::nullopt), u"взяли 3 кг"_qs);
         QCOMPARE(ru().took(u"3 кг"_qs, u"900 ₸"_qs, u"0,2 кг"_qs), u"взяли 3 кг на 900 ₸, отходы 0,2 кг"_qs);
         QCOMPARE(kk().took(u"3 кг"_qs, u"900 ₸"_qs, std::nullopt), u"3 кг алынды, сомасы 900 ₸"_qs);
-        QCOMPARE(ru().madeDone(u"10 кг"_qs, u"Тесто"_qs, std::nullopt), u"Проведено: 10 кг Тесто"_qs);
+        QCOMPARE(ru().madeDone(u"10 кг"_qs, u"Тесто"_qs, std::nullopt), u"Проведено: Тесто 10 кг"_qs);
         QCOMPARE(ru().madeDone(u"10 кг"_qs, u"Тесто"_qs, u"0,5"_qs),
-                 u"Проведено: 10 кг Тесто, отходы 0,5 кг"_qs);
+                 u"Проведено: Тесто 10 кг, отходы 0,5 кг"_qs);
         QCOMPARE(kk().madeDone(u"10 кг"_qs, u"Қамыр"_qs, u"0,5"_qs),
                  u"Өткізілді: 10 кг Қамыр, қалдықтар 0,5 кг"_qs);
         QCOMPARE(ru().wasteRow(u"4"_qs, std::nullopt, u"100 ₸"_qs, u"3"_qs), u"4 кг · выпусков 3"_qs);

@@ -202,6 +202,38 @@ QString decRound(const QString& a, int decimals) {
     return ExactDec::parse(a).round(std::max(decimals, 0)).toString();
 }
 
+namespace {
+
+// Money in hundredths: the digits after the third decimal dropped, then half up on the third.
+BigInt hundredthsOf(const QString& money) {
+    ExactDec value = ExactDec::parse(money);
+    if (value.scale > 3) {
+        const BigInt cut = value.magnitude() / tenTo(value.scale - 3);
+        value = {.mantissa = value.isNegative() ? BigInt(-cut) : cut, .scale = 3};
+    }
+    return value.shift(2).round(0).mantissa;
+}
+
+// Two decimals always; a minus only for a non-zero amount.
+QString twoDecimals(const BigInt& hundredths) {
+    const ExactDec value{.mantissa = hundredths, .scale = 2};
+    QString digits = QString::fromStdString(value.magnitude().str());
+    if (digits.size() < 3)
+        digits.prepend(QString(3 - digits.size(), u'0'));
+    return (value.isNegative() ? QStringLiteral("-") : QString()) + digits.left(digits.size() - 2) + u'.' +
+           digits.right(2);
+}
+
+} // namespace
+
+QString money2(const QString& money) {
+    return twoDecimals(hundredthsOf(money));
+}
+
+QString subtractMoney(const QString& first, const QString& second) {
+    return twoDecimals(hundredthsOf(first) - hundredthsOf(second));
+}
+
 // ---- Display -------------------------------------------------------------------------------
 
 QString numberText(const QString& value, bool signedForm) {

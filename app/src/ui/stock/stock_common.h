@@ -27,6 +27,11 @@ QString decMul(const QString& a, const QString& b);
 bool decLess(const QString& a, const QString& b);
 // Rounded to n decimals, half away from zero; never adds decimals.
 QString decRound(const QString& a, int decimals);
+// Money to two decimals: digits after the third dropped, then half up on the third (12.3449
+// gives 12.34, -7.005 gives -7.01, -0.004 gives 0.00).
+QString money2(const QString& money);
+// The exact difference of two money texts, each brought to two decimals first.
+QString subtractMoney(const QString& first, const QString& second);
 
 // ---- Display of numbers and quantities -----------------------------------------------------
 

@@ -1,0 +1,1441 @@
+#include "ui/stock/production_tab.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/models.h"
+#include "state/production_api.h"
+#include "state/stock_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/doc_list.h"
+#include "ui/stock/doc_print.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/labels_view.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWideWindow = 900;
+const QString kLoadKey = u"productionLoad"_s;
+
+bool hasNonZeroDigit(const QString& text) {
+    static const QRegularExpression digit(u"[1-9]"_s);
+    return text.contains(digit);
+}
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
+
+QString textOr(const QJsonValue& value, const QString& fallback = {}) {
+    return textOf(value).value_or(fallback);
+}
+
+QList<QJsonObject> objectsOf(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& entry : value.toArray())
+        if (entry.isObject())
+            out.append(entry.toObject());
+    return out;
+}
+
+QString dayOf(const QDate& day) {
+    return day.toString(u"yyyy-MM-dd"_s);
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                   bool wrap = true) {
+    QLabel* label = tabroMakeLabel(parent, text, wrap);
+    tabroStyleLabel(label, size, weight, color);
+    return label;
+}
+
+QWidget* spacer(int height) {
+    auto* gap = new QWidget;
+    gap->setFixedHeight(height);
+    return gap;
+}
+
+// The kitchen's tune and scissors marks, drawn so that no picture files are needed.
+QIcon drawnIcon(const QColor& color, bool scissors) {
+    QPixmap pixmap(40, 40);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
+    if (scissors) {
+        p.drawEllipse(QPointF(5.5, 14.5), 2.8, 2.8);
+        p.drawEllipse(QPointF(14.5, 14.5), 2.8, 2.8);
+        p.drawLine(QPointF(7.5, 12.5), QPointF(15, 3.5));
+        p.drawLine(QPointF(12.5, 12.5), QPointF(5, 3.5));
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            const double y = 5 + i * 5;
+            p.drawLine(QPointF(3, y), QPointF(17, y));
+            p.setBrush(color);
+            p.drawEllipse(QPointF(i == 1 ? 13 : 7, y), 1.8, 1.8);
+        }
+    }
+    return QIcon(pixmap);
+}
+
+QString kitchenCode(const QString& baseUnit) {
+    return ProductionApi::kitchenUnit(baseUnit);
+}
+
+// Money of the waste view and of inputs in whole tenge; none stays none.
+std::optional<QString> wholeOrNone(const QJsonValue& value) {
+    const std::optional<QString> money = textOf(value);
+    if (!money)
+        return std::nullopt;
+    return stockTengeWhole(*money);
+}
+
+// Money to the tiyn, after rounding to two places.
+QString tengeExact(const QString& money) {
+    try {
+        return tenge(money2(money));
+    } catch (const DecimalFormatError&) {
+        return money;
+    }
+}
+
+} // namespace
+
+// ---- Rules ------------------------------------------------------------------------------------
+
+QPair<QString, QString> ProductionTab::daysBack(const QDateTime& now, const QTimeZone& zone, int days) {
+    const QDate today = now.toTimeZone(zone).date();
+    return {dayOf(today.addDays(-(std::max(days, 1) - 1))), dayOf(today)};
+}
+
+bool ProductionTab::validAmount(const QString& typed, bool optional) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return optional;
+    return validParLevel(text) && hasNonZeroDigit(text);
+}
+
+bool ProductionTab::validParLevel(const QString& typed) {
+    static const QRegularExpression rule(QRegularExpression::anchoredPattern(u"[0-9]{1,9}([.,][0-9]{1,3})?"_s));
+    return rule.match(typed.trimmed()).hasMatch();
+}
+
+bool ProductionTab::validCostRatio(const QString& typed) {
+    static const QRegularExpression rule(
+        QRegularExpression::anchoredPattern(u"0([.,][0-9]{1,6})?|1([.,]0{1,6})?"_s));
+    return rule.match(typed.trimmed()).hasMatch();
+}
+
+QString ProductionTab::normalisedAmount(const QString& typed) {
+    QString text = typed.trimmed();
+    text.replace(u',', u'.');
+    text.remove(u' ');
+    return text;
+}
+
+bool ProductionTab::toMake(const QJsonObject& line) {
+    return line.value(u"recipeStatus"_s).toString() == u"OK"_s &&
+           hasNonZeroDigit(textOr(line.value(u"needQty"_s), u"0"_s));
+}
+
+// ---- The page -------------------------------------------------------------------------------
+
+ProductionTab::ProductionTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"productionTab"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(0);
+
+    _loading = new PageLoading(this, loadingNote(Strings::of(this).stock().loadingProduction()), this);
+    _layout->addWidget(_loading);
+
+    _body = new QWidget(this);
+    _body->setObjectName(u"production"_s);
+    auto* bodyLayout = new QVBoxLayout(_body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    _stripBox = new QWidget(_body);
+    auto* stripLayout = new QVBoxLayout(_stripBox);
+    _strip = new TabroSegmented({}, _stripBox);
+    _strip->setObjectName(u"productionView"_s);
+    stripLayout->addWidget(_strip);
+    bodyLayout->addWidget(_stripBox);
+
+    _scroll = new QScrollArea(_body);
+    _scroll->setObjectName(u"productionScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    bodyLayout->addWidget(_scroll, 1);
+    // The board, waste and labels reload with the usual refresh key; the journal has its own.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, _scroll);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(load(), u"production"_s); });
+
+    _list = new DocList(c, DocListParams{.title = Strings::of(this).docs().kinds(u"PRODUCTION"_s).value_or(QString())});
+    _place = new DocPlace(_list, _list->params().title, [this] { closeBatch(); }, _body);
+    _place->setObjectName(u"batchPlace"_s);
+    bodyLayout->addWidget(_place, 1);
+    _layout->addWidget(_body, 1);
+    _body->hide();
+
+    _shownWide = wide();
+    _redraw();
+    _list->setWindow(journalDays);
+    spawn(load(), u"production"_s);
+}
+
+ProductionTab::~ProductionTab() = default;
+
+bool ProductionTab::wide() const {
+    if (const PageScope* scope = PageScope::maybeOf(this))
+        return scope->data().wide;
+    return window() && window()->width() >= kWideWindow;
+}
+
+void ProductionTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (wide() != _shownWide) {
+        _shownWide = wide();
+        _redraw();
+    }
+}
+
+void ProductionTab::retranslate() {
+    if (_list)
+        _redraw();
+}
+
+const BranchClock& ProductionTab::_clock() {
+    if (!_clockMade) {
+        const auto& branch = controller().currentBranch();
+        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clockMade;
+}
+
+QPair<QString, QString> ProductionTab::_period() {
+    return daysBack(_clock().now(), _clock().zone(), _days);
+}
+
+void ProductionTab::setView(_View view) {
+    _view = view;
+    _redraw();
+}
+
+void ProductionTab::setDays(int days) {
+    _days = days;
+    _redraw();
+    spawn(load(), u"production"_s);
+}
+
+void ProductionTab::setGroup(const QString& group) {
+    _group = group;
+    _redraw();
+    spawn(load(), u"production"_s);
+}
+
+// ---- Loading ----------------------------------------------------------------------------------
+
+QCoro::Task<ProductionTab::Loaded> ProductionTab::_fetch(BusinessController* c, QPair<QString, QString> journal,
+                                                         QPair<QString, QString> period, QString group) {
+    Loaded loaded;
+    auto boardCall = ProductionApi(*c).productionBoard();
+    loaded.board = co_await std::move(boardCall);
+    auto batchesCall = ProductionApi(*c).productionBatches(journal.first, journal.second);
+    loaded.batches = co_await std::move(batchesCall);
+    auto wasteCall = ProductionApi(*c).wasteReport(period.first, period.second, group);
+    loaded.waste = co_await std::move(wasteCall);
+    co_return loaded;
+}
+
+QCoro::Task<void> ProductionTab::load() {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const QPair<QString, QString> journal = daysBack(_clock().now(), _clock().zone(), journalDays);
+    const QPair<QString, QString> period = _period();
+    const QString group = _group;
+    auto loadCall = newestLoad(this, calls(), kLoadKey,
+                               [c, journal, period, group] { return _fetch(c, journal, period, group); });
+    std::optional<Loaded> loaded = co_await std::move(loadCall);
+    if (!self || !loaded)
+        co_return;
+    self->_board = std::move(loaded->board);
+    self->_batches = std::move(loaded->batches);
+    self->_waste = std::move(loaded->waste);
+    if (self->_loading) {
+        self->_loading->hide();
+        self->_loading->deleteLater();
+        self->_loading = nullptr;
+        self->_body->show();
+    }
+    self->_redraw();
+}
+
+QCoro::Task<QHash<QString, QJsonObject>>
+ProductionTab::_fetchNames(BusinessController* c, std::optional<QHash<QString, QJsonObject>> known) {
+    if (known)
+        co_return *known;
+    auto itemsCall = StockApi(*c).inventoryItems();
+    const QList<QJsonObject> items = co_await std::move(itemsCall);
+    QHash<QString, QJsonObject> names;
+    for (const QJsonObject& item : items)
+        names.insert(item.value(u"id"_s).toString(), item);
+    co_return names;
+}
+
+QCoro::Task<std::optional<QHash<QString, QJsonObject>>> ProductionTab::_names() {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const std::optional<QHash<QString, QJsonObject>> known = _itemNames;
+    auto namesCall = guard(this, [c, known] { return _fetchNames(c, known); });
+    std::optional<QHash<QString, QJsonObject>> names = co_await std::move(namesCall);
+    if (self && names)
+        self->_itemNames = names;
+    co_return names;
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+void ProductionTab::_redraw() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const bool isWide = wide();
+    _shownWide = isWide;
+    const QMargins pad = pagePadding(this);
+
+    std::vector<TabroSegment> segments{
+        {.value = int(_View::board), .label = t.viewPreps(isWide), .key = u"productionView-board"_s},
+        {.value = int(_View::journal), .label = t.viewJournal(isWide), .key = u"productionView-journal"_s},
+        {.value = int(_View::waste), .label = t.viewWaste(isWide), .key = u"productionView-waste"_s}};
+    if (ProductionApi::canSeeLabels(controller()))
+        segments.push_back(
+            {.value = int(_View::labels), .label = t.viewLabels(isWide), .key = u"productionView-labels"_s});
+    else if (_view == _View::labels)
+        _view = _View::board;
+    const QPointer<ProductionTab> self(this);
+    _strip->setParams({.segments = segments,
+                       .selected = int(_view),
+                       .onChanged = [self](const QVariant& value) {
+                           if (self)
+                               self->setView(_View(value.toInt()));
+                       }});
+    const bool journal = _view == _View::journal;
+    _stripBox->layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), journal ? 0 : 14);
+    _scroll->setVisible(!journal);
+    _place->setContentsMargins(pad.left(), 0, pad.right(), 0);
+    _place->setVisible(journal);
+    _refreshJournal();
+    if (journal)
+        return;
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(pad.left(), 0, pad.right(), 24);
+    column->setSpacing(0);
+    switch (_view) {
+    case _View::board:
+        column->addWidget(_boardView(isWide));
+        break;
+    case _View::waste:
+        column->addWidget(_wasteView(isWide));
+        break;
+    case _View::labels:
+        column->addWidget(new LabelsView(controller()));
+        break;
+    case _View::journal:
+        break;
+    }
+    column->addStretch(1);
+    // Later: a control of the old content may be running the handler that redraws.
+    if (QWidget* old = _scroll->takeWidget())
+        old->deleteLater();
+    _scroll->setWidget(content);
+}
+
+QWidget* ProductionTab::_recipeChip(const QJsonObject& line) {
+    const StockTexts& t = Strings::of(this).stock();
+    const QString status = line.value(u"recipeStatus"_s).toString();
+    if (status == u"OK"_s)
+        return new StatusBadge(TabroStatus::success, t.recipeApproved());
+    if (status == u"NOT_APPROVED"_s)
+        return new StatusBadge(TabroStatus::problem, t.recipeNotApproved());
+    return new StatusBadge(TabroStatus::problem, t.noRecipe());
+}
+
+QWidget* ProductionTab::_actions(const QJsonObject& line) {
+    const StockTexts& t = Strings::of(this).stock();
+    const QString id = line.value(u"itemId"_s).toString();
+    const bool approved = line.value(u"recipeStatus"_s).toString() == u"OK"_s;
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addStretch(1);
+    const QPointer<ProductionTab> self(this);
+    const QColor iconColor = theme().neutrals.icon;
+    if (ProductionApi::canManageNorms(controller())) {
+        auto* par = new TabroRoundButton(drawnIcon(iconColor, false), t.parTooltip(), [self, line] {
+            if (self)
+                spawn(self->editPar(line), u"par level"_s);
+        });
+        par->setObjectName(u"par-"_s + id);
+        par->setFixedSize(40, 40);
+        row->addWidget(par);
+        if (approved) {
+            auto* trims = new TabroRoundButton(drawnIcon(iconColor, true), t.trims(), [self, line] {
+                if (self)
+                    spawn(self->editTrims(line), u"by-products"_s);
+            });
+            trims->setObjectName(u"trims-"_s + id);
+            trims->setFixedSize(40, 40);
+            row->addWidget(trims);
+        } else {
+            auto* place = new QWidget;
+            place->setFixedSize(40, 40);
+            row->addWidget(place);
+        }
+    }
+    if (ProductionApi::canProduce(controller())) {
+        auto* made = new TabroButton(
+            {.label = t.made(),
+             .action = approved ? std::function<void()>([self, line] {
+                 if (self)
+                     spawn(self->make(line), u"output"_s);
+             })
+                                : std::function<void()>(),
+             .glyph = TabroGlyph::check,
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = u"make-"_s + id});
+        made->setObjectName(u"make-"_s + id);
+        row->addWidget(made);
+    }
+    return box;
+}
+
+QWidget* ProductionTab::_boardView(bool isWide) {
+    const StockTexts& t = Strings::of(this).stock();
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!_board)
+        return view;
+    int needed = 0;
+    for (const QJsonObject& line : *_board)
+        needed += toMake(line) ? 1 : 0;
+    column->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                       .title = needed == 0 ? t.allByNorm() : t.needToMake(needed),
+                                       .text = t.boardRule(),
+                                       .icon = TabroGlyph::info,
+                                       .key = u"productionRule"_s}));
+    column->addWidget(spacer(14));
+    if (_board->isEmpty()) {
+        QLabel* none = plainLabel(view, t.noPreps(), 14, 400, theme().neutrals.muted);
+        none->setObjectName(u"noPreps"_s);
+        column->addWidget(none);
+        return view;
+    }
+    if (isWide) {
+        column->addWidget(_boardTable());
+        return view;
+    }
+    for (const QJsonObject& line : *_board) {
+        column->addWidget(_boardCard(line));
+        column->addWidget(spacer(10));
+    }
+    return view;
+}
+
+QWidget* ProductionTab::_boardTable() {
+    const StockTexts& t = Strings::of(this).stock();
+    const TabroTheme& th = theme();
+    auto* table = new QWidget;
+    table->setObjectName(u"productionTable"_s);
+    auto* rows = new QVBoxLayout(table);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    // Shares of the columns, the actions last at a fixed width.
+    const std::array<int, 5> shares{24, 10, 10, 11, 16};
+    const auto addRow = [&](QWidget* row, const std::array<QWidget*, 6>& cells) {
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 8, 0, 8);
+        line->setSpacing(12);
+        for (int i = 0; i < 5; ++i) {
+            cells[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            line->addWidget(cells[i], shares[i]);
+        }
+        cells[5]->setFixedWidth(270);
+        line->addWidget(cells[5]);
+        rows->addWidget(row);
+    };
+    const auto heading = [&](const QString& text, bool right) {
+        QLabel* label = plainLabel(nullptr, text, 13, QFont::DemiBold, th.neutrals.muted, false);
+        if (right)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    addRow(new QWidget, {heading(t.prep(), false), heading(t.colBalance(), true), heading(t.colNorm(), true),
+                         heading(t.colNeed(), true), heading(t.colRecipe(), false), new QWidget});
+    for (const QJsonObject& line : *_board) {
+        const QString unit = line.value(u"baseUnit"_s).toString();
+        auto* row = new QWidget;
+        row->setObjectName(u"production-"_s + line.value(u"itemId"_s).toString());
+        auto* name = new QWidget;
+        auto* nameColumn = new QVBoxLayout(name);
+        nameColumn->setContentsMargins(0, 0, 0, 0);
+        nameColumn->addWidget(plainLabel(name, line.value(u"name"_s).toString(), 14, QFont::DemiBold, th.neutrals.text));
+        QStringList parts;
+        const QJsonObject last = line.value(u"last"_s).toObject();
+        if (!last.isEmpty())
+            parts << t.lastMade(_clock().format(last.value(u"at"_s).toString()), last.value(u"byName"_s).toString());
+        QStringList trims;
+        for (const QJsonObject& trim : objectsOf(line.value(u"byproducts"_s)))
+            trims << trim.value(u"itemName"_s).toString();
+        if (!trims.isEmpty())
+            parts << t.trimsLower(trims.join(u", "_s));
+        if (!parts.isEmpty()) {
+            QLabel* sub = plainLabel(name, parts.join(u" · "_s), 12, 400, th.neutrals.muted);
+            sub->setObjectName(u"productionSub"_s);
+            nameColumn->addWidget(sub);
+        }
+        const auto qty = [&](const QJsonValue& value, int weight) {
+            const std::optional<QString> q = textOf(value);
+            QLabel* label = plainLabel(nullptr, q ? kitchenQtyText(t, q, unit) : t.notSet(), 14, weight,
+                                       th.neutrals.text, false);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return label;
+        };
+        auto* chipBox = new QWidget;
+        auto* chipRow = new QHBoxLayout(chipBox);
+        chipRow->setContentsMargins(0, 0, 0, 0);
+        chipRow->addWidget(_recipeChip(line));
+        chipRow->addStretch(1);
+        addRow(row, {name, qty(line.value(u"onHand"_s), 400), qty(line.value(u"parQty"_s), 400),
+                     qty(line.value(u"needQty"_s), QFont::DemiBold), chipBox, _actions(line)});
+    }
+    return new TabroPanel({.child = table});
+}
+
+QWidget* ProductionTab::_boardCard(const QJsonObject& line) {
+    const StockTexts& t = Strings::of(this).stock();
+    const TabroTheme& th = theme();
+    const QString unit = line.value(u"baseUnit"_s).toString();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* head = new QHBoxLayout;
+    head->addWidget(plainLabel(body, line.value(u"name"_s).toString(), 16, QFont::DemiBold, th.neutrals.text), 1);
+    head->addWidget(_recipeChip(line), 0, Qt::AlignTop);
+    column->addLayout(head);
+    const auto qty = [&](const char* field) {
+        const std::optional<QString> q = textOf(line.value(QLatin1String(field)));
+        return q ? kitchenQtyText(t, q, unit) : t.notSet();
+    };
+    column->addWidget(plainLabel(body, t.balanceNorm(qty("onHand"), qty("parQty")), 14, 400, th.neutrals.text));
+    column->addWidget(plainLabel(body, t.needMake(qty("needQty")), 14, QFont::DemiBold, th.neutrals.text));
+    if (const QString message = line.value(u"recipeMessage"_s).toString(); !message.isEmpty())
+        column->addWidget(plainLabel(body, message, 13, 400, th.neutrals.muted));
+    column->addWidget(_actions(line));
+    auto* card = new TabroCard({.child = body});
+    card->setObjectName(u"production-"_s + line.value(u"itemId"_s).toString());
+    return card;
+}
+
+// ---- Output -----------------------------------------------------------------------------------
+
+QString ProductionTab::_normNote(const QJsonObject& line) const {
+    const StockTexts& t = Strings::of(this).stock();
+    const std::optional<QString> output = textOf(line.value(u"recipeOutputQty"_s));
+    const QList<QJsonObject> lines = objectsOf(line.value(u"lines"_s));
+    if (!output || lines.isEmpty())
+        return t.rawByRecipe();
+    QStringList parts;
+    for (const QJsonObject& raw : lines) {
+        QString part = raw.value(u"itemName"_s).toString() + u' ' +
+                       kitchenQtyText(t, textOf(raw.value(u"grossQty"_s)), raw.value(u"baseUnit"_s).toString());
+        const QString loss = textOr(raw.value(u"lossPct"_s), u"0"_s);
+        if (hasNonZeroDigit(loss))
+            part += t.lossPct(numberText(loss));
+        parts << part;
+    }
+    return t.recipeNorm(kitchenQtyText(t, output, line.value(u"baseUnit"_s).toString()), parts.join(u"; "_s));
+}
+
+namespace {
+
+struct OutputDraft {
+    QString operationId = uuidV7();
+    QString output;
+    // Node-based: the fields keep pointers to their texts.
+    std::map<QString, QString> raws;
+    std::map<QString, QString> trims;
+    std::optional<QJsonObject> answer;
+};
+
+QLineEdit* amountField(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
+    auto* field = new QLineEdit;
+    field->setObjectName(key);
+    field->setText(text);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    QObject::connect(field, &QLineEdit::textEdited, field,
+                     [into, edit](const QString& typed) { edit([&] { *into = typed; }); });
+    return field;
+}
+
+QJsonArray amountsOf(const QList<QJsonObject>& entries, const std::map<QString, QString>& typed) {
+    QJsonArray out;
+    for (const QJsonObject& entry : entries) {
+        const QString id = entry.value(u"itemId"_s).toString();
+        const auto found = typed.find(id);
+        const QString text = found == typed.end() ? QString() : found->second.trimmed();
+        if (text.isEmpty())
+            continue;
+        out.append(QJsonObject{{u"itemId"_s, id},
+                               {u"qty"_s, ProductionTab::normalisedAmount(text)},
+                               {u"unit"_s, kitchenCode(entry.value(u"baseUnit"_s).toString())}});
+    }
+    return out;
+}
+
+} // namespace
+
+QCoro::Task<void> ProductionTab::make(QJsonObject line) {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const StockTexts& t = Strings::of(this).stock();
+    const StockTexts* texts = &t;
+    const QString unit = line.value(u"baseUnit"_s).toString();
+    const QList<QJsonObject> raws = objectsOf(line.value(u"lines"_s));
+    const QList<QJsonObject> trims = objectsOf(line.value(u"byproducts"_s));
+    auto draft = std::make_shared<OutputDraft>();
+    const QString need = textOr(line.value(u"needQty"_s), u"0"_s);
+    draft->output = hasNonZeroDigit(need) ? kitchenFieldText(need, unit) : QString();
+    const QString norm = _normNote(line);
+    const QColor muted = theme().neutrals.muted;
+    auto dialogCall = formDialog(
+        this,
+        FormDialogParams{
+            .actionLabel = t.postOutput(),
+            .actionKey = u"productionPost"_s,
+            .title = t.madeTitle(line.value(u"name"_s).toString()),
+            .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StockTexts& t = *texts;
+                QList<QWidget*> out;
+                QLabel* note = plainLabel(nullptr, norm, 13, 400, muted);
+                note->setObjectName(u"productionNorm"_s);
+                out << note;
+                out << plainLabel(nullptr, t.howMuchMade(kitchenUnitWord(t, unit)), 13, QFont::DemiBold, muted);
+                QLineEdit* output = amountField(u"productionQty"_s, draft->output, &draft->output, edit);
+                QTimer::singleShot(0, output, [output] { output->setFocus(); });
+                out << output;
+                for (const QJsonObject& raw : raws) {
+                    const QString id = raw.value(u"itemId"_s).toString();
+                    out << plainLabel(nullptr,
+                                      t.tookRaw(raw.value(u"itemName"_s).toString(),
+                                                kitchenUnitWord(t, raw.value(u"baseUnit"_s).toString())),
+                                      13, QFont::DemiBold, muted);
+                    out << amountField(u"productionRaw-"_s + id, {}, &draft->raws[id], edit);
+                    out << plainLabel(nullptr, t.byRecipeNorm(), 12, 400, muted);
+                }
+                for (const QJsonObject& trim : trims) {
+                    const QString id = trim.value(u"itemId"_s).toString();
+                    out << plainLabel(nullptr,
+                                      t.usefulTrims(trim.value(u"itemName"_s).toString(),
+                                                    kitchenUnitWord(t, trim.value(u"baseUnit"_s).toString())),
+                                      13, QFont::DemiBold, muted);
+                    out << amountField(u"productionTrim-"_s + id, {}, &draft->trims[id], edit);
+                    out << plainLabel(nullptr, t.leaveEmpty(), 12, 400, muted);
+                }
+                return out;
+            },
+            .valid =
+                [draft] {
+                    if (!validAmount(draft->output))
+                        return false;
+                    for (const auto& [id, text] : draft->raws)
+                        if (!validAmount(text, true))
+                            return false;
+                    for (const auto& [id, text] : draft->trims)
+                        if (!validAmount(text, true))
+                            return false;
+                    return true;
+                },
+            .refresh = [self]() -> QCoro::Task<void> {
+                if (!self)
+                    co_return;
+                auto reloadCall = self->load();
+                co_await std::move(reloadCall);
+            },
+            // The dialog stays open while this runs: a failure keeps the amounts and the
+            // operation id, so pressing again repeats the same operation.
+            .submit = [c, draft, line, unit, raws, trims]() -> QCoro::Task<void> {
+                const QJsonObject body{{u"outputItemId"_s, line.value(u"itemId"_s)},
+                                       {u"outputQty"_s, normalisedAmount(draft->output)},
+                                       {u"outputUnit"_s, kitchenCode(unit)},
+                                       {u"inputs"_s, amountsOf(raws, draft->raws)},
+                                       {u"byproducts"_s, amountsOf(trims, draft->trims)}};
+                auto recordCall = ProductionApi(*c).recordProduction(draft->operationId, body);
+                draft->answer = co_await std::move(recordCall);
+            }});
+    const bool recorded = co_await std::move(dialogCall);
+    if (!recorded || !self || !draft->answer)
+        co_return;
+    const StockTexts& now = Strings::of(self).stock();
+    const std::optional<QString> wasteKg = textOf(draft->answer->value(u"wasteKg"_s));
+    showInfo(self, now.madeDone(kitchenQtyText(now, textOf(draft->answer->value(u"actualOutputQty"_s)), unit),
+                                line.value(u"name"_s).toString(),
+                                wasteKg ? std::optional<QString>(numberText(*wasteKg)) : std::nullopt));
+    auto reloadCall = self->load();
+    co_await std::move(reloadCall);
+}
+
+// ---- Par levels and by-products -----------------------------------------------------------------
+
+QCoro::Task<void> ProductionTab::editPar(QJsonObject line) {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const StockTexts& t = Strings::of(this).stock();
+    const StockTexts* texts = &t;
+    const QString unit = line.value(u"baseUnit"_s).toString();
+    const QString itemId = line.value(u"itemId"_s).toString();
+    auto text = std::make_shared<QString>(kitchenFieldText(textOf(line.value(u"parQty"_s)), unit));
+    auto answer = std::make_shared<std::optional<QList<QJsonObject>>>();
+    const QColor muted = theme().neutrals.muted;
+    auto dialogCall = formDialog(
+        this, FormDialogParams{
+                  .actionLabel = Strings::of(this).common().save(),
+                  .actionKey = u"parSave"_s,
+                  .title = t.parTitle(line.value(u"name"_s).toString()),
+                  .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                      const StockTexts& t = *texts;
+                      QLineEdit* field = amountField(u"parQty"_s, *text, text.get(), edit);
+                      QTimer::singleShot(0, field, [field] { field->setFocus(); });
+                      return {plainLabel(nullptr, t.parNote(), 13, 400, muted),
+                              plainLabel(nullptr, t.normIn(kitchenUnitWord(t, unit)), 13, QFont::DemiBold, muted),
+                              field};
+                  },
+                  .valid = [text] { return validParLevel(*text); },
+                  .submit = [c, itemId, unit, text, answer]() -> QCoro::Task<void> {
+                      QString qty = text->trimmed();
+                      qty.replace(u',', u'.');
+                      auto parCall = ProductionApi(*c).setParLevel(itemId, qty, kitchenCode(unit));
+                      *answer = co_await std::move(parCall);
+                  }});
+    const bool saved = co_await std::move(dialogCall);
+    if (!saved || !self || !*answer)
+        co_return;
+    self->_board = **answer;
+    self->_redraw();
+}
+
+namespace {
+
+struct TrimsDraft {
+    std::optional<QString> current; // the by-product the item has now
+    std::optional<QString> chosen;
+    QString ratio;
+    bool active = true;
+};
+
+} // namespace
+
+QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    auto namesCall = _names();
+    const std::optional<QHash<QString, QJsonObject>> names = co_await std::move(namesCall);
+    if (!self || !names)
+        co_return;
+    const Strings& s = Strings::of(self);
+    const StockTexts& t = s.stock();
+    const StockTexts* texts = &t;
+    const QString emptyText = s.emptyChoice(u"items"_s);
+    const QString itemId = line.value(u"itemId"_s).toString();
+    auto draft = std::make_shared<TrimsDraft>();
+    const QList<QJsonObject> existing = objectsOf(line.value(u"byproducts"_s));
+    draft->ratio = u"0.5"_s;
+    if (!existing.isEmpty()) {
+        draft->current = existing.first().value(u"itemId"_s).toString();
+        draft->chosen = draft->current;
+        if (const std::optional<QString> ratio = textOf(existing.first().value(u"costRatio"_s)))
+            draft->ratio = *ratio;
+    }
+    draft->ratio.replace(u'.', u',');
+    QList<QJsonObject> candidates;
+    for (const QJsonObject& item : *names) {
+        const QString type = item.value(u"type"_s).toString();
+        if (item.value(u"id"_s).toString() != itemId && (type == u"SEMI_FINISHED"_s || type == u"RAW"_s))
+            candidates.append(item);
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(u"name"_s).toString() < b.value(u"name"_s).toString();
+    });
+    const bool hasCurrent = draft->current.has_value();
+    const QColor muted = self->theme().neutrals.muted;
+    auto dialogCall = formDialog(
+        self, FormDialogParams{
+                  .actionLabel = s.common().save(),
+                  .actionKey = u"trimSave"_s,
+                  .title = t.trimsTitle(line.value(u"name"_s).toString()),
+                  .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                      const StockTexts& t = *texts;
+                      std::vector<std::pair<QVariant, QString>> options;
+                      for (const QJsonObject& item : candidates)
+                          options.emplace_back(item.value(u"id"_s).toString(), item.value(u"name"_s).toString());
+                      auto* choice = new TabroSelect(
+                          {.value = draft->chosen ? std::optional<QVariant>(*draft->chosen) : std::nullopt,
+                           .options = options,
+                           .onChanged =
+                               [draft, edit](const QVariant& value) {
+                                   edit([&] { draft->chosen = value.toString(); });
+                               },
+                           .emptyText = emptyText,
+                           .label = t.trims()});
+                      choice->setObjectName(u"trimItem"_s);
+                      QList<QWidget*> out{plainLabel(nullptr, t.trimsNote(), 13, 400, muted), choice,
+                                          plainLabel(nullptr, t.costShare(), 13, QFont::DemiBold, muted),
+                                          amountField(u"trimRatio"_s, draft->ratio, &draft->ratio, edit)};
+                      if (hasCurrent) {
+                          auto* active = new TabroSwitchRow({.title = t.countTrims(),
+                                                             .value = draft->active,
+                                                             .onChanged = [draft, edit](bool on) {
+                                                                 edit([&] { draft->active = on; });
+                                                             }});
+                          active->setObjectName(u"trimActive"_s);
+                          out << active;
+                      }
+                      return out;
+                  },
+                  .valid = [draft] { return draft->chosen && validCostRatio(draft->ratio); },
+                  .submit = [c, itemId, draft]() -> QCoro::Task<void> {
+                      QString ratio = draft->ratio.trimmed();
+                      ratio.replace(u',', u'.');
+                      // The dialog holds one by-product: another choice replaces the old one.
+                      if (draft->current && *draft->current != *draft->chosen) {
+                          auto offCall = ProductionApi(*c).setByproduct(itemId, *draft->current, ratio, false);
+                          co_await std::move(offCall);
+                      }
+                      auto setCall = ProductionApi(*c).setByproduct(itemId, *draft->chosen, ratio, draft->active);
+                      co_await std::move(setCall);
+                  }});
+    const bool saved = co_await std::move(dialogCall);
+    if (!saved || !self)
+        co_return;
+    auto reloadCall = self->load();
+    co_await std::move(reloadCall);
+}
+
+// ---- Journal ----------------------------------------------------------------------------------
+
+namespace {
+
+// A batch is reversed exactly when it carries a reversal reason.
+bool reversedBatch(const QJsonObject& batch) {
+    return batch.contains(u"reversalReason"_s) && !batch.value(u"reversalReason"_s).isNull();
+}
+
+bool hasText(const QJsonObject& batch, const QString& field) {
+    return batch.value(field).isString() && !batch.value(field).toString().isEmpty();
+}
+
+} // namespace
+
+DocRow ProductionTab::_batchRow(const QJsonObject& batch) {
+    const StockTexts& t = Strings::of(this).stock();
+    const QString at = batch.value(u"completedAt"_s).toString();
+    const QDateTime moment = QDateTime::fromString(at, Qt::ISODateWithMs);
+    const QString name = batch.value(u"outputItemName"_s).toString();
+    const std::optional<QString> cost = textOf(batch.value(u"inputCost"_s));
+    return DocRow{
+        .id = batch.value(u"id"_s).toString(),
+        .type = u"PRODUCTION"_s,
+        .occurredAt = moment.isValid() ? std::optional<QDateTime>(moment) : std::nullopt,
+        .date = _clock().format(at).section(u' ', 0, 0),
+        .subtitle = name,
+        .warehouse = batch.value(u"warehouseName"_s).toString(),
+        .total = cost ? std::optional<QString>(moneyWhole(cost)) : std::nullopt,
+        .author = batch.value(u"completedByName"_s).toString(),
+        .state = reversedBatch(batch) ? DocState::reversed : DocState::posted,
+        .raw = batch,
+        .lines = QList<DocRowLine>{
+            {.name = name,
+             .quantity = kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)),
+                                        batch.value(u"baseUnit"_s).toString())}}};
+}
+
+DocActs ProductionTab::_batchActs(const QJsonObject& batch) const {
+    DocActs acts{{u"open"_s, std::nullopt}};
+    if (!reversedBatch(batch))
+        acts.append({u"reverse"_s, ProductionApi::canProduce(controller())
+                                       ? std::nullopt
+                                       : std::optional<QString>(Strings::of(this).docs().noRightPost())});
+    if (hasText(batch, u"reversalDocumentId"_s))
+        acts.append({u"reversal"_s, std::nullopt});
+    if (hasText(batch, u"stockDocumentId"_s))
+        acts.append({u"moves"_s, std::nullopt});
+    acts.append({u"history"_s, std::nullopt});
+    return acts;
+}
+
+void ProductionTab::_batchAct(const QJsonObject& batch, const QString& action) {
+    if (action == u"reverse"_s)
+        spawn(reverse(batch), u"reverse output"_s);
+    else if (action == u"reversal"_s)
+        _document(batch.value(u"reversalDocumentId"_s).toString());
+    else if (action == u"moves"_s)
+        _document(batch.value(u"stockDocumentId"_s).toString());
+    else
+        spawn(openBatchCard(batch, action == u"history"_s), u"batch card"_s);
+}
+
+void ProductionTab::_document(const QString& id) {
+    pushWindowPage(this, new DocumentScreen(controller(), id));
+}
+
+void ProductionTab::_refreshJournal() {
+    const Strings& s = Strings::of(this);
+    const DocsTexts& d = s.docs();
+    std::optional<QList<DocRow>> rows;
+    if (_batches) {
+        rows.emplace();
+        for (const QJsonObject& batch : *_batches)
+            rows->append(_batchRow(batch));
+    }
+    const QPointer<ProductionTab> self(this);
+    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
+    _list->setParams(DocListParams{
+        .title = d.kinds(u"PRODUCTION"_s).value_or(QString()),
+        .rows = rows,
+        .subjectTitle = d.colPrep(),
+        .allSubjects = d.allPreps(),
+        .searchHint = d.searchAny(),
+        .emptyText = s.stock().noOutputs(),
+        .onOpen =
+            [self](const DocRow& row) {
+                if (self)
+                    spawn(self->openBatchCard(row.raw), u"batch card"_s);
+            },
+        .actsOf = [self](const DocRow& row) { return self ? self->_batchActs(row.raw) : DocActs(); },
+        .onAct =
+            [self](const DocRow& row, const QString& action) {
+                if (self)
+                    self->_batchAct(row.raw, action);
+            },
+        .listKey = u"batchTable"_s,
+        .sumTitle = costs ? std::optional<QString>(d.colCost()) : std::nullopt,
+        .onRefresh = [self]() -> QCoro::Task<void> {
+            if (!self)
+                co_return;
+            auto loadCall = self->load();
+            co_await std::move(loadCall);
+        },
+        .days = journalDays});
+}
+
+QCoro::Task<void> ProductionTab::openBatchCard(QJsonObject batch, bool history) {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const QString id = batch.value(u"id"_s).toString();
+    auto detailCall = guard(this, [c, id] { return ProductionApi(*c).productionBatch(id); });
+    const std::optional<QJsonObject> detail = co_await std::move(detailCall);
+    if (!self || !detail)
+        co_return;
+    auto namesCall = self->_names();
+    const std::optional<QHash<QString, QJsonObject>> names = co_await std::move(namesCall);
+    if (!self || !names)
+        co_return;
+    self->_openBatch = batch;
+    self->_openDetail = Detail{.inputs = objectsOf(detail->value(u"inputs"_s)),
+                               .byproducts = objectsOf(detail->value(u"byproducts"_s))};
+    self->_history = history;
+    self->_showBatch();
+}
+
+void ProductionTab::closeBatch() {
+    _openBatch.reset();
+    _openDetail.reset();
+    _history = false;
+    _place->setDocument(nullptr);
+}
+
+void ProductionTab::_showBatch() {
+    if (!_openBatch)
+        return;
+    _place->setDocument(_batchFrame(), _openBatch->value(u"outputItemName"_s).toString());
+}
+
+QWidget* ProductionTab::_batchFrame() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const DocsTexts& d = s.docs();
+    const TabroTheme& th = theme();
+    const QJsonObject batch = *_openBatch;
+    const QString id = batch.value(u"id"_s).toString();
+    const QString unit = batch.value(u"baseUnit"_s).toString();
+    const bool reversed = reversedBatch(batch);
+    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
+    const QPointer<ProductionTab> self(this);
+    const BranchClock& clock = _clock();
+
+    std::vector<QWidget*> actions;
+    if (!reversed && ProductionApi::canPrintLabel(controller())) {
+        auto* labelButton = new TabroButton({.label = t.label(),
+                                             .action = [self, batch] {
+                                                 if (self)
+                                                     spawn(self->label(batch), u"batch label"_s);
+                                             },
+                                             .kind = TabroButtonKind::secondary,
+                                             .key = u"batchLabel"_s});
+        labelButton->setObjectName(u"batchLabel"_s);
+        actions.push_back(labelButton);
+    }
+    if (!reversed && ProductionApi::canProduce(controller())) {
+        auto* reverseButton = new TabroButton({.label = t.reverseOutput(),
+                                               .action = [self, batch] {
+                                                   if (self)
+                                                       spawn(self->reverse(batch), u"reverse output"_s);
+                                               },
+                                               .kind = TabroButtonKind::danger,
+                                               .key = u"batchReverse"_s});
+        reverseButton->setObjectName(u"batchReverse"_s);
+        actions.push_back(reverseButton);
+    }
+
+    DocActs menuActs = _batchActs(batch);
+    menuActs.removeIf([](const DocAction& act) { return act.id == u"open"_s; });
+    const DocRow row = _batchRow(batch);
+    BusinessController* c = &controller();
+    std::vector<TabroMenuItem> more = docMenu(
+        this, menuActs,
+        [self, batch](const QString& act) {
+            if (self)
+                self->_batchAct(batch, act);
+        },
+        [self, c, row, costs] {
+            if (self)
+                spawn(printDocs(self, *c, Strings::of(self).docs().kind(u"PRODUCTION"_s).value_or(QString()),
+                                {row}, costs),
+                      u"print batch"_s);
+        },
+        false);
+
+    // Facts.
+    auto* head = new QWidget;
+    head->setObjectName(u"batchHead"_s);
+    auto* headColumn = new QVBoxLayout(head);
+    headColumn->setContentsMargins(0, 0, 0, 0);
+    headColumn->addWidget(new InfoLine(t.madeBy(), batch.value(u"completedByName"_s).toString() + u", "_s +
+                                                       clock.format(batch.value(u"completedAt"_s).toString())));
+    if (const std::optional<QString> cost = textOf(batch.value(u"inputCost"_s)); cost && costs)
+        headColumn->addWidget(new InfoLine(
+            t.cost(), tengeExact(*cost) + u", "_s + unitCostText(t, textOf(batch.value(u"outputUnitCost"_s)), unit)));
+    if (const std::optional<QString> waste = textOf(batch.value(u"wasteKg"_s))) {
+        const std::optional<QString> wasteMoney = costs ? wholeOrNone(batch.value(u"wasteAmount"_s)) : std::nullopt;
+        const std::optional<QString> normMoney =
+            costs ? wholeOrNone(batch.value(u"normWasteAmount"_s)) : std::nullopt;
+        headColumn->addWidget(new InfoLine(
+            t.waste(), t.wasteLine(numberText(*waste), wasteMoney,
+                                   numberText(textOr(batch.value(u"normWasteKg"_s), u"0"_s)), normMoney)));
+    }
+
+    std::vector<QWidget*> notes;
+    if (reversed) {
+        QLabel* note = plainLabel(nullptr,
+                                  t.batchReversed(clock.format(batch.value(u"reversedAt"_s).toString()),
+                                                  batch.value(u"reversedByName"_s).toString(),
+                                                  batch.value(u"reversalReason"_s).toString()),
+                                  14, QFont::DemiBold, th.problem.foreground);
+        note->setObjectName(u"batchReversed"_s);
+        notes.push_back(note);
+    }
+
+    // Lines: inputs, then by-products. An item missing from the cache keeps its quantity as
+    // stored: reading it as grams would turn pieces into thousandths.
+    auto* lines = new QWidget;
+    lines->setObjectName(u"batchLines"_s);
+    auto* linesColumn = new QVBoxLayout(lines);
+    linesColumn->setContentsMargins(0, 0, 0, 0);
+    const QHash<QString, QJsonObject> names = _itemNames.value_or(QHash<QString, QJsonObject>());
+    const auto qtyOf = [&](const QJsonValue& qty, const QString& itemId) {
+        const std::optional<QString> q = textOf(qty);
+        if (!names.contains(itemId))
+            return q ? numberText(*q) : QString();
+        return kitchenQtyText(t, q, names.value(itemId).value(u"baseUnit"_s).toString());
+    };
+    for (const QJsonObject& input : _openDetail->inputs) {
+        const QString itemId = input.value(u"itemId"_s).toString();
+        const std::optional<QString> amount = costs ? wholeOrNone(input.value(u"amount"_s)) : std::nullopt;
+        const std::optional<QString> waste = input.value(u"wasteQty"_s).isNull() || input.value(u"wasteQty"_s).isUndefined()
+                                                 ? std::nullopt
+                                                 : std::optional<QString>(qtyOf(input.value(u"wasteQty"_s), itemId));
+        auto* info = new InfoLine(names.value(itemId).value(u"name"_s).toString(),
+                                  t.took(qtyOf(input.value(u"actualQty"_s), itemId), amount, waste));
+        info->setObjectName(u"batchInput-"_s + itemId);
+        linesColumn->addWidget(info);
+    }
+    for (const QJsonObject& trim : _openDetail->byproducts) {
+        const QString itemId = trim.value(u"itemId"_s).toString();
+        QString value = qtyOf(trim.value(u"qty"_s), itemId);
+        if (const std::optional<QString> amount = textOf(trim.value(u"amount"_s)); amount && costs)
+            value += u", "_s + tengeExact(*amount);
+        auto* info = new InfoLine(t.trimsTitle(names.value(itemId).value(u"name"_s).toString()), value);
+        info->setObjectName(u"batchTrim-"_s + itemId);
+        linesColumn->addWidget(info);
+    }
+
+    std::vector<QWidget*> blocks{new TabroPanel({.child = head})};
+    if (!_openDetail->inputs.isEmpty() || !_openDetail->byproducts.isEmpty())
+        blocks.push_back(new TabroPanel({.child = lines}));
+    else
+        delete lines;
+    if (hasText(batch, u"stockDocumentId"_s) || hasText(batch, u"reversalDocumentId"_s)) {
+        auto* buttons = new QWidget;
+        auto* wrap = new WrapLayout(buttons, 12);
+        if (hasText(batch, u"stockDocumentId"_s)) {
+            const QString doc = batch.value(u"stockDocumentId"_s).toString();
+            auto* button = new TabroButton({.label = t.stockMovements(),
+                                            .action = [self, doc] {
+                                                if (self)
+                                                    self->_document(doc);
+                                            },
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"batchDocument"_s});
+            button->setObjectName(u"batchDocument"_s);
+            wrap->addWidget(button);
+        }
+        if (hasText(batch, u"reversalDocumentId"_s)) {
+            const QString doc = batch.value(u"reversalDocumentId"_s).toString();
+            auto* button = new TabroButton({.label = t.reversalDocument(),
+                                            .action = [self, doc] {
+                                                if (self)
+                                                    self->_document(doc);
+                                            },
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"batchReversalDocument"_s});
+            button->setObjectName(u"batchReversalDocument"_s);
+            wrap->addWidget(button);
+        }
+        blocks.push_back(buttons);
+    }
+
+    QList<DocHistoryEntry> history{{.caption = clock.format(batch.value(u"completedAt"_s).toString()),
+                                    .text = d.postedBy(batch.value(u"completedByName"_s).toString())}};
+    if (reversed)
+        history.append({.caption = clock.format(batch.value(u"reversedAt"_s).toString()),
+                        .text = d.reversedWhy(batch.value(u"reversalReason"_s).toString()) + u". "_s +
+                                batch.value(u"reversedByName"_s).toString()});
+
+    auto* frame = new DocFrame({.title = d.kind(u"PRODUCTION"_s).value_or(QString()),
+                                .state = reversed ? DocState::reversed : DocState::posted,
+                                .subtitle = batch.value(u"outputItemName"_s).toString() + u", "_s +
+                                            kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)), unit),
+                                .actions = actions,
+                                .moreItems = more,
+                                .notes = notes,
+                                .blocks = blocks,
+                                .history = history,
+                                .listKey = u"batchScreen"_s,
+                                .historyFirst = _history});
+    frame->setObjectName(u"batch-"_s + id + u'-' + (_history ? u"true"_s : u"false"_s));
+    return frame;
+}
+
+QCoro::Task<void> ProductionTab::reverse(QJsonObject batch) {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const StockTexts& t = Strings::of(this).stock();
+    auto askCall = askReason(this, ReasonAsk{.title = t.reverseOutputTitle(batch.value(u"outputItemName"_s).toString()),
+                                             .hint = t.whatWrong(),
+                                             .note = t.reverseOutputNote(),
+                                             .optional = !c->stockReasonRequired()});
+    const std::optional<QString> reason = co_await std::move(askCall);
+    if (!self || !reason)
+        co_return;
+    const QString id = batch.value(u"id"_s).toString();
+    const QString why = *reason;
+    auto reverseCall = guard(self, [c, id, why] { return ProductionApi(*c).reverseProduction(id, why); });
+    const std::optional<QJsonObject> reversed = co_await std::move(reverseCall);
+    if (!self || !reversed)
+        co_return;
+    showInfo(self, Strings::of(self).stock().outputReversed());
+    auto reloadCall = self->load();
+    co_await std::move(reloadCall);
+    if (!self || !self->_openBatch || self->_openBatch->value(u"id"_s).toString() != id || !self->_batches)
+        co_return;
+    for (const QJsonObject& fresh : *self->_batches) {
+        if (fresh.value(u"id"_s).toString() == id) {
+            self->_openBatch = fresh;
+            self->_showBatch();
+            break;
+        }
+    }
+}
+
+QCoro::Task<void> ProductionTab::label(QJsonObject batch) {
+    const QPointer<ProductionTab> self(this);
+    BusinessController* c = &controller();
+    const QString id = batch.value(u"id"_s).toString();
+    const QString operationId = uuidV7();
+    auto labelCall = guard(this, [c, id, operationId] { return ProductionApi(*c).printBatchLabel(id, operationId); });
+    const std::optional<QJsonObject> answer = co_await std::move(labelCall);
+    if (!self || !answer)
+        co_return;
+    QStringList printers;
+    for (const QJsonValue& printer : answer->value(u"printers"_s).toArray())
+        printers << u"«"_s + printer.toString() + u"»"_s;
+    showInfo(self, Strings::of(self).stock().labelSent(printers.join(u", "_s)));
+}
+
+// ---- Waste ------------------------------------------------------------------------------------
+
+QWidget* ProductionTab::_periodPicker() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const QPointer<ProductionTab> self(this);
+    auto* period = new TabroSegmented({.segments = {{.value = 1, .label = s.common().today(), .key = u"period-1"_s},
+                                                    {.value = 7, .label = t.days(7), .key = u"period-7"_s},
+                                                    {.value = 30, .label = t.days(30), .key = u"period-30"_s}},
+                                       .selected = _days,
+                                       .onChanged = [self](const QVariant& value) {
+                                           if (self)
+                                               self->setDays(value.toInt());
+                                       }});
+    period->setObjectName(u"productionPeriod"_s);
+    return period;
+}
+
+QWidget* ProductionTab::_wasteView(bool isWide) {
+    const StockTexts& t = Strings::of(this).stock();
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* choices = new QWidget;
+    auto* wrap = new WrapLayout(choices, 12);
+    wrap->addWidget(_periodPicker());
+    const QPointer<ProductionTab> self(this);
+    auto* grouping = new TabroSegmented(
+        {.segments = {{.value = u"ITEM"_s, .label = t.byItems(), .key = u"wasteGroup-ITEM"_s},
+                      {.value = u"COOK"_s, .label = t.byCooks(), .key = u"wasteGroup-COOK"_s},
+                      {.value = u"DAY"_s, .label = t.byDays(), .key = u"wasteGroup-DAY"_s}},
+         .selected = _group,
+         .onChanged = [self](const QVariant& value) {
+             if (self)
+                 self->setGroup(value.toString());
+         }});
+    grouping->setObjectName(u"wasteGroup"_s);
+    wrap->addWidget(grouping);
+    column->addWidget(choices);
+    column->addWidget(spacer(12));
+    QLabel* note = plainLabel(view, t.wasteNote(), 13, 400, theme().neutrals.muted);
+    note->setObjectName(u"wasteNote"_s);
+    column->addWidget(note);
+    column->addWidget(spacer(12));
+    if (!_waste)
+        return view;
+    QList<QJsonObject> rows = objectsOf(_waste->value(u"rows"_s));
+    if (rows.isEmpty()) {
+        QLabel* none = plainLabel(view, t.noOutputs(), 14, 400, theme().neutrals.muted);
+        none->setObjectName(u"noOutputs"_s);
+        column->addWidget(none);
+        return view;
+    }
+    if (_waste->value(u"total"_s).isObject())
+        rows.append(_waste->value(u"total"_s).toObject());
+    column->addWidget(isWide ? _wasteTable(rows) : _wasteCard(rows));
+    return view;
+}
+
+QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
+    const StockTexts& t = Strings::of(this).stock();
+    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
+    const QString heading = _group == u"COOK"_s ? t.colCook() : (_group == u"DAY"_s ? t.colDay() : t.prep());
+    std::vector<TabroTableColumn> columns{{.caption = heading, .share = 2},
+                                          {.caption = t.colOutputs(), .share = 0.8, .numeric = true},
+                                          {.caption = t.colWasteKg(), .share = 1, .numeric = true}};
+    if (costs)
+        columns.push_back({.caption = t.colWasteTenge(), .share = 1, .numeric = true});
+    columns.push_back({.caption = t.colNormKg(), .share = 1, .numeric = true});
+    if (costs) {
+        columns.push_back({.caption = t.colNormTenge(), .share = 1, .numeric = true});
+        columns.push_back({.caption = t.colOverNormTenge(), .share = 1.1, .numeric = true});
+    }
+    columns.push_back({.caption = QString(), .width = 28});
+    const QPointer<ProductionTab> self(this);
+    const FinanceTexts* finance = &Strings::of(this).finance();
+    std::vector<TabroTableRow> tableRows;
+    for (const QJsonObject& row : rows) {
+        const bool total = row.value(u"key"_s).toString() == u"TOTAL"_s;
+        const auto money = [&](const char* field) { return moneyWhole(textOf(row.value(QLatin1String(field))), finance); };
+        QStringList cells{row.value(u"label"_s).toString(), textOr(row.value(u"batches"_s)),
+                          numberText(textOr(row.value(u"wasteKg"_s), u"0"_s))};
+        if (costs)
+            cells << money("wasteAmount");
+        cells << numberText(textOr(row.value(u"normWasteKg"_s), u"0"_s));
+        if (costs)
+            cells << money("normWasteAmount") << money("overNormAmount");
+        cells << (total ? QString() : u"›"_s);
+        std::vector<TabroTableCellStyle> styles{{.weight = QFont::DemiBold}};
+        for (qsizetype i = 1; i < cells.size(); ++i)
+            styles.push_back({.weight = total ? QFont::Bold : 400});
+        tableRows.push_back({.cells = cells,
+                             .onTap = total ? std::function<void()>()
+                                            : std::function<void()>([self, row] {
+                                                  if (self)
+                                                      self->wasteBatches(row);
+                                              }),
+                             .key = u"waste-"_s + row.value(u"key"_s).toString(),
+                             .styles = styles});
+    }
+    auto* table = new TabroTable({.columns = columns, .rows = tableRows, .fitRows = true});
+    table->setObjectName(u"wasteTable"_s);
+    return new TabroPanel({.child = table});
+}
+
+QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
+    const StockTexts& t = Strings::of(this).stock();
+    // Money only for users who may see costs, as in the wide table.
+    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
+    const QPointer<ProductionTab> self(this);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject& row = rows.at(i);
+        const bool total = row.value(u"key"_s).toString() == u"TOTAL"_s;
+        const QString subtitle = t.wasteRow(
+            numberText(textOr(row.value(u"wasteKg"_s), u"0"_s)),
+            costs ? wholeOrNone(row.value(u"wasteAmount"_s)) : std::nullopt,
+            costs ? wholeOrNone(row.value(u"overNormAmount"_s)) : std::nullopt, textOr(row.value(u"batches"_s)));
+        auto* line = new TabroListRow({.title = row.value(u"label"_s).toString(),
+                                       .subtitle = subtitle,
+                                       .onTap = total ? std::function<void()>()
+                                                      : std::function<void()>([self, row] {
+                                                            if (self)
+                                                                self->wasteBatches(row);
+                                                        }),
+                                       .last = i == rows.size() - 1});
+        line->setObjectName(u"waste-"_s + row.value(u"key"_s).toString());
+        if (total)
+            for (QLabel* label : line->findChildren<QLabel*>())
+                if (label->text() == row.value(u"label"_s).toString()) {
+                    QFont font = label->font();
+                    font.setBold(true);
+                    label->setFont(font);
+                }
+        column->addWidget(line);
+    }
+    auto* card = new TabroCard({.child = body, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"wasteCard"_s);
+    return card;
+}
+
+void ProductionTab::wasteBatches(const QJsonObject& row) {
+    QSet<QString> ids;
+    for (const QJsonValue& id : row.value(u"batchIds"_s).toArray())
+        ids.insert(id.toString());
+    QList<QJsonObject> kept;
+    for (const QJsonObject& batch : _batches.value_or(QList<QJsonObject>()))
+        if (ids.contains(batch.value(u"id"_s).toString()))
+            kept.append(batch);
+    const QPointer<ProductionTab> self(this);
+    const QString title = Strings::of(this).stock().wasteBatchesTitle(row.value(u"label"_s).toString());
+    showTabroSheet(
+        this,
+        [self, kept, title](TabroRoute* route) -> QWidget* {
+            std::vector<QWidget*> lines;
+            if (self) {
+                const StockTexts& t = Strings::of(self).stock();
+                const BranchClock& clock = self->_clock();
+                for (qsizetype i = 0; i < kept.size(); ++i) {
+                    const QJsonObject& batch = kept.at(i);
+                    std::optional<QString> over;
+                    const std::optional<QString> waste = textOf(batch.value(u"wasteAmount"_s));
+                    const std::optional<QString> norm = textOf(batch.value(u"normWasteAmount"_s));
+                    if (waste && norm) {
+                        try {
+                            over = tengeWhole(subtractMoney(*waste, *norm));
+                        } catch (const DecimalFormatError&) {
+                        }
+                    }
+                    const QString subtitle = t.wasteBatchLine(
+                        clock.format(batch.value(u"completedAt"_s).toString()),
+                        batch.value(u"completedByName"_s).toString(),
+                        numberText(textOr(batch.value(u"wasteKg"_s), u"0"_s)), over);
+                    const QPointer<TabroRoute> shown(route);
+                    auto* line = new TabroListRow(
+                        {.title = batch.value(u"outputItemName"_s).toString() + u", "_s +
+                                  kitchenQtyText(t, textOf(batch.value(u"actualOutputQty"_s)),
+                                                 batch.value(u"baseUnit"_s).toString()),
+                         .subtitle = subtitle,
+                         .onTap =
+                             [self, shown, batch] {
+                                 if (shown)
+                                     shown->pop(QVariant());
+                                 if (!self)
+                                     return;
+                                 self->setView(_View::journal);
+                                 spawn(self->openBatchCard(batch), u"batch card"_s);
+                             },
+                         .last = i == kept.size() - 1});
+                    line->setObjectName(u"wasteBatch-"_s + batch.value(u"id"_s).toString());
+                    lines.push_back(line);
+                }
+            }
+            const QPointer<TabroRoute> shown(route);
+            auto* sheet = new TabroSheet({.title = title, .children = lines, .onClose = [shown] {
+                                              if (shown)
+                                                  shown->pop(QVariant());
+                                          }});
+            sheet->setObjectName(u"wasteBatches"_s);
+            return sheet;
+        },
+        620);
+}
