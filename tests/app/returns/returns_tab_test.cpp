@@ -121,15 +121,39 @@ private Q_SLOTS:
 
     void aSavedNewReturnOpensInTheCard() {
         Tab t;
-        t.server().on("GET", kBase + "/goods-receipts", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        const QJsonObject receipt{
+            {"id", "gr1"},
+            {"occurredAt", "2026-12-22T04:15:00Z"},
+            {"lines", QJsonArray{QJsonObject{
+                          {"id", "gl1"}, {"lineNo", 1}, {"itemName", "Яйцо"}, {"baseUnit", "pcs"}, {"baseQty", "90"}}}}};
+        t.server().on("GET", kBase + "/goods-receipts", FakeResponse::json(QJsonObject{{"items", QJsonArray{receipt}}}));
+        t.server().on("POST", kBase + "/supplier-returns", FakeResponse::json(draftReturn(u"sr9"_s), 201));
         t.serve(draftReturn(u"sr9"_s));
         t.pressButton(u"newReturn"_s);
-        QTRY_VERIFY(shownWidget(u"returnEditorScreen"_s));
-        auto* editor = qobject_cast<ReturnEditorScreen*>(shownWidget(u"returnEditorScreen"_s));
-        editor->onSaved(draftReturn(u"sr9"_s));
+        QTRY_VERIFY(shownWidget(u"pickReceipt-gr1"_s));
+        QTest::mouseClick(shownWidget(u"pickReceipt-gr1"_s), Qt::LeftButton);
+        QTRY_VERIFY(shownField(u"returnQty-1"_s));
+        typeInto(shownField(u"returnQty-1"_s), u"3"_s);
+        typeInto(shownField(u"returnReason"_s), u"Битые"_s);
+        Q_EMIT qobject_cast<TabroSelect*>(shownWidget(u"returnWhy-1"_s))->combo()->activated(0);
+        press(shownWidget(u"saveReturn"_s));
         QTRY_VERIFY(!shownWidget(u"returnEditorScreen"_s));
         QTRY_VERIFY(t.tab->card());
         QCOMPARE(t.tab->card()->returnId(), u"sr9"_s);
+        QCOMPARE(t.writes(kBase + "/supplier-returns").size(), 1);
+    }
+
+    void aFailedLoadRetriesInItsLoadingView() {
+        Returns r;
+        r.server().queue("GET", kBase + "/supplier-returns", FakeResponse::error(500, "INTERNAL", "Сбой"));
+        r.server().on("GET", kBase + "/supplier-returns", FakeResponse::json(QJsonObject{{"items", sampleList()}}));
+        r.openTab();
+        PageLoading* loading = nullptr;
+        QTRY_VERIFY((loading = r.tab->list()->findChild<PageLoading*>()) && loading->waiting() == 1);
+        QVERIFY(!r.tab->returns());
+        loading->retry();
+        QTRY_VERIFY(r.tab->returns());
+        QCOMPARE(r.tab->returns()->size(), 3);
     }
 
     void closedWithALoadInFlight() {

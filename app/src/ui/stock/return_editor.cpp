@@ -10,6 +10,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
@@ -61,6 +62,12 @@ ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, QJsonObje
     root->addLayout(_body, 1);
     _build();
     spawn(_load(this), u"return receipts load"_s);
+}
+
+void ReturnEditorScreen::retranslate() {
+    // Typed values live in the screen's maps, so the steps are built again in the new language.
+    if (_bar)
+        _build();
 }
 
 const BranchClock& ReturnEditorScreen::_clock() const {
@@ -402,8 +409,13 @@ QCoro::Task<void> ReturnEditorScreen::_save(QPointer<ReturnEditorScreen> self) {
         co_return;
     self->_busy = false;
     self->_follow();
-    if (saved && self->onSaved) {
+    if (!saved)
+        co_return;
+    if (self->onSaved) {
         const auto onSaved = self->onSaved;
         onSaved(*saved);
     }
+    // A page of its own ends with the created return as its result.
+    if (self)
+        closeWindowOf(self, QVariant(*saved));
 }

@@ -28,7 +28,7 @@ class ReturnEditorScreen : public AppScreen {
 public:
     ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent = nullptr);
 
-    // Called with the created return; the host closes the page with it.
+    // Called with the created return, before the page closes with it as its result.
     std::function<void(const QJsonObject& saved)> onSaved;
 
     const std::optional<QList<QJsonObject>>& receipts() const { return _receipts; }
@@ -49,6 +49,9 @@ public:
 
     void choose(std::optional<QJsonObject> receipt);
     QCoro::Task<void> save();
+
+protected:
+    void retranslate() override;
 
 private:
     static QCoro::Task<void> _load(QPointer<ReturnEditorScreen> self);

@@ -154,9 +154,7 @@ QCoro::Task<void> ReturnsTab::_new(QPointer<ReturnsTab> self) {
     BusinessController* c = &self->controller();
     const QJsonObject warehouse = self->_warehouse;
     auto pageCall = openFullPage(self, u"returnEditor"_s, [c, warehouse](QWidget*) {
-        auto* page = new ReturnEditorScreen(*c, warehouse);
-        page->onSaved = [page](const QJsonObject& saved) { closeWindowOf(page, QVariant(saved)); };
-        return static_cast<QWidget*>(page);
+        return static_cast<QWidget*>(new ReturnEditorScreen(*c, warehouse));
     });
     const std::optional<QVariant> result = co_await std::move(pageCall);
     if (!self || !result || !result->isValid())
