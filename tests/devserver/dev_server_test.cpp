@@ -569,6 +569,37 @@ private Q_SLOTS:
             QCOMPARE(list.last().toObject()["id"].toString(), id);
         });
     }
+
+    // The shipped returns sample: the warehouse's returns, each by id, its posted receipts and
+    // the answers of the writes the return card and editor send.
+    void returnsSampleServesListCardAndEditor() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const auto ids = [](const Answer& answer) {
+            QStringList out;
+            for (const QJsonValue& item : answer.items())
+                out << item.toObject()["id"].toString();
+            return out;
+        };
+        const QStringList listed = ids(stand("GET", "/supplier-returns?warehouseId=wh-abay-main"));
+        QCOMPARE(listed, (QStringList{"sr-abay-draft", "sr-abay-posted", "sr-abay-corrected", "sr-abay-fix"}));
+        for (const QString& id : listed + QStringList{"sr-abay-created", "sr-abay-posted-fix"})
+            QCOMPARE(stand("GET", "/supplier-returns/" + id).status, 200);
+        const QJsonArray receipts = stand("GET", "/goods-receipts?warehouseId=wh-abay-main&status=POSTED").items();
+        QCOMPARE(receipts.size(), 2);
+        QStringList units;
+        for (const QJsonValue& line : receipts.first().toObject()["lines"].toArray())
+            units << line.toObject()["baseUnit"].toString();
+        QCOMPARE(units, (QStringList{"g", "ml", "pcs", "pcs"}));
+        const Answer created = stand("POST", "/supplier-returns", R"({"goodsReceiptId": "gr-abay-1", "lines": []})");
+        QCOMPARE(created.object()["id"].toString(), QStringLiteral("sr-abay-created"));
+        QCOMPARE(created.object()["status"].toString(), QStringLiteral("DRAFT"));
+        QCOMPARE(stand("POST", "/supplier-returns/sr-abay-draft/post", "{}").object()["status"].toString(),
+                 QStringLiteral("POSTED"));
+        QCOMPARE(stand("POST", "/supplier-returns/sr-abay-posted/correct", R"({"lines": []})").object()["id"].toString(),
+                 QStringLiteral("sr-abay-posted-fix"));
+        QCOMPARE(stand("GET", "/stock-documents/doc-sr-posted").status, 200);
+    }
 };
 
 TABRO_TEST(DevServerTest)

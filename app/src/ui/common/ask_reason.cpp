@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -19,6 +20,14 @@ std::optional<QString> reasonToConfirm(const QString& text, bool optional) {
     if (trimmed.isEmpty() && optional)
         return QString();
     return std::nullopt;
+}
+
+bool reasonOk(const BusinessController& c, const QString& text) {
+    return reasonToConfirm(text, !c.stockReasonRequired()).has_value();
+}
+
+QString reasonLabel(const QWidget* context, const BusinessController& c, const QString& label) {
+    return c.stockReasonRequired() ? label : Strings::of(context).optionalLabel(label);
 }
 
 QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask) {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class BusinessController;
+
 struct ReasonAsk {
     QString title;
     std::optional<QString> hint{};
@@ -18,3 +20,9 @@ struct ReasonAsk {
 QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask);
 // Whether the confirm button takes the text, and what it gives.
 std::optional<QString> reasonToConfirm(const QString& text, bool optional);
+
+// The network's stock-reason rule, for reason fields outside this dialog: the same test as the
+// dialog's confirm, optional when the network does not require stock reasons.
+bool reasonOk(const BusinessController& c, const QString& text);
+// A reason field's label, marked optional when stock reasons are not required.
+QString reasonLabel(const QWidget* context, const BusinessController& c, const QString& label);

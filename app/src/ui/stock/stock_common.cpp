@@ -5,6 +5,7 @@
 #include "state/money.h"
 
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -577,4 +578,19 @@ QWidget* loadingNote(const QString& text, QWidget* parent) {
     tabroStyleLabel(label, 14, QFont::Normal, TabroTheme::of(note).neutrals.muted);
     box->addWidget(label);
     return note;
+}
+
+QLabel* stockLabel(const QString& text, double size, int weight, const QColor& color, const QString& key) {
+    QLabel* label = tabroMakeLabel(nullptr, text, true);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    tabroStyleLabel(label, size, weight, color);
+    return label;
+}
+
+QList<QJsonObject> documentLines(const QJsonObject& document) {
+    QList<QJsonObject> lines;
+    for (const QJsonValue& line : document.value(QStringLiteral("lines")).toArray())
+        lines.append(line.toObject());
+    return lines;
 }

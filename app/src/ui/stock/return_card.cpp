@@ -1,0 +1,548 @@
+#include "ui/stock/return_card.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/stock_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/doc_print.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/document_values.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/controls.h"
+#include "widgets/table.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using docvalues::decimalOf;
+using docvalues::textForm;
+
+namespace {
+
+bool has(const QJsonObject& r, const char16_t* key) {
+    const QJsonValue v = r.value(QStringView(key));
+    return !v.isNull() && !v.isUndefined() && !(v.isString() && v.toString().isEmpty());
+}
+
+
+
+
+// "1 500 г (1,5 кг)", or the missing mark.
+QString lineQtyText(const StockTexts& st, const QJsonObject& line) {
+    const QtyParts parts = qtyParts(st, decimalOf(line.value(u"qty")), line.value(u"baseUnit").toString());
+    return parts.second ? parts.main + u" ("_s + *parts.second + u')' : parts.main;
+}
+
+
+} // namespace
+
+DocActs returnActs(const QWidget* context, const BusinessController& c, const QJsonObject& r) {
+    const DocsTexts& d = Strings::of(context).docs();
+    const bool mayReturn = c.permissions().contains(u"receipt.post"_s) || c.permissions().contains(u"po.create"_s);
+    const bool mayFix = c.permissions().contains(u"receipt.post"_s);
+    const QString status = r.value(u"status").toString();
+    const auto refused = [](bool allowed, const QString& why) {
+        return allowed ? std::nullopt : std::optional<QString>(why);
+    };
+    DocActs acts{DocAction{u"open"_s}};
+    if (status == u"DRAFT")
+        acts << DocAction{u"post"_s, refused(mayReturn, d.noRightPost())};
+    if (status == u"POSTED" && !has(r, u"correctedByReturnId"))
+        acts << DocAction{u"fix"_s, refused(mayFix, d.noRightFix())};
+    if (has(r, u"stockDocumentId"))
+        acts << DocAction{u"moves"_s};
+    acts << DocAction{u"history"_s};
+    if (status == u"DRAFT")
+        acts << DocAction{u"cancel"_s, refused(mayReturn, d.noRightDraft())};
+    return acts;
+}
+
+DocRow returnRow(const Strings& s, const QJsonObject& r, const BranchClock& clock, const ReturnRowOf& of) {
+    DocRow row;
+    row.id = textForm(r.value(u"id"));
+    row.type = u"SUPPLIER_RETURN"_s;
+    row.number = shortDocumentNo(r.value(u"number").toVariant());
+    const QJsonValue when = has(r, u"postedAt") ? r.value(u"postedAt") : r.value(u"createdAt");
+    const QDateTime at = QDateTime::fromString(when.toString(), Qt::ISODateWithMs);
+    if (at.isValid())
+        row.occurredAt = at;
+    const QString shown = when.isString() ? clock.format(when.toString()) : QString();
+    row.date = of.fullDate ? shown : shown.section(u' ', 0, 0);
+    row.subtitle = r.value(u"supplierName").toString();
+    row.warehouse = of.warehouse;
+    if (const auto amount = decimalOf(r.value(u"amount")); amount && of.sums)
+        row.total = of.wholeTotal ? moneyWhole(amount) : money(amount);
+    row.author = r.value(u"createdByName").toString();
+    row.state = returnState(r);
+    row.raw = r;
+    QList<DocRowLine> lines;
+    for (const QJsonObject& line : documentLines(r))
+        lines << DocRowLine{.name = line.value(u"itemName").toString(), .quantity = lineQtyText(s.stock(), line)};
+    row.lines = lines;
+    return row;
+}
+
+// ---- The card ------------------------------------------------------------------------------------
+
+ReturnScreen::ReturnScreen(BusinessController& controller, QString id, std::optional<QString> action,
+                           std::function<void(const QString&)> onOpenReturn, QWidget* parent)
+    : AppScreen(controller, parent), _id(std::move(id)), _action(std::move(action)),
+      _onOpenReturn(std::move(onOpenReturn)) {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _body = new QVBoxLayout;
+    _body->setContentsMargins(0, 0, 0, 0);
+    root->addLayout(_body, 1);
+    _build();
+    spawn(_load(this), u"return load"_s);
+}
+
+ReturnScreen::~ReturnScreen() {
+    // The watch lives on the window, which may outlive the card.
+    delete _steps.data();
+}
+
+bool ReturnScreen::wide() const {
+    return window()->width() >= wideWindow;
+}
+
+const BranchClock& ReturnScreen::_clock() const {
+    if (!_branchClock) {
+        const auto& branch = controller().currentBranch();
+        _branchClock.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_branchClock;
+}
+
+void ReturnScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_steps || _steps->parent() != window()) {
+        delete _steps.data();
+        const QPointer<ReturnScreen> self(this);
+        // Decided by the window's new width, which the resize carries before the card has it.
+        _steps = new WidthSteps(window(), {wideWindow}, [self](int step) {
+            if (self && self->_return && (step >= 1) != self->_builtWide)
+                QTimer::singleShot(0, self, [self] {
+                    if (self && self->wide() != self->_builtWide)
+                        self->_build();
+                });
+        });
+    }
+    if (_return && wide() != _builtWide)
+        _build();
+}
+
+void ReturnScreen::retranslate() {
+    if (_body)
+        _build();
+}
+
+QCoro::Task<void> ReturnScreen::load() {
+    return _load(this);
+}
+
+QCoro::Task<void> ReturnScreen::_load(QPointer<ReturnScreen> self) {
+    auto loadCall = guard(self.data(), [c = &self->controller(), id = self->_id] {
+        return StockApi(*c).supplierReturn(id);
+    });
+    const std::optional<QJsonObject> loaded = co_await std::move(loadCall);
+    if (!self || !loaded)
+        co_return;
+    const bool first = !self->_return;
+    self->_return = *loaded;
+    self->_build();
+    if (first && self->_action)
+        self->act(*self->_action);
+}
+
+QCoro::Task<void> ReturnScreen::_reload(QPointer<ReturnScreen> self) {
+    if (!self)
+        co_return;
+    auto reloadCall = _load(self);
+    co_await std::move(reloadCall);
+}
+
+void ReturnScreen::act(const QString& key) {
+    if (!_return)
+        return;
+    if (key == u"post")
+        spawn(_post(this), u"return post"_s);
+    else if (key == u"cancel")
+        spawn(_cancel(this), u"return cancel"_s);
+    else if (key == u"fix")
+        spawn(_fix(this), u"return fix"_s);
+    else if (key == u"moves")
+        _openStockDocument();
+    else if (key == u"history") {
+        _historyFirst = true;
+        _build();
+    }
+}
+
+QString ReturnScreen::_title() const {
+    const Strings& s = Strings::of(this);
+    const QString kind = s.docs().kind(u"SUPPLIER_RETURN"_s).value_or(s.stock().returnToSupplier());
+    const QString number = _return ? shortDocumentNo(_return->value(u"number").toVariant()) : QString();
+    return QString(kind + u' ' + number).trimmed();
+}
+
+void ReturnScreen::_open(const QString& id) {
+    if (_onOpenReturn) {
+        const auto onOpen = _onOpenReturn;
+        onOpen(id);
+    }
+}
+
+void ReturnScreen::_openStockDocument() {
+    if (!_return || !has(*_return, u"stockDocumentId"))
+        return;
+    pushWindowPage(this, new DocumentScreen(controller(), textForm(_return->value(u"stockDocumentId"))));
+}
+
+void ReturnScreen::_build() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    _builtWide = wide();
+    if (_content) {
+        // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
+        _content->hide();
+        _content->setParent(nullptr);
+        _content->deleteLater();
+    }
+    _frame = nullptr;
+    if (!_return) {
+        _content = emptyNote(st.loadingReturn(), u"returnLoading"_s);
+        _body->addWidget(_content, 1);
+        return;
+    }
+    const QJsonObject& r = *_return;
+    const QString status = r.value(u"status").toString();
+    const bool mayReturn = StockApi(controller()).canReturnToSupplier();
+    const bool mayFix = FinanceApi(controller()).has(u"receipt.post"_s);
+    const QPointer<ReturnScreen> self(this);
+
+    std::vector<QWidget*> buttons;
+    const auto button = [&](const QString& label, const QString& key, std::function<void()> run,
+                            bool main = false) {
+        buttons.push_back(new TabroButton(TabroButtonParams{
+            .label = label,
+            .action = std::move(run),
+            .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
+            .compact = true,
+            .key = key}));
+    };
+    if (has(r, u"correctedByReturnId"))
+        button(st.chActs(), u"correctedReturn"_s,
+               [self, id = textForm(r.value(u"correctedByReturnId"))] {
+                   if (self)
+                       self->_open(id);
+               });
+    if (has(r, u"correctionOfReturnId"))
+        button(st.chVersion(1), u"correctionOfReturn"_s,
+               [self, id = textForm(r.value(u"correctionOfReturnId"))] {
+                   if (self)
+                       self->_open(id);
+               });
+    if (has(r, u"stockDocumentId"))
+        button(st.stockDocument(), u"returnDocument"_s, [self] {
+            if (self)
+                self->act(u"moves"_s);
+        });
+    if (status == u"DRAFT" && mayReturn)
+        button(st.cancelDraft(), u"cancelReturn"_s, [self] {
+            if (self)
+                self->act(u"cancel"_s);
+        });
+    if (status == u"POSTED" && !has(r, u"correctedByReturnId") && mayFix)
+        button(st.fix(), u"fixReturn"_s, [self] {
+            if (self)
+                self->act(u"fix"_s);
+        });
+    if (status == u"DRAFT" && mayReturn)
+        button(
+            st.post(), u"postReturn"_s,
+            [self] {
+                if (self)
+                    self->act(u"post"_s);
+            },
+            true);
+
+    QList<DocHistoryEntry> history;
+    const DocsTexts& d = s.docs();
+    history << DocHistoryEntry{.caption = _clock().format(r.value(u"createdAt").toString()),
+                               .text = d.created(has(r, u"createdByName") ? r.value(u"createdByName").toString()
+                                                                          : st.notSpecified())};
+    if (has(r, u"postedAt"))
+        history << DocHistoryEntry{.caption = _clock().format(r.value(u"postedAt").toString()),
+                                   .text = d.postedBy(r.value(u"postedByName").toString())};
+    if (has(r, u"correctedByReturnId"))
+        history << DocHistoryEntry{.caption = QString(), .text = d.reversedPlain()};
+
+    const QString title = _title();
+    auto print = [self, title] {
+        if (!self || !self->_return)
+            return;
+        const Strings& strings = Strings::of(self);
+        const bool sums = FinanceApi(self->controller()).has(u"stock.cost.view"_s);
+        const DocRow row = returnRow(strings, *self->_return, self->_clock(),
+                                     ReturnRowOf{.fullDate = true, .wholeTotal = false});
+        spawn(printDocs(self, self->controller(), title, {row}, sums), u"return print"_s);
+    };
+    auto onAct = [self](const QString& key) {
+        if (self)
+            self->act(key);
+    };
+    const QString frameKey = u"frame-"_s + (_historyFirst ? u"true"_s : u"false"_s);
+    _frame = new DocFrame(DocFrameParams{.title = title,
+                                         .state = returnState(r),
+                                         .actions = buttons,
+                                         .moreItems = docMenu(this, returnActs(this, controller(), r), onAct,
+                                                              print, false),
+                                         .blocks = {_head(r, _builtWide), _lines(r, _builtWide)},
+                                         .history = history,
+                                         .listKey = u"supplierReturn"_s,
+                                         .historyFirst = _historyFirst});
+    _content = new QWidget;
+    _content->setObjectName(frameKey);
+    auto* holder = new QVBoxLayout(_content);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(_frame);
+    _body->addWidget(_content, 1);
+}
+
+QWidget* ReturnScreen::_head(const QJsonObject& r, bool wideCard) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    auto* head = new QWidget;
+    head->setObjectName(u"returnHead"_s);
+    // Wide: facts 300 wide side by side; narrow: one fact to a line.
+    QLayout* wrap = wideCard ? static_cast<QLayout*>(new WrapLayout(head, 12))
+                             : static_cast<QLayout*>(new QVBoxLayout(head));
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setSpacing(12);
+    const auto fact = [&](const QString& label, const QString& value) {
+        auto* f = new DocFact(label, value, head);
+        if (wideCard)
+            f->setFixedWidth(300);
+        wrap->addWidget(f);
+    };
+    fact(st.supplier(), r.value(u"supplierName").toString());
+    fact(st.reasonLabel(), r.value(u"reason").toString());
+    fact(st.created(), _clock().format(r.value(u"createdAt").toString()));
+    if (has(r, u"postedAt"))
+        fact(st.postedAt(), _clock().format(r.value(u"postedAt").toString()));
+    if (const auto amount = decimalOf(r.value(u"amount")))
+        fact(st.leftWorth(), money(amount));
+    auto* panel = new TabroPanel(TabroPanel::Params{.child = head});
+    return panel;
+}
+
+QWidget* ReturnScreen::_lines(const QJsonObject& r, bool wideCard) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const QList<QJsonObject> lines = documentLines(r);
+    const auto why = [&](const QJsonObject& line, bool withComment) {
+        QString text = st.returnReason(line.value(u"reasonCode").toString());
+        if (withComment && has(line, u"comment"))
+            text += u": "_s + line.value(u"comment").toString();
+        return text;
+    };
+    QWidget* child = nullptr;
+    if (wideCard) {
+        std::vector<TabroTableColumn> columns{{.caption = st.colItem(), .share = 3},
+                                              {.caption = st.colQty(), .share = 1.6, .numeric = true},
+                                              {.caption = st.why(), .share = 2.4}};
+        std::vector<TabroTableRow> rows;
+        for (const QJsonObject& line : lines) {
+            const QtyParts parts =
+                qtyParts(st, decimalOf(line.value(u"qty")), line.value(u"baseUnit").toString());
+            TabroTableRow row{.cells = {line.value(u"itemName").toString(), parts.main, why(line, true)},
+                              .key = u"returnRow-"_s + textForm(line.value(u"id"))};
+            row.styles = {{.weight = 500}, {.detail = parts.second.value_or(QString())}};
+            rows.push_back(std::move(row));
+        }
+        auto* table = new TabroTable(
+            TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        table->setObjectName(u"returnTable"_s);
+        child = table;
+    } else {
+        auto* column = new QWidget;
+        auto* col = new QVBoxLayout(column);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(10);
+        const TabroTheme& t = theme();
+        for (const QJsonObject& line : lines) {
+            auto* box = new QWidget(column);
+            box->setObjectName(u"returnRow-"_s + textForm(line.value(u"id")));
+            auto* v = new QVBoxLayout(box);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(2);
+            v->addWidget(stockLabel(line.value(u"itemName").toString(), 14, 600, t.neutrals.text));
+            v->addWidget(stockLabel(lineQtyText(st, line) + u" · "_s + why(line, false), 12, 400,
+                                    t.neutrals.muted, u"returnLineText"_s));
+            col->addWidget(box);
+        }
+        child = column;
+    }
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = st.linesTitle(int(lines.size())), .child = child});
+    panel->setObjectName(u"returnLines"_s);
+    return panel;
+}
+
+// ---- Actions ---------------------------------------------------------------------------------------
+
+QCoro::Task<void> ReturnScreen::_post(QPointer<ReturnScreen> self) {
+    const Strings& s = Strings::of(self);
+    auto confirmCall = confirmKeyed(self, u"postReturnConfirm"_s, s.stock().postReturnTitle(),
+                                    s.stock().postReturnText(), TabroStrings::of(self).back(), s.stock().post(),
+                                    u"confirmPostReturn"_s);
+    const bool confirmed = co_await std::move(confirmCall);
+    if (!confirmed || !self)
+        co_return;
+    auto postCall = guard(
+        self.data(), [c = &self->controller(), id = self->_id] { return StockApi(*c).postSupplierReturn(id); },
+        [self] { return _reload(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(postCall);
+    if (!self || !answer)
+        co_return;
+    self->_return = *answer;
+    self->_build();
+    showInfo(self, Strings::of(self).stock().returnPosted());
+}
+
+QCoro::Task<void> ReturnScreen::_cancel(QPointer<ReturnScreen> self) {
+    const bool optional = !self->controller().stockReasonRequired();
+    auto reasonCall =
+        askReason(self, ReasonAsk{.title = Strings::of(self).stock().cancelDraft(), .optional = optional});
+    const std::optional<QString> reason = co_await std::move(reasonCall);
+    if (!reason || !self)
+        co_return;
+    auto cancelCall = guard(self.data(), [c = &self->controller(), id = self->_id, text = *reason] {
+        return StockApi(*c).cancelSupplierReturn(id, text);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(cancelCall);
+    if (!self || !answer)
+        co_return;
+    self->_return = *answer;
+    self->_build();
+}
+
+namespace {
+
+// What the fix dialog holds while it is open.
+struct ReturnFix {
+    struct Line {
+        QJsonObject source;
+        QString typed;
+    };
+    QList<Line> lines;
+    QString reason;
+
+    bool valid(const BusinessController& c) const {
+        for (const Line& line : lines)
+            if (!qtyOrNull(line.typed))
+                return false;
+        return reasonOk(c, reason);
+    }
+    QJsonObject body() const {
+        QJsonArray sent;
+        for (const Line& line : lines) {
+            QJsonObject l{{u"receiptLineId"_s, line.source.value(u"receiptLineId")},
+                          {u"qty"_s, qtyOrNull(line.typed).value_or(QString())},
+                          {u"reasonCode"_s, line.source.value(u"reasonCode")}};
+            if (has(line.source, u"comment"))
+                l.insert(u"comment"_s, line.source.value(u"comment"));
+            sent.append(l);
+        }
+        QJsonObject b{{u"lines"_s, sent}};
+        if (const QString trimmed = reason.trimmed(); !trimmed.isEmpty())
+            b.insert(u"reason"_s, trimmed);
+        return b;
+    }
+};
+
+} // namespace
+
+QCoro::Task<void> ReturnScreen::_fix(QPointer<ReturnScreen> self) {
+    const Strings& s = Strings::of(self);
+    const StockTexts& st = s.stock();
+    BusinessController* c = &self->controller();
+    auto fix = std::make_shared<ReturnFix>();
+    for (const QJsonObject& line : documentLines(*self->_return))
+        fix->lines << ReturnFix::Line{.source = line, .typed = fieldNumber(decimalOf(line.value(u"qty")))};
+    const QString reasonCaption = reasonLabel(self, *c, st.fxReason());
+    auto body = [fix, st = &st, reasonCaption](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+        const TabroTheme& t = TabroTheme::of(dialog);
+        QList<QWidget*> controls{stockLabel(st->fxReturnNote(), 14, 400, t.neutrals.muted, u"fixReturnNote"_s)};
+        const auto field = [&](const QString& label, const QString& help, QLineEdit* input) {
+            auto* box = new QWidget;
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(4);
+            QLabel* caption = stockLabel(label, 12, 500, t.neutrals.text, input->objectName() + u"Label"_s);
+            column->addWidget(caption);
+            column->addWidget(input);
+            QLabel* helpLine = stockLabel(help, 12, 400, t.neutrals.muted);
+            helpLine->setMaximumHeight(helpLine->fontMetrics().lineSpacing() * 3);
+            column->addWidget(helpLine);
+            controls << box;
+        };
+        for (qsizetype i = 0; i < fix->lines.size(); ++i) {
+            const QJsonObject& line = fix->lines.at(i).source;
+            auto* qty = new QLineEdit(fix->lines.at(i).typed);
+            qty->setObjectName(u"fixReturnQty-"_s + textForm(line.value(u"id")));
+            qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            qty->setMaximumWidth(200);
+            QObject::connect(qty, &QLineEdit::textEdited, qty, [edit, fix, i](const QString& typed) {
+                edit([&] { fix->lines[i].typed = typed; });
+            });
+            field(line.value(u"itemName").toString() + u", "_s + st->unit(line.value(u"baseUnit").toString()),
+                  st->returnQtyHelp(), qty);
+        }
+        auto* reason = new QLineEdit;
+        reason->setObjectName(u"fixReason"_s);
+        reason->setMaxLength(500);
+        QObject::connect(reason, &QLineEdit::textEdited, reason,
+                         [edit, fix](const QString& typed) { edit([&] { fix->reason = typed; }); });
+        field(reasonCaption, st->fxReasonHelp(), reason);
+        return controls;
+    };
+    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    const QString id = self->_id;
+    auto dialogCall = formDialog(
+        self, FormDialogParams{.actionLabel = st.fxSave(),
+                               .actionKey = u"saveReturnFix"_s,
+                               .title = st.fxReturnTitle(),
+                               .body = body,
+                               .valid = [fix, c] { return fix->valid(*c); },
+                               .errors = std::make_shared<FormErrors>(),
+                               .refresh = [self] { return _reload(self); },
+                               .submit = [c, id, fix, answer]() -> QCoro::Task<void> {
+                                   auto correctCall = StockApi(*c).correctSupplierReturn(id, fix->body());
+                                   *answer = co_await std::move(correctCall);
+                               }});
+    const bool saved = co_await std::move(dialogCall);
+    if (!saved || !*answer || !self)
+        co_return;
+    self->_open(textForm((*answer)->value(u"id")));
+}

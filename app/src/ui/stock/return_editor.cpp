@@ -1,0 +1,421 @@
+#include "ui/stock/return_editor.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/stock_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/document_values.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using docvalues::decimalOf;
+using docvalues::textForm;
+
+namespace {
+
+const QStringList kReasonCodes{u"DEFECT"_s, u"EXPIRED"_s, u"WRONG_ITEM"_s, u"OVER_DELIVERY"_s, u"OTHER"_s};
+
+
+
+
+// Whether a decimal text holds a digit other than zero; false for what is no number.
+bool nonZero(const QString& value) {
+    try {
+        return decLess(u"0"_s, value) || decLess(value, u"0"_s);
+    } catch (const DecimalFormatError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _operationId(uuidV7()) {
+    setObjectName(u"returnEditorScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    _bar = new TitledBar(Strings::of(this).stock().whichReceipt(), {}, nullptr, u"returnEditorTitle"_s);
+    root->addWidget(_bar);
+    _body = new QVBoxLayout;
+    _body->setContentsMargins(0, 0, 0, 0);
+    root->addLayout(_body, 1);
+    _build();
+    spawn(_load(this), u"return receipts load"_s);
+}
+
+void ReturnEditorScreen::retranslate() {
+    // Typed values live in the screen's maps, so the steps are built again in the new language.
+    if (_bar)
+        _build();
+}
+
+const BranchClock& ReturnEditorScreen::_clock() const {
+    if (!_branchClock) {
+        const auto& branch = controller().currentBranch();
+        _branchClock.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_branchClock;
+}
+
+QCoro::Task<void> ReturnEditorScreen::_load(QPointer<ReturnEditorScreen> self) {
+    auto loadCall = guard(self.data(), [c = &self->controller(), id = textForm(self->_warehouse.value(u"id"))] {
+        return StockApi(*c).postedGoodsReceipts(id);
+    });
+    const std::optional<QList<QJsonObject>> loaded = co_await std::move(loadCall);
+    if (!self || !loaded)
+        co_return;
+    self->_receipts = *loaded;
+    self->_build();
+}
+
+// ---- What the lines say ------------------------------------------------------------------------
+
+ReturnEditorScreen::Line ReturnEditorScreen::line(const QJsonObject& receiptLine) const {
+    Line l{.source = receiptLine, .left = u"0"_s};
+    const QString unit = receiptLine.value(u"baseUnit").toString();
+    try {
+        const QString returned = textForm(receiptLine.value(u"returnedQty"));
+        const QString left =
+            decSub(textForm(receiptLine.value(u"baseQty")), returned.isEmpty() ? u"0"_s : returned);
+        l.left = decLess(left, u"0"_s) ? u"0"_s : left;
+    } catch (const DecimalFormatError&) {
+        // A received quantity that does not read leaves nothing to return.
+        l.left = u"0"_s;
+    }
+    if (const auto typed = qtyOrNull(_typed.value(textForm(receiptLine.value(u"id"))))) {
+        l.typed = kitchenToBase(*typed, unit);
+        l.tooMuch = decLess(l.left, *l.typed);
+    }
+    return l;
+}
+
+QList<QJsonObject> ReturnEditorScreen::_chosenLines() const {
+    QList<QJsonObject> chosen;
+    if (!_chosen)
+        return chosen;
+    for (const QJsonObject& l : documentLines(*_chosen))
+        if (line(l).typed)
+            chosen << l;
+    return chosen;
+}
+
+bool ReturnEditorScreen::valid() const {
+    if (!reasonOk(controller(), _reason))
+        return false;
+    const QList<QJsonObject> chosen = _chosenLines();
+    if (chosen.isEmpty())
+        return false;
+    for (const QJsonObject& l : chosen)
+        if (line(l).tooMuch || !_codes.contains(textForm(l.value(u"id"))))
+            return false;
+    return true;
+}
+
+QJsonObject ReturnEditorScreen::body() const {
+    QJsonArray lines;
+    for (const QJsonObject& l : _chosenLines()) {
+        const QString id = textForm(l.value(u"id"));
+        lines.append(QJsonObject{{u"receiptLineId"_s, id},
+                                 {u"qty"_s, *line(l).typed},
+                                 {u"reasonCode"_s, _codes.value(id)}});
+    }
+    QJsonObject b{{u"goodsReceiptId"_s, _chosen ? _chosen->value(u"id") : QJsonValue()}, {u"lines"_s, lines}};
+    if (const QString reason = _reason.trimmed(); !reason.isEmpty())
+        b.insert(u"reason"_s, reason);
+    return b;
+}
+
+// ---- Steps ---------------------------------------------------------------------------------------
+
+void ReturnEditorScreen::choose(std::optional<QJsonObject> receipt) {
+    _chosen = std::move(receipt);
+    _build();
+}
+
+void ReturnEditorScreen::_build() {
+    const StockTexts& st = Strings::of(this).stock();
+    _bar->title()->setText(_chosen ? st.returnToSupplier() : st.whichReceipt());
+    if (_content) {
+        // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
+        _content->hide();
+        _content->setParent(nullptr);
+        _content->deleteLater();
+    }
+    _saveButton = nullptr;
+    _errors.clear();
+    if (!_receipts) {
+        _content = emptyNote(st.loadingReceipts(), u"receiptsLoading"_s);
+        _body->addWidget(_content, 1);
+        return;
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget;
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->setContentsMargins(stockPagePadding(this, 880));
+    auto* column = new QWidget;
+    column->setObjectName(u"returnEditor"_s);
+    column->setMaximumWidth(880);
+    auto* col = new QVBoxLayout(column);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    col->addWidget(_chosen ? _lines() : _pickReceipt());
+    col->addStretch(1);
+    pageLayout->addWidget(column);
+    scroll->setWidget(page);
+    _content = scroll;
+    _body->addWidget(_content, 1);
+    _follow();
+}
+
+QWidget* ReturnEditorScreen::_pickReceipt() {
+    const StockTexts& st = Strings::of(this).stock();
+    const TabroTheme& t = theme();
+    auto* step = new QWidget;
+    auto* col = new QVBoxLayout(step);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    col->addWidget(stockLabel(st.pickReceiptNote(), 14, 400, t.neutrals.muted, u"pickReceiptNote"_s));
+    if (_receipts->isEmpty()) {
+        auto* panel = new TabroPanel(
+            TabroPanel::Params{.child = stockLabel(st.noPostedReceipts(), 14, 400, t.neutrals.text)});
+        panel->setObjectName(u"noPostedReceipts"_s);
+        col->addWidget(panel);
+        return step;
+    }
+    auto* rows = new QWidget;
+    auto* rowsLayout = new QVBoxLayout(rows);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(0);
+    const QPointer<ReturnEditorScreen> self(this);
+    for (qsizetype i = 0; i < _receipts->size(); ++i) {
+        const QJsonObject& receipt = _receipts->at(i);
+        QStringList names;
+        for (const QJsonObject& l : documentLines(receipt).mid(0, 3))
+            names << l.value(u"itemName").toString();
+        const QJsonValue supplier = receipt.value(u"supplierName");
+        auto* row = new TabroListRow(TabroListRowParams{
+            .title = supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
+            .subtitle = st.acceptedAt(_clock().format(receipt.value(u"occurredAt").toString())) + u'\n' +
+                        names.join(u", "_s),
+            .onTap =
+                [self, receipt] {
+                    if (self)
+                        self->choose(receipt);
+                },
+            .last = i == _receipts->size() - 1});
+        row->setObjectName(u"pickReceipt-"_s + textForm(receipt.value(u"id")));
+        rowsLayout->addWidget(row);
+    }
+    auto* card = new TabroPanel(TabroPanel::Params{.child = rows, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"receiptChoices"_s);
+    col->addWidget(card);
+    return step;
+}
+
+QWidget* ReturnEditorScreen::_lines() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& st = s.stock();
+    const TabroTheme& t = theme();
+    const QJsonObject& receipt = *_chosen;
+    const QPointer<ReturnEditorScreen> self(this);
+    auto* step = new QWidget;
+    auto* col = new QVBoxLayout(step);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+
+    auto* other = new QPushButton(st.otherReceipt());
+    other->setObjectName(u"otherReceipt"_s);
+    other->setProperty("kind", u"text"_s);
+    other->setCursor(Qt::PointingHandCursor);
+    connect(other, &QPushButton::clicked, this, [self] {
+        if (self)
+            self->choose(std::nullopt);
+    });
+    const QJsonValue supplier = receipt.value(u"supplierName");
+    auto* head = new TabroPanel(TabroPanel::Params{
+        .title = supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
+        .trailing = other,
+        .child = stockLabel(st.receiptOf(_clock().format(receipt.value(u"occurredAt").toString())), 14, 400,
+                            t.neutrals.muted, u"receiptOf"_s)});
+    head->setObjectName(u"chosenReceipt"_s);
+    col->addWidget(head);
+
+    auto* reasonBox = new QWidget;
+    auto* reasonCol = new QVBoxLayout(reasonBox);
+    reasonCol->setContentsMargins(0, 0, 0, 0);
+    reasonCol->setSpacing(4);
+    reasonCol->addWidget(stockLabel(reasonLabel(this, controller(), st.returnReasonField()), 12, 500,
+                                    t.neutrals.text, u"returnReasonLabel"_s));
+    auto* reason = new QLineEdit(_reason);
+    reason->setObjectName(u"returnReason"_s);
+    reason->setMaxLength(500);
+    reason->setPlaceholderText(st.returnReasonHint());
+    connect(reason, &QLineEdit::textChanged, this, [this](const QString& text) {
+        _reason = text;
+        _follow();
+    });
+    reasonCol->addWidget(reason);
+    col->addWidget(reasonBox);
+
+    col->addWidget(stockLabel(st.whatReturn(), 17, 600, t.neutrals.text, u"whatReturn"_s));
+    col->addWidget(stockLabel(st.leaveEmptyIfNot(), 13, 400, t.neutrals.muted));
+    for (const QJsonObject& l : documentLines(receipt))
+        col->addWidget(_line(l));
+
+    _saveButton = new TabroButton(
+        TabroButtonParams{.label = st.saveDraft(), .compact = true, .key = u"saveReturn"_s});
+    col->addWidget(_saveButton, 0, Qt::AlignRight);
+    return step;
+}
+
+QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
+    const StockTexts& st = Strings::of(this).stock();
+    const TabroTheme& t = theme();
+    const QString id = textForm(receiptLine.value(u"id"));
+    const QString no = textForm(receiptLine.value(u"lineNo"));
+    const QString unit = receiptLine.value(u"baseUnit").toString();
+    const Line derived = line(receiptLine);
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(8);
+    QStringList info{st.acceptedAt(kitchenQtyText(st, textForm(receiptLine.value(u"baseQty")), unit))};
+    const QString returned = textForm(receiptLine.value(u"returnedQty"));
+    if (nonZero(returned))
+        info << st.alreadyReturned(kitchenQtyText(st, returned, unit));
+    info << st.canReturn(kitchenQtyText(st, derived.left, unit));
+    col->addWidget(stockLabel(info.join(u" · "_s), 12, 400, t.neutrals.muted, u"returnInfo-"_s + no));
+
+    auto* fields = new QWidget;
+    auto* row = new QHBoxLayout(fields);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    auto* qtyBox = new QWidget;
+    auto* qtyCol = new QVBoxLayout(qtyBox);
+    qtyCol->setContentsMargins(0, 0, 0, 0);
+    qtyCol->setSpacing(4);
+    qtyCol->addWidget(stockLabel(st.returnIn(kitchenUnitWord(st, unit)), 12, 500, t.neutrals.text,
+                                 u"returnQtyLabel-"_s + no));
+    auto* qty = new QLineEdit(_typed.value(id));
+    qty->setObjectName(u"returnQty-"_s + no);
+    qty->setFixedSize(160, 40);
+    qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    qtyCol->addWidget(qty);
+    QLabel* error = stockLabel(st.tooMuch(), 12, 400, t.problem.foreground, u"returnQtyError-"_s + no);
+    error->setVisible(derived.tooMuch);
+    qtyCol->addWidget(error);
+    _errors.insert(id, error);
+    connect(qty, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+        _typed.insert(id, text);
+        _follow();
+    });
+    row->addWidget(qtyBox, 0, Qt::AlignTop);
+
+    auto* whyBox = new QWidget;
+    auto* whyCol = new QVBoxLayout(whyBox);
+    whyCol->setContentsMargins(0, 0, 0, 0);
+    whyCol->setSpacing(4);
+    whyCol->addWidget(stockLabel(st.why(), 12, 500, t.neutrals.text));
+    auto* why = new TabroSelect(TabroSelectParams{});
+    why->setParams(_whyParams(id, why));
+    why->setObjectName(u"returnWhy-"_s + no);
+    why->setFixedWidth(220);
+    whyCol->addWidget(why);
+    row->addWidget(whyBox, 0, Qt::AlignTop);
+    row->addStretch(1);
+    col->addWidget(fields);
+
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = receiptLine.value(u"itemName").toString(), .child = content});
+    panel->setObjectName(u"returnLine-"_s + no);
+    return panel;
+}
+
+// The select shows the value it is given: a pick is stored and given back.
+TabroSelectParams ReturnEditorScreen::_whyParams(const QString& lineId, QPointer<TabroSelect> select) {
+    const StockTexts& st = Strings::of(this).stock();
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QString& code : kReasonCodes)
+        options.emplace_back(code, st.returnReason(code));
+    return TabroSelectParams{
+        .value = _codes.contains(lineId) ? std::optional<QVariant>(_codes.value(lineId)) : std::nullopt,
+        .options = options,
+        .onChanged =
+            [this, lineId, select](const QVariant& code) {
+                _codes.insert(lineId, code.toString());
+                if (select)
+                    select->setParams(_whyParams(lineId, select));
+                _follow();
+            },
+        .label = st.why()};
+}
+
+// The errors and the save button follow every change.
+void ReturnEditorScreen::_follow() {
+    if (_chosen)
+        for (const QJsonObject& l : documentLines(*_chosen))
+            if (const QPointer<QLabel> error = _errors.value(textForm(l.value(u"id"))))
+                error->setVisible(line(l).tooMuch);
+    if (!_saveButton)
+        return;
+    const QPointer<ReturnEditorScreen> self(this);
+    _saveButton->setAction(valid() && !_busy ? std::function<void()>([self] {
+        if (self)
+            spawn(self->save(), u"return save"_s);
+    })
+                                             : std::function<void()>());
+}
+
+// ---- Saving --------------------------------------------------------------------------------------
+
+QCoro::Task<void> ReturnEditorScreen::save() {
+    return _save(this);
+}
+
+QCoro::Task<void> ReturnEditorScreen::_save(QPointer<ReturnEditorScreen> self) {
+    if (self->_busy || !self->valid())
+        co_return;
+    self->_busy = true;
+    self->_follow();
+    auto createCall = guard(self.data(), [c = &self->controller(), op = self->_operationId, body = self->body()] {
+        return StockApi(*c).createSupplierReturn(op, body);
+    });
+    const std::optional<QJsonObject> saved = co_await std::move(createCall);
+    if (!self)
+        co_return;
+    self->_busy = false;
+    self->_follow();
+    if (!saved)
+        co_return;
+    if (self->onSaved) {
+        const auto onSaved = self->onSaved;
+        onSaved(*saved);
+    }
+    // A page of its own ends with the created return as its result.
+    if (self)
+        closeWindowOf(self, QVariant(*saved));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Drafts a new supplier return from one posted goods receipt of the warehouse: the receipt
+// step, then per line how much goes back (typed in kitchen units) and why. Every save attempt
+// of one editor carries the same operation, so a retry after a lost answer makes one draft.
+// Typed values are kept by receipt line, so going to another receipt and back keeps them.
+
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+class TabroButton;
+class TabroSelect;
+struct TabroSelectParams;
+class TitledBar;
+
+class ReturnEditorScreen : public AppScreen {
+    Q_OBJECT
+public:
+    ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent = nullptr);
+
+    // Called with the created return, before the page closes with it as its result.
+    std::function<void(const QJsonObject& saved)> onSaved;
+
+    const std::optional<QList<QJsonObject>>& receipts() const { return _receipts; }
+    const std::optional<QJsonObject>& chosen() const { return _chosen; }
+    const QString& operationId() const { return _operationId; }
+    bool busy() const { return _busy; }
+
+    // A receipt line as the editor derives it.
+    struct Line {
+        QJsonObject source;
+        QString left;                 // in the base unit, never below zero
+        std::optional<QString> typed; // in the base unit; none when empty or not a quantity
+        bool tooMuch = false;
+    };
+    Line line(const QJsonObject& receiptLine) const;
+    bool valid() const;
+    QJsonObject body() const;
+
+    void choose(std::optional<QJsonObject> receipt);
+    QCoro::Task<void> save();
+
+protected:
+    void retranslate() override;
+
+private:
+    static QCoro::Task<void> _load(QPointer<ReturnEditorScreen> self);
+    static QCoro::Task<void> _save(QPointer<ReturnEditorScreen> self);
+    void _build();
+    QWidget* _pickReceipt();
+    QWidget* _lines();
+    QWidget* _line(const QJsonObject& receiptLine);
+    void _follow();
+    TabroSelectParams _whyParams(const QString& lineId, QPointer<TabroSelect> select);
+    QList<QJsonObject> _chosenLines() const;
+    const BranchClock& _clock() const;
+
+    QJsonObject _warehouse;
+    std::optional<QList<QJsonObject>> _receipts;
+    std::optional<QJsonObject> _chosen;
+    QString _reason;
+    QHash<QString, QString> _typed;
+    QHash<QString, QString> _codes;
+    QString _operationId;
+    bool _busy = false;
+    mutable std::optional<BranchClock> _branchClock;
+
+    TitledBar* _bar = nullptr;
+    QVBoxLayout* _body = nullptr;
+    QWidget* _content = nullptr;
+    TabroButton* _saveButton = nullptr;
+    QHash<QString, QPointer<QLabel>> _errors;
+};

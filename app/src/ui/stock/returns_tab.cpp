@@ -1,0 +1,166 @@
+#include "ui/stock/returns_tab.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/return_card.h"
+#include "ui/stock/return_editor.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString idOf(const QJsonObject& r) {
+    const QJsonValue v = r.value(u"id"_s);
+    return v.isString() ? v.toString() : QString::number(v.toInteger());
+}
+} // namespace
+
+ReturnsTab::ReturnsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser, QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _warehouseId(idOf(_warehouse)),
+      _chooser(chooser) {
+    setObjectName(u"returnsTab"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _list = new DocList(controller, _listParams());
+    const QString title = Strings::of(this).docs().kinds(u"SUPPLIER_RETURN"_s).value_or(QString());
+    _place = new DocPlace(_list, title, [this] { close(); }, this);
+    layout->addWidget(_place);
+    spawn(_load(this), u"returns load"_s);
+}
+
+ReturnScreen* ReturnsTab::card() const {
+    return qobject_cast<ReturnScreen*>(_place->document());
+}
+
+const BranchClock& ReturnsTab::_clock() {
+    if (!_clockMade) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clockMade;
+}
+
+void ReturnsTab::retranslate() {
+    if (_list)
+        _refresh();
+}
+
+QCoro::Task<void> ReturnsTab::load() {
+    return _load(this);
+}
+
+QCoro::Task<void> ReturnsTab::_load(QPointer<ReturnsTab> self) {
+    ++self->_loads;
+    auto loadCall = newestLoad(self.data(), self->calls(), u"returns"_s,
+                               [c = &self->controller(), id = self->_warehouseId] {
+                                   return StockApi(*c).supplierReturns(id);
+                               });
+    const std::optional<QList<QJsonObject>> loaded = co_await std::move(loadCall);
+    if (!self || !loaded)
+        co_return;
+    self->_returns = *loaded;
+    self->_refresh();
+}
+
+DocListParams ReturnsTab::_listParams() {
+    const Strings& s = Strings::of(this);
+    const DocsTexts& d = s.docs();
+    const bool sums = StockApi(controller()).canSeeStockCost();
+    DocListParams p{
+        .title = d.kinds(u"SUPPLIER_RETURN"_s).value_or(QString()),
+        .subjectTitle = d.colSupplier(),
+        .allSubjects = d.allSuppliers(),
+        .searchHint = d.searchSupplier(),
+        .emptyText = s.stock().noReturns(),
+    };
+    if (_returns) {
+        QList<DocRow> rows;
+        const ReturnRowOf of{.warehouse = _warehouse.value(u"name"_s).toString(), .sums = sums};
+        for (const QJsonObject& r : *_returns)
+            rows << returnRow(s, r, _clock(), of);
+        p.rows = rows;
+    }
+    p.onOpen = [this](const DocRow& row) { open(row.id); };
+    p.actsOf = [this](const DocRow& row) { return returnActs(this, controller(), row.raw); };
+    p.onAct = [this](const DocRow& row, const QString& action) { open(row.id, action); };
+    p.listKey = u"returns"_s;
+    if (StockApi(controller()).canReturnToSupplier()) {
+        p.newKey = u"newReturn"_s;
+        p.newLabel = d.newOf(u"SUPPLIER_RETURN"_s).value_or(QString());
+        p.onNew = [this] { spawn(create(), u"new return"_s); };
+    }
+    if (sums)
+        p.sumTitle = d.colSum();
+    p.onRefresh = [this] { return load(); };
+    if (_chooser)
+        p.filters.push_back(_chooser);
+    return p;
+}
+
+void ReturnsTab::_refresh() {
+    _list->setParams(_listParams());
+    _showDetail();
+}
+
+void ReturnsTab::open(const QString& id, std::optional<QString> action) {
+    _openId = id;
+    _openAction = action == u"open" ? std::nullopt : std::move(action);
+    _showDetail();
+}
+
+void ReturnsTab::close() {
+    _openId.reset();
+    _openAction.reset();
+    _showDetail();
+    spawn(load(), u"returns reload"_s);
+}
+
+void ReturnsTab::_showDetail() {
+    if (!_openId) {
+        if (_place->document())
+            _place->setDocument(nullptr);
+        _detailKey.clear();
+        return;
+    }
+    const QString key = u"return-"_s + *_openId + u'-' + _openAction.value_or(u"null"_s);
+    if (key == _detailKey && _place->document())
+        return;
+    _detailKey = key;
+    const Strings& s = Strings::of(this);
+    QString title = s.docs().kind(u"SUPPLIER_RETURN"_s).value_or(QString());
+    for (const QJsonObject& r : _returns.value_or(QList<QJsonObject>()))
+        if (idOf(r) == *_openId)
+            title = QString(title + u' ' + shortDocumentNo(r.value(u"number"_s).toVariant())).trimmed();
+    auto* card = new ReturnScreen(controller(), *_openId, _openAction,
+                                  [self = QPointer<ReturnsTab>(this)](const QString& other) {
+                                      if (self)
+                                          self->open(other);
+                                  });
+    card->setObjectName(key);
+    _place->setDocument(card, title);
+}
+
+QCoro::Task<void> ReturnsTab::create() {
+    return _new(this);
+}
+
+QCoro::Task<void> ReturnsTab::_new(QPointer<ReturnsTab> self) {
+    BusinessController* c = &self->controller();
+    const QJsonObject warehouse = self->_warehouse;
+    auto pageCall = openFullPage(self, u"returnEditor"_s, [c, warehouse](QWidget*) {
+        return static_cast<QWidget*>(new ReturnEditorScreen(*c, warehouse));
+    });
+    const std::optional<QVariant> result = co_await std::move(pageCall);
+    if (!self || !result || !result->isValid())
+        co_return;
+    const QJsonObject saved = result->toJsonObject();
+    if (saved.isEmpty())
+        co_return;
+    self->open(idOf(saved));
+}
