@@ -5,7 +5,9 @@
 #include "state/opening_balance.h"
 #include "test_main.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -195,6 +197,30 @@ private Q_SLOTS:
         const StockTextsKk kk;
         QCOMPARE(read(u"Нет;1;кг;1"_s, {}, kk), QStringList{u"1! "_s + kk.csvNoItem(u"Нет"_s)});
         QVERIFY(kk.csvOpenQuote() != ru().csvOpenQuote());
+    }
+
+    // The table beside the stand-in server's data, read against that data's items and units.
+    void theSampleTableReadsAsDescribed() {
+        const auto listOf = [](const QString& name) {
+            QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+            if (!file.open(QIODevice::ReadOnly))
+                return QList<QJsonObject>();
+            QList<QJsonObject> out;
+            for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).object().value("items").toArray())
+                if (v.toObject().value("active") != QJsonValue(false))
+                    out.append(v.toObject());
+            return out;
+        };
+        QFile table(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/samples/opening-balance.csv"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QList<CsvRow> rows = readOpeningCsv(QString::fromUtf8(table.readAll()), listOf(u"inventory-items.json"_s),
+                                                  ru(), {}, listOf(u"units.json"_s));
+        QStringList problems;
+        for (const CsvRow& row : rows)
+            problems << row.problem.value_or(u"ok"_s);
+        QCOMPARE(problems, (QStringList{u"ok"_s, u"ok"_s, ru().csvBadUnit(u"коробка"_s, u"г, кг"_s), ru().csvRepeat(),
+                                        u"ok"_s, ru().csvTracked()}));
+        QCOMPARE(rows.at(4).unitPrice.value_or(QString()), u"3900.50"_s);
     }
 
     void toLineCarriesNoLotOrExpiry() {

@@ -21,6 +21,7 @@
 #include "ui/shell/page.h"
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_form_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -60,60 +61,6 @@ std::optional<QString> textOrNone(const QJsonValue& value) {
     return text;
 }
 
-QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-                    const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(parent, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
-// Empties a holder (its widgets go later: the press that changed it may sit in one) and fills it.
-void refill(QWidget* holder, QWidget* widget) {
-    auto* layout = static_cast<QVBoxLayout*>(holder->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            tabroDropLater(old);
-        delete item;
-    }
-    if (widget)
-        layout->addWidget(widget);
-    holder->setVisible(widget != nullptr);
-}
-
-QWidget* holder(QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return box;
-}
-
-QPushButton* fieldButton(const QString& text, const QString& key) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(key);
-    button->setProperty("kind", u"secondary"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-// yyyy-MM-dd, the year padded to four digits.
-QString isoDate(const QDate& day) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(day.year(), 4, 10, QChar(u'0'))
-        .arg(day.month(), 2, 10, QChar(u'0'))
-        .arg(day.day(), 2, 10, QChar(u'0'));
-}
-
-// The same month and day a year back; 29 February has none and becomes 28 February.
-QDate yearBack(const QDate& day) {
-    const int year = day.year() - 1;
-    if (day.month() == 2 && day.day() == 29)
-        return QDate(year, 2, 28);
-    return QDate(year, day.month(), day.day());
-}
-
 void showErrorText(QWidget* context, const QString& text) {
     if (MessageArea* area = MessageArea::of(context))
         area->showMessage(PageMessage{.text = text,
@@ -134,18 +81,6 @@ QJsonObject editorLine(const QJsonObject& saved) {
         if (const QString value = textAt(saved, key); !value.isEmpty())
             line.insert(key, value);
     return line;
-}
-
-QJsonArray sentLines(const QList<QJsonObject>& lines) {
-    QJsonArray sent;
-    for (const QJsonObject& line : lines) {
-        QJsonObject out;
-        for (auto it = line.begin(); it != line.end(); ++it)
-            if (!it.key().startsWith(u'_'))
-                out.insert(it.key(), it.value());
-        sent.append(out);
-    }
-    return sent;
 }
 
 // The ids of the items that already moved in the warehouse, among the lines' items: the
@@ -521,8 +456,9 @@ QWidget* OpeningBalanceEditorScreen::_checkNotice() {
 void OpeningBalanceEditorScreen::_linesChanged() {
     if (!_linesHolder)
         return;
-    refill(_linesHolder, _linesPanel(_linesHolder));
-    refill(_noticeHolder, _checkNotice());
+    refill(_linesHolder, {_linesPanel(_linesHolder)});
+    QWidget* notice = _checkNotice();
+    refill(_noticeHolder, notice ? QList<QWidget*>{notice} : QList<QWidget*>());
     apply();
 }
 
@@ -864,7 +800,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_save(QPointer<OpeningBalanceEdito
     if (!self || self->_lines.isEmpty() || self->_saving)
         co_return;
     BusinessController* c = &self->controller();
-    const QJsonArray lines = sentLines(self->_lines);
+    const QJsonArray lines = linesToSend(self->_lines);
     self->_saving = true;
     self->apply();
     std::optional<QJsonObject> result;
