@@ -281,8 +281,8 @@ void OpeningBalanceEditorScreen::_build() {
                                    .glyph = TabroGlyph::download,
                                    .kind = TabroButtonKind::main,
                                    .key = u"saveDocument"_s});
-    // Stacked when narrow, the save button on top.
-    column->addWidget(new TabroButtonRow({.buttons = {_saveButton, _checkButton}, .breakpoint = 440}));
+    // Stacked when narrow, the row puts its last button, the save, on top.
+    column->addWidget(new TabroButtonRow({.buttons = {_checkButton, _saveButton}, .breakpoint = 440}));
     column->addStretch(1);
 
     scroll->setWidget(inner);
