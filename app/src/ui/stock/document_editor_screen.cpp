@@ -1105,26 +1105,9 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
             widgets << new LabeledField(t.lotNoField(), lot);
         }
         if (expiry) {
-            QPushButton* button =
-                fieldButton(form->expiry ? dateText(*form->expiry) : t.pickDate(), u"lineExpiry"_s);
-            QObject::connect(button, &QPushButton::clicked, button, [form, edit, button] {
-                const QDate today = documentToday();
-                const QDate start = form->expiry ? QDate::fromString(*form->expiry, Qt::ISODate) : today;
-                auto pick = [](QPointer<QPushButton> from, std::shared_ptr<Form> state, FormEdit change,
-                               TabroDateParams params) -> QCoro::Task<void> {
-                    auto pickCall = showTabroDatePicker(from, params);
-                    const std::optional<QDate> day = co_await std::move(pickCall);
-                    if (!from || !day)
-                        co_return;
-                    change([&] { state->expiry = isoDate(*day); });
-                    from->setText(dateText(*state->expiry));
-                };
-                spawn(pick(button, form, edit,
-                           TabroDateParams{.first = QDate(today.year() - 1, 1, 1),
-                                           .last = QDate(today.year() + 5, 1, 1),
-                                           .initial = start}),
-                      u"expiry date"_s);
-            });
+            QPushButton* button = expiryButton(
+                t, [form] { return form->expiry; },
+                [form, edit](const QString& day) { edit([&] { form->expiry = day; }); }, documentToday);
             widgets << new LabeledField(t.expiryRequired(), button);
         }
         return widgets;

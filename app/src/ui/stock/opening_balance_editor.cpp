@@ -621,25 +621,9 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(QPointer<OpeningBalanc
             widgets << new LabeledField(t.lotNoField(), lot);
         }
         if (expiry) {
-            QPushButton* button = fieldButton(form->expiry ? dateText(*form->expiry) : t.pickDate(), u"lineExpiry"_s);
-            QObject::connect(button, &QPushButton::clicked, button, [form, change, button, today] {
-                const QDate start = form->expiry ? QDate::fromString(*form->expiry, Qt::ISODate) : today;
-                auto pick = [](QPointer<QPushButton> from, std::shared_ptr<Form> state,
-                               std::function<void(const std::function<void()>&)> step,
-                               TabroDateParams params) -> QCoro::Task<void> {
-                    auto pickCall = showTabroDatePicker(from, params);
-                    const std::optional<QDate> day = co_await std::move(pickCall);
-                    if (!from || !day)
-                        co_return;
-                    step([&] { state->expiry = isoDate(*day); });
-                    from->setText(dateText(*state->expiry));
-                };
-                spawn(pick(button, form, change,
-                           TabroDateParams{.first = QDate(today.year() - 1, 1, 1),
-                                           .last = QDate(today.year() + 5, 1, 1),
-                                           .initial = start}),
-                      u"expiry date"_s);
-            });
+            QPushButton* button = expiryButton(
+                t, [form] { return form->expiry; },
+                [form, change](const QString& day) { change([&] { form->expiry = day; }); }, [today] { return today; });
             widgets << new LabeledField(t.expiryRequired(), button);
         }
         form->sum = styledLabel(nullptr, sumText(), 14, QFont::DemiBold, theme.neutrals.text, u"lineSumPreview"_s);

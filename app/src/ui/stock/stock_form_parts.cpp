@@ -1,10 +1,15 @@
 #include "ui/stock/stock_form_parts.h"
 
+#include "async/spawn.h"
+#include "i18n/stock.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/date_time_pickers.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,4 +84,30 @@ QJsonArray linesToSend(const QList<QJsonObject>& lines) {
         sent.append(out);
     }
     return sent;
+}
+
+QPushButton* expiryButton(const StockTexts& texts, std::function<std::optional<QString>()> chosen,
+                          std::function<void(const QString&)> set, std::function<QDate()> today) {
+    const std::optional<QString> day = chosen();
+    QPushButton* button = fieldButton(day ? dateText(*day) : texts.pickDate(), u"lineExpiry"_s);
+    QObject::connect(button, &QPushButton::clicked, button, [button, chosen, set, today] {
+        const QDate now = today();
+        const std::optional<QString> current = chosen();
+        const QDate start = current ? QDate::fromString(*current, Qt::ISODate) : now;
+        auto pick = [](QPointer<QPushButton> from, std::function<void(const QString&)> store,
+                       TabroDateParams params) -> QCoro::Task<void> {
+            auto pickCall = showTabroDatePicker(from, params);
+            const std::optional<QDate> picked = co_await std::move(pickCall);
+            if (!from || !picked)
+                co_return;
+            store(isoDate(*picked));
+            from->setText(dateText(isoDate(*picked)));
+        };
+        spawn(pick(button, set,
+                   TabroDateParams{.first = QDate(now.year() - 1, 1, 1),
+                                   .last = QDate(now.year() + 5, 1, 1),
+                                   .initial = start.isValid() ? start : now}),
+              u"expiry date"_s);
+    });
+    return button;
 }

@@ -8,11 +8,15 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QColor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class StockTexts;
 
 // A label of plain text (never markup) in the kit's font, with its key when given.
 QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
@@ -29,3 +33,8 @@ QString isoDate(const QDate& day);
 QDate yearBack(const QDate& day);
 // The lines as the server takes them: without the editor's own keys, those that begin with "_".
 QJsonArray linesToSend(const QList<QJsonObject>& lines);
+// The expiry day's button "lineExpiry": it reads the chosen day, or asks for one, and opens the
+// date picker from 1 January of last year to 1 January five years ahead, at the day or today.
+// A chosen day (yyyy-MM-dd) goes to set.
+QPushButton* expiryButton(const StockTexts& texts, std::function<std::optional<QString>()> chosen,
+                          std::function<void(const QString&)> set, std::function<QDate()> today);
