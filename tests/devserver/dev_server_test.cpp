@@ -142,6 +142,13 @@ private Q_SLOTS:
                  QStringList{"doc-dostyk-wo"});
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&deleted=true")),
                  QStringList{"doc-wo-rev1"});
+        QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=OPENING_BALANCE&limit=30")),
+                 (QStringList{"doc-opening-1", "doc-opening-draft"}));
+        // The opening check of the draft finds the milk moved and the sauce without a balance.
+        QVERIFY(!ids(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-milk&order=desc&limit=1"))
+                     .isEmpty());
+        QVERIFY(ids(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-flour&order=desc&limit=1"))
+                    .isEmpty());
         const QStringList activeItems = ids(stand("GET", "/inventory-items?active=true"));
         QVERIFY(activeItems.contains("itm-flour"));
         QVERIFY(!activeItems.contains("itm-margarine"));

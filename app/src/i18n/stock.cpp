@@ -2496,3 +2496,9 @@ QString StockTexts::templateOff() const {
 QString StockTexts::checkDocument() const {
     return QStringLiteral("Проверить документ");
 }
+QString StockTexts::check() const {
+    return QStringLiteral("Проверить");
+}
+QString StockTexts::csvOpenQuote() const {
+    return QStringLiteral("кавычка открыта и не закрыта до конца файла: строки после неё не прочитаны");
+}

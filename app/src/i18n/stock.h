@@ -548,7 +548,9 @@
     X(csvMoreColumns)                                                                                        \
     X(csvDecimalComma)                                                                                       \
     X(csvTracked)                                                                                            \
-    X(csvRepeat)
+    X(csvRepeat)                                                                                             \
+    X(check)                                                                                                 \
+    X(csvOpenQuote)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define STOCK_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -2462,3 +2462,9 @@ QString StockTextsKk::checkDocument() const {
 QString StockTextsKk::noRemarks() const {
     return QStringLiteral("Ескерту жоқ");
 }
+QString StockTextsKk::check() const {
+    return QStringLiteral("Тексеру");
+}
+QString StockTextsKk::csvOpenQuote() const {
+    return QStringLiteral("тырнақша ашылып, файлдың соңына дейін жабылмаған: одан кейінгі жолдар оқылмады");
+}

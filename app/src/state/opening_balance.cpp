@@ -1,34 +1,50 @@
 #include "state/opening_balance.h"
 
-#include "state/money.h"
+#include "i18n/stock.h"
+#include "ui/stock/stock_common.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-struct Parsed {
-    BigInt mantissa;
-    int scale = 0;
-};
+namespace opening_balance {
 
-std::optional<Parsed> parsed(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value).trimmed();
+std::optional<QString> _qty(const QString& typed) {
+    return qtyOrNull(typed);
+}
+
+std::optional<ParsedDecimal> _parse(const QString& text) {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,14})(?:\\.([0-9]{1,9}))?")));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (text.isEmpty() || !match.hasMatch())
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
         return std::nullopt;
     const QString decimals = match.captured(2);
     // A leading zero would make the big integer read the digits as octal.
-    QString digits = QString(match.captured(1) + decimals);
+    QString digits = match.captured(1) + decimals;
     while (digits.size() > 1 && digits.startsWith(u'0'))
         digits.remove(0, 1);
-    return Parsed{.mantissa = BigInt(digits.toStdString()), .scale = int(decimals.size())};
+    return ParsedDecimal{.mantissa = BigInt(digits.toStdString()), .scale = int(decimals.size())};
+}
+
+} // namespace opening_balance
+
+using opening_balance::_parse;
+
+std::optional<QString> openingPriceOrNull(const QString& typed) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,12}(\\.[0-9]{1,4})?")));
+    return cleanedInput(typed, pattern, false);
 }
 
 std::optional<BigInt> lineTiyn(const QJsonValue& qty, const QJsonValue& unitPrice) {
-    const auto q = parsed(qty);
-    const auto p = parsed(unitPrice);
+    const QString qtyText = jsonDecimalText(qty);
+    const QString priceText = jsonDecimalText(unitPrice);
+    if (qtyText.isEmpty() || priceText.isEmpty())
+        return std::nullopt;
+    const auto q = _parse(qtyText);
+    const auto p = _parse(priceText);
     if (!q || !p)
         return std::nullopt;
     const BigInt product = q->mantissa * p->mantissa;
@@ -37,27 +53,25 @@ std::optional<BigInt> lineTiyn(const QJsonValue& qty, const QJsonValue& unitPric
         return product * boost::multiprecision::pow(BigInt(10), unsigned(2 - scale));
     const BigInt d = boost::multiprecision::pow(BigInt(10), unsigned(scale - 2));
     const BigInt whole = product / d;
-    return 2 * (product % d) >= d ? whole + 1 : whole;
+    return 2 * (product % d) >= d ? BigInt(whole + 1) : whole;
 }
 
-QString bigTiynText(const BigInt& tiyn) {
+QString tiynText(const BigInt& tiyn) {
     const BigInt magnitude = tiyn < 0 ? BigInt(-tiyn) : tiyn;
     const QString fraction = QString::fromStdString(BigInt(magnitude % 100).str()).rightJustified(2, u'0');
     const QString whole = QString::fromStdString(BigInt(magnitude / 100).str());
     return (tiyn < 0 ? QStringLiteral("-") : QString()) + whole + u'.' + fraction;
 }
 
-} // namespace
-
 QString tiynText(qint64 tiyn) {
-    return bigTiynText(BigInt(tiyn));
+    return tiynText(BigInt(tiyn));
 }
 
 std::optional<QString> lineSum(const QJsonValue& qty, const QJsonValue& unitPrice) {
     const auto tiyn = lineTiyn(qty, unitPrice);
     if (!tiyn)
         return std::nullopt;
-    return bigTiynText(*tiyn);
+    return tiynText(*tiyn);
 }
 
 QString documentSum(const QList<QJsonObject>& lines) {
@@ -65,5 +79,218 @@ QString documentSum(const QList<QJsonObject>& lines) {
     for (const QJsonObject& line : lines)
         if (const auto tiyn = lineTiyn(line.value(u"qty"), line.value(u"unitPrice")))
             total += *tiyn;
-    return bigTiynText(total);
+    return tiynText(total);
+}
+
+std::optional<QString> openingLimitProblem(const StockTexts& texts, qsizetype already, qsizetype adding) {
+    if (already + adding > openingLineLimit)
+        return texts.openingLimit();
+    return std::nullopt;
+}
+
+// ---- CSV ---------------------------------------------------------------------------------------
+
+namespace {
+
+QString withoutBom(const QString& text) {
+    return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+}
+
+// The unit words a table may use, after csvKey and without final dots.
+const QHash<QString, QString>& unitCodes() {
+    static const QHash<QString, QString> codes = [] {
+        QHash<QString, QString> table;
+        const QList<std::pair<QString, QStringList>> words{
+            {u"g"_s, {u"г"_s, u"гр"_s, u"грамм"_s, u"грамма"_s, u"граммов"_s, u"g"_s}},
+            {u"kg"_s, {u"кг"_s, u"килограмм"_s, u"килограмма"_s, u"килограммов"_s, u"kg"_s}},
+            {u"ml"_s, {u"мл"_s, u"миллилитр"_s, u"миллилитра"_s, u"миллилитров"_s, u"ml"_s}},
+            {u"l"_s, {u"л"_s, u"литр"_s, u"литра"_s, u"литров"_s, u"l"_s}},
+            {u"pcs"_s, {u"шт"_s, u"штука"_s, u"штуки"_s, u"штук"_s, u"дана"_s, u"pcs"_s}}};
+        for (const auto& [code, list] : words)
+            for (const QString& word : list)
+                table.insert(word, code);
+        return table;
+    }();
+    return codes;
+}
+
+bool isHeader(const CsvRecord& record) {
+    if (record.unclosedQuote || record.cells.size() < 2)
+        return false;
+    const QString second = record.cells.at(1);
+    if (opening_balance::_qty(second))
+        return false;
+    const QString key = StockTexts::csvKey(second);
+    return key.contains(u"кол") || key.contains(u"сан") || key.contains(u"мөлшер");
+}
+
+using ItemIndex = QHash<QString, QList<QJsonObject>>;
+
+} // namespace
+
+QChar csvDelimiter(const QString& text) {
+    QString first;
+    for (const QString& line : withoutBom(text).split(u'\n'))
+        if (!line.trimmed().isEmpty()) {
+            first = line;
+            break;
+        }
+    if (first.contains(u';'))
+        return u';';
+    if (first.contains(u'\t'))
+        return u'\t';
+    return u',';
+}
+
+QList<CsvRecord> splitCsvLines(const QString& text) {
+    const QChar delimiter = csvDelimiter(text);
+    QList<CsvRecord> records;
+    QString buffer;
+    CsvRecord record{.line = 1};
+    int lineFeeds = 1;
+    bool quoted = false;
+    const auto endField = [&] {
+        record.cells.append(buffer.trimmed());
+        buffer.clear();
+    };
+    const auto endRecord = [&] {
+        endField();
+        if (std::any_of(record.cells.begin(), record.cells.end(), [](const QString& c) { return !c.isEmpty(); }))
+            records.append(record);
+        record = CsvRecord{.line = lineFeeds};
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n')
+            ++lineFeeds;
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
+                    buffer += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                buffer += c;
+            }
+            continue;
+        }
+        if (c == u'"')
+            quoted = true;
+        else if (c == delimiter)
+            endField();
+        else if (c == u'\n')
+            endRecord();
+        else if (c != u'\r')
+            buffer += c;
+    }
+    if (!buffer.isEmpty() || !record.cells.isEmpty() || quoted) {
+        record.unclosedQuote = quoted;
+        endRecord();
+    }
+    return records;
+}
+
+QJsonObject CsvRow::toLine() const {
+    const QJsonObject of = item.value_or(QJsonObject());
+    return QJsonObject{{u"itemId"_s, of.value(u"id"_s)},
+                       {u"qty"_s, qty.value_or(QString())},
+                       {u"unit"_s, unit.value_or(QString())},
+                       {u"unitPrice"_s, unitPrice.value_or(QString())},
+                       {u"_name"_s, of.value(u"name"_s)}};
+}
+
+QList<CsvRow> readOpeningCsv(const QString& text, const QList<QJsonObject>& items, const StockTexts& texts,
+                             const QSet<QString>& takenItemIds, const QList<QJsonObject>& units) {
+    const QString body = withoutBom(text);
+    const QChar delimiter = csvDelimiter(body);
+    QList<CsvRecord> records = splitCsvLines(body);
+    if (!records.isEmpty() && isHeader(records.first()))
+        records.removeFirst();
+
+    ItemIndex byCode;
+    ItemIndex byName;
+    for (const QJsonObject& item : items) {
+        byCode[StockTexts::csvKey(item.value(u"code"_s).toString())].append(item);
+        byName[StockTexts::csvKey(item.value(u"name"_s).toString())].append(item);
+    }
+
+    QSet<QString> taken = takenItemIds;
+    QList<CsvRow> rows;
+    rows.reserve(records.size());
+    for (const CsvRecord& record : std::as_const(records)) {
+        CsvRow row{.line = record.line};
+        const QStringList& cells = record.cells;
+        const auto refuse = [&](const QString& problem) {
+            row.problem = problem;
+            rows.append(row);
+        };
+        if (record.unclosedQuote) {
+            refuse(texts.csvOpenQuote());
+            continue;
+        }
+        const auto filled = std::count_if(cells.begin(), cells.end(), [](const QString& c) { return !c.isEmpty(); });
+        if (filled >= 5) {
+            refuse(delimiter == u',' ? texts.csvDecimalComma() : texts.csvMoreColumns());
+            continue;
+        }
+        if (cells.size() < 4 || std::any_of(cells.begin(), cells.begin() + 4, [](const QString& c) { return c.isEmpty(); })) {
+            refuse(texts.csvFourColumns());
+            continue;
+        }
+        const QString key = StockTexts::csvKey(cells.at(0));
+        const QList<QJsonObject> found = byCode.contains(key) ? byCode.value(key) : byName.value(key);
+        if (found.isEmpty()) {
+            refuse(texts.csvNoItem(cells.at(0)));
+            continue;
+        }
+        if (found.size() > 1) {
+            refuse(texts.csvSeveral(cells.at(0)));
+            continue;
+        }
+        const QJsonObject item = found.first();
+        row.item = item;
+        if (item.value(u"trackExpiry"_s).toBool() || item.value(u"trackLot"_s).toBool()) {
+            refuse(texts.csvTracked());
+            continue;
+        }
+        const std::optional<QString> qty = opening_balance::_qty(cells.at(1));
+        if (!qty) {
+            refuse(texts.csvBadQty(cells.at(1)));
+            continue;
+        }
+        QString word = StockTexts::csvKey(cells.at(2));
+        while (word.endsWith(u'.'))
+            word.chop(1);
+        const QString baseUnit = item.value(u"baseUnit"_s).toString();
+        QStringList allowed;
+        for (const QJsonObject& unit : units)
+            if (unit.value(u"baseCode"_s).toString() == baseUnit)
+                allowed.append(unit.value(u"code"_s).toString());
+        const QString code = unitCodes().value(word);
+        if (code.isEmpty() || !allowed.contains(code)) {
+            QStringList named;
+            for (const QString& allowedCode : std::as_const(allowed))
+                named.append(texts.unit(allowedCode));
+            refuse(texts.csvBadUnit(cells.at(2), named.join(u", "_s)));
+            continue;
+        }
+        const std::optional<QString> price = openingPriceOrNull(cells.at(3));
+        if (!price) {
+            refuse(texts.csvBadPrice(cells.at(3)));
+            continue;
+        }
+        const QString id = item.value(u"id"_s).toString();
+        if (taken.contains(id)) {
+            refuse(texts.csvRepeat());
+            continue;
+        }
+        taken.insert(id);
+        row.qty = qty;
+        row.unit = code;
+        row.unitPrice = price;
+        rows.append(row);
+    }
+    return rows;
 }

@@ -24,6 +24,7 @@
 #include "ui/shell/stand_in_page.h"
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_form_parts.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/overlay.h"
@@ -72,68 +73,6 @@ std::optional<QJsonObject> byId(const QList<QJsonObject>& list, const std::optio
         if (entry.value(key).toString() == *id)
             return entry;
     return std::nullopt;
-}
-
-QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-                    const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(parent, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
-// Empties a holder (its widgets go later: the press that changed it may sit in one) and fills it.
-void refill(QWidget* holder, const QList<QWidget*>& widgets) {
-    auto* layout = static_cast<QVBoxLayout*>(holder->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    holder->setVisible(!widgets.isEmpty());
-}
-
-QWidget* holder(QWidget* parent, int spacing = 12) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return box;
-}
-
-QPushButton* fieldButton(const QString& text, const QString& key) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(key);
-    button->setProperty("kind", u"secondary"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QLineEdit* lineField(const QString& text, const QString& key, int maxLength) {
-    auto* field = new QLineEdit(text);
-    field->setObjectName(key);
-    field->setMaxLength(maxLength);
-    return field;
-}
-
-// The same month and day a year back; 29 February has none and becomes 28 February.
-QDate yearBack(const QDate& day) {
-    const int year = day.year() - 1;
-    if (day.month() == 2 && day.day() == 29)
-        return QDate(year, 2, QDate(year, 2, 1).daysInMonth());
-    return QDate(year, day.month(), day.day());
-}
-
-// yyyy-MM-dd, the year padded to four digits.
-QString isoDate(const QDate& day) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(day.year(), 4, 10, QChar(u'0'))
-        .arg(day.month(), 2, 10, QChar(u'0'))
-        .arg(day.day(), 2, 10, QChar(u'0'));
 }
 
 QString utcText(const QDateTime& moment) {
@@ -1166,26 +1105,9 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
             widgets << new LabeledField(t.lotNoField(), lot);
         }
         if (expiry) {
-            QPushButton* button =
-                fieldButton(form->expiry ? dateText(*form->expiry) : t.pickDate(), u"lineExpiry"_s);
-            QObject::connect(button, &QPushButton::clicked, button, [form, edit, button] {
-                const QDate today = documentToday();
-                const QDate start = form->expiry ? QDate::fromString(*form->expiry, Qt::ISODate) : today;
-                auto pick = [](QPointer<QPushButton> from, std::shared_ptr<Form> state, FormEdit change,
-                               TabroDateParams params) -> QCoro::Task<void> {
-                    auto pickCall = showTabroDatePicker(from, params);
-                    const std::optional<QDate> day = co_await std::move(pickCall);
-                    if (!from || !day)
-                        co_return;
-                    change([&] { state->expiry = isoDate(*day); });
-                    from->setText(dateText(*state->expiry));
-                };
-                spawn(pick(button, form, edit,
-                           TabroDateParams{.first = QDate(today.year() - 1, 1, 1),
-                                           .last = QDate(today.year() + 5, 1, 1),
-                                           .initial = start}),
-                      u"expiry date"_s);
-            });
+            QPushButton* button = expiryButton(
+                t, [form] { return form->expiry; },
+                [form, edit](const QString& day) { edit([&] { form->expiry = day; }); }, documentToday);
             widgets << new LabeledField(t.expiryRequired(), button);
         }
         return widgets;
@@ -1436,15 +1358,7 @@ void DocumentEditorScreen::apply() {
 }
 
 QJsonArray DocumentEditorScreen::_sentLines() const {
-    QJsonArray sent;
-    for (const QJsonObject& line : _lines) {
-        QJsonObject out;
-        for (auto it = line.begin(); it != line.end(); ++it)
-            if (!it.key().startsWith(u'_'))
-                out.insert(it.key(), it.value());
-        sent.append(out);
-    }
-    return sent;
+    return linesToSend(_lines);
 }
 
 QJsonObject DocumentEditorScreen::_creationBody() const {

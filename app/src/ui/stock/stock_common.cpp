@@ -158,6 +158,8 @@ std::optional<QString> stringOf(const QJsonValue& value) {
     return value.toString();
 }
 
+} // namespace
+
 std::optional<QString> cleanedInput(const QString& typed, const QRegularExpression& pattern, bool allowZero) {
     QString cleaned;
     cleaned.reserve(typed.size());
@@ -173,8 +175,6 @@ std::optional<QString> cleanedInput(const QString& typed, const QRegularExpressi
         return std::nullopt;
     return cleaned;
 }
-
-} // namespace
 
 // ---- Arithmetic ----------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 class Strings;
 class StockTexts;
 class QLabel;
+class QRegularExpression;
 
 // ---- Arithmetic on decimal texts -----------------------------------------------------------
 
@@ -67,6 +68,9 @@ QString fieldNumber(const std::optional<QString>& value);
 std::optional<QString> qtyOrNull(const QString& typed, bool allowZero = false);
 // The cleaned price to send, or none; zero prices are refused.
 std::optional<QString> priceOrNull(const QString& typed);
+// The typed number without its spaces and with "," read as ".", when it matches the anchored
+// pattern (and, unless allowed, holds a digit other than zero).
+std::optional<QString> cleanedInput(const QString& typed, const QRegularExpression& pattern, bool allowZero);
 
 // ---- Units and prices of an item -----------------------------------------------------------
 

@@ -1,0 +1,938 @@
+#include "ui/stock/opening_balance_editor.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/menu.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "native/tabro_file_dialogs.h"
+#include "state/business_controller.h"
+#include "state/models.h"
+#include "state/opening_balance.h"
+#include "state/stock_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/stock_common.h"
+#include "ui/stock/stock_form_parts.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/overlay.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kColumnWidth = 960;
+
+QString textAt(const QJsonObject& object, const QString& key) {
+    return object.value(key).toString();
+}
+
+std::optional<QString> textOrNone(const QJsonValue& value) {
+    const QString text = jsonDecimalText(value);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+void showErrorText(QWidget* context, const QString& text) {
+    if (MessageArea* area = MessageArea::of(context))
+        area->showMessage(PageMessage{.text = text,
+                                      .tone = PageMessage::Tone::error,
+                                      .key = u"errorText"_s,
+                                      .duration = std::chrono::seconds(6)});
+}
+
+// The editor line of a line of a saved document.
+QJsonObject editorLine(const QJsonObject& saved) {
+    QJsonObject line{{u"itemId"_s, saved.value(u"itemId"_s)}, {u"unit"_s, saved.value(u"inputUnit"_s)},
+                     {u"_name"_s, saved.value(u"itemName"_s)}};
+    if (const auto qty = textOrNone(saved.value(u"inputQty"_s)))
+        line.insert(u"qty"_s, *qty);
+    if (const auto price = textOrNone(saved.value(u"inputUnitPrice"_s)))
+        line.insert(u"unitPrice"_s, *price);
+    for (const QString& key : {u"lotNo"_s, u"expiryDate"_s})
+        if (const QString value = textAt(saved, key); !value.isEmpty())
+            line.insert(key, value);
+    return line;
+}
+
+// The ids of the items that already moved in the warehouse, among the lines' items: the
+// balances name the candidates, then one movement of each is asked for, all at once.
+QCoro::Task<QSet<QString>> movedItems(BusinessController& c, QString warehouseId, QStringList itemIds) {
+    auto balancesCall = StockApi(c).stockBalances(warehouseId, true);
+    const QJsonObject balances = co_await std::move(balancesCall);
+    QSet<QString> held;
+    for (const QJsonValue& entry : balances.value(u"items"_s).toArray())
+        held.insert(entry.toObject().value(u"itemId"_s).toString());
+    QStringList candidates;
+    for (const QString& id : itemIds)
+        if (held.contains(id) && !candidates.contains(id))
+            candidates.append(id);
+    // Tasks start at once: every request is on its way before the first answer is awaited.
+    std::vector<QCoro::Task<QJsonObject>> asked;
+    asked.reserve(candidates.size());
+    for (const QString& id : std::as_const(candidates))
+        asked.push_back(StockApi(c).itemMovements(warehouseId, id, 1));
+    QSet<QString> moved;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const QJsonObject page = co_await std::move(asked[size_t(i)]);
+        if (!page.value(u"items"_s).toArray().isEmpty())
+            moved.insert(candidates.at(i));
+    }
+    co_return moved;
+}
+
+} // namespace
+
+OpeningTablePicker& pickOpeningTable() {
+    static OpeningTablePicker picker =
+        [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<OpeningTable>> {
+        const QPointer<QWidget> self(context);
+        auto openCall = dialogs.open(context, {.title = QString(),
+                                               .suggestedName = QString(),
+                                               .filter = QStringLiteral("CSV (*.csv *.txt)")});
+        const std::optional<QString> path = co_await std::move(openCall);
+        if (!self || !path)
+            co_return std::nullopt;
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(file.errorString().toStdString());
+        co_return OpeningTable{.bytes = file.read(openingTableCap + 1), .name = path->section(u'/', -1)};
+    };
+    return picker;
+}
+
+// ---- Opening -----------------------------------------------------------------------------------
+
+OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& controller, QJsonObject warehouse,
+                                                       std::optional<QJsonObject> document, QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _document(std::move(document)),
+      _operationId(uuidV7()), _root(new QVBoxLayout(this)) {
+    setObjectName(u"openingBalanceEditor"_s);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+
+    const QDateTime now = _clock().now();
+    _day = _clock().at(now.date().year(), now.date().month(), now.date().day());
+    if (_document) {
+        const QDateTime at = QDateTime::fromString(textAt(*_document, u"occurredAt"_s), Qt::ISODateWithMs);
+        if (at.isValid()) {
+            const QDate local = _clock().of(at).date();
+            _day = _clock().at(local.year(), local.month(), local.day());
+        }
+        _comment = textAt(*_document, u"comment"_s);
+        for (const QJsonValue& line : _document->value(u"lines"_s).toArray())
+            _lines.append(editorLine(line.toObject()));
+    }
+    _build();
+    spawn(_load(this), u"opening balance load"_s);
+}
+
+OpeningBalanceEditorScreen::~OpeningBalanceEditorScreen() = default;
+
+QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::open(QWidget* context,
+                                                                         BusinessController& controller,
+                                                                         QJsonObject warehouse,
+                                                                         std::optional<QJsonObject> document) {
+    BusinessController* c = &controller;
+    auto pageCall =
+        openFullPage(context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
+            return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
+        });
+    const std::optional<QVariant> result = co_await std::move(pageCall);
+    if (!result || !result->canConvert<QJsonObject>())
+        co_return std::nullopt;
+    co_return result->value<QJsonObject>();
+}
+
+const BranchClock& OpeningBalanceEditorScreen::_clock() const {
+    if (!_clockMade) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clockMade;
+}
+
+const StockTexts& OpeningBalanceEditorScreen::_t() const {
+    return Strings::of(this).stock();
+}
+
+bool OpeningBalanceEditorScreen::_isToday() const {
+    return _day.date() == _clock().now().date();
+}
+
+QString OpeningBalanceEditorScreen::_isoDay() const {
+    return isoDate(_day.date());
+}
+
+QSet<QString> OpeningBalanceEditorScreen::_taken() const {
+    QSet<QString> taken;
+    for (const QJsonObject& line : _lines)
+        taken.insert(textAt(line, u"itemId"_s));
+    return taken;
+}
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_load(QPointer<OpeningBalanceEditorScreen> self) {
+    BusinessController* c = &self->controller();
+    auto itemsCall = guard(self.data(), [c] { return StockApi(*c).inventoryItems(); });
+    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
+    if (!self || !items)
+        co_return;
+    auto unitsCall = guard(self.data(), [c] { return StockApi(*c).units(); });
+    const std::optional<QList<QJsonObject>> units = co_await std::move(unitsCall);
+    if (!self || !units)
+        co_return;
+    self->_items = *items;
+    self->_units = *units;
+    self->_build();
+}
+
+// ---- Page --------------------------------------------------------------------------------------
+
+// Made again from the state: the typed comment lives in the state, so nothing is lost.
+void OpeningBalanceEditorScreen::retranslate() {
+    _build();
+}
+
+void OpeningBalanceEditorScreen::restyle() {
+    _build();
+}
+
+void OpeningBalanceEditorScreen::_build() {
+    const StockTexts& t = _t();
+    if (_bar)
+        tabroDropLater(_bar);
+    if (_body)
+        tabroDropLater(_body);
+    _linesHolder = _noticeHolder = nullptr;
+    _checkButton = _saveButton = nullptr;
+
+    auto* back = new TabroButton({.label = TabroStrings::of(this).back(),
+                                  .action = [this] { _leave(std::nullopt); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"editorBack"_s});
+    _bar = new TitledBar(_document ? t.draftLines() : t.openingBalances(), {}, back, u"editorTitle"_s);
+    _root->addWidget(_bar);
+
+    if (!_items) {
+        _body = emptyNote(t.loadingItems(), u"editorLoading"_s);
+        _root->addWidget(_body, 1);
+        return;
+    }
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"openingEditor"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* outer = new QHBoxLayout(inner);
+    outer->setContentsMargins(pagePadding(this));
+    auto* columnWidget = new QWidget(inner);
+    columnWidget->setMaximumWidth(kColumnWidth);
+    outer->addStretch(0);
+    outer->addWidget(columnWidget, 1);
+    outer->addStretch(0);
+    auto* column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    column->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                       .title = t.openingNoticeTitle(),
+                                       .text = t.openingNoticeText(),
+                                       .icon = TabroGlyph::info,
+                                       .key = u"openingNotice"_s}));
+    column->addWidget(_header(columnWidget));
+    _linesHolder = holder(columnWidget);
+    column->addWidget(_linesHolder);
+    _noticeHolder = holder(columnWidget);
+    column->addWidget(_noticeHolder);
+
+    _checkButton = new TabroButton(
+        {.label = t.check(), .glyph = TabroGlyph::check, .kind = TabroButtonKind::secondary, .key = u"checkOpening"_s});
+    _saveButton = new TabroButton({.label = t.saveDraft(),
+                                   .glyph = TabroGlyph::download,
+                                   .kind = TabroButtonKind::main,
+                                   .key = u"saveDocument"_s});
+    // Stacked when narrow, the row puts its last button, the save, on top.
+    column->addWidget(new TabroButtonRow({.buttons = {_checkButton, _saveButton}, .breakpoint = 440}));
+    column->addStretch(1);
+
+    scroll->setWidget(inner);
+    _body = scroll;
+    _root->addWidget(_body, 1);
+    _linesChanged();
+}
+
+QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
+    const StockTexts& t = _t();
+    const TabroTheme& theme = this->theme();
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const std::optional<Branch>& branch = controller().currentBranch();
+    column->addWidget(new InfoLine(Strings::of(this).menu().branch(), branch ? branch->name : QString()));
+    column->addWidget(new InfoLine(t.warehouse(), textAt(_warehouse, u"name"_s)));
+    const QString day = dateText(_isoDay());
+    if (_document) {
+        column->addWidget(new InfoLine(t.openingOfDayLabel(), day));
+    } else {
+        auto* row = new QWidget(box);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, theme.neutrals.text));
+        QPushButton* pick = fieldButton(day, u"openingDate"_s);
+        pick->setProperty("kind", u"text"_s);
+        connect(pick, &QPushButton::clicked, this, [this] { spawn(_pickDay(this), u"opening day"_s); });
+        line->addWidget(pick);
+        line->addStretch(1);
+        column->addWidget(row);
+
+        auto* comment = new QPlainTextEdit(_comment);
+        comment->setObjectName(u"documentComment"_s);
+        comment->setPlaceholderText(t.openingCommentHint());
+        comment->setTabChangesFocus(true);
+        comment->setFixedHeight(84);
+        connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
+            QString text = comment->toPlainText();
+            if (text.size() > 1000) {
+                text.truncate(1000);
+                comment->setPlainText(text);
+                comment->moveCursor(QTextCursor::End);
+            }
+            _comment = text;
+        });
+        column->addWidget(new LabeledField(t.commentField(), comment));
+    }
+    return new TabroPanel({.title = t.documentWord(), .child = box});
+}
+
+QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
+    const StockTexts& t = _t();
+    const TabroTheme& theme = this->theme();
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (_lines.isEmpty())
+        column->addWidget(styledLabel(box, t.addOrUpload(), 14, QFont::Normal, theme.neutrals.muted, u"addOrUpload"_s));
+    for (int i = 0; i < _lines.size(); ++i)
+        column->addWidget(_lineRow(i));
+
+    auto* add = new TabroButton({.label = t.addItem(),
+                                 .action = [this] { spawn(_editLine(this, std::nullopt), u"add opening line"_s); },
+                                 .glyph = TabroGlyph::plus,
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = u"addLine"_s});
+    auto* upload = new TabroButton({.label = t.uploadCsv(),
+                                    .action = [this] { spawn(_import(this), u"opening import"_s); },
+                                    .glyph = TabroGlyph::download,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"importCsv"_s});
+    auto* buttons = new TabroButtonRow({.buttons = {add, upload}, .breakpoint = 360});
+    column->addWidget(buttons);
+    column->addWidget(styledLabel(box, t.tableHint(), 13, QFont::Normal, theme.neutrals.muted, u"importHint"_s));
+
+    auto* divider = new QFrame(box);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(u"color: "_s + tabroCss(theme.neutrals.border));
+    column->addWidget(divider);
+    auto* total = new QHBoxLayout;
+    total->addWidget(styledLabel(box, t.totalItems(int(_lines.size())), 14, QFont::Normal, theme.neutrals.text), 1);
+    QLabel* sum = styledLabel(box, tenge(documentSum(_lines)), 15, QFont::Bold, theme.neutrals.text, u"openingTotal"_s);
+    sum->setWordWrap(false);
+    total->addWidget(sum, 0, Qt::AlignRight);
+    column->addLayout(total);
+
+    return new TabroPanel(
+        {.title = t.items(), .trailing = new TabroPanelNote(QString::number(_lines.size())), .child = box});
+}
+
+QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
+    const StockTexts& t = _t();
+    const TabroTheme& theme = this->theme();
+    const QJsonObject& line = _lines.at(i);
+    const QString index = QString::number(i);
+    const QString unit = textAt(line, u"unit"_s);
+    QStringList parts;
+    parts << inputQtyText(t, jsonDecimalText(line.value(u"qty"_s)), unit);
+    parts << t.linePrice(tenge(jsonDecimalText(line.value(u"unitPrice"_s))), t.unit(unit));
+    if (line.contains(u"lotNo"_s))
+        parts << t.lotLower(textAt(line, u"lotNo"_s));
+    if (line.contains(u"expiryDate"_s))
+        parts << t.goodUntilLower(dateText(textAt(line, u"expiryDate"_s)));
+
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(12, 8, 4, 8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    const QString name = textAt(line, u"_name"_s);
+    texts->addWidget(styledLabel(body, name.isEmpty() ? t.itemFallback() : name, 15, QFont::DemiBold,
+                                 theme.neutrals.text, u"lineName-"_s + index));
+    texts->addWidget(styledLabel(body, parts.join(u" · "_s), 13, QFont::Normal, theme.neutrals.muted));
+    // Marked by item: another item of the same name is not the one that moved.
+    if (_check && _check->blockedIds.contains(textAt(line, u"itemId"_s)))
+        texts->addWidget(
+            styledLabel(body, t.blockedLine(), 13, QFont::Normal, theme.problem.foreground, u"blocked-"_s + index));
+    row->addLayout(texts, 1);
+    QLabel* sum = styledLabel(body, money(lineSum(line.value(u"qty"_s), line.value(u"unitPrice"_s))), 14,
+                              QFont::DemiBold, theme.neutrals.text, u"lineSum-"_s + index);
+    sum->setWordWrap(false);
+    row->addWidget(sum, 0, Qt::AlignVCenter);
+
+    auto* remove = new QToolButton;
+    remove->setObjectName(u"removeLine-"_s + index);
+    remove->setToolTip(t.removeItem());
+    remove->setAccessibleName(t.removeItem());
+    remove->setIcon(tabroGlyphIcon(TabroGlyph::close, theme.neutrals.icon, 18));
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    connect(remove, &QToolButton::clicked, this, [this, i] {
+        if (i < _lines.size()) {
+            _lines.removeAt(i);
+            _check.reset();
+            _linesChanged();
+        }
+    });
+    row->addWidget(remove, 0, Qt::AlignVCenter);
+    auto* tile = new TabroPressable(body, [this, i] { spawn(_editLine(this, i), u"edit opening line"_s); }, 10);
+    tile->setObjectName(u"editLine-"_s + index);
+    return tile;
+}
+
+QWidget* OpeningBalanceEditorScreen::_checkNotice() {
+    if (!_check)
+        return nullptr;
+    const StockTexts& t = _t();
+    TabroNoticeParams params{.key = u"checkResult"_s};
+    if (_check->empty) {
+        params.tone = TabroStatus::attention;
+        params.title = t.emptyDocument();
+        params.text = t.addAtLeastOne();
+    } else if (!_check->blockedNames.isEmpty()) {
+        params.tone = TabroStatus::problem;
+        params.title = t.blockedTitle();
+        params.text = t.blockedText(_check->blockedNames.join(u", "_s));
+    } else {
+        params.tone = TabroStatus::success;
+        params.title = t.noRemarks();
+        params.text = t.checkOk(_check->count, tenge(_check->sum));
+    }
+    return new TabroNotice(params);
+}
+
+// The lines panel and the notice follow the lines; the header keeps its typed comment.
+void OpeningBalanceEditorScreen::_linesChanged() {
+    if (!_linesHolder)
+        return;
+    refill(_linesHolder, {_linesPanel(_linesHolder)});
+    QWidget* notice = _checkNotice();
+    refill(_noticeHolder, notice ? QList<QWidget*>{notice} : QList<QWidget*>());
+    apply();
+}
+
+void OpeningBalanceEditorScreen::apply() {
+    if (_checkButton) {
+        _checkButton->setLabel(_checking ? _t().checking() : _t().check());
+        _checkButton->setAction(_checking ? std::function<void()>()
+                                          : std::function<void()>([this] { spawn(_runCheck(this), u"opening check"_s); }));
+    }
+    if (_saveButton)
+        _saveButton->setAction(!_lines.isEmpty() && !_saving
+                                   ? std::function<void()>([this] { spawn(_save(this), u"opening save"_s); })
+                                   : std::function<void()>());
+}
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_pickDay(QPointer<OpeningBalanceEditorScreen> self) {
+    const QDate today = self->_clock().now().date();
+    auto pickCall = showTabroDatePicker(
+        self, TabroDateParams{.first = yearBack(today), .last = today, .initial = self->_day.date()});
+    const std::optional<QDate> day = co_await std::move(pickCall);
+    if (!self || !day)
+        co_return;
+    self->_day = self->_clock().at(day->year(), day->month(), day->day());
+    self->_build();
+}
+
+// ---- Lines -------------------------------------------------------------------------------------
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_editLine(QPointer<OpeningBalanceEditorScreen> self,
+                                                        std::optional<int> index) {
+    if (!self || !self->_items)
+        co_return;
+    std::optional<QJsonObject> item;
+    if (index) {
+        if (*index >= self->_lines.size())
+            co_return;
+        const QString itemId = textAt(self->_lines.at(*index), u"itemId"_s);
+        for (const QJsonObject& candidate : std::as_const(*self->_items))
+            if (textAt(candidate, u"id"_s) == itemId)
+                item = candidate;
+    } else {
+        auto pickCall = _pickItem(self);
+        item = co_await std::move(pickCall);
+    }
+    if (!self || !item)
+        co_return;
+    BusinessController* c = &self->controller();
+    const QString itemId = textAt(*item, u"id"_s);
+    auto conversionsCall = guard(self.data(), [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+    const std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
+    if (!self || !conversions)
+        co_return;
+    auto dialogCall = _lineDialog(self, index, *item, *conversions);
+    co_await std::move(dialogCall);
+}
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(QPointer<OpeningBalanceEditorScreen> self,
+                                                          std::optional<int> index, QJsonObject item,
+                                                          QList<QJsonObject> conversions) {
+    const StockTexts& t = self->_t();
+    const QString baseUnit = textAt(item, u"baseUnit"_s);
+    QList<UnitChoice> choices = unitChoices(t, item, self->_units, conversions);
+    // An item the units do not cover is counted in its own unit.
+    if (choices.isEmpty())
+        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
+    const std::optional<QJsonObject> edited =
+        index && *index < self->_lines.size() ? std::optional(self->_lines.at(*index)) : std::nullopt;
+    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
+    if (unit.isEmpty())
+        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
+    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
+        unit = choices.first().code;
+
+    struct Form {
+        QString qty;
+        QString unit;
+        QString price;
+        QString lot;
+        std::optional<QString> expiry;
+        QPointer<QLabel> sum;
+        QPointer<QLabel> priceCaption;
+    };
+    auto form = std::make_shared<Form>();
+    form->unit = unit;
+    if (edited) {
+        form->qty = fieldNumber(textOrNone(edited->value(u"qty"_s)));
+        form->price = fieldNumber(textOrNone(edited->value(u"unitPrice"_s)));
+        form->lot = textAt(*edited, u"lotNo"_s);
+        if (const QString expiry = textAt(*edited, u"expiryDate"_s); !expiry.isEmpty())
+            form->expiry = expiry;
+    }
+    const bool lots = item.value(u"trackLot"_s).toBool();
+    const bool expiry = item.value(u"trackExpiry"_s).toBool();
+    const auto sumText = [form, &t] {
+        const auto qty = qtyOrNull(form->qty);
+        const auto price = openingPriceOrNull(form->price);
+        if (!qty || !price)
+            return t.sumLater();
+        return t.sumIs(money(lineSum(*qty, *price)));
+    };
+    const auto redraw = [form, sumText, &t] {
+        if (form->sum)
+            form->sum->setText(sumText());
+        if (form->priceCaption)
+            form->priceCaption->setText(t.priceFor(t.unit(form->unit)));
+    };
+    const QDate today = self->_clock().now().date();
+
+    const TabroTheme& theme = self->theme();
+    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t, &theme](QWidget*,
+                                                                                         const FormEdit& edit) {
+        const auto change = [edit, redraw](const std::function<void()>& step) {
+            edit(step);
+            redraw();
+        };
+        QList<QWidget*> widgets;
+        widgets << styledLabel(nullptr, t.storedIn(baseUnit), 13, QFont::Normal, theme.neutrals.muted, u"storedIn"_s);
+        auto* qty = new QLineEdit(form->qty);
+        qty->setObjectName(u"lineQty"_s);
+        qty->setMaxLength(32);
+        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        QObject::connect(qty, &QLineEdit::textEdited, qty,
+                         [form, change](const QString& text) { change([&] { form->qty = text; }); });
+        widgets << new LabeledField(t.qtyField(), qty);
+        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
+
+        TabroSelectParams unitParams{.value = form->unit};
+        for (const UnitChoice& choice : choices)
+            unitParams.options.emplace_back(choice.code, choice.label);
+        unitParams.onChanged = [form, change](const QVariant& v) { change([&] { form->unit = v.toString(); }); };
+        auto* unitSelect = new TabroSelect(unitParams);
+        unitSelect->setObjectName(u"lineUnit"_s);
+        widgets << new LabeledField(t.unitField(), unitSelect);
+
+        auto* priceBox = new QWidget;
+        auto* priceColumn = new QVBoxLayout(priceBox);
+        priceColumn->setContentsMargins(0, 0, 0, 0);
+        priceColumn->setSpacing(4);
+        form->priceCaption = styledLabel(priceBox, t.priceFor(t.unit(form->unit)), 12, QFont::Normal,
+                                         theme.neutrals.muted, u"priceCaption"_s);
+        auto* price = new QLineEdit(form->price);
+        price->setObjectName(u"linePrice"_s);
+        price->setMaxLength(32);
+        price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        QObject::connect(price, &QLineEdit::textEdited, price,
+                         [form, change](const QString& text) { change([&] { form->price = text; }); });
+        priceColumn->addWidget(form->priceCaption);
+        priceColumn->addWidget(price);
+        QLabel* help = styledLabel(priceBox, t.openingPriceHelp(), 12, QFont::Normal, theme.neutrals.muted, u"priceHelp"_s);
+        help->setMaximumHeight(help->fontMetrics().lineSpacing() * 3 + 2);
+        priceColumn->addWidget(help);
+        widgets << priceBox;
+
+        if (lots) {
+            auto* lot = new QLineEdit(form->lot);
+            lot->setObjectName(u"lineLot"_s);
+            lot->setMaxLength(100);
+            QObject::connect(lot, &QLineEdit::textEdited, lot,
+                             [form, change](const QString& text) { change([&] { form->lot = text; }); });
+            widgets << new LabeledField(t.lotNoField(), lot);
+        }
+        if (expiry) {
+            QPushButton* button = expiryButton(
+                t, [form] { return form->expiry; },
+                [form, change](const QString& day) { change([&] { form->expiry = day; }); }, [today] { return today; });
+            widgets << new LabeledField(t.expiryRequired(), button);
+        }
+        form->sum = styledLabel(nullptr, sumText(), 14, QFont::DemiBold, theme.neutrals.text, u"lineSumPreview"_s);
+        widgets << form->sum;
+        return widgets;
+    };
+    const std::function<bool()> valid = [form, expiry] {
+        return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
+    };
+    auto dialogCall = formDialog(self, FormDialogParams{.actionLabel = TabroStrings::of(self).done(),
+                                                        .actionKey = u"saveLine"_s,
+                                                        .title = textAt(item, u"name"_s),
+                                                        .body = body,
+                                                        .valid = valid});
+    const bool confirmed = co_await std::move(dialogCall);
+    if (!self || !confirmed || !valid())
+        co_return;
+    QJsonObject line{{u"itemId"_s, item.value(u"id"_s)},
+                     {u"qty"_s, *qtyOrNull(form->qty)},
+                     {u"unit"_s, form->unit},
+                     {u"unitPrice"_s, *openingPriceOrNull(form->price)}};
+    if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
+        line.insert(u"lotNo"_s, lot);
+    if (form->expiry)
+        line.insert(u"expiryDate"_s, *form->expiry);
+    line.insert(u"_name"_s, item.value(u"name"_s));
+    if (index && *index < self->_lines.size())
+        self->_lines[*index] = line;
+    else
+        self->_lines.append(line);
+    self->_check.reset();
+    self->_linesChanged();
+}
+
+QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(QPointer<OpeningBalanceEditorScreen> self) {
+    const StockTexts& t = self->_t();
+    const QList<QJsonObject> items = *self->_items;
+    const QSet<QString> taken = self->_taken();
+    const QString cancel = TabroStrings::of(self).cancel();
+    const TabroTheme& theme = self->theme();
+    TabroRoute* route = showTabroDialog(
+        self,
+        [=, &t, &theme](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            content->setFixedHeight(420 - 140);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new QScrollArea(content);
+            list->setObjectName(u"itemPicker"_s);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setWidgetResizable(true);
+            auto* inner = new QWidget;
+            auto* rows = new QVBoxLayout(inner);
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(0);
+            struct Entry {
+                QWidget* row;
+                QString name;
+                QString code;
+            };
+            auto entries = std::make_shared<QList<Entry>>();
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const QJsonObject& item = items.at(i);
+                const bool used = taken.contains(textAt(item, u"id"_s));
+                auto* body = new QWidget;
+                auto* texts = new QVBoxLayout(body);
+                texts->setContentsMargins(8, 6, 8, 6);
+                texts->setSpacing(2);
+                texts->addWidget(styledLabel(body, textAt(item, u"name"_s), 14, QFont::Normal,
+                                             used ? theme.neutrals.muted : theme.neutrals.text));
+                const QString subtitle = used ? t.alreadyInDocument()
+                                              : t.itemType(textAt(item, u"type"_s)) + u" · "_s +
+                                                    t.storedIn(textAt(item, u"baseUnit"_s)).toLower();
+                texts->addWidget(styledLabel(body, subtitle, 12, QFont::Normal, theme.neutrals.muted));
+                auto* row = new TabroPressable(body, used ? std::function<void()>() : [r, i] { r->pop(int(i)); }, 8);
+                row->setObjectName(u"pick-"_s + textAt(item, u"id"_s));
+                row->setEnabled(!used);
+                rows->addWidget(row);
+                entries->append({row, textAt(item, u"name"_s).toLower(), textAt(item, u"code"_s).toLower()});
+            }
+            rows->addStretch(1);
+            list->setWidget(inner);
+            QLabel* empty = styledLabel(content, t.nothingFound(), 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
+            empty->setAlignment(Qt::AlignCenter);
+            empty->setVisible(items.isEmpty());
+            list->setVisible(!items.isEmpty());
+            auto* search = new SearchField([entries, list, empty](const QString& typed) {
+                const QString text = typed.trimmed().toLower();
+                int visible = 0;
+                for (const Entry& entry : std::as_const(*entries)) {
+                    const bool match = text.isEmpty() || entry.name.contains(text) ||
+                                       (!entry.code.isEmpty() && entry.code.contains(text));
+                    entry.row->setVisible(match);
+                    visible += match ? 1 : 0;
+                }
+                list->setVisible(visible > 0);
+                empty->setVisible(visible == 0);
+            });
+            search->setObjectName(u"pickSearch"_s);
+            column->addWidget(search);
+            column->addWidget(list, 1);
+            column->addWidget(empty, 1);
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            auto* close = new QPushButton(cancel, footer);
+            close->setObjectName(u"pickCancel"_s);
+            close->setProperty("kind", u"text"_s);
+            QObject::connect(close, &QPushButton::clicked, r, [r] { r->dismiss(); });
+            buttons->addWidget(close);
+            return new TabroDialogFrame(
+                {.title = t.stockItem(), .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
+        },
+        480 + 48);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || answer->typeId() != QMetaType::Int || answer->toInt() >= items.size())
+        co_return std::nullopt;
+    co_return items.at(answer->toInt());
+}
+
+// ---- Check and save ----------------------------------------------------------------------------
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_runCheck(QPointer<OpeningBalanceEditorScreen> self) {
+    if (!self || self->_checking)
+        co_return;
+    self->_checking = true;
+    self->apply();
+    BusinessController* c = &self->controller();
+    const QString warehouseId = textAt(self->_warehouse, u"id"_s);
+    const QList<QJsonObject> counted = self->_lines;
+    QStringList itemIds;
+    for (const QJsonObject& line : counted)
+        itemIds.append(textAt(line, u"itemId"_s));
+    auto checkCall =
+        guard(self.data(), [c, warehouseId, itemIds] { return movedItems(*c, warehouseId, itemIds); });
+    const std::optional<QSet<QString>> moved = co_await std::move(checkCall);
+    if (!self)
+        co_return;
+    self->_checking = false;
+    if (moved) {
+        _Check check{.empty = self->_lines.isEmpty(),
+                     .blockedIds = *moved,
+                     .count = int(self->_lines.size()),
+                     .sum = documentSum(self->_lines)};
+        for (const QJsonObject& line : counted)
+            if (moved->contains(textAt(line, u"itemId"_s)))
+                check.blockedNames.append(textAt(line, u"_name"_s));
+        self->_check = check;
+        self->_linesChanged();
+        co_return;
+    }
+    self->apply();
+}
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_save(QPointer<OpeningBalanceEditorScreen> self) {
+    if (!self || self->_lines.isEmpty() || self->_saving)
+        co_return;
+    BusinessController* c = &self->controller();
+    const QJsonArray lines = linesToSend(self->_lines);
+    self->_saving = true;
+    self->apply();
+    std::optional<QJsonObject> result;
+    if (self->_document) {
+        const QJsonObject document = *self->_document;
+        auto replaceCall =
+            guard(self.data(), [c, document, lines] { return StockApi(*c).replaceStockLines(document, lines); });
+        result = co_await std::move(replaceCall);
+    } else {
+        QJsonObject body{{u"type"_s, u"OPENING_BALANCE"_s}, {u"warehouseId"_s, self->_warehouse.value(u"id"_s)}};
+        if (!self->_isToday())
+            body.insert(u"occurredAt"_s, self->_day.toUTC().toString(Qt::ISODateWithMs));
+        if (const QString comment = self->_comment.trimmed(); !comment.isEmpty())
+            body.insert(u"comment"_s, comment);
+        body.insert(u"lines"_s, lines);
+        const QString operationId = self->_operationId;
+        auto createCall =
+            guard(self.data(), [c, operationId, body] { return StockApi(*c).createStockDocument(operationId, body); });
+        result = co_await std::move(createCall);
+    }
+    if (!self)
+        co_return;
+    self->_saving = false;
+    if (result) {
+        self->_leave(result);
+        co_return;
+    }
+    self->apply();
+}
+
+void OpeningBalanceEditorScreen::_leave(std::optional<QJsonObject> result) {
+    closeWindowOf(this, result ? std::optional<QVariant>(QVariant::fromValue(*result)) : std::nullopt);
+}
+
+// ---- Import ------------------------------------------------------------------------------------
+
+namespace {
+
+// The preview of a read table: true when the user adds its understood rows.
+QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow> rows) {
+    const StockTexts& t = Strings::of(context).stock();
+    const TabroTheme& theme = TabroTheme::of(context);
+    const QString cancel = TabroStrings::of(context).cancel();
+    QList<CsvRow> good;
+    QList<CsvRow> bad;
+    for (const CsvRow& row : rows)
+        (row.good() ? good : bad).append(row);
+    QList<QJsonObject> goodLines;
+    for (const CsvRow& row : std::as_const(good))
+        goodLines.append(row.toLine());
+    TabroRoute* route = showTabroDialog(
+        context,
+        [=, &t, &theme](TabroRoute* r) -> QWidget* {
+            auto* content = new QScrollArea;
+            content->setFrameShape(QFrame::NoFrame);
+            content->setWidgetResizable(true);
+            content->setMinimumHeight(240);
+            auto* inner = new QWidget;
+            auto* column = new QVBoxLayout(inner);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(6);
+            column->addWidget(styledLabel(inner,
+                                          t.importSummary(int(good.size()), tenge(documentSum(goodLines)), int(bad.size())),
+                                          14, QFont::DemiBold, theme.neutrals.text, u"importSummary"_s));
+            for (const CsvRow& row : good) {
+                const QString unit = row.unit.value_or(QString());
+                const QString text = row.item->value(u"name"_s).toString() + u": "_s +
+                                     inputQtyText(t, row.qty.value_or(QString()), unit) + u' ' +
+                                     t.linePrice(tenge(row.unitPrice.value_or(QString())), t.unit(unit));
+                column->addWidget(styledLabel(inner, text, 13, QFont::Normal, theme.neutrals.text,
+                                              u"csvOk-"_s + QString::number(row.line)));
+            }
+            if (!bad.isEmpty()) {
+                column->addSpacing(8);
+                column->addWidget(styledLabel(inner, t.rowsSkipped(), 14, QFont::DemiBold, theme.problem.foreground,
+                                              u"rowsSkipped"_s));
+                for (const CsvRow& row : bad)
+                    column->addWidget(styledLabel(inner, t.rowProblem(row.line, *row.problem), 13, QFont::Normal,
+                                                  theme.neutrals.muted, u"csvBad-"_s + QString::number(row.line)));
+            }
+            column->addStretch(1);
+            content->setWidget(inner);
+
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            auto* close = new QPushButton(cancel, footer);
+            close->setObjectName(u"importCancel"_s);
+            close->setProperty("kind", u"text"_s);
+            QObject::connect(close, &QPushButton::clicked, r, [r] { r->pop(false); });
+            buttons->addWidget(close);
+            buttons->addWidget(new TabroButton(
+                {.label = t.addToDocument(int(good.size())),
+                 .action = good.isEmpty() ? std::function<void()>() : std::function<void()>([r] { r->pop(true); }),
+                 .key = u"importAdd"_s}));
+            auto* frame = new TabroDialogFrame(
+                {.title = t.fileTitle(fileName), .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
+            frame->setObjectName(u"importPreview"_s);
+            return frame;
+        },
+        560 + 48);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    co_return answer && answer->toBool();
+}
+
+} // namespace
+
+QCoro::Task<void> OpeningBalanceEditorScreen::_import(QPointer<OpeningBalanceEditorScreen> self) {
+    if (!self || !self->_items)
+        co_return;
+    QWidget* context = self.data();
+    TabroFileDialogs* dialogs = &self->controller().fileDialogs();
+    auto pickCall = guard(self.data(), [context, dialogs] { return pickOpeningTable()(context, *dialogs); });
+    const std::optional<std::optional<OpeningTable>> picked = co_await std::move(pickCall);
+    if (!self || !picked || !*picked)
+        co_return;
+    const OpeningTable& table = **picked;
+    const StockTexts& t = self->_t();
+    // A table this large holds far more rows than one document may.
+    if (table.bytes.size() > openingTableCap) {
+        showErrorText(self, t.openingLimit());
+        co_return;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(table.bytes);
+    if (decoder.hasError()) {
+        showErrorText(self, t.notUtf8());
+        co_return;
+    }
+    const QList<CsvRow> rows = readOpeningCsv(text, *self->_items, t, self->_taken(), self->_units);
+    if (rows.isEmpty()) {
+        showErrorText(self, t.noRows());
+        co_return;
+    }
+    const auto good = std::count_if(rows.begin(), rows.end(), [](const CsvRow& row) { return row.good(); });
+    if (const auto problem = openingLimitProblem(t, self->_lines.size(), good)) {
+        showErrorText(self, *problem);
+        co_return;
+    }
+    auto previewCall = importPreview(self, table.name, rows);
+    const bool add = co_await std::move(previewCall);
+    if (!self || !add)
+        co_return;
+    for (const CsvRow& row : rows)
+        if (row.good())
+            self->_lines.append(row.toLine());
+    self->_check.reset();
+    self->_linesChanged();
+}

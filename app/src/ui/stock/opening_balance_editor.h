@@ -1,0 +1,122 @@
+#pragma once
+// The opening-balance editor of one warehouse: a new draft, or the lines of an existing one.
+// Lines come one by one through the line dialog or from a CSV table; a check on request tells
+// which items already moved (the server decides for good when the document is posted). The
+// opener awaits the result: the saved document, or none when the user left.
+
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+class StockTexts;
+class TabroButton;
+class TabroFileDialogs;
+
+// A table file the user chose: its bytes and its name.
+struct OpeningTable {
+    QByteArray bytes;
+    QString name;
+};
+// Answers the chosen table, or none; replaceable. Its default asks the dialogs for one "csv" or
+// "txt" file and reads it (up to a size cap).
+using OpeningTablePicker =
+    std::function<QCoro::Task<std::optional<OpeningTable>>(QWidget* context, TabroFileDialogs& dialogs)>;
+OpeningTablePicker& pickOpeningTable();
+// Tables larger than this are refused before they are read.
+inline constexpr qint64 openingTableCap = 8 * 1024 * 1024;
+
+class OpeningBalanceEditorScreen : public AppScreen {
+    Q_OBJECT
+public:
+    OpeningBalanceEditorScreen(BusinessController& controller, QJsonObject warehouse,
+                               std::optional<QJsonObject> document = std::nullopt, QWidget* parent = nullptr);
+    ~OpeningBalanceEditorScreen() override;
+
+    // Pushes the editor as a page over the window and gives what it closed with.
+    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
+                                                        QJsonObject warehouse,
+                                                        std::optional<QJsonObject> document = std::nullopt);
+
+    // What the check found, as of the moment it ended.
+    struct _Check {
+        bool empty = false;
+        QStringList blockedNames;
+        QSet<QString> blockedIds;
+        int count = 0;
+        QString sum;
+    };
+
+    const QList<QJsonObject>& lines() const { return _lines; }
+    const std::optional<_Check>& checkResult() const { return _check; }
+    const QString& operationId() const { return _operationId; }
+    const QDateTime& day() const { return _day; }
+    bool loaded() const { return _items.has_value(); }
+    bool saving() const { return _saving; }
+    bool checking() const { return _checking; }
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+
+private:
+    const BranchClock& _clock() const;
+    const StockTexts& _t() const;
+    bool _isToday() const;
+    QString _isoDay() const;
+    QSet<QString> _taken() const;
+
+    static QCoro::Task<void> _load(QPointer<OpeningBalanceEditorScreen> self);
+
+    void _build();
+    QWidget* _header(QWidget* parent);
+    QWidget* _linesPanel(QWidget* parent);
+    QWidget* _lineRow(int i);
+    QWidget* _checkNotice();
+    void _linesChanged();
+
+    static QCoro::Task<void> _pickDay(QPointer<OpeningBalanceEditorScreen> self);
+    static QCoro::Task<void> _editLine(QPointer<OpeningBalanceEditorScreen> self, std::optional<int> index);
+    static QCoro::Task<std::optional<QJsonObject>> _pickItem(QPointer<OpeningBalanceEditorScreen> self);
+    static QCoro::Task<void> _lineDialog(QPointer<OpeningBalanceEditorScreen> self, std::optional<int> index,
+                                         QJsonObject item, QList<QJsonObject> conversions);
+    static QCoro::Task<void> _runCheck(QPointer<OpeningBalanceEditorScreen> self);
+    static QCoro::Task<void> _save(QPointer<OpeningBalanceEditorScreen> self);
+    static QCoro::Task<void> _import(QPointer<OpeningBalanceEditorScreen> self);
+    void _leave(std::optional<QJsonObject> result);
+
+    QJsonObject _warehouse;
+    std::optional<QJsonObject> _document;
+    QString _operationId;
+    mutable std::optional<BranchClock> _clockMade;
+
+    QString _comment;
+    QDateTime _day;
+    QList<QJsonObject> _lines;
+    std::optional<QList<QJsonObject>> _items;
+    QList<QJsonObject> _units;
+    std::optional<_Check> _check;
+    bool _saving = false;
+    bool _checking = false;
+
+    QVBoxLayout* _root;
+    QWidget* _bar = nullptr;
+    QWidget* _body = nullptr;
+    QWidget* _linesHolder = nullptr;
+    QWidget* _noticeHolder = nullptr;
+    TabroButton* _checkButton = nullptr;
+    TabroButton* _saveButton = nullptr;
+};

@@ -1,0 +1,272 @@
+// The opening-balance editor through the fake server: its day, save and replace, the check,
+// the item picker and the file import.
+
+#include "opening_fixture.h"
+#include "test_main.h"
+#include "ui/finance/finance_common.h"
+#include "ui/menu/menu_rows.h"
+
+#include <QCalendarWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+QJsonObject draft() {
+    return QJsonObject{{"id", "ob7"},
+                       {"version", 4},
+                       {"status", "DRAFT"},
+                       {"type", "OPENING_BALANCE"},
+                       {"occurredAt", "2025-03-01T19:00:00Z"},
+                       {"comment", "Пересчёт"},
+                       {"lines", QJsonArray{QJsonObject{{"itemId", "i-flour"},
+                                                        {"itemName", "Мука"},
+                                                        {"inputQty", "2.5"},
+                                                        {"inputUnit", "kg"},
+                                                        {"inputUnitPrice", "450"}},
+                                            QJsonObject{{"itemId", "i-gone"},
+                                                        {"itemName", "Старое"},
+                                                        {"inputQty", "1"},
+                                                        {"inputUnit", "pcs"},
+                                                        {"inputUnitPrice", "10"}}}}};
+}
+
+} // namespace
+
+class OpeningEditorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aNewDocumentSendsItsDayOnlyWhenNotToday() {
+        for (const bool yesterday : {false, true}) {
+            EditorClock clock;
+            OpeningFixture o;
+            o.open();
+            QVERIFY(!o.e.enabled(u"saveDocument"_s));
+            o.addLine(u"i-egg"_s, u"30"_s, u"60,5"_s);
+            QCOMPARE(o.e.text(u"openingTotal"_s), tenge(u"1815.00"_s));
+            if (yesterday) {
+                QVERIFY(o.e.press(u"openingDate"_s));
+                QTRY_VERIFY(o.e.shown(u"datePickerCalendar"_s));
+                auto* calendar = o.e.find<QCalendarWidget>(u"datePickerCalendar"_s);
+                QCOMPARE(calendar->minimumDate(), QDate(2024, 3, 10));
+                QCOMPARE(calendar->maximumDate(), QDate(2025, 3, 10));
+                calendar->setSelectedDate(QDate(2025, 3, 9));
+                QVERIFY(o.e.press(u"datePickerDone"_s));
+                QTRY_COMPARE(o.e.text(u"openingDate"_s), u"09.03.2025"_s);
+            }
+            o.e.find<QPlainTextEdit>(u"documentComment"_s)->setPlainText(u"  перед запуском  "_s);
+            o.e.save();
+            o.e.waitClosed();
+            const QJsonObject body = o.e.sentBody();
+            QCOMPARE(body.value("type").toString(), u"OPENING_BALANCE"_s);
+            QCOMPARE(body.value("warehouseId").toString(), u"w1"_s);
+            QCOMPARE(body.value("comment").toString(), u"перед запуском"_s);
+            QCOMPARE(body.value("lines").toArray(),
+                     (QJsonArray{QJsonObject{{"itemId", "i-egg"}, {"qty", "30"}, {"unit", "pcs"}, {"unitPrice", "60.5"}}}));
+            if (yesterday)
+                QCOMPARE(body.value("occurredAt").toString(), u"2025-03-08T19:00:00.000Z"_s);
+            else
+                QVERIFY(!body.contains("occurredAt"));
+            QCOMPARE(o.e.result->value()->value("id").toString(), kSavedDraft.value("id").toString());
+        }
+    }
+
+    void anExistingDraftReplacesItsLinesUnderItsVersion() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open(draft());
+        const QList<QLabel*> labels = o.e.window->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
+            return l->text() == Strings::of(o.editor).stock().draftLines();
+        }));
+        QVERIFY(!o.e.find<QWidget>(u"documentComment"_s));
+        QVERIFY(!o.e.find<QWidget>(u"openingDate"_s));
+        QCOMPARE(o.editor->day(), QDateTime(QDate(2025, 3, 2), QTime(0, 0), QTimeZone("Asia/Almaty")));
+        // An item no longer active cannot be opened, only removed.
+        QVERIFY(o.e.press(u"editLine-1"_s));
+        QTest::qWait(50);
+        QVERIFY(!o.e.shown(u"lineQty"_s));
+        QVERIFY(o.e.press(u"removeLine-1"_s));
+        QTRY_COMPARE(o.editor->lines().size(), 1);
+        o.e.save();
+        o.e.waitClosed();
+        const QList<FakeRequest> puts = o.e.f->server.requests("PUT", kBase + "/stock-documents/ob7/lines");
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.first().header("If-Match"), QByteArray("\"4\""));
+        QCOMPARE(puts.first().json().toObject(),
+                 (QJsonObject{{"lines", QJsonArray{QJsonObject{
+                                            {"itemId", "i-flour"}, {"qty", "2.5"}, {"unit", "kg"}, {"unitPrice", "450"}}}}}));
+    }
+
+    void aVersionConflictKeepsTheLines() {
+        EditorClock clock;
+        OpeningFixture o([](FakeServer& server) {
+            server.on("PUT", kBase + "/stock-documents/*/lines", FakeResponse::error(409, u"CONFLICT"_s, u"stale"_s));
+        });
+        o.open(draft());
+        o.e.save();
+        QTRY_VERIFY(o.e.shown(u"errorText"_s));
+        QTRY_VERIFY(!o.editor->saving());
+        QCOMPARE(o.editor->lines().size(), 2);
+        QVERIFY(o.e.enabled(u"saveDocument"_s));
+        QVERIFY(!o.e.result->has_value());
+    }
+
+    void aCreateSavedAgainKeepsItsKeyAndUpdatesTheOneDraft() {
+        EditorClock clock;
+        OpeningFixture o([](FakeServer& server) {
+            server.queue("POST", kBase + "/stock-documents", FakeResponse::error(500, u"INTERNAL"_s));
+        });
+        o.open();
+        o.addLine(u"i-egg"_s, u"30"_s, u"60"_s);
+        o.e.save();
+        QTRY_VERIFY(o.e.shown(u"errorText"_s));
+        QTRY_VERIFY(o.e.enabled(u"saveDocument"_s));
+        QCOMPARE(o.editor->lines().size(), 1);
+        o.addLine(u"i-flour"_s, u"2"_s, u"450"_s);
+        o.e.save();
+        o.e.waitClosed();
+        const QList<FakeRequest> posts = o.e.f->server.requests("POST", kBase + "/stock-documents");
+        QCOMPARE(posts.size(), 2);
+        QVERIFY(!posts[0].header("Idempotency-Key").isEmpty());
+        QCOMPARE(posts[1].header("Idempotency-Key"), posts[0].header("Idempotency-Key"));
+        const QList<FakeRequest> patches = o.e.f->server.requests("PATCH", kBase + "/stock-documents/d9");
+        QCOMPARE(patches.size(), 1);
+        QCOMPARE(patches.first().json().toObject().value("lines").toArray().size(), 2);
+    }
+
+    void theCheckMarksBlockedItemsById() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-flour"_s, u"1"_s, u"1"_s);
+        o.addLine(u"i-flour2"_s, u"1"_s, u"1"_s);
+        o.addLine(u"i-egg"_s, u"1"_s, u"1"_s);
+        QVERIFY(o.e.press(u"checkOpening"_s));
+        QTRY_VERIFY(o.e.shown(u"checkResult"_s));
+        // One movements request of limit 1 per line whose item has a balance; none for the egg.
+        const QList<FakeRequest> asked = o.movementRequests();
+        QCOMPARE(asked.size(), 2);
+        for (const FakeRequest& r : asked) {
+            QCOMPARE(r.query.queryItemValue("limit"), u"1"_s);
+            QCOMPARE(r.query.queryItemValue("warehouseId"), u"w1"_s);
+        }
+        QCOMPARE(o.e.f->server.requests("GET", kBase + "/stock/balances").first().query.queryItemValue("includeEmpty"),
+                 u"true"_s);
+        QVERIFY(!o.e.find<QWidget>(u"blocked-0"_s));
+        QVERIFY(o.e.shown(u"blocked-1"_s));
+        QVERIFY(!o.e.find<QWidget>(u"blocked-2"_s));
+        QCOMPARE(o.editor->checkResult()->blockedNames, QStringList{u"Мука"_s});
+        // Any change to the lines drops the result and its marks.
+        QVERIFY(o.e.press(u"removeLine-2"_s));
+        QTRY_VERIFY(!o.e.shown(u"checkResult"_s));
+        QVERIFY(!o.e.find<QWidget>(u"blocked-1"_s));
+    }
+
+    void aCheckWithoutCandidatesAsksNoMovements() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        QVERIFY(o.e.press(u"checkOpening"_s));
+        QTRY_VERIFY(o.editor->checkResult().has_value());
+        QVERIFY(o.editor->checkResult()->empty);
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        QVERIFY(o.e.press(u"checkOpening"_s));
+        QTRY_VERIFY(o.editor->checkResult().has_value());
+        QVERIFY(!o.editor->checkResult()->empty);
+        QCOMPARE(o.editor->checkResult()->sum, u"200.00"_s);
+        QVERIFY(o.movementRequests().isEmpty());
+    }
+
+    void aFailedCheckKeepsTheEarlierResult() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        QVERIFY(o.e.press(u"checkOpening"_s));
+        QTRY_VERIFY(o.editor->checkResult().has_value());
+        o.e.f->server.queue("GET", kBase + "/stock/balances", FakeResponse::error(500, u"INTERNAL"_s));
+        QVERIFY(o.e.press(u"checkOpening"_s));
+        QTRY_VERIFY(o.e.shown(u"errorText"_s));
+        QTRY_VERIFY(!o.editor->checking());
+        QVERIFY(o.editor->checkResult().has_value());
+    }
+
+    void thePickerDisablesItemsAlreadyInTheDocument() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        QVERIFY(o.e.press(u"addLine"_s));
+        QTRY_VERIFY(o.e.shown(u"pick-i-flour"_s));
+        QVERIFY(!o.e.find<QWidget>(u"pick-i-egg"_s)->isEnabled());
+        // A code finds an item too.
+        o.e.find<SearchField>(u"pickSearch"_s)->findChild<QLineEdit*>()->setText(u"m2"_s);
+        QTRY_VERIFY(!o.e.shown(u"pick-i-flour"_s));
+        QVERIFY(o.e.shown(u"pick-i-flour2"_s));
+        o.e.find<SearchField>(u"pickSearch"_s)->findChild<QLineEdit*>()->setText(u"нет такого"_s);
+        QTRY_VERIFY(o.e.shown(u"pickNothing"_s));
+        QVERIFY(o.e.press(u"pickCancel"_s));
+        QTRY_VERIFY(!o.e.shown(u"pickCancel"_s));
+        QCOMPARE(o.editor->lines().size(), 1);
+    }
+
+    void theLineDialog() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        // Grams start in kilograms; the sum waits for both numbers.
+        o.e.addItem(u"i-flour"_s, u"1,5"_s);
+        QCOMPARE(o.e.selected(u"lineUnit"_s), Strings::of(o.editor).stock().unit(u"kg"_s));
+        QCOMPARE(o.e.text(u"lineSumPreview"_s), Strings::of(o.editor).stock().sumLater());
+        QVERIFY(!o.e.enabled(u"saveLine"_s));
+        o.e.type(u"linePrice"_s, u"0,333"_s);
+        QCOMPARE(o.e.text(u"lineSumPreview"_s), Strings::of(o.editor).stock().sumIs(money(u"0.50"_s)));
+        o.e.type(u"linePrice"_s, u"0,00001"_s);
+        QVERIFY(!o.e.enabled(u"saveLine"_s));
+        o.e.type(u"linePrice"_s, u"0,3330"_s);
+        o.e.confirmLine();
+        QCOMPARE(o.editor->lines().first().value("unitPrice").toString(), u"0.3330"_s);
+        QCOMPARE(o.editor->lines().first().value("qty").toString(), u"1.5"_s);
+
+        // Expiry is required for an item that tracks it; a lot number is not.
+        o.e.addItem(u"i-milk"_s, u"2"_s);
+        o.e.type(u"linePrice"_s, u"300"_s);
+        QVERIFY(o.e.shown(u"lineLot"_s));
+        QVERIFY(!o.e.enabled(u"saveLine"_s));
+        QVERIFY(o.e.press(u"lineExpiry"_s));
+        QTRY_VERIFY(o.e.shown(u"datePickerCalendar"_s));
+        o.e.find<QCalendarWidget>(u"datePickerCalendar"_s)->setSelectedDate(QDate(2025, 4, 1));
+        QVERIFY(o.e.press(u"datePickerDone"_s));
+        QTRY_VERIFY(o.e.enabled(u"saveLine"_s));
+        o.e.confirmLine();
+        const QJsonObject milk = o.editor->lines().at(1);
+        QCOMPARE(milk.value("expiryDate").toString(), u"2025-04-01"_s);
+        QCOMPARE(milk.value("unit").toString(), u"l"_s);
+        QVERIFY(!milk.contains("lotNo"));
+    }
+
+    void closedMidCheckAndMidSave() {
+        for (const bool saving : {false, true}) {
+            EditorClock clock;
+            OpeningFixture o([](FakeServer& server) {
+                server.on("GET", kBase + "/stock/balances",
+                          FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(400));
+                server.on("POST", kBase + "/stock-documents", FakeResponse::json(kSavedDraft, 201).delayHead(400));
+            });
+            o.open();
+            o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+            if (saving)
+                o.e.save();
+            else
+                QVERIFY(o.e.press(u"checkOpening"_s));
+            QTRY_VERIFY(o.e.f->server.requests().size() > 3 && (saving ? o.editor->saving() : o.editor->checking()));
+            o.e.window.reset();
+            QVERIFY(!o.editor);
+            QTRY_VERIFY(o.e.c().api().client()->inFlight() == 0);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TABRO_TEST(OpeningEditorTest)
+#include "opening_editor_test.moc"
