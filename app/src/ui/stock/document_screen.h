@@ -26,6 +26,7 @@
 
 class ApiException;
 class DocFrame;
+struct DocumentEditorInputs;
 struct DocHistoryEntry;
 class QVBoxLayout;
 class Strings;
@@ -194,8 +195,7 @@ private:
     // The answered document takes the shown one's place.
     void _posted(const QJsonObject& answer);
 
-    // The corrections, transfers and the other operations of a document come with their own
-    // screens; until then they do nothing.
+    // The other operations; each goes on only while the screen is shown.
     QCoro::Task<void> _cancel(QJsonObject document);
     QCoro::Task<void> _edit(QJsonObject document);
     QCoro::Task<void> _correct(QJsonObject document);
@@ -207,6 +207,14 @@ private:
     QCoro::Task<void> _delete(QJsonObject document);
     QCoro::Task<void> _copy(QJsonObject document);
     QCoro::Task<void> _pay(QJsonObject document);
+    QCoro::Task<bool> _confirmOpeningReversal();
+    QString _openingMistakes() const;
+    bool _reasonOptional() const;
+    // The document that now stands for the shown one: the host's, or a screen in this one's place.
+    void _replaced(const QString& documentId);
+    // The answer takes the shown document's place, without a reload.
+    void _shown(const QJsonObject& answer);
+    QCoro::Task<std::optional<QJsonObject>> _editor(DocumentEditorInputs inputs);
     QCoro::Task<void> _dispatch(QJsonObject document);
     QCoro::Task<void> _receive(QJsonObject document);
     QCoro::Task<void> _settle(QJsonObject document);
