@@ -286,15 +286,17 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         Gallery gallery(dark, QColor("#1F6FEB"));
         Section s;
-        s.warehouses(kTwo);
+        s.warehouses(QJsonArray{warehouse(u"w1"_s, u"Кухня"_s, u"BRANCH"_s),
+                                warehouse(u"w2"_s, u"Склад бара"_s, u"BAR"_s)});
         s.f->server.on(
             "GET", kBase + "/stock-documents", [](const FakeRequest& r) {
                 if (r.query.queryItemValue("status") == u"DRAFT")
                     return FakeResponse::json(QJsonObject{{"items", QJsonArray{writeOffDraft(u"d1"_s)}}});
                 return FakeResponse::json(QJsonObject{
-                    {"items", QJsonArray{with(writeOffDraft(u"p1"_s), {{"status", "POSTED"}, {"docNo", 12}}),
+                    {"items", QJsonArray{with(writeOffDraft(u"p1"_s), {{"status", "POSTED"}, {"docNo", 12}, {"totalAmount", "1140.50"}}),
                                          with(writeOffDraft(u"p2"_s), {{"status", "POSTED"},
                                                                        {"docNo", 11},
+                                                                       {"totalAmount", "305.00"},
                                                                        {"reversedByDocumentId", "r1"}})}}});
             });
         s.c().tabRequest = u"writeOffs"_s;

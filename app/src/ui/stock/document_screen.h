@@ -27,6 +27,7 @@
 class ApiException;
 class DocFrame;
 struct DocumentEditorInputs;
+struct ReasonAsk;
 struct DocHistoryEntry;
 class QVBoxLayout;
 class Strings;
@@ -215,6 +216,13 @@ private:
     // The answer takes the shown document's place, without a reload.
     void _shown(const QJsonObject& answer);
     QCoro::Task<std::optional<QJsonObject>> _editor(DocumentEditorInputs inputs);
+    // One server call of an operation, given the reason (empty where none is asked).
+    using Send = std::function<QCoro::Task<QJsonObject>(QString reason)>;
+    // Asks the reason, sends, reloads and tells done.
+    QCoro::Task<void> _reasonedReload(ReasonAsk ask, Send send, QString done);
+    // Asks the confirmation, sends, tells done and hands the answer's document on.
+    QCoro::Task<void> _confirmedReplace(QString label, QString key, QString text, QString title, Send send,
+                                        QString done);
     QCoro::Task<void> _dispatch(QJsonObject document);
     QCoro::Task<void> _receive(QJsonObject document);
     QCoro::Task<void> _settle(QJsonObject document);

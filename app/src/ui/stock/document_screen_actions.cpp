@@ -23,6 +23,7 @@
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/document_values.h"
 #include "ui/stock/kept_document_screen.h"
+#include "ui/stock/stock_doc_rows.h"
 #include "ui/stock/opening_balance_page.h"
 #include "ui/suppliers/pay_supplier_dialog.h"
 #include "widgets/overlay.h"
@@ -34,11 +35,6 @@ using namespace Qt::StringLiterals;
 using namespace docvalues;
 
 namespace {
-
-QString idOf(const QJsonObject& d) {
-    const QJsonValue v = d.value(u"id");
-    return v.isString() ? v.toString() : QString::number(v.toInteger());
-}
 
 std::optional<QString> nameAt(const QJsonObject& d, const char16_t* key) {
     const QJsonValue v = d.value(QStringView(key));
@@ -125,83 +121,70 @@ QCoro::Task<void> DocumentScreen::_reverse(QJsonObject d) {
         note = d.value(u"status").toString() == u"RECEIVED"
                    ? st.reverseReceivedTransfer(nameAt(d, u"destinationName"), nameAt(d, u"warehouseName"))
                    : st.reverseTransitTransfer(nameAt(d, u"warehouseName"));
-    auto reasonCall = askReason(
-        this, ReasonAsk{.title = st.reverse(), .hint = st.whyWrong(), .note = note, .optional = _reasonOptional()});
+    const QString id = docIdOf(d);
+    auto reverseCall = _reasonedReload(
+        ReasonAsk{.title = st.reverse(), .hint = st.whyWrong(), .note = note, .optional = _reasonOptional()},
+        [c = &controller(), id](QString reason) { return StockApi(*c).reverseStockDocument(id, reason); },
+        st.reversedDone());
+    co_await std::move(reverseCall);
+}
+
+QCoro::Task<void> DocumentScreen::_reasonedReload(ReasonAsk ask, Send send, QString done) {
+    const QPointer<DocumentScreen> self(this);
+    auto reasonCall = askReason(this, std::move(ask));
     const std::optional<QString> reason = co_await std::move(reasonCall);
     if (!reason || !self || !isVisible())
         co_return;
-    const QString id = idOf(d);
-    auto reverseCall = guard(
-        this, [c = &controller(), id, text = *reason] { return StockApi(*c).reverseStockDocument(id, text); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(reverseCall);
+    auto sendCall = guard(
+        this, [send, text = *reason] { return send(text); }, [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(sendCall);
     if (!answer || !self)
         co_return;
     auto reloadCall = reloadOf(self);
     co_await std::move(reloadCall);
     if (self)
-        showInfo(self, Strings::of(self).stock().reversedDone());
+        showInfo(self, done);
+}
+
+QCoro::Task<void> DocumentScreen::_confirmedReplace(QString label, QString key, QString text, QString title,
+                                                    Send send, QString done) {
+    const QPointer<DocumentScreen> self(this);
+    auto confirmCall = confirmAction(this, std::move(label), std::move(key), std::move(text), std::move(title));
+    const bool confirmed = co_await std::move(confirmCall);
+    if (!confirmed || !self || !isVisible())
+        co_return;
+    auto sendCall = guard(
+        this, [send] { return send(QString()); }, [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(sendCall);
+    if (!answer || !self)
+        co_return;
+    showInfo(this, done);
+    _replaced(docIdOf(*answer));
 }
 
 QCoro::Task<void> DocumentScreen::_restore(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
-    const Strings& s = Strings::of(this);
-    auto confirmCall = confirmAction(this, s.docs().restore(), u"confirmRestore"_s, s.stock().restoreText(),
-                                     s.stock().restoreTitle());
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !self || !isVisible())
-        co_return;
-    const QString id = idOf(d);
-    auto restoreCall = guard(
-        this, [c = &controller(), id] { return StockApi(*c).restoreStockDocument(id); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(restoreCall);
-    if (!answer || !self)
-        co_return;
-    showInfo(this, Strings::of(this).stock().restoreDone());
-    _replaced(idOf(*answer));
+    const StockTexts& st = Strings::of(this).stock();
+    return _confirmedReplace(
+        Strings::of(this).docs().restore(), u"confirmRestore"_s, st.restoreText(), st.restoreTitle(),
+        [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).restoreStockDocument(id); },
+        st.restoreDone());
 }
 
 QCoro::Task<void> DocumentScreen::_delete(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
     const StockTexts& st = Strings::of(this).stock();
-    auto reasonCall = askReason(this, ReasonAsk{.title = st.deleteTitle(),
-                                                .hint = st.deleteHint(),
-                                                .note = st.deleteNote(),
-                                                .optional = _reasonOptional()});
-    const std::optional<QString> reason = co_await std::move(reasonCall);
-    if (!reason || !self || !isVisible())
-        co_return;
-    const QString id = idOf(d);
-    auto deleteCall = guard(
-        this, [c = &controller(), id, text = *reason] { return StockApi(*c).deleteStockDocument(id, text); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(deleteCall);
-    if (!answer || !self)
-        co_return;
-    auto reloadCall = reloadOf(self);
-    co_await std::move(reloadCall);
-    if (self)
-        showInfo(self, Strings::of(self).stock().deleteDone());
+    return _reasonedReload(
+        ReasonAsk{
+            .title = st.deleteTitle(), .hint = st.deleteHint(), .note = st.deleteNote(), .optional = _reasonOptional()},
+        [c = &controller(), id = docIdOf(d)](QString reason) { return StockApi(*c).deleteStockDocument(id, reason); },
+        st.deleteDone());
 }
 
 QCoro::Task<void> DocumentScreen::_unpost(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
-    const Strings& s = Strings::of(this);
-    auto confirmCall = confirmAction(this, s.docs().unpost(), u"confirmUnpost"_s, s.stock().unpostText(),
-                                     s.stock().unpostTitle());
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !self || !isVisible())
-        co_return;
-    const QString id = idOf(d);
-    auto unpostCall = guard(
-        this, [c = &controller(), id] { return StockApi(*c).unpostStockDocument(id); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(unpostCall);
-    if (!answer || !self)
-        co_return;
-    showInfo(this, Strings::of(this).stock().unpostDone());
-    _replaced(idOf(*answer));
+    const StockTexts& st = Strings::of(this).stock();
+    return _confirmedReplace(
+        Strings::of(this).docs().unpost(), u"confirmUnpost"_s, st.unpostText(), st.unpostTitle(),
+        [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).unpostStockDocument(id); },
+        st.unpostDone());
 }
 
 QCoro::Task<void> DocumentScreen::_cancel(QJsonObject d) {
@@ -211,7 +194,7 @@ QCoro::Task<void> DocumentScreen::_cancel(QJsonObject d) {
     const std::optional<QString> reason = co_await std::move(reasonCall);
     if (!reason || !self || !isVisible())
         co_return;
-    const QString id = idOf(d);
+    const QString id = docIdOf(d);
     // A plain request: a repeat after an unclear failure is a new one.
     auto cancelCall =
         guard(this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
@@ -272,10 +255,10 @@ QCoro::Task<void> DocumentScreen::_fix(QJsonObject d) {
     }
     if (_params.onOpen) {
         const auto onOpen = _params.onOpen;
-        onOpen(idOf(*answer));
+        onOpen(docIdOf(*answer));
         co_return;
     }
-    putInPlace(this, new DocumentScreen(controller(), idOf(*answer)));
+    putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
 }
 
 QCoro::Task<void> DocumentScreen::_revise(QJsonObject d) {
@@ -288,7 +271,7 @@ QCoro::Task<void> DocumentScreen::_revise(QJsonObject d) {
     if (!answer || !self)
         co_return;
     showInfo(this, Strings::of(this).stock().revisedDone(textForm(answer->value(u"revisionNo"))));
-    _replaced(idOf(*answer));
+    _replaced(docIdOf(*answer));
 }
 
 QCoro::Task<void> DocumentScreen::_correct(QJsonObject d) {
@@ -302,7 +285,7 @@ QCoro::Task<void> DocumentScreen::_correct(QJsonObject d) {
     if (const auto kept = keptOf(*answer))
         putInPlace(this, new KeptDocumentScreen(controller(), *kept));
     else
-        putInPlace(this, new DocumentScreen(controller(), idOf(*answer)));
+        putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
 }
 
 QCoro::Task<void> DocumentScreen::_copy(QJsonObject d) {
@@ -321,7 +304,7 @@ QCoro::Task<void> DocumentScreen::_copy(QJsonObject d) {
     if (const auto kept = keptOf(*answer))
         pushWindowPage(this, new KeptDocumentScreen(controller(), *kept));
     else
-        _open(idOf(*answer));
+        _open(docIdOf(*answer));
 }
 
 QCoro::Task<void> DocumentScreen::_pay(QJsonObject d) {
@@ -332,7 +315,7 @@ QCoro::Task<void> DocumentScreen::_pay(QJsonObject d) {
     const std::optional<QJsonObject> open = co_await std::move(itemsCall);
     if (!open || !self)
         co_return;
-    const QString id = idOf(d);
+    const QString id = docIdOf(d);
     for (const QJsonValue& value : open->value(u"items").toArray()) {
         const QJsonObject item = value.toObject();
         if (textForm(item.value(u"id")) != id)

@@ -30,22 +30,6 @@ namespace {
 const QString kNoRevenue = u"NO_REVENUE"_s;
 const QString kWriteOff = u"WRITE_OFF"_s;
 
-QList<QJsonObject> itemsOf(const QJsonObject& page) {
-    QList<QJsonObject> found;
-    for (const QJsonValue& v : page.value(u"items"_s).toArray())
-        found << v.toObject();
-    return found;
-}
-
-std::optional<QString> cursorOf(const QJsonObject& page) {
-    const QJsonValue v = page.value(u"nextCursor"_s);
-    return v.isString() && !v.toString().isEmpty() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QString idOf(const QJsonObject& d) {
-    const QJsonValue v = d.value(u"id"_s);
-    return v.isString() ? v.toString() : QString::number(v.toInteger());
-}
 
 // The list's captions of one page type.
 struct PageTexts {
@@ -79,7 +63,7 @@ PageTexts pageTexts(const Strings& s, const QString& type) {
 
 DocumentsTab::DocumentsTab(BusinessController& controller, QJsonObject warehouse, QString type, QWidget* chooser,
                            QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(idOf(_warehouse)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(docIdOf(_warehouse)),
       _type(std::move(type)), _chooser(chooser), _kind(_type) {
     setObjectName(u"documentsTab-"_s + _type);
     auto* layout = new QVBoxLayout(this);
@@ -163,14 +147,14 @@ QCoro::Task<void> DocumentsTab::_loading(QPointer<DocumentsTab> self) {
     const std::optional<Loaded> loaded = co_await std::move(loadCall);
     if (!self || !loaded || self->_loadCounter != mine)
         co_return;
-    self->_drafts = itemsOf(loaded->drafts);
-    self->_documents = itemsOf(loaded->page);
-    self->_nextCursor = cursorOf(loaded->page);
+    self->_drafts = docPageItems(loaded->drafts);
+    self->_documents = docPageItems(loaded->page);
+    self->_nextCursor = docPageCursor(loaded->page);
     self->_loadingMore = false;
     if (loaded->warehouses) {
         self->_warehouseNames.clear();
         for (const QJsonObject& w : *loaded->warehouses)
-            self->_warehouseNames.insert(idOf(w), w.value(u"name"_s).toString());
+            self->_warehouseNames.insert(docIdOf(w), w.value(u"name"_s).toString());
     }
     self->_refresh();
 }
@@ -199,8 +183,8 @@ QCoro::Task<void> DocumentsTab::_paging(QPointer<DocumentsTab> self) {
         co_return;
     self->_loadingMore = false;
     if (page && self->_documents) {
-        *self->_documents << itemsOf(*page);
-        self->_nextCursor = cursorOf(*page);
+        *self->_documents << docPageItems(*page);
+        self->_nextCursor = docPageCursor(*page);
     }
     self->_refresh();
 }
@@ -281,7 +265,6 @@ DocListParams DocumentsTab::_listParams() {
     } else {
         p.canPost = [](const DocRow&) { return false; };
     }
-    p.days = 0;
     p.onSearch = [this](const QString& text) {
         _search = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
         spawn(_load(), u"documents search"_s);
@@ -450,7 +433,7 @@ QCoro::Task<void> DocumentsTab::_creating(QPointer<DocumentsTab> self) {
         self->_openKept(kept.toString());
         co_return;
     }
-    const QString id = idOf(*result);
+    const QString id = docIdOf(*result);
     auto reloadCall = self->_load();
     co_await std::move(reloadCall);
     if (self && !id.isEmpty())

@@ -25,6 +25,7 @@
 #include "ui/stock/inventory_tab.h"
 #include "ui/stock/items_register.h"
 #include "ui/stock/kept_document_screen.h"
+#include "ui/stock/stock_doc_rows.h"
 #include "ui/stock/nomenclature_page.h"
 #include "ui/stock/opening_balance_page.h"
 #include "ui/stock/production_tab.h"
@@ -43,11 +44,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString idOf(const QJsonObject& w) {
-    const QJsonValue v = w.value(u"id"_s);
-    return v.isString() ? v.toString() : QString::number(v.toInteger());
-}
 
 // The pages whose label is their document type's plural name.
 QString docKindLabel(const Strings& s, const QString& id) {
@@ -136,7 +132,7 @@ QCoro::Task<void> StockScreen::_loading(QPointer<StockScreen> self) {
         co_return;
     QStringList ids;
     for (const QJsonObject& w : *loaded)
-        ids << idOf(w);
+        ids << docIdOf(w);
     if (const auto& request = c->receiptRequest; request && ids.contains(request->warehouseId))
         self->_chosen = request->warehouseId;
     self->_warehouses = *loaded;
@@ -144,7 +140,7 @@ QCoro::Task<void> StockScreen::_loading(QPointer<StockScreen> self) {
         self->_chosen.reset();
         for (const QJsonObject& w : *loaded)
             if (w.value(u"kind"_s).toString() == u"BRANCH") {
-                self->_chosen = idOf(w);
+                self->_chosen = docIdOf(w);
                 break;
             }
         if (!self->_chosen && !ids.isEmpty())
@@ -177,7 +173,7 @@ std::optional<QString> StockScreen::_firstPage() {
 
 QJsonObject StockScreen::_warehouse() const {
     for (const QJsonObject& w : _warehouses.value_or(QList<QJsonObject>()))
-        if (idOf(w) == _chosen)
+        if (docIdOf(w) == _chosen)
             return w;
     return {};
 }
@@ -193,7 +189,7 @@ QWidget* StockScreen::_chooser() {
         return nullptr;
     std::vector<std::pair<QVariant, QString>> options;
     for (const QJsonObject& w : *_warehouses)
-        options.push_back({idOf(w), w.value(u"name"_s).toString()});
+        options.push_back({docIdOf(w), w.value(u"name"_s).toString()});
     const QPointer<StockScreen> self(this);
     auto* select = new TabroSelect(TabroSelectParams{
         .value = _chosen.value_or(QString()),
@@ -272,10 +268,16 @@ QWidget* StockScreen::_page(const QString& id) {
     } else if (id == u"reasons") {
         page = new WriteOffReasonsPage(c);
     }
-    if (page)
-        page->setProperty("pageKey", QString(u"goods-"_s + id + u"-"_s + _chosen.value_or(QString()) + u"-"_s +
+    if (!page)
+        return nullptr;
+    page->setProperty("pageKey", QString(u"goods-"_s + id + u"-"_s + _chosen.value_or(QString()) + u"-"_s +
                                              QString::number(_generation)));
-    return page;
+    // The section's pages stand at the page insets.
+    auto* holder = new QWidget;
+    auto* inset = new QVBoxLayout(holder);
+    inset->setContentsMargins(pagePadding(this));
+    inset->addWidget(page);
+    return holder;
 }
 
 void StockScreen::_build() {
@@ -355,12 +357,12 @@ QCoro::Task<void> StockScreen::_newWriteOff(QJsonObject warehouse) {
 QCoro::Task<void> StockScreen::_writingOff(QPointer<StockScreen> self, QJsonObject warehouse) {
     BusinessController* c = &self->controller();
     auto editorCall = DocumentEditorScreen::open(
-        self, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = idOf(warehouse)});
+        self, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = docIdOf(warehouse)});
     const std::optional<QJsonObject> result = co_await std::move(editorCall);
     if (!result || !self)
         co_return;
     const QJsonValue kept = result->value(u"kept"_s);
-    const QString id = idOf(*result);
+    const QString id = docIdOf(*result);
     auto pageCall = openFullPage(self, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
         if (kept.isString())
             return new KeptDocumentScreen(*c, kept.toString(), {}, window);
