@@ -112,10 +112,11 @@ void StockScreen::showEvent(QShowEvent* event) {
 }
 
 void StockScreen::retranslate() {
-    // The contents carry their labels: a new language builds them again, on the same page.
+    // The pages re-apply their own texts and keep what was typed; only the notes are built again.
+    if (!_layout || _contents)
+        return;
     _viewKey.clear();
-    if (_layout)
-        _build();
+    _build();
 }
 
 QCoro::Task<void> StockScreen::_loadWarehouses() {
