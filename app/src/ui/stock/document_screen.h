@@ -211,6 +211,8 @@ private:
     QCoro::Task<bool> _confirmOpeningReversal();
     QString _openingMistakes() const;
     bool _reasonOptional() const;
+    // The host reloads its list, when it has one.
+    void _tellChanged();
     // The document that now stands for the shown one: the host's, or a screen in this one's place.
     void _replaced(const QString& documentId);
     // The answer takes the shown document's place, without a reload.

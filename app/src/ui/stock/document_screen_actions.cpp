@@ -78,11 +78,15 @@ void putInPlace(QWidget* screen, QWidget* page) {
 
 } // namespace
 
-void DocumentScreen::_replaced(const QString& documentId) {
+void DocumentScreen::_tellChanged() {
     if (_params.onChanged) {
         const auto onChanged = _params.onChanged;
         onChanged();
     }
+}
+
+void DocumentScreen::_replaced(const QString& documentId) {
+    _tellChanged();
     if (_params.onOpen) {
         const auto onOpen = _params.onOpen;
         onOpen(documentId);
@@ -249,10 +253,7 @@ QCoro::Task<void> DocumentScreen::_fix(QJsonObject d) {
     const std::optional<QJsonObject> answer = co_await std::move(editorCall);
     if (!answer || !self)
         co_return;
-    if (_params.onChanged) {
-        const auto onChanged = _params.onChanged;
-        onChanged();
-    }
+    _tellChanged();
     if (_params.onOpen) {
         const auto onOpen = _params.onOpen;
         onOpen(docIdOf(*answer));
@@ -297,10 +298,7 @@ QCoro::Task<void> DocumentScreen::_copy(QJsonObject d) {
     const std::optional<QJsonObject> answer = co_await std::move(editorCall);
     if (!answer || !self)
         co_return;
-    if (_params.onChanged) {
-        const auto onChanged = _params.onChanged;
-        onChanged();
-    }
+    _tellChanged();
     if (const auto kept = keptOf(*answer))
         pushWindowPage(this, new KeptDocumentScreen(controller(), *kept));
     else
