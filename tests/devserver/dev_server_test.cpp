@@ -607,6 +607,27 @@ private Q_SLOTS:
                  QStringLiteral("sr-abay-posted-fix"));
         QCOMPARE(stand("GET", "/stock-documents/doc-sr-posted").status, 200);
     }
+
+    // The write-offs page of the sample: its drafts, the posted act it reverses, and a new act.
+    void stockSampleCarriesAWriteOffThroughItsPage() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const Answer drafts =
+            stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&status=DRAFT&limit=100");
+        QCOMPARE(drafts.items().size(), 1);
+        QCOMPARE(drafts.items().first().toObject()["id"].toString(), u"doc-wo-draft"_qs);
+        const Answer reversed = stand("POST", "/stock-documents/doc-wo-posted/reverse", R"({"reason":"Ошибка"})");
+        QCOMPARE(reversed.status, 200);
+        QCOMPARE(reversed.object()["id"].toString(), u"doc-wo-posted"_qs);
+        const Answer made = stand("POST", "/stock-documents",
+                                  R"({"type":"WRITE_OFF","warehouseId":"wh-abay-main","status":"DRAFT"})");
+        QCOMPARE(made.status, 201);
+        const QString id = made.object()["id"].toString();
+        const Answer listed =
+            stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&status=DRAFT&limit=100");
+        QCOMPARE(listed.items().size(), 2);
+        QCOMPARE(listed.items().last().toObject()["id"].toString(), id);
+    }
 };
 
 TABRO_TEST(DevServerTest)

@@ -567,3 +567,6 @@ QString GoodsTexts::modifierKindName(const QString& code) const {
 QString GoodsTexts::costLine(const QString& cost) const {
     return QStringLiteral("себестоимость ") + cost;
 }
+QString GoodsTexts::groupItems() const {
+    return QStringLiteral("Номенклатура");
+}

@@ -158,7 +158,8 @@
     X(receivedTitle)                                                                                         \
     X(openSource)                                                                                            \
     X(today)                                                                                                 \
-    X(groupDocuments)
+    X(groupDocuments)                                                                                        \
+    X(groupItems)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define GOODS_TEXTS_WITH_PARAMS(X)                                                                           \

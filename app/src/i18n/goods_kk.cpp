@@ -556,3 +556,6 @@ QString GoodsTextsKk::modifierKind() const {
 QString GoodsTextsKk::replaces() const {
     return QStringLiteral("Техкартада нені ауыстырады");
 }
+QString GoodsTextsKk::groupItems() const {
+    return QStringLiteral("Номенклатура");
+}

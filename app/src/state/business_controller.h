@@ -121,6 +121,14 @@ public:
     std::optional<QPair<QString, QString>> focusRequest;
     std::optional<QString> tabRequest;
     bool newBranchRequest = false;
+    // A purchase order opens one of its goods receipts in the stock section; the receipts page
+    // takes and clears it.
+    struct ReceiptRequest {
+        QString purchaseOrderId;
+        QString goodsReceiptId;
+        QString warehouseId;
+    };
+    std::optional<ReceiptRequest> receiptRequest;
     std::function<void(const QString& place, bool keep)> openPlace;
     const std::optional<QJsonObject>& pendingEnrol() const { return _pendingEnrol; }
 

@@ -3,6 +3,8 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 
+#include "api/api_paths.h"
+
 QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::similarFinanceNames(QString name) const {
     return _similarFinanceNames(_c, std::move(name));
 }
@@ -15,4 +17,16 @@ QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarFinanceNames(BusinessC
     auto namesCall = c.api().get(QStringLiteral("/finance-names-similar"), query);
     const QJsonValue answer = co_await std::move(namesCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::supplierOpenItems(QString supplierId) const {
+    return _supplierOpenItems(_c, std::move(supplierId));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_supplierOpenItems(BusinessController& c, QString supplierId) {
+    // Made inside the task: an id that cannot be a path segment fails the task, not the caller.
+    const QString path = apiPath({QStringLiteral("supplier-debts"), supplierId, QStringLiteral("open-items")});
+    auto itemsCall = c.api().get(path);
+    const QJsonValue answer = co_await std::move(itemsCall);
+    co_return answer.toObject();
 }

@@ -21,10 +21,13 @@ public:
     QCoro::Task<QList<QJsonObject>> similarFinanceNames(QString name) const;
     // The suppliers the server finds by text.
     QCoro::Task<QList<QJsonObject>> findSuppliers(QString q) const;
+    // The supplier's unpaid documents and opening lines: a map with "name" and "items".
+    QCoro::Task<QJsonObject> supplierOpenItems(QString supplierId) const;
 
 private:
     static QCoro::Task<QList<QJsonObject>> _similarFinanceNames(BusinessController& c, QString name);
     static QCoro::Task<QList<QJsonObject>> _findSuppliers(BusinessController& c, QString q);
+    static QCoro::Task<QJsonObject> _supplierOpenItems(BusinessController& c, QString supplierId);
 
     BusinessController& _c;
 };

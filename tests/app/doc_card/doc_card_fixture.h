@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/doc_frame.h"
+#include "ui/stock/document_editor_screen.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
@@ -72,6 +73,19 @@ inline QWidget* shownWidget(const QString& key) {
         if (const TabroRoute* route = TabroRoute::of(w); route && route->isClosed())
             continue;
         return w;
+    }
+    return nullptr;
+}
+
+// The document editor standing over the window, not one that is closing.
+inline DocumentEditorScreen* openEditor() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* editor = qobject_cast<DocumentEditorScreen*>(w);
+        if (!editor || !editor->isVisible())
+            continue;
+        if (const TabroRoute* route = TabroRoute::of(editor); route && route->isClosed())
+            continue;
+        return editor;
     }
     return nullptr;
 }

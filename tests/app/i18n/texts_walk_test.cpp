@@ -55,6 +55,7 @@ const QHash<QString, QString>& sameInBoth() {
         {u"menu.phone"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
         {u"menu.itemColumn"_qs, u"\"Позиция\" is the Kazakh word too"_qs},
         {u"goods.secItems"_qs, u"\"Номенклатура\" is the Kazakh word too"_qs},
+        {u"goods.groupItems"_qs, u"\"Номенклатура\" is the Kazakh word too"_qs},
         {u"goods.colArticle"_qs, u"\"Артикул\" is the Kazakh word too"_qs},
         {u"goods.excel"_qs, u"a product name"_qs},
         {u"suppliers.colAdvance"_qs, u"\"Аванс\" is the Kazakh word too"_qs},

@@ -29,7 +29,7 @@
 #include "ui/menu/menu_screen.h"
 #include "ui/shell/stand_in_page.h"
 #include "ui/shell/view_bar.h"
-#include "ui/stock/stock_stand_in.h"
+#include "ui/stock/stock_screen.h"
 
 #include <QHash>
 #include <QPainter>
@@ -509,7 +509,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     if (StockApi::canSeeStock(c)) {
         add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
         BusinessController* controller = &c;
-        result.last().page = [controller] { return stockSectionStandIn(*controller); };
+        result.last().page = [controller] { return static_cast<QWidget*>(new StockScreen(*controller)); };
     }
     if (PurchaseApi::canSeePurchase(c))
         add(QStringLiteral("purchase"), "shopping_cart", false, keyed("purchase"));

@@ -1276,13 +1276,7 @@ void DocumentScreen::_show(QPointer<QWidget> anchor) {
 // ---- Posting ---------------------------------------------------------------------------------------
 
 void DocumentScreen::_posted(const QJsonObject& answer) {
-    QJsonObject shown = answer;
-    // The names the screen added stay where the answer leaves them out.
-    for (const QString& added : {u"warehouseName"_s, u"destinationName"_s})
-        if (!present(shown.value(added)) && _loadedDocument && present(_loadedDocument->value(added)))
-            shown.insert(added, _loadedDocument->value(added));
-    _loadedDocument = shown;
-    _build();
+    _shown(answer);
     showInfo(this, Strings::of(this).stock().posted());
 }
 
@@ -1437,38 +1431,3 @@ void DocumentScreen::_openingClosed(const ApiException& error) {
                u"openingClosedRead"_s);
 }
 
-// ---- Operations of the other document screens ----------------------------------------------------
-
-QCoro::Task<void> DocumentScreen::_cancel(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_edit(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_correct(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_revise(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_restore(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_fix(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_reverse(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_unpost(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_delete(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_copy(QJsonObject) {
-    co_return;
-}
-QCoro::Task<void> DocumentScreen::_pay(QJsonObject) {
-    co_return;
-}

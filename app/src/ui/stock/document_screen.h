@@ -26,6 +26,8 @@
 
 class ApiException;
 class DocFrame;
+struct DocumentEditorInputs;
+struct ReasonAsk;
 struct DocHistoryEntry;
 class QVBoxLayout;
 class Strings;
@@ -194,8 +196,7 @@ private:
     // The answered document takes the shown one's place.
     void _posted(const QJsonObject& answer);
 
-    // The corrections, transfers and the other operations of a document come with their own
-    // screens; until then they do nothing.
+    // The other operations; each goes on only while the screen is shown.
     QCoro::Task<void> _cancel(QJsonObject document);
     QCoro::Task<void> _edit(QJsonObject document);
     QCoro::Task<void> _correct(QJsonObject document);
@@ -207,6 +208,23 @@ private:
     QCoro::Task<void> _delete(QJsonObject document);
     QCoro::Task<void> _copy(QJsonObject document);
     QCoro::Task<void> _pay(QJsonObject document);
+    QCoro::Task<bool> _confirmOpeningReversal();
+    QString _openingMistakes() const;
+    bool _reasonOptional() const;
+    // The host reloads its list, when it has one.
+    void _tellChanged();
+    // The document that now stands for the shown one: the host's, or a screen in this one's place.
+    void _replaced(const QString& documentId);
+    // The answer takes the shown document's place, without a reload.
+    void _shown(const QJsonObject& answer);
+    QCoro::Task<std::optional<QJsonObject>> _editor(DocumentEditorInputs inputs);
+    // One server call of an operation, given the reason (empty where none is asked).
+    using Send = std::function<QCoro::Task<QJsonObject>(QString reason)>;
+    // Asks the reason, sends, reloads and tells done.
+    QCoro::Task<void> _reasonedReload(ReasonAsk ask, Send send, QString done);
+    // Asks the confirmation, sends, tells done and hands the answer's document on.
+    QCoro::Task<void> _confirmedReplace(QString label, QString key, QString text, QString title, Send send,
+                                        QString done);
     QCoro::Task<void> _dispatch(QJsonObject document);
     QCoro::Task<void> _receive(QJsonObject document);
     QCoro::Task<void> _settle(QJsonObject document);

@@ -13,6 +13,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/shell/page.h"
+#include "ui/shell/stand_in_page.h"
 #include "ui/stock/form_choices.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -258,4 +259,10 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
         co_return;
     auto loadCall = self->_load();
     co_await std::move(loadCall);
+}
+
+UsageReportPage::UsageReportPage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(QStringLiteral("usageReportPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new StandInPage(Strings::of(this).goods().secUsage()), 1);
 }

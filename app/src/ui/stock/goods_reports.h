@@ -35,3 +35,10 @@ private:
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;
 };
+
+// The usage report page. A stand-in until the report itself comes: it shows the page's name.
+class UsageReportPage : public AppScreen {
+    Q_OBJECT
+public:
+    explicit UsageReportPage(BusinessController& controller, QWidget* parent = nullptr);
+};

@@ -24,22 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QList<QJsonObject> itemsOf(const QJsonObject& page) {
-    QList<QJsonObject> found;
-    for (const QJsonValue& v : page.value(u"items"_s).toArray())
-        found << v.toObject();
-    return found;
-}
-
-std::optional<QString> cursorOf(const QJsonObject& page) {
-    const QJsonValue v = page.value(u"nextCursor"_s);
-    return v.isString() && !v.toString().isEmpty() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QString idOf(const QJsonObject& d) {
-    const QJsonValue v = d.value(u"id"_s);
-    return v.isString() ? v.toString() : QString::number(v.toInteger());
-}
 
 // A failure that only empties a list.
 template <typename T> QCoro::Task<T> quiet(QCoro::Task<T> call) {
@@ -53,7 +37,7 @@ template <typename T> QCoro::Task<T> quiet(QCoro::Task<T> call) {
 
 ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
                          QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(idOf(_warehouse)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(docIdOf(_warehouse)),
       _chooser(chooser) {
     setObjectName(u"receiptsTab"_s);
     auto* layout = new QVBoxLayout(this);
@@ -141,9 +125,9 @@ QCoro::Task<void> ReceiptsTab::_load(QPointer<ReceiptsTab> self) {
     const std::optional<Loaded> loaded = co_await std::move(loadCall);
     if (!self || !loaded || self->_loadCounter != mine)
         co_return;
-    self->_drafts = itemsOf(loaded->drafts);
-    self->_documents = itemsOf(loaded->page);
-    self->_nextCursor = cursorOf(loaded->page);
+    self->_drafts = docPageItems(loaded->drafts);
+    self->_documents = docPageItems(loaded->page);
+    self->_nextCursor = docPageCursor(loaded->page);
     self->_loadingMore = false;
     self->_items = loaded->items;
     self->_units = loaded->units;
@@ -181,8 +165,8 @@ QCoro::Task<void> ReceiptsTab::_more(QPointer<ReceiptsTab> self) {
         co_return;
     self->_loadingMore = false;
     if (page) {
-        *self->_documents << itemsOf(*page);
-        self->_nextCursor = cursorOf(*page);
+        *self->_documents << docPageItems(*page);
+        self->_nextCursor = docPageCursor(*page);
     }
     self->_refresh();
 }
@@ -196,7 +180,7 @@ QList<DocRow> ReceiptsTab::_rows() const {
     const QString whName = _warehouse.value(u"name"_s).toString();
     for (const QJsonObject& g : _goodsReceipts) {
         DocRow row;
-        row.id = idOf(g);
+        row.id = docIdOf(g);
         row.type = u"GOODS_RECEIPT"_s;
         const QDateTime at = QDateTime::fromString(g.value(u"occurredAt"_s).toString(), Qt::ISODateWithMs);
         if (at.isValid()) {
@@ -217,13 +201,13 @@ QList<DocRow> ReceiptsTab::_rows() const {
     const StockDocRowOf of{.warehouses = {{_whId, whName}}};
     QSet<QString> listed;
     for (const QJsonObject& d : _drafts) {
-        listed.insert(idOf(d));
+        listed.insert(docIdOf(d));
         rows << stockDocRow(s, d, clock, of);
     }
     // Only the drafts the drafts query brought are left out: a draft past its first hundred
     // still shows from the pages of all receipts.
     for (const QJsonObject& d : _documents.value_or(QList<QJsonObject>()))
-        if (!listed.contains(idOf(d)))
+        if (!listed.contains(docIdOf(d)))
             rows << stockDocRow(s, d, clock, of);
     return rows;
 }
@@ -370,10 +354,10 @@ void ReceiptsTab::_setDirty(bool dirty) {
 
 std::optional<QJsonObject> ReceiptsTab::_listed(const QString& id) const {
     for (const QJsonObject& d : _drafts)
-        if (idOf(d) == id)
+        if (docIdOf(d) == id)
             return d;
     for (const QJsonObject& d : _documents.value_or(QList<QJsonObject>()))
-        if (idOf(d) == id)
+        if (docIdOf(d) == id)
             return d;
     return std::nullopt;
 }
@@ -391,8 +375,8 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                        .onDirty = [this](bool d) { _setDirty(d); },
                        .onSaved =
                            [this, fix, key](const QJsonObject& d) {
-                               const QString id = idOf(d);
-                               _drafts.removeIf([&](const QJsonObject& o) { return idOf(o) == id; });
+                               const QString id = docIdOf(d);
+                               _drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
                                _drafts.prepend(d);
                                if (!fix && !(_selection && _selection->id == id)) {
                                    _adoptedId = id;
@@ -406,7 +390,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                        .onPosted =
                            [this](const QJsonObject& d) {
                                _setDirty(false);
-                               _selection = Pick{Kind::document, idOf(d)};
+                               _selection = Pick{Kind::document, docIdOf(d)};
                                _fixing.reset();
                                _adoptedId.reset();
                                _freshKey.reset();
@@ -418,7 +402,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                            [this, fix] {
                                _setDirty(false);
                                _selection = fix && _fixing
-                                                ? std::optional<Pick>(Pick{Kind::document, idOf(*_fixing)})
+                                                ? std::optional<Pick>(Pick{Kind::document, docIdOf(*_fixing)})
                                                 : std::nullopt;
                                _fixing.reset();
                                _adoptedId.reset();
@@ -429,9 +413,9 @@ ReceiptCard* ReceiptsTab::_card(std::optional<QJsonObject> draft, std::optional<
                            },
                        .onRemoved =
                            [this, key](const QString& id) {
-                               _drafts.removeIf([&](const QJsonObject& o) { return idOf(o) == id; });
+                               _drafts.removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
                                if (_documents)
-                                   _documents->removeIf([&](const QJsonObject& o) { return idOf(o) == id; });
+                                   _documents->removeIf([&](const QJsonObject& o) { return docIdOf(o) == id; });
                                _adoptedId.reset();
                                _freshKey = key;
                                _selection = Pick{Kind::fresh};
@@ -503,7 +487,7 @@ void ReceiptsTab::_showDetail() {
                     .embedded = true,
                     .onFix =
                         [this](const QJsonObject& d) {
-                            spawn(select(Pick{Kind::fix, idOf(d)}, std::nullopt, d), u"receipt fix"_s);
+                            spawn(select(Pick{Kind::fix, docIdOf(d)}, std::nullopt, d), u"receipt fix"_s);
                         },
                     .onChanged = [this] { spawn(load(), u"receipts reload"_s); },
                     .onOpen =

@@ -315,3 +315,20 @@ QWidget* showDeletedSwitch(const Strings& s, bool value, std::function<void(bool
     row->setObjectName(QStringLiteral("showDeleted"));
     return row;
 }
+
+QList<QJsonObject> docPageItems(const QJsonObject& page) {
+    QList<QJsonObject> found;
+    for (const QJsonValue& v : page.value(QStringLiteral("items")).toArray())
+        found << v.toObject();
+    return found;
+}
+
+std::optional<QString> docPageCursor(const QJsonObject& page) {
+    const QJsonValue v = page.value(QStringLiteral("nextCursor"));
+    return v.isString() && !v.toString().isEmpty() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+QString docIdOf(const QJsonObject& record) {
+    const QJsonValue v = record.value(QStringLiteral("id"));
+    return v.isString() ? v.toString() : QString::number(v.toInteger());
+}

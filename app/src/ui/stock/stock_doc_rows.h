@@ -42,3 +42,10 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
 
 QWidget* showDeletedSwitch(const Strings& strings, bool value, std::function<void(bool)> onChange,
                            QWidget* parent = nullptr);
+
+// A page of documents as the server gives it: its records, and the cursor of the next page
+// (none at the end).
+QList<QJsonObject> docPageItems(const QJsonObject& page);
+std::optional<QString> docPageCursor(const QJsonObject& page);
+// A record's id as text, whether the server wrote it as text or as a number.
+QString docIdOf(const QJsonObject& record);

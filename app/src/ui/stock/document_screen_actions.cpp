@@ -1,0 +1,326 @@
+// The document card's operations other than posting and moving transfers: reversal, restore,
+// deletion, unposting, cancelling, and the editors of lines, fixes, revisions, corrections and
+// copies, and paying a receipt's supplier.
+
+#include "ui/stock/document_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/suppliers.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/stock_api.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/shell/card_parts.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/shell/windows/window_area.h"
+#include "ui/shell/windows/window_frame.h"
+#include "ui/stock/document_editor_screen.h"
+#include "ui/stock/document_values.h"
+#include "ui/stock/kept_document_screen.h"
+#include "ui/stock/stock_doc_rows.h"
+#include "ui/stock/opening_balance_page.h"
+#include "ui/suppliers/pay_supplier_dialog.h"
+#include "widgets/overlay.h"
+
+#include <QJsonArray>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+using namespace docvalues;
+
+namespace {
+
+std::optional<QString> nameAt(const QJsonObject& d, const char16_t* key) {
+    const QJsonValue v = d.value(QStringView(key));
+    if (!v.isString() || v.toString().isEmpty())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<QString> keptOf(const QJsonObject& answer) {
+    const QJsonValue v = answer.value(u"kept");
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+// Puts the page where the screen stands in the navigation; the back step leads to what was
+// under the screen.
+void putInPlace(QWidget* screen, QWidget* page) {
+    for (QWidget* w = screen->parentWidget(); w; w = w->parentWidget()) {
+        auto* frame = qobject_cast<WindowFrame*>(w);
+        if (!frame)
+            continue;
+        QStackedWidget* pages = frame->pages();
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* own = pages->widget(i);
+            if (own != screen && !own->isAncestorOf(screen))
+                continue;
+            frame->push(page);
+            pages->removeWidget(own);
+            own->deleteLater();
+            return;
+        }
+    }
+    if (TabroRoute* route = TabroRoute::of(screen)) {
+        QWidget* context = route->context() ? route->context().data() : screen->window();
+        spawn(openFullPage(context, u"stockDocumentPage"_s, [page](QWidget*) { return page; }),
+              u"document page"_s);
+        route->dismiss();
+        return;
+    }
+    pushWindowPage(screen, page);
+}
+
+} // namespace
+
+void DocumentScreen::_tellChanged() {
+    if (_params.onChanged) {
+        const auto onChanged = _params.onChanged;
+        onChanged();
+    }
+}
+
+void DocumentScreen::_replaced(const QString& documentId) {
+    _tellChanged();
+    if (_params.onOpen) {
+        const auto onOpen = _params.onOpen;
+        onOpen(documentId);
+        return;
+    }
+    putInPlace(this, new DocumentScreen(controller(), documentId));
+}
+
+bool DocumentScreen::_reasonOptional() const {
+    return !controller().stockReasonRequired();
+}
+
+QString DocumentScreen::_openingMistakes() const {
+    return Strings::of(this).stock().openingMistakes();
+}
+
+QCoro::Task<bool> DocumentScreen::_confirmOpeningReversal() {
+    const StockTexts& st = Strings::of(this).stock();
+    auto askCall = confirmKeyed(this, u"confirmOpeningReversal"_s, st.reverseOpeningTitle(), _openingMistakes(),
+                                TabroStrings::of(this).back(), st.reverseAnyway(), u"confirmReverseOpening"_s);
+    co_return co_await std::move(askCall);
+}
+
+QCoro::Task<void> DocumentScreen::_reverse(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    const QString type = d.value(u"type").toString();
+    if (type == u"OPENING_BALANCE") {
+        auto confirmCall = _confirmOpeningReversal();
+        const bool confirmed = co_await std::move(confirmCall);
+        if (!confirmed || !self || !isVisible())
+            co_return;
+    }
+    const StockTexts& st = Strings::of(this).stock();
+    QString note = st.reverseNote();
+    if (type == u"TRANSFER")
+        note = d.value(u"status").toString() == u"RECEIVED"
+                   ? st.reverseReceivedTransfer(nameAt(d, u"destinationName"), nameAt(d, u"warehouseName"))
+                   : st.reverseTransitTransfer(nameAt(d, u"warehouseName"));
+    const QString id = docIdOf(d);
+    auto reverseCall = _reasonedReload(
+        ReasonAsk{.title = st.reverse(), .hint = st.whyWrong(), .note = note, .optional = _reasonOptional()},
+        [c = &controller(), id](QString reason) { return StockApi(*c).reverseStockDocument(id, reason); },
+        st.reversedDone());
+    co_await std::move(reverseCall);
+}
+
+QCoro::Task<void> DocumentScreen::_reasonedReload(ReasonAsk ask, Send send, QString done) {
+    const QPointer<DocumentScreen> self(this);
+    auto reasonCall = askReason(this, std::move(ask));
+    const std::optional<QString> reason = co_await std::move(reasonCall);
+    if (!reason || !self || !isVisible())
+        co_return;
+    auto sendCall = guard(
+        this, [send, text = *reason] { return send(text); }, [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(sendCall);
+    if (!answer || !self)
+        co_return;
+    auto reloadCall = reloadOf(self);
+    co_await std::move(reloadCall);
+    if (self)
+        showInfo(self, done);
+}
+
+QCoro::Task<void> DocumentScreen::_confirmedReplace(QString label, QString key, QString text, QString title,
+                                                    Send send, QString done) {
+    const QPointer<DocumentScreen> self(this);
+    auto confirmCall = confirmAction(this, std::move(label), std::move(key), std::move(text), std::move(title));
+    const bool confirmed = co_await std::move(confirmCall);
+    if (!confirmed || !self || !isVisible())
+        co_return;
+    auto sendCall = guard(
+        this, [send] { return send(QString()); }, [self] { return reloadOf(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(sendCall);
+    if (!answer || !self)
+        co_return;
+    showInfo(this, done);
+    _replaced(docIdOf(*answer));
+}
+
+QCoro::Task<void> DocumentScreen::_restore(QJsonObject d) {
+    const StockTexts& st = Strings::of(this).stock();
+    return _confirmedReplace(
+        Strings::of(this).docs().restore(), u"confirmRestore"_s, st.restoreText(), st.restoreTitle(),
+        [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).restoreStockDocument(id); },
+        st.restoreDone());
+}
+
+QCoro::Task<void> DocumentScreen::_delete(QJsonObject d) {
+    const StockTexts& st = Strings::of(this).stock();
+    return _reasonedReload(
+        ReasonAsk{
+            .title = st.deleteTitle(), .hint = st.deleteHint(), .note = st.deleteNote(), .optional = _reasonOptional()},
+        [c = &controller(), id = docIdOf(d)](QString reason) { return StockApi(*c).deleteStockDocument(id, reason); },
+        st.deleteDone());
+}
+
+QCoro::Task<void> DocumentScreen::_unpost(QJsonObject d) {
+    const StockTexts& st = Strings::of(this).stock();
+    return _confirmedReplace(
+        Strings::of(this).docs().unpost(), u"confirmUnpost"_s, st.unpostText(), st.unpostTitle(),
+        [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).unpostStockDocument(id); },
+        st.unpostDone());
+}
+
+QCoro::Task<void> DocumentScreen::_cancel(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    auto reasonCall = askReason(
+        this, ReasonAsk{.title = Strings::of(this).stock().cancelDraft(), .optional = _reasonOptional()});
+    const std::optional<QString> reason = co_await std::move(reasonCall);
+    if (!reason || !self || !isVisible())
+        co_return;
+    const QString id = docIdOf(d);
+    // A plain request: a repeat after an unclear failure is a new one.
+    auto cancelCall =
+        guard(this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
+    const std::optional<QJsonObject> answer = co_await std::move(cancelCall);
+    if (answer && self)
+        _shown(*answer);
+}
+
+void DocumentScreen::_shown(const QJsonObject& answer) {
+    QJsonObject shown = answer;
+    // The names the screen added stay where the answer leaves them out.
+    for (const QString& added : {u"warehouseName"_s, u"destinationName"_s})
+        if (!present(shown.value(added)) && _loadedDocument && present(_loadedDocument->value(added)))
+            shown.insert(added, _loadedDocument->value(added));
+    _loadedDocument = shown;
+    _build();
+}
+
+QCoro::Task<std::optional<QJsonObject>> DocumentScreen::_editor(DocumentEditorInputs inputs) {
+    return DocumentEditorScreen::open(this, controller(), std::move(inputs));
+}
+
+QCoro::Task<void> DocumentScreen::_edit(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    std::optional<QJsonObject> answer;
+    if (d.value(u"type").toString() == u"OPENING_BALANCE") {
+        auto warehouseCall = _warehouseOf(d);
+        const QJsonObject warehouse = co_await std::move(warehouseCall);
+        if (!self)
+            co_return;
+        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d);
+        answer = co_await std::move(editorCall);
+    } else {
+        auto editorCall = _editor(DocumentEditorInputs{
+            .type = d.value(u"type").toString(), .warehouseId = textForm(d.value(u"warehouseId")), .draft = d});
+        answer = co_await std::move(editorCall);
+    }
+    if (answer && self)
+        _shown(*answer);
+}
+
+QCoro::Task<void> DocumentScreen::_fix(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    const QString type = d.value(u"type").toString();
+    if (_params.onFix && type == u"RECEIPT") {
+        const auto onFix = _params.onFix;
+        onFix(d);
+        co_return;
+    }
+    auto editorCall = _editor(DocumentEditorInputs{
+        .type = type, .warehouseId = textForm(d.value(u"warehouseId")), .source = d, .fix = true});
+    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
+    if (!answer || !self)
+        co_return;
+    _tellChanged();
+    if (_params.onOpen) {
+        const auto onOpen = _params.onOpen;
+        onOpen(docIdOf(*answer));
+        co_return;
+    }
+    putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
+}
+
+QCoro::Task<void> DocumentScreen::_revise(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    auto editorCall = _editor(DocumentEditorInputs{.type = d.value(u"type").toString(),
+                                                   .warehouseId = textForm(d.value(u"warehouseId")),
+                                                   .source = d,
+                                                   .revision = true});
+    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
+    if (!answer || !self)
+        co_return;
+    showInfo(this, Strings::of(this).stock().revisedDone(textForm(answer->value(u"revisionNo"))));
+    _replaced(docIdOf(*answer));
+}
+
+QCoro::Task<void> DocumentScreen::_correct(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    auto editorCall = _editor(DocumentEditorInputs{
+        .type = d.value(u"type").toString(), .warehouseId = textForm(d.value(u"warehouseId")), .source = d});
+    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
+    if (!answer || !self)
+        co_return;
+    // The correction always takes the screen's place, inside a list page too.
+    if (const auto kept = keptOf(*answer))
+        putInPlace(this, new KeptDocumentScreen(controller(), *kept));
+    else
+        putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
+}
+
+QCoro::Task<void> DocumentScreen::_copy(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    auto editorCall = _editor(DocumentEditorInputs{.type = d.value(u"type").toString(),
+                                                   .warehouseId = textForm(d.value(u"warehouseId")),
+                                                   .source = d,
+                                                   .copy = true});
+    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
+    if (!answer || !self)
+        co_return;
+    _tellChanged();
+    if (const auto kept = keptOf(*answer))
+        pushWindowPage(this, new KeptDocumentScreen(controller(), *kept));
+    else
+        _open(docIdOf(*answer));
+}
+
+QCoro::Task<void> DocumentScreen::_pay(QJsonObject d) {
+    const QPointer<DocumentScreen> self(this);
+    const QString supplierId = textForm(d.value(u"supplierId"));
+    auto itemsCall =
+        guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
+    const std::optional<QJsonObject> open = co_await std::move(itemsCall);
+    if (!open || !self)
+        co_return;
+    const QString id = docIdOf(d);
+    for (const QJsonValue& value : open->value(u"items").toArray()) {
+        const QJsonObject item = value.toObject();
+        if (textForm(item.value(u"id")) != id)
+            continue;
+        spawn(paySupplierDialog(this, controller(), {item}, supplierId, textForm(open->value(u"name"))),
+              u"supplier payment"_s);
+        co_return;
+    }
+    showInfo(this, Strings::of(this).suppliers().emptyInvoices());
+}

@@ -1,0 +1,441 @@
+#include "ui/stock/documents_tab.h"
+
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/goods.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+#include "ui/common/guard.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/doc_frame.h"
+#include "ui/stock/document_editor_screen.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/kept_document_screen.h"
+#include "ui/stock/opening_balance_page.h"
+#include "ui/stock/stock_doc_rows.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNoRevenue = u"NO_REVENUE"_s;
+const QString kWriteOff = u"WRITE_OFF"_s;
+
+
+// The list's captions of one page type.
+struct PageTexts {
+    QString subjectTitle;
+    QString allSubjects;
+    QString searchHint;
+    QString emptyText;
+    QString newKey;
+    QString listKey;
+};
+
+PageTexts pageTexts(const Strings& s, const QString& type) {
+    const DocsTexts& d = s.docs();
+    if (type == u"PROCESSING")
+        return {d.colProcessing(), d.allKinds(), d.searchAny(), s.goods().noProcessing(), u"newProcessing"_s,
+                u"processings"_s};
+    if (type == u"TRANSFER")
+        return {d.colRoute(), d.allWarehouses(), d.searchAny(), s.stock().noTransfers(), u"newTransfer"_s,
+                u"transfers"_s};
+    if (type == u"RECEIPT")
+        return {d.colSupplier(), d.allSuppliers(), d.searchSupplier(), s.stock().noReceipts(), u"newReceipt"_s,
+                u"receipts"_s};
+    if (type == u"OPENING_BALANCE")
+        return {d.colReason(), d.allReasons(), d.searchReason(), s.stock().noDocuments(), u"newOpening"_s,
+                u"openings"_s};
+    return {d.colReason(), d.allReasons(), d.searchReason(), s.stock().noWriteOffs(), u"newWriteOff"_s,
+            u"writeOffs"_s};
+}
+
+} // namespace
+
+DocumentsTab::DocumentsTab(BusinessController& controller, QJsonObject warehouse, QString type, QWidget* chooser,
+                           QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(docIdOf(_warehouse)),
+      _type(std::move(type)), _chooser(chooser), _kind(_type) {
+    setObjectName(u"documentsTab-"_s + _type);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _list = new DocList(controller, _listParams());
+    _place = new DocPlace(_list, _title(), [this] { _back(); }, this);
+    layout->addWidget(_place);
+    // Kept documents come, turn refused and go with the queue, without a reload.
+    connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
+    spawn(_load(), u"documents load"_s);
+}
+
+const BranchClock& DocumentsTab::_clock() const {
+    if (!_branchClock) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _branchClock.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_branchClock;
+}
+
+QString DocumentsTab::_title() const {
+    const Strings& s = Strings::of(this);
+    return s.docs().kinds(_type).value_or(s.stock().documentType(_type));
+}
+
+bool DocumentsTab::_namesWarehouses() const {
+    return _type == u"TRANSFER" || _type == u"PROCESSING";
+}
+
+bool DocumentsTab::_postWaits(const QString& documentId) const {
+    const auto press = controller().stockQueue().postOf(documentId);
+    return press && press->waiting();
+}
+
+void DocumentsTab::retranslate() {
+    if (_list)
+        _refresh();
+}
+
+// ---- Loads ------------------------------------------------------------------------------------
+
+DocumentsTab::Query DocumentsTab::_query() const {
+    return Query{.warehouseId = _whId,
+                 .kind = _kind,
+                 .period = _period,
+                 .search = _search,
+                 .deleted = _showDeleted};
+}
+
+QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, Query q, bool names) {
+    StockApi api(*c);
+    Loaded loaded;
+    const std::optional<QDate> from = q.period ? std::optional<QDate>(q.period->first) : std::nullopt;
+    const std::optional<QDate> to = q.period ? std::optional<QDate>(q.period->second) : std::nullopt;
+    // Write-offs made from orders are never drafts.
+    if (q.kind != kNoRevenue) {
+        auto draftsCall = api.stockDocuments(q.warehouseId, q.kind, from, q.search, to,
+                                             StockDocumentsPage{.status = u"DRAFT"_s, .limit = 100});
+        loaded.drafts = co_await std::move(draftsCall);
+    }
+    auto pageCall =
+        api.stockDocuments(q.warehouseId, q.kind, from, q.search, to, StockDocumentsPage{.deleted = q.deleted});
+    loaded.page = co_await std::move(pageCall);
+    if (names) {
+        auto warehousesCall = api.allWarehouses();
+        loaded.warehouses = co_await std::move(warehousesCall);
+    }
+    co_return loaded;
+}
+
+QCoro::Task<void> DocumentsTab::_load() {
+    return _loading(this);
+}
+
+QCoro::Task<void> DocumentsTab::_loading(QPointer<DocumentsTab> self) {
+    const int mine = ++self->_loadCounter;
+    BusinessController* c = &self->controller();
+    auto loadCall = guard(self.data(), [c, q = self->_query(), names = self->_namesWarehouses()] {
+        return _fetch(c, q, names);
+    });
+    const std::optional<Loaded> loaded = co_await std::move(loadCall);
+    if (!self || !loaded || self->_loadCounter != mine)
+        co_return;
+    self->_drafts = docPageItems(loaded->drafts);
+    self->_documents = docPageItems(loaded->page);
+    self->_nextCursor = docPageCursor(loaded->page);
+    self->_loadingMore = false;
+    if (loaded->warehouses) {
+        self->_warehouseNames.clear();
+        for (const QJsonObject& w : *loaded->warehouses)
+            self->_warehouseNames.insert(docIdOf(w), w.value(u"name"_s).toString());
+    }
+    self->_refresh();
+}
+
+QCoro::Task<void> DocumentsTab::_more() {
+    return _paging(this);
+}
+
+QCoro::Task<void> DocumentsTab::_paging(QPointer<DocumentsTab> self) {
+    if (!self->_nextCursor || self->_loadingMore)
+        co_return;
+    const int mine = self->_loadCounter;
+    self->_loadingMore = true;
+    self->_refresh();
+    BusinessController* c = &self->controller();
+    const Query q = self->_query();
+    const std::optional<QDate> from = q.period ? std::optional<QDate>(q.period->first) : std::nullopt;
+    const std::optional<QDate> to = q.period ? std::optional<QDate>(q.period->second) : std::nullopt;
+    auto pageCall = guard(self.data(), [c, q, from, to, cursor = self->_nextCursor] {
+        return StockApi(*c).stockDocuments(q.warehouseId, q.kind, from, q.search, to,
+                                           StockDocumentsPage{.cursor = cursor, .deleted = q.deleted});
+    });
+    const std::optional<QJsonObject> page = co_await std::move(pageCall);
+    // A load started meanwhile drops the page and resets the flag itself.
+    if (!self || self->_loadCounter != mine)
+        co_return;
+    self->_loadingMore = false;
+    if (page && self->_documents) {
+        *self->_documents << docPageItems(*page);
+        self->_nextCursor = docPageCursor(*page);
+    }
+    self->_refresh();
+}
+
+// ---- Rows and the list ------------------------------------------------------------------------
+
+QList<DocRow> DocumentsTab::_rows() const {
+    QList<DocRow> rows;
+    if (!_documents)
+        return rows;
+    const Strings& s = Strings::of(this);
+    const QString whName = _warehouse.value(u"name"_s).toString();
+    for (const StockPress& press : controller().stockQueue().drafts(_whId, _kind))
+        rows << keptDocRow(s, press, _clock(), whName);
+    QHash<QString, QString> names = _warehouseNames;
+    names.insert(_whId, whName);
+    const StockDocRowOf of{.here = _whId, .warehouses = names};
+    for (const QJsonObject& d : _drafts)
+        rows << stockDocRow(s, d, _clock(), of);
+    // Drafts come from their own query only, so none shows twice and a page adds none.
+    for (const QJsonObject& d : *_documents)
+        if (d.value(u"status"_s).toString() != u"DRAFT")
+            rows << stockDocRow(s, d, _clock(), of);
+    return rows;
+}
+
+DocListParams DocumentsTab::_listParams() {
+    const Strings& s = Strings::of(this);
+    const DocsTexts& d = s.docs();
+    const PageTexts texts = pageTexts(s, _type);
+    DocListParams p{
+        .title = _title(),
+        .subjectTitle = texts.subjectTitle,
+        .allSubjects = texts.allSubjects,
+        .searchHint = texts.searchHint,
+        .emptyText = _kind == kNoRevenue ? s.goods().noNoRevenue() : texts.emptyText,
+    };
+    if (_documents)
+        p.rows = _rows();
+    p.onOpen = [this](const DocRow& row) { _act(row, u"open"_s); };
+    p.actsOf = [this](const DocRow& row) {
+        if (row.raw.value(u"pressId"_s).isString())
+            return DocActs{DocAction{u"open"_s}};
+        return stockDocActs(Strings::of(this), controller(), row.raw, _postWaits(row.id));
+    };
+    p.onAct = [this](const DocRow& row, const QString& action) { _act(row, action); };
+    p.listKey = texts.listKey;
+    p.newKey = texts.newKey;
+    if (canDraftStock(controller(), _type)) {
+        p.newLabel = d.newOf(_type).value_or(QString());
+        p.onNew = [this] { spawn(_new(), u"new document"_s); };
+    }
+    if (FinanceApi(controller()).has(u"stock.cost.view"_s))
+        p.sumTitle = _type == u"RECEIPT" ? d.colSum() : d.colCost();
+    p.hasMore = _nextCursor.has_value();
+    p.loadingMore = _loadingMore;
+    p.onMore = [this] { spawn(_more(), u"documents more"_s); };
+    p.onRefresh = [this] { return _load(); };
+    if (_type != u"TRANSFER" && _type != u"OPENING_BALANCE") {
+        BusinessController* c = &controller();
+        // A draft whose posting waits in the queue is posted from there, never a second time.
+        p.canPost = [this, c](const DocRow& row) {
+            return !row.raw.value(u"pressId"_s).isString() && canPostStock(*c, row.type) && !_postWaits(row.id);
+        };
+        p.onBulkPost = [this](QList<DocRow> rows) -> QCoro::Task<void> {
+            const QPointer<DocumentsTab> self(this);
+            const PageRefresh reload = [self]() -> QCoro::Task<void> {
+                if (self) {
+                    auto reloadCall = self->_load();
+                    co_await std::move(reloadCall);
+                }
+            };
+            auto postCall = postDrafts(this, controller(), std::move(rows), reload);
+            co_await std::move(postCall);
+            auto reloadCall = reload();
+            co_await std::move(reloadCall);
+        };
+    } else {
+        p.canPost = [](const DocRow&) { return false; };
+    }
+    p.onSearch = [this](const QString& text) {
+        _search = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+        spawn(_load(), u"documents search"_s);
+    };
+    p.onPeriod = [this](std::optional<DocRange> range) {
+        _period = range;
+        spawn(_load(), u"documents period"_s);
+    };
+    if (_chooser)
+        p.filters.push_back(_chooser);
+    if (_type == kWriteOff) {
+        const QPointer<DocumentsTab> self(this);
+        auto* kind = new TabroSelect(TabroSelectParams{
+            .value = _kind,
+            .options = {{kWriteOff, s.goods().filterActs()}, {kNoRevenue, s.goods().filterNoRevenue()}},
+            // After the signal: the list replaces this select while the kind changes.
+            .onChanged =
+                [self](const QVariant& v) {
+                    QMetaObject::invokeMethod(
+                        self.data(),
+                        [self, chosen = v.toString()] {
+                            if (self)
+                                self->_setKind(chosen);
+                        },
+                        Qt::QueuedConnection);
+                },
+            .label = d.allKinds()});
+        kind->setObjectName(u"writeOffKind"_s);
+        p.filters.push_back(kind);
+    }
+    if (_kind != kNoRevenue)
+        p.filters.push_back(showDeletedSwitch(s, _showDeleted, [this](bool on) {
+            _showDeleted = on;
+            spawn(_load(), u"documents deleted"_s);
+        }));
+    return p;
+}
+
+void DocumentsTab::_setKind(const QString& kind) {
+    if (kind == _kind)
+        return;
+    _kind = kind;
+    _drafts.clear();
+    _documents.reset();
+    _nextCursor.reset();
+    _refresh();
+    spawn(_load(), u"documents kind"_s);
+}
+
+void DocumentsTab::_refresh() {
+    _list->setParams(_listParams());
+    _showDocument();
+}
+
+// ---- The document area ------------------------------------------------------------------------
+
+void DocumentsTab::_act(const DocRow& row, const QString& action) {
+    if (const QJsonValue press = row.raw.value(u"pressId"_s); press.isString()) {
+        _openKept(press.toString());
+        return;
+    }
+    const QJsonObject& d = row.raw;
+    if (d.value(u"type"_s).toString() == kNoRevenue && d.value(u"sourceType"_s).toString() == u"ORDER" &&
+        d.value(u"sourceId"_s).isString() && !d.value(u"sourceId"_s).toString().isEmpty()) {
+        BusinessController* c = &controller();
+        const QString orderId = d.value(u"sourceId"_s).toString();
+        spawn(openFullPage(this, u"orderCardDialog"_s,
+                           [c, orderId](QWidget* window) -> QWidget* {
+                               return new OrderCardDialog(*c, orderId, window);
+                           }),
+              u"order card"_s);
+        return;
+    }
+    _openDocument(row.id, action == u"open" ? std::nullopt : std::optional<QString>(action));
+}
+
+void DocumentsTab::_openDocument(const QString& id, std::optional<QString> action) {
+    _openId = id;
+    _openAction = std::move(action);
+    _openPress.reset();
+    _showDocument();
+}
+
+void DocumentsTab::_openKept(const QString& pressId) {
+    _openId.reset();
+    _openAction.reset();
+    _openPress = pressId;
+    _showDocument();
+}
+
+void DocumentsTab::_back() {
+    _openId.reset();
+    _openAction.reset();
+    _openPress.reset();
+    _showDocument();
+    spawn(_load(), u"documents back"_s);
+}
+
+void DocumentsTab::_showDocument() {
+    QString key;
+    if (_openId)
+        key = u"doc-"_s + *_openId + u"-"_s + _openAction.value_or(QString());
+    else if (_openPress)
+        key = u"kept-"_s + *_openPress;
+    if (key == _shownKey && (key.isEmpty() || _place->document()))
+        return;
+    _shownKey = key;
+    if (key.isEmpty()) {
+        _place->setDocument(nullptr);
+        return;
+    }
+    QWidget* document = nullptr;
+    if (_openId) {
+        const QPointer<DocumentsTab> self(this);
+        document = new DocumentScreen(controller(), *_openId,
+                                      DocumentScreenParams{.action = _openAction,
+                                                           .embedded = true,
+                                                           .onChanged =
+                                                               [self] {
+                                                                   if (self)
+                                                                       spawn(self->_load(), u"documents reload"_s);
+                                                               },
+                                                           .onOpen =
+                                                               [self](const QString& other) {
+                                                                   if (self)
+                                                                       self->_openDocument(other, std::nullopt);
+                                                               }});
+    } else {
+        const QPointer<DocumentsTab> self(this);
+        document = new KeptDocumentScreen(controller(), *_openPress,
+                                          KeptDocumentParams{.embedded = true,
+                                                             .onOpen =
+                                                                 [self](const QString& id) {
+                                                                     if (self)
+                                                                         self->_openDocument(id, std::nullopt);
+                                                                 },
+                                                             .onBack =
+                                                                 [self] {
+                                                                     if (self)
+                                                                         self->_back();
+                                                                 }});
+    }
+    document->setProperty("placeKey", key);
+    _place->setDocument(document);
+}
+
+// ---- New documents ----------------------------------------------------------------------------
+
+QCoro::Task<void> DocumentsTab::_new() {
+    return _creating(this);
+}
+
+QCoro::Task<void> DocumentsTab::_creating(QPointer<DocumentsTab> self) {
+    std::optional<QJsonObject> result;
+    if (self->_type == u"OPENING_BALANCE") {
+        auto editorCall = openOpeningBalanceEditor(self, self->controller(), self->_warehouse);
+        result = co_await std::move(editorCall);
+    } else {
+        auto editorCall = DocumentEditorScreen::open(
+            self, self->controller(), DocumentEditorInputs{.type = self->_type, .warehouseId = self->_whId});
+        result = co_await std::move(editorCall);
+    }
+    if (!self || !result)
+        co_return;
+    if (const QJsonValue kept = result->value(u"kept"_s); kept.isString()) {
+        self->_openKept(kept.toString());
+        co_return;
+    }
+    const QString id = docIdOf(*result);
+    auto reloadCall = self->_load();
+    co_await std::move(reloadCall);
+    if (self && !id.isEmpty())
+        self->_openDocument(id, std::nullopt);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The list page of the stock documents of one type in one warehouse (write-offs, processing,
+// transfers, opening balances): the server's drafts and pages of documents, the documents of
+// the type kept offline above them, and in the list's place the card of the chosen document.
+// The page sends nothing but its loads and the bulk posting of drafts.
+
+#include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/stock/doc_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+class DocPlace;
+
+class DocumentsTab : public AppScreen {
+    Q_OBJECT
+public:
+    DocumentsTab(BusinessController& controller, QJsonObject warehouse, QString type, QWidget* chooser = nullptr,
+                 QWidget* parent = nullptr);
+
+    const QJsonObject& warehouse() const { return _warehouse; }
+    const QString& type() const { return _type; }
+    const QString& kind() const { return _kind; }
+    DocList* list() const { return _list; }
+    DocPlace* place() const { return _place; }
+    int loadCounter() const { return _loadCounter; }
+    bool loaded() const { return _documents.has_value(); }
+
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _more();
+    QList<DocRow> _rows() const;
+    void _act(const DocRow& row, const QString& action);
+    void _back();
+    QCoro::Task<void> _new();
+    // The write-off page's kind: "WRITE_OFF" or "NO_REVENUE".
+    void _setKind(const QString& kind);
+
+protected:
+    void retranslate() override;
+
+private:
+    struct Loaded {
+        QJsonObject drafts;
+        QJsonObject page;
+        std::optional<QList<QJsonObject>> warehouses;
+    };
+    struct Query {
+        QString warehouseId;
+        QString kind;
+        std::optional<DocRange> period;
+        std::optional<QString> search;
+        bool deleted = false;
+    };
+    static QCoro::Task<Loaded> _fetch(BusinessController* c, Query query, bool names);
+    static QCoro::Task<void> _loading(QPointer<DocumentsTab> self);
+    static QCoro::Task<void> _paging(QPointer<DocumentsTab> self);
+    static QCoro::Task<void> _creating(QPointer<DocumentsTab> self);
+
+    Query _query() const;
+    bool _namesWarehouses() const;
+    bool _postWaits(const QString& documentId) const;
+    const BranchClock& _clock() const;
+    QString _title() const;
+    DocListParams _listParams();
+    void _refresh();
+    void _showDocument();
+    void _openDocument(const QString& id, std::optional<QString> action);
+    void _openKept(const QString& pressId);
+
+    QJsonObject _warehouse;
+    QString _whId;
+    QString _type;
+    QWidget* _chooser;
+    QString _kind;
+    QList<QJsonObject> _drafts;
+    std::optional<QList<QJsonObject>> _documents;
+    std::optional<QString> _nextCursor;
+    bool _loadingMore = false;
+    int _loadCounter = 0;
+    std::optional<QString> _search;
+    bool _showDeleted = false;
+    std::optional<DocRange> _period;
+    QHash<QString, QString> _warehouseNames;
+    mutable std::optional<BranchClock> _branchClock;
+    std::optional<QString> _openId;
+    std::optional<QString> _openAction;
+    std::optional<QString> _openPress;
+    QString _shownKey;
+
+    DocList* _list = nullptr;
+    DocPlace* _place = nullptr;
+};

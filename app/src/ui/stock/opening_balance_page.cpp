@@ -1,0 +1,40 @@
+#include "ui/stock/opening_balance_page.h"
+
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "ui/common/form_helpers.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/documents_tab.h"
+#include "ui/stock/opening_balance_editor.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+OpeningBalancePage::OpeningBalancePage(BusinessController& controller, QJsonObject warehouse, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"openingBalancePage"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QString name = warehouse.value(u"name"_s).toString();
+    const QString title = Strings::of(this).stock().openingBalances();
+    layout->addWidget(new TitledBar(name.isEmpty() ? title : title + u" · "_s + name, {}, nullptr,
+                                    u"openingBalanceTitle"_s));
+    _documents = new DocumentsTab(controller, std::move(warehouse), u"OPENING_BALANCE"_s, nullptr, this);
+    layout->addWidget(_documents, 1);
+}
+
+QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
+                                                                 QJsonObject warehouse,
+                                                                 std::optional<QJsonObject> document) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"openingBalanceEditorPage"_s,
+                                 [c, warehouse, document](QWidget* window) -> QWidget* {
+                                     return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
+                                 });
+    const std::optional<QVariant> result = co_await std::move(pageCall);
+    if (!result || !result->canConvert<QJsonObject>())
+        co_return std::nullopt;
+    co_return result->value<QJsonObject>();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The opening balance documents of one warehouse as a page of its own, opened from the balances
+// page; and the opening of the opening-balance editor, which the document pages await.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+
+#include <optional>
+
+class DocumentsTab;
+
+class OpeningBalancePage : public AppScreen {
+    Q_OBJECT
+public:
+    OpeningBalancePage(BusinessController& controller, QJsonObject warehouse, QWidget* parent = nullptr);
+    DocumentsTab* documents() const { return _documents; }
+
+private:
+    DocumentsTab* _documents;
+};
+
+// Pushes the opening-balance editor as a page over the window; gives the saved document, or
+// none when the editor closed without one.
+QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
+                                                                 QJsonObject warehouse,
+                                                                 std::optional<QJsonObject> document = std::nullopt);

@@ -1,0 +1,412 @@
+#include "ui/stock/stock_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/goods.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/production_api.h"
+#include "state/recent_places.h"
+#include "state/recipe_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/shell/workplace.h"
+#include "ui/stock/balances_tab.h"
+#include "ui/stock/document_editor_screen.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/documents_tab.h"
+#include "ui/stock/goods_reports.h"
+#include "ui/stock/inventory_tab.h"
+#include "ui/stock/items_register.h"
+#include "ui/stock/kept_document_screen.h"
+#include "ui/stock/stock_doc_rows.h"
+#include "ui/stock/nomenclature_page.h"
+#include "ui/stock/opening_balance_page.h"
+#include "ui/stock/production_tab.h"
+#include "ui/stock/receipts_tab.h"
+#include "ui/stock/recipes_page.h"
+#include "ui/stock/returns_tab.h"
+#include "ui/stock/stock_pages.h"
+#include "ui/stock/stock_reports.h"
+#include "ui/stock/warehouses_screen.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pages whose label is their document type's plural name.
+QString docKindLabel(const Strings& s, const QString& id) {
+    const QString kind = stockPageKinds().value(id);
+    return s.docs().kinds(kind).value_or(kind);
+}
+
+} // namespace
+
+std::vector<ContentsGroup> stockContents(const QWidget* context, BusinessController& c, StockPageBuilder build) {
+    const Strings& s = Strings::of(context);
+    const GoodsTexts& g = s.goods();
+    const auto item = [&](const QString& id, const QString& label) {
+        return ContentsItem{.id = id, .label = label, .page = [build, id]() -> QWidget* {
+                                return build ? build(id) : nullptr;
+                            }};
+    };
+    ContentsGroup items{.heading = g.groupItems(), .items = {item(u"items"_s, g.secItems()),
+                                                             item(u"semis"_s, g.secSemis())}};
+    if (RecipeApi::canSeeRecipes(c))
+        items.items.push_back(item(u"recipes"_s, g.secRecipes()));
+    ContentsGroup documents{.heading = g.groupDocuments()};
+    for (const QString& id : {u"receipts"_s, u"writeOffs"_s, u"processing"_s, u"cooking"_s, u"transfers"_s,
+                              u"returns"_s, u"inventory"_s}) {
+        if (id == u"cooking" && !ProductionApi::canSeeProduction(c))
+            continue;
+        documents.items.push_back(item(id, docKindLabel(s, id)));
+    }
+    ContentsGroup reports{.heading = g.groupReports(),
+                          .items = {item(u"balances"_s, g.secBalances()), item(u"movement"_s, g.secMovement()),
+                                    item(u"usage"_s, g.secUsage())}};
+    std::vector<ContentsGroup> groups{items, documents, reports};
+    if (StockApi(c).canManageWriteOffReasons())
+        groups.push_back(ContentsGroup{.heading = g.groupSettings(), .items = {item(u"reasons"_s, g.secReasons())}});
+    return groups;
+}
+
+QString stockPageLabel(const Strings& s, const QString& id) {
+    const GoodsTexts& g = s.goods();
+    const QHash<QString, QString> goods{{u"items"_s, g.secItems()},     {u"semis"_s, g.secSemis()},
+                                        {u"recipes"_s, g.secRecipes()}, {u"balances"_s, g.secBalances()},
+                                        {u"movement"_s, g.secMovement()}, {u"usage"_s, g.secUsage()},
+                                        {u"reasons"_s, g.secReasons()}};
+    if (goods.contains(id))
+        return goods.value(id);
+    if (stockPageKinds().contains(id))
+        return docKindLabel(s, id);
+    return id;
+}
+
+// ---- StockScreen ------------------------------------------------------------------------------
+
+StockScreen::StockScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"stockScreen"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _build();
+}
+
+void StockScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    spawn(_loadWarehouses(), u"stock warehouses"_s);
+}
+
+void StockScreen::retranslate() {
+    // The pages re-apply their own texts and keep what was typed; only the notes are built again.
+    if (!_layout || _contents)
+        return;
+    _viewKey.clear();
+    _build();
+}
+
+QCoro::Task<void> StockScreen::_loadWarehouses() {
+    return _loading(this);
+}
+
+QCoro::Task<void> StockScreen::_loading(QPointer<StockScreen> self) {
+    BusinessController* c = &self->controller();
+    // Of overlapping loads the newest sets the list.
+    auto loadCall = newestLoad(self.data(), self->calls(), u"warehouses"_s,
+                               [c] { return StockApi(*c).branchWarehouses(); });
+    const std::optional<QList<QJsonObject>> loaded = co_await std::move(loadCall);
+    if (!self || !loaded)
+        co_return;
+    QStringList ids;
+    for (const QJsonObject& w : *loaded)
+        ids << docIdOf(w);
+    if (const auto& request = c->receiptRequest; request && ids.contains(request->warehouseId))
+        self->_chosen = request->warehouseId;
+    self->_warehouses = *loaded;
+    if (!self->_chosen || !ids.contains(*self->_chosen)) {
+        self->_chosen.reset();
+        for (const QJsonObject& w : *loaded)
+            if (w.value(u"kind"_s).toString() == u"BRANCH") {
+                self->_chosen = docIdOf(w);
+                break;
+            }
+        if (!self->_chosen && !ids.isEmpty())
+            self->_chosen = ids.first();
+    }
+    self->_build();
+}
+
+void StockScreen::_choose(const QString& warehouseId) {
+    if (warehouseId == _chosen)
+        return;
+    _chosen = warehouseId;
+    _build();
+}
+
+std::optional<QString> StockScreen::_requestedPage() {
+    if (!_requested)
+        _requested = controller().takeTab();
+    return *_requested;
+}
+
+std::optional<QString> StockScreen::_firstPage() {
+    const std::optional<QString> requested = _requestedPage();
+    if (controller().receiptRequest)
+        return u"receipts"_s;
+    if (controller().hasFocus(u"inventory_item"_s))
+        return requested == u"semis" ? u"semis"_s : u"items"_s;
+    return requested;
+}
+
+QJsonObject StockScreen::_warehouse() const {
+    for (const QJsonObject& w : _warehouses.value_or(QList<QJsonObject>()))
+        if (docIdOf(w) == _chosen)
+            return w;
+    return {};
+}
+
+bool StockScreen::_wide() const {
+    if (const PageScope* scope = PageScope::maybeOf(this))
+        return scope->data().wide;
+    return window()->width() >= 900;
+}
+
+QWidget* StockScreen::_chooser() {
+    if (!_warehouses || _warehouses->size() < 2)
+        return nullptr;
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QJsonObject& w : *_warehouses)
+        options.push_back({docIdOf(w), w.value(u"name"_s).toString()});
+    const QPointer<StockScreen> self(this);
+    auto* select = new TabroSelect(TabroSelectParams{
+        .value = _chosen.value_or(QString()),
+        .options = options,
+        // After the signal: the choice rebuilds the section, this select with it.
+        .onChanged =
+            [self](const QVariant& v) {
+                QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, id = v.toString()] {
+                        if (self)
+                            self->_choose(id);
+                    },
+                    Qt::QueuedConnection);
+            },
+        .label = Strings::of(this).stock().warehouse()});
+    select->setObjectName(u"warehouse"_s);
+    return select;
+}
+
+QWidget* StockScreen::_page(const QString& id) {
+    BusinessController& c = controller();
+    const QJsonObject warehouse = _warehouse();
+    const QList<QJsonObject> warehouses = _warehouses.value_or(QList<QJsonObject>());
+    QWidget* page = nullptr;
+    if (id == u"items" || id == u"semis") {
+        page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (QWidget* chooser = _chooser()) {
+            chooser->setMaximumWidth(360);
+            column->addWidget(chooser, 0, Qt::AlignLeft);
+        }
+        QWidget* inner = id == u"items" ? static_cast<QWidget*>(new NomenclaturePage(c, warehouse))
+                                        : static_cast<QWidget*>(new ItemsRegisterPage(c, warehouse));
+        column->addWidget(inner, 1);
+    } else if (id == u"recipes") {
+        page = new RecipesPage(c);
+    } else if (id == u"receipts") {
+        page = new ReceiptsTab(c, warehouse, _chooser());
+    } else if (id == u"writeOffs" || id == u"processing" || id == u"transfers") {
+        page = new DocumentsTab(c, warehouse, stockPageKinds().value(id), _chooser());
+    } else if (id == u"cooking") {
+        page = new ProductionTab(c);
+    } else if (id == u"returns") {
+        page = new ReturnsTab(c, warehouse, _chooser());
+    } else if (id == u"inventory") {
+        page = new InventoryTab(c, warehouse, _chooser());
+    } else if (id == u"balances") {
+        StockApi api(c);
+        const QPointer<StockScreen> self(this);
+        BalancesActions actions;
+        if (api.canRunInventory()) {
+            actions.openingBalances = [self, warehouse] {
+                if (self)
+                    spawn(self->_openingBalances(warehouse), u"opening balances"_s);
+            };
+            actions.branchWarehouses = [self] {
+                if (self)
+                    spawn(self->_branchWarehouses(), u"branch warehouses"_s);
+            };
+        }
+        if (api.canDraftWriteOff())
+            actions.newWriteOff = [self, warehouse] {
+                if (self)
+                    spawn(self->_newWriteOff(warehouse), u"new write-off"_s);
+            };
+        const QSet<QString>& rights = c.permissions();
+        if (!(rights.contains(u"receipt.post"_s) && rights.contains(u"inventory.post"_s)) && _wide())
+            actions.note = Strings::of(this).stock().accountantPosts();
+        page = new BalancesTab(c, warehouse, warehouses, std::move(actions));
+    } else if (id == u"movement") {
+        page = new TurnoverTab(c, warehouse, warehouses);
+    } else if (id == u"usage") {
+        page = new UsageReportPage(c);
+    } else if (id == u"reasons") {
+        page = new WriteOffReasonsPage(c);
+    }
+    if (!page)
+        return nullptr;
+    page->setProperty("pageKey", QString(u"goods-"_s + id + u"-"_s + _chosen.value_or(QString()) + u"-"_s +
+                                             QString::number(_generation)));
+    // The section's pages stand at the page insets.
+    auto* holder = new QWidget;
+    auto* inset = new QVBoxLayout(holder);
+    inset->setContentsMargins(pagePadding(this));
+    inset->addWidget(page);
+    return holder;
+}
+
+void StockScreen::_build() {
+    QString key;
+    if (!_warehouses)
+        key = u"loading"_s;
+    else if (_warehouses->isEmpty())
+        key = u"empty"_s;
+    else
+        key = u"contents-"_s + _chosen.value_or(QString()) + u"-"_s + QString::number(_generation);
+    if (key == _viewKey && _view)
+        return;
+    _viewKey = key;
+    std::optional<QString> open = _contents ? _contents->openId() : std::nullopt;
+    if (_view) {
+        _layout->removeWidget(_view);
+        _view->hide();
+        _view->deleteLater();
+    }
+    _contents = nullptr;
+    const Strings& s = Strings::of(this);
+    if (!_warehouses) {
+        auto* note = new QLabel(s.stock().loadingStock());
+        note->setObjectName(u"loadingStock"_s);
+        note->setAlignment(Qt::AlignCenter);
+        note->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
+        _view = new PageLoading(this, note);
+    } else if (_warehouses->isEmpty()) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _view = new QWidget;
+        auto* column = new QVBoxLayout(_view);
+        column->addWidget(emptyNote(s.stock().noWarehouse(branch ? branch->name : QString()), u"noWarehouse"_s), 1);
+        // The desktop's pull-to-refresh.
+        auto* again = new QPushButton(TabroStrings::of(this).retry());
+        again->setObjectName(u"loadWarehousesAgain"_s);
+        again->setProperty("kind", u"text"_s);
+        again->setCursor(Qt::PointingHandCursor);
+        connect(again, &QPushButton::clicked, this, [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); });
+        column->addWidget(again, 0, Qt::AlignHCenter);
+    } else {
+        if (!open)
+            open = _firstPage();
+        const QPointer<StockScreen> self(this);
+        QHash<QString, QIcon> icons{{u"items"_s, sectionIcon(u"folder_tree"_s)},
+                                    {u"semis"_s, sectionIcon(u"blender"_s)},
+                                    {u"recipes"_s, sectionIcon(u"book"_s)},
+                                    {s.goods().groupDocuments(), sectionIcon(u"description"_s)},
+                                    {s.goods().groupReports(), sectionIcon(u"bar_chart"_s)},
+                                    {s.goods().groupSettings(), sectionIcon(u"tune"_s)}};
+        _contents = new SectionContents(SectionContents::Params{
+            .groups = stockContents(this, controller(),
+                                    [self](const QString& id) -> QWidget* { return self ? self->_page(id) : nullptr; }),
+            .icons = icons,
+            .tabbed = true,
+            .onOpen =
+                [self](const QString& id) {
+                    if (self)
+                        self->controller().recent().visit(u"stock"_s, id);
+                },
+            .initial = open,
+            .key = u"stockContents"_s});
+        _view = _contents;
+        // The contents tell only the pages chosen later; the first one is recorded here.
+        if (_contents->openId())
+            controller().recent().visit(u"stock"_s, *_contents->openId());
+    }
+    _layout->addWidget(_view, 1);
+}
+
+// ---- The balances page's flows ----------------------------------------------------------------
+
+QCoro::Task<void> StockScreen::_newWriteOff(QJsonObject warehouse) {
+    return _writingOff(this, std::move(warehouse));
+}
+
+QCoro::Task<void> StockScreen::_writingOff(QPointer<StockScreen> self, QJsonObject warehouse) {
+    BusinessController* c = &self->controller();
+    auto editorCall = DocumentEditorScreen::open(
+        self, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = docIdOf(warehouse)});
+    const std::optional<QJsonObject> result = co_await std::move(editorCall);
+    if (!result || !self)
+        co_return;
+    const QJsonValue kept = result->value(u"kept"_s);
+    const QString id = docIdOf(*result);
+    auto pageCall = openFullPage(self, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
+        if (kept.isString())
+            return new KeptDocumentScreen(*c, kept.toString(), {}, window);
+        return new DocumentScreen(*c, id, window);
+    });
+    co_await std::move(pageCall);
+    if (!self)
+        co_return;
+    ++self->_generation;
+    self->_build();
+}
+
+QCoro::Task<void> StockScreen::_openingBalances(QJsonObject warehouse) {
+    return _openings(this, std::move(warehouse));
+}
+
+QCoro::Task<void> StockScreen::_openings(QPointer<StockScreen> self, QJsonObject warehouse) {
+    BusinessController* c = &self->controller();
+    auto pageCall = openFullPage(self, u"openingBalancePage"_s, [c, warehouse](QWidget* window) -> QWidget* {
+        return new OpeningBalancePage(*c, warehouse, window);
+    });
+    co_await std::move(pageCall);
+    if (!self)
+        co_return;
+    ++self->_generation;
+    self->_build();
+}
+
+QCoro::Task<void> StockScreen::_branchWarehouses() {
+    return _warehousesFlow(this);
+}
+
+QCoro::Task<void> StockScreen::_warehousesFlow(QPointer<StockScreen> self) {
+    BusinessController* c = &self->controller();
+    auto pageCall = openFullPage(self, u"warehousesPage"_s,
+                                 [c](QWidget* window) -> QWidget* { return new WarehousesScreen(*c, window); });
+    co_await std::move(pageCall);
+    if (!self)
+        co_return;
+    auto loadCall = self->_loadWarehouses();
+    co_await std::move(loadCall);
+    if (!self)
+        co_return;
+    ++self->_generation;
+    self->_build();
+}

@@ -1,0 +1,316 @@
+// The stock section: the warehouse load and choice, the page list by rights, the first page,
+// the balances page's flows, and a rebuilt page after another warehouse is chosen.
+#include "../doc_card/doc_card_fixture.h"
+#include "async/spawn.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+
+#include "state/recent_places.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/balances_tab.h"
+#include "ui/stock/document_editor_screen.h"
+#include "ui/stock/documents_tab.h"
+#include "ui/stock/nomenclature_page.h"
+#include "ui/stock/receipts_tab.h"
+#include "ui/stock/stock_screen.h"
+
+#include <QComboBox>
+
+namespace {
+
+QJsonObject warehouse(const QString& id, const QString& name, const QString& kind) {
+    return QJsonObject{{"id", id}, {"name", name}, {"kind", kind}, {"restaurantId", "r2"}, {"active", true}};
+}
+
+struct Section {
+    std::unique_ptr<ControllerFixture> f;
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPointer<StockScreen> screen;
+
+    explicit Section(const QStringList& rights = kCardRights) : f(stockFixture(rights)) {
+        f->server.on("GET", kBase + "/stock-documents", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    }
+    ~Section() {
+        delete screen.data();
+        window.reset();
+        QTRY_VERIFY(c().api().client()->inFlight() == 0);
+    }
+    BusinessController& c() { return *f->controller; }
+    void warehouses(const QJsonArray& list, int delay = 0) {
+        f->server.on("GET", kBase + "/warehouses",
+                     FakeResponse::json(QJsonObject{{"items", list}}).delayHead(delay));
+    }
+    void open(int width = 1200) {
+        window->resize(width, 800);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        screen = new StockScreen(c(), window.get());
+        layout->addWidget(screen);
+        window->show();
+    }
+    void openLoaded(int width = 1200) {
+        open(width);
+        QTRY_VERIFY(screen->contents() || screen->findChild<QWidget*>(u"noWarehouse"_s));
+    }
+    template <typename T> T* page() const { return screen->findChild<T*>(); }
+    TabroSelect* select() const { return screen->findChild<TabroSelect*>(u"warehouse"_s); }
+};
+
+const QJsonArray kTwo{warehouse(u"w1"_s, u"Склад бара"_s, u"BAR"_s), warehouse(u"w2"_s, u"Кухня"_s, u"BRANCH"_s)};
+
+
+QStringList idsOf(const ContentsGroup& group) {
+    QStringList ids;
+    for (const ContentsItem& item : group.items)
+        ids << item.id;
+    return ids;
+}
+
+} // namespace
+
+class StockScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setAppStrings(stringsFor(u"ru"_s)); }
+
+    void theWarehouseChoiceAndItsDefault_data() {
+        QTest::addColumn<QJsonArray>("list");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("choice");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("one warehouse") << QJsonArray{warehouse(u"w1"_s, u"Кухня"_s, u"BAR"_s)} << QString()
+                                       << u"w1"_s << false << u"writeOffs"_s;
+        QTest::newRow("no branch warehouse")
+            << QJsonArray{warehouse(u"w1"_s, u"Бар"_s, u"BAR"_s), warehouse(u"w2"_s, u"Цех"_s, u"SHOP"_s)}
+            << QString() << u"w1"_s << true << u"writeOffs"_s;
+        QTest::newRow("the branch warehouse") << kTwo << QString() << u"w2"_s << true << u"writeOffs"_s;
+        QTest::newRow("a goods-receipt request") << kTwo << u"w1"_s << u"w1"_s << true << u"receipts"_s;
+    }
+    void theWarehouseChoiceAndItsDefault() {
+        QFETCH(QJsonArray, list);
+        QFETCH(QString, request);
+        QFETCH(QString, chosen);
+        QFETCH(bool, choice);
+        QFETCH(QString, first);
+        Section s;
+        s.warehouses(list);
+        s.c().tabRequest = u"writeOffs"_s;
+        if (!request.isEmpty())
+            s.c().receiptRequest =
+                BusinessController::ReceiptRequest{.purchaseOrderId = u"po1"_s, .goodsReceiptId = u"g1"_s,
+                                                   .warehouseId = request};
+        s.openLoaded();
+        QCOMPARE(s.screen->chosen().value_or(QString()), chosen);
+        QTRY_COMPARE(s.screen->contents()->openId().value_or(QString()), first);
+        if (first == u"receipts") {
+            QTRY_VERIFY(s.page<ReceiptsTab>());
+        } else {
+            QTRY_VERIFY(s.page<DocumentsTab>());
+            QCOMPARE(s.page<DocumentsTab>()->warehouse().value("id").toString(), chosen);
+            QCOMPARE(s.page<DocumentsTab>()->type(), u"WRITE_OFF"_s);
+            QCOMPARE(s.page<DocumentsTab>()->property("pageKey").toString(),
+                     u"goods-writeOffs-"_s + chosen + u"-0"_s);
+        }
+        QCOMPARE(s.select() != nullptr, choice);
+        QCOMPARE(s.c().recent().entries().first().page.value_or(QString()), first);
+    }
+
+    void groupsAndPagesFollowTheRights_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QList<QStringList>>("groups");
+        const QStringList base{"stock.view"};
+        QTest::newRow("stock only")
+            << base
+            << QList<QStringList>{{"items", "semis"},
+                                  {"receipts", "writeOffs", "processing", "cooking", "transfers", "returns",
+                                   "inventory"},
+                                  {"balances", "movement", "usage"}};
+        QTest::newRow("recipes and reasons")
+            << QStringList{"stock.view", "recipe.view", "writeoff.reason.manage"}
+            << QList<QStringList>{{"items", "semis", "recipes"},
+                                  {"receipts", "writeOffs", "processing", "cooking", "transfers", "returns",
+                                   "inventory"},
+                                  {"balances", "movement", "usage"},
+                                  {"reasons"}};
+        QTest::newRow("no production right")
+            << QStringList{"receipt.post"}
+            << QList<QStringList>{{"items", "semis"},
+                                  {"receipts", "writeOffs", "processing", "transfers", "returns", "inventory"},
+                                  {"balances", "movement", "usage"}};
+    }
+    void groupsAndPagesFollowTheRights() {
+        QFETCH(QStringList, rights);
+        QFETCH(QList<QStringList>, groups);
+        auto f = stockFixture(rights);
+        const std::vector<ContentsGroup> contents = stockContents(nullptr, *f->controller);
+        QList<QStringList> ids;
+        for (const ContentsGroup& group : contents)
+            ids << idsOf(group);
+        QCOMPARE(ids, groups);
+        QCOMPARE(*contents.front().heading, u"Номенклатура"_s);
+        QCOMPARE(contents.at(1).items.at(1).label, u"Акты списания"_s);
+    }
+
+    void pageLabels_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("items") << u"items"_s << u"Номенклатура"_s;
+        QTest::newRow("semis") << u"semis"_s << u"Полуфабрикаты"_s;
+        QTest::newRow("usage") << u"usage"_s << u"Отчёт о вхождении"_s;
+        QTest::newRow("transfers") << u"transfers"_s << u"Внутренние перемещения"_s;
+        QTest::newRow("cooking") << u"cooking"_s << u"Акты приготовления"_s;
+        QTest::newRow("other") << u"stock/other"_s << u"stock/other"_s;
+    }
+    void pageLabels() {
+        QFETCH(QString, id);
+        QFETCH(QString, label);
+        QCOMPARE(stockPageLabel(Strings::of(nullptr), id), label);
+    }
+
+    void theAccountantNoteAndTheBalancesActions_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("all rights") << kCardRights << 1200
+                                    << QStringList{"balancesNewWriteOff", "balancesOpening", "balancesWarehouses"}
+                                    << false;
+        QTest::newRow("receipts only, wide")
+            << QStringList{"stock.view", "receipt.post", "stock.document.create"} << 1200
+            << QStringList{"balancesNewWriteOff"} << true;
+        QTest::newRow("receipts only, narrow")
+            << QStringList{"stock.view", "receipt.post", "stock.document.create"} << 700
+            << QStringList{"balancesNewWriteOff"} << false;
+    }
+    void theAccountantNoteAndTheBalancesActions() {
+        QFETCH(QStringList, rights);
+        QFETCH(int, width);
+        QFETCH(QStringList, actions);
+        QFETCH(bool, note);
+        Section s(rights);
+        s.warehouses(kTwo);
+        s.c().tabRequest = u"balances"_s;
+        s.openLoaded(width);
+        QTRY_VERIFY(s.page<BalancesTab>());
+        QStringList shown;
+        for (const TabroButton* b : s.page<BalancesTab>()->findChildren<TabroButton*>())
+            shown << b->objectName();
+        QCOMPARE(shown, actions);
+        QCOMPARE(s.page<BalancesTab>()->findChild<QLabel*>(u"accountantNote"_s) != nullptr, note);
+        if (note)
+            QCOMPARE(s.page<BalancesTab>()->findChild<QLabel*>(u"accountantNote"_s)->text(),
+                     u"Приход и инвентаризацию проводит бухгалтер"_s);
+    }
+
+    void aNewWriteOffOpensItsCardThenTheBalancesPageIsBuiltAfresh() {
+        Section s;
+        s.warehouses(kTwo);
+        s.f->server.on("GET", kBase + "/stock-documents/d9", FakeResponse::json(writeOffDraft(u"d9"_s)));
+        s.c().tabRequest = u"balances"_s;
+        s.openLoaded();
+        QTRY_VERIFY(s.page<BalancesTab>());
+        QPointer<BalancesTab> before = s.page<BalancesTab>();
+        press(before->findChild<TabroButton*>(u"balancesNewWriteOff"_s));
+        QTRY_VERIFY(openEditor());
+        closeWindowOf(openEditor(), QVariant::fromValue(writeOffDraft(u"d9"_s)));
+        QTRY_VERIFY(shownWidget(u"documentScreen-d9"_s));
+        QCOMPARE(s.screen->generation(), 0);
+        TabroRoute::of(shownWidget(u"documentScreen-d9"_s))->dismiss();
+        QTRY_COMPARE(s.screen->generation(), 1);
+        QTRY_VERIFY(!before);
+        QTRY_VERIFY(s.page<BalancesTab>());
+        QCOMPARE(s.page<BalancesTab>()->property("pageKey").toString(), u"goods-balances-w2-1"_s);
+    }
+
+    void anotherWarehouseRebuildsTheShownPage() {
+        Section s;
+        s.warehouses(kTwo);
+        s.c().tabRequest = u"writeOffs"_s;
+        s.openLoaded();
+        QTRY_VERIFY(s.page<DocumentsTab>());
+        QPointer<DocumentsTab> before = s.page<DocumentsTab>();
+        QCOMPARE(before->warehouse().value("id").toString(), u"w2"_s);
+        s.select()->combo()->setCurrentIndex(0);
+        Q_EMIT s.select()->combo()->activated(0);
+        QTRY_VERIFY(!before);
+        QTRY_VERIFY(s.page<DocumentsTab>());
+        QCOMPARE(s.page<DocumentsTab>()->warehouse().value("id").toString(), u"w1"_s);
+        QCOMPARE(s.screen->contents()->openId().value_or(QString()), u"writeOffs"_s);
+        // Items and semis carry the choice above the page.
+        awaitTask(s.screen->contents()->choose(u"items"_s));
+        QTRY_VERIFY(s.page<NomenclaturePage>());
+        auto* above = s.page<NomenclaturePage>()->parentWidget()->findChild<TabroSelect*>(u"warehouse"_s);
+        QVERIFY(above);
+        QVERIFY(above->maximumWidth() <= 360);
+    }
+
+    void withoutAWarehouseANoteWithTheBranch() {
+        Section s;
+        s.warehouses(QJsonArray{});
+        s.openLoaded();
+        QWidget* note = s.screen->findChild<QWidget*>(u"noWarehouse"_s);
+        QVERIFY(note);
+        QVERIFY(note->findChild<QLabel*>()->text().startsWith(u"У филиала «"_s));
+        s.warehouses(kTwo);
+        press(s.screen->findChild<QPushButton*>(u"loadWarehousesAgain"_s));
+        QTRY_VERIFY(s.screen->contents());
+    }
+
+    void theNewestWarehouseLoadWins() {
+        Section s;
+        s.warehouses(QJsonArray{warehouse(u"old"_s, u"Старый"_s, u"BRANCH"_s)}, 300);
+        s.open();
+        QTRY_VERIFY(s.c().api().client()->inFlight() > 0);
+        s.warehouses(kTwo);
+        awaitTask(s.screen->_loadWarehouses());
+        QCOMPARE(s.screen->chosen().value_or(QString()), u"w2"_s);
+        QTRY_VERIFY(s.c().api().client()->inFlight() == 0);
+        QTest::qWait(20);
+        QCOMPARE(s.screen->warehouses()->size(), 2);
+        QCOMPARE(s.screen->chosen().value_or(QString()), u"w2"_s);
+    }
+
+    void closedDuringItsWarehouseLoad() {
+        Section s;
+        s.warehouses(kTwo, 200);
+        s.open();
+        QTRY_VERIFY(s.c().api().client()->inFlight() > 0);
+        QVERIFY(s.screen->findChild<QLabel*>(u"loadingStock"_s));
+        delete s.screen.data();
+        QTRY_VERIFY(s.c().api().client()->inFlight() == 0);
+    }
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        Section s;
+        s.warehouses(QJsonArray{warehouse(u"w1"_s, u"Кухня"_s, u"BRANCH"_s),
+                                warehouse(u"w2"_s, u"Склад бара"_s, u"BAR"_s)});
+        s.f->server.on(
+            "GET", kBase + "/stock-documents", [](const FakeRequest& r) {
+                if (r.query.queryItemValue("status") == u"DRAFT")
+                    return FakeResponse::json(QJsonObject{{"items", QJsonArray{writeOffDraft(u"d1"_s)}}});
+                return FakeResponse::json(QJsonObject{
+                    {"items", QJsonArray{with(writeOffDraft(u"p1"_s), {{"status", "POSTED"}, {"docNo", 12}, {"totalAmount", "1140.50"}}),
+                                         with(writeOffDraft(u"p2"_s), {{"status", "POSTED"},
+                                                                       {"docNo", 11},
+                                                                       {"totalAmount", "305.00"},
+                                                                       {"reversedByDocumentId", "r1"}})}}});
+            });
+        s.c().tabRequest = u"writeOffs"_s;
+        for (const int width : {1280, 760}) {
+            s.openLoaded(width);
+            QTRY_VERIFY(s.page<DocumentsTab>() && s.page<DocumentsTab>()->loaded());
+            QTest::qWait(50);
+            gallery.shoot(s.window.get(), width > 900 ? u"stock_write_offs_wide"_s : u"stock_write_offs_narrow"_s);
+            delete s.screen.data();
+            s.window = std::make_unique<QWidget>();
+            s.c().tabRequest = u"writeOffs"_s;
+        }
+    }
+};
+
+TABRO_TEST(StockScreenTest)
+#include "stock_screen_test.moc"
