@@ -27,6 +27,9 @@ QString decMul(const QString& a, const QString& b);
 bool decLess(const QString& a, const QString& b);
 // Rounded to n decimals, half away from zero; never adds decimals.
 QString decRound(const QString& a, int decimals);
+// a / b rounded to n decimals, half away from zero, written with exactly n decimals; b must not
+// be zero.
+QString decDiv(const QString& a, const QString& b, int decimals);
 
 // ---- Display of numbers and quantities -----------------------------------------------------
 
