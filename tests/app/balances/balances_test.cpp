@@ -261,6 +261,23 @@ private Q_SLOTS:
         QTRY_COMPARE(ids(*b.tab->rows()), QStringList{"new"});
     }
 
+    // Typing narrows the rows without remaking the bar: the field keeps its focus and text.
+    void searchKeepsItsField() {
+        Bal b(kCostRights);
+        b.balances("A", {row("a", "1", {{"itemName", "Moloko"}}), row("b", "2", {{"itemName", "Sahar"}})});
+        b.open();
+        QTRY_VERIFY(b.tab->rows().has_value());
+        QTRY_VERIFY(b.find<SearchField>("menuSearch"));
+        QLineEdit* field = b.find<SearchField>("menuSearch")->field();
+        b.window->activateWindow();
+        field->setFocus();
+        QTest::keyClicks(field, u"mo"_s);
+        QTRY_COMPARE(ids(b.tab->visibleRows()), QStringList{"a"});
+        QCOMPARE(b.find<SearchField>("menuSearch")->field(), field);
+        QCOMPARE(field->text(), u"mo"_s);
+        QTRY_VERIFY(!b.find("balance-b") || !b.find<TabroTable>("balanceTable"));
+    }
+
     void layoutsByWidth_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("table");

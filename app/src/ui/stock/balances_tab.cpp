@@ -63,17 +63,68 @@ std::optional<QString> textOf(const QJsonObject& row, const QString& key) {
     return std::nullopt;
 }
 
+// A plain decimal text: an optional minus, digits, an optional fraction.
+bool plainDecimal(QStringView text) {
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    bool digits = false, point = false;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
 // An unreadable figure counts as nothing, as the sums and sorts must go on.
 QString decOrZero(const std::optional<QString>& text) {
-    if (!text)
-        return u"0"_s;
-    try {
-        decAdd(*text, u"0"_s);
-        return *text;
-    } catch (const DecimalFormatError&) {
-        return u"0"_s;
-    }
+    return text && plainDecimal(*text) ? *text : u"0"_s;
 }
+
+// A decimal as parts that compare exactly without arithmetic: sign, whole digits without
+// leading zeros, fraction without trailing zeros.
+struct DecKey {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+
+    static DecKey of(const QString& text) {
+        DecKey key;
+        QStringView rest(text);
+        if (rest.startsWith(u'-')) {
+            key.negative = true;
+            rest = rest.mid(1);
+        }
+        const qsizetype point = rest.indexOf(u'.');
+        QStringView whole = point < 0 ? rest : rest.left(point);
+        QStringView fraction = point < 0 ? QStringView() : rest.mid(point + 1);
+        while (whole.startsWith(u'0'))
+            whole = whole.mid(1);
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        key.whole = whole.toString();
+        key.fraction = fraction.toString();
+        if (key.whole.isEmpty() && key.fraction.isEmpty())
+            key.negative = false;
+        return key;
+    }
+    // |a| < |b|
+    static bool lessAbs(const DecKey& a, const DecKey& b) {
+        if (a.whole.size() != b.whole.size())
+            return a.whole.size() < b.whole.size();
+        if (const int c = QString::compare(a.whole, b.whole); c != 0)
+            return c < 0;
+        return QString::compare(a.fraction, b.fraction) < 0;
+    }
+    friend bool operator<(const DecKey& a, const DecKey& b) {
+        if (a.negative != b.negative)
+            return a.negative;
+        return a.negative ? lessAbs(b, a) : lessAbs(a, b);
+    }
+};
 
 bool hasDigit(const QString& text) {
     for (QChar c : text)
@@ -147,22 +198,29 @@ QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const Balance
     for (const QJsonObject& row : rows)
         if (balanceMatches(row, view))
             kept.append(row);
+    // Keys made once per row, not once per comparison.
+    std::vector<qsizetype> order(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        order[i] = i;
     if (view.sort == u"qty"_s || view.sort == u"value"_s) {
         const QString key = view.sort == u"qty"_s ? u"onHand"_s : u"value"_s;
-        QList<QPair<QString, QJsonObject>> keyed;
-        keyed.reserve(kept.size());
+        std::vector<DecKey> keys;
+        keys.reserve(kept.size());
         for (const QJsonObject& row : kept)
-            keyed.append({decOrZero(textOf(row, key)), row});
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return decLess(b.first, a.first); });
-        kept.clear();
-        for (const auto& pair : keyed)
-            kept.append(pair.second);
+            keys.push_back(DecKey::of(decOrZero(textOf(row, key))));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[b] < keys[a]; });
     } else {
-        std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return plainName(a).toLower() < plainName(b).toLower();
-        });
+        std::vector<QString> names;
+        names.reserve(kept.size());
+        for (const QJsonObject& row : kept)
+            names.push_back(plainName(row).toLower());
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return names[a] < names[b]; });
     }
+    QList<QJsonObject> sorted;
+    sorted.reserve(kept.size());
+    for (qsizetype i : order)
+        sorted.append(kept.at(i));
+    kept = std::move(sorted);
     return kept;
 }
 
@@ -316,7 +374,7 @@ void BalancesTab::_setIncludeEmpty(bool on) {
 
 void BalancesTab::_setView(BalancesView view) {
     _view = std::move(view);
-    _rebuild();
+    _refreshRows();
 }
 
 QCoro::Task<void> BalancesTab::_pickDay() {
@@ -348,7 +406,10 @@ QList<QJsonObject> BalancesTab::visibleHidden() const {
 }
 
 std::optional<QString> BalancesTab::selectedItem() const {
-    const QList<QJsonObject> rows = visibleRows();
+    return _selectedIn(visibleRows());
+}
+
+std::optional<QString> BalancesTab::_selectedIn(const QList<QJsonObject>& rows) const {
     if (rows.isEmpty())
         return std::nullopt;
     if (_tapped)
@@ -366,6 +427,13 @@ void BalancesTab::_rebuild() {
         _body->deleteLater();
         _body = nullptr;
     }
+    _rowsBox = nullptr;
+    _side = nullptr;
+    _sideItem.reset();
+    _reportExcel = nullptr;
+    _reportPrint = nullptr;
+    _negativeToggle = nullptr;
+    _typeButton = nullptr;
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
@@ -378,8 +446,6 @@ void BalancesTab::_rebuild() {
     }
     const Layout layout = _layoutFor(width() > 0 ? width() : 1000);
     _shownLayout = layout;
-    const QList<QJsonObject> rows = visibleRows();
-    const QList<QJsonObject> hidden = visibleHidden();
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"balancesScroll"_s);
@@ -396,32 +462,18 @@ void BalancesTab::_rebuild() {
         column->addWidget(_openCount(count));
     column->addWidget(layout == Layout::narrow ? _narrowBar() : _wideBar());
     if (layout != Layout::narrow)
-        column->addWidget(_reportBar(!rows.isEmpty()));
+        column->addWidget(_reportBar());
     if (_day) {
         QLabel* note = mutedText(s.goods().asOfNote(_dayText()), page);
         note->setObjectName(u"asOfNote"_s);
         column->addWidget(note);
     }
-    if (rows.isEmpty() && hidden.isEmpty()) {
-        QLabel* empty = mutedText(loaded->isEmpty() ? t.emptyStock() : t.nothingFound(), page, 14);
-        empty->setObjectName(u"balancesEmpty"_s);
-        column->addWidget(empty);
-    }
-    if (!hidden.isEmpty())
-        column->addWidget(_hiddenBlock(hidden));
-
-    QWidget* side = nullptr;
-    if (!rows.isEmpty()) {
-        if (_summary && layout != Layout::narrow)
-            column->addWidget(_pivotTable(rows));
-        else if (layout == Layout::narrow)
-            column->addWidget(_narrowList(rows));
-        else {
-            column->addWidget(_balanceTable(rows, layout == Layout::widest));
-            if (layout == Layout::widest)
-                side = _movementsPanel(rows, width());
-        }
-    }
+    // What the view narrows is drawn again inside this box alone, so the bars keep their focus.
+    _rowsBox = new QWidget(page);
+    auto* rowsLayout = new QVBoxLayout(_rowsBox);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(12);
+    column->addWidget(_rowsBox);
     if (layout != Layout::widest)
         column->addSpacing(24);
     column->addStretch(1);
@@ -433,16 +485,12 @@ void BalancesTab::_rebuild() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(14);
         row->addWidget(scroll, 1);
-        auto* panel = new QWidget;
-        panel->setObjectName(u"balancesSide"_s);
-        panel->setFixedWidth(width() >= 1300 ? 384 : 340);
-        auto* panelLayout = new QVBoxLayout(panel);
+        _side = new QWidget;
+        _side->setObjectName(u"balancesSide"_s);
+        _side->setFixedWidth(width() >= 1300 ? 384 : 340);
+        auto* panelLayout = new QVBoxLayout(_side);
         panelLayout->setContentsMargins(0, 16, 16, 16);
-        if (side)
-            panelLayout->addWidget(side);
-        else
-            panelLayout->addStretch(1);
-        row->addWidget(panel);
+        row->addWidget(_side);
         _body = split;
     } else {
         scroll->setParent(this);
@@ -450,6 +498,79 @@ void BalancesTab::_rebuild() {
     }
     _layout->addWidget(_body);
     _body->show();
+    _refreshRows();
+}
+
+void BalancesTab::_refreshRows() {
+    if (!_rowsBox || !_shownLayout)
+        return;
+    const StockTexts& t = Strings::of(this).stock();
+    const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
+    const Layout layout = *_shownLayout;
+    for (QWidget* old : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    auto* column = static_cast<QVBoxLayout*>(_rowsBox->layout());
+    const QList<QJsonObject> rows = visibleRows();
+    const QList<QJsonObject> hidden = visibleHidden();
+    if (rows.isEmpty() && hidden.isEmpty()) {
+        QLabel* empty = mutedText(loaded && loaded->isEmpty() ? t.emptyStock() : t.nothingFound(), _rowsBox, 14);
+        empty->setObjectName(u"balancesEmpty"_s);
+        column->addWidget(empty);
+    }
+    if (!hidden.isEmpty())
+        column->addWidget(_hiddenBlock(hidden));
+    if (!rows.isEmpty()) {
+        if (_summary && layout != Layout::narrow)
+            column->addWidget(_pivotTable(rows));
+        else if (layout == Layout::narrow)
+            column->addWidget(_narrowList(rows));
+        else
+            column->addWidget(_balanceTable(rows, layout == Layout::widest));
+    }
+    for (QWidget* w : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->show();
+    // The side panel is made afresh only for another item.
+    if (_side) {
+        const std::optional<QString> selected = _selectedIn(rows);
+        if (!_sideItem || *_sideItem != selected) {
+            _sideItem = selected;
+            for (QWidget* old : _side->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                old->hide();
+                old->setParent(nullptr);
+                old->deleteLater();
+            }
+            if (QWidget* panel = _movementsPanel(rows, width())) {
+                _side->layout()->addWidget(panel);
+                panel->show();
+            }
+        }
+    }
+    // The bars show what the view now holds.
+    const QPointer<BalancesTab> self(this);
+    const bool hasRows = !rows.isEmpty();
+    if (_reportExcel)
+        _reportExcel->setAction(hasRows ? std::function<void()>([self] {
+            if (self)
+                spawn(self->_excel(self->visibleRows()), u"balances excel"_s);
+        })
+                                        : std::function<void()>());
+    if (_reportPrint)
+        _reportPrint->setAction(hasRows ? std::function<void()>([self] {
+            if (self)
+                spawn(self->_print(self->visibleRows()), u"balances print"_s);
+        })
+                                        : std::function<void()>());
+    if (_negativeToggle) {
+        TabroButtonParams params = _negativeToggle->params();
+        params.glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt;
+        _negativeToggle->setParams(params);
+    }
+    if (_typeButton)
+        _typeButton->setText(
+            (_view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type)) + u" ▾"_s);
 }
 
 QWidget* BalancesTab::_searchField() {
@@ -553,6 +674,7 @@ QWidget* BalancesTab::_narrowBar() {
     row->addWidget(_searchField(), 1);
     const QString typeLabel = _view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type);
     auto* type = new QPushButton(typeLabel + u" ▾"_s);
+    _typeButton = type;
     type->setObjectName(u"itemType"_s);
     type->setProperty("kind", u"text"_s);
     type->setToolTip(s.goods().colType());
@@ -631,7 +753,7 @@ void BalancesTab::_moreMenu(QWidget* anchor) {
     showTabroMenu(this, items, TabroMenuAnchor{.globalRect = QRect(anchor->mapToGlobal(QPoint()), anchor->size())});
 }
 
-QWidget* BalancesTab::_reportBar(bool hasRows) {
+QWidget* BalancesTab::_reportBar() {
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
@@ -659,13 +781,13 @@ QWidget* BalancesTab::_reportBar(bool hasRows) {
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = u"balanceNow"_s}));
-    row->addWidget(new TabroButton({.label = g.negativeOnly(),
-                                    .action =
-                                        _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
-                                    .glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt,
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"negativeOnly"_s}));
+    _negativeToggle = new TabroButton({.label = g.negativeOnly(),
+                                       .action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
+                                       .glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt,
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"negativeOnly"_s});
+    row->addWidget(_negativeToggle);
     std::vector<std::pair<QVariant, QString>> sorts{{u"name"_s, g.sortName()}, {u"qty"_s, g.sortQty()}};
     if (_withCost())
         sorts.push_back({u"value"_s, g.sortValue()});
@@ -686,21 +808,16 @@ QWidget* BalancesTab::_reportBar(bool hasRows) {
     sort->setObjectName(u"balanceSort"_s);
     sort->setMaximumWidth(320);
     row->addWidget(sort);
-    row->addWidget(new TabroButton(
-        {.label = g.excel(),
-         .action = hasRows ? std::function<void()>([self] { if (self) spawn(self->_excel(self->visibleRows()), u"balances excel"_s); })
-                           : std::function<void()>(),
-         .glyph = TabroGlyph::download,
-         .kind = TabroButtonKind::secondary,
-         .compact = true,
-         .key = u"balanceExcel"_s}));
-    row->addWidget(new TabroButton(
-        {.label = g.print(),
-         .action = hasRows ? std::function<void()>([self] { if (self) spawn(self->_print(self->visibleRows()), u"balances print"_s); })
-                           : std::function<void()>(),
-         .kind = TabroButtonKind::secondary,
-         .compact = true,
-         .key = u"balancePrint"_s}));
+    // Their actions follow the rows shown.
+    _reportExcel = new TabroButton({.label = g.excel(),
+                                    .glyph = TabroGlyph::download,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"balanceExcel"_s});
+    row->addWidget(_reportExcel);
+    _reportPrint = new TabroButton(
+        {.label = g.print(), .kind = TabroButtonKind::secondary, .compact = true, .key = u"balancePrint"_s});
+    row->addWidget(_reportPrint);
     return bar;
 }
 
@@ -825,7 +942,7 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
         columns.push_back({.caption = t.colValue(), .share = 1.1, .numeric = true});
     }
     columns.push_back({.caption = QString(), .width = 28});
-    const std::optional<QString> selected = selects ? selectedItem() : std::nullopt;
+    const std::optional<QString> selected = selects ? _selectedIn(rows) : std::nullopt;
     const QPointer<BalancesTab> self(this);
     std::vector<TabroTableRow> lines;
     lines.reserve(rows.size());
@@ -862,7 +979,7 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
                 self->_tapped = itemId;
                 QTimer::singleShot(0, self, [self] {
                     if (self)
-                        self->_rebuild();
+                        self->_refreshRows();
                 });
             };
         else
@@ -958,7 +1075,7 @@ QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows) {
 }
 
 QWidget* BalancesTab::_movementsPanel(const QList<QJsonObject>& rows, int) {
-    const std::optional<QString> selected = selectedItem();
+    const std::optional<QString> selected = _selectedIn(rows);
     if (!selected)
         return nullptr;
     QJsonObject row;

@@ -16,8 +16,10 @@
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
+class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
+class TabroButton;
 
 struct BalancesActions {
     // Each one is offered only when given.
@@ -91,7 +93,8 @@ private:
     std::function<void()> _edit(std::function<void(BalancesView&)> change);
     QWidget* _wideBar();
     QWidget* _narrowBar();
-    QWidget* _reportBar(bool hasRows);
+    QWidget* _reportBar();
+    void _refreshRows();
     QWidget* _openCount(const QJsonObject& count);
     QWidget* _balanceTable(const QList<QJsonObject>& rows, bool selects);
     QWidget* _pivotTable(const QList<QJsonObject>& rows);
@@ -102,6 +105,7 @@ private:
     QCoro::Task<void> _openMovements(QJsonObject row);
     void _moreMenu(QWidget* anchor);
     bool _withCost() const;
+    std::optional<QString> _selectedIn(const QList<QJsonObject>& rows) const;
     QString _dayText() const;
 
     QJsonObject _warehouse;
@@ -122,4 +126,11 @@ private:
     std::optional<Layout> _shownLayout;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;
+    QWidget* _rowsBox = nullptr;
+    QWidget* _side = nullptr;
+    std::optional<std::optional<QString>> _sideItem;
+    TabroButton* _reportExcel = nullptr;
+    TabroButton* _reportPrint = nullptr;
+    TabroButton* _negativeToggle = nullptr;
+    QPushButton* _typeButton = nullptr;
 };
