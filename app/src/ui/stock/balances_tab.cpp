@@ -947,30 +947,35 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
     std::vector<TabroTableRow> lines;
     lines.reserve(rows.size());
     for (const QJsonObject& row : rows) {
-        const QString unit = row.value(u"baseUnit"_s).toString();
         const QString itemId = row.value(u"itemId"_s).toString();
-        TabroTableRow line;
-        line.key = u"balance-"_s + itemId;
-        QStringList kind{t.itemType(row.value(u"itemType"_s).toString())};
-        if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
-            kind << *article;
-        kind.removeAll(QString());
-        // A painted line has no room for a chip beside the name: the mark leads the second line.
-        if (balanceIsZero(row.value(u"onHand"_s).toString()))
-            kind.prepend(t.outOfStock());
-        line.cells << plainName(row);
-        line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
-        QString text;
-        line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
-        line.cells << text;
-        line.styles.push_back(qtyStyle(this, t, textOf(row, u"reserved"_s), unit, false, true, &text));
-        line.cells << text;
-        line.styles.push_back(qtyStyle(this, t, textOf(row, u"available"_s), unit, false, false, &text));
-        line.cells << text;
-        if (cost) {
-            costCells(line, t, row, unit);
+        // A row's texts are made once per load: the view only narrows and orders them.
+        auto made = _lines.find(itemId);
+        if (made == _lines.end()) {
+            const QString unit = row.value(u"baseUnit"_s).toString();
+            TabroTableRow line;
+            line.key = u"balance-"_s + itemId;
+            QStringList kind{t.itemType(row.value(u"itemType"_s).toString())};
+            if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
+                kind << *article;
+            kind.removeAll(QString());
+            // A painted line has no room for a chip beside the name: the mark leads the second line.
+            if (balanceIsZero(row.value(u"onHand"_s).toString()))
+                kind.prepend(t.outOfStock());
+            line.cells << plainName(row);
+            line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
+            QString text;
+            line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
+            line.cells << text;
+            line.styles.push_back(qtyStyle(this, t, textOf(row, u"reserved"_s), unit, false, true, &text));
+            line.cells << text;
+            line.styles.push_back(qtyStyle(this, t, textOf(row, u"available"_s), unit, false, false, &text));
+            line.cells << text;
+            if (cost)
+                costCells(line, t, row, unit);
+            line.cells << u"↗"_s;
+            made = _lines.insert(itemId, line);
         }
-        line.cells << u"↗"_s;
+        TabroTableRow line = *made;
         line.selected = selected && *selected == itemId;
         if (selects)
             line.onTap = [self, itemId] {

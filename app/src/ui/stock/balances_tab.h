@@ -6,9 +6,11 @@
 // exports or prints what it shows.
 
 #include "ui/app_screen.h"
+#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -80,7 +82,14 @@ public:
     std::optional<QString> selectedItem() const;
 
 protected:
-    void retranslate() override { _rebuild(); }
+    void retranslate() override {
+        _lines.clear();
+        _rebuild();
+    }
+    void restyle() override {
+        _lines.clear();
+        _refreshRows();
+    }
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -133,4 +142,6 @@ private:
     TabroButton* _reportPrint = nullptr;
     TabroButton* _negativeToggle = nullptr;
     QPushButton* _typeButton = nullptr;
+    // The balance table's lines by item, as made from the last load.
+    QHash<QString, TabroTableRow> _lines;
 };
