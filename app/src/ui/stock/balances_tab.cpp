@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -273,6 +274,10 @@ BalancesTab::BalancesTab(BusinessController& controller, QJsonObject warehouse, 
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _warehouses(std::move(warehouses)),
       _actions(std::move(actions)) {
     setObjectName(u"balancesTab"_s);
+    // The desktop's refresh key loads again; the shown rows stay until the answer.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"balances"_s); });
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);
     _rebuild();
