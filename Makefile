@@ -66,6 +66,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_doc_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_notifications
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_count_lines
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_balances
 	build/release/bin/tabro_bench_xlsx
 
 clean:

@@ -1904,6 +1904,9 @@ QString StockTexts::csvBadPrice(const QString& price) const {
     return QStringLiteral("цена «") + price +
            QStringLiteral("» не число больше нуля (до четырёх знаков после запятой)");
 }
+QString StockTexts::typeAndQty(const QString& kind, const QString& qty) const {
+    return kind + QStringLiteral(" · остаток ") + qty;
+}
 QString StockTexts::unit(const std::optional<QString>& code) const {
     if (!code)
         return QString();

@@ -733,7 +733,8 @@
     X(csvSeveral)                                                                                            \
     X(csvBadQty)                                                                                             \
     X(csvBadUnit)                                                                                            \
-    X(csvBadPrice)
+    X(csvBadPrice)                                                                                           \
+    X(typeAndQty)
 
 class StockTexts {
 public:
@@ -932,6 +933,7 @@ public:
     virtual QString csvBadQty(const QString& qty) const;
     virtual QString csvBadUnit(const QString& unit, const QString& allowed) const;
     virtual QString csvBadPrice(const QString& price) const;
+    virtual QString typeAndQty(const QString& kind, const QString& qty) const;
 
     // The comparison key of a table cell: lower case, ё as е, white space folded, ends trimmed.
     static QString csvKey(const QString& value);

@@ -1208,6 +1208,9 @@ QString StockTextsKk::csvBadPrice(const QString& price) const {
     return QStringLiteral("«") + price +
            QStringLiteral("» бағасы нөлден үлкен сан емес (үтірден кейін төрт таңбаға дейін)");
 }
+QString StockTextsKk::typeAndQty(const QString& kind, const QString& qty) const {
+    return kind + QStringLiteral(" · қалдық ") + qty;
+}
 QString StockTextsKk::unit(const std::optional<QString>& code) const {
     if (!code)
         return QString();

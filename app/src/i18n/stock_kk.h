@@ -196,6 +196,7 @@ public:
     QString csvBadQty(const QString& qty) const override;
     QString csvBadUnit(const QString& unit, const QString& allowed) const override;
     QString csvBadPrice(const QString& price) const override;
+    QString typeAndQty(const QString& kind, const QString& qty) const override;
 };
 
 #define STOCK_TEXTS_KK_OWN(name) TEXTS_KK_OWN(StockTextsKk, name)

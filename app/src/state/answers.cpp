@@ -22,3 +22,11 @@ QList<QJsonObject> answerItems(const QJsonValue& answer) {
     }
     return list;
 }
+
+QList<QJsonObject> objectsIn(const QJsonValue& value) {
+    QList<QJsonObject> list;
+    for (const QJsonValue& entry : value.toArray())
+        if (entry.isObject())
+            list.append(entry.toObject());
+    return list;
+}

@@ -8,3 +8,5 @@
 QJsonObject answerObject(const QJsonValue& answer);
 // The answer's "items": a list of objects, all of them.
 QList<QJsonObject> answerItems(const QJsonValue& answer);
+// The objects of a list, other entries left out; no list gives none.
+QList<QJsonObject> objectsIn(const QJsonValue& value);

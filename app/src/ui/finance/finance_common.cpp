@@ -114,3 +114,7 @@ int cardsPerRow(const QWidget*, int most, double width) {
     const int fit = int(std::floor((width + 12) / card));
     return std::clamp(fit, 1, std::max(1, most));
 }
+
+QString dmyDate(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}

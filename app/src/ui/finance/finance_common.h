@@ -25,6 +25,8 @@ QString pct(const std::optional<QString>& value, const FinanceTexts* texts = nul
 // A date or date-time (text or value) as dd.MM.yyyy in branch time; an empty text for none,
 // the text itself when it is no date.
 QString dmy(const QVariant& value);
+// A day as dd.MM.yyyy.
+QString dmyDate(const QDate& day);
 // "2026-03".
 QString ym(const QDate& date);
 // Midnight, local time, of the first day of the date's month.

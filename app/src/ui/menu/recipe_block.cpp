@@ -6,6 +6,7 @@
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/import_api.h"
@@ -93,14 +94,6 @@ bool sameLevel(const QJsonObject& a, const QJsonObject& b) {
             return false;
     }
     return true;
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> list;
-    for (const QJsonValue& entry : value.toArray())
-        if (entry.isObject())
-            list.append(entry.toObject());
-    return list;
 }
 
 QWidget* hbox(std::initializer_list<QWidget*> parts, int spacing = 10) {
@@ -304,11 +297,6 @@ QCoro::Task<QJsonObject> cloneWithLines(BusinessController* c, QString recipeId,
     *cloned = textOf(draft.value(u"id"));
     auto linesCall = RecipeApi(*c).replaceRecipeLines(draft, inputs);
     co_return co_await std::move(linesCall);
-}
-
-// A day as DD.MM.YYYY.
-QString dmyDate(const QDate& day) {
-    return day.toString(u"dd.MM.yyyy"_s);
 }
 
 QCoro::Task<QJsonObject> submitThenApprove(BusinessController* c, QString versionId, bool submit,
@@ -879,7 +867,7 @@ QCoro::Task<void> RecipeBlock::_openDraft(QJsonObject draft) {
 // Lines.
 
 QList<QJsonObject> RecipeBlock::_lines() const {
-    return _version ? objectsOf(_version->value(u"lines")) : QList<QJsonObject>();
+    return _version ? objectsIn(_version->value(u"lines")) : QList<QJsonObject>();
 }
 
 void RecipeBlock::_takeLines() {
@@ -1048,7 +1036,7 @@ std::optional<QString> RecipeBlock::_wasOf(const QJsonObject& line) const {
     if (!_sourceVersion || !isDraft())
         return std::nullopt;
     const QString itemId = textOf(line.value(u"itemId"));
-    for (const QJsonObject& source : objectsOf(_sourceVersion->value(u"lines"))) {
+    for (const QJsonObject& source : objectsIn(_sourceVersion->value(u"lines"))) {
         if (textOf(source.value(u"itemId")) != itemId)
             continue;
         const MenuTexts& m = Strings::of(this).menu();
@@ -1332,7 +1320,7 @@ QWidget* RecipeBlock::_totals(const QJsonObject& version, const std::optional<QD
     bool rounded = false;
     for (const char16_t* key : {u"foodCost", u"packagingCost", u"unitCost"})
         rounded = rounded || _rounded(optText(cost.value(QStringView(key))));
-    for (const QJsonObject& line : objectsOf(cost.value(u"lines")))
+    for (const QJsonObject& line : objectsIn(cost.value(u"lines")))
         rounded = rounded || _rounded(optText(line.value(u"amount")));
     const auto amount = [&cost](const char16_t* key) -> QString {
         return _lineAmount(optText(cost.value(QStringView(key))));
@@ -1373,7 +1361,7 @@ QStringList RecipeBlock::_changes() const {
         return changes;
     const MenuTexts& m = Strings::of(this).menu();
     QHash<QString, QJsonObject> source;
-    const QList<QJsonObject> sourceLines = objectsOf(_sourceVersion->value(u"lines"));
+    const QList<QJsonObject> sourceLines = objectsIn(_sourceVersion->value(u"lines"));
     for (const QJsonObject& line : sourceLines)
         source.insert(textOf(line.value(u"itemId")), line);
     QSet<QString> present;
@@ -1437,7 +1425,7 @@ QWidget* RecipeBlock::_compareNotice(const QJsonObject& compare) {
     const MenuTexts& m = Strings::of(this).menu();
     QHash<QString, QString> units;
     if (_sourceVersion)
-        for (const QJsonObject& line : objectsOf(_sourceVersion->value(u"lines")))
+        for (const QJsonObject& line : objectsIn(_sourceVersion->value(u"lines")))
             units.insert(textOf(line.value(u"itemId")), textOf(line.value(u"baseUnit")));
     for (const QJsonObject& line : _lines())
         units.insert(textOf(line.value(u"itemId")), textOf(line.value(u"baseUnit")));
@@ -1449,7 +1437,7 @@ QWidget* RecipeBlock::_compareNotice(const QJsonObject& compare) {
         title = m.changesSince(QString::number(*_compareVersionNo)) + u". "_s + title;
     QStringList lines;
     const QString netWord = m.net().toLower();
-    for (const QJsonObject& line : objectsOf(compare.value(u"lines"))) {
+    for (const QJsonObject& line : objectsIn(compare.value(u"lines"))) {
         const QString change = textOf(line.value(u"change"));
         const QString name = plainText(textOf(line.value(u"itemName")));
         if (change == u"SAME")
@@ -1673,7 +1661,7 @@ QWidget* RecipeBlock::_body(bool wide) {
         column->addWidget(_headRow());
     QHash<QString, QJsonObject> costs;
     if (_cost)
-        for (const QJsonObject& cost : objectsOf(_cost->value(u"lines")))
+        for (const QJsonObject& cost : objectsIn(_cost->value(u"lines")))
             if (textOf(cost.value(u"source")) == u"RECIPE")
                 costs.insert(textOf(cost.value(u"itemId")), cost);
     const QList<QJsonObject> lines = _lines();

@@ -1,48 +1,1177 @@
 #include "ui/stock/balances_tab.h"
 
+#include "async/spawn.h"
 #include "i18n/docs.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "theme/tabro_theme.h"
+#include "i18n/tabro_strings.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/models.h"
+#include "state/receipts_control_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/shell/stand_in_page.h"
+#include "ui/finance/finance_common.h"
+#include "ui/menu/branch_clock.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/reports/report_export.h"
+#include "ui/shell/contents.h"
+#include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/balances_print.h"
+#include "ui/stock/movements_screen.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
 #include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/kit_widget.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
 
+#include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QStringList kTypes{u"RAW"_s, u"SEMI_FINISHED"_s, u"PACKAGING"_s, u"CONSUMABLE"_s};
+const QStringList kOpenStatuses{u"DRAFT"_s,  u"PREPARED"_s, u"COUNTING"_s, u"RECOUNT_REQUIRED"_s,
+                                u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
+
+std::optional<QString> textOf(const QJsonObject& row, const QString& key) {
+    const QJsonValue v = row.value(key);
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toDouble(), 'f', 6).remove(QRegularExpression(u"\\.?0+$"_s));
+    return std::nullopt;
+}
+
+// A plain decimal text: an optional minus, digits, an optional fraction.
+bool plainDecimal(QStringView text) {
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    bool digits = false, point = false;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// An unreadable figure counts as nothing, as the sums and sorts must go on.
+QString decOrZero(const std::optional<QString>& text) {
+    return text && plainDecimal(*text) ? *text : u"0"_s;
+}
+
+// A decimal as parts that compare exactly without arithmetic: sign, whole digits without
+// leading zeros, fraction without trailing zeros.
+struct DecKey {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+
+    static DecKey of(const QString& text) {
+        DecKey key;
+        QStringView rest(text);
+        if (rest.startsWith(u'-')) {
+            key.negative = true;
+            rest = rest.mid(1);
+        }
+        const qsizetype point = rest.indexOf(u'.');
+        QStringView whole = point < 0 ? rest : rest.left(point);
+        QStringView fraction = point < 0 ? QStringView() : rest.mid(point + 1);
+        while (whole.startsWith(u'0'))
+            whole = whole.mid(1);
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        key.whole = whole.toString();
+        key.fraction = fraction.toString();
+        if (key.whole.isEmpty() && key.fraction.isEmpty())
+            key.negative = false;
+        return key;
+    }
+    // |a| < |b|
+    static bool lessAbs(const DecKey& a, const DecKey& b) {
+        if (a.whole.size() != b.whole.size())
+            return a.whole.size() < b.whole.size();
+        if (const int c = QString::compare(a.whole, b.whole); c != 0)
+            return c < 0;
+        return QString::compare(a.fraction, b.fraction) < 0;
+    }
+    friend bool operator<(const DecKey& a, const DecKey& b) {
+        if (a.negative != b.negative)
+            return a.negative;
+        return a.negative ? lessAbs(b, a) : lessAbs(a, b);
+    }
+};
+
+bool hasDigit(const QString& text) {
+    for (QChar c : text)
+        if (c >= u'1' && c <= u'9')
+            return true;
+    return false;
+}
+
+QString plainName(const QJsonObject& row) {
+    return row.value(u"itemName"_s).toString();
+}
+
+QLabel* mutedText(const QString& text, QWidget* parent, int size = 13) {
+    auto* label = tabroMakeLabel(parent, text);
+    tabroStyleLabel(label, size, 400, TabroTheme::of(parent).neutrals.muted);
+    label->setWordWrap(true);
+    return label;
+}
+
+QCoro::Task<QJsonObject> loadOne(BusinessController* c, QString id, std::optional<QDateTime> asOf,
+                                 bool includeEmpty) {
+    auto balancesCall = StockApi(*c).balancesOf(asOf, includeEmpty, id);
+    const QJsonObject balances = co_await std::move(balancesCall);
+    if (!balances.value(u"items"_s).isArray())
+        throw FormatException(u"balances without items"_s);
+    auto countsCall = StockApi(*c).inventorySessions(id);
+    const QList<QJsonObject> counts = co_await std::move(countsCall);
+    QJsonArray open;
+    for (const QJsonObject& count : counts)
+        if (kOpenStatuses.contains(count.value(u"status"_s).toString()))
+            open.append(count);
+    co_return QJsonObject{{u"balances"_s, balances}, {u"counts"_s, open}};
+}
+
+// Strictly one warehouse after another; any failure fails the whole summary.
+QCoro::Task<QList<QJsonObject>> loadSummary(BusinessController* c, QList<QJsonObject> warehouses,
+                                            std::optional<QDateTime> asOf, bool includeEmpty) {
+    QList<QPair<QString, QList<QJsonObject>>> answers;
+    for (const QJsonObject& w : warehouses) {
+        const QString id = w.value(u"id"_s).toString();
+        auto balancesCall = StockApi(*c).balancesOf(asOf, includeEmpty, id);
+        const QJsonObject balances = co_await std::move(balancesCall);
+        if (!balances.value(u"items"_s).isArray())
+            throw FormatException(u"balances without items"_s);
+        answers.append({id, answerItems(balances)});
+    }
+    co_return mergeBalances(answers);
+}
+
+} // namespace
+
+// ---- Rules ---------------------------------------------------------------------------------
+
+bool balanceIsZero(const QString& onHand) {
+    return !hasDigit(onHand);
+}
+
+bool balanceMatches(const QJsonObject& row, const BalancesView& view) {
+    if (!view.type.isEmpty() && row.value(u"itemType"_s).toString() != view.type)
+        return false;
+    if (view.negativeOnly && !row.value(u"onHand"_s).toString().startsWith(u'-'))
+        return false;
+    if (view.query.isEmpty())
+        return true;
+    return plainName(row).toLower().contains(view.query) ||
+           row.value(u"itemArticle"_s).toString().toLower().contains(view.query);
+}
+
+QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const BalancesView& view) {
+    QList<QJsonObject> kept;
+    for (const QJsonObject& row : rows)
+        if (balanceMatches(row, view))
+            kept.append(row);
+    // Keys made once per row, not once per comparison.
+    std::vector<qsizetype> order(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        order[i] = i;
+    if (view.sort == u"qty"_s || view.sort == u"value"_s) {
+        const QString key = view.sort == u"qty"_s ? u"onHand"_s : u"value"_s;
+        std::vector<DecKey> keys;
+        keys.reserve(kept.size());
+        for (const QJsonObject& row : kept)
+            keys.push_back(DecKey::of(decOrZero(textOf(row, key))));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[b] < keys[a]; });
+    } else {
+        std::vector<QString> names;
+        names.reserve(kept.size());
+        for (const QJsonObject& row : kept)
+            names.push_back(plainName(row).toLower());
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return names[a] < names[b]; });
+    }
+    QList<QJsonObject> sorted;
+    sorted.reserve(kept.size());
+    for (qsizetype i : order)
+        sorted.append(kept.at(i));
+    kept = std::move(sorted);
+    return kept;
+}
+
+QList<QJsonObject> mergeBalances(const QList<QPair<QString, QList<QJsonObject>>>& byWarehouse) {
+    QList<QString> order;
+    QHash<QString, QJsonObject> merged;
+    for (const auto& [warehouseId, rows] : byWarehouse) {
+        for (const QJsonObject& row : rows) {
+            const QString itemId = row.value(u"itemId"_s).toString();
+            auto it = merged.find(itemId);
+            if (it == merged.end()) {
+                QJsonObject first = row;
+                first.insert(u"qty"_s, QJsonObject());
+                first.insert(u"onHand"_s, u"0"_s);
+                if (row.contains(u"value"_s))
+                    first.insert(u"value"_s, u"0"_s);
+                else
+                    first.remove(u"value"_s);
+                it = merged.insert(itemId, first);
+                order.append(itemId);
+            }
+            QJsonObject& sum = *it;
+            QJsonObject qty = sum.value(u"qty"_s).toObject();
+            qty.insert(warehouseId, row.value(u"onHand"_s));
+            sum.insert(u"qty"_s, qty);
+            sum.insert(u"onHand"_s, decAdd(decOrZero(textOf(sum, u"onHand"_s)), decOrZero(textOf(row, u"onHand"_s))));
+            if (sum.contains(u"value"_s) && row.contains(u"value"_s))
+                sum.insert(u"value"_s,
+                           decAdd(decOrZero(textOf(sum, u"value"_s)), decOrZero(textOf(row, u"value"_s))));
+        }
+    }
+    QList<QJsonObject> out;
+    out.reserve(order.size());
+    for (const QString& id : order) {
+        QJsonObject row = merged.value(id);
+        const QString onHand = decOrZero(textOf(row, u"onHand"_s));
+        if (row.contains(u"value"_s) && decLess(u"0"_s, onHand))
+            row.insert(u"avgUnitCost"_s, decDiv(decOrZero(textOf(row, u"value"_s)), onHand, 6));
+        else
+            row.remove(u"avgUnitCost"_s);
+        out.append(row);
+    }
+    return out;
+}
+
+// ---- The tab -------------------------------------------------------------------------------
+
 BalancesTab::BalancesTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
                          BalancesActions actions, QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)) {
-    Q_UNUSED(warehouses);
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _warehouses(std::move(warehouses)),
+      _actions(std::move(actions)) {
     setObjectName(u"balancesTab"_s);
-    const Strings& s = Strings::of(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    auto* row = new QWidget(this);
-    auto* flow = new WrapLayout(row, 8);
-    const auto add = [&](const std::function<void()>& action, const QString& label, const QString& key,
-                         TabroButtonKind kind) {
-        if (action)
-            flow->addWidget(new TabroButton(
-                TabroButtonParams{.label = label, .action = action, .kind = kind, .compact = true, .key = key}));
-    };
-    add(actions.newWriteOff, s.docs().newOf(u"WRITE_OFF"_s).value_or(QString()), u"balancesNewWriteOff"_s,
-        TabroButtonKind::main);
-    add(actions.openingBalances, s.stock().openingBalances(), u"balancesOpening"_s, TabroButtonKind::secondary);
-    add(actions.branchWarehouses, s.stock().branchWarehouses(), u"balancesWarehouses"_s,
-        TabroButtonKind::secondary);
-    layout->addWidget(row);
-    if (actions.note) {
-        auto* note = new QLabel(*actions.note, this);
-        note->setObjectName(u"accountantNote"_s);
-        note->setTextFormat(Qt::PlainText);
-        note->setWordWrap(true);
-        tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
-        layout->addWidget(note);
+    // The desktop's refresh key loads again; the shown rows stay until the answer.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"balances"_s); });
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _rebuild();
+}
+
+BalancesTab::~BalancesTab() = default;
+
+void BalancesTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_started) {
+        _started = true;
+        spawn(_load(), u"balances"_s);
     }
-    layout->addWidget(new StandInPage(s.goods().secBalances()), 1);
+}
+
+void BalancesTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_shownLayout && *_shownLayout != _layoutFor(width()))
+        _rebuild();
+}
+
+BalancesTab::Layout BalancesTab::_layoutFor(int w) const {
+    const double s = tabroTextScale(this);
+    if (w >= 1180 * s)
+        return Layout::widest;
+    if (w >= 760 * s)
+        return Layout::wide;
+    return Layout::narrow;
+}
+
+bool BalancesTab::_withCost() const {
+    return FinanceApi(controller()).has(u"stock.cost.view"_s);
+}
+
+std::optional<QDateTime> BalancesTab::_asOf() const {
+    if (!_day)
+        return std::nullopt;
+    const auto& branch = controller().currentBranch();
+    const BranchClock clock(branch ? branch->timezone : std::nullopt);
+    return clock.at(_day->year(), _day->month(), _day->day(), 23, 59).addMSecs(59'999);
+}
+
+QString BalancesTab::_dayText() const {
+    return _day ? dmyDate(*_day) : QString();
+}
+
+QCoro::Task<void> BalancesTab::_load() {
+    const QPointer<BalancesTab> self(this);
+    BusinessController* c = &controller();
+    const int load = ++_loads;
+    const std::optional<QDateTime> asOf = _asOf();
+    const bool includeEmpty = _includeEmpty;
+    if (_summary) {
+        const QList<QJsonObject> warehouses = _warehouses;
+        auto summaryCall =
+            guard(this, [c, warehouses, asOf, includeEmpty] { return loadSummary(c, warehouses, asOf, includeEmpty); });
+        const std::optional<QList<QJsonObject>> merged = co_await std::move(summaryCall);
+        if (!self || !merged || load != self->_loads)
+            co_return;
+        self->_summaryRows = *merged;
+    } else {
+        const QString id = _warehouse.value(u"id"_s).toString();
+        auto loadCall = guard(this, [c, id, asOf, includeEmpty] { return loadOne(c, id, asOf, includeEmpty); });
+        const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+        if (!self || !answer || load != self->_loads)
+            co_return;
+        const QJsonObject balances = answer->value(u"balances"_s).toObject();
+        self->_rows = answerItems(balances);
+        self->_hidden = objectsIn(balances.value(u"hidden"_s));
+        self->_counts = objectsIn(answer->value(u"counts"_s));
+    }
+    self->_rebuild();
+}
+
+void BalancesTab::_reload() {
+    _rows.reset();
+    _summaryRows.reset();
+    _rebuild();
+    spawn(_load(), u"balances"_s);
+}
+
+void BalancesTab::_setDay(std::optional<QDate> day) {
+    _day = day;
+    _reload();
+}
+
+void BalancesTab::_setSummary(bool on) {
+    if (on == _summary)
+        return;
+    _summary = on;
+    _reload();
+}
+
+void BalancesTab::_setIncludeEmpty(bool on) {
+    _includeEmpty = on;
+    _rebuild();
+    spawn(_load(), u"balances"_s);
+}
+
+void BalancesTab::_setView(BalancesView view) {
+    _view = std::move(view);
+    _refreshRows();
+}
+
+QCoro::Task<void> BalancesTab::_pickDay() {
+    const QPointer<BalancesTab> self(this);
+    const auto& branch = controller().currentBranch();
+    const BranchClock clock(branch ? branch->timezone : std::nullopt);
+    const QDate today = clock.now().date();
+    auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).goods().onDate(),
+                                               .first = QDate(today.year() - 3, 1, 1),
+                                               .last = today,
+                                               .initial = _day.value_or(today)});
+    const std::optional<QDate> picked = co_await std::move(pickCall);
+    if (!self || !picked)
+        co_return;
+    self->_setDay(*picked);
+}
+
+QList<QJsonObject> BalancesTab::visibleRows() const {
+    const std::optional<QList<QJsonObject>>& rows = _summary ? _summaryRows : _rows;
+    return rows ? visibleBalances(*rows, _view) : QList<QJsonObject>();
+}
+
+QList<QJsonObject> BalancesTab::visibleHidden() const {
+    QList<QJsonObject> kept;
+    for (const QJsonObject& row : _hidden)
+        if (balanceMatches(row, _view))
+            kept.append(row);
+    return kept;
+}
+
+std::optional<QString> BalancesTab::selectedItem() const {
+    return _selectedIn(visibleRows());
+}
+
+std::optional<QString> BalancesTab::_selectedIn(const QList<QJsonObject>& rows) const {
+    if (rows.isEmpty())
+        return std::nullopt;
+    if (_tapped)
+        for (const QJsonObject& row : rows)
+            if (row.value(u"itemId"_s).toString() == *_tapped)
+                return _tapped;
+    return rows.first().value(u"itemId"_s).toString();
+}
+
+void BalancesTab::_rebuild() {
+    if (_body) {
+        // Out of the tree at once, so that nothing finds the old page; gone once idle.
+        _body->hide();
+        _body->setParent(nullptr);
+        _body->deleteLater();
+        _body = nullptr;
+    }
+    _rowsBox = nullptr;
+    _side = nullptr;
+    _sideItem.reset();
+    _reportExcel = nullptr;
+    _reportPrint = nullptr;
+    _negativeToggle = nullptr;
+    _typeButton = nullptr;
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
+    if (!loaded) {
+        _shownLayout.reset();
+        _body = emptyNote(t.loadingBalances(), u"loadingBalances"_s, this);
+        _layout->addWidget(_body);
+        _body->show();
+        return;
+    }
+    const Layout layout = _layoutFor(width() > 0 ? width() : 1000);
+    _shownLayout = layout;
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"balancesScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(12);
+    if (layout != Layout::narrow)
+        column->addWidget(new TabroNotice(
+            {.tone = TabroStatus::info, .title = t.balanceRuleTitle(), .text = t.balanceRuleText(), .key = u"balanceRule"_s}));
+    for (const QJsonObject& count : _counts)
+        column->addWidget(_openCount(count));
+    column->addWidget(layout == Layout::narrow ? _narrowBar() : _wideBar());
+    if (layout != Layout::narrow)
+        column->addWidget(_reportBar());
+    if (_day) {
+        QLabel* note = mutedText(s.goods().asOfNote(_dayText()), page);
+        note->setObjectName(u"asOfNote"_s);
+        column->addWidget(note);
+    }
+    // What the view narrows is drawn again inside this box alone, so the bars keep their focus.
+    _rowsBox = new QWidget(page);
+    auto* rowsLayout = new QVBoxLayout(_rowsBox);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(12);
+    column->addWidget(_rowsBox);
+    if (layout != Layout::widest)
+        column->addSpacing(24);
+    column->addStretch(1);
+    scroll->setWidget(page);
+
+    if (layout == Layout::widest && !_summary) {
+        auto* split = new QWidget(this);
+        auto* row = new QHBoxLayout(split);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(14);
+        row->addWidget(scroll, 1);
+        _side = new QWidget;
+        _side->setObjectName(u"balancesSide"_s);
+        _side->setFixedWidth(width() >= 1300 ? 384 : 340);
+        auto* panelLayout = new QVBoxLayout(_side);
+        panelLayout->setContentsMargins(0, 16, 16, 16);
+        row->addWidget(_side);
+        _body = split;
+    } else {
+        scroll->setParent(this);
+        _body = scroll;
+    }
+    _layout->addWidget(_body);
+    _body->show();
+    _refreshRows();
+}
+
+void BalancesTab::_refreshRows() {
+    if (!_rowsBox || !_shownLayout)
+        return;
+    const StockTexts& t = Strings::of(this).stock();
+    const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
+    const Layout layout = *_shownLayout;
+    for (QWidget* old : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    auto* column = static_cast<QVBoxLayout*>(_rowsBox->layout());
+    const QList<QJsonObject> rows = visibleRows();
+    const QList<QJsonObject> hidden = visibleHidden();
+    if (rows.isEmpty() && hidden.isEmpty()) {
+        QLabel* empty = mutedText(loaded && loaded->isEmpty() ? t.emptyStock() : t.nothingFound(), _rowsBox, 14);
+        empty->setObjectName(u"balancesEmpty"_s);
+        column->addWidget(empty);
+    }
+    if (!hidden.isEmpty())
+        column->addWidget(_hiddenBlock(hidden));
+    if (!rows.isEmpty()) {
+        if (_summary && layout != Layout::narrow)
+            column->addWidget(_pivotTable(rows));
+        else if (layout == Layout::narrow)
+            column->addWidget(_narrowList(rows));
+        else
+            column->addWidget(_balanceTable(rows, layout == Layout::widest));
+    }
+    for (QWidget* w : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->show();
+    // The side panel is made afresh only for another item.
+    if (_side) {
+        const std::optional<QString> selected = _selectedIn(rows);
+        if (!_sideItem || *_sideItem != selected) {
+            _sideItem = selected;
+            for (QWidget* old : _side->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                old->hide();
+                old->setParent(nullptr);
+                old->deleteLater();
+            }
+            if (QWidget* panel = _movementsPanel(rows, width())) {
+                _side->layout()->addWidget(panel);
+                panel->show();
+            }
+        }
+    }
+    // The bars show what the view now holds.
+    const QPointer<BalancesTab> self(this);
+    const bool hasRows = !rows.isEmpty();
+    if (_reportExcel)
+        _reportExcel->setAction(hasRows ? std::function<void()>([self] {
+            if (self)
+                spawn(self->_excel(self->visibleRows()), u"balances excel"_s);
+        })
+                                        : std::function<void()>());
+    if (_reportPrint)
+        _reportPrint->setAction(hasRows ? std::function<void()>([self] {
+            if (self)
+                spawn(self->_print(self->visibleRows()), u"balances print"_s);
+        })
+                                        : std::function<void()>());
+    if (_negativeToggle) {
+        TabroButtonParams params = _negativeToggle->params();
+        params.glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt;
+        _negativeToggle->setParams(params);
+    }
+    if (_typeButton)
+        _typeButton->setText(
+            (_view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type)) + u" ▾"_s);
+}
+
+QWidget* BalancesTab::_searchField() {
+    const QPointer<BalancesTab> self(this);
+    auto* search = new SearchField([self](const QString& query) {
+        if (self && self->_view.query != query)
+            self->_edit([&](BalancesView& view) { view.query = query; })();
+    });
+    search->setObjectName(u"menuSearch"_s);
+    search->field()->setText(_view.query);
+    return search;
+}
+
+std::function<void()> BalancesTab::_edit(std::function<void(BalancesView&)> change) {
+    const QPointer<BalancesTab> self(this);
+    return [self, change] {
+        if (!self)
+            return;
+        BalancesView view = self->_view;
+        change(view);
+        self->_setView(view);
+    };
+}
+
+QWidget* BalancesTab::_wideBar() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const QPointer<BalancesTab> self(this);
+    auto* bar = new QWidget;
+    bar->setObjectName(u"balancesBar"_s);
+    auto* row = new WrapLayout(bar, 10);
+    std::vector<TabroSegment> segments{{QString(), t.all(), u"itemType-all"_s}};
+    for (const QString& type : kTypes)
+        segments.push_back({type, t.itemType(type), u"itemType-"_s + type});
+    auto* types = new TabroSegmented({.segments = segments,
+                                      .selected = _view.type,
+                                      .onChanged =
+                                          [self](const QVariant& v) {
+                                              if (!self)
+                                                  return;
+                                              BalancesView view = self->_view;
+                                              view.type = v.toString();
+                                              self->_setView(view);
+                                          },
+                                      .compact = true});
+    types->setObjectName(u"itemType"_s);
+    row->addWidget(types);
+    QWidget* search = _searchField();
+    search->setFixedWidth(280);
+    row->addWidget(search);
+    auto* empty = new TabroButton({.label = t.outOfStock(),
+                                   .action = [self] { if (self) self->_setIncludeEmpty(!self->_includeEmpty); },
+                                   .glyph = _includeEmpty ? std::optional(TabroGlyph::check) : std::nullopt,
+                                   .kind = TabroButtonKind::secondary,
+                                   .compact = true,
+                                   .key = u"includeEmpty"_s});
+    empty->setToolTip(t.finishedHint());
+    row->addWidget(empty);
+    row->addWidget(new TabroButton({.label = t.howCounted(),
+                                    .action = [self] { if (self) self->_hint(); },
+                                    .glyph = TabroGlyph::info,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"balanceHint"_s}));
+    if (_actions.note) {
+        QLabel* note = mutedText(*_actions.note, bar);
+        note->setObjectName(u"accountantNote"_s);
+        row->addWidget(note);
+    }
+    if (_actions.openingBalances)
+        row->addWidget(new TabroButton({.label = t.openingBalances(),
+                                        .action = _actions.openingBalances,
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"openingBalances"_s}));
+    if (_actions.branchWarehouses)
+        row->addWidget(new TabroButton({.label = t.branchWarehouses(),
+                                        .action = _actions.branchWarehouses,
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"branchWarehouses"_s}));
+    if (_actions.newWriteOff)
+        row->addWidget(new TabroButton({.label = s.docs().newOf(u"WRITE_OFF"_s).value_or(QString()),
+                                        .action = _actions.newWriteOff,
+                                        .glyph = TabroGlyph::plus,
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"newWriteOffTop"_s}));
+    return bar;
+}
+
+QWidget* BalancesTab::_narrowBar() {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const QPointer<BalancesTab> self(this);
+    auto* bar = new QWidget;
+    bar->setObjectName(u"balancesBar"_s);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(_searchField(), 1);
+    const QString typeLabel = _view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type);
+    auto* type = new QPushButton(typeLabel + u" ▾"_s);
+    _typeButton = type;
+    type->setObjectName(u"itemType"_s);
+    type->setProperty("kind", u"text"_s);
+    type->setToolTip(s.goods().colType());
+    connect(type, &QPushButton::clicked, this, [self, type] {
+        if (!self)
+            return;
+        const StockTexts& t = Strings::of(self).stock();
+        std::vector<TabroMenuItem> items;
+        const auto choose = [self](const QString& code) {
+            return [self, code] {
+                if (!self)
+                    return;
+                BalancesView view = self->_view;
+                view.type = code;
+                self->_setView(view);
+            };
+        };
+        items.push_back({.id = u"all"_s, .label = t.all(), .action = choose(QString()), .key = u"itemType-all"_s});
+        for (const QString& code : kTypes)
+            items.push_back({.id = code, .label = t.itemType(code), .action = choose(code), .key = u"itemType-"_s + code});
+        showTabroMenu(self, items, TabroMenuAnchor{.globalRect = QRect(type->mapToGlobal(QPoint()), type->size())});
+    });
+    row->addWidget(type);
+    auto* more = new QPushButton(u"⋯"_s);
+    more->setObjectName(u"balanceMore"_s);
+    more->setProperty("kind", u"text"_s);
+    more->setToolTip(TabroStrings::of(this).more());
+    connect(more, &QPushButton::clicked, this, [self, more] {
+        if (self)
+            self->_moreMenu(more);
+    });
+    row->addWidget(more);
+    return bar;
+}
+
+void BalancesTab::_moreMenu(QWidget* anchor) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const GoodsTexts& g = s.goods();
+    const QPointer<BalancesTab> self(this);
+    const auto checked = [](bool on) { return on ? std::optional(TabroGlyph::check) : std::nullopt; };
+    std::vector<TabroMenuItem> items;
+    items.push_back({.id = u"empty"_s, .label = t.outOfStock(), .glyph = checked(_includeEmpty),
+                     .action = [self] { if (self) self->_setIncludeEmpty(!self->_includeEmpty); },
+                     .key = u"includeEmpty"_s});
+    items.push_back({.id = u"hint"_s, .label = t.howCounted(), .action = [self] { if (self) self->_hint(); },
+                     .key = u"balanceHint"_s});
+    items.push_back({.id = u"day"_s, .label = g.onDate(),
+                     .action = [self] { if (self) spawn(self->_pickDay(), u"balances day"_s); },
+                     .key = u"balanceDay"_s});
+    if (_day)
+        items.push_back({.id = u"now"_s, .label = g.now(), .action = [self] { if (self) self->_setDay(std::nullopt); },
+                         .key = u"balanceNow"_s});
+    if (_warehouses.size() > 1)
+        items.push_back({.id = u"summary"_s, .label = g.modeSummary(), .glyph = checked(_summary),
+                         .action = [self] { if (self) self->_setSummary(!self->_summary); },
+                         .key = u"mode-summary"_s});
+    items.push_back({.id = u"negative"_s, .label = g.negativeOnly(), .glyph = checked(_view.negativeOnly),
+                     .action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
+                     .key = u"negativeOnly"_s});
+    items.push_back({.id = u"sortQty"_s, .label = g.sortQty(), .glyph = checked(_view.sort == u"qty"_s),
+                     .action = _edit([](BalancesView& view) { view.sort = view.sort == u"qty"_s ? u"name"_s : u"qty"_s; }),
+                     .key = u"balanceSortQty"_s});
+    items.push_back({.id = u"excel"_s, .label = g.excel(),
+                     .action = [self] { if (self) spawn(self->_excel(self->visibleRows()), u"balances excel"_s); },
+                     .key = u"balanceExcel"_s});
+    items.push_back({.id = u"print"_s, .label = g.print(),
+                     .action = [self] { if (self) spawn(self->_print(self->visibleRows()), u"balances print"_s); },
+                     .key = u"balancePrint"_s});
+    if (_actions.openingBalances)
+        items.push_back({.id = u"opening"_s, .label = t.openingBalances(), .action = _actions.openingBalances,
+                         .key = u"openingBalancesMore"_s});
+    if (_actions.branchWarehouses)
+        items.push_back({.id = u"warehouses"_s, .label = t.branchWarehouses(), .action = _actions.branchWarehouses,
+                         .key = u"branchWarehousesMore"_s});
+    showTabroMenu(this, items, TabroMenuAnchor{.globalRect = QRect(anchor->mapToGlobal(QPoint()), anchor->size())});
+}
+
+QWidget* BalancesTab::_reportBar() {
+    const Strings& s = Strings::of(this);
+    const GoodsTexts& g = s.goods();
+    const StockTexts& t = s.stock();
+    const QPointer<BalancesTab> self(this);
+    auto* bar = new QWidget;
+    bar->setObjectName(u"reportBar"_s);
+    auto* row = new WrapLayout(bar, 10);
+    if (_warehouses.size() > 1) {
+        auto* mode = new TabroSegmented({.segments = {{false, g.modeByWarehouse(), u"mode-warehouse"_s},
+                                                      {true, g.modeSummary(), u"mode-summary"_s}},
+                                         .selected = _summary,
+                                         .onChanged = [self](const QVariant& v) { if (self) self->_setSummary(v.toBool()); },
+                                         .compact = true});
+        mode->setObjectName(u"balanceMode"_s);
+        row->addWidget(mode);
+    }
+    row->addWidget(new TabroButton({.label = g.onDate() + u": "_s + (_day ? _dayText() : g.now().toLower()),
+                                    .action = [self] { if (self) spawn(self->_pickDay(), u"balances day"_s); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"balanceDay"_s}));
+    if (_day)
+        row->addWidget(new TabroButton({.label = g.now(),
+                                        .action = [self] { if (self) self->_setDay(std::nullopt); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"balanceNow"_s}));
+    _negativeToggle = new TabroButton({.label = g.negativeOnly(),
+                                       .action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
+                                       .glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt,
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"negativeOnly"_s});
+    row->addWidget(_negativeToggle);
+    std::vector<std::pair<QVariant, QString>> sorts{{u"name"_s, g.sortName()}, {u"qty"_s, g.sortQty()}};
+    if (_withCost())
+        sorts.push_back({u"value"_s, g.sortValue()});
+    auto* sort = new TabroSelect({.value = _view.sort,
+                                  .options = sorts,
+                                  .onChanged =
+                                      [self](const QVariant& v) {
+                                          if (!self)
+                                              return;
+                                          BalancesView view = self->_view;
+                                          view.sort = v.isValid() ? v.toString() : u"name"_s;
+                                          QTimer::singleShot(0, self, [self, view] {
+                                              if (self)
+                                                  self->_setView(view);
+                                          });
+                                      },
+                                  .label = t.colItem()});
+    sort->setObjectName(u"balanceSort"_s);
+    sort->setMaximumWidth(320);
+    row->addWidget(sort);
+    // Their actions follow the rows shown.
+    _reportExcel = new TabroButton({.label = g.excel(),
+                                    .glyph = TabroGlyph::download,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"balanceExcel"_s});
+    row->addWidget(_reportExcel);
+    _reportPrint = new TabroButton(
+        {.label = g.print(), .kind = TabroButtonKind::secondary, .compact = true, .key = u"balancePrint"_s});
+    row->addWidget(_reportPrint);
+    return bar;
+}
+
+void BalancesTab::_hint() {
+    const StockTexts& t = Strings::of(this).stock();
+    const QString title = t.hintTitle();
+    const QString text = t.hintText();
+    const QString read = t.understood();
+    showTabroDialog(
+        this,
+        [title, text, read](TabroRoute* route) -> QWidget* {
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(0, 0, 0, 0);
+            QLabel* label = tabroMakeLabel(body, text);
+            label->setWordWrap(true);
+            label->setObjectName(u"balanceHintText"_s);
+            column->addWidget(label);
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(new TabroButton(
+                {.label = read, .action = [route] { route->pop(true); }, .compact = true, .key = u"balanceHintRead"_s}));
+            auto* frame = new TabroDialogFrame({.title = title, .content = body, .footer = footer});
+            frame->setObjectName(u"balanceHintDialog"_s);
+            return frame;
+        },
+        480);
+}
+
+QWidget* BalancesTab::_openCount(const QJsonObject& count) {
+    const StockTexts& t = Strings::of(this).stock();
+    const auto& branch = controller().currentBranch();
+    const BranchClock clock(branch ? branch->timezone : std::nullopt);
+    const QString started = count.value(u"startedAt"_s).isString()
+                                ? t.countStartedAt(clock.format(count.value(u"startedAt"_s).toString()))
+                                : t.countNotStarted();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    QLabel* title = tabroMakeLabel(body, t.openCountTitle(t.inventoryStatus(count.value(u"status"_s).toString())));
+    tabroStyleLabel(title, 14, QFont::DemiBold, TabroTheme::of(this).neutrals.text);
+    column->addWidget(title);
+    column->addWidget(mutedText(t.openCountSubtitle(started), body));
+    const QPointer<BalancesTab> self(this);
+    auto* card = new TabroCard({.child = body, .onTap = [self] {
+                                    if (self)
+                                        SectionContents::open(self, u"inventory"_s);
+                                }});
+    card->setObjectName(u"openCount-"_s + count.value(u"id"_s).toString());
+    return card;
+}
+
+QWidget* BalancesTab::_hiddenBlock(const QList<QJsonObject>& hidden) {
+    const StockTexts& t = Strings::of(this).stock();
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    QLabel* note = tabroMakeLabel(block, t.hiddenByCount(int(hidden.size())));
+    note->setObjectName(u"hiddenByCount"_s);
+    note->setWordWrap(true);
+    tabroStyleLabel(note, 13, 400, TabroTheme::of(this).attention.foreground);
+    column->addWidget(note);
+    for (const QJsonObject& row : hidden) {
+        auto* tile = new TabroListRow({.title = plainName(row),
+                                       .subtitle = t.hiddenLine(t.itemType(row.value(u"itemType"_s).toString())),
+                                       .last = &row == &hidden.last()});
+        tile->setObjectName(u"hidden-"_s + row.value(u"itemId"_s).toString());
+        column->addWidget(tile);
+    }
+    return block;
+}
+
+namespace {
+
+TabroTableCellStyle qtyStyle(const QWidget* context, const StockTexts& t, const std::optional<QString>& qty,
+                             const QString& unit, bool bold, bool muted, QString* text) {
+    const QtyParts parts = qtyParts(t, qty, unit);
+    *text = qty ? parts.main : t.noValue();
+    TabroTableCellStyle style{.weight = bold ? int(QFont::DemiBold) : 400};
+    const bool negative = qty && qty->startsWith(u'-') && hasDigit(*qty);
+    if (negative) {
+        style.weight = QFont::DemiBold;
+        style.color = TabroTheme::of(context).problem.foreground;
+    } else if (muted) {
+        style.color = TabroTheme::of(context).neutrals.muted;
+    }
+    if (parts.second)
+        style.detail = *parts.second;
+    return style;
+}
+
+// The unit cost over its unit word, and the value in whole tenge.
+void costCells(TabroTableRow& line, const StockTexts& t, const QJsonObject& row, const QString& unit) {
+    if (const auto unitCost = textOf(row, u"avgUnitCost"_s)) {
+        const UnitCostParts parts = unitCostParts(t, *unitCost, unit);
+        line.cells << parts.money;
+        line.styles.push_back({.detail = parts.unitWord});
+    } else {
+        line.cells << t.noValue();
+        line.styles.push_back({});
+    }
+    const auto value = textOf(row, u"value"_s);
+    line.cells << (value ? tengeWhole(*value) : QString());
+    line.styles.push_back({});
+}
+
+} // namespace
+
+QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects) {
+    const StockTexts& t = Strings::of(this).stock();
+    const bool cost = _withCost();
+    std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4},
+                                          {.caption = t.colBalance(), .share = 1.2, .numeric = true},
+                                          {.caption = t.colReserved(), .share = 1.1, .numeric = true},
+                                          {.caption = t.colFree(), .share = 1.2, .numeric = true}};
+    if (cost) {
+        columns.push_back({.caption = t.colAvgPrice(), .share = 1.2, .numeric = true});
+        columns.push_back({.caption = t.colValue(), .share = 1.1, .numeric = true});
+    }
+    columns.push_back({.caption = QString(), .width = 28});
+    const std::optional<QString> selected = selects ? _selectedIn(rows) : std::nullopt;
+    const QPointer<BalancesTab> self(this);
+    std::vector<TabroTableRow> lines;
+    lines.reserve(rows.size());
+    for (const QJsonObject& row : rows) {
+        const QString itemId = row.value(u"itemId"_s).toString();
+        // A row's texts are made once per load: the view only narrows and orders them.
+        auto made = _lines.find(itemId);
+        if (made == _lines.end()) {
+            const QString unit = row.value(u"baseUnit"_s).toString();
+            TabroTableRow line;
+            line.key = u"balance-"_s + itemId;
+            QStringList kind{t.itemType(row.value(u"itemType"_s).toString())};
+            if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
+                kind << *article;
+            kind.removeAll(QString());
+            // A painted line has no room for a chip beside the name: the mark leads the second line.
+            if (balanceIsZero(row.value(u"onHand"_s).toString()))
+                kind.prepend(t.outOfStock());
+            line.cells << plainName(row);
+            line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
+            QString text;
+            line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
+            line.cells << text;
+            line.styles.push_back(qtyStyle(this, t, textOf(row, u"reserved"_s), unit, false, true, &text));
+            line.cells << text;
+            line.styles.push_back(qtyStyle(this, t, textOf(row, u"available"_s), unit, false, false, &text));
+            line.cells << text;
+            if (cost)
+                costCells(line, t, row, unit);
+            line.cells << u"↗"_s;
+            made = _lines.insert(itemId, line);
+        }
+        TabroTableRow line = *made;
+        line.selected = selected && *selected == itemId;
+        if (selects)
+            line.onTap = [self, itemId] {
+                if (!self)
+                    return;
+                self->_tapped = itemId;
+                QTimer::singleShot(0, self, [self] {
+                    if (self)
+                        self->_refreshRows();
+                });
+            };
+        else
+            line.onTap = [self, row] {
+                if (self)
+                    spawn(self->_openMovements(row), u"balance movements"_s);
+            };
+        lines.push_back(std::move(line));
+    }
+    auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
+    table->setObjectName(u"balanceTable"_s);
+    return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
+}
+
+QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows) {
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const bool cost = _withCost();
+    std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4}};
+    for (const QJsonObject& w : _warehouses)
+        columns.push_back({.caption = w.value(u"name"_s).toString(), .share = 1.2, .numeric = true});
+    columns.push_back({.caption = s.goods().total(), .share = 1.2, .numeric = true});
+    if (cost) {
+        columns.push_back({.caption = t.colAvgPrice(), .share = 1.2, .numeric = true});
+        columns.push_back({.caption = t.colValue(), .share = 1.1, .numeric = true});
+    }
+    std::vector<TabroTableRow> lines;
+    for (const QJsonObject& row : rows) {
+        const QString unit = row.value(u"baseUnit"_s).toString();
+        TabroTableRow line;
+        line.key = u"pivot-"_s + row.value(u"itemId"_s).toString();
+        line.cells << plainName(row);
+        line.styles.push_back({.weight = QFont::DemiBold, .detail = t.itemType(row.value(u"itemType"_s).toString())});
+        const QJsonObject qty = row.value(u"qty"_s).toObject();
+        QString text;
+        for (const QJsonObject& w : _warehouses) {
+            const QJsonValue v = qty.value(w.value(u"id"_s).toString());
+            const bool missing = !v.isString();
+            line.styles.push_back(qtyStyle(this, t, missing ? u"0"_s : v.toString(), unit, false, missing, &text));
+            line.cells << text;
+        }
+        line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
+        line.cells << text;
+        if (cost) {
+            costCells(line, t, row, unit);
+        }
+        lines.push_back(std::move(line));
+    }
+    auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
+    table->setObjectName(u"pivotTable"_s);
+    return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
+}
+
+QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows) {
+    const StockTexts& t = Strings::of(this).stock();
+    const bool cost = _withCost();
+    const QPointer<BalancesTab> self(this);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject& row = rows.at(i);
+        const QString unit = row.value(u"baseUnit"_s).toString();
+        QStringList lines{t.typeAndQty(t.itemType(row.value(u"itemType"_s).toString()),
+                                       qtyText(t, textOf(row, u"onHand"_s), unit))};
+        if (hasDigit(row.value(u"reserved"_s).toString()))
+            lines << t.reserveLine(qtyText(t, textOf(row, u"reserved"_s), unit),
+                                   qtyText(t, textOf(row, u"available"_s), unit));
+        // Costs only for those who may see them, as the table and the spreadsheet.
+        const auto unitCost = textOf(row, u"avgUnitCost"_s);
+        const auto value = textOf(row, u"value"_s);
+        if (cost && unitCost && value)
+            lines << t.costLine(unitCostText(t, unitCost, unit), moneyWhole(value));
+        else if (cost && value && hasDigit(*value))
+            lines << t.worthCap(moneyWhole(value));
+        const bool zero = balanceIsZero(row.value(u"onHand"_s).toString());
+        auto* line = new TabroListRow({.title = plainName(row),
+                                       .subtitle = lines.join(u'\n'),
+                                       .trailing = zero ? new StatusBadge(TabroStatus::problem, t.outOfStock())
+                                                        : nullptr,
+                                       .onTap = [self, row] {
+                                           if (self)
+                                               spawn(self->_openMovements(row), u"balance movements"_s);
+                                       },
+                                       .last = i == rows.size() - 1});
+        line->setObjectName(u"balance-"_s + row.value(u"itemId"_s).toString());
+        column->addWidget(line);
+    }
+    auto* card = new TabroCard({.child = body, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"balanceList"_s);
+    return card;
+}
+
+QWidget* BalancesTab::_movementsPanel(const QList<QJsonObject>& rows, int) {
+    const std::optional<QString> selected = _selectedIn(rows);
+    if (!selected)
+        return nullptr;
+    QJsonObject row;
+    for (const QJsonObject& r : rows)
+        if (r.value(u"itemId"_s).toString() == *selected)
+            row = r;
+    const QJsonObject item{{u"id"_s, *selected},
+                           {u"name"_s, row.value(u"itemName"_s)},
+                           {u"baseUnit"_s, row.value(u"baseUnit"_s)}};
+    auto* movements = new MovementsScreen(controller(), _warehouse, item, row, true);
+    auto* card = new TabroCard({.child = movements, .padding = QMargins(0, 0, 0, 0)});
+    card->setObjectName(u"movements-"_s + *selected);
+    return card;
+}
+
+QCoro::Task<void> BalancesTab::_openMovements(QJsonObject row) {
+    const QPointer<BalancesTab> self(this);
+    BusinessController* c = &controller();
+    const QJsonObject warehouse = _warehouse;
+    const QJsonObject item{{u"id"_s, row.value(u"itemId"_s)},
+                           {u"name"_s, row.value(u"itemName"_s)},
+                           {u"baseUnit"_s, row.value(u"baseUnit"_s)}};
+    auto pageCall = openFullPage(this, plainName(row), [c, warehouse, item, row](QWidget*) {
+        return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, item, row, false));
+    });
+    co_await std::move(pageCall);
+    if (self)
+        spawn(self->_load(), u"balances"_s);
+}
+
+QCoro::Task<void> BalancesTab::_excel(QList<QJsonObject> rows) {
+    const Strings& s = Strings::of(this);
+    const GoodsTexts& g = s.goods();
+    const StockTexts& t = s.stock();
+    const bool cost = _withCost();
+    const QList<QJsonObject> perWarehouse = _summary ? _warehouses : QList<QJsonObject>();
+    const auto& branch = controller().currentBranch();
+    QString title = g.balancesFile() + u' ' +
+                    (_summary ? (branch ? branch->name : QString()) : _warehouse.value(u"name"_s).toString());
+    if (_day)
+        title += u' ' + _dayText();
+    QStringList header{g.colName(), g.colArticle(), g.colFolder(), g.colUnit()};
+    for (const QJsonObject& w : perWarehouse)
+        header << w.value(u"name"_s).toString();
+    header << (_summary ? g.total() : g.colBalance());
+    if (cost)
+        header << g.colCost() << t.colValue();
+    QList<QVariantList> lines;
+    for (const QJsonObject& row : rows) {
+        QVariantList line{plainName(row), row.value(u"itemArticle"_s).toString(),
+                          row.value(u"itemCategory"_s).toString(), t.unit(row.value(u"baseUnit"_s).toString())};
+        const QJsonObject qty = row.value(u"qty"_s).toObject();
+        for (const QJsonObject& w : perWarehouse) {
+            const QJsonValue v = qty.value(w.value(u"id"_s).toString());
+            line << excelNumber(v.isString() ? v : QJsonValue(u"0"_s));
+        }
+        line << excelNumber(row.value(u"onHand"_s));
+        if (cost)
+            line << excelNumber(row.value(u"avgUnitCost"_s)) << excelNumber(row.value(u"value"_s));
+        lines.append(line);
+    }
+    auto exportCall = exportExcel(this, controller(), title, header, lines);
+    co_await std::move(exportCall);
+}
+
+QCoro::Task<void> BalancesTab::_print(QList<QJsonObject> rows) {
+    const QPointer<BalancesTab> self(this);
+    BusinessController* c = &controller();
+    std::optional<QString> network;
+    try {
+        auto settingsCall = ReceiptsControlApi::companySettings(*c);
+        const QJsonObject settings = co_await std::move(settingsCall);
+        if (settings.value(u"networkName"_s).isString())
+            network = settings.value(u"networkName"_s).toString();
+    } catch (...) {
+        // Only the network line depends on it.
+    }
+    if (!self)
+        co_return;
+    const Strings& s = Strings::of(self);
+    const auto& branch = c->currentBranch();
+    const BranchClock clock(branch ? branch->timezone : std::nullopt);
+    const QString date = self->_day ? self->_dayText() : clock.format(clock.now());
+    const QString place = self->_summary ? s.goods().allWarehouses() : self->_warehouse.value(u"name"_s).toString();
+    const QString html = balancesPrintHtml(date, s.goods(), self->_withCost(), network, place, rows, s.stock(),
+                                           self->_summary ? self->_warehouses : QList<QJsonObject>());
+    auto printCall = printHtmlPage(self, *c, s.goods().balancesPrintTitle(), html);
+    co_await std::move(printCall);
 }

@@ -1,15 +1,27 @@
 #pragma once
-// The balances page of a warehouse. For now only the three flows the stock section hands it
-// (opening balances, a new write-off, the branch warehouses) and its note: the balances list
-// itself comes with the balance reports.
+// What lies in a warehouse: per item the balance, what is reserved for orders, what is free and,
+// for those who may see costs, the unit cost and the value; now or at the end of a chosen day,
+// or side by side over the branch's warehouses. The server computes every figure; the page
+// filters and sorts on the machine, lists the counts still open, opens an item's movements, and
+// exports or prints what it shows.
 
 #include "ui/app_screen.h"
+#include "widgets/table.h"
 
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
+
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class TabroButton;
 
 struct BalancesActions {
     // Each one is offered only when given.
@@ -19,14 +31,117 @@ struct BalancesActions {
     std::optional<QString> note{};
 };
 
+// What the rows are narrowed and ordered by; the query is trimmed and lower-cased.
+struct BalancesView {
+    QString type;
+    QString query;
+    bool negativeOnly = false;
+    // "name", "qty" or "value".
+    QString sort = QStringLiteral("name");
+};
+
+// No digit 1 to 9: "0", "0.000" and "-0" are nothing on hand.
+bool balanceIsZero(const QString& onHand);
+bool balanceMatches(const QJsonObject& row, const BalancesView& view);
+// The rows kept by the view, in its order (quantities and values compared exactly).
+QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const BalancesView& view);
+// One row per item over the warehouses' answers, in first-seen order: quantities and values
+// summed exactly, "qty" by warehouse id, the unit cost value / on hand to six decimals.
+QList<QJsonObject> mergeBalances(const QList<QPair<QString, QList<QJsonObject>>>& byWarehouse);
+
 class BalancesTab : public AppScreen {
     Q_OBJECT
 public:
     BalancesTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
                 BalancesActions actions = {}, QWidget* parent = nullptr);
+    ~BalancesTab() override;
 
     const QJsonObject& warehouse() const { return _warehouse; }
 
+    QCoro::Task<void> _load();
+    void _reload();
+    QCoro::Task<void> _pickDay();
+    void _setDay(std::optional<QDate> day);
+    void _setSummary(bool on);
+    void _setIncludeEmpty(bool on);
+    void _setView(BalancesView view);
+    // The end of the chosen day in the branch's zone, as the reports' periods end.
+    std::optional<QDateTime> _asOf() const;
+    QCoro::Task<void> _excel(QList<QJsonObject> rows);
+    QCoro::Task<void> _print(QList<QJsonObject> rows);
+
+    const std::optional<QList<QJsonObject>>& rows() const { return _rows; }
+    const std::optional<QList<QJsonObject>>& summaryRows() const { return _summaryRows; }
+    const QList<QJsonObject>& hiddenRows() const { return _hidden; }
+    const QList<QJsonObject>& openCounts() const { return _counts; }
+    const BalancesView& view() const { return _view; }
+    bool summary() const { return _summary; }
+    // The rows the current mode shows.
+    QList<QJsonObject> visibleRows() const;
+    QList<QJsonObject> visibleHidden() const;
+    std::optional<QString> selectedItem() const;
+
+protected:
+    void retranslate() override {
+        _lines.clear();
+        _rebuild();
+    }
+    void restyle() override {
+        _lines.clear();
+        _refreshRows();
+    }
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    enum class Layout { narrow, wide, widest };
+    Layout _layoutFor(int width) const;
+    void _rebuild();
+    QWidget* _searchField();
+    // An action that changes the view as given.
+    std::function<void()> _edit(std::function<void(BalancesView&)> change);
+    QWidget* _wideBar();
+    QWidget* _narrowBar();
+    QWidget* _reportBar();
+    void _refreshRows();
+    QWidget* _openCount(const QJsonObject& count);
+    QWidget* _balanceTable(const QList<QJsonObject>& rows, bool selects);
+    QWidget* _pivotTable(const QList<QJsonObject>& rows);
+    QWidget* _narrowList(const QList<QJsonObject>& rows);
+    QWidget* _hiddenBlock(const QList<QJsonObject>& hidden);
+    QWidget* _movementsPanel(const QList<QJsonObject>& rows, int width);
+    void _hint();
+    QCoro::Task<void> _openMovements(QJsonObject row);
+    void _moreMenu(QWidget* anchor);
+    bool _withCost() const;
+    std::optional<QString> _selectedIn(const QList<QJsonObject>& rows) const;
+    QString _dayText() const;
+
     QJsonObject _warehouse;
+    QList<QJsonObject> _warehouses;
+    BalancesActions _actions;
+    std::optional<QList<QJsonObject>> _rows;
+    std::optional<QList<QJsonObject>> _summaryRows;
+    QList<QJsonObject> _hidden;
+    QList<QJsonObject> _counts;
+    BalancesView _view;
+    bool _includeEmpty = false;
+    bool _summary = false;
+    std::optional<QDate> _day;
+    std::optional<QString> _tapped;
+    // Only the newest load's answer is taken.
+    int _loads = 0;
+    bool _started = false;
+    std::optional<Layout> _shownLayout;
+    QVBoxLayout* _layout;
+    QWidget* _body = nullptr;
+    QWidget* _rowsBox = nullptr;
+    QWidget* _side = nullptr;
+    std::optional<std::optional<QString>> _sideItem;
+    TabroButton* _reportExcel = nullptr;
+    TabroButton* _reportPrint = nullptr;
+    TabroButton* _negativeToggle = nullptr;
+    QPushButton* _typeButton = nullptr;
+    // The balance table's lines by item, as made from the last load.
+    QHash<QString, TabroTableRow> _lines;
 };

@@ -11,14 +11,19 @@
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/reports/report_export.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/item_usage_screen.h"
 #include "ui/shell/page.h"
-#include "ui/shell/stand_in_page.h"
 #include "ui/stock/form_choices.h"
+#include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
+#include <QPair>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -261,8 +266,205 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
     co_await std::move(loadCall);
 }
 
+// ---- Unused items ---------------------------------------------------------------------------
+
+namespace {
+
+QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> loadUsage(BusinessController* c) {
+    auto itemsCall = StockApi(*c).inventoryItems();
+    QList<QJsonObject> items = co_await std::move(itemsCall);
+    auto unusedCall = StockApi(*c).unusedItems();
+    QList<QJsonObject> unused = co_await std::move(unusedCall);
+    co_return qMakePair(std::move(items), std::move(unused));
+}
+
+} // namespace
+
 UsageReportPage::UsageReportPage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
-    setObjectName(QStringLiteral("usageReportPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new StandInPage(Strings::of(this).goods().secUsage()), 1);
+    setObjectName(u"usageReportPage"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _rebuild();
+    spawn(_load(), u"usage report"_s);
+}
+
+QCoro::Task<void> UsageReportPage::_load() {
+    const QPointer<UsageReportPage> self(this);
+    BusinessController* c = &controller();
+    auto loadCall = guard(this, [c] { return loadUsage(c); });
+    const auto loaded = co_await std::move(loadCall);
+    if (!self || !loaded)
+        co_return;
+    self->_items = loaded->first;
+    self->_unused = loaded->second;
+    self->_rebuild();
+}
+
+QList<QJsonObject> UsageReportPage::matches() const {
+    QList<QJsonObject> out;
+    if (!_items || _query.isEmpty())
+        return out;
+    for (const QJsonObject& item : *_items) {
+        if (item.value(u"name"_s).toString().toLower().contains(_query))
+            out.append(item);
+        if (out.size() == 30)
+            break;
+    }
+    return out;
+}
+
+void UsageReportPage::_rebuild() {
+    if (_body) {
+        // Out of the tree at once, so that nothing finds the old page; gone once idle.
+        _body->hide();
+        _body->setParent(nullptr);
+        _body->deleteLater();
+        _body = nullptr;
+        _matches = nullptr;
+        _matchesSlot = nullptr;
+    }
+    const Strings& s = Strings::of(this);
+    const StockTexts& t = s.stock();
+    const GoodsTexts& g = s.goods();
+    if (!_items) {
+        _body = emptyNote(t.loadingItems(), u"loadingItems"_s, this);
+        _layout->addWidget(_body);
+        return;
+    }
+    const QPointer<UsageReportPage> self(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"usageReport"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(12);
+    QLabel* intro = tabroMakeLabel(page, g.usageIntro());
+    intro->setWordWrap(true);
+    tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
+    column->addWidget(intro);
+    auto* search = new SearchField([self](const QString& query) {
+        if (!self || self->_query == query)
+            return;
+        self->_query = query;
+        self->_rebuildMatches();
+    });
+    search->setObjectName(u"usageSearch"_s);
+    search->setMaximumWidth(420);
+    search->field()->setText(_query);
+    column->addWidget(search);
+    _matchesSlot = new QVBoxLayout;
+    _matchesSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_matchesSlot);
+
+    auto* head = new QWidget(page);
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 8, 0, 0);
+    QLabel* title = tabroMakeLabel(head, g.unusedTitle());
+    tabroStyleLabel(title, 17, QFont::DemiBold, theme().neutrals.text);
+    title->setWordWrap(true);
+    headRow->addWidget(title, 1);
+    if (!_unused.isEmpty())
+        headRow->addWidget(new TabroButton({.label = g.excel(),
+                                            .action = [self] { if (self) spawn(self->_excel(), u"unused excel"_s); },
+                                            .glyph = TabroGlyph::download,
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"unusedExcel"_s}));
+    column->addWidget(head);
+    if (_unused.isEmpty()) {
+        QLabel* none = tabroMakeLabel(nullptr, g.unusedNone());
+        none->setObjectName(u"unusedNone"_s);
+        none->setWordWrap(true);
+        column->addWidget(new TabroPanel({.title = QString(), .child = none}));
+    } else {
+        auto* list = new QWidget;
+        auto* rows = new QVBoxLayout(list);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        for (qsizetype i = 0; i < _unused.size(); ++i) {
+            const QJsonObject& item = _unused.at(i);
+            QString subtitle = t.itemType(item.value(u"type"_s).toString());
+            if (item.value(u"article"_s).isString() && !item.value(u"article"_s).toString().isEmpty())
+                subtitle += u" · "_s + item.value(u"article"_s).toString();
+            const QString id = item.value(u"id"_s).toString();
+            const QString name = item.value(u"name"_s).toString();
+            auto* row = new TabroListRow({.title = name,
+                                          .subtitle = subtitle,
+                                          .onTap = [self, id, name] {
+                                              if (self)
+                                                  spawn(self->_open(id, name), u"item usage"_s);
+                                          },
+                                          .last = i == _unused.size() - 1});
+            row->setObjectName(u"unused-"_s + id);
+            rows->addWidget(row);
+        }
+        auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+        card->setObjectName(u"unusedItems"_s);
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    scroll->setWidget(page);
+    _body = scroll;
+    _layout->addWidget(_body);
+    _rebuildMatches();
+}
+
+void UsageReportPage::_rebuildMatches() {
+    if (!_matchesSlot)
+        return;
+    if (_matches) {
+        _matches->hide();
+        _matches->setParent(nullptr);
+        _matches->deleteLater();
+        _matches = nullptr;
+    }
+    const QList<QJsonObject> found = matches();
+    if (found.isEmpty())
+        return;
+    const StockTexts& t = Strings::of(this).stock();
+    const QPointer<UsageReportPage> self(this);
+    auto* list = new QWidget;
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QString id = found.at(i).value(u"id"_s).toString();
+        const QString name = found.at(i).value(u"name"_s).toString();
+        auto* row = new TabroListRow({.title = name,
+                                      .subtitle = t.itemType(found.at(i).value(u"type"_s).toString()),
+                                      .onTap = [self, id, name] {
+                                          if (self)
+                                              spawn(self->_open(id, name), u"item usage"_s);
+                                      },
+                                      .last = i == found.size() - 1});
+        row->setObjectName(u"usagePick-"_s + id);
+        rows->addWidget(row);
+    }
+    auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"usageMatches"_s);
+    _matches = card;
+    _matchesSlot->addWidget(card);
+}
+
+QCoro::Task<void> UsageReportPage::_open(QString id, QString name) {
+    BusinessController* c = &controller();
+    auto pageCall = openFullPage(this, name, [c, id, name](QWidget*) {
+        return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
+    });
+    co_await std::move(pageCall);
+}
+
+QCoro::Task<void> UsageReportPage::_excel() {
+    const Strings& s = Strings::of(this);
+    const GoodsTexts& g = s.goods();
+    const StockTexts& t = s.stock();
+    QList<QVariantList> lines;
+    for (const QJsonObject& item : _unused)
+        lines.append({item.value(u"name"_s).toString(), item.value(u"article"_s).toString(),
+                      item.value(u"category"_s).toString(), t.unit(item.value(u"baseUnit"_s).toString())});
+    auto exportCall = exportExcel(this, controller(), g.usageFile(),
+                                  {g.colName(), g.colArticle(), g.colFolder(), g.colUnit()}, lines);
+    co_await std::move(exportCall);
 }

@@ -36,9 +36,33 @@ private:
     QWidget* _body = nullptr;
 };
 
-// The usage report page. A stand-in until the report itself comes: it shows the page's name.
+// Where an item is used and which items are used nowhere: the active items found by name lead
+// to their usage page, and so does each item the server reports as unused.
 class UsageReportPage : public AppScreen {
     Q_OBJECT
 public:
     explicit UsageReportPage(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _excel();
+    // The matches of the search: at most the first 30 active items by name.
+    QList<QJsonObject> matches() const;
+    const std::optional<QList<QJsonObject>>& activeItems() const { return _items; }
+    const QList<QJsonObject>& unused() const { return _unused; }
+
+protected:
+    void retranslate() override { _rebuild(); }
+
+private:
+    void _rebuild();
+    void _rebuildMatches();
+    QCoro::Task<void> _open(QString id, QString name);
+
+    std::optional<QList<QJsonObject>> _items;
+    QList<QJsonObject> _unused;
+    QString _query;
+    QVBoxLayout* _layout;
+    QWidget* _body = nullptr;
+    QVBoxLayout* _matchesSlot = nullptr;
+    QWidget* _matches = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/stock_api.h"
@@ -45,14 +46,6 @@ const QStringList kVarianceCodes{
 constexpr int kReasonLimit = 500;
 constexpr int kInlineRowFrom = 520;
 
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& entry : value.toArray())
-        if (entry.isObject())
-            out.append(entry.toObject());
-    return out;
-}
-
 std::optional<QString> textOf(const QJsonObject& map, const QString& key) {
     const QJsonValue value = map.value(key);
     if (value.isString())
@@ -78,7 +71,7 @@ QLabel* plainLabel(QWidget* parent, const QString& text = {}) {
 
 // The chosen attempt: the final one when named, else the last.
 QJsonObject chosenAttempt(const QJsonObject& line) {
-    const QList<QJsonObject> attempts = objects(line.value(u"attempts"_s));
+    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
     if (attempts.isEmpty())
         return {};
     const QString finalId = line.value(u"finalAttemptId"_s).toString();
@@ -159,7 +152,7 @@ QCoro::Task<ReviewOutcome> reviewStep(BusinessController* c, QString countId, bo
         const QJsonValue lines = refusal.details.value(u"lines"_s);
         if (refusal.rule() != u"UNCOUNTED_LINES"_s || !lines.isArray() || !anyCounted)
             throw;
-        uncounted = objects(lines);
+        uncounted = objectsIn(lines);
     }
     co_return ReviewOutcome{.uncounted = std::move(uncounted)};
 }
@@ -321,7 +314,7 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
     const StockTexts& t = Strings::of(this).stock();
     const QString itemId = line.value(u"itemId"_s).toString();
     const QString unit = line.value(u"baseUnit"_s).toString();
-    const QList<QJsonObject> attempts = objects(line.value(u"attempts"_s));
+    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
     const bool notCounted = line.value(u"notCounted"_s).toBool();
     const bool counted = _screen->_counted(line);
     const QJsonObject chosen = chosenAttempt(line);
@@ -380,7 +373,7 @@ void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, con
         notes << t.whyLine(t.varianceReason(*code).value_or(t.otherLower()));
     if (const auto reason = textOf(line, u"finalReason"_s))
         notes << t.finalChosen(*reason);
-    for (const QJsonObject& change : objects(line.value(u"changes"_s))) {
+    for (const QJsonObject& change : objectsIn(line.value(u"changes"_s))) {
         const auto qty = textOf(change, u"quantity"_s);
         notes << t.lateChange(qty ? qtyText(t, qty, unit, true) : t.noValue(),
                               change.value(u"documentType"_s).toString(), textOf(change, u"externalNo"_s),
@@ -793,7 +786,7 @@ void InventorySessionScreen::_rebuildFrame() {
             return;
         const StockTexts& t = Strings::of(self).stock();
         QList<DocRowLine> lines;
-        for (const QJsonObject& line : objects(self->_session->value(u"lines"_s))) {
+        for (const QJsonObject& line : objectsIn(self->_session->value(u"lines"_s))) {
             const auto counted = textOf(line, u"countedQty"_s);
             lines.append({line.value(u"itemName"_s).toString(),
                           counted ? qtyText(t, counted, line.value(u"baseUnit"_s).toString()) : QString(),
@@ -833,7 +826,7 @@ void InventorySessionScreen::_updateHead() {
     status->setObjectName(u"countStep"_s);
     tabroStyleLabel(status, 15, QFont::Bold, theme().neutrals.text);
     _headLayout->addWidget(status);
-    const QList<QJsonObject> lines = objects(count.value(u"lines"_s));
+    const QList<QJsonObject> lines = objectsIn(count.value(u"lines"_s));
     int counted = 0;
     int left = 0;
     for (const QJsonObject& line : lines) {
@@ -890,7 +883,7 @@ void InventorySessionScreen::_updateHead() {
 
 QList<QJsonObject> InventorySessionScreen::_shown(const QJsonObject& count) const {
     QList<QJsonObject> shown;
-    for (const QJsonObject& line : objects(count.value(u"lines"_s)))
+    for (const QJsonObject& line : objectsIn(count.value(u"lines"_s)))
         if (_query.isEmpty() || line.value(u"itemName"_s).toString().toLower().contains(_query))
             shown.append(line);
     return shown;
@@ -927,7 +920,7 @@ QLineEdit* InventorySessionScreen::_field(const QString& itemId) {
         connect(field, &QLineEdit::returnPressed, this, [self, itemId] {
             if (!self || !self->_session)
                 return;
-            for (const QJsonObject& line : objects(self->_session->value(u"lines"_s)))
+            for (const QJsonObject& line : objectsIn(self->_session->value(u"lines"_s)))
                 if (line.value(u"itemId"_s).toString() == itemId) {
                     spawn(self->_countInline(line), u"inline count"_s);
                     return;
@@ -1001,7 +994,7 @@ void InventorySessionScreen::_placeRow(CountLineRow* row, int index) {
 void InventorySessionScreen::_updateLines() {
     if (!_session)
         return;
-    const QList<QJsonObject> lines = objects(_session->value(u"lines"_s));
+    const QList<QJsonObject> lines = objectsIn(_session->value(u"lines"_s));
     const QList<StockPress> kept = _keptCounts();
     QHash<QString, QList<StockPress>> keptByItem;
     for (const StockPress& press : kept)
@@ -1144,7 +1137,7 @@ QCoro::Task<void> InventorySessionScreen::_review() {
     const QString id = _countId;
     bool anyCounted = false;
     if (_session)
-        for (const QJsonObject& line : objects(_session->value(u"lines"_s)))
+        for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s)))
             if (!line.value(u"attempts"_s).toArray().isEmpty())
                 anyCounted = true;
     auto reviewCall = guard(
@@ -1280,7 +1273,7 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const StockTexts* texts = &t;
-    const QList<QJsonObject> attempts = objects(line.value(u"attempts"_s));
+    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
     if (attempts.isEmpty())
         co_return;
     auto state = std::make_shared<FinalChoice>();

@@ -28,13 +28,5 @@ OpeningBalancePage::OpeningBalancePage(BusinessController& controller, QJsonObje
 QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
                                                                  QJsonObject warehouse,
                                                                  std::optional<QJsonObject> document) {
-    BusinessController* c = &controller;
-    auto pageCall = openFullPage(context, u"openingBalanceEditorPage"_s,
-                                 [c, warehouse, document](QWidget* window) -> QWidget* {
-                                     return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
-                                 });
-    const std::optional<QVariant> result = co_await std::move(pageCall);
-    if (!result || !result->canConvert<QJsonObject>())
-        co_return std::nullopt;
-    co_return result->value<QJsonObject>();
+    return OpeningBalanceEditorScreen::open(context, controller, std::move(warehouse), std::move(document));
 }

@@ -235,6 +235,29 @@ QString subtractMoney(const QString& first, const QString& second) {
     return twoDecimals(hundredthsOf(first) - hundredthsOf(second));
 }
 
+QString decDiv(const QString& a, const QString& b, int decimals) {
+    const ExactDec x = ExactDec::parse(a);
+    const ExactDec y = ExactDec::parse(b);
+    if (y.isZero())
+        throw DecimalFormatError(QStringLiteral("division by zero"));
+    const int n = std::max(decimals, 0);
+    // a / b = (mx / 10^sx) / (my / 10^sy); scaled by 10^n it is mx * 10^(n + sy) / (my * 10^sx).
+    const BigInt num = x.magnitude() * tenTo(n + y.scale);
+    const BigInt den = y.magnitude() * tenTo(x.scale);
+    BigInt q = num / den;
+    if ((num % den) * 2 >= den)
+        q += 1;
+    const bool negative = (x.isNegative() != y.isNegative()) && q != 0;
+    QString digits = QString::fromStdString(q.str());
+    if (digits.size() < n + 1)
+        digits.prepend(QString(n + 1 - digits.size(), u'0'));
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += digits.left(digits.size() - n);
+    if (n > 0)
+        out += u'.' + digits.right(n);
+    return out;
+}
+
 // ---- Display -------------------------------------------------------------------------------
 
 QString numberText(const QString& value, bool signedForm) {

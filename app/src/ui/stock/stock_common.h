@@ -33,6 +33,9 @@ QString decRound(const QString& a, int decimals);
 QString money2(const QString& money);
 // The exact difference of two money texts, each brought to two decimals first.
 QString subtractMoney(const QString& first, const QString& second);
+// a / b rounded to n decimals, half away from zero, written with exactly n decimals; b must not
+// be zero.
+QString decDiv(const QString& a, const QString& b, int decimals);
 
 // ---- Display of numbers and quantities -----------------------------------------------------
 

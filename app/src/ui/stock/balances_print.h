@@ -1,0 +1,17 @@
+#pragma once
+// The printed balance sheet: one A4 page of HTML made from what the balances page shows.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class GoodsTexts;
+class StockTexts;
+
+// The page text; every text from outside is escaped. No warehouses: one warehouse's balances.
+QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool withCost,
+                          const std::optional<QString>& networkName, const QString& place,
+                          const QList<QJsonObject>& rows, const StockTexts& stock,
+                          const QList<QJsonObject>& warehouses);

@@ -1,0 +1,274 @@
+// The balances page with 20,000 rows against a plain QTableView over a QSortFilterProxyModel of
+// the same rows: from the server's answer to the first painted frame, one typed search text and
+// one sort change, each until painted; and the summary merge of 5 warehouses of 20,000 rows
+// against a plain QHash sum of doubles. Prints the times and their ratios.
+#include "api/core_api.h"
+#include "bench_run.h"
+#include "connect/network_directory.h"
+#include "connect/phone_sign_in.h"
+#include "connect/remember_me.h"
+#include "fake_server.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "native/memory_secure_storage.h"
+#include "state/business_controller.h"
+#include "store/settings_store.h"
+#include "theme/theme_choice.h"
+#include "ui/stock/balances_tab.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScrollArea>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+constexpr int kRows = 20000;
+const QString kBase = QStringLiteral("/api/v1");
+const char* const kTypes[] = {"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
+
+QJsonObject balanceRow(int i, int warehouse) {
+    return {{"itemId", QStringLiteral("i%1").arg(i)},
+            {"itemName", QStringLiteral("Позиция склада %1").arg(i)},
+            {"itemType", kTypes[i % 4]},
+            {"itemArticle", QStringLiteral("A-%1").arg(i)},
+            {"baseUnit", i % 3 ? "g" : "pcs"},
+            {"onHand", QStringLiteral("%1.%2").arg(1000 + i * 7 + warehouse).arg(i % 1000, 3, 10, QChar(u'0'))},
+            {"reserved", QStringLiteral("%1").arg(i % 17)},
+            {"available", QStringLiteral("%1").arg(900 + i)},
+            {"avgUnitCost", QStringLiteral("0.%1").arg(i % 97 + 1)},
+            {"value", QStringLiteral("%1.50").arg(500 + i * 3)}};
+}
+
+QList<QJsonObject> rowsOf(int warehouse) {
+    QList<QJsonObject> out;
+    out.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        out.append(balanceRow(i, warehouse));
+    return out;
+}
+
+QJsonObject answerOf(int warehouse) {
+    QJsonArray items;
+    for (const QJsonObject& r : rowsOf(warehouse))
+        items.append(r);
+    return {{"items", items}};
+}
+
+struct Signed {
+    FakeServer server;
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    TabroMemorySecureStorage secure;
+    std::unique_ptr<BusinessController> c;
+    Signed() {
+        server.listen();
+        server.on("GET", kBase + "/me",
+                  FakeResponse::json(QJsonObject{
+                      {"language", "ru"},
+                      {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
+                      {"permissions", QJsonArray{"stock.view", "inventory.post", "stock.cost.view"}}}));
+        server.on("GET", kBase + "/restaurants",
+                  FakeResponse::json(QJsonObject{
+                      {"items", QJsonArray{QJsonObject{{"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+        server.on("GET", kBase + "/stock/balances", FakeResponse::json(answerOf(0)));
+        server.setFallback([](const FakeRequest&) { return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}); });
+        std::shared_ptr<MemoryStore> keep = store;
+        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
+                                                  [keep](QString key, std::optional<QString> value) {
+                                                      return keep->write(std::move(key), std::move(value));
+                                                  });
+        c = std::make_unique<BusinessController>(
+            new CoreApi(server.url(kBase)), std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store),
+            std::move(join), TabroRememberMe::device(secure, *store), store,
+            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+        run(c->openSignedIn(TabroPhoneSigned{
+            server.url(kBase), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+    }
+};
+
+Signed& signedIn() {
+    static Signed* made = new Signed;
+    return *made;
+}
+
+std::map<std::string, double> gMs;
+const QSize kSize(1100, 800);
+
+void paint(QWidget* w) {
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (child->isVisible() && qobject_cast<QAbstractScrollArea*>(child))
+            static_cast<QAbstractScrollArea*>(child)->viewport()->repaint();
+    w->repaint();
+}
+
+void record(benchmark::State& state, const std::string& name, double seconds, long n) {
+    gMs[name] = n ? seconds * 1000 / double(n) : 0;
+    state.counters["ms"] = gMs[name];
+}
+
+// The page is made, asks the server and paints its first frame of rows.
+void BM_BalancesOpen(benchmark::State& state) {
+    const QJsonObject warehouse{{"id", "w1"}, {"name", "Склад"}};
+    double open = 0, search = 0, sort = 0;
+    long n = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kSize);
+        const auto start = std::chrono::steady_clock::now();
+        auto* tab = new BalancesTab(*signedIn().c, warehouse, {warehouse}, {}, &window);
+        tab->resize(kSize);
+        window.show();
+        while (!tab->rows())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents();
+        paint(&window);
+        open += since(start);
+
+        auto t = std::chrono::steady_clock::now();
+        BalancesView view = tab->view();
+        view.query = QStringLiteral("позиция склада 19");
+        tab->_setView(view);
+        QCoreApplication::processEvents();
+        paint(&window);
+        search += since(t);
+
+        t = std::chrono::steady_clock::now();
+        view.query.clear();
+        view.sort = QStringLiteral("qty");
+        tab->_setView(view);
+        QCoreApplication::processEvents();
+        paint(&window);
+        sort += since(t);
+        ++n;
+    }
+    record(state, "open", open, n);
+    record(state, "search", search, n);
+    record(state, "sort", sort, n);
+}
+
+void BM_PlainOpen(benchmark::State& state) {
+    double open = 0, search = 0, sort = 0;
+    long n = 0;
+    const QJsonObject answer = answerOf(0);
+    const QByteArray bytes = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonArray items = QJsonDocument::fromJson(bytes).object().value("items").toArray();
+        QStandardItemModel model(0, 6);
+        for (const QJsonValue& v : items) {
+            const QJsonObject r = v.toObject();
+            QList<QStandardItem*> cells;
+            for (const char* key : {"itemName", "onHand", "reserved", "available", "avgUnitCost", "value"}) {
+                auto* cell = new QStandardItem(r.value(QLatin1String(key)).toString());
+                if (key != std::string("itemName"))
+                    cell->setData(r.value(QLatin1String(key)).toString().toDouble(), Qt::UserRole);
+                cells.append(cell);
+            }
+            model.appendRow(cells);
+        }
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        QTableView view;
+        view.setModel(&proxy);
+        view.resize(kSize);
+        view.show();
+        view.viewport()->repaint();
+        open += since(start);
+
+        auto t = std::chrono::steady_clock::now();
+        proxy.setFilterKeyColumn(0);
+        proxy.setFilterFixedString(QStringLiteral("позиция склада 19"));
+        view.viewport()->repaint();
+        search += since(t);
+
+        t = std::chrono::steady_clock::now();
+        proxy.setFilterFixedString(QString());
+        proxy.setSortRole(Qt::UserRole);
+        proxy.sort(1, Qt::DescendingOrder);
+        view.viewport()->repaint();
+        sort += since(t);
+        ++n;
+    }
+    record(state, "plain open", open, n);
+    record(state, "plain search", search, n);
+    record(state, "plain sort", sort, n);
+}
+
+void BM_Merge(benchmark::State& state) {
+    QList<QPair<QString, QList<QJsonObject>>> answers;
+    for (int w = 0; w < 5; ++w)
+        answers.append({QStringLiteral("w%1").arg(w), rowsOf(w)});
+    double seconds = 0;
+    long n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QList<QJsonObject> merged = mergeBalances(answers);
+        seconds += since(start);
+        benchmark::DoNotOptimize(merged.size());
+        ++n;
+    }
+    record(state, "merge", seconds, n);
+}
+
+void BM_PlainMerge(benchmark::State& state) {
+    QList<QPair<QString, QList<QJsonObject>>> answers;
+    for (int w = 0; w < 5; ++w)
+        answers.append({QStringLiteral("w%1").arg(w), rowsOf(w)});
+    double seconds = 0;
+    long n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QList<QString> order;
+        QHash<QString, std::pair<double, double>> sums;
+        for (const auto& [id, rows] : answers)
+            for (const QJsonObject& r : rows) {
+                const QString item = r.value("itemId").toString();
+                auto it = sums.find(item);
+                if (it == sums.end()) {
+                    it = sums.insert(item, {0, 0});
+                    order.append(item);
+                }
+                it->first += r.value("onHand").toString().toDouble();
+                it->second += r.value("value").toString().toDouble();
+            }
+        seconds += since(start);
+        benchmark::DoNotOptimize(order.size());
+        ++n;
+    }
+    record(state, "plain merge", seconds, n);
+}
+} // namespace
+
+BENCHMARK(BM_BalancesOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Merge)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setAppStrings(stringsFor(QStringLiteral("ru")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char* what : {"open", "search", "sort", "merge"}) {
+        const double mine = gMs[what];
+        const double plain = gMs[std::string("plain ") + what];
+        std::printf("balances %s: %.1f ms, plain %.1f ms, ratio %.2f\n", what, mine, plain,
+                    plain > 0 ? mine / plain : 0.0);
+    }
+    std::fflush(stdout);
+    // The signed-in state stays for the whole run; its client may not outlive the application.
+    std::_Exit(0);
+}
