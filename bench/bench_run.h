@@ -73,8 +73,8 @@ struct BenchController {
     }
     // Signs in at the address, whose server answers /me (with the rights) and /restaurants.
     void signIn(const QString& url) {
-        run(c->openSignedIn(TabroPhoneSigned{url, QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}},
-                                             std::nullopt}));
+        run(c->openSignedIn(
+            TabroPhoneSigned{url, QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
     }
 };
 
@@ -117,8 +117,7 @@ inline int benchMain(int argc, char** argv, const std::function<void()>& report,
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (look == BenchLook::themed)
-        tabroApplyTheme(app,
-                        tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+        tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
     setAppStrings(stringsFor(QStringLiteral("ru")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -71,10 +71,10 @@ struct Signed {
     Signed() {
         server.listen();
         server.on("GET", kBase + "/me",
-                  FakeResponse::json(
-                      QJsonObject{{"language", "ru"},
-                                  {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
-                                  {"permissions", QJsonArray{"stock.view", "inventory.post", "recipe.edit"}}}));
+                  FakeResponse::json(QJsonObject{
+                      {"language", "ru"},
+                      {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
+                      {"permissions", QJsonArray{"stock.view", "inventory.post", "recipe.edit"}}}));
         server.on("GET", kBase + "/restaurants",
                   FakeResponse::json(QJsonObject{
                       {"items", QJsonArray{QJsonObject{
@@ -133,8 +133,9 @@ struct Plain {
                 continue;
             auto* row = new QStandardItem(nameOf(i) + u'\n' + QString::fromUtf8(kKindNames[i % 4]) +
                                           QStringLiteral(" · ") + onHandOf(i) + QStringLiteral(" г"));
-            const QString searched = item.value(u"name").toString() + u' ' + item.value(u"nameKk").toString() +
-                                     u' ' + item.value(u"barcode").toString();
+            const QString searched = item.value(u"name").toString() + u' ' +
+                                     item.value(u"nameKk").toString() + u' ' +
+                                     item.value(u"barcode").toString();
             row->setData(searched, Qt::UserRole);
             row->setData(nameOf(i).toLower(), Qt::UserRole + 1);
             model.appendRow(row);
@@ -182,7 +183,8 @@ void BM_PlainKeystroke(benchmark::State& state) {
     Plain plain;
     keystroke(
         state, "plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
-        [&] { plain.proxy.setFilterFixedString(QString()); }, [&] {
+        [&] { plain.proxy.setFilterFixedString(QString()); },
+        [&] {
             QCoreApplication::processEvents();
             plain.view.viewport()->repaint();
         });
@@ -227,6 +229,7 @@ int main(int argc, char** argv) {
                     benchRatio("items keystroke", "plain keystroke"));
         std::printf("10,000 items, scrolling a page per frame: items tab %.3f ms, plain view %.3f ms, "
                     "ratio %.2f (limit 2)\n",
-                    gBenchMs["items scroll"], gBenchMs["plain scroll"], benchRatio("items scroll", "plain scroll"));
+                    gBenchMs["items scroll"], gBenchMs["plain scroll"],
+                    benchRatio("items scroll", "plain scroll"));
     });
 }

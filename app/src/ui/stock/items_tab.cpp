@@ -647,7 +647,8 @@ int ItemRows::_heightOf(const Row& row, int width) const {
     constexpr int kKept = 100'000;
     if (_measured.size() > kKept)
         _measured.clear();
-    const QString key = QString::number(width) + u'\x1f' + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.mark;
+    const QString key =
+        QString::number(width) + u'\x1f' + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.mark;
     if (const auto known = _measured.constFind(key); known != _measured.cend())
         return *known;
     const int trailing = row.mark.isEmpty() ? 0 : TabroChip::chipSize(row.mark).width();
@@ -710,8 +711,8 @@ void ItemRows::paintEvent(QPaintEvent* event) {
             chip = TabroChip::chipSize(row.mark);
         TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
         if (!row.mark.isEmpty()) {
-            const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2,
-                                 chip.width(), chip.height());
+            const QRectF chipBox(box.right() + 1 - 10 - chip.width(),
+                                 box.top() + (box.height() - chip.height()) / 2, chip.width(), chip.height());
             TabroChip::paintChip(p, chipBox, row.mark, t.status(row.tone));
         }
         if (row.selected)
