@@ -351,6 +351,22 @@ private Q_SLOTS:
         QTRY_COMPARE(t.cardKey(), QStringLiteral("itemCard-") + t.rows().at(at + 1));
     }
 
+    // A name too long for the column wraps: its row grows and the next one starts below it.
+    void longNamesWrap() {
+        MenuFixture m(stockRights());
+        const QString longName = QStringLiteral("Соус томатный острый с базиликом и чесноком, ведро пять литров");
+        m.server().on("GET", MenuFixture::path("/inventory-items"),
+                      FakeResponse::json(QJsonObject{
+                          {"items", QJsonArray{QJsonObject{{"id", "a"}, {"name", longName}, {"active", true}},
+                                               QJsonObject{{"id", "b"}, {"name", "Тмин"}, {"active", true}}}}}));
+        Tab t(m.c(), 420);
+        QTRY_COMPARE(t.rows(), (QStringList{"a", "b"}));
+        const QRect wrapped = t.list()->rowRect(QStringLiteral("a"));
+        const QRect single = t.list()->rowRect(QStringLiteral("b"));
+        QVERIFY2(wrapped.height() > single.height(), qPrintable(QString::number(wrapped.height())));
+        QCOMPARE(single.top(), wrapped.bottom() + 1);
+    }
+
     void withoutEditRight() {
         MenuFixture m(QStringList{"stock.view"});
         m.server().on("GET", MenuFixture::path("/inventory-items"),
