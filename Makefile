@@ -68,6 +68,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_count_lines
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_balances
 	build/release/bin/tabro_bench_xlsx
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_items_list
 
 clean:
 	rm -rf build

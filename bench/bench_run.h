@@ -1,13 +1,36 @@
 #pragma once
 // What the benchmarks of the program's own code share: running a task to its end on the event
-// loop, and timing.
+// loop, timing, a controller with its stores in memory, scrolling a list end to end, and the
+// main of a benchmark that prints its ratios after the runs.
 
+#include "api/core_api.h"
 #include "async/shared_task.h"
+#include "connect/network_directory.h"
+#include "connect/phone_sign_in.h"
+#include "connect/remember_me.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "native/memory_secure_storage.h"
+#include "state/business_controller.h"
+#include "store/settings_store.h"
+#include "theme/tabro_theme_data.h"
+#include "theme/theme_choice.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QJsonObject>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 template <typename T> T run(QCoro::Task<T>&& task) {
@@ -24,4 +47,82 @@ inline double since(std::chrono::steady_clock::time_point start) {
 inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Nothing answers at the default address: a screen's own loads end at once and the benchmark
+// hands it its data.
+inline const QString kBenchNowhere = QStringLiteral("http://127.0.0.1:9/api/v1");
+
+// A controller in Russian with its stores in memory. Kept for the whole run: its client may not
+// outlive the application, so a benchmark built on one ends through benchMain's _Exit.
+struct BenchController {
+    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+    TabroMemorySecureStorage secure;
+    std::unique_ptr<BusinessController> c;
+
+    explicit BenchController(const QString& url = kBenchNowhere) {
+        std::shared_ptr<MemoryStore> keep = store;
+        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
+                                                  [keep](QString key, std::optional<QString> value) {
+                                                      return keep->write(std::move(key), std::move(value));
+                                                  });
+        c = std::make_unique<BusinessController>(
+            new CoreApi(url), std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store),
+            std::move(join), TabroRememberMe::device(secure, *store), store,
+            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+    }
+    // Signs in at the address, whose server answers /me (with the rights) and /restaurants.
+    void signIn(const QString& url) {
+        run(c->openSignedIn(
+            TabroPhoneSigned{url, QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+    }
+};
+
+// From the top to the end one page per repainted frame; returns the frames painted. Rows a
+// screen replaced are deleted between frames, as the event loop would.
+inline int scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
+    bar->setValue(0);
+    int frames = 0;
+    while (true) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        painted->repaint();
+        ++frames;
+        if (bar->value() >= bar->maximum())
+            break;
+        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
+    }
+    return frames;
+}
+
+// Milliseconds by name, for the ratios printed at the end.
+inline std::map<std::string, double> gBenchMs;
+
+inline void record(benchmark::State& state, const std::string& name, double seconds, long count) {
+    const double ms = count ? seconds * 1000 / double(count) : 0;
+    gBenchMs[name] = ms;
+    state.counters["ms"] = ms;
+}
+
+inline double benchRatio(const std::string& mine, const std::string& plain) {
+    return gBenchMs[plain] > 0 ? gBenchMs[mine] / gBenchMs[plain] : 0.0;
+}
+
+enum class BenchLook { themed, bare };
+
+// Offscreen unless told otherwise, the program's light theme and Russian texts; runs the
+// registered benchmarks, then report, and ends without tearing down what the runs kept.
+inline int benchMain(int argc, char** argv, const std::function<void()>& report,
+                     BenchLook look = BenchLook::themed) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (look == BenchLook::themed)
+        tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    setAppStrings(stringsFor(QStringLiteral("ru")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    report();
+    std::fflush(stdout);
+    std::_Exit(0);
 }

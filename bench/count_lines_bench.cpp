@@ -1,35 +1,16 @@
 // The count screen with 3,000 positions against a plain QListView of the same rows' texts:
 // opening the count until its first frame is painted, and the reload after one inline count,
 // in which rows and inline fields are updated in place. Prints the figures and their ratios.
-#include "api/core_api.h"
 #include "bench_run.h"
-#include "connect/network_directory.h"
-#include "connect/phone_sign_in.h"
-#include "connect/remember_me.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
-#include "i18n/tabro_language.h"
-#include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
 #include "state/stock_queue.h"
-#include "store/settings_store.h"
-#include "theme/theme_choice.h"
 #include "ui/stock/inventory_session_screen.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollArea>
 #include <QStringListModel>
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 
 namespace {
 constexpr int kLines = 3000;
@@ -70,9 +51,7 @@ QStringList plainLines(int counted) {
 
 struct Signed {
     FakeServer server;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-    TabroMemorySecureStorage secure;
-    std::unique_ptr<BusinessController> c;
+    std::unique_ptr<BenchController> bench;
     Signed() {
         server.listen();
         server.on(
@@ -90,32 +69,14 @@ struct Signed {
         server.setFallback([](const FakeRequest&) {
             return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}});
         });
-        std::shared_ptr<MemoryStore> keep = store;
-        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
-                                                  [keep](QString key, std::optional<QString> value) {
-                                                      return keep->write(std::move(key), std::move(value));
-                                                  });
-        c = std::make_unique<BusinessController>(
-            new CoreApi(server.url(kBase)),
-            std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store), std::move(join),
-            TabroRememberMe::device(secure, *store), store,
-            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
-        run(c->openSignedIn(TabroPhoneSigned{
-            server.url(kBase), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+        bench = std::make_unique<BenchController>(server.url(kBase));
+        bench->signIn(server.url(kBase));
     }
 };
 
 Signed& signedIn() {
     static Signed* made = new Signed;
     return *made;
-}
-
-std::map<std::string, double> gMs;
-
-void record(benchmark::State& state, const std::string& name, double seconds, long count) {
-    const double ms = count ? seconds * 1000 / double(count) : 0;
-    gMs[name] = ms;
-    state.counters["ms"] = ms;
 }
 
 const QSize kSize(1280, 800);
@@ -127,7 +88,7 @@ void paint(QWidget* screen) {
 }
 
 std::unique_ptr<InventorySessionScreen> openCount(const QJsonObject& count) {
-    auto screen = std::make_unique<InventorySessionScreen>(*signedIn().c, QStringLiteral("s1"), true);
+    auto screen = std::make_unique<InventorySessionScreen>(*signedIn().bench->c, QStringLiteral("s1"), true);
     screen->resize(kSize);
     screen->show();
     screen->_publish(count);
@@ -214,19 +175,14 @@ BENCHMARK(BM_CountReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setAppStrings(stringsFor(QStringLiteral("ru")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const auto ratio = [](const char* mine, const char* plain) {
-        return gMs[plain] > 0 ? gMs[mine] / gMs[plain] : 0.0;
-    };
-    std::printf("count open %.1f ms, plain list %.1f ms, ratio %.1f\n", gMs["count open"], gMs["plain open"],
-                ratio("count open", "plain open"));
-    std::printf("reload after one count %.1f ms, plain list %.1f ms, ratio %.1f\n", gMs["count reload"],
-                gMs["plain reload"], ratio("count reload", "plain reload"));
-    std::fflush(stdout);
-    // The signed-in state stays for the whole run; its client may not outlive the application.
-    std::_Exit(0);
+    return benchMain(
+        argc, argv,
+        [] {
+            std::printf("count open %.1f ms, plain list %.1f ms, ratio %.1f\n", gBenchMs["count open"],
+                        gBenchMs["plain open"], benchRatio("count open", "plain open"));
+            std::printf("reload after one count %.1f ms, plain list %.1f ms, ratio %.1f\n",
+                        gBenchMs["count reload"], gBenchMs["plain reload"],
+                        benchRatio("count reload", "plain reload"));
+        },
+        BenchLook::bare);
 }

@@ -3,32 +3,13 @@
 // first frame is painted, scrolling it from the first line to the last one page per frame, and
 // the rebuild after one typed letter of the search. Prints the figures and their ratios at the
 // end (the goal is at most 2).
-#include "api/core_api.h"
-#include "connect/network_directory.h"
-#include "connect/remember_me.h"
-#include "i18n/strings.h"
-#include "i18n/tabro_language.h"
-#include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
-#include "store/settings_store.h"
-#include "theme/tabro_theme_data.h"
-#include "theme/theme_choice.h"
+#include "bench_run.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_screen.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QListView>
-#include <QScrollBar>
 #include <QStringListModel>
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 
 namespace {
 constexpr int kDishes = 2000;
@@ -96,58 +77,16 @@ QStringList plainLines(const QString& search) {
     return lines;
 }
 
-struct Controller {
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-    TabroMemorySecureStorage secure;
-    std::unique_ptr<BusinessController> c;
-    Controller() {
-        std::shared_ptr<MemoryStore> keep = store;
-        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
-                                                  [keep](QString key, std::optional<QString> value) {
-                                                      return keep->write(std::move(key), std::move(value));
-                                                  });
-        // Nothing answers there: the page's own load ends at once and the benchmark hands it the menu.
-        c = std::make_unique<BusinessController>(
-            new CoreApi(QStringLiteral("http://127.0.0.1:9/api/v1")),
-            std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store), std::move(join),
-            TabroRememberMe::device(secure, *store), store,
-            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
-    }
-};
-
-Controller& controller() {
-    static Controller* made = new Controller;
-    return *made;
-}
-
-std::map<std::string, double> gMs;
-
-void record(benchmark::State& state, const std::string& name, double seconds, long count) {
-    const double ms = count ? seconds * 1000 / double(count) : 0;
-    gMs[name] = ms;
-    state.counters["ms"] = ms;
-}
-
-template <typename Area> int scrollEndToEnd(Area* area) {
-    QScrollBar* bar = area->verticalScrollBar();
-    bar->setValue(0);
-    int frames = 0;
-    while (true) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        area->viewport()->repaint();
-        ++frames;
-        if (bar->value() >= bar->maximum())
-            break;
-        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
-    }
-    return frames;
+BusinessController& controller() {
+    static BenchController* made = new BenchController;
+    return *made->c;
 }
 
 const QSize kSize(1280, 800);
 
 std::unique_ptr<MenuScreen> shownScreen(const MenuData& data, const QJsonObject& summary,
                                         const QJsonObject& prices) {
-    auto screen = std::make_unique<MenuScreen>(*controller().c);
+    auto screen = std::make_unique<MenuScreen>(controller());
     screen->resize(kSize);
     screen->show();
     QCoreApplication::processEvents();
@@ -165,7 +104,7 @@ void BM_MenuBuild(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto screen = shownScreen(data, summary, prices);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += since(start);
         ++count;
         screen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -184,7 +123,7 @@ void BM_PlainBuild(benchmark::State& state) {
         view.resize(kSize);
         view.show();
         view.viewport()->repaint();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += since(start);
         ++count;
     }
     record(state, "plain build", seconds, count);
@@ -196,8 +135,8 @@ void BM_MenuScroll(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(screen->list());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += scrollEndToEnd(screen->list()->verticalScrollBar(), screen->list()->viewport());
+        seconds += since(start);
     }
     record(state, "menu scroll", seconds, frames);
 }
@@ -214,8 +153,8 @@ void BM_PlainScroll(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(&view);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
+        seconds += since(start);
     }
     record(state, "plain scroll", seconds, frames);
 }
@@ -230,7 +169,7 @@ void BM_MenuLetter(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         screen->setSearch(QStringLiteral("1"));
         screen->list()->viewport()->repaint();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += since(start);
         ++count;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -252,7 +191,7 @@ void BM_PlainLetter(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         model.setStringList(plainLines(QStringLiteral("1")));
         view.viewport()->repaint();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += since(start);
         ++count;
     }
     record(state, "plain letter", seconds, count);
@@ -267,20 +206,10 @@ BENCHMARK(BM_MenuLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
-    setAppStrings(stringsFor(QStringLiteral("ru")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* what : {"build", "scroll", "letter"}) {
-        const double ours = gMs[std::string("menu ") + what];
-        const double plain = gMs[std::string("plain ") + what];
-        std::printf("%s: menu list %.3f ms, plain view %.3f ms, ratio %.2f (limit 2)\n", what, ours, plain,
-                    plain > 0 ? ours / plain : 0.0);
-    }
-    std::fflush(stdout);
-    std::_Exit(0);
+    return benchMain(argc, argv, [] {
+        for (const std::string what : {"build", "scroll", "letter"})
+            std::printf("%s: menu list %.3f ms, plain view %.3f ms, ratio %.2f (limit 2)\n", what.c_str(),
+                        gBenchMs["menu " + what], gBenchMs["plain " + what],
+                        benchRatio("menu " + what, "plain " + what));
+    });
 }

@@ -2,35 +2,15 @@
 // same texts: opening (the page loads settings and inbox from the in-process fake server and
 // paints its first frame; the list fills and paints) and scrolling the inbox end to end one
 // page per repainted frame. Prints both times and their ratio.
-#include "api/core_api.h"
 #include "bench_run.h"
-#include "connect/network_directory.h"
-#include "connect/remember_me.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
-#include "i18n/tabro_language.h"
-#include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
-#include "store/settings_store.h"
-#include "theme/tabro_theme_data.h"
-#include "theme/theme_choice.h"
 #include "ui/settings/notifications_screen.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
 #include <QScrollArea>
-#include <QScrollBar>
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 
 namespace {
 constexpr int kCount = 5000;
@@ -65,35 +45,12 @@ QJsonObject settings() {
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-std::unique_ptr<BusinessController> controller(const QString& url) {
-    static TabroMemorySecureStorage secure;
-    auto store = std::make_shared<MemoryStore>();
-    auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
-                                              [store](QString key, std::optional<QString> value) {
-                                                  return store->write(std::move(key), std::move(value));
-                                              });
-    return std::make_unique<BusinessController>(
-        new CoreApi(url), std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store),
-        std::move(join), TabroRememberMe::device(secure, *store), store,
-        std::make_unique<TabroThemeChoice>(std::nullopt, *store));
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
 }
 
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
-    bar->setValue(0);
-    while (true) {
-        painted->repaint();
-        if (bar->value() >= bar->maximum())
-            break;
-        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
-    }
-}
 
 // The scroll area that holds the inbox.
 QScrollArea* inboxScroll(QWidget* page) {
@@ -110,7 +67,7 @@ void BM_NotificationsPage(benchmark::State& state) {
     server.on("GET", kApi + "/me/notifications",
               FakeResponse::json(QJsonObject{{"items", items()}, {"unread", kCount / 3}}));
     server.listen();
-    auto c = controller(server.url(kApi));
+    BenchController bench(server.url(kApi));
     double open = 0;
     double scroll = 0;
     for (auto _ : state) {
@@ -118,7 +75,7 @@ void BM_NotificationsPage(benchmark::State& state) {
         window.resize(1280, 800);
         window.show();
         const auto start = std::chrono::steady_clock::now();
-        auto* page = new NotificationsScreen(*c, &window);
+        auto* page = new NotificationsScreen(*bench.c, &window);
         page->resize(1280, 800);
         page->show();
         while (!page->findChild<QWidget*>(QStringLiteral("notificationsInbox")))
@@ -168,18 +125,11 @@ BENCHMARK(BM_NotificationsPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
-    setAppStrings(stringsFor(QStringLiteral("ru")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const auto ratio = [](double ours, double plain) { return plain > 0 ? ours / plain : 0.0; };
-    std::printf("5,000 notifications: opening %.1f ms against %.1f ms for a plain list (ratio %.2f); "
-                "scrolling end to end %.1f ms against %.1f ms (ratio %.2f)\n",
-                gOpen["page"], gOpen["plain"], ratio(gOpen["page"], gOpen["plain"]), gScroll["page"],
-                gScroll["plain"], ratio(gScroll["page"], gScroll["plain"]));
-    return 0;
+    return benchMain(argc, argv, [] {
+        const auto ratio = [](double ours, double plain) { return plain > 0 ? ours / plain : 0.0; };
+        std::printf("5,000 notifications: opening %.1f ms against %.1f ms for a plain list (ratio %.2f); "
+                    "scrolling end to end %.1f ms against %.1f ms (ratio %.2f)\n",
+                    gOpen["page"], gOpen["plain"], ratio(gOpen["page"], gOpen["plain"]), gScroll["page"],
+                    gScroll["plain"], ratio(gScroll["page"], gScroll["plain"]));
+    });
 }

@@ -118,19 +118,23 @@ void TabroPressable::paintEvent(QPaintEvent*) {
 void TabroPressable::paintOverlay(QPainter& p) {
     if (!hasTap() || (!_hovered && !hasFocus()))
         return;
+    paintTint(p, QRectF(rect()), _radius, theme(), _hovered, hasFocus());
+}
+
+void TabroPressable::paintTint(QPainter& p, const QRectF& area, double radius, const TabroTheme& t, bool hovered,
+                               bool focused) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const TabroTheme& t = theme();
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (_hovered) {
+    const QRectF r = area.adjusted(1, 1, -1, -1);
+    if (hovered) {
         QPainterPath path;
-        path.addRoundedRect(r, _radius, _radius);
+        path.addRoundedRect(r, radius, radius);
         p.fillPath(path, tabroAlpha(t.neutrals.text, 0.05));
     }
-    if (hasFocus()) {
+    if (focused) {
         p.setPen(QPen(t.neutrals.text, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r, _radius, _radius);
+        p.drawRoundedRect(r, radius, radius);
     }
     p.restore();
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QPainter;
+
 class TabroPressable : public TabroControl {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     double pressScale() const { return _press->scale(); }
     void setRadius(double radius);
     Node node() const { return _node; }
+    // The hover tint and the focus ring over an area, for lists that paint their rows.
+    static void paintTint(QPainter& painter, const QRectF& area, double radius, const TabroTheme& theme,
+                          bool hovered, bool focused);
 
 protected:
     virtual void paintSurface(QPainter&) {}

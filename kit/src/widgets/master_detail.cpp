@@ -94,6 +94,15 @@ void TabroSelectedMark::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()), 2, 2);
 }
 
+void TabroSelectedMark::paintBeside(QPainter& p, const QRectF& row, const TabroTheme& theme) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme.action());
+    p.drawRoundedRect(QRectF(row.left(), row.top() + 6, 4, std::max(0.0, row.height() - 12)), 2, 2);
+    p.restore();
+}
+
 // ---- master-detail
 
 TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
@@ -283,18 +292,27 @@ TabroMasterRow::TabroMasterRow(Params params, QWidget* parent) : TabroPressable(
     TabroSelectedMark::attach(this, _params.selected);
 }
 
-double TabroMasterRow::textWidth(int width) const {
-    const int trailing = _params.trailing ? _params.trailing->sizeHint().width() + 8 : 0;
-    return std::max(1, width - 20 - trailing);
+namespace {
+double rowTextWidth(int width, int trailingWidth) {
+    return std::max(1, width - 20 - (trailingWidth > 0 ? trailingWidth + 8 : 0));
+}
+} // namespace
+
+int TabroMasterRow::trailingWidth() const {
+    return _params.trailing ? _params.trailing->sizeHint().width() : 0;
+}
+
+int TabroMasterRow::rowHeight(int width, const QString& title, const QString& subtitle, int trailingWidth) {
+    const double w = rowTextWidth(width, trailingWidth);
+    const QFontMetricsF tf(tabroKitFont(15, 600));
+    double h = tf.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, title).height();
+    if (!subtitle.isEmpty())
+        h += 2 + QFontMetricsF(tabroKitFont(13)).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, subtitle).height();
+    return std::max(52, int(std::ceil(h)) + 16);
 }
 
 int TabroMasterRow::heightForWidth(int width) const {
-    const double w = textWidth(width);
-    const QFontMetricsF tf(tabroKitFont(15, 600));
-    double h = tf.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.title).height();
-    if (!_params.subtitle.isEmpty())
-        h += 2 + QFontMetricsF(tabroKitFont(13)).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.subtitle).height();
-    return std::max(52, int(std::ceil(h)) + 16);
+    return rowHeight(width, _params.title, _params.subtitle, trailingWidth());
 }
 
 QSize TabroMasterRow::sizeHint() const { return {280, heightForWidth(280)}; }
@@ -307,31 +325,37 @@ void TabroMasterRow::resizeEvent(QResizeEvent* e) {
     }
 }
 
-void TabroMasterRow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void TabroMasterRow::paintRow(QPainter& p, const QRect& box, const TabroTheme& t, const QString& title,
+                              const QString& subtitle, bool selected, int trailingWidth) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const auto& t = theme();
-    if (_params.selected) {
+    if (selected) {
         p.setPen(Qt::NoPen);
         p.setBrush(t.palette.soft);
-        p.drawRoundedRect(QRectF(rect()), 12, 12);
+        p.drawRoundedRect(QRectF(box), 12, 12);
     }
-    const double w = textWidth(width());
+    const double w = rowTextWidth(box.width(), trailingWidth);
     const QFont tf = tabroKitFont(15, 600);
-    const QRectF titleBox = QFontMetricsF(tf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.title);
+    const QRectF titleBox = QFontMetricsF(tf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, title);
     double sh = 0;
     const QFont sf = tabroKitFont(13);
-    if (!_params.subtitle.isEmpty())
-        sh = 2 + QFontMetricsF(sf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, _params.subtitle).height();
-    double y = (height() - titleBox.height() - sh) / 2;
+    if (!subtitle.isEmpty())
+        sh = 2 + QFontMetricsF(sf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, subtitle).height();
+    double y = box.top() + (box.height() - titleBox.height() - sh) / 2;
     p.setFont(tf);
-    p.setPen(_params.selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawText(QRectF(10, y, w, titleBox.height()), Qt::TextWordWrap, _params.title);
-    if (!_params.subtitle.isEmpty()) {
+    p.setPen(selected ? t.palette.onSoft : t.neutrals.text);
+    p.drawText(QRectF(box.left() + 10, y, w, titleBox.height()), Qt::TextWordWrap, title);
+    if (!subtitle.isEmpty()) {
         y += titleBox.height() + 2;
         p.setFont(sf);
         p.setPen(t.neutrals.muted);
-        p.drawText(QRectF(10, y, w, sh), Qt::TextWordWrap, _params.subtitle);
+        p.drawText(QRectF(box.left() + 10, y, w, sh), Qt::TextWordWrap, subtitle);
     }
+    p.restore();
+}
+
+void TabroMasterRow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintRow(p, rect(), theme(), _params.title, _params.subtitle, _params.selected, trailingWidth());
     paintOverlay(p);
 }

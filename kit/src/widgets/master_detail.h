@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPainter;
+
 class QLabel;
 class TabroRoundButton;
 
@@ -20,6 +22,8 @@ class TabroSelectedMark : public TabroControl {
 public:
     // Puts a mark over the target when selected; answers it, or nullptr when not selected.
     static TabroSelectedMark* attach(QWidget* target, bool selected);
+    // The mark's bar beside a row of the given height, for lists that paint their rows.
+    static void paintBeside(QPainter& painter, const QRectF& row, const TabroTheme& theme);
 
 protected:
     explicit TabroSelectedMark(QWidget* target);
@@ -109,6 +113,11 @@ public:
         std::function<void()> onTap;
     };
     explicit TabroMasterRow(Params params, QWidget* parent = nullptr);
+    // The row's look without the widget, for lists that paint many rows in one: its height at a
+    // width with that much room kept for the trailing part, and its texts on their background.
+    static int rowHeight(int width, const QString& title, const QString& subtitle, int trailingWidth);
+    static void paintRow(QPainter& painter, const QRect& box, const TabroTheme& theme, const QString& title,
+                         const QString& subtitle, bool selected, int trailingWidth);
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -118,6 +127,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    double textWidth(int width) const;
+    int trailingWidth() const;
     Params _params;
 };

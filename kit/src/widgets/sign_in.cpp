@@ -141,11 +141,14 @@ protected:
     QLabel* addError(const QString& key, QVBoxLayout* into = nullptr) {
         QLabel* label = addLabel(key + u"Error", 13, 500, Tone::problem, into);
         label->setContentsMargins(0, 6, 0, 0);
-        label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 3 + 2);
         label->hide();
         return label;
     }
     static void showError(QLabel* label, const std::optional<QString>& text) {
+        // Three lines at most, measured when shown: the first frame draws no error, and its
+        // font would be loaded for nothing.
+        if (text)
+            label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 3 + 2);
         label->setText(text.value_or(QString()));
         label->setVisible(text.has_value());
     }

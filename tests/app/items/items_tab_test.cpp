@@ -72,15 +72,20 @@ struct Tab {
         }
     }
     void enter() const { QTest::keyClick(search(), Qt::Key_Return); }
+    ItemRows* list() const { return find<ItemRows>("itemsRows"); }
     // The ids of the listed rows, top to bottom.
     QStringList rows() const {
         QStringList ids;
-        const QWidget* list = find("itemsList");
-        for (const TabroMasterRow* row : list->findChildren<TabroMasterRow*>()) {
-            if (row->isVisibleTo(&window))
-                ids << row->objectName().mid(5);
+        if (list()->isVisibleTo(&window)) {
+            for (const ItemRows::Row& row : list()->rows())
+                ids << row.id;
         }
         return ids;
+    }
+    // The chip of a listed item; empty without one.
+    QString mark(const QString& id) const {
+        const ItemRows::Row* row = list()->row(id);
+        return row ? row->mark : QStringLiteral("(not listed)");
     }
     QString cardKey() const { return tab->card() ? tab->card()->objectName() : QString(); }
     void chooseKind(const QString& shown) const {
@@ -208,11 +213,11 @@ private Q_SLOTS:
         QTRY_VERIFY(t.tab->loaded());
         QVERIFY(t.rows().contains("itm-flour"));
         QVERIFY(!t.rows().contains("itm-margarine"));
-        QCOMPARE(t.find<TabroChip>("mark-itm-milk")->text(), QStringLiteral("Заканчивается"));
-        QCOMPARE(t.find<TabroChip>("mark-itm-egg")->text(), QStringLiteral("Нет на складе"));
-        QCOMPARE(t.find<TabroChip>("mark-itm-box")->text(), QStringLiteral("Нет на складе"));
-        QCOMPARE(t.find<TabroChip>("mark-i-rice")->text(), QStringLiteral("Идёт инвентаризация"));
-        QVERIFY(!t.find<TabroChip>("mark-i-cola")); // equal to its minimum
+        QCOMPARE(t.mark("itm-milk"), QStringLiteral("Заканчивается"));
+        QCOMPARE(t.mark("itm-egg"), QStringLiteral("Нет на складе"));
+        QCOMPARE(t.mark("itm-box"), QStringLiteral("Нет на складе"));
+        QCOMPARE(t.mark("i-rice"), QStringLiteral("Идёт инвентаризация"));
+        QCOMPARE(t.mark("i-cola"), QString()); // equal to its minimum
         QCOMPARE(t.find<QPushButton>("itemsLow")->text(), QStringLiteral("Заканчивается: 1"));
         QComboBox* kinds = t.find<TabroSelect>("itemsKind")->combo();
         QCOMPARE(kinds->itemText(kinds->count() - 1), QStringLiteral("Не в работе: 1"));
@@ -224,7 +229,7 @@ private Q_SLOTS:
         t.chooseKind(QStringLiteral("Не в работе: 1"));
         QTRY_COMPARE(t.rows(), QStringList{"itm-margarine"});
         QVERIFY(!t.shows("itemsLow"));
-        QCOMPARE(t.find<TabroChip>("mark-itm-margarine")->text(), QStringLiteral("Не в работе"));
+        QCOMPARE(t.mark("itm-margarine"), QStringLiteral("Не в работе"));
         t.chooseKind(QStringLiteral("Все виды"));
         QTRY_VERIFY(t.rows().size() > 5);
 
@@ -239,7 +244,7 @@ private Q_SLOTS:
                          FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
         Tab t(m.c(), 600);
         QTRY_VERIFY(t.tab->loaded());
-        QVERIFY(!t.find<TabroChip>("mark-itm-milk"));
+        QCOMPARE(t.mark("itm-milk"), QString());
         QCOMPARE(t.find<QPushButton>("itemsLow")->text(), QStringLiteral("Заканчивается: 0"));
         QVERIFY(!t.find("messageArea") || !t.shows("errorText"));
     }
@@ -319,6 +324,47 @@ private Q_SLOTS:
         t.click("newItem");
         QTest::qWait(0);
         QCOMPARE(t.tab->card(), card.data());
+    }
+
+    // The painted rows open their items by a click and from the keyboard, and mark the chosen one.
+    void rowsOpenTheirItems() {
+        MenuFixture m(stockRights());
+        Tab t(m.c(), 1280);
+        QTRY_COMPARE(t.cardKey(), QStringLiteral("itemCard-i-cola"));
+        const QRect flour = t.list()->rowRect(QStringLiteral("itm-flour"));
+        QVERIFY(!flour.isEmpty());
+        QTest::mouseClick(t.list(), Qt::LeftButton, {}, flour.center());
+        QTRY_COMPARE(t.cardKey(), QStringLiteral("itemCard-itm-flour"));
+        QTRY_VERIFY(t.list()->row(QStringLiteral("itm-flour"))->selected);
+        QVERIFY(!t.list()->row(QStringLiteral("i-cola"))->selected);
+        // A press that leaves its row taps nothing.
+        const QRect cola = t.list()->rowRect(QStringLiteral("i-cola"));
+        QTest::mousePress(t.list(), Qt::LeftButton, {}, cola.center());
+        QTest::mouseRelease(t.list(), Qt::LeftButton, {}, flour.center());
+        QTest::qWait(0);
+        QCOMPARE(t.cardKey(), QStringLiteral("itemCard-itm-flour"));
+        // The arrow keys move on from the clicked row; Enter opens.
+        const int at = int(t.rows().indexOf(QStringLiteral("itm-flour")));
+        QVERIFY(at + 1 < t.rows().size());
+        QTest::keyClick(t.list(), Qt::Key_Down);
+        QTest::keyClick(t.list(), Qt::Key_Return);
+        QTRY_COMPARE(t.cardKey(), QStringLiteral("itemCard-") + t.rows().at(at + 1));
+    }
+
+    // A name too long for the column wraps: its row grows and the next one starts below it.
+    void longNamesWrap() {
+        MenuFixture m(stockRights());
+        const QString longName = QStringLiteral("Соус томатный острый с базиликом и чесноком, ведро пять литров");
+        m.server().on("GET", MenuFixture::path("/inventory-items"),
+                      FakeResponse::json(QJsonObject{
+                          {"items", QJsonArray{QJsonObject{{"id", "a"}, {"name", longName}, {"active", true}},
+                                               QJsonObject{{"id", "b"}, {"name", "Тмин"}, {"active", true}}}}}));
+        Tab t(m.c(), 420);
+        QTRY_COMPARE(t.rows(), (QStringList{"a", "b"}));
+        const QRect wrapped = t.list()->rowRect(QStringLiteral("a"));
+        const QRect single = t.list()->rowRect(QStringLiteral("b"));
+        QVERIFY2(wrapped.height() > single.height(), qPrintable(QString::number(wrapped.height())));
+        QCOMPARE(single.top(), wrapped.bottom() + 1);
     }
 
     void withoutEditRight() {

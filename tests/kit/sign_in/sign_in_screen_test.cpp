@@ -146,6 +146,9 @@ private Q_SLOTS:
         QCOMPARE(s.screen->loginField()->text(), u"+7 701 234 56 78"_qs);
         QTRY_VERIFY(s.screen->failure().has_value());
         QCOMPARE(s.labelText(u"passwordError"_qs), ru().wrongPhoneOrPassword());
+        // Its font is measured only once an error shows: a long one still stops at three lines.
+        const auto* error = s.screen->findChild<QLabel*>(u"passwordError"_qs);
+        QCOMPARE(error->maximumHeight(), QFontMetrics(error->font()).lineSpacing() * 3 + 2);
         QVERIFY(!s.find(u"signInProblem"_qs));
         QVERIFY(rig.opened.isEmpty());
 

@@ -21,8 +21,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -206,6 +210,14 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     _list->setObjectName(QStringLiteral("itemsList"));
     _list->setWidgetResizable(true);
     _list->setFrameShape(QFrame::NoFrame);
+    auto* listBody = new QWidget;
+    _listBox = new QVBoxLayout(listBody);
+    _listBox->setContentsMargins(0, 0, 0, 0);
+    _listBox->setSpacing(0);
+    _rows = new ItemRows([this](const QString& id) { spawn(_select(id), QStringLiteral("item")); }, listBody);
+    _listBox->addWidget(_rows);
+    _listBox->addStretch(1);
+    _list->setWidget(listBody);
     column->addWidget(_list, 1);
 
     const ItemsTexts& t = Strings::of(this).items();
@@ -520,78 +532,289 @@ void ItemsTab::_rebuildRows() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
     const bool canEdit = FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
-    auto* rows = new QWidget;
-    auto* layout = new QVBoxLayout(rows);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // Later: a tap on the new item's row may be what runs this.
+    for (const QPointer<QWidget>& extra : std::exchange(_listExtras, {})) {
+        if (extra) {
+            _listBox->removeWidget(extra);
+            extra->hide();
+            extra->setParent(nullptr);
+            extra->deleteLater();
+        }
+    }
+    QWidget* body = _list->widget();
+    // Shown at once: a layout shows what it is given only on the next turn of the event loop.
+    const auto extra = [this, body](QWidget* w, int at) {
+        w->setParent(body);
+        _listBox->insertWidget(at, w);
+        w->show();
+        _listExtras.append(w);
+    };
+    QList<ItemRows::Row> rows;
     if (!_loaded) {
-        layout->addWidget(mutedLine(t.loadingItems(), QStringLiteral("itemsLoading"), rows));
+        extra(mutedLine(t.loadingItems(), QStringLiteral("itemsLoading"), nullptr), 0);
     } else {
         if (_creating) {
             auto* row = new TabroMasterRow(
-                {.title = t.newItemTitle(), .subtitle = t.newItemNote(), .selected = true, .onTap = [] {}},
-                rows);
+                {.title = t.newItemTitle(), .subtitle = t.newItemNote(), .selected = true, .onTap = [] {}});
             row->setObjectName(QStringLiteral("item-new"));
-            layout->addWidget(row);
+            extra(row, 0);
         }
         const QList<QJsonObject> shown = shownItems(_data, _view(), s.langCode());
+        rows.reserve(shown.size());
         for (const QJsonObject& item : shown) {
-            const QString id = idOf(item);
+            ItemRows::Row row{.id = idOf(item), .title = itemDisplayName(item, s.langCode())};
             const ItemMark mark = itemMark(_data, item);
-            QString subtitle = t.kind(item.value(u"type").toString());
+            row.subtitle = t.kind(item.value(u"type").toString());
             if (mark == ItemMark::fine || mark == ItemMark::low) {
-                const auto balance = _data.balances.constFind(id);
+                const auto balance = _data.balances.constFind(row.id);
                 if (balance != _data.balances.cend()) {
                     if (const auto onHand = decimalOf(balance->value(u"onHand")))
-                        subtitle += QStringLiteral(" · ") +
-                                    kitchenQtyText(s.stock(), onHand, item.value(u"baseUnit").toString());
+                        row.subtitle += QStringLiteral(" · ") +
+                                        kitchenQtyText(s.stock(), onHand, item.value(u"baseUnit").toString());
                 }
             }
-            TabroChip* chip = nullptr;
             switch (mark) {
             case ItemMark::low:
-                chip = new TabroChip(t.markLow(), TabroStatus::attention);
+                row.mark = t.markLow();
+                row.tone = TabroStatus::attention;
                 break;
             case ItemMark::out:
-                chip = new TabroChip(t.markOut(), TabroStatus::problem);
+                row.mark = t.markOut();
+                row.tone = TabroStatus::problem;
                 break;
             case ItemMark::unused:
-                chip = new TabroChip(t.markUnused(), TabroStatus::neutral);
+                row.mark = t.markUnused();
                 break;
             case ItemMark::counting:
-                chip = new TabroChip(t.markCounting(), TabroStatus::neutral);
+                row.mark = t.markCounting();
                 break;
             case ItemMark::fine:
                 break;
             }
-            if (chip)
-                chip->setObjectName(QStringLiteral("mark-") + id);
-            auto* row =
-                new TabroMasterRow({.title = itemDisplayName(item, s.langCode()),
-                                    .subtitle = subtitle,
-                                    .trailing = chip,
-                                    .selected = !_creating && _selected == id,
-                                    .onTap = [this, id] { spawn(_select(id), QStringLiteral("item")); }},
-                                   rows);
-            row->setObjectName(QStringLiteral("item-") + id);
-            layout->addWidget(row);
+            row.selected = !_creating && _selected == row.id;
+            rows.append(std::move(row));
         }
         if (shown.isEmpty() && !_creating) {
             const bool narrowed = !_query.isEmpty() || !_kind.isEmpty() || _low || _out;
             const QString text = narrowed ? t.noMatches() : canEdit ? t.emptyListStart() : t.emptyList();
-            layout->addWidget(mutedLine(text, QStringLiteral("itemsEmpty"), rows));
+            extra(mutedLine(text, QStringLiteral("itemsEmpty"), nullptr), 1);
         }
     }
-    layout->addStretch(1);
-    const int scrolled = _list->verticalScrollBar()->value();
-    // Later: a tap on one of the old rows may be what runs this.
-    if (QWidget* old = _list->takeWidget()) {
-        old->hide();
-        old->deleteLater();
+    _rows->setRows(std::move(rows));
+}
+
+// ---- the painted rows
+
+ItemRows::ItemRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroControl(parent), _onTap(std::move(onTap)) {
+    setObjectName(QStringLiteral("itemsRows"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void ItemRows::setRows(QList<Row> rows) {
+    _rows = std::move(rows);
+    _laidWidth = -1;
+    _hovered = _pressed = -1;
+    _current = std::min(_current, int(_rows.size()) - 1);
+    updateGeometry();
+    update();
+}
+
+const ItemRows::Row* ItemRows::row(const QString& id) const {
+    for (const Row& each : _rows) {
+        if (each.id == id)
+            return &each;
     }
-    _list->setWidget(rows);
-    _rows = rows;
-    _list->verticalScrollBar()->setValue(scrolled);
+    return nullptr;
+}
+
+QRect ItemRows::rowRect(const QString& id) const {
+    for (int i = 0; i < _rows.size(); ++i) {
+        if (_rows[i].id == id)
+            return _rect(i);
+    }
+    return {};
+}
+
+int ItemRows::_heightOf(const Row& row, int width) const {
+    // Measured once per width and texts (the layout asks at more than one width), and forgotten
+    // before the cache outgrows a few lists' worth.
+    constexpr int kKept = 100'000;
+    if (_measured.size() > kKept)
+        _measured.clear();
+    const QString key =
+        QString::number(width) + u'\x1f' + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.mark;
+    if (const auto known = _measured.constFind(key); known != _measured.cend())
+        return *known;
+    const int trailing = row.mark.isEmpty() ? 0 : TabroChip::chipSize(row.mark).width();
+    const int height = TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
+    _measured.insert(key, height);
+    return height;
+}
+
+void ItemRows::_layOut(int width) const {
+    if (width == _laidWidth)
+        return;
+    _laidWidth = width;
+    _tops.resize(_rows.size() + 1);
+    int y = 0;
+    for (int i = 0; i < _rows.size(); ++i) {
+        _tops[i] = y;
+        y += _heightOf(_rows[i], width);
+    }
+    _tops[_rows.size()] = y;
+}
+
+int ItemRows::heightForWidth(int width) const {
+    _layOut(width);
+    return _tops.last();
+}
+
+QSize ItemRows::sizeHint() const {
+    return {280, heightForWidth(std::max(width(), 280))};
+}
+
+QRect ItemRows::_rect(int index) const {
+    _layOut(width());
+    if (index < 0 || index >= _rows.size())
+        return {};
+    return QRect(0, _tops[index], width(), _tops[index + 1] - _tops[index]);
+}
+
+int ItemRows::_indexAt(int y) const {
+    _layOut(width());
+    if (y < 0 || _rows.isEmpty() || y >= _tops.last())
+        return -1;
+    return int(std::upper_bound(_tops.cbegin(), _tops.cend() - 1, y) - _tops.cbegin()) - 1;
+}
+
+void ItemRows::paintEvent(QPaintEvent* event) {
+    if (_rows.isEmpty())
+        return;
+    QPainter p(this);
+    const TabroTheme& t = theme();
+    const QRect exposed = event->rect();
+    const int first = std::max(0, _indexAt(exposed.top()));
+    int last = _indexAt(exposed.bottom());
+    if (last < 0)
+        last = int(_rows.size()) - 1;
+    for (int i = first; i <= last; ++i) {
+        const Row& row = _rows[i];
+        const QRect box = _rect(i);
+        QSize chip;
+        if (!row.mark.isEmpty())
+            chip = TabroChip::chipSize(row.mark);
+        TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
+        if (!row.mark.isEmpty()) {
+            const QRectF chipBox(box.right() + 1 - 10 - chip.width(),
+                                 box.top() + (box.height() - chip.height()) / 2, chip.width(), chip.height());
+            TabroChip::paintChip(p, chipBox, row.mark, t.status(row.tone));
+        }
+        if (row.selected)
+            TabroSelectedMark::paintBeside(p, QRectF(box), t);
+        const bool focused = hasFocus() && i == _current;
+        if (i == _hovered || focused)
+            TabroPressable::paintTint(p, QRectF(box), 12, t, i == _hovered, focused);
+    }
+}
+
+void ItemRows::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return TabroControl::mousePressEvent(event);
+    _pressed = _indexAt(event->position().toPoint().y());
+}
+
+void ItemRows::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = std::exchange(_pressed, -1);
+    if (event->button() != Qt::LeftButton || pressed < 0 ||
+        _indexAt(event->position().toPoint().y()) != pressed || !rect().contains(event->position().toPoint()))
+        return;
+    _current = pressed;
+    // The tap may set new rows.
+    const QString id = _rows[pressed].id;
+    _onTap(id);
+}
+
+void ItemRows::mouseMoveEvent(QMouseEvent* event) {
+    const int hovered = _indexAt(event->position().toPoint().y());
+    if (hovered == _hovered)
+        return;
+    update(_rect(_hovered));
+    _hovered = hovered;
+    update(_rect(_hovered));
+}
+
+void ItemRows::leaveEvent(QEvent* event) {
+    TabroControl::leaveEvent(event);
+    update(_rect(_hovered));
+    _hovered = -1;
+}
+
+void ItemRows::keyPressEvent(QKeyEvent* event) {
+    const int n = int(_rows.size());
+    int next = _current;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        next = std::max(0, _current - 1);
+        break;
+    case Qt::Key_Down:
+        next = std::min(n - 1, _current + 1);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = n - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (_current >= 0 && _current < n) {
+            const QString id = _rows[_current].id;
+            _onTap(id);
+        }
+        return;
+    default:
+        return TabroControl::keyPressEvent(event);
+    }
+    if (n == 0)
+        return;
+    update(_rect(_current));
+    _current = next;
+    _showRow(_current);
+}
+
+void ItemRows::_showRow(int index) {
+    if (index < 0 || index >= _rows.size())
+        return;
+    const Row& row = _rows[index];
+    setAccessibleName(row.subtitle.isEmpty() ? row.title : row.title + QStringLiteral(", ") + row.subtitle);
+    const QRect box = _rect(index);
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            const QPoint top = mapTo(area->widget(), box.topLeft());
+            area->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
+            break;
+        }
+    }
+    update(box);
+}
+
+void ItemRows::focusInEvent(QFocusEvent* event) {
+    TabroControl::focusInEvent(event);
+    if (_current < 0 && !_rows.isEmpty())
+        _current = 0;
+    _showRow(_current);
+}
+
+void ItemRows::focusOutEvent(QFocusEvent* event) {
+    TabroControl::focusOutEvent(event);
+    update(_rect(_current));
 }
 
 void ItemsTab::_placeCard() {

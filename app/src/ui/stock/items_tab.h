@@ -8,6 +8,7 @@
 #include "ui/shell/leave_guard.h"
 #include "ui/stock/barcode_scan.h"
 #include "ui/stock/item_card.h"
+#include "widgets/kit_control.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -62,6 +63,61 @@ bool itemShown(const ItemsData& data, const ItemsView& view, const QJsonObject& 
 // The shown items ordered by their lower-cased display names.
 QList<QJsonObject> shownItems(const ItemsData& data, const ItemsView& view, const QString& langCode);
 QString itemDisplayName(const QJsonObject& item, const QString& langCode);
+
+// The listed items as one painted widget in the look of the kit's master rows: a list of ten
+// thousand items is one widget, and only the rows in view are laid out and drawn. A click, or
+// Enter or Space on the current row (moved with the arrow keys), taps a row.
+class ItemRows : public TabroControl {
+    Q_OBJECT
+public:
+    struct Row {
+        QString id;
+        QString title;
+        QString subtitle;
+        // The mark's chip; none when empty.
+        QString mark;
+        TabroStatus tone = TabroStatus::neutral;
+        bool selected = false;
+    };
+    explicit ItemRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
+    void setRows(QList<Row> rows);
+    const QList<Row>& rows() const { return _rows; }
+    // The row with the id, or nullptr.
+    const Row* row(const QString& id) const;
+    // Its place in this widget; empty when not listed.
+    QRect rowRect(const QString& id) const;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int _heightOf(const Row& row, int width) const;
+    void _layOut(int width) const;
+    int _indexAt(int y) const;
+    QRect _rect(int index) const;
+    void _showRow(int index);
+
+    std::function<void(const QString&)> _onTap;
+    QList<Row> _rows;
+    // Tops of the rows and the total height at the laid-out width; heights measured at that
+    // width by the row's texts, so a search that shows the same rows again measures nothing.
+    mutable int _laidWidth = -1;
+    mutable QList<int> _tops;
+    mutable QHash<QString, int> _measured;
+    int _hovered = -1;
+    int _pressed = -1;
+    int _current = -1;
+};
 
 class ItemsTab : public AppScreen {
     Q_OBJECT
@@ -128,7 +184,10 @@ private:
     QPushButton* _lowChip;
     QPushButton* _outChip;
     QScrollArea* _list;
-    QWidget* _rows = nullptr;
+    QVBoxLayout* _listBox;
+    ItemRows* _rows;
+    // The new item's row and the loading or empty line above and below the painted rows.
+    QList<QPointer<QWidget>> _listExtras;
     QWidget* _placeholder;
     TabroMasterDetail* _body;
     QPointer<ItemCard> _card;
