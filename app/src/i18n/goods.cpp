@@ -567,3 +567,21 @@ QString GoodsTexts::modifierKindName(const QString& code) const {
 QString GoodsTexts::costLine(const QString& cost) const {
     return QStringLiteral("себестоимость ") + cost;
 }
+QString GoodsTexts::allKinds() const {
+    return QStringLiteral("Все виды");
+}
+QString GoodsTexts::allCategories() const {
+    return QStringLiteral("Все категории");
+}
+QString GoodsTexts::semisFile() const {
+    return QStringLiteral("Полуфабрикаты");
+}
+QString GoodsTexts::kindSemi() const {
+    return QStringLiteral("Полуфабрикат");
+}
+QString GoodsTexts::recipeActive() const {
+    return QStringLiteral("Действует");
+}
+QString GoodsTexts::colKind() const {
+    return QStringLiteral("Вид");
+}

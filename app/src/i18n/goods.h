@@ -158,7 +158,13 @@
     X(receivedTitle)                                                                                         \
     X(openSource)                                                                                            \
     X(today)                                                                                                 \
-    X(groupDocuments)
+    X(groupDocuments)                                                                                        \
+    X(allKinds)                                                                                              \
+    X(allCategories)                                                                                         \
+    X(semisFile)                                                                                             \
+    X(kindSemi)                                                                                              \
+    X(recipeActive)                                                                                          \
+    X(colKind)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define GOODS_TEXTS_WITH_PARAMS(X)                                                                           \
