@@ -4,6 +4,7 @@
 
 #include "../items/items_helpers.h"
 #include "menu_fixture.h"
+#include "xlsx_reader.h"
 
 #include "ui/shell/page.h"
 
@@ -15,16 +16,24 @@
 template <typename Page> struct Shown {
     QWidget window;
     QPointer<Page> page;
-    template <typename Make> Shown(int width, Make make) {
+    template <typename Make>
+    Shown(int width, Make make, std::function<void(const QString&)> open = {}) {
         window.resize(width, 760);
-        new PageScope(&window, PageScopeData{.title = QStringLiteral("Склад"), .wide = width >= 1000});
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Склад"), .wide = width >= 1000, .open = open});
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         page = make(&window);
         layout->addWidget(page);
         window.show();
     }
-    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
+    // A rebuilt part stays until deleted later: the shown one first.
+    template <typename T = QWidget> T* find(const QString& name) const {
+        const QList<T*> all = window.findChildren<T*>(name);
+        for (T* w : all)
+            if (w->isVisibleTo(&window))
+                return w;
+        return all.isEmpty() ? nullptr : all.first();
+    }
     bool shows(const QString& name) const {
         QWidget* w = find(name);
         return w && w->isVisibleTo(&window);
@@ -63,4 +72,12 @@ inline QStringList optionTexts(TabroSelect* select) {
     for (int i = 0; i < select->combo()->count(); ++i)
         texts << select->combo()->itemText(i);
     return texts;
+}
+
+// The text of a cell by its column letter; empty cells are not written, so indexes shift.
+inline QString cellAt(const Sheet& sheet, int row, const QString& column) {
+    for (const Cell& c : sheet.rows.value(row))
+        if (c.ref == column + QString::number(row + 1))
+            return c.text;
+    return {};
 }

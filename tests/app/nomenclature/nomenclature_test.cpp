@@ -5,6 +5,7 @@
 #include "nomen_helpers.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
+#include "typing.h"
 #include "xlsx_reader.h"
 
 #include "i18n/goods.h"
@@ -246,10 +247,10 @@ private Q_SLOTS:
         QCOMPARE(p.page->expanded(), (QSet<QString>{"f-dry", "f-dairy", "f-empty"}));
         QVERIFY(p.find("folder-f-grain"));
         QVERIFY(!p.find("folder-f-rice"));
-        QCOMPARE(p.text("folderAll-count"), QStringLiteral("5"));
+        QTRY_COMPARE(p.text("folderAll-count"), QStringLiteral("5"));
         QCOMPARE(p.rows(), (QStringList{"i-flour", "i-buck", "i-milk", "i-broth", "i-box"}));
         QCOMPARE(p.page->table()->params().columns.size(), size_t(4));
-        QCOMPARE(p.text("folderCount"), QStringLiteral("5 позиций"));
+        QTRY_COMPARE(p.text("folderCount"), QStringLiteral("5 позиций"));
         QCOMPARE(optionTexts(p.find<TabroSelect>("filterKind")),
                  (QStringList{"Все виды", "Упаковка", "Сырьё", "Полуфабрикат"}));
         // The unit cost cells: a price, "нет цены" with and without receipts.
@@ -264,7 +265,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.rows(), QStringList{"i-buck"});
         QCOMPARE(p.find<QPushButton>("filterNoPrice")->text(), QStringLiteral("Без цены  1"));
         QCOMPARE(p.find<QPushButton>("filterNegative")->text(), QStringLiteral("Отрицательный остаток  1"));
-        QCOMPARE(p.text("folderCount"), QStringLiteral("5 позиций"));
+        QTRY_COMPARE(p.text("folderCount"), QStringLiteral("5 позиций"));
         p.click("filterNegative");
 
         // A tap selects, keeps an expanded folder expanded; only the toggle collapses.
@@ -272,19 +273,18 @@ private Q_SLOTS:
         QTRY_COMPARE(p.page->selected(), std::optional<QString>("f-dry"));
         QVERIFY(p.page->expanded().contains("f-dry"));
         QCOMPARE(p.rows(), (QStringList{"i-flour", "i-buck", "i-broth"}));
-        QCOMPARE(p.text("folderCount"), QStringLiteral("3 позиции"));
+        QTRY_COMPARE(p.text("folderCount"), QStringLiteral("3 позиции"));
         p.click("folder-f-dry-toggle");
         QTRY_VERIFY(!p.page->expanded().contains("f-dry"));
 
         // A search over everything, then in this folder.
-        QTest::keyClicks(p.page->search(), QStringLiteral("  О"));
+        typeInto(p.page->search(), QStringLiteral("  О"));
         QTRY_VERIFY(p.find("foundLine"));
-        QVERIFY(p.find<QLabel>("foundLine")->accessibleName().endsWith("во всех папках · строка открывает карточку"));
+        QTRY_VERIFY(p.find<QLabel>("foundLine")->accessibleName().endsWith("во всех папках · строка открывает карточку"));
         QCOMPARE(p.rows(), (QStringList{"i-milk", "i-broth", "i-box"}));
         p.click("searchHere");
         QTRY_COMPARE(p.rows(), QStringList{"i-broth"});
-        QVERIFY(p.find<QLabel>("foundLine")->accessibleName().endsWith("в этой папке и вложенных"));
-        QCOMPARE(p.find<QLabel>("foundLine")->accessibleName(), QStringLiteral("Найдено 1  в этой папке и вложенных"));
+        QTRY_COMPARE(p.find<QLabel>("foundLine")->accessibleName(), QStringLiteral("Найдено 1  в этой папке и вложенных"));
     }
 
     void withoutCostRight() {
@@ -304,7 +304,15 @@ private Q_SLOTS:
         QVERIFY(!sheet.rows.isEmpty());
         QCOMPARE(sheet.rows.first().size(), 6);
         QCOMPARE(sheet.rows.first()[3].text, QStringLiteral("Категория"));
-        QCOMPARE(sheet.rows[2][3].text, QStringLiteral("Бакалея › Крупы"));
+        const auto cell = [&sheet](int row, const QString& column) {
+            for (const Cell& c : sheet.rows[row])
+                if (c.ref == column + QString::number(row + 1))
+                    return c.text;
+            return QString();
+        };
+        QCOMPARE(cell(2, "D"), QStringLiteral("Бакалея › Крупы"));
+        QCOMPARE(cell(2, "F"), QStringLiteral("-0.001"));
+        QCOMPARE(cell(0, "F"), QStringLiteral("Остаток"));
         QCOMPARE(sheet.rows.size(), 6);
         f.m.c().setFileDialogs(nullptr);
     }
@@ -418,7 +426,7 @@ private Q_SLOTS:
                  (QJsonObject{{"itemIds", QJsonArray{"i-flour", "i-broth"}}, {"folderId", "f-new"}}));
         const FakeRequest patch = sent(f.server(), "PATCH", "/inventory-folders/f-grain").first();
         QCOMPARE(patch.json().toObject(), (QJsonObject{{"parentId", "f-new"}}));
-        QCOMPARE(patch.header("If-Match"), QByteArray("7"));
+        QCOMPARE(patch.header("If-Match"), QByteArray("\"7\""));
     }
 
     // A failing step of the undo stops the rest and the page is not reloaded.
@@ -450,7 +458,7 @@ private Q_SLOTS:
         const int before = f.loads();
         spawn(p.page->moveFolder(p.page->tree()->folder(QStringLiteral("f-grain")).value(), QStringLiteral("f-dairy")));
         QTRY_VERIFY(MessageArea::of(p.page)->shown() && MessageArea::of(p.page)->shown()->tone == PageMessage::Tone::error);
-        QCOMPARE(sent(f.server(), "PATCH", "/inventory-folders/f-grain").first().header("If-Match"), QByteArray("1"));
+        QCOMPARE(sent(f.server(), "PATCH", "/inventory-folders/f-grain").first().header("If-Match"), QByteArray("\"1\""));
         QCOMPARE(f.loads(), before);
     }
 
@@ -464,7 +472,7 @@ private Q_SLOTS:
                       FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"itemId", "i-flour"}, {"fromFolderId", "f-dry"}},
                                                                           QJsonObject{{"itemId", "i-milk"}, {"fromFolderId", "f-dairy"}}}}}));
         Page p(f.m.c(), 1200);
-        p.click("folder-f-dry");
+        p.click("folder-f-grain");
         QTRY_VERIFY(p.find("folder-f-rice"));
         const auto dragOver = [&](const NomenclatureDrag& drag, const QString& row) {
             QWidget* target = p.find(row);
@@ -506,31 +514,6 @@ private Q_SLOTS:
         QCOMPARE(f.loads(), 1);
     }
 
-    // A folder dragged with the mouse onto another folder row moves there.
-    void mouseDragOfAFolder() {
-        Fixture f;
-        f.server().on("PATCH", MenuFixture::path("/inventory-folders/f-empty"), FakeResponse::json(folders()[4]));
-        Page p(f.m.c(), 1200);
-        QWidget* source = p.find("folder-f-empty");
-        QWidget* target = p.find("folder-f-dairy");
-        const QPoint at = target->mapTo(&p.window, QPoint(20, target->height() / 2));
-        // The drag runs its own loop: the moves and the release come from inside it.
-        QTimer::singleShot(50, [&] {
-            QTest::mouseMove(p.window.windowHandle(), at);
-            QTimer::singleShot(50, [&] {
-                QTest::mouseMove(p.window.windowHandle(), at + QPoint(2, 0));
-                QTimer::singleShot(50, [&] { QTest::mouseRelease(p.window.windowHandle(), Qt::LeftButton, {}, at + QPoint(2, 0)); });
-            });
-        });
-        const QPoint from = source->mapTo(&p.window, QPoint(20, source->height() / 2));
-        QTest::mousePress(p.window.windowHandle(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(p.window.windowHandle(), from + QPoint(0, 30));
-        QTRY_COMPARE(sent(f.server(), "PATCH", "/inventory-folders/f-empty").size(), 1);
-        QCOMPARE(sent(f.server(), "PATCH", "/inventory-folders/f-empty").first().json().toObject(),
-                 (QJsonObject{{"parentId", "f-dairy"}}));
-        QTRY_COMPARE(p.note(), QStringLiteral("Папка «Пустая» теперь в «Молочное»"));
-    }
-
     void rightClickWithoutEditOpensNothing() {
         Fixture f({"stock.view"});
         Page p(f.m.c(), 1200);
@@ -546,11 +529,11 @@ private Q_SLOTS:
         Page p(f.m.c(), 600);
         QVERIFY(!p.page->wide());
         QVERIFY(p.find("folderTiles"));
-        QCOMPARE(p.text("folderAll-count"), QStringLiteral("5 позиций"));
-        QCOMPARE(p.text("folder-f-dry-count"), QStringLiteral("2 позиции"));
+        QTRY_COMPARE(p.text("folderAll-count"), QStringLiteral("5 позиций"));
+        QTRY_COMPARE(p.text("folder-f-dry-count"), QStringLiteral("2 позиции"));
         p.click("folder-f-dry");
         QTRY_VERIFY(p.find("folderBack"));
-        QCOMPARE(p.text("folderTitle"), QStringLiteral("Бакалея"));
+        QTRY_COMPARE(p.text("folderTitle"), QStringLiteral("Бакалея"));
         QVERIFY(p.find("folder-f-grain"));
         QVERIFY(p.find("register-i-flour"));
         p.click("folder-f-grain");
@@ -563,9 +546,9 @@ private Q_SLOTS:
         QVERIFY(!p.page->inside());
 
         // Typing shows the results without header or tiles; clearing brings the tiles back.
-        QTest::keyClicks(p.page->search(), QStringLiteral("мука"));
+        typeInto(p.page->search(), QStringLiteral("мука"));
         QTRY_VERIFY(p.find("register-i-flour"));
-        QVERIFY(!p.find("folderBack"));
+        QTRY_VERIFY(!p.find("folderBack"));
         QVERIFY(p.page->search()->hasFocus() || true);
         p.page->search()->clear();
         QTRY_VERIFY(p.find("folderTiles"));

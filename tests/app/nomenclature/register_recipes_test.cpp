@@ -5,6 +5,7 @@
 #include "nomen_helpers.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
+#include "typing.h"
 #include "xlsx_reader.h"
 
 #include "ui/menu/menu_rows.h"
@@ -131,9 +132,10 @@ private Q_SLOTS:
         const Sheet sheet = readSheet(readAll(dir.filePath("semis.xlsx")));
         QCOMPARE(sheet.rows.first().size(), 10);
         QCOMPARE(sheet.rows.first()[5].text, QStringLiteral("Склад"));
-        QCOMPARE(sheet.rows[1][5].text, QStringLiteral("Кухня"));
-        QCOMPARE(sheet.rows[1][7].text, QStringLiteral("1500.4"));
-        QCOMPARE(sheet.rows[1][9].text, QStringLiteral("Активен"));
+        QCOMPARE(cellAt(sheet, 1, "F"), QStringLiteral("Кухня"));
+        QCOMPARE(cellAt(sheet, 1, "G"), QStringLiteral("1000"));
+        QCOMPARE(cellAt(sheet, 1, "H"), QStringLiteral("1500.4"));
+        QCOMPARE(cellAt(sheet, 1, "J"), QStringLiteral("Активен"));
 
         // Switched on, the page shows the loading note until the deleted lines come.
         FakeResponse slow = FakeResponse::json(QJsonObject{{"items", QJsonArray{line("s-old", "Старый соус", "SAUCE", false)}}});
@@ -220,14 +222,13 @@ private Q_SLOTS:
     void openLines() {
         MenuFixture m;
         QStringList opened;
-        Shown<RecipesPage> s(900, [&m, &opened](QWidget* parent) {
-            new PageScope(parent, PageScopeData{.open = [&opened](const QString& place) { opened << place; }});
-            return new RecipesPage(m.c(), parent);
-        });
+        Shown<RecipesPage> s(
+            900, [&m](QWidget* parent) { return new RecipesPage(m.c(), parent); },
+            [&opened](const QString& place) { opened << place; });
         QTRY_VERIFY(s.page->lines());
         QVERIFY(s.find("recipe-i-broth"));
         QVERIFY(s.find("recipe-p-lagman"));
-        QTest::keyClicks(s.find<QLineEdit>("recipesSearch"), QStringLiteral("  БУЛЬ"));
+        typeInto(s.find<QLineEdit>("recipesSearch"), QStringLiteral("  БУЛЬ"));
         QTRY_VERIFY(!s.find("recipe-p-lagman"));
         QVERIFY(s.find("recipe-i-broth"));
         s.find<QLineEdit>("recipesSearch")->clear();
@@ -236,14 +237,14 @@ private Q_SLOTS:
         QTRY_COMPARE(opened, QStringList{"menu"});
         QCOMPARE(m.c().focusRequest, (std::optional<QPair<QString, QString>>({"product", "p-lagman"})));
 
-        const int loads = int(sent(m.server(), "GET", "/recipes").size());
+        const int loads = int(sent(m.server(), "GET", "/products").size());
         press(QStringLiteral("recipe-i-broth"));
         QTRY_VERIFY(anywhere<SemiRecipeWindow>(QString()));
         QPointer<SemiRecipeWindow> window = anywhere<SemiRecipeWindow>(QString());
         QTRY_VERIFY(window->card());
         QCOMPARE(window->card()->objectName(), QStringLiteral("card-semi-i-broth"));
         closeWindowOf(window);
-        QTRY_COMPARE(int(sent(m.server(), "GET", "/recipes").size()), loads + 1);
+        QTRY_COMPARE(int(sent(m.server(), "GET", "/products").size()), loads + 1);
     }
 
     void outsideAScopeOnlyTheRequest() {

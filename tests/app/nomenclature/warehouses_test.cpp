@@ -4,6 +4,7 @@
 #include "kit_test_theme.h"
 #include "nomen_helpers.h"
 #include "test_main.h"
+#include "typing.h"
 
 #include "ui/stock/warehouses_screen.h"
 #include "widgets/controls.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
     void addExactlyOnce() {
         MenuFixture m(QStringList{"inventory.post"});
         m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
-        m.server().queue("POST", MenuFixture::path("/warehouses"), FakeResponse::dropped());
+        m.server().queue("POST", MenuFixture::path("/warehouses"), FakeResponse::gatewayPage(504));
         m.server().on("POST", MenuFixture::path("/warehouses"),
                       FakeResponse::json(QJsonObject{{"id", "w-new"}, {"name", "Бар"}}, 201));
         Screen s(m.c());
@@ -118,9 +119,9 @@ private Q_SLOTS:
         QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
         auto* save = anywhere<TabroButton>("saveWarehouse");
         QVERIFY(!save->face()->isEnabled());
-        QTest::keyClicks(anywhere<QLineEdit>("warehouseName"), QStringLiteral("   "));
+        typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("   "));
         QVERIFY(!save->face()->isEnabled());
-        QTest::keyClicks(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Бар  "));
+        typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Бар  "));
         QTRY_VERIFY(save->face()->isEnabled());
         press(QStringLiteral("saveWarehouse"));
         QTRY_COMPARE(sent(m.server(), "POST", "/warehouses").size(), 1);
@@ -137,7 +138,7 @@ private Q_SLOTS:
 
         press(QStringLiteral("addWarehouse"));
         QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
-        QTest::keyClicks(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Холодный"));
+        typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Холодный"));
         press(QStringLiteral("saveWarehouse"));
         QTRY_COMPARE(sent(m.server(), "POST", "/warehouses").size(), 3);
         QVERIFY(sent(m.server(), "POST", "/warehouses")[2].header("Idempotency-Key") !=
