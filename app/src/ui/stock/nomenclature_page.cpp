@@ -40,6 +40,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -89,7 +90,7 @@ QPushButton* chip(QWidget* parent, const QString& text, const QString& key, bool
     button->setObjectName(key);
     button->setCheckable(true);
     button->setChecked(checked);
-    button->setProperty("kind", QStringLiteral("chip"));
+    button->setProperty("kind", QStringLiteral("secondary"));
     QObject::connect(button, &QPushButton::clicked, parent, [onToggle] { onToggle(); });
     return button;
 }
@@ -652,6 +653,7 @@ QWidget* NomenclaturePage::_treePanel() {
     auto* scroll = new QScrollArea(_body);
     scroll->setObjectName(QStringLiteral("folderTree"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -671,12 +673,13 @@ QWidget* NomenclaturePage::_treePanel() {
         auto* slot = new QWidget(row);
         slot->setFixedWidth(28);
         if (expanded && folder) {
-            auto* toggle = new QPushButton(*expanded ? QStringLiteral("▾") : QStringLiteral("▸"), slot);
+            auto* toggle = new QToolButton(slot);
+            toggle->setText(*expanded ? QStringLiteral("▾") : QStringLiteral("▸"));
             toggle->setObjectName(key + QStringLiteral("-toggle"));
-            toggle->setFlat(true);
+            toggle->setAutoRaise(true);
             toggle->setFixedSize(28, 28);
             const QString id = idOf(*folder);
-            connect(toggle, &QPushButton::clicked, this, [self, id] { if (self) self->_toggle(id); });
+            connect(toggle, &QToolButton::clicked, this, [self, id] { if (self) self->_toggle(id); });
         }
         line->addWidget(slot);
         auto* icon = new QLabel(folder ? (selected || (self->_view.selected && self->_tree->branch(idOf(*folder)).contains(*self->_view.selected)) ? QStringLiteral("■") : QStringLiteral("□")) : QStringLiteral("▦"), row);
@@ -720,7 +723,7 @@ QWidget* NomenclaturePage::_treePanel() {
         column->addSpacing(8);
         auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
         add->setObjectName(QStringLiteral("folderNew"));
-        add->setFlat(true);
+        add->setProperty("kind", QStringLiteral("text"));
         connect(add, &QPushButton::clicked, this, [self] { if (self) spawn(self->newFolder(std::nullopt), QStringLiteral("new folder")); });
         column->addWidget(add, 0, Qt::AlignLeft);
     }
@@ -768,12 +771,13 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     searchRow->setSpacing(10);
     _search->setParent(panel);
     _search->setMaximumWidth(wideForm ? 460 : QWIDGETSIZE_MAX);
+    _search->setMinimumWidth(wideForm ? 320 : 0);
     _search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
     searchRow->addWidget(_search, wideForm ? 0 : 1);
     if (searching) {
         auto* clear = new QPushButton(QStringLiteral("✕"), panel);
         clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
-        clear->setFlat(true);
+        clear->setProperty("kind", QStringLiteral("text"));
         connect(clear, &QPushButton::clicked, this, [self] { if (self) self->_search->clear(); });
         searchRow->addWidget(clear);
     }
@@ -886,6 +890,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     auto* scroll = new QScrollArea(panel);
     scroll->setObjectName(QStringLiteral("registerList"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* card = new QWidget;
     auto* rowsBox = new QVBoxLayout(card);
@@ -964,6 +969,7 @@ QWidget* NomenclaturePage::_phoneStart() {
     auto* scroll = new QScrollArea(_body);
     scroll->setObjectName(QStringLiteral("folderTiles"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -971,6 +977,7 @@ QWidget* NomenclaturePage::_phoneStart() {
     column->setSpacing(10);
     _search->setParent(inner);
     _search->setMaximumWidth(QWIDGETSIZE_MAX);
+    _search->setMinimumWidth(0);
     _search->setPlaceholderText(g.searchShort());
     column->addWidget(_search);
     column->addSpacing(2);
@@ -987,7 +994,7 @@ QWidget* NomenclaturePage::_phoneStart() {
     if (_has("inventory_folder.manage")) {
         auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
         add->setObjectName(QStringLiteral("folderNew"));
-        add->setFlat(true);
+        add->setProperty("kind", QStringLiteral("text"));
         connect(add, &QPushButton::clicked, this, [self] { if (self) spawn(self->newFolder(std::nullopt), QStringLiteral("new folder")); });
         column->addWidget(add, 0, Qt::AlignHCenter);
     }
@@ -1013,7 +1020,7 @@ QWidget* NomenclaturePage::_phoneList() {
         auto* back = new QPushButton(QStringLiteral("←"), header);
         back->setObjectName(QStringLiteral("folderBack"));
         back->setToolTip(Strings::of(this).common().back());
-        back->setFlat(true);
+        back->setProperty("kind", QStringLiteral("text"));
         back->setFixedSize(40, 40);
         connect(back, &QPushButton::clicked, this, [self] { if (self) self->_back(); });
         row->addWidget(back);
@@ -1026,7 +1033,7 @@ QWidget* NomenclaturePage::_phoneList() {
             auto* more = new QPushButton(QStringLiteral("⋮"), header);
             more->setObjectName(QStringLiteral("folderActions"));
             more->setToolTip(g.folderActions());
-            more->setFlat(true);
+            more->setProperty("kind", QStringLiteral("text"));
             more->setFixedSize(40, 40);
             const QJsonObject shownFolder = *folder;
             connect(more, &QPushButton::clicked, this, [self, shownFolder] {
@@ -1158,7 +1165,7 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder
             const auto option = [&](const QString& text, const QString& key, int indent, bool bold, const QString& value) {
                 auto* button = new QPushButton(text, content);
                 button->setObjectName(key);
-                button->setFlat(true);
+                button->setProperty("kind", QStringLiteral("text"));
                 button->setStyleSheet(QStringLiteral("text-align: left; padding-left: %1px; %2")
                                           .arg(indent + 8)
                                           .arg(bold ? QStringLiteral("font-weight: 600;") : QString()));

@@ -186,7 +186,7 @@ void WarehousesScreen::_rebuild() {
             auto* edit = new QPushButton(QStringLiteral("✎"), row);
             edit->setObjectName(QStringLiteral("renameWarehouse-") + id);
             edit->setToolTip(t.rename());
-            edit->setFlat(true);
+            edit->setProperty("kind", QStringLiteral("text"));
             edit->setFixedSize(40, 40);
             connect(edit, &QPushButton::clicked, this, [self, id] {
                 if (self)
