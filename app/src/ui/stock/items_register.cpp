@@ -17,6 +17,7 @@
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/item_picker.h"
 #include "ui/stock/items_tab.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -36,17 +37,7 @@
 
 namespace {
 
-QString textOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return textOf(value);
-}
+using docvalues::decimalOf;
 
 QVariant numberCell(const QJsonValue& value) {
     const std::optional<QString> text = decimalOf(value);

@@ -17,6 +17,7 @@
 #include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/name_dialog.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -47,17 +48,7 @@
 
 namespace {
 
-QString textOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return textOf(value);
-}
+using docvalues::decimalOf;
 
 QString idOf(const QJsonObject& record) { return record.value(u"id").toString(); }
 
@@ -161,7 +152,7 @@ std::optional<QString> nomenclaturePrice(const QJsonObject& item) {
 
 bool nomenclatureNegative(const QJsonObject& item) {
     static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("\\s*-\\s*(\\d*)\\.?(\\d*)\\s*")));
-    const QRegularExpressionMatch m = decimal.match(textOf(item.value(u"onHand")));
+    const QRegularExpressionMatch m = decimal.match(jsonDecimalText(item.value(u"onHand")));
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         return false;
     // Negative when any digit is not zero: −0.000 is zero.
