@@ -514,6 +514,25 @@ private Q_SLOTS:
         QCOMPARE(f.loads(), 1);
     }
 
+    // The section's warehouse chooser stays the section's across every rebuild.
+    void chooserOutlivesRebuilds() {
+        Fixture f;
+        auto* chooser = new QPushButton(QStringLiteral("Склад"));
+        QPointer<QPushButton> held(chooser);
+        {
+            Shown<NomenclaturePage> s(1200, [&](QWidget* parent) {
+                return new NomenclaturePage(f.m.c(), kWarehouse, chooser, parent);
+            });
+            QTRY_VERIFY(s.page->loaded());
+            typeInto(s.page->search(), QStringLiteral("мук"));
+            s.window.resize(600, 760);
+            QTRY_VERIFY(!s.page->wide());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(held);
+            QVERIFY(s.page->isAncestorOf(held));
+        }
+    }
+
     void rightClickWithoutEditOpensNothing() {
         Fixture f({"stock.view"});
         Page p(f.m.c(), 1200);

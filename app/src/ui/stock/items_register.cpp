@@ -152,6 +152,11 @@ void ItemsRegisterPage::_rebuild() {
     const QPointer<ItemsRegisterPage> self(this);
     _search->setParent(this);
     _search->hide();
+    // The section's warehouse chooser is the section's: it must not go with the old body.
+    if (_chooser) {
+        _chooser->hide();
+        _chooser->setParent(this);
+    }
     if (QWidget* old = _scroll->takeWidget()) {
         old->hide();
         old->deleteLater();
@@ -174,8 +179,8 @@ void ItemsRegisterPage::_rebuild() {
     auto* controls = new QHBoxLayout;
     controls->setSpacing(12);
     _search->setParent(body);
-    _search->setFixedWidth(wide ? 260 : QWIDGETSIZE_MAX);
     _search->setMinimumWidth(wide ? 260 : 0);
+    _search->setMaximumWidth(wide ? 260 : QWIDGETSIZE_MAX);
     controls->addWidget(_search, wide ? 0 : 1);
     _search->show();
     QStringList codes;
@@ -236,8 +241,10 @@ void ItemsRegisterPage::_rebuild() {
                                          .compact = true,
                                          .key = QStringLiteral("registerCards")},
                                         body));
-    if (_chooser)
+    if (_chooser) {
         controls->addWidget(_chooser);
+        _chooser->show();
+    }
     controls->addStretch(1);
     column->addLayout(controls);
 

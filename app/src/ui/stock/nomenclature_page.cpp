@@ -554,6 +554,11 @@ void NomenclaturePage::_rebuild() {
     _search->hide();
     _table->setParent(this);
     _table->hide();
+    // The section's warehouse chooser is the section's: it must not go with the old toolbar.
+    if (_chooser) {
+        _chooser->hide();
+        _chooser->setParent(this);
+    }
     while (QLayoutItem* item = _bodyLayout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
             w->hide();
@@ -608,8 +613,10 @@ QWidget* NomenclaturePage::_toolbar() {
     row->addWidget(label(bar, g.secItems(), 20, QFont::Bold, t.neutrals.text, false));
     row->addWidget(_cardsButton(bar));
     row->addStretch(1);
-    if (_chooser)
+    if (_chooser) {
         row->addWidget(_chooser);
+        _chooser->show();
+    }
     const QPointer<NomenclaturePage> self(this);
     row->addWidget(new TabroButton({.label = g.excel(),
                                     .action = [self] { if (self) spawn(self->excel(), QStringLiteral("nomenclature excel")); },
@@ -973,6 +980,10 @@ QWidget* NomenclaturePage::_phoneStart() {
     column->addWidget(_search);
     column->addSpacing(2);
     column->addWidget(_cardsButton(inner), 0, Qt::AlignLeft);
+    if (_chooser) {
+        column->addWidget(_chooser, 0, Qt::AlignLeft);
+        _chooser->show();
+    }
     column->addSpacing(2);
     column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, 0,
                             [self] { if (self) { self->_view.selected.reset(); self->_inside = true; self->_rebuild(); } }, true));
