@@ -62,7 +62,10 @@ double ourKeystroke(TabroTable& table, const QList<QJsonObject>& items, const Fo
         noPrice += nomenclaturePrice(item) ? 0 : 1;
         negative += nomenclatureNegative(item) ? 1 : 0;
     }
-    const QList<QJsonObject> shown = nomenclatureShown(items, tree, view, true);
+    QList<QJsonObject> shown;
+    for (const QJsonObject& item : all)
+        if (nomenclatureFiltered(item, view))
+            shown.append(item);
     table.setRows(nomenclatureRows(appStrings(), shown, tree, true, true));
     table.viewport()->repaint();
     benchmark::DoNotOptimize(noPrice + negative);

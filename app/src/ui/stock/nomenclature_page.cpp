@@ -38,7 +38,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -151,16 +150,25 @@ std::optional<QString> nomenclaturePrice(const QJsonObject& item) {
 }
 
 bool nomenclatureNegative(const QJsonObject& item) {
-    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("\\s*-\\s*(\\d*)\\.?(\\d*)\\s*")));
-    const QRegularExpressionMatch m = decimal.match(jsonDecimalText(item.value(u"onHand")));
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
+    // A plain scan rather than a pattern: the counters test every item on each keystroke.
+    const QString text = jsonDecimalText(item.value(u"onHand")).trimmed();
+    if (!text.startsWith(u'-'))
         return false;
-    // Negative when any digit is not zero: −0.000 is zero.
-    const QString digits = m.captured(1) + m.captured(2);
-    for (const QChar ch : digits)
-        if (ch != u'0')
-            return true;
-    return false;
+    bool point = false;
+    bool digits = false;
+    bool nonZero = false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'.' && !point) {
+            point = true;
+        } else if (ch >= u'0' && ch <= u'9') {
+            digits = true;
+            nonZero = nonZero || ch != u'0';
+        } else {
+            return false; // unreadable counts as zero
+        }
+    }
+    return digits && nonZero;
 }
 
 bool nomenclatureMatches(const QJsonObject& item, const QString& search) {
@@ -172,6 +180,16 @@ bool nomenclatureMatches(const QJsonObject& item, const QString& search) {
             return true;
     }
     return false;
+}
+
+bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view) {
+    if (view.kind && item.value(u"type").toString() != *view.kind)
+        return false;
+    if (view.noPrice && (!view.costRight || nomenclaturePrice(item)))
+        return false;
+    if (view.negative && !nomenclatureNegative(item))
+        return false;
+    return true;
 }
 
 QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const FolderTree& tree,
@@ -188,14 +206,8 @@ QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const Fold
         }
         if (!nomenclatureMatches(item, view.search))
             continue;
-        if (filters) {
-            if (view.kind && item.value(u"type").toString() != *view.kind)
-                continue;
-            if (view.noPrice && (!view.costRight || nomenclaturePrice(item)))
-                continue;
-            if (view.negative && !nomenclatureNegative(item))
-                continue;
-        }
+        if (filters && !nomenclatureFiltered(item, view))
+            continue;
         shown.append(item);
     }
     return shown;
@@ -218,6 +230,17 @@ std::vector<TabroTableRow> nomenclatureRows(const Strings& s, const QList<QJsonO
     const TabroTheme& theme = TabroTheme::of();
     std::vector<TabroTableRow> rows;
     rows.reserve(size_t(shown.size()));
+    // Many items share a folder: each path is joined once per refresh.
+    QHash<QString, QString> paths;
+    const auto pathOf = [&](const QJsonObject& item) {
+        const std::optional<QString> folder = folderOf(item);
+        if (!folder)
+            return QString();
+        auto found = paths.constFind(*folder);
+        if (found == paths.constEnd())
+            found = paths.insert(*folder, tree.path(folder).join(QStringLiteral(" › ")));
+        return *found;
+    };
     for (const QJsonObject& item : shown) {
         const QString type = item.value(u"type").toString();
         const QString unit = item.value(u"baseUnit").toString();
@@ -226,7 +249,7 @@ std::vector<TabroTableRow> nomenclatureRows(const Strings& s, const QList<QJsonO
         row.key = QStringLiteral("register-") + idOf(item);
         TabroTableCellStyle name{.weight = 600};
         if (pathLine)
-            name.detail = tree.path(folderOf(item)).join(QStringLiteral(" › "));
+            name.detail = pathOf(item);
         const QString kind = semi ? g.semiShort() : s.items().kind(type);
         TabroTableCellStyle kindStyle;
         if (!kind.isEmpty())
@@ -742,7 +765,10 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     const NomenclatureView v = view();
     const QPointer<NomenclaturePage> self(this);
     const QList<QJsonObject> all = shown(false);
-    const QList<QJsonObject> list = shown(true);
+    QList<QJsonObject> list;
+    for (const QJsonObject& item : all)
+        if (nomenclatureFiltered(item, v))
+            list.append(item);
     const bool searching = !v.search.isEmpty();
     const std::optional<QJsonObject> folder = _tree->folder(v.selected);
     int noPrice = 0;

@@ -59,6 +59,8 @@ std::optional<QString> nomenclaturePrice(const QJsonObject& item);
 // Below zero by the sign of the exact decimal text; null or unreadable counts as zero.
 bool nomenclatureNegative(const QJsonObject& item);
 bool nomenclatureMatches(const QJsonObject& item, const QString& search);
+// Whether an item of the scope passes the kind, no-price and negative filters.
+bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view);
 // The items of the scope in server order, after the filters when asked.
 QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const FolderTree& tree,
                                      const NomenclatureView& view, bool filters = true);
