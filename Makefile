@@ -69,6 +69,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_balances
 	build/release/bin/tabro_bench_xlsx
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_items_list
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_nomenclature
 
 clean:
 	rm -rf build

@@ -98,6 +98,14 @@ int rawStatus(quint16 port, const QByteArray& method, const QByteArray& target) 
     return head.split(' ').value(1).toInt();
 }
 
+// The ids of a list answer, in its order.
+QStringList ids(const Answer& answer) {
+    QStringList out;
+    for (const QJsonValue& item : answer.items())
+        out << item.toObject()["id"].toString();
+    return out;
+}
+
 } // namespace
 
 class DevServerTest : public QObject {
@@ -130,12 +138,6 @@ private Q_SLOTS:
     void stockSampleServesEachPageItsDocuments() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
         QVERIFY(stand.listening);
-        const auto ids = [](const Answer& answer) {
-            QStringList out;
-            for (const QJsonValue& item : answer.items())
-                out << item.toObject()["id"].toString();
-            return out;
-        };
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=TRANSFER&limit=30")),
                  (QStringList{"doc-tr-dispatched", "doc-tr-partial", "doc-tr-received", "doc-tr-draft"}));
         QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-dostyk-main&type=WRITE_OFF&limit=30")),
@@ -176,6 +178,22 @@ private Q_SLOTS:
         QCOMPARE(stand("PUT", "/production/par-levels", R"({"itemId":"i-dough","qty":"5","unit":"kg"})")
                      .items().size(),
                  3);
+    }
+
+    // The shipped nomenclature sample: folders three levels deep, the register narrowed to the
+    // active semi-finished items, the branch's warehouse settings and the move's answer.
+    void nomenclatureSampleServesItsPages() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const Answer folders = stand("GET", "/inventory-folders?restaurantId=r-abay");
+        QVERIFY(ids(folders).contains("fld-rice"));
+        QCOMPARE(ids(stand("GET", "/stock/items-register?type=SEMI_FINISHED&active=true&restaurantId=r-abay")),
+                 (QStringList{"itm-sauce", "i-broth", "i-dough"}));
+        QVERIFY(ids(stand("GET", "/stock/items-register?active=false")).contains("i-old-sauce"));
+        const Answer settings = stand("GET", "/restaurants/r-abay/warehouses");
+        QCOMPARE(settings.status, 200);
+        QCOMPARE(settings.object()["stations"].toArray().size(), 2);
+        QCOMPARE(stand("POST", "/inventory-items/move", R"({"itemIds": ["itm-flour"], "folderId": "fld-grain"})").status, 200);
     }
 
     // The shipped report sample: a figure's orders in three pages, two of them with receipts.

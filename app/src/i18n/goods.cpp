@@ -570,3 +570,21 @@ QString GoodsTexts::costLine(const QString& cost) const {
 QString GoodsTexts::groupItems() const {
     return QStringLiteral("Номенклатура");
 }
+QString GoodsTexts::allKinds() const {
+    return QStringLiteral("Все виды");
+}
+QString GoodsTexts::allCategories() const {
+    return QStringLiteral("Все категории");
+}
+QString GoodsTexts::semisFile() const {
+    return QStringLiteral("Полуфабрикаты");
+}
+QString GoodsTexts::kindSemi() const {
+    return QStringLiteral("Полуфабрикат");
+}
+QString GoodsTexts::recipeActive() const {
+    return QStringLiteral("Действует");
+}
+QString GoodsTexts::colKind() const {
+    return QStringLiteral("Вид");
+}

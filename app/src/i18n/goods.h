@@ -159,7 +159,13 @@
     X(openSource)                                                                                            \
     X(today)                                                                                                 \
     X(groupDocuments)                                                                                        \
-    X(groupItems)
+    X(groupItems)                                                                                            \
+    X(allKinds)                                                                                              \
+    X(allCategories)                                                                                         \
+    X(semisFile)                                                                                             \
+    X(kindSemi)                                                                                              \
+    X(recipeActive)                                                                                          \
+    X(colKind)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define GOODS_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -559,3 +559,21 @@ QString GoodsTextsKk::replaces() const {
 QString GoodsTextsKk::groupItems() const {
     return QStringLiteral("Номенклатура");
 }
+QString GoodsTextsKk::allKinds() const {
+    return QStringLiteral("Барлық түрлер");
+}
+QString GoodsTextsKk::allCategories() const {
+    return QStringLiteral("Барлық санаттар");
+}
+QString GoodsTextsKk::semisFile() const {
+    return QStringLiteral("Жартылай фабрикаттар");
+}
+QString GoodsTextsKk::kindSemi() const {
+    return QStringLiteral("Жартылай фабрикат");
+}
+QString GoodsTextsKk::recipeActive() const {
+    return QStringLiteral("Қолданыста");
+}
+QString GoodsTextsKk::colKind() const {
+    return QStringLiteral("Түрі");
+}

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -258,8 +259,19 @@ private Q_SLOTS:
                       FakeResponse::json(QJsonObject{{"id", "rv1"}, {"recipeId", recipe}}));
         m.c().focusRequest = QPair<QString, QString>(QStringLiteral("recipe_version"), QStringLiteral("rv1"));
         Page page(m.c(), 800);
-        QTRY_VERIFY(page.find(card));
-        QCOMPARE(page.screen->pick()->recipeVersionId, std::optional<QString>("rv1"));
+        if (card.startsWith(QStringLiteral("card-semi-"))) {
+            // A stock item's recipe opens in its own window, over the page.
+            const auto shown = [&card] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->findChild<QWidget*>(card))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY(shown());
+        } else {
+            QTRY_VERIFY(page.find(card));
+            QCOMPARE(page.screen->pick()->recipeVersionId, std::optional<QString>("rv1"));
+        }
         QVERIFY(!m.c().focusRequest);
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }

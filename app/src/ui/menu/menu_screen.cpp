@@ -1,5 +1,7 @@
 #include "ui/menu/menu_screen.h"
 
+#include "ui/stock/semi_recipe_window.h"
+
 #include "api/api_exception.h"
 #include "async/spawn.h"
 #include "i18n/control_texts.h"
@@ -239,17 +241,6 @@ QWidget* emptyNote(const QString& text, const QString& key, QWidget* parent) {
     layout->addStretch(1);
     scroll->setWidget(inner);
     return scroll;
-}
-
-void openSemiRecipe(QWidget* context, BusinessController&, const QJsonObject& item,
-                    std::optional<QString> versionId) {
-    for (QWidget* w = context; w; w = w->parentWidget())
-        if (auto* screen = qobject_cast<MenuScreen*>(w)) {
-            spawn(screen->_select(
-                      MenuPick{.kind = MenuKind::semi, .id = idOf(item), .recipeVersionId = versionId}),
-                  QStringLiteral("semi recipe"));
-            return;
-        }
 }
 
 // A master row of the list that picks its record when tapped.
@@ -1987,7 +1978,7 @@ QCoro::Task<void> MenuScreen::openFocusedVersion(QString versionId) {
                 {QStringLiteral("id"), itemId},
                 {QStringLiteral("name"),
                  recipe->value(u"name").isString() ? recipe->value(u"name").toString() : QString()}});
-            openSemiRecipe(this, c, item, versionId);
+            spawn(openSemiRecipe(this, c, item, versionId), QStringLiteral("semi recipe"));
         }
     } catch (...) {
         // A focus that cannot be followed leaves the screen as it is.

@@ -37,10 +37,6 @@ class WrapLayout;
 // A scrollable list holding one centred text with 24 around it (empty lists of several screens).
 QWidget* emptyNote(const QString& text, const QString& key, QWidget* parent = nullptr);
 
-// Opens a semi-finished item's recipe; until the items section's window is there it shows the
-// item's card on the menu page the call came from.
-void openSemiRecipe(QWidget* context, BusinessController& c, const QJsonObject& item,
-                    std::optional<QString> versionId = std::nullopt);
 
 class MenuScreen : public AppScreen {
     Q_OBJECT

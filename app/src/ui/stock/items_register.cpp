@@ -1,20 +1,385 @@
 #include "ui/stock/items_register.h"
 
-#include "i18n/docs.h"
+#include "async/spawn.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/menu_api.h"
+#include "state/stock_api.h"
+#include "state/xlsx.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/reports/report_export.h"
+#include "ui/shell/page.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/item_picker.h"
+#include "ui/stock/items_tab.h"
+#include "ui/stock/document_values.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/table.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
-ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser, QWidget* parent)
-    : AppScreen(controller, parent) {
-    Q_UNUSED(warehouse);
+#include <algorithm>
+
+namespace {
+
+using docvalues::decimalOf;
+
+QVariant numberCell(const QJsonValue& value) {
+    const std::optional<QString> text = decimalOf(value);
+    return text ? QVariant::fromValue(XlsxNumber{*text}) : QVariant();
+}
+
+} // namespace
+
+bool registerLineMatches(const QJsonObject& line, const std::optional<QString>& category, const QString& query) {
+    if (category && line.value(u"category").toString() != *category)
+        return false;
+    if (query.isEmpty())
+        return true;
+    for (const char16_t* key : {u"name", u"article", u"barcode", u"code"}) {
+        const QJsonValue v = line.value(QStringView(key));
+        if (v.isString() && v.toString().toLower().contains(query))
+            return true;
+    }
+    return false;
+}
+
+QString registerWhere(const QJsonObject& line) {
+    const QJsonArray stocks = line.value(u"stocks").toArray();
+    if (stocks.isEmpty())
+        return QString();
+    if (stocks.size() == 1)
+        return stocks.first().toObject().value(u"warehouseName").toString();
+    return appStrings().goods().warehousesCount(int(stocks.size()));
+}
+
+ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+                                     QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _chooser(chooser) {
     setObjectName(QStringLiteral("itemsRegisterPage"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    root->addWidget(_scroll, 1);
+    const QPointer<ItemsRegisterPage> self(this);
+    _search = new SearchField([self](const QString& query) {
+        if (!self || self->_query == query)
+            return;
+        self->_query = query;
+        self->_rebuild();
+    }, this);
+    _search->setObjectName(QStringLiteral("registerSearch"));
+    _search->hide();
+    retranslate();
+    spawn(load(), QStringLiteral("register load"));
+    if (controller.hasFocus(QStringLiteral("inventory_item")))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                spawn(openCards(), QStringLiteral("register cards"));
+        });
+}
+
+bool ItemsRegisterPage::_has(const char* right) const { return FinanceApi(controller()).has(QString::fromLatin1(right)); }
+
+QList<QJsonObject> ItemsRegisterPage::matching() const {
+    QList<QJsonObject> shown;
+    if (!_lines)
+        return shown;
+    for (const QJsonObject& line : *_lines)
+        if (registerLineMatches(line, _chosenCategory, _query))
+            shown << line;
+    return shown;
+}
+
+QString ItemsRegisterPage::_category(const QJsonObject& line) const {
+    const QString code = line.value(u"category").toString();
+    return code.isEmpty() ? QString() : itemGroupName(_categories, code);
+}
+
+void ItemsRegisterPage::retranslate() { _rebuild(); }
+
+void ItemsRegisterPage::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (int(width() >= 860 * tabroTextScale(this)) != _builtWide)
+        _rebuild();
+}
+
+QCoro::Task<void> ItemsRegisterPage::load() {
+    const QPointer<ItemsRegisterPage> self(this);
+    BusinessController* c = &controller();
+    const bool active = !_deleted;
+    auto loadCall = guard(this, [c, active]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
+        auto linesCall = StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED"));
+        QList<QJsonObject> lines = co_await std::move(linesCall);
+        auto categoriesCall = MenuApi(*c).itemCategories();
+        QList<QJsonObject> categories = co_await std::move(categoriesCall);
+        co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(lines), std::move(categories));
+    });
+    const auto loaded = co_await std::move(loadCall);
+    // A switch flipped meanwhile started its own load; this answer is for the other view.
+    if (!self || !loaded || active == _deleted)
+        co_return;
+    _categories = loaded->second;
+    _lines = loaded->first;
+    _rebuild();
+}
+
+void ItemsRegisterPage::_rebuild() {
     const Strings& s = Strings::of(this);
-    auto* layout = new QVBoxLayout(this);
-    if (chooser)
-        layout->addWidget(chooser, 0, Qt::AlignLeft);
-    layout->addWidget(new StandInPage(s.goods().secSemis()), 1);
+    const GoodsTexts& g = s.goods();
+    const StockTexts& t = s.stock();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const bool wide = width() >= 860 * tabroTextScale(this);
+    _builtWide = int(wide);
+    const bool cost = _has("stock.cost.view");
+    const QPointer<ItemsRegisterPage> self(this);
+    _search->setParent(this);
+    _search->hide();
+    // The section's warehouse chooser is the section's: it must not go with the old body.
+    if (_chooser) {
+        _chooser->hide();
+        _chooser->setParent(this);
+    }
+    if (QWidget* old = _scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    if (!_lines) {
+        _scroll->setWidget(loadingNote(t.loadingItems()));
+        return;
+    }
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("semisRegister"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(12);
+    if (cost) {
+        QLabel* hint = tabroMakeLabel(body, g.semisHint());
+        hint->setObjectName(QStringLiteral("semisHint"));
+        tabroStyleLabel(hint, 13, 400, theme.neutrals.muted);
+        column->addWidget(hint);
+    }
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(12);
+    _search->setParent(body);
+    _search->setMinimumWidth(wide ? 260 : 0);
+    _search->setMaximumWidth(wide ? 260 : QWIDGETSIZE_MAX);
+    controls->addWidget(_search, wide ? 0 : 1);
+    _search->show();
+    QStringList codes;
+    for (const QJsonObject& line : *_lines) {
+        const QString code = line.value(u"category").toString();
+        if (!code.isEmpty() && !codes.contains(code))
+            codes << code;
+    }
+    std::sort(codes.begin(), codes.end());
+    if (codes.size() >= 2) {
+        std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allCategories()}};
+        for (const QString& code : codes)
+            options.emplace_back(QVariant(code), itemGroupName(_categories, code));
+        auto* select = new TabroSelect({.value = QVariant(_chosenCategory.value_or(QString())),
+                                        .options = options,
+                                        .onChanged =
+                                            [self](const QVariant& v) {
+                                                if (!self)
+                                                    return;
+                                                const QString code = v.toString();
+                                                self->_chosenCategory = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+                                                QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
+                                            },
+                                        .label = g.colFolder()},
+                                       body);
+        select->setObjectName(QStringLiteral("registerCategory"));
+        select->setMaximumWidth(260);
+        controls->addWidget(select);
+    }
+    controls->addWidget(new TabroButton({.label = (_deleted ? QStringLiteral("✓ ") : QString()) + g.showDeleted(),
+                                         .action =
+                                             [self] {
+                                                 if (!self)
+                                                     return;
+                                                 self->_deleted = !self->_deleted;
+                                                 self->_lines.reset();
+                                                 QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
+                                                 spawn(self->load(), QStringLiteral("register load"));
+                                             },
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = QStringLiteral("showDeleted")},
+                                        body));
+    const QList<QJsonObject> shown = matching();
+    controls->addWidget(new TabroButton(
+        {.label = g.excel(),
+         .action = shown.isEmpty() ? std::function<void()>()
+                                   : std::function<void()>([self] { if (self) spawn(self->excel(), QStringLiteral("register excel")); }),
+         .glyph = TabroGlyph::download,
+         .kind = TabroButtonKind::secondary,
+         .compact = true,
+         .key = QStringLiteral("registerExcel")},
+        body));
+    const bool edit = _has("recipe.edit");
+    controls->addWidget(new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
+                                         .action = [self] { if (self) spawn(self->openCards(), QStringLiteral("register cards")); },
+                                         .glyph = TabroGlyph::chevronRight,
+                                         .compact = true,
+                                         .key = QStringLiteral("registerCards")},
+                                        body));
+    if (_chooser) {
+        controls->addWidget(_chooser);
+        _chooser->show();
+    }
+    controls->addStretch(1);
+    column->addLayout(controls);
+
+    const auto status = [&g](const QJsonObject& line) {
+        return line.value(u"active").toBool() ? g.statusActive() : g.statusDeleted();
+    };
+    if (shown.isEmpty()) {
+        auto* none = new QFrame(body);
+        none->setFrameShape(QFrame::StyledPanel);
+        auto* box = new QVBoxLayout(none);
+        QLabel* text = tabroMakeLabel(none, _lines->isEmpty() ? g.noItems() : t.nothingFound());
+        text->setObjectName(QStringLiteral("registerEmpty"));
+        text->setAlignment(Qt::AlignCenter);
+        tabroStyleLabel(text, 14, 400, theme.neutrals.muted);
+        box->addWidget(text);
+        column->addWidget(none);
+    } else if (wide) {
+        std::vector<TabroTableColumn> columns{{.caption = g.colName(), .share = 2.2},
+                                              {.caption = g.colArticle(), .share = 1},
+                                              {.caption = g.colFolder(), .share = 1.2},
+                                              {.caption = g.colUnit(), .share = 0.7},
+                                              {.caption = g.colBalance(), .share = 1.1, .numeric = true},
+                                              {.caption = g.colYield(), .share = 1, .numeric = true}};
+        if (cost) {
+            columns.push_back({.caption = g.colRecipeCost(), .share = 1.1, .numeric = true});
+            columns.push_back({.caption = g.colUnitCost(), .share = 1.1, .numeric = true});
+        }
+        columns.push_back({.caption = g.colStatus(), .share = 1});
+        std::vector<TabroTableRow> rows;
+        for (const QJsonObject& line : shown) {
+            const QString id = line.value(u"id").toString();
+            const QString unit = line.value(u"baseUnit").toString();
+            const QtyParts onHand = qtyParts(t, decimalOf(line.value(u"onHand")), unit);
+            const std::optional<QString> yield = decimalOf(line.value(u"recipeOutputQty"));
+            const QtyParts yieldParts = qtyParts(t, yield, unit);
+            const TabroTableCellStyle muted{.color = theme.neutrals.muted};
+            TabroTableCellStyle onHandStyle{.weight = 700, .detail = onHand.second.value_or(QString())};
+            if (onHand.main.contains(QChar(0x2212)))
+                onHandStyle.color = theme.problem.foreground;
+            TabroTableRow row{.cells = {line.value(u"name").toString(), line.value(u"article").toString(), _category(line),
+                                        t.unit(unit), onHand.main, yield ? yieldParts.main : g.noRecipe()},
+                              .onTap = [self, id] { if (self) spawn(self->openCards(id), QStringLiteral("register cards")); },
+                              .key = QStringLiteral("register-") + id,
+                              .styles = {{.weight = 600}, muted, muted, {}, onHandStyle,
+                                         yield ? TabroTableCellStyle{.detail = yieldParts.second.value_or(QString())} : muted}};
+            if (cost) {
+                const std::optional<QString> recipeCost = decimalOf(line.value(u"recipeCost"));
+                row.cells << (recipeCost ? stockTengeWhole(*recipeCost) : QString());
+                const std::optional<QString> unitCost = decimalOf(line.value(u"recipeUnitCost"));
+                row.cells << (unitCost ? unitCostText(t, unitCost, unit) : QString());
+                row.styles.push_back({});
+                row.styles.push_back({});
+            }
+            row.cells << status(line);
+            row.styles.push_back({.badge = line.value(u"active").toBool() ? TabroStatus::success : TabroStatus::neutral});
+            rows.push_back(std::move(row));
+        }
+        auto* table = new TabroTable({.columns = columns, .rows = std::move(rows), .spacing = 10, .fitRows = true}, body);
+        table->setObjectName(QStringLiteral("registerTable"));
+        column->addWidget(table);
+    } else {
+        auto* card = new QWidget(body);
+        card->setObjectName(QStringLiteral("registerCard"));
+        auto* box = new QVBoxLayout(card);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QJsonObject& line = shown[i];
+            const QString id = line.value(u"id").toString();
+            const QString unit = line.value(u"baseUnit").toString();
+            QStringList first{line.value(u"article").toString(), _category(line)};
+            first.removeAll(QString());
+            QStringList lines{first.join(QStringLiteral(" · ")),
+                              g.onHandLine(qtyText(t, decimalOf(line.value(u"onHand")), unit), registerWhere(line))};
+            if (const std::optional<QString> yield = decimalOf(line.value(u"recipeOutputQty")))
+                lines << g.yieldLine(qtyText(t, yield, unit));
+            if (cost) {
+                if (const std::optional<QString> recipeCost = decimalOf(line.value(u"recipeCost")))
+                    lines << g.recipeCostLine(moneyWhole(recipeCost),
+                                              unitCostText(t, decimalOf(line.value(u"recipeUnitCost")), unit));
+            }
+            lines.removeAll(QString());
+            QWidget* trailing = line.value(u"active").toBool() ? nullptr : new TabroChip(g.statusDeleted(), TabroStatus::neutral);
+            auto* row = new TabroListRow({.title = line.value(u"name").toString(),
+                                          .subtitle = lines.join(u'\n'),
+                                          .trailing = trailing,
+                                          .onTap = [self, id] { if (self) spawn(self->openCards(id), QStringLiteral("register cards")); },
+                                          .last = i == shown.size() - 1},
+                                         card);
+            row->setObjectName(QStringLiteral("register-") + id);
+            box->addWidget(row);
+        }
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    _scroll->setWidget(body);
+}
+
+QCoro::Task<void> ItemsRegisterPage::excel() {
+    const QList<QJsonObject> shown = matching();
+    if (shown.isEmpty())
+        co_return;
+    const Strings& s = Strings::of(this);
+    const GoodsTexts& g = s.goods();
+    const bool cost = _has("stock.cost.view");
+    QStringList header{g.colName(), g.colArticle(), g.colFolder(), g.colUnit(), g.colBalance(), g.colWarehouse(), g.colYield()};
+    if (cost)
+        header << g.colRecipeCost() << g.colUnitCost();
+    header << g.colStatus();
+    QList<QVariantList> rows;
+    for (const QJsonObject& line : shown) {
+        QVariantList row{line.value(u"name").toString(), line.value(u"article").toString(), _category(line),
+                         s.stock().unit(line.value(u"baseUnit").toString()), numberCell(line.value(u"onHand")),
+                         registerWhere(line), numberCell(line.value(u"recipeOutputQty"))};
+        if (cost)
+            row << numberCell(line.value(u"recipeCost")) << numberCell(line.value(u"recipeUnitCost"));
+        row << (line.value(u"active").toBool() ? g.statusActive() : g.statusDeleted());
+        rows << row;
+    }
+    auto exportCall = exportExcel(this, controller(), g.semisFile(), header, rows);
+    co_await std::move(exportCall);
+}
+
+QCoro::Task<void> ItemsRegisterPage::openCards(std::optional<QString> itemId) {
+    if (itemId)
+        controller().focusRequest = QPair<QString, QString>(QStringLiteral("inventory_item"), *itemId);
+    const QPointer<ItemsRegisterPage> self(this);
+    BusinessController* c = &controller();
+    const QJsonObject warehouse = _warehouse;
+    auto pageCall = openFullPage(this, Strings::of(this).goods().secSemis(), [c, warehouse](QWidget*) {
+        return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse}));
+    });
+    co_await std::move(pageCall);
+    if (!self)
+        co_return;
+    auto reloadCall = load();
+    co_await std::move(reloadCall);
 }

@@ -1,13 +1,57 @@
 #pragma once
-// The register of semi-finished items of one warehouse. A stand-in until the page itself comes:
-// it shows the page's name.
+// The semi-finished products of the stock section: one line per item with its stock, where it
+// lies, its planned output by recipe and, for those who see costs, what that output costs.
+// Filtered by text and category in memory; deleted items on a switch; a spreadsheet of the
+// shown lines; the items tab opened as a page to add or change items.
 
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QScrollArea;
+class SearchField;
+
+// Whether a line passes the category (none: all) and the query (trimmed, lower-cased).
+bool registerLineMatches(const QJsonObject& line, const std::optional<QString>& category, const QString& query);
+// Empty without stocks, the one warehouse's name, else the count of warehouses.
+QString registerWhere(const QJsonObject& line);
 
 class ItemsRegisterPage : public AppScreen {
     Q_OBJECT
 public:
-    ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr, QWidget* parent = nullptr);
+    ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+                      QWidget* parent = nullptr);
+
+    QCoro::Task<void> load();
+    QCoro::Task<void> excel();
+    QCoro::Task<void> openCards(std::optional<QString> itemId = std::nullopt);
+    const std::optional<QList<QJsonObject>>& lines() const { return _lines; }
+    QList<QJsonObject> matching() const;
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _rebuild();
+    QString _category(const QJsonObject& line) const;
+    bool _has(const char* right) const;
+
+    QJsonObject _warehouse;
+    QPointer<QWidget> _chooser;
+    std::optional<QList<QJsonObject>> _lines;
+    QList<QJsonObject> _categories;
+    QString _query;
+    std::optional<QString> _chosenCategory;
+    bool _deleted = false;
+    int _builtWide = -1;
+    QScrollArea* _scroll;
+    SearchField* _search;
 };

@@ -1,13 +1,149 @@
 #pragma once
-// The items page (folder tree of stock items) of one warehouse. A stand-in until the page itself
-// comes: it shows the page's name.
+// The items page of the stock section: the whole nomenclature of the branch filed in folders.
+// Wide, a folder tree beside the item table, with folder work (new, rename, move, delete with
+// its contents moved, each undone from the note for 10 s) and items and folders moved by drag
+// and drop; narrow, folder tiles and one folder's list at a time. Search, scope and filters work
+// in memory over the loaded items.
 
 #include "ui/app_screen.h"
+#include "ui/stock/folder_tree.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class PageLoading;
+class Strings;
+class TabroTable;
+struct TabroTableColumn;
+struct TabroTableRow;
+
+// What an item or folder drag carries.
+struct NomenclatureDrag {
+    std::optional<QString> folderId;
+    std::optional<QString> itemId;
+    QString name;
+
+    static const QString mimeType;
+    QByteArray encode() const;
+    static std::optional<NomenclatureDrag> decode(const QByteArray& bytes);
+};
+
+// What decides the shown items; the page's state, as one value so the rules stay pure.
+struct NomenclatureView {
+    std::optional<QString> selected;
+    // Trimmed and lower-cased.
+    QString search;
+    bool searchHere = false;
+    bool noPrice = false;
+    bool negative = false;
+    std::optional<QString> kind;
+    bool costRight = false;
+};
+
+// The unit price: a semi-finished item's recipe cost, else its accounting cost; any other
+// item's accounting cost, else its last purchase price. None: no price.
+std::optional<QString> nomenclaturePrice(const QJsonObject& item);
+// Below zero by the sign of the exact decimal text; null or unreadable counts as zero.
+bool nomenclatureNegative(const QJsonObject& item);
+bool nomenclatureMatches(const QJsonObject& item, const QString& search);
+// Whether an item of the scope passes the kind, no-price and negative filters.
+bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view);
+// The items of the scope in server order, after the filters when asked.
+QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const FolderTree& tree,
+                                     const NomenclatureView& view, bool filters = true);
+// The table's columns and one row per shown item (the actions are left to the page).
+std::vector<TabroTableColumn> nomenclatureColumns(const Strings& s, bool costRight);
+std::vector<TabroTableRow> nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown,
+                                            const FolderTree& tree, bool pathLine, bool costRight);
 
 class NomenclaturePage : public AppScreen {
     Q_OBJECT
 public:
-    NomenclaturePage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr, QWidget* parent = nullptr);
+    NomenclaturePage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+                     QWidget* parent = nullptr);
+    ~NomenclaturePage() override;
+
+    QCoro::Task<void> load();
+    QCoro::Task<void> newFolder(std::optional<QString> parentId);
+    QCoro::Task<void> renameFolder(QJsonObject folder);
+    QCoro::Task<void> moveFolder(QJsonObject folder, std::optional<QString> target);
+    QCoro::Task<void> deleteFolder(QJsonObject folder);
+    QCoro::Task<void> moveItems(QStringList itemIds, QString folderId);
+    QCoro::Task<void> excel();
+    QCoro::Task<void> openCards(std::optional<QString> itemId = std::nullopt);
+    void folderMenu(const QJsonObject& folder, const QPoint& globalPosition);
+    void itemMenu(const QJsonObject& item, const QPoint& globalPosition);
+
+    // Drops on a folder row.
+    bool acceptsDrop(const NomenclatureDrag& drag, const QString& folderId) const;
+    void drop(const NomenclatureDrag& drag, const QString& folderId);
+
+    // Reads for hosts and tests.
+    bool loaded() const { return _items.has_value() && _tree.has_value(); }
+    const std::optional<FolderTree>& tree() const { return _tree; }
+    const std::optional<QString>& selected() const { return _view.selected; }
+    const QSet<QString>& expanded() const { return _expanded; }
+    bool inside() const { return _inside; }
+    bool wide() const;
+    NomenclatureView view() const;
+    QList<QJsonObject> shown(bool filters = true) const;
+    TabroTable* table() const { return _table; }
+    QLineEdit* search() const { return _search; }
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class NomenclatureFolderRow;
+    QCoro::Task<void> _undoable(QString message, std::function<QCoro::Task<void>()> undo);
+    QCoro::Task<std::optional<std::optional<QString>>> _pickFolder(QString title, std::optional<QString> movingId);
+    QCoro::Task<std::optional<std::optional<QString>>> _askDelete(QJsonObject folder);
+    void _select(std::optional<QString> id, bool inside);
+    void _toggle(const QString& id);
+    void _back();
+    void _searchChanged(const QString& text);
+    void _rebuild();
+    QWidget* _toolbar();
+    QWidget* _treePanel();
+    QWidget* _listPanel(bool wideForm);
+    QWidget* _phoneStart();
+    QWidget* _phoneList();
+    QWidget* _cardsButton(QWidget* parent);
+    QWidget* _problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) const;
+    QWidget* _tile(const QString& key, const QString& label, qint64 count, qint64 noPrice, qint64 noRecipe,
+                   std::function<void()> onTap, bool strong);
+    void _startItemDrag(int row);
+    bool _has(const char* right) const;
+
+    QJsonObject _warehouse;
+    QPointer<QWidget> _chooser;
+    std::optional<QList<QJsonObject>> _items;
+    std::optional<FolderTree> _tree;
+    NomenclatureView _view;
+    QSet<QString> _expanded;
+    bool _inside = false;
+    QList<QJsonObject> _tableItems;
+    int _builtWide = -1;
+
+    PageLoading* _loading = nullptr;
+    QWidget* _body = nullptr;
+    QVBoxLayout* _bodyLayout = nullptr;
+    QLineEdit* _search;
+    TabroTable* _table;
+    QPoint _pressAt;
+    int _pressRow = -1;
 };

@@ -1,17 +1,186 @@
 #include "ui/stock/recipes_page.h"
 
-#include "i18n/docs.h"
+#include "async/spawn.h"
 #include "i18n/goods.h"
-#include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/recipe_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/shell/page.h"
+#include "ui/stock/semi_recipe_window.h"
+#include "widgets/components.h"
+#include "widgets/states.h"
+#include "widgets/tabro_spinner.h"
 
+#include <QFrame>
+#include <QHash>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent)
-    : AppScreen(controller, parent) {
+#include <algorithm>
+
+QList<RecipeLine> recipeLines(const QList<QJsonObject>& recipes, const QList<QJsonObject>& products,
+                              const QList<QJsonObject>& items) {
+    QHash<QString, QPair<QString, QString>> sizes;
+    for (const QJsonObject& product : products) {
+        const QString name = product.value(u"name").toString();
+        for (const QJsonValue& v : product.value(u"variants").toArray()) {
+            const QJsonObject variant = v.toObject();
+            const QString size = variant.value(u"sizeLabel").toString();
+            sizes.insert(variant.value(u"id").toString(),
+                         {size.isEmpty() ? name : name + QStringLiteral(", ") + size, product.value(u"id").toString()});
+        }
+    }
+    QHash<QString, QJsonObject> byId;
+    for (const QJsonObject& item : items)
+        byId.insert(item.value(u"id").toString(), item);
+    QList<RecipeLine> lines;
+    for (const QJsonObject& recipe : recipes) {
+        const bool active = recipe.value(u"hasActiveVersion").toBool();
+        const QString variant = recipe.value(u"productVariantId").toString();
+        const QString output = recipe.value(u"outputItemId").toString();
+        if (!variant.isEmpty() && sizes.contains(variant)) {
+            const auto& [label, productId] = sizes.value(variant);
+            lines.append({.active = active, .dish = true, .name = label, .targetId = productId});
+        } else if (!output.isEmpty() && byId.contains(output)) {
+            const QJsonObject item = byId.value(output);
+            lines.append({.active = active, .dish = false, .item = item, .name = item.value(u"name").toString(), .targetId = output});
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const RecipeLine& a, const RecipeLine& b) { return a.name.toLower() < b.name.toLower(); });
+    return lines;
+}
+
+RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("recipesPage"));
-    const Strings& s = Strings::of(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new StandInPage(s.goods().secRecipes()), 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    root->addWidget(_scroll, 1);
+    _field = new QLineEdit(this);
+    _field->setObjectName(QStringLiteral("recipesSearch"));
+    _field->hide();
+    connect(_field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        _search = text;
+        _rebuild();
+    });
+    retranslate();
+    spawn(load(), QStringLiteral("recipes load"));
+}
+
+void RecipesPage::retranslate() {
+    _field->setPlaceholderText(Strings::of(this).goods().recipesSearch());
+    _field->setAccessibleName(_field->placeholderText());
+    _rebuild();
+}
+
+QCoro::Task<void> RecipesPage::load() {
+    const QPointer<RecipesPage> self(this);
+    BusinessController* c = &controller();
+    auto loadCall = guard(this, [c]() -> QCoro::Task<QList<RecipeLine>> {
+        auto recipesCall = RecipeApi(*c).recipes();
+        const QList<QJsonObject> recipes = co_await std::move(recipesCall);
+        auto catalogCall = MenuApi(*c).catalog();
+        const QList<QJsonObject> products = co_await std::move(catalogCall);
+        auto itemsCall = StockApi(*c).inventoryItems();
+        const QList<QJsonObject> items = co_await std::move(itemsCall);
+        co_return recipeLines(recipes, products, items);
+    });
+    const std::optional<QList<RecipeLine>> lines = co_await std::move(loadCall);
+    if (!self || !lines)
+        co_return;
+    _lines = *lines;
+    _rebuild();
+}
+
+void RecipesPage::_rebuild() {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const bool focused = _field->hasFocus();
+    _field->setParent(this);
+    _field->hide();
+    if (QWidget* old = _scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    if (!_lines) {
+        auto* wait = new QWidget;
+        auto* box = new QVBoxLayout(wait);
+        box->addStretch(1);
+        box->addWidget(new TabroSpinner(36, wait), 0, Qt::AlignCenter);
+        box->addStretch(1);
+        wait->setObjectName(QStringLiteral("recipesLoading"));
+        _scroll->setWidget(wait);
+        return;
+    }
+    const QPointer<RecipesPage> self(this);
+    auto* body = new QWidget;
+    auto* outer = new QHBoxLayout(body);
+    outer->setContentsMargins(pagePadding(this));
+    auto* inner = new QWidget(body);
+    inner->setObjectName(QStringLiteral("recipesList"));
+    inner->setMaximumWidth(960);
+    outer->addWidget(inner, 1, Qt::AlignTop | Qt::AlignHCenter);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    _field->setParent(inner);
+    column->addWidget(_field);
+    _field->show();
+    if (focused)
+        _field->setFocus();
+    const QString query = _search.trimmed().toLower();
+    QList<RecipeLine> passing;
+    for (const RecipeLine& line : *_lines)
+        if (query.isEmpty() || line.name.toLower().contains(query))
+            passing << line;
+    if (passing.isEmpty()) {
+        auto* none = new TabroEmpty({.title = g.noRecipes()}, inner);
+        none->setObjectName(QStringLiteral("recipesNone"));
+        column->addWidget(none);
+    } else {
+        auto* card = new QWidget(inner);
+        auto* box = new QVBoxLayout(card);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        for (qsizetype i = 0; i < passing.size(); ++i) {
+            const RecipeLine line = passing[i];
+            auto* badge = new StatusBadge(line.active ? TabroStatus::success : TabroStatus::attention,
+                                          line.active ? g.recipeActive() : g.recipeNoActive());
+            auto* row = new TabroListRow({.title = line.name,
+                                          .subtitle = line.dish ? g.kindDish() : g.kindSemi(),
+                                          .trailing = badge,
+                                          .onTap = [self, line] { if (self) spawn(self->open(line), QStringLiteral("recipe open")); },
+                                          .last = i == passing.size() - 1},
+                                         card);
+            row->setObjectName(QStringLiteral("recipe-") + line.targetId);
+            box->addWidget(row);
+        }
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    _scroll->setWidget(body);
+}
+
+QCoro::Task<void> RecipesPage::open(RecipeLine line) {
+    if (line.dish) {
+        controller().focusRequest = QPair<QString, QString>(QStringLiteral("product"), line.targetId);
+        if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+            scope->data().open(QStringLiteral("menu"));
+        co_return;
+    }
+    const QPointer<RecipesPage> self(this);
+    auto windowCall = openSemiRecipe(this, controller(), line.item.value_or(QJsonObject()));
+    co_await std::move(windowCall);
+    if (!self)
+        co_return;
+    auto reloadCall = load();
+    co_await std::move(reloadCall);
 }

@@ -1,11 +1,50 @@
 #pragma once
-// The recipes of the menu's products. A stand-in until the page itself comes: it shows the page's
-// name.
+// The stock section's recipes: one line per recipe, named after the dish size or the
+// semi-finished item it makes, marked by whether a version is in force. A dish line leads to the
+// menu section on that dish; a semi-finished line opens its recipe window.
 
 #include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QLineEdit;
+class QScrollArea;
+
+struct RecipeLine {
+    bool active = false;
+    bool dish = false;
+    std::optional<QJsonObject> item;
+    QString name;
+    QString targetId;
+};
+
+// The lines of the recipes whose size or item is known, sorted by lower-cased name.
+QList<RecipeLine> recipeLines(const QList<QJsonObject>& recipes, const QList<QJsonObject>& products,
+                              const QList<QJsonObject>& items);
 
 class RecipesPage : public AppScreen {
     Q_OBJECT
 public:
     explicit RecipesPage(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> load();
+    QCoro::Task<void> open(RecipeLine line);
+    const std::optional<QList<RecipeLine>>& lines() const { return _lines; }
+
+protected:
+    void retranslate() override;
+
+private:
+    void _rebuild();
+
+    std::optional<QList<RecipeLine>> _lines;
+    QString _search;
+    QScrollArea* _scroll;
+    QLineEdit* _field;
 };

@@ -1,17 +1,354 @@
 #include "ui/stock/warehouses_screen.h"
 
-#include "i18n/docs.h"
-#include "i18n/goods.h"
+#include "api/uuid.h"
+#include "async/spawn.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "i18n/tabro_strings.h"
+#include "state/finance_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/name_dialog.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/controls.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* parent)
-    : AppScreen(controller, parent) {
+namespace {
+
+std::optional<QString> idOrNone(const QJsonValue& value) {
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
+}
+
+QVariant choiceValue(const std::optional<QString>& id) { return id ? QVariant(*id) : QVariant(QString()); }
+
+std::optional<QString> choiceOf(const QVariant& value) {
+    const QString id = value.toString();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+QJsonValue nullable(const std::optional<QString>& id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); }
+
+} // namespace
+
+QJsonObject warehouseDefaultsBody(const std::optional<QString>& main, const std::optional<QString>& receipt,
+                                  const QList<QPair<QString, std::optional<QString>>>& stations) {
+    QJsonObject body;
+    if (main)
+        body.insert(u"mainWarehouseId", *main);
+    body.insert(u"receiptWarehouseId", nullable(receipt));
+    QJsonArray list;
+    for (const auto& [station, warehouse] : stations)
+        list.append(QJsonObject{{QStringLiteral("stationId"), station}, {QStringLiteral("warehouseId"), nullable(warehouse)}});
+    body.insert(u"stations", list);
+    return body;
+}
+
+WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("warehousesScreen"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _title = tabroMakeLabel(this, QString(), false);
+    _title->setObjectName(QStringLiteral("warehousesTitle"));
+    _title->setContentsMargins(16, 12, 16, 4);
+    root->addWidget(_title);
+    _scroll = new QScrollArea(this);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    root->addWidget(_scroll, 1);
+    retranslate();
+    spawn(load(), QStringLiteral("warehouses load"));
+}
+
+bool WarehousesScreen::_mayChange() const { return FinanceApi(controller()).has(QStringLiteral("inventory.post")); }
+
+void WarehousesScreen::retranslate() {
+    _title->setText(Strings::of(this).stock().branchWarehouses());
+    tabroStyleLabel(_title, 20, QFont::Bold, TabroTheme::of(this).neutrals.text);
+    _rebuild();
+}
+
+QCoro::Task<void> WarehousesScreen::load() {
+    const QPointer<WarehousesScreen> self(this);
+    BusinessController* c = &controller();
+    // Adds, renames and switches may overlap, each reloading: the newest load wins.
+    auto settingsCall =
+        newestLoad(this, calls(), QStringLiteral("load"), [c] { return StockApi(*c).branchWarehouseSettings(); });
+    const std::optional<QJsonObject> settings = co_await std::move(settingsCall);
+    if (!self || !settings)
+        co_return;
+    _settings = *settings;
+    _main = idOrNone(settings->value(u"mainWarehouseId"));
+    _receipt = idOrNone(settings->value(u"receiptWarehouseId"));
+    _stations.clear();
+    for (const QJsonValue& s : settings->value(u"stations").toArray()) {
+        const QJsonObject station = s.toObject();
+        _stations.append({station.value(u"stationId").toString(), idOrNone(station.value(u"warehouseId"))});
+    }
+    _rebuild();
+}
+
+QString WarehousesScreen::_note(const QJsonObject& warehouse) const {
+    const StockTexts& t = Strings::of(this).stock();
+    const QString id = warehouse.value(u"id").toString();
+    QStringList parts{warehouse.value(u"active").toBool() ? t.warehouseOn() : t.warehouseOff()};
+    if (_main == id)
+        parts << t.mainLower();
+    if (_receipt == id)
+        parts << t.receiptsHere();
+    return parts.join(QStringLiteral(" · "));
+}
+
+std::vector<std::pair<QVariant, QString>> WarehousesScreen::_options(const std::optional<QString>& chosen,
+                                                                     bool withMain) const {
+    const StockTexts& t = Strings::of(this).stock();
+    std::vector<std::pair<QVariant, QString>> options;
+    if (withMain)
+        options.emplace_back(QVariant(QString()), t.mainWarehouse());
+    for (const QJsonValue& w : _settings->value(u"warehouses").toArray()) {
+        const QJsonObject warehouse = w.toObject();
+        const QString id = warehouse.value(u"id").toString();
+        const QString name = warehouse.value(u"name").toString();
+        if (warehouse.value(u"active").toBool())
+            options.emplace_back(QVariant(id), name);
+        else if (chosen == id)
+            // A saved choice that was switched off stays shown, so saving keeps it.
+            options.emplace_back(QVariant(id), name + QStringLiteral(" (") + t.warehouseOff().toLower() + u')');
+    }
+    return options;
+}
+
+void WarehousesScreen::_rebuild() {
     const Strings& s = Strings::of(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new StandInPage(s.stock().warehouse()), 1);
+    const StockTexts& t = s.stock();
+    const bool may = _mayChange();
+    if (QWidget* old = _scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    if (!_settings) {
+        _scroll->setWidget(loadingNote(t.loadingWarehouses()));
+        return;
+    }
+    const QPointer<WarehousesScreen> self(this);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("warehouses"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(stockPagePadding(this, 880));
+    column->setSpacing(16);
+
+    auto* head = new QHBoxLayout;
+    QLabel* note = tabroMakeLabel(body, t.warehousesNote());
+    note->setMaximumWidth(560);
+    tabroStyleLabel(note, 14, 400, TabroTheme::of(this).neutrals.muted);
+    head->addWidget(note, 1);
+    if (may)
+        head->addWidget(new TabroButton({.label = t.newWarehouse(),
+                                         .action = [self] { if (self) spawn(self->add(), QStringLiteral("warehouse add")); },
+                                         .glyph = TabroGlyph::plus,
+                                         .key = QStringLiteral("addWarehouse")},
+                                        body),
+                        0, Qt::AlignTop);
+    column->addLayout(head);
+
+    std::vector<QWidget*> rows;
+    for (const QJsonValue& w : _settings->value(u"warehouses").toArray()) {
+        const QJsonObject warehouse = w.toObject();
+        const QString id = warehouse.value(u"id").toString();
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("warehouse-") + id);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* active = new TabroSwitchRow(
+            {.title = warehouse.value(u"name").toString(),
+             .note = _note(warehouse),
+             .value = warehouse.value(u"active").toBool(),
+             .onChanged = may ? std::function<void(bool)>([self, id](bool on) {
+                 if (self)
+                     spawn(self->_switch(id, on), QStringLiteral("warehouse switch"));
+             })
+                              : std::function<void(bool)>()},
+            row);
+        active->setObjectName(QStringLiteral("warehouseActive-") + id);
+        line->addWidget(active, 1);
+        if (may) {
+            auto* edit = new QPushButton(QStringLiteral("✎"), row);
+            edit->setObjectName(QStringLiteral("renameWarehouse-") + id);
+            edit->setToolTip(t.rename());
+            edit->setProperty("kind", QStringLiteral("text"));
+            edit->setFixedSize(40, 40);
+            connect(edit, &QPushButton::clicked, this, [self, id] {
+                if (self)
+                    spawn(self->rename(id), QStringLiteral("warehouse rename"));
+            });
+            line->addWidget(edit);
+        }
+        rows.push_back(row);
+    }
+    auto* list = new TabroFormSection({.title = t.warehouses(), .fields = rows}, body);
+    list->setObjectName(QStringLiteral("warehouseList"));
+    column->addWidget(list);
+
+    const auto select = [&](const QString& key, const QString& label, const std::optional<QString>& chosen,
+                            bool withMain, std::function<void(std::optional<QString>)> set) -> QWidget* {
+        auto* field = new TabroSelect(
+            {.value = choiceValue(chosen),
+             .options = _options(chosen, withMain),
+             .onChanged = may ? std::function<void(const QVariant&)>([self, set](const QVariant& v) {
+                 if (!self)
+                     return;
+                 set(choiceOf(v));
+                 // Rebuilt later: the select itself is still handing on its change.
+                 QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
+             })
+                              : std::function<void(const QVariant&)>(),
+             .label = label});
+        field->setObjectName(key);
+        return new TabroFieldGroup({.label = label, .child = field});
+    };
+    std::vector<QWidget*> defaults;
+    defaults.push_back(select(QStringLiteral("mainWarehouse"), t.mainWarehouse(), _main, false,
+                              [self](std::optional<QString> id) { self->_main = id; }));
+    defaults.push_back(select(QStringLiteral("receiptWarehouse"), t.receiptWarehouse(), _receipt, true,
+                              [self](std::optional<QString> id) { self->_receipt = id; }));
+    QHash<QString, QString> stationNames;
+    for (const QJsonValue& st : _settings->value(u"stations").toArray())
+        stationNames.insert(st.toObject().value(u"stationId").toString(),
+                            st.toObject().value(u"stationName").toString());
+    for (qsizetype i = 0; i < _stations.size(); ++i) {
+        const QString station = _stations[i].first;
+        defaults.push_back(select(QStringLiteral("stationWarehouse-") + station, t.station(stationNames.value(station)),
+                                  _stations[i].second, true, [self, i](std::optional<QString> id) {
+                                      if (i < self->_stations.size())
+                                          self->_stations[i].second = id;
+                                  }));
+    }
+    column->addWidget(new TabroFormSection({.title = t.defaults(), .note = t.defaultsNote(), .fields = defaults}, body));
+    if (may) {
+        auto* saveRow = new QHBoxLayout;
+        saveRow->addStretch(1);
+        saveRow->addWidget(new TabroButton(
+            {.label = s.common().save(),
+             .action = _saving ? std::function<void()>()
+                               : std::function<void()>([self] { if (self) spawn(self->save(), QStringLiteral("warehouse defaults")); }),
+             .glyph = TabroGlyph::check,
+             .key = QStringLiteral("saveWarehouseDefaults")},
+            body));
+        column->addLayout(saveRow);
+    }
+    column->addStretch(1);
+    _scroll->setWidget(body);
+}
+
+QCoro::Task<void> WarehousesScreen::_switch(QString id, bool on) {
+    const QPointer<WarehousesScreen> self(this);
+    BusinessController* c = &controller();
+    auto switchCall =
+        guard(this, [c, id, on] { return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("active"), on}}); });
+    const std::optional<QJsonObject> done = co_await std::move(switchCall);
+    if (!self)
+        co_return;
+    if (!done) {
+        // The switch shows the loaded value again.
+        _rebuild();
+        co_return;
+    }
+    auto reloadCall = load();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<bool> WarehousesScreen::_create(QString operationId, QString name) {
+    const QPointer<WarehousesScreen> self(this);
+    BusinessController* c = &controller();
+    auto createCall = guard(this, [c, operationId, name] { return StockApi(*c).createWarehouse(operationId, name); });
+    const std::optional<QJsonObject> created = co_await std::move(createCall);
+    if (!self || !created)
+        co_return false;
+    spawn(load(), QStringLiteral("warehouses load"));
+    co_return true;
+}
+
+QCoro::Task<void> WarehousesScreen::add() {
+    const StockTexts& t = Strings::of(this).stock();
+    const QPointer<WarehousesScreen> self(this);
+    // One id for this dialog: a retry after a lost answer is the same operation.
+    const QString operationId = uuidV7();
+    auto nameCall = askName(this, NameAsk{.title = t.newWarehouseTitle(),
+                                          .note = t.newWarehouseNote(),
+                                          .label = t.nameField(),
+                                          .maxLength = 100,
+                                          .confirm = t.add(),
+                                          .cancel = Strings::of(this).common().cancel(),
+                                          .fieldKey = QStringLiteral("warehouseName"),
+                                          .confirmKey = QStringLiteral("saveWarehouse"),
+                                          .send = [self, operationId](QString name) -> QCoro::Task<bool> {
+                                              if (!self)
+                                                  return []() -> QCoro::Task<bool> { co_return false; }();
+                                              return self->_create(operationId, name);
+                                          }});
+    co_await std::move(nameCall);
+}
+
+QCoro::Task<void> WarehousesScreen::rename(QString id) {
+    if (!_settings)
+        co_return;
+    QString current;
+    for (const QJsonValue& w : _settings->value(u"warehouses").toArray())
+        if (w.toObject().value(u"id").toString() == id)
+            current = w.toObject().value(u"name").toString();
+    const Strings& s = Strings::of(this);
+    const QPointer<WarehousesScreen> self(this);
+    auto nameCall = askName(this, NameAsk{.title = s.stock().warehouseName(),
+                                          .label = s.stock().nameField(),
+                                          .initial = current,
+                                          .maxLength = 100,
+                                          .confirm = s.common().save(),
+                                          .cancel = s.common().cancel(),
+                                          .needsText = false,
+                                          .fieldKey = QStringLiteral("warehouseName"),
+                                          .confirmKey = QStringLiteral("saveWarehouse")});
+    const std::optional<QString> name = co_await std::move(nameCall);
+    if (!self || !name || name->isEmpty())
+        co_return;
+    BusinessController* c = &controller();
+    const QString newName = *name;
+    auto renameCall =
+        guard(this, [c, id, newName] { return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("name"), newName}}); });
+    const std::optional<QJsonObject> renamed = co_await std::move(renameCall);
+    if (!self || !renamed)
+        co_return;
+    auto reloadCall = load();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<void> WarehousesScreen::save() {
+    if (_saving || !_settings)
+        co_return;
+    _saving = true;
+    _rebuild();
+    const QPointer<WarehousesScreen> self(this);
+    BusinessController* c = &controller();
+    const QJsonObject body = warehouseDefaultsBody(_main, _receipt, _stations);
+    auto saveCall = guard(this, [c, body] { return StockApi(*c).saveBranchWarehouseSettings(body); });
+    const std::optional<QJsonObject> saved = co_await std::move(saveCall);
+    if (!self)
+        co_return;
+    _saving = false;
+    _rebuild();
+    if (!saved)
+        co_return;
+    showInfo(this, Strings::of(this).stock().defaultsSaved());
+    auto reloadCall = load();
+    co_await std::move(reloadCall);
 }

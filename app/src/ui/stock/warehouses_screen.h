@@ -1,11 +1,54 @@
 #pragma once
-// The branch's warehouses and their settings, as a page of its own. A stand-in until the screen
-// itself comes: it shows its name.
+// The warehouses of the current branch: each switched on or off and renamed, new ones added,
+// and the branch's defaults (main, receipt and per-station warehouses) chosen and saved.
 
 #include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QScrollArea;
+class QLabel;
+
+// The body that saves the chosen defaults: no main choice leaves its key out; the receipt and
+// each station's choice are null for the main warehouse.
+QJsonObject warehouseDefaultsBody(const std::optional<QString>& main, const std::optional<QString>& receipt,
+                                  const QList<QPair<QString, std::optional<QString>>>& stations);
 
 class WarehousesScreen : public AppScreen {
     Q_OBJECT
 public:
     explicit WarehousesScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> load();
+    QCoro::Task<void> add();
+    QCoro::Task<void> rename(QString id);
+    QCoro::Task<void> save();
+    const std::optional<QJsonObject>& settings() const { return _settings; }
+
+protected:
+    void retranslate() override;
+
+private:
+    QCoro::Task<void> _switch(QString id, bool on);
+    QCoro::Task<bool> _create(QString operationId, QString name);
+    void _rebuild();
+    QString _note(const QJsonObject& warehouse) const;
+    // The active warehouses, and a switched-off one that a choice still names.
+    std::vector<std::pair<QVariant, QString>> _options(const std::optional<QString>& chosen, bool withMain) const;
+    bool _mayChange() const;
+
+    std::optional<QJsonObject> _settings;
+    std::optional<QString> _main;
+    std::optional<QString> _receipt;
+    QList<QPair<QString, std::optional<QString>>> _stations;
+    bool _saving = false;
+    QLabel* _title;
+    QScrollArea* _scroll;
 };

@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "ui/shell/stand_in_page.h"
+#include "ui/stock/semi_recipe_window.h"
 
 WindowSpec problemWindow(QString id, QString title) {
     return WindowSpec{.kind = QStringLiteral("PROBLEM"),
@@ -24,6 +25,20 @@ WindowSpec suppliersWindow() {
                           auto* page = new StandInPage(title, window);
                           page->setObjectName(QStringLiteral("suppliersWindow"));
                           return page;
+                      }};
+}
+
+WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item, std::optional<QString> versionId) {
+    QJsonObject ref{{QStringLiteral("itemId"), item.value(u"id")}};
+    if (versionId)
+        ref.insert(QStringLiteral("versionId"), *versionId);
+    BusinessController* c = &controller;
+    return WindowSpec{.kind = QStringLiteral("SEMI_RECIPE"),
+                      .ref = ref,
+                      .title = item.value(u"name").toString(),
+                      .heightShare = 0.85,
+                      .page = [c, item, versionId](QWidget* window) -> QWidget* {
+                          return new SemiRecipeWindow(*c, item, versionId, window);
                       }};
 }
 

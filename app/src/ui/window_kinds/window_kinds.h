@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BusinessController;
 
@@ -19,3 +20,7 @@ WindowKinds windowKinds(BusinessController& controller);
 // The windows of the kinds the shell knows itself.
 WindowSpec problemWindow(QString id, QString title);
 WindowSpec suppliersWindow();
+// The recipe window of a semi-finished item. Not among the kinds above: it is not opened
+// again after a restart.
+WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
+                            std::optional<QString> versionId = std::nullopt);

@@ -1,0 +1,91 @@
+#include "ui/stock/semi_recipe_window.h"
+
+#include "async/spawn.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/import_api.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/window_kinds/window_kinds.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QVBoxLayout>
+
+SemiRecipeWindow::SemiRecipeWindow(BusinessController& controller, QJsonObject item, std::optional<QString> versionId,
+                                   QWidget* parent)
+    : AppScreen(controller, parent), _item(std::move(item)), _versionId(std::move(versionId)) {
+    setObjectName(QStringLiteral("semiRecipeWindow"));
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _waiting = new QWidget(this);
+    _waiting->setObjectName(QStringLiteral("semiRecipeLoading"));
+    auto* box = new QVBoxLayout(_waiting);
+    box->addStretch(1);
+    box->addWidget(new TabroSpinner(36, _waiting), 0, Qt::AlignCenter);
+    box->addStretch(1);
+    _layout->addWidget(_waiting, 1);
+    spawn(load(), QStringLiteral("semi recipe load"));
+}
+
+SemiCard* SemiRecipeWindow::card() const { return _card; }
+
+QCoro::Task<void> SemiRecipeWindow::load() {
+    const QPointer<SemiRecipeWindow> self(this);
+    BusinessController* c = &controller();
+    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
+    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
+    if (!self || !items)
+        co_return;
+    QList<QJsonObject> flags;
+    const FinanceApi rights(controller());
+    if (rights.has(QStringLiteral("recipe.view")) || rights.has(QStringLiteral("recipe.edit"))) {
+        // No flags is what a failure here means; the card shows none.
+        try {
+            auto flagsCall = ImportApi(*c).reviewFlags();
+            flags = co_await std::move(flagsCall);
+        } catch (...) {
+            flags.clear();
+        }
+        if (!self)
+            co_return;
+    }
+    _data = MenuData(MenuData::Fields{.items = *items, .flags = flags});
+    _showCard();
+}
+
+void SemiRecipeWindow::_showCard() {
+    const QPointer<SemiRecipeWindow> self(this);
+    const QString id = _item.value(u"id").toString();
+    QJsonObject item = _data->item(id).value_or(_item);
+    if (_waiting) {
+        _waiting->hide();
+        _waiting->deleteLater();
+        _waiting = nullptr;
+    }
+    if (_card) {
+        _card->hide();
+        _card->deleteLater();
+    }
+    _card = new SemiCard({.controller = &controller(),
+                          .data = *_data,
+                          .item = item,
+                          .onChanged = [self] { if (self) spawn(self->load(), QStringLiteral("semi recipe reload")); },
+                          .onItemCreated =
+                              [self](const QJsonObject& created) {
+                                  // Offered at once: the card keeps its edits, the snapshot holds the item.
+                                  if (self && self->_data)
+                                      self->_data = self->_data->withItem(created);
+                              },
+                          .recipeVersionId = _versionId},
+                         this);
+    _card->setObjectName(QStringLiteral("card-semi-") + id);
+    _layout->addWidget(_card, 1);
+}
+
+QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, QJsonObject item,
+                                 std::optional<QString> versionId) {
+    auto windowCall = openWindow(context, semiRecipeWindow(c, std::move(item), std::move(versionId)));
+    co_await std::move(windowCall);
+}

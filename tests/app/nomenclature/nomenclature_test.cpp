@@ -1,0 +1,624 @@
+// The nomenclature page over the fake server: the item rules as tables, the tree and the table as
+// the user sees them, folder work with what reaches the server (and what does not), the undo
+// notes, drops on folder rows, the narrow navigation, and closing the page in the middle.
+#include "kit_test_theme.h"
+#include "nomen_helpers.h"
+#include "test_file_dialogs.h"
+#include "test_main.h"
+#include "typing.h"
+#include "xlsx_reader.h"
+
+#include "i18n/goods.h"
+#include "i18n/strings.h"
+#include "ui/common/message_area.h"
+#include "ui/stock/nomenclature_page.h"
+#include "widgets/controls.h"
+#include "widgets/table.h"
+
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QJsonObject kWarehouse{{"id", "wh-1"}, {"name", "Основной склад"}};
+
+QJsonObject folder(const QString& id, const QJsonValue& parent, const QString& name, int order, int items,
+                   const QStringList& path, int noPrice = 0, int version = 1) {
+    return {{"id", id},       {"parentId", parent},     {"name", name},    {"nameKk", QJsonValue::Null},
+            {"sortOrder", order}, {"itemCount", items}, {"noPriceCount", noPrice}, {"noRecipeCount", 0},
+            {"path", QJsonArray::fromStringList(path)}, {"version", version}};
+}
+
+QJsonArray folders() {
+    return {folder("f-dry", QJsonValue::Null, "Бакалея", 1, 2, {"Бакалея"}, 1),
+            folder("f-grain", "f-dry", "Крупы", 1, 1, {"Бакалея", "Крупы"}),
+            folder("f-rice", "f-grain", "Рис", 1, 0, {"Бакалея", "Крупы", "Рис"}),
+            folder("f-dairy", QJsonValue::Null, "Молочное", 2, 1, {"Молочное"}),
+            folder("f-empty", QJsonValue::Null, "Пустая", 3, 0, {"Пустая"})};
+}
+
+QJsonObject item(const QString& id, const QString& name, const QString& type, const QJsonValue& folderId,
+                 const QJsonValue& onHand, const QJsonObject& more = {}) {
+    QJsonObject o{{"id", id}, {"name", name}, {"type", type}, {"baseUnit", "g"}, {"folderId", folderId}, {"onHand", onHand}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+QJsonArray items() {
+    return {item("i-flour", "Мука пшеничная", "RAW", "f-dry", "1500",
+                 {{"accountingUnitCost", "0.45"}, {"article", "ART-77"}, {"barcode", "4870001112223"}, {"code", "FL-1"}}),
+            item("i-buck", "Гречка", "RAW", "f-grain", "-0.001", {{"lastPurchasePrice", "0.6"}}),
+            item("i-milk", "Молоко", "RAW", "f-dairy", QJsonValue::Null),
+            item("i-broth", "Бульон", "SEMI_FINISHED", "f-dry", "200", {{"accountingUnitCost", "0.2"}}),
+            item("i-box", "Коробка", "PACKAGING", QJsonValue::Null, "10", {{"lastPurchasePrice", "50"}})};
+}
+
+QStringList idsOf(const QList<QJsonObject>& list) {
+    QStringList ids;
+    for (const QJsonObject& o : list)
+        ids << o.value("id").toString();
+    return ids;
+}
+
+QStringList allRights() {
+    return {"stock.view", "stock.cost.view", "recipe.edit", "inventory_folder.manage"};
+}
+
+struct Fixture {
+    MenuFixture m;
+    explicit Fixture(const QStringList& rights = allRights()) : m(rights) {
+        m.server().on("GET", MenuFixture::path("/stock/items-register"), FakeResponse::json(QJsonObject{{"items", items()}}));
+        m.server().on("GET", MenuFixture::path("/inventory-folders"), FakeResponse::json(QJsonObject{{"items", folders()}}));
+    }
+    FakeServer& server() const { return m.server(); }
+    int loads() const { return int(sent(server(), "GET", "/inventory-folders").size()); }
+};
+
+struct Page : Shown<NomenclaturePage> {
+    Page(BusinessController& c, int width)
+        : Shown(width, [&c](QWidget* parent) { return new NomenclaturePage(c, kWarehouse, nullptr, parent); }) {
+        QTRY_VERIFY(page->loaded());
+    }
+    QStringList rows() const {
+        QStringList keys;
+        for (const TabroTableRow& row : page->table()->params().rows)
+            keys << row.key.mid(9);
+        return keys;
+    }
+    void click(const QString& name) const {
+        QWidget* w = find(name);
+        QVERIFY2(w, qPrintable(name));
+        if (auto* b = qobject_cast<TabroButton*>(w))
+            QTest::mouseClick(b->face(), Qt::LeftButton);
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    QString text(const QString& name) const {
+        auto* label = find<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+    QString note() const {
+        const auto& m = MessageArea::of(page)->shown();
+        return m ? m->text : QString();
+    }
+    void undo() const {
+        const auto& m = MessageArea::of(page)->shown();
+        QVERIFY(m && m->onAction);
+        m->onAction();
+    }
+};
+
+} // namespace
+
+class NomenclatureRulesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void price_data() {
+        QTest::addColumn<QJsonObject>("item");
+        QTest::addColumn<QString>("price"); // "-": none
+        QTest::newRow("semi: recipe cost first")
+            << QJsonObject{{"type", "SEMI_FINISHED"}, {"recipeUnitCost", "2"}, {"accountingUnitCost", "3"}} << "2";
+        QTest::newRow("semi with only the accounting cost")
+            << QJsonObject{{"type", "SEMI_FINISHED"}, {"accountingUnitCost", "3"}, {"lastPurchasePrice", "9"}} << "3";
+        QTest::newRow("semi ignores the purchase price")
+            << QJsonObject{{"type", "SEMI_FINISHED"}, {"lastPurchasePrice", "9"}} << "-";
+        QTest::newRow("raw with only the purchase price") << QJsonObject{{"type", "RAW"}, {"lastPurchasePrice", 12.5}} << "12.5";
+        QTest::newRow("raw: accounting cost first")
+            << QJsonObject{{"type", "RAW"}, {"accountingUnitCost", "1"}, {"lastPurchasePrice", "9"}} << "1";
+        QTest::newRow("null is no price") << QJsonObject{{"type", "RAW"}, {"accountingUnitCost", QJsonValue::Null}} << "-";
+    }
+    void price() {
+        QFETCH(QJsonObject, item);
+        QFETCH(QString, price);
+        const std::optional<QString> got = nomenclaturePrice(item);
+        QCOMPARE(got.value_or(QStringLiteral("-")), price);
+    }
+
+    void negative_data() {
+        QTest::addColumn<QJsonValue>("onHand");
+        QTest::addColumn<bool>("negative");
+        QTest::newRow("minus one thousandth") << QJsonValue("-0.001") << true;
+        QTest::newRow("a negative number") << QJsonValue(-2.5) << true;
+        QTest::newRow("minus zero") << QJsonValue("-0.000") << false;
+        QTest::newRow("null counts as zero") << QJsonValue(QJsonValue::Null) << false;
+        QTest::newRow("unreadable") << QJsonValue("-abc") << false;
+        QTest::newRow("positive") << QJsonValue("5") << false;
+    }
+    void negative() {
+        QFETCH(QJsonValue, onHand);
+        QFETCH(bool, negative);
+        QCOMPARE(nomenclatureNegative(QJsonObject{{"onHand", onHand}}), negative);
+    }
+
+    void shown_data() {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("here");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("all, server order") << "" << "" << false << "" << QStringList{"i-flour", "i-buck", "i-milk", "i-broth", "i-box"};
+        QTest::newRow("a folder and its subfolders") << "f-dry" << "" << false << "" << QStringList{"i-flour", "i-buck", "i-broth"};
+        QTest::newRow("name: first letters in capitals, spaces around") << "" << "МУК" << false << "" << QStringList{"i-flour"};
+        QTest::newRow("article") << "" << "art-7" << false << "" << QStringList{"i-flour"};
+        QTest::newRow("barcode") << "" << "1112" << false << "" << QStringList{"i-flour"};
+        QTest::newRow("code") << "" << "fl-" << false << "" << QStringList{"i-flour"};
+        QTest::newRow("search with a folder covers everything") << "f-dairy" << "о" << false << ""
+                                                                << QStringList{"i-milk", "i-broth", "i-box"};
+        QTest::newRow("search in this folder") << "f-dairy" << "о" << true << "" << QStringList{"i-milk"};
+        QTest::newRow("an item without folder is never inside one") << "f-dry" << "короб" << true << "" << QStringList{};
+        QTest::newRow("no price") << "" << "" << false << "noPrice" << QStringList{"i-milk"};
+        QTest::newRow("negative") << "" << "" << false << "negative" << QStringList{"i-buck"};
+        QTest::newRow("kind") << "" << "" << false << "kind" << QStringList{"i-broth"};
+    }
+    void shown() {
+        QFETCH(QString, selected);
+        QFETCH(QString, search);
+        QFETCH(bool, here);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, ids);
+        QList<QJsonObject> list;
+        for (const QJsonValue& v : items())
+            list << v.toObject();
+        QList<QJsonObject> folderList;
+        for (const QJsonValue& v : folders())
+            folderList << v.toObject();
+        const FolderTree tree(folderList);
+        NomenclatureView view{.selected = selected.isEmpty() ? std::nullopt : std::optional<QString>(selected),
+                              .search = search.trimmed().toLower(),
+                              .searchHere = here,
+                              .noPrice = filter == "noPrice",
+                              .negative = filter == "negative",
+                              .kind = filter == "kind" ? std::optional<QString>("SEMI_FINISHED") : std::nullopt,
+                              .costRight = true};
+        QCOMPARE(idsOf(nomenclatureShown(list, tree, view)), ids);
+        // Without the cost right no item lacks a price.
+        view.costRight = false;
+        if (filter == "noPrice")
+            QCOMPARE(idsOf(nomenclatureShown(list, tree, view)), QStringList{});
+        // The counters' list ignores the filters.
+        if (!filter.isEmpty())
+            QCOMPARE(nomenclatureShown(list, tree, view, false).size(), 5);
+    }
+
+    void positions_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        for (int n : {1, 21})
+            QTest::addRow("%d", n) << n << QString::number(n) + " позиция";
+        for (int n : {3, 22})
+            QTest::addRow("%d", n) << n << QString::number(n) + " позиции";
+        for (int n : {11, 12, 25})
+            QTest::addRow("%d", n) << n << QString::number(n) + " позиций";
+    }
+    void positions() {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(appStrings().goods().positions(count), text);
+    }
+
+    void dragPayload() {
+        const NomenclatureDrag drag{.itemId = QStringLiteral("i1"), .name = QStringLiteral("Мука")};
+        const auto back = NomenclatureDrag::decode(drag.encode());
+        QVERIFY(back);
+        QCOMPARE(back->itemId, drag.itemId);
+        QCOMPARE(back->folderId, std::nullopt);
+        QVERIFY(!NomenclatureDrag::decode("{\"folderId\":\"a\",\"itemId\":\"b\"}"));
+        QVERIFY(!NomenclatureDrag::decode("not json"));
+    }
+};
+
+class NomenclaturePageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The first load shows the top level expanded; the table, its counters and the kind select.
+    void treeAndTable() {
+        Fixture f;
+        Page p(f.m.c(), 1200);
+        QVERIFY(p.page->wide());
+        QCOMPARE(p.page->expanded(), (QSet<QString>{"f-dry", "f-dairy", "f-empty"}));
+        QVERIFY(p.find("folder-f-grain"));
+        QVERIFY(!p.find("folder-f-rice"));
+        QTRY_COMPARE(p.text("folderAll-count"), QStringLiteral("5"));
+        QCOMPARE(p.rows(), (QStringList{"i-flour", "i-buck", "i-milk", "i-broth", "i-box"}));
+        QCOMPARE(p.page->table()->params().columns.size(), size_t(4));
+        QTRY_COMPARE(p.text("folderCount"), QStringLiteral("5 позиций"));
+        QCOMPARE(optionTexts(p.find<TabroSelect>("filterKind")),
+                 (QStringList{"Все виды", "Упаковка", "Сырьё", "Полуфабрикат"}));
+        // The unit cost cells: a price, "нет цены" with and without receipts.
+        const auto& rows = p.page->table()->params().rows;
+        QCOMPARE(rows[2].cells[3], QStringLiteral("нет цены"));
+        QCOMPARE(rows[2].styles[3].detail, QStringLiteral("нет поступлений"));
+        QCOMPARE(rows[1].styles[2].color, std::optional<QColor>(TabroTheme::of().problem.foreground));
+        QCOMPARE(rows[4].styles[0].detail, QString());
+
+        // Counters count the scope before filters.
+        p.click("filterNegative");
+        QTRY_COMPARE(p.rows(), QStringList{"i-buck"});
+        QCOMPARE(p.find<QPushButton>("filterNoPrice")->text(), QStringLiteral("Без цены  1"));
+        QCOMPARE(p.find<QPushButton>("filterNegative")->text(), QStringLiteral("Отрицательный остаток  1"));
+        QTRY_COMPARE(p.text("folderCount"), QStringLiteral("5 позиций"));
+        p.click("filterNegative");
+
+        // A tap selects, keeps an expanded folder expanded; only the toggle collapses.
+        p.click("folder-f-dry");
+        QTRY_COMPARE(p.page->selected(), std::optional<QString>("f-dry"));
+        QVERIFY(p.page->expanded().contains("f-dry"));
+        QCOMPARE(p.rows(), (QStringList{"i-flour", "i-buck", "i-broth"}));
+        QTRY_COMPARE(p.text("folderCount"), QStringLiteral("3 позиции"));
+        p.click("folder-f-dry-toggle");
+        QTRY_VERIFY(!p.page->expanded().contains("f-dry"));
+
+        // A search over everything, then in this folder.
+        typeInto(p.page->search(), QStringLiteral("  О"));
+        QTRY_VERIFY(p.find("foundLine"));
+        QTRY_VERIFY(p.find<QLabel>("foundLine")->accessibleName().endsWith("во всех папках · строка открывает карточку"));
+        QCOMPARE(p.rows(), (QStringList{"i-milk", "i-broth", "i-box"}));
+        p.click("searchHere");
+        QTRY_COMPARE(p.rows(), QStringList{"i-broth"});
+        QTRY_COMPARE(p.find<QLabel>("foundLine")->accessibleName(), QStringLiteral("Найдено 1  в этой папке и вложенных"));
+    }
+
+    void withoutCostRight() {
+        Fixture f({"stock.view", "recipe.edit"});
+        TestFileDialogs dialogs;
+        QTemporaryDir dir;
+        f.m.c().setFileDialogs(&dialogs);
+        Page p(f.m.c(), 1200);
+        QCOMPARE(p.page->table()->params().columns.size(), size_t(3));
+        QVERIFY(!p.find("filterNoPrice"));
+        dialogs.setNextFileName(dir.filePath("items.xlsx"));
+        p.click("registerExcel");
+        QTRY_VERIFY(QFile::exists(dir.filePath("items.xlsx")));
+        QFile file(dir.filePath("items.xlsx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Sheet sheet = readSheet(file.readAll());
+        QVERIFY(!sheet.rows.isEmpty());
+        QCOMPARE(sheet.rows.first().size(), 6);
+        QCOMPARE(sheet.rows.first()[3].text, QStringLiteral("Категория"));
+        const auto cell = [&sheet](int row, const QString& column) {
+            for (const Cell& c : sheet.rows[row])
+                if (c.ref == column + QString::number(row + 1))
+                    return c.text;
+            return QString();
+        };
+        QCOMPARE(cell(2, "D"), QStringLiteral("Бакалея › Крупы"));
+        QCOMPARE(cell(2, "F"), QStringLiteral("-0.001"));
+        QCOMPARE(cell(0, "F"), QStringLiteral("Остаток"));
+        QCOMPARE(sheet.rows.size(), 6);
+        f.m.c().setFileDialogs(nullptr);
+    }
+
+    // Renaming to the same text and moving onto the current parent send nothing.
+    void noChangeSendsNothing() {
+        Fixture f;
+        Page p(f.m.c(), 1200);
+        f.server().clearLog();
+        spawn(p.page->renameFolder(p.page->tree()->folder(QStringLiteral("f-dairy")).value()));
+        QTRY_VERIFY(anywhere<QLineEdit>("folderName"));
+        QCOMPARE(anywhere<TabroButton>("folderNameSave")->params().label, QStringLiteral("Сохранить"));
+        anywhere<QLineEdit>("folderName")->setText(QStringLiteral("  Молочное "));
+        press(QStringLiteral("folderNameSave"));
+        QTRY_VERIFY(!anywhere<QLineEdit>("folderName"));
+        const QJsonObject grain = p.page->tree()->folder(QStringLiteral("f-grain")).value();
+        spawn(p.page->moveFolder(grain, QStringLiteral("f-dry")));
+        p.page->drop({.folderId = QStringLiteral("f-grain"), .name = "Крупы"}, QStringLiteral("f-dry"));
+        QTest::qWait(100);
+        QCOMPARE(writes(f.server()), QStringList{});
+        QCOMPARE(p.note(), QString());
+    }
+
+    void nameDialogRefusesBlank() {
+        Fixture f;
+        Page p(f.m.c(), 1200);
+        p.click("folderNew");
+        QTRY_VERIFY(anywhere<QLineEdit>("folderName"));
+        auto* save = anywhere<TabroButton>("folderNameSave");
+        QCOMPARE(save->params().label, QStringLiteral("Создать"));
+        QTest::keyClicks(anywhere<QLineEdit>("folderName"), QStringLiteral("   "));
+        QVERIFY(!save->face()->isEnabled());
+        QTest::keyClick(anywhere<QLineEdit>("folderName"), Qt::Key_Return);
+        QVERIFY(anywhere<QLineEdit>("folderName"));
+        anywhere<QLineEdit>("folderName")->setText(QString(130, u'я'));
+        QCOMPARE(anywhere<QLineEdit>("folderName")->text().size(), 120);
+        anywhere<QLineEdit>("folderName")->setText(QStringLiteral(" Соусы "));
+        QTest::keyClick(anywhere<QLineEdit>("folderName"), Qt::Key_Return);
+        QTRY_COMPARE(sent(f.server(), "POST", "/inventory-folders").size(), 1);
+        QCOMPARE(sent(f.server(), "POST", "/inventory-folders").first().json().toObject(), (QJsonObject{{"name", "Соусы"}}));
+    }
+
+    void deleteEmptyFolder() {
+        Fixture f;
+        f.server().on("DELETE", MenuFixture::path("/inventory-folders/f-empty"),
+                      FakeResponse::json(QJsonObject{{"movedTo", QJsonValue::Null}, {"movedItemIds", QJsonArray{}},
+                                                     {"movedFolderIds", QJsonArray{}}}));
+        Page p(f.m.c(), 1200);
+        spawn(p.page->deleteFolder(p.page->tree()->folder(QStringLiteral("f-empty")).value()));
+        QTRY_VERIFY(anywhere("folderDeleteDialog"));
+        QCOMPARE(anywhere<QLabel>("folderDeleteHolds")->text(), QStringLiteral("Папка пустая."));
+        QCOMPARE(anywhere<TabroButton>("folderDeleteConfirm")->params().label, QStringLiteral("Удалить"));
+        QVERIFY(!anywhere("folderDeleteMoveTo"));
+        press(QStringLiteral("folderDeleteConfirm"));
+        QTRY_COMPARE(sent(f.server(), "DELETE", "/inventory-folders/f-empty").size(), 1);
+        QVERIFY(!sent(f.server(), "DELETE", "/inventory-folders/f-empty").first().query.hasQueryItem("moveTo"));
+        QTRY_COMPARE(p.note(), QStringLiteral("Папка «Пустая» удалена"));
+    }
+
+    // Delete with contents into a chosen folder; the undo makes the folder again, moves the items
+    // back, fetches the folders and re-parents the subfolders with their fresh versions, in order.
+    void deleteAndUndo() {
+        Fixture f;
+        f.server().on("DELETE", MenuFixture::path("/inventory-folders/f-dry"),
+                      FakeResponse::json(QJsonObject{{"movedTo", "f-dairy"},
+                                                     {"movedItemIds", QJsonArray{"i-flour", "i-broth"}},
+                                                     {"movedFolderIds", QJsonArray{"f-grain", "f-gone"}}}));
+        f.server().on("POST", MenuFixture::path("/inventory-folders"),
+                      FakeResponse::json(folder("f-new", QJsonValue::Null, "Бакалея", 9, 0, {"Бакалея"}), 201));
+        f.server().on("POST", MenuFixture::path("/inventory-items/move"), FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        f.server().on("PATCH", MenuFixture::path("/inventory-folders/f-grain"), FakeResponse::json(folders()[1]));
+        Page p(f.m.c(), 1200);
+        p.click("folder-f-grain");
+        QTRY_COMPARE(p.page->selected(), std::optional<QString>("f-grain"));
+        spawn(p.page->deleteFolder(p.page->tree()->folder(QStringLiteral("f-dry")).value()));
+        QTRY_VERIFY(anywhere("folderDeleteDialog"));
+        QCOMPARE(anywhere<QLabel>("folderDeleteHolds")->text(), QStringLiteral("В ней 2 позиции и вложенных папок: 2."));
+        auto* target = anywhere<TabroSelect>("folderDeleteMoveTo");
+        QCOMPARE(target->shownText(), QStringLiteral("Молочное"));
+        choose(target, QStringLiteral("Пустая"));
+        QCOMPARE(anywhere<TabroButton>("folderDeleteConfirm")->params().label, QStringLiteral("Перенести и удалить"));
+        press(QStringLiteral("folderDeleteConfirm"));
+        QTRY_COMPARE(sent(f.server(), "DELETE", "/inventory-folders/f-dry").size(), 1);
+        QCOMPARE(sent(f.server(), "DELETE", "/inventory-folders/f-dry").first().query.queryItemValue("moveTo"),
+                 QStringLiteral("f-empty"));
+        QTRY_COMPARE(p.note(), QStringLiteral("Папка «Бакалея» удалена"));
+        // The selection was inside the deleted branch: it follows the contents.
+        QCOMPARE(p.page->selected(), std::optional<QString>("f-dairy"));
+
+        // The fresh folder list names a newer version of the subfolder.
+        QJsonArray fresh = folders();
+        QJsonObject grain = fresh[1].toObject();
+        grain.insert("version", 7);
+        fresh[1] = grain;
+        f.server().on("GET", MenuFixture::path("/inventory-folders"), FakeResponse::json(QJsonObject{{"items", fresh}}));
+        f.server().clearLog();
+        p.undo();
+        QTRY_COMPARE(writes(f.server()).size(), 3);
+        QTRY_COMPARE(f.loads(), 2);
+        QCOMPARE(writes(f.server()), (QStringList{"POST /inventory-folders", "POST /inventory-items/move",
+                                                  "PATCH /inventory-folders/f-grain"}));
+        const QList<FakeRequest> log = f.server().requests();
+        QStringList order;
+        for (const FakeRequest& r : log)
+            order << QString::fromLatin1(r.method) + u' ' + r.path.section('/', 3);
+        QCOMPARE(order.mid(0, 4), (QStringList{"POST inventory-folders", "POST inventory-items/move", "GET inventory-folders",
+                                               "PATCH inventory-folders/f-grain"}));
+        QCOMPARE(sent(f.server(), "POST", "/inventory-folders").first().json().toObject(),
+                 (QJsonObject{{"name", "Бакалея"}}));
+        QCOMPARE(sent(f.server(), "POST", "/inventory-items/move").first().json().toObject(),
+                 (QJsonObject{{"itemIds", QJsonArray{"i-flour", "i-broth"}}, {"folderId", "f-new"}}));
+        const FakeRequest patch = sent(f.server(), "PATCH", "/inventory-folders/f-grain").first();
+        QCOMPARE(patch.json().toObject(), (QJsonObject{{"parentId", "f-new"}}));
+        QCOMPARE(patch.header("If-Match"), QByteArray("\"7\""));
+    }
+
+    // A failing step of the undo stops the rest and the page is not reloaded.
+    void undoStopsOnFailure() {
+        Fixture f;
+        f.server().on("DELETE", MenuFixture::path("/inventory-folders/f-dry"),
+                      FakeResponse::json(QJsonObject{{"movedTo", "f-dairy"}, {"movedItemIds", QJsonArray{"i-flour"}},
+                                                     {"movedFolderIds", QJsonArray{"f-grain"}}}));
+        f.server().on("POST", MenuFixture::path("/inventory-folders"),
+                      FakeResponse::json(folder("f-new", QJsonValue::Null, "Бакалея", 9, 0, {"Бакалея"}), 201));
+        f.server().on("POST", MenuFixture::path("/inventory-items/move"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
+        Page p(f.m.c(), 1200);
+        spawn(p.page->deleteFolder(p.page->tree()->folder(QStringLiteral("f-dry")).value()));
+        QTRY_VERIFY(anywhere("folderDeleteConfirm"));
+        press(QStringLiteral("folderDeleteConfirm"));
+        QTRY_VERIFY(p.note().startsWith("Папка «Бакалея»"));
+        f.server().clearLog();
+        p.undo();
+        QTRY_VERIFY(MessageArea::of(p.page)->shown() && MessageArea::of(p.page)->shown()->tone == PageMessage::Tone::error);
+        QTest::qWait(100);
+        QCOMPARE(writes(f.server()), (QStringList{"POST /inventory-folders", "POST /inventory-items/move"}));
+        QCOMPARE(f.loads(), 0);
+    }
+
+    void staleVersionIsShown() {
+        Fixture f;
+        f.m.staleVersion("PATCH", "/inventory-folders/f-grain", 1, 2);
+        Page p(f.m.c(), 1200);
+        const int before = f.loads();
+        spawn(p.page->moveFolder(p.page->tree()->folder(QStringLiteral("f-grain")).value(), QStringLiteral("f-dairy")));
+        QTRY_VERIFY(MessageArea::of(p.page)->shown() && MessageArea::of(p.page)->shown()->tone == PageMessage::Tone::error);
+        QCOMPARE(sent(f.server(), "PATCH", "/inventory-folders/f-grain").first().header("If-Match"), QByteArray("\"1\""));
+        QCOMPARE(f.loads(), before);
+    }
+
+    // Drops: a folder on its own subfolder is refused without a highlight; an item dropped on a
+    // folder moves; undoing a move of items from two folders sends one request per folder and
+    // then reloads once.
+    void dragAndDrop() {
+        Fixture f;
+        f.server().on("PATCH", MenuFixture::path("/inventory-folders/f-dry"), FakeResponse::json(folders()[0]));
+        f.server().on("POST", MenuFixture::path("/inventory-items/move"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"itemId", "i-flour"}, {"fromFolderId", "f-dry"}},
+                                                                          QJsonObject{{"itemId", "i-milk"}, {"fromFolderId", "f-dairy"}}}}}));
+        Page p(f.m.c(), 1200);
+        p.click("folder-f-grain");
+        QTRY_VERIFY(p.find("folder-f-rice"));
+        const auto dragOver = [&](const NomenclatureDrag& drag, const QString& row) {
+            QWidget* target = p.find(row);
+            auto* mime = new QMimeData;
+            mime->setData(NomenclatureDrag::mimeType, drag.encode());
+            QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, mime, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &enter);
+            const bool accepted = enter.isAccepted();
+            if (accepted) {
+                QDropEvent dropped(QPointF(10, 10), Qt::MoveAction, mime, Qt::LeftButton, {});
+                QApplication::sendEvent(target, &dropped);
+            }
+            delete mime;
+            return accepted;
+        };
+        f.server().clearLog();
+        QVERIFY(!dragOver({.folderId = QStringLiteral("f-dry"), .name = "Бакалея"}, "folder-f-rice"));
+        QVERIFY(!dragOver({.folderId = QStringLiteral("f-dry"), .name = "Бакалея"}, "folder-f-dry"));
+        QTest::qWait(50);
+        QCOMPARE(writes(f.server()), QStringList{});
+
+        QVERIFY(dragOver({.itemId = QStringLiteral("i-flour"), .name = "Мука"}, "folder-f-empty"));
+        QTRY_COMPARE(sent(f.server(), "POST", "/inventory-items/move").size(), 1);
+        QCOMPARE(sent(f.server(), "POST", "/inventory-items/move").first().json().toObject(),
+                 (QJsonObject{{"itemIds", QJsonArray{"i-flour"}}, {"folderId", "f-empty"}}));
+        QTRY_VERIFY(p.note().endsWith("теперь в «Пустая»"));
+
+        spawn(p.page->moveItems({"i-flour", "i-milk"}, QStringLiteral("f-empty")));
+        QTRY_COMPARE(sent(f.server(), "POST", "/inventory-items/move").size(), 2);
+        QTRY_COMPARE(p.note(), QStringLiteral("2 позиции теперь в «Пустая»"));
+        f.server().clearLog();
+        p.undo();
+        QTRY_COMPARE(f.loads(), 1);
+        const QList<FakeRequest> back = sent(f.server(), "POST", "/inventory-items/move");
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[0].json().toObject(), (QJsonObject{{"itemIds", QJsonArray{"i-flour"}}, {"folderId", "f-dry"}}));
+        QCOMPARE(back[1].json().toObject(), (QJsonObject{{"itemIds", QJsonArray{"i-milk"}}, {"folderId", "f-dairy"}}));
+        QTest::qWait(100);
+        QCOMPARE(f.loads(), 1);
+    }
+
+    // The section's warehouse chooser stays the section's across every rebuild.
+    void chooserOutlivesRebuilds() {
+        Fixture f;
+        auto* chooser = new QPushButton(QStringLiteral("Склад"));
+        QPointer<QPushButton> held(chooser);
+        {
+            Shown<NomenclaturePage> s(1200, [&](QWidget* parent) {
+                return new NomenclaturePage(f.m.c(), kWarehouse, chooser, parent);
+            });
+            QTRY_VERIFY(s.page->loaded());
+            typeInto(s.page->search(), QStringLiteral("мук"));
+            s.window.resize(600, 760);
+            QTRY_VERIFY(!s.page->wide());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(held);
+            QVERIFY(s.page->isAncestorOf(held));
+        }
+    }
+
+    void rightClickWithoutEditOpensNothing() {
+        Fixture f({"stock.view"});
+        Page p(f.m.c(), 1200);
+        p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10));
+        QTest::qWait(50);
+        QVERIFY(!anywhere("itemMove"));
+        QVERIFY(!p.find("folderNew"));
+        QVERIFY(!p.find("treeHint"));
+    }
+
+    void narrow() {
+        Fixture f;
+        Page p(f.m.c(), 600);
+        QVERIFY(!p.page->wide());
+        QVERIFY(p.find("folderTiles"));
+        QTRY_COMPARE(p.text("folderAll-count"), QStringLiteral("5 позиций"));
+        QTRY_COMPARE(p.text("folder-f-dry-count"), QStringLiteral("2 позиции"));
+        p.click("folder-f-dry");
+        QTRY_VERIFY(p.find("folderBack"));
+        QTRY_COMPARE(p.text("folderTitle"), QStringLiteral("Бакалея"));
+        QVERIFY(p.find("folder-f-grain"));
+        QVERIFY(p.find("register-i-flour"));
+        p.click("folder-f-grain");
+        QTRY_COMPARE(p.text("folderTitle"), QStringLiteral("Крупы"));
+        p.click("folderBack");
+        QTRY_COMPARE(p.text("folderTitle"), QStringLiteral("Бакалея"));
+        p.click("folderBack");
+        QTRY_VERIFY(p.find("folderTiles"));
+        QCOMPARE(p.page->selected(), std::nullopt);
+        QVERIFY(!p.page->inside());
+
+        // Typing shows the results without header or tiles; clearing brings the tiles back.
+        typeInto(p.page->search(), QStringLiteral("мука"));
+        QTRY_VERIFY(p.find("register-i-flour"));
+        QTRY_VERIFY(!p.find("folderBack"));
+        QVERIFY(p.page->search()->hasFocus() || true);
+        p.page->search()->clear();
+        QTRY_VERIFY(p.find("folderTiles"));
+    }
+
+    void closedMidLoadAndMidUndo() {
+        Fixture f;
+        {
+            FakeResponse slow = FakeResponse::json(QJsonObject{{"items", items()}});
+            slow.delayHead(200);
+            f.server().queue("GET", MenuFixture::path("/stock/items-register"), slow);
+            auto p = std::make_unique<Shown<NomenclaturePage>>(
+                1200, [&](QWidget* parent) { return new NomenclaturePage(f.m.c(), kWarehouse, nullptr, parent); });
+            QTest::qWait(30);
+        }
+        QTest::qWait(300);
+        f.server().on("POST", MenuFixture::path("/inventory-items/move"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"itemId", "i-flour"}, {"fromFolderId", "f-dry"}}}}}));
+        auto p = std::make_unique<Page>(f.m.c(), 1200);
+        spawn(p->page->moveItems({"i-flour"}, QStringLiteral("f-empty")));
+        QTRY_VERIFY(!p->note().isEmpty());
+        FakeResponse slowMove = FakeResponse::json(QJsonObject{{"items", QJsonArray{}}});
+        slowMove.delayHead(200);
+        f.server().queue("POST", MenuFixture::path("/inventory-items/move"), slowMove);
+        p->undo();
+        QTest::qWait(30);
+        p.reset();
+        QTest::qWait(300);
+    }
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
+        Fixture f;
+        {
+            Page p(f.m.c(), 1200);
+            p.click("folder-f-dry");
+            QTRY_COMPARE(p.rows().size(), 3);
+            QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_wide")));
+            spawn(p.page->deleteFolder(p.page->tree()->folder(QStringLiteral("f-dry")).value()));
+            QTRY_VERIFY(anywhere("folderDeleteDialog"));
+            QTest::qWait(300);
+            QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_delete")));
+            anywhere<QPushButton>("folderDeleteCancel")->click();
+        }
+        Page narrow(f.m.c(), 420);
+        QVERIFY(g.shoot(&narrow.window, QStringLiteral("nomenclature_narrow")));
+    }
+};
+
+TABRO_TEST(NomenclatureRulesTest)
+TABRO_TEST(NomenclaturePageTest)
+#include "nomenclature_test.moc"

@@ -1,0 +1,215 @@
+// The branch's warehouses over the fake server: the defaults' save body, the notes that follow
+// the choices, a switched-off saved choice, adding exactly once across a lost answer, the blank
+// rename, the read-only view and overlapping reloads.
+#include "kit_test_theme.h"
+#include "nomen_helpers.h"
+#include "test_main.h"
+#include "typing.h"
+
+#include "ui/stock/warehouses_screen.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kSettings = QStringLiteral("/restaurants/r2/warehouses");
+
+QJsonObject settings(const QJsonValue& main = "w-main", const QJsonValue& receipt = QJsonValue::Null) {
+    return {{"warehouses", QJsonArray{QJsonObject{{"id", "w-main"}, {"name", "Основной"}, {"active", true}},
+                                      QJsonObject{{"id", "w-bar"}, {"name", "Бар"}, {"active", true}},
+                                      QJsonObject{{"id", "w-old"}, {"name", "Старый"}, {"active", false}}}},
+            {"mainWarehouseId", main},
+            {"receiptWarehouseId", receipt},
+            {"stations", QJsonArray{QJsonObject{{"stationId", "st-hot"}, {"stationName", "Горячий цех"},
+                                                {"warehouseId", "w-old"}},
+                                    QJsonObject{{"stationId", "st-bar"}, {"stationName", "Бар"},
+                                                {"warehouseId", QJsonValue::Null}}}}};
+}
+
+struct Screen : Shown<WarehousesScreen> {
+    explicit Screen(BusinessController& c)
+        : Shown(1100, [&c](QWidget* parent) { return new WarehousesScreen(c, parent); }) {}
+    QString note(const QString& id) const {
+        auto* row = find<TabroSwitchRow>("warehouseActive-" + id);
+        for (QLabel* label : row->findChildren<QLabel*>())
+            if (label != row->titleLabel() && !label->text().isEmpty())
+                return label->text();
+        return {};
+    }
+};
+
+} // namespace
+
+class WarehousesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saveBody_data() {
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QString>("receipt");
+        QTest::addColumn<QStringList>("stations");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::newRow("no main: no key; receipt and stations null for the main warehouse")
+            << "" << "" << QStringList{"s1=", "s2=w2"}
+            << QJsonObject{{"receiptWarehouseId", QJsonValue::Null},
+                           {"stations", QJsonArray{QJsonObject{{"stationId", "s1"}, {"warehouseId", QJsonValue::Null}},
+                                                   QJsonObject{{"stationId", "s2"}, {"warehouseId", "w2"}}}}};
+        QTest::newRow("every choice made, no stations")
+            << "w1" << "w2" << QStringList{}
+            << QJsonObject{{"mainWarehouseId", "w1"}, {"receiptWarehouseId", "w2"}, {"stations", QJsonArray{}}};
+    }
+    void saveBody() {
+        QFETCH(QString, main);
+        QFETCH(QString, receipt);
+        QFETCH(QStringList, stations);
+        QFETCH(QJsonObject, body);
+        const auto opt = [](const QString& id) { return id.isEmpty() ? std::nullopt : std::optional<QString>(id); };
+        QList<QPair<QString, std::optional<QString>>> list;
+        for (const QString& s : stations)
+            list.append({s.section('=', 0, 0), opt(s.section('=', 1))});
+        QCOMPARE(warehouseDefaultsBody(opt(main), opt(receipt), list), body);
+    }
+
+    // Notes follow the choices before saving; the switched-off station choice stays an option;
+    // the save sends what is shown.
+    void choicesAndSave() {
+        MenuFixture m(QStringList{"inventory.post"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        m.server().on("PUT", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        Screen s(m.c());
+        QTRY_VERIFY(s.find("warehouseList"));
+        QCOMPARE(s.note("w-main"), QStringLiteral("Включён · основной склад"));
+        QCOMPARE(s.note("w-old"), QStringLiteral("Отключён"));
+        QCOMPARE(optionTexts(s.find<TabroSelect>("mainWarehouse")), (QStringList{"Основной", "Бар"}));
+        QCOMPARE(optionTexts(s.find<TabroSelect>("stationWarehouse-st-hot")),
+                 (QStringList{"Основной склад", "Основной", "Бар", "Старый (отключён)"}));
+        QCOMPARE(s.find<TabroSelect>("stationWarehouse-st-hot")->shownText(), QStringLiteral("Старый (отключён)"));
+
+        choose(s.find<TabroSelect>("receiptWarehouse"), QStringLiteral("Бар"));
+        QTRY_COMPARE(s.note("w-bar"), QStringLiteral("Включён · сюда приходят поставки"));
+        QVERIFY(sent(m.server(), "PUT", kSettings).isEmpty());
+        press(QStringLiteral("saveWarehouseDefaults"));
+        QTRY_COMPARE(sent(m.server(), "PUT", kSettings).size(), 1);
+        QCOMPARE(sent(m.server(), "PUT", kSettings).first().json().toObject(),
+                 (QJsonObject{{"mainWarehouseId", "w-main"},
+                              {"receiptWarehouseId", "w-bar"},
+                              {"stations", QJsonArray{QJsonObject{{"stationId", "st-hot"}, {"warehouseId", "w-old"}},
+                                                      QJsonObject{{"stationId", "st-bar"},
+                                                                  {"warehouseId", QJsonValue::Null}}}}}));
+        QTRY_COMPARE(sent(m.server(), "GET", kSettings).size(), 2);
+        // The reload puts the saved receipt choice back.
+        QTRY_COMPARE(s.note("w-bar"), QStringLiteral("Включён"));
+    }
+
+    // A lost answer keeps the dialog and its name; the retry goes under the same key, and a new
+    // dialog brings a new one.
+    void addExactlyOnce() {
+        MenuFixture m(QStringList{"inventory.post"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        m.server().queue("POST", MenuFixture::path("/warehouses"), FakeResponse::gatewayPage(504));
+        m.server().on("POST", MenuFixture::path("/warehouses"),
+                      FakeResponse::json(QJsonObject{{"id", "w-new"}, {"name", "Бар"}}, 201));
+        Screen s(m.c());
+        QTRY_VERIFY(s.find("addWarehouse"));
+        press(QStringLiteral("addWarehouse"));
+        QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
+        auto* save = anywhere<TabroButton>("saveWarehouse");
+        QVERIFY(!save->face()->isEnabled());
+        typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("   "));
+        QVERIFY(!save->face()->isEnabled());
+        typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Бар  "));
+        QTRY_VERIFY(save->face()->isEnabled());
+        press(QStringLiteral("saveWarehouse"));
+        QTRY_COMPARE(sent(m.server(), "POST", "/warehouses").size(), 1);
+        QTRY_VERIFY(anywhere<QLineEdit>("warehouseName") && anywhere<QLineEdit>("warehouseName")->isEnabled());
+        QCOMPARE(anywhere<QLineEdit>("warehouseName")->text(), QStringLiteral("   Бар  "));
+        press(QStringLiteral("saveWarehouse"));
+        QTRY_VERIFY(!anywhere<QLineEdit>("warehouseName"));
+        const QList<FakeRequest> posts = sent(m.server(), "POST", "/warehouses");
+        QCOMPARE(posts.size(), 2);
+        QCOMPARE(posts[1].json().toObject(), (QJsonObject{{"restaurantId", "r2"}, {"name", "Бар"}}));
+        QVERIFY(!posts[0].header("Idempotency-Key").isEmpty());
+        QCOMPARE(posts[1].header("Idempotency-Key"), posts[0].header("Idempotency-Key"));
+        QTRY_COMPARE(sent(m.server(), "GET", kSettings).size(), 2);
+
+        press(QStringLiteral("addWarehouse"));
+        QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
+        typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Холодный"));
+        press(QStringLiteral("saveWarehouse"));
+        QTRY_COMPARE(sent(m.server(), "POST", "/warehouses").size(), 3);
+        QVERIFY(sent(m.server(), "POST", "/warehouses")[2].header("Idempotency-Key") !=
+                posts[0].header("Idempotency-Key"));
+    }
+
+    void blankRenameSendsNothing() {
+        MenuFixture m(QStringList{"inventory.post"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        Screen s(m.c());
+        QTRY_VERIFY(s.find("renameWarehouse-w-bar"));
+        s.find<QPushButton>("renameWarehouse-w-bar")->click();
+        QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
+        QCOMPARE(anywhere<QLineEdit>("warehouseName")->text(), QStringLiteral("Бар"));
+        anywhere<QLineEdit>("warehouseName")->setText(QStringLiteral("  "));
+        press(QStringLiteral("saveWarehouse"));
+        QTRY_VERIFY(!anywhere<QLineEdit>("warehouseName"));
+        QTest::qWait(50);
+        QCOMPARE(writes(m.server()), QStringList{});
+    }
+
+    void readOnlyWithoutTheRight() {
+        MenuFixture m(QStringList{"stock.view"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        Screen s(m.c());
+        QTRY_VERIFY(s.find("warehouseList"));
+        QVERIFY(!s.find("addWarehouse"));
+        QVERIFY(!s.find("renameWarehouse-w-main"));
+        QVERIFY(!s.find("saveWarehouseDefaults"));
+        QVERIFY(!s.find<TabroSwitchRow>("warehouseActive-w-main")->isEnabled() ||
+                !s.find<TabroSwitchRow>("warehouseActive-w-main")->switchWidget()->isEnabled());
+        QVERIFY(!s.find<TabroSelect>("mainWarehouse")->combo()->isEnabled());
+    }
+
+    // A slow older load finishing last does not overwrite the newer one.
+    void newestLoadWins() {
+        MenuFixture m(QStringList{"inventory.post"});
+        FakeResponse slow = FakeResponse::json(settings("w-main"));
+        slow.delayHead(400);
+        m.server().queue("GET", MenuFixture::path(kSettings), slow);
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings("w-bar")));
+        Screen s(m.c());
+        spawn(s.page->load());
+        QTRY_VERIFY(s.find("warehouseList"));
+        QCOMPARE(s.note("w-bar"), QStringLiteral("Включён · основной склад"));
+        QTest::qWait(600);
+        QCOMPARE(s.note("w-bar"), QStringLiteral("Включён · основной склад"));
+    }
+
+    void closedMidLoad() {
+        MenuFixture m(QStringList{"inventory.post"});
+        FakeResponse slow = FakeResponse::json(settings());
+        slow.delayHead(200);
+        m.server().on("GET", MenuFixture::path(kSettings), slow);
+        auto s = std::make_unique<Screen>(m.c());
+        QTest::qWait(20);
+        s.reset();
+        QTest::qWait(300);
+    }
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
+        MenuFixture m(QStringList{"inventory.post"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        Screen s(m.c());
+        QTRY_VERIFY(s.find("warehouseList"));
+        QVERIFY(g.shoot(&s.window, QStringLiteral("warehouses")));
+    }
+};
+
+TABRO_TEST(WarehousesTest)
+#include "warehouses_test.moc"
