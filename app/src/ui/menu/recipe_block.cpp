@@ -1583,6 +1583,8 @@ void RecipeBlock::redraw() {
         tabroDropLater(_section);
     _section = section;
     _column->addWidget(section);
+    // Shown now, not on the layout's queued show: the old section is already gone.
+    section->show();
     _drawing = false;
 }
 
