@@ -9,6 +9,7 @@
 #include "state/menu_api.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_bundle.h"
+#include "ui/menu/menu_schedule.h"
 #include "ui/menu/size_packaging.h"
 
 #include <QComboBox>
@@ -187,6 +188,7 @@ private Q_SLOTS:
         QTest::newRow("packaging") << 0;
         QTest::newRow("composition") << 1;
         QTest::newRow("aggregators") << 2;
+        QTest::newRow("schedule") << 3;
     }
     void closedMidLoad() {
         QFETCH(int, block);
@@ -194,13 +196,16 @@ private Q_SLOTS:
         m.slow("GET", "/product-variants/v1/packaging", QJsonObject{}, 200);
         m.slow("GET", "/product-variants/set/composition", QJsonObject{}, 200);
         m.slow("GET", "/aggregators", QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}}}}}, 200);
+        m.slow("GET", "/products/p1/schedule", QJsonObject{}, 200);
         auto* h = new CardHost;
         if (block == 0)
             h->show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
         else if (block == 1)
             h->show(new BundleComposition(m.c(), {.size = QJsonObject{{"id", "set"}}, .data = snapshot()}));
-        else
+        else if (block == 2)
             h->show(new DishAggregators(m.c(), "p1"));
+        else
+            h->show(new MenuScheduleBlock(m.c(), "products", "p1"));
         QTest::qWait(20);
         delete h;
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
@@ -417,6 +422,150 @@ private Q_SLOTS:
                                                                  {"isDefault", true}}}}}));
     }
 
+    // ---- selling schedules ----
+
+    void scheduleTexts_data() {
+        QTest::addColumn<QJsonObject>("interval");
+        QTest::addColumn<QString>("text");
+        const auto at = [](QJsonArray days, const char* from, const char* to) {
+            return QJsonObject{{"days", days}, {"from", from}, {"to", to}};
+        };
+        QTest::newRow("weekdays") << at({1, 2, 3, 4, 5}, "12:00", "15:00") << "Пн-Пт 12:00-15:00";
+        QTest::newRow("weekend") << at({7, 6}, "10:00", "12:00") << "Сб, Вс 10:00-12:00";
+        QTest::newRow("odd days") << at({1, 3, 5}, "10:00", "12:00") << "Пн, Ср, Пт 10:00-12:00";
+        QTest::newRow("run and pair") << at({1, 2, 4, 5, 6}, "10:00", "12:00") << "Пн, Вт, Чт-Сб 10:00-12:00";
+        QTest::newRow("every day") << at({1, 2, 3, 4, 5, 6, 7}, "08:00", "11:00") << "Каждый день 08:00-11:00";
+        QTest::newRow("through midnight") << at({5, 6}, "22:00", "04:00") << "Пт, Сб 22:00-04:00 (через полночь)";
+        QTest::newRow("until 24:00") << at({1}, "12:00", "24:00") << "Пн 12:00-24:00";
+        QTest::newRow("until 00:00") << at({1}, "18:00", "00:00") << "Пн 18:00-00:00";
+    }
+    void scheduleTexts() {
+        QFETCH(QJsonObject, interval);
+        QFETCH(QString, text);
+        QCOMPARE(scheduleInterval(interval, appStrings().common(), appStrings().menu()), text);
+        QCOMPARE(scheduleChannelNames({"WEB", "POS", "KIOSK"}, appStrings().menu()), QStringLiteral("Касса · Сайт"));
+    }
+
+    void scheduleRowCheck_data() {
+        QTest::addColumn<QList<int>>("days");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("fine") << QList<int>{1} << " 12:00 " << "15:00" << true;
+        QTest::newRow("through midnight") << QList<int>{5} << "22:00" << "04:00" << true;
+        QTest::newRow("end 24:00") << QList<int>{1} << "12:00" << "24:00" << true;
+        QTest::newRow("no day") << QList<int>{} << "12:00" << "15:00" << false;
+        QTest::newRow("end equals start") << QList<int>{1} << "12:00" << "12:00" << false;
+        QTest::newRow("start 24:00") << QList<int>{1} << "24:00" << "15:00" << false;
+        QTest::newRow("one-digit hour") << QList<int>{1} << "9:00" << "15:00" << false;
+        QTest::newRow("trailing newline") << QList<int>{1} << "12:00" << "15:00\n1" << false;
+    }
+    void scheduleRowCheck() {
+        QFETCH(QList<int>, days);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, ok);
+        QCOMPARE(scheduleRowOk({.days = QSet<int>(days.begin(), days.end()), .from = from, .to = to}), ok);
+    }
+
+    void scheduleEditorStartAndResult() {
+        // Nothing to start from: Monday to Friday 12:00-15:00 on all four channels.
+        ScheduleDraft fresh = ScheduleDraft::of(std::nullopt);
+        QCOMPARE(fresh.schedule(),
+                 (QJsonObject{{"channels", QJsonArray{"POS", "WEB", "APP", "AGGREGATOR"}},
+                              {"intervals", QJsonArray{QJsonObject{
+                                                {"days", QJsonArray{1, 2, 3, 4, 5}}, {"from", "12:00"}, {"to", "15:00"}}}}}));
+        QVERIFY(fresh.canSave());
+        fresh.channels.clear();
+        QVERIFY(!fresh.canSave());
+        ScheduleDraft given = ScheduleDraft::of(QJsonObject{
+            {"channels", QJsonArray{"WEB"}},
+            {"intervals", QJsonArray{QJsonObject{{"days", QJsonArray{6, 5}}, {"from", "22:00"}, {"to", "04:00"}}}}});
+        QCOMPARE(given.channels, QSet<QString>{"WEB"});
+        QCOMPARE(given.schedule().value("intervals").toArray()[0].toObject().value("days").toArray(), (QJsonArray{5, 6}));
+    }
+
+    void scheduleBlockStates_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("editLabel");
+        QTest::addColumn<QString>("removeLabel");
+        const QJsonObject lunch{{"channels", QJsonArray{"POS"}},
+                                {"intervals", QJsonArray{QJsonObject{
+                                                  {"days", QJsonArray{1, 2, 3, 4, 5}}, {"from", "12:00"}, {"to", "15:00"}}}}};
+        QJsonObject inherited = lunch;
+        inherited.insert("targetName", "Ланчи");
+        QTest::newRow("none") << QJsonObject{{"schedule", QJsonValue::Null}, {"inherited", QJsonValue::Null}}
+                              << "Без расписания: продаётся всё время работы филиала" << "Задать расписание" << "";
+        QTest::newRow("category's") << QJsonObject{{"schedule", QJsonValue::Null}, {"inherited", inherited}}
+                                    << "Действует расписание категории «Ланчи»" << "Своё расписание" << "";
+        QTest::newRow("own, under a category")
+            << QJsonObject{{"schedule", lunch}, {"inherited", inherited}}
+            << "Своё расписание блюда: расписание категории для него не действует" << "Изменить" << "Убрать";
+        QTest::newRow("own only") << QJsonObject{{"schedule", lunch}, {"inherited", QJsonValue::Null}}
+                                  << "Своё расписание блюда: расписание категории для него не действует" << "Изменить"
+                                  << "Убрать расписание";
+    }
+    void scheduleBlockStates() {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, line);
+        QFETCH(QString, editLabel);
+        QFETCH(QString, removeLabel);
+        MenuFixture m;
+        m.server().on("GET", m.path("/products/p1/schedule"), FakeResponse::json(answer));
+        CardHost h;
+        h.show(new MenuScheduleBlock(m.c(), "products", "p1"));
+        QTRY_VERIFY(h.find("editSchedule"));
+        QVERIFY(says(h, line));
+        QCOMPARE(h.find<TabroButton>("editSchedule")->params().label, editLabel);
+        QCOMPARE(h.find<TabroButton>("removeSchedule") ? h.find<TabroButton>("removeSchedule")->params().label : QString(),
+                 removeLabel);
+    }
+
+    void scheduleWithoutRightHasNoButtons() {
+        MenuFixture m(QStringList{"recipe.view"});
+        m.server().on("GET", m.path("/products/p1/schedule"),
+                      FakeResponse::json(QJsonObject{{"schedule", QJsonValue::Null}, {"inherited", QJsonValue::Null}}));
+        m.server().on("GET", m.path("/menu-schedules"),
+                      FakeResponse::json(QJsonObject{{"settings", QJsonObject{{"outOfSchedule", "SHOW"}}}}));
+        m.server().on("GET", m.path("/menu-categories/cat1/schedule"),
+                      FakeResponse::json(QJsonObject{{"schedule", QJsonValue::Null}}));
+        CardHost h;
+        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        QTRY_VERIFY(h.find("outOfScheduleText"));
+        QCOMPARE(h.find<QLabel>("outOfScheduleText")->text(), QStringLiteral("Вне расписания блюдо видно серым: «Доступно с 12:00»"));
+        QTRY_VERIFY(h.find("scheduleNone"));
+        QVERIFY(!h.find("editSchedule"));
+    }
+
+    void failedScheduleRemovalKeepsItsDialog() {
+        MenuFixture m;
+        const QJsonObject own{{"channels", QJsonArray{"POS"}},
+                              {"intervals", QJsonArray{QJsonObject{{"days", QJsonArray{1}}, {"from", "12:00"}, {"to", "15:00"}}}}};
+        m.server().on("GET", m.path("/products/p1/schedule"), FakeResponse::json(QJsonObject{{"schedule", own}}));
+        m.server().on("DELETE", m.path("/products/p1/schedule"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
+        CardHost h;
+        h.show(new MenuScheduleBlock(m.c(), "products", "p1"));
+        QTRY_VERIFY(h.find("removeSchedule"));
+        h.press("removeSchedule");
+        QTRY_VERIFY(h.find("confirmRemoveSchedule"));
+        h.press("confirmRemoveSchedule");
+        QTRY_VERIFY(h.find<QLabel>("formError") && !h.find<QLabel>("formError")->text().isEmpty());
+        QVERIFY(h.find("confirmRemoveSchedule"));
+        QVERIFY(h.find("scheduleOwn"));
+    }
+
+    void scheduleFirstLoadFailsThenRetry() {
+        MenuFixture m;
+        m.server().on("GET", m.path("/products/p1/schedule"), FakeResponse::json(QJsonObject{{"schedule", QJsonValue::Null}}));
+        m.server().queue("GET", m.path("/products/p1/schedule"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
+        CardHost h;
+        h.show(new MenuScheduleBlock(m.c(), "products", "p1"));
+        QTRY_VERIFY(h.find("loadRetry"));
+        h.press("loadRetry");
+        QTRY_VERIFY(h.shows("scheduleNone"));
+    }
+
     // ---- screenshots ----
 
     void gallery_data() { Gallery::rows(); }
@@ -463,6 +612,29 @@ private Q_SLOTS:
                 m.c(), {.size = QJsonObject{{"id", "set"}, {"version", 1}}, .data = snapshot(), .canEdit = true}));
             QTRY_VERIFY(h.find("slot-set-1"));
             QVERIFY(g.shoot(&h.window, "dish_block_composition"));
+        }
+        m.server().on(
+            "GET", m.path("/products/p1/schedule"),
+            FakeResponse::json(QJsonObject{
+                {"schedule", QJsonObject{{"channels", QJsonArray{"POS", "WEB"}},
+                                         {"intervals", QJsonArray{QJsonObject{{"days", QJsonArray{1, 2, 3, 4, 5}},
+                                                                              {"from", "12:00"},
+                                                                              {"to", "15:00"}},
+                                                                  QJsonObject{{"days", QJsonArray{5, 6}},
+                                                                              {"from", "22:00"},
+                                                                              {"to", "04:00"}}}}}},
+                {"inherited", QJsonObject{{"targetName", "Горячее"}, {"channels", QJsonArray{"POS"}}, {"intervals", QJsonArray{}}}},
+                {"preview", QJsonArray{QJsonObject{{"restaurantId", "r1"}, {"restaurantName", "Абая"}, {"open", true}},
+                                       QJsonObject{{"restaurantId", "r2"},
+                                                   {"restaurantName", "Достык"},
+                                                   {"open", false},
+                                                   {"text", "с 12:00"}}}}}));
+        {
+            CardHost h;
+            h.window.resize(640, 360);
+            h.show(new MenuScheduleBlock(m.c(), "products", "p1"));
+            QTRY_VERIFY(h.find("schedulePreview-r2"));
+            QVERIFY(g.shoot(&h.window, "dish_block_schedule"));
         }
         {
             CardHost h;

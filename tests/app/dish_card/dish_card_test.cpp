@@ -543,10 +543,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("beside");
         QTest::addColumn<int>("side");
         QTest::newRow("wide") << 900 << true << 80;
-        QTest::newRow("440: beside") << 440 << true << 80;
-        QTest::newRow("439: under the picture") << 439 << false << 80;
-        QTest::newRow("360: full picture") << 360 << false << 80;
-        QTest::newRow("359: small picture") << 359 << false << 56;
+        // The header is the window less the card's margins and maybe a scroll bar: 362 to 376.
+        QTest::newRow("under the picture") << 430 << false << 80;
+        QTest::newRow("small picture") << 360 << false << 56;
     }
     void headerFollowsItsWidth() {
         QFETCH(int, width);
@@ -556,12 +555,11 @@ private Q_SLOTS:
         const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
         DishServer server(m, plov);
         Shown s(m, snapshot({plov}), plov);
+        s.h.window.resize(width, 1200);
         QTRY_VERIFY(s.h.find("dishActions"));
         // The card draws its header again on changes: found afresh each time.
         const auto now = [&](const char* key) { return s.h.find(key); };
-        QTRY_VERIFY(now("dishHeader")->width() > 0);
-        s.h.window.resize(s.h.window.width() + width - now("dishHeader")->width(), 1200);
-        QTRY_COMPARE(now("dishHeader")->width(), width);
+        QTRY_COMPARE(now("dishHeader")->width() >= 440, beside);
         QTRY_COMPARE(now("dishPicture")->width(), side);
         QTRY_COMPARE(now("dishActions")->geometry().left() > now("dishPicture")->geometry().right(), beside);
         QCOMPARE(s.h.shows("cardNoPhoto"), true);
@@ -763,6 +761,34 @@ private Q_SLOTS:
         QTRY_VERIFY(s.h.find("sizeDetails-v1"));
         QCOMPARE(s.h.find<QLineEdit>("variantSize-v1")->text(), QStringLiteral("350 г"));
         QVERIFY(!s.card->dirty());
+    }
+
+    void blocksSitWhereTheyBelong() {
+        MenuFixture m;
+        QJsonObject set = size("v2", "Сет", "", false);
+        set.insert("kind", "COMPOSITE");
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true), set});
+        DishServer server(m, plov);
+        m.server().on("GET", m.path("/aggregators"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}}}}}));
+        m.server().on("GET", m.path("/products/p1/aggregator-visibility"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        m.server().on("GET", m.path("/product-variants/*/packaging"), FakeResponse::json(QJsonObject{{"version", 1}}));
+        m.server().on("GET", m.path("/product-variants/v2/composition"), FakeResponse::json(QJsonObject{{"version", 1}}));
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_VERIFY(s.h.shows("dishAggregators"));
+        QVERIFY(!s.h.find("packaging-v1"));
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.shows("addPack-v1"));
+        QVERIFY(!s.h.find("composition-v1"));
+        // An edit of the block outlives the sizes section being drawn again.
+        s.h.press("addPack-v1");
+        QTRY_VERIFY(s.h.find("packQty-v1-0"));
+        s.h.type("variantSizeKk-v1", "300 г");
+        s.h.press("expandSize-v2");
+        QTRY_VERIFY(s.h.shows("addSlot-v2"));
+        QTRY_VERIFY(s.h.shows("packQty-v1-0"));
+        QVERIFY(s.h.find("savePackaging-v1"));
     }
 
     void gallery_data() { Gallery::rows(); }

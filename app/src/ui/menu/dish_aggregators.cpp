@@ -231,6 +231,9 @@ QWidget* DishAggregators::build() {
     levelBox->setMaximumWidth(360);
     levelBox->layout()->addWidget(label(levelBox, m.aggregatorsLevel(), 13, QFont::Medium, t.neutrals.muted));
     auto* level = new QComboBox(levelBox);
+    // Long names must not widen the card: the list shows them whole when open.
+    level->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    level->setMinimumContentsLength(8);
     level->setObjectName(QStringLiteral("aggregatorsLevel"));
     QList<AggregatorLevel> levels{AggregatorLevel{}};
     const std::optional<Branch>& current = controller().currentBranch();

@@ -10,17 +10,20 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-DishBlock::DishBlock(BusinessController& controller, const QString& key, QWidget* parent)
+DishBlock::DishBlock(BusinessController& controller, const QString& key, QWidget* parent, QWidget* loadingView)
     : AppScreen(controller, parent) {
     setObjectName(key);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("blockLoading"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(3);
-    _loading = new PageLoading(this, bar, this);
+    if (!loadingView) {
+        auto* bar = new QProgressBar;
+        bar->setObjectName(QStringLiteral("blockLoading"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(3);
+        loadingView = bar;
+    }
+    _loading = new PageLoading(this, loadingView, this);
     layout->addWidget(_loading);
 }
 

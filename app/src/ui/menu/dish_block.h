@@ -17,7 +17,9 @@ class QLabel;
 class DishBlock : public AppScreen {
     Q_OBJECT
 public:
-    DishBlock(BusinessController& controller, const QString& key, QWidget* parent = nullptr);
+    // loadingView: what shows until the first load (a thin bar when none).
+    DishBlock(BusinessController& controller, const QString& key, QWidget* parent = nullptr,
+              QWidget* loadingView = nullptr);
 
 protected:
     // Replaces the loading view or the previous content.

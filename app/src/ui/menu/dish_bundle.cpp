@@ -318,6 +318,9 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
                               QString::number(slot.options.size()));
         addBox->layout()->addWidget(label(addBox, m.addOption(), 12, QFont::Normal, t.neutrals.muted));
         auto* add = new QComboBox(addBox);
+        // Long names must not widen the card: the list shows them whole when open.
+        add->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        add->setMinimumContentsLength(8);
         add->setObjectName(QStringLiteral("addOption-") + part);
         add->setMaximumWidth(360);
         const QFontMetrics metrics(add->font());

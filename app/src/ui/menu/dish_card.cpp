@@ -20,6 +20,7 @@
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_bundle.h"
+#include "ui/menu/menu_schedule.h"
 #include "ui/menu/size_packaging.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/recipe_block.h"
@@ -225,9 +226,10 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _aggregatorsHolder = column(this);
     _recipeHolder = column(this);
     _stopsHolder = column(this);
+    _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder,
-                       _sizesHolder, _aggregatorsHolder, _recipeHolder, _stopsHolder})
+                       _sizesHolder, _aggregatorsHolder, _recipeHolder, _stopsHolder, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
@@ -266,6 +268,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     if (_record) {
         run(_loadDetails(), QStringLiteral("dish details"));
         run(_loadAggregators(), QStringLiteral("dish aggregators"));
+        _scheduleHolder->layout()->addWidget(new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
     } else
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
 }
@@ -2306,6 +2309,7 @@ void DishCard::redraw() {
             {_aggregatorsHolder, existing && _hasAggregators},
             {_recipeHolder, recipeShown},
             {_stopsHolder, existing && anyStop},
+            {_scheduleHolder, existing},
             {_removeHolder, existing && canEdit}},
            bar);
 }

@@ -204,6 +204,7 @@ private:
     QWidget* _aggregatorsHolder;
     QWidget* _recipeHolder;
     QWidget* _stopsHolder;
+    QWidget* _scheduleHolder;
     QWidget* _removeHolder;
     QPointer<RecipeBlock> _recipe;
     QString _recipeShape;

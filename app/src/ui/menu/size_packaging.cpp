@@ -145,6 +145,9 @@ QWidget* SizePackaging::build() {
             return cell;
         };
         auto* type = new QComboBox;
+        // Long names must not widen the card: the list shows them whole when open.
+        type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        type->setMinimumContentsLength(8);
         type->setObjectName(QStringLiteral("packType-") + part);
         for (const QString& code : orderTypes)
             type->addItem(s.delivery().orderType(code), code);
@@ -156,6 +159,9 @@ QWidget* SizePackaging::build() {
         });
         lineLayout->addWidget(titled(s.delivery().order(), type));
         auto* item = new QComboBox;
+        // Long names must not widen the card: the list shows them whole when open.
+        item->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        item->setMinimumContentsLength(8);
         item->setObjectName(QStringLiteral("packItem-") + part);
         item->setMinimumWidth(180);
         int shown = -1;
