@@ -196,6 +196,20 @@ private Q_SLOTS:
         QCOMPARE(stand("POST", "/inventory-items/move", R"({"itemIds": ["itm-flour"], "folderId": "fld-grain"})").status, 200);
     }
 
+    // The shipped dish sample: the plov's aggregators, packaging and the lunch set's composition.
+    void dishSampleServesItsBlocks() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        QCOMPARE(stand("GET", "/aggregators").items().size(), 2);
+        QCOMPARE(stand("GET", "/products/p-plov/aggregator-visibility").items().size(), 2);
+        const Answer packaging = stand("GET", "/product-variants/v-plov-s/packaging");
+        QCOMPARE(packaging.status, 200);
+        QCOMPARE(packaging.object()["items"].toArray().size(), 2);
+        const Answer composition = stand("GET", "/product-variants/v-lunch/composition");
+        QCOMPARE(composition.status, 200);
+        QCOMPARE(composition.object()["slots"].toArray().size(), 3);
+    }
+
     // The shipped report sample: a figure's orders in three pages, two of them with receipts.
     void reportSampleServesOrdersInPages() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));

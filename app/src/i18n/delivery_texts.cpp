@@ -11,3 +11,13 @@ QString DeliveryTexts::intercomStatus(const QString& code) const {
 QString DeliveryTexts::order() const {
     return QStringLiteral("Заказ");
 }
+
+QString DeliveryTexts::orderType(const QString& code) const {
+    if (code == u"DELIVERY")
+        return QStringLiteral("Доставка");
+    if (code == u"PICKUP")
+        return QStringLiteral("Самовывоз");
+    if (code == u"DINE_IN")
+        return QStringLiteral("В зале");
+    return code;
+}

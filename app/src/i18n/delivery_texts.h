@@ -1,5 +1,6 @@
 #pragma once
-// Texts of orders and delivery: for now the intercom status of a delivery address.
+// Texts of orders and delivery: for now the intercom status of a delivery address and the
+// order types.
 
 #include "i18n/text_group.h"
 
@@ -10,7 +11,7 @@
 #define DELIVERY_TEXTS_FIXED(X) X(order)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
-#define DELIVERY_TEXTS_WITH_PARAMS(X) X(intercomStatus)
+#define DELIVERY_TEXTS_WITH_PARAMS(X) X(intercomStatus) X(orderType)
 
 class DeliveryTexts {
 public:
@@ -22,4 +23,6 @@ public:
 
     // "WORKS", "BROKEN", anything else: no intercom.
     virtual QString intercomStatus(const QString& code) const;
+    // "DELIVERY", "PICKUP", "DINE_IN"; any other code as it is.
+    virtual QString orderType(const QString& code) const;
 };

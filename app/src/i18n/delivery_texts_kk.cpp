@@ -11,3 +11,13 @@ QString DeliveryTextsKk::intercomStatus(const QString& code) const {
 QString DeliveryTextsKk::order() const {
     return QStringLiteral("Тапсырыс");
 }
+
+QString DeliveryTextsKk::orderType(const QString& code) const {
+    if (code == u"DELIVERY")
+        return QStringLiteral("Жеткізу");
+    if (code == u"PICKUP")
+        return QStringLiteral("Өзі алып кету");
+    if (code == u"DINE_IN")
+        return QStringLiteral("Залда");
+    return code;
+}

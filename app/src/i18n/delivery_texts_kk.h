@@ -8,6 +8,7 @@ public:
 #undef DELIVERY_TEXTS_OVERRIDE
 
     QString intercomStatus(const QString& code) const override;
+    QString orderType(const QString& code) const override;
 };
 
 #define DELIVERY_TEXTS_KK_OWN(name) TEXTS_KK_OWN(DeliveryTextsKk, name)

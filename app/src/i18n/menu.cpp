@@ -2508,3 +2508,6 @@ QString MenuTexts::cancelReason() const {
 QString MenuTexts::pickExpiryDate() const {
     return QStringLiteral("Выберите дату «годен до»");
 }
+QString MenuTexts::slotQtyNeeded() const {
+    return QStringLiteral("Укажите в каждом слоте количество: целое число от 1");
+}

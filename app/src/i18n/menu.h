@@ -591,7 +591,8 @@
     X(receiptPosted)                                                                                         \
     X(stockIncome)                                                                                           \
     X(cancelReceipt)                                                                                         \
-    X(cancelAction)
+    X(cancelAction)                                                                                          \
+    X(slotQtyNeeded)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define MENU_TEXTS_WITH_PARAMS(X)                                                                            \

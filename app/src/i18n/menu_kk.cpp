@@ -2503,3 +2503,6 @@ QString MenuTextsKk::cancelReceipt() const {
 QString MenuTextsKk::cancelAction() const {
     return QStringLiteral("Бас тарту");
 }
+QString MenuTextsKk::slotQtyNeeded() const {
+    return QStringLiteral("Әр слотта санын көрсетіңіз: 1-ден бастап бүтін сан");
+}

@@ -9,6 +9,9 @@
 #include "ui/menu/dish_card.h"
 #include "ui/shell/card_parts.h"
 #include "widgets/components.h"
+#include "widgets/date_time_pickers.h"
+
+#include <QCalendarWidget>
 
 #include <QComboBox>
 #include <QLabel>
@@ -540,7 +543,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("beside");
         QTest::addColumn<int>("side");
         QTest::newRow("wide") << 900 << true << 80;
-        QTest::newRow("under the picture") << 420 << false << 80;
+        // The header is the window less the card's margins and maybe a scroll bar: 362 to 376.
+        QTest::newRow("under the picture") << 430 << false << 80;
         QTest::newRow("small picture") << 360 << false << 56;
     }
     void headerFollowsItsWidth() {
@@ -553,13 +557,113 @@ private Q_SLOTS:
         Shown s(m, snapshot({plov}), plov);
         s.h.window.resize(width, 1200);
         QTRY_VERIFY(s.h.find("dishActions"));
-        QWidget* header = s.h.find("dishHeader");
-        QTRY_COMPARE(header->width() >= 440, beside);
-        QWidget* picture = s.h.find("dishPicture");
-        QWidget* actions = s.h.find("dishActions");
-        QTRY_COMPARE(picture->width(), side);
-        QTRY_COMPARE(actions->geometry().left() > picture->geometry().right(), beside);
+        // The card draws its header again on changes: found afresh each time.
+        const auto now = [&](const char* key) { return s.h.find(key); };
+        QTRY_COMPARE(now("dishHeader")->width() >= 440, beside);
+        QTRY_COMPARE(now("dishPicture")->width(), side);
+        QTRY_COMPARE(now("dishActions")->geometry().left() > now("dishPicture")->geometry().right(), beside);
         QCOMPARE(s.h.shows("cardNoPhoto"), true);
+    }
+
+    void stoppedBranchesWord_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1 << "на стопе в 1 филиале";
+        QTest::newRow("two") << 2 << "на стопе в 2 филиалах";
+        QTest::newRow("eleven") << 11 << "на стопе в 11 филиалах";
+        QTest::newRow("twenty-one") << 21 << "на стопе в 21 филиале";
+    }
+    void stoppedBranchesWord() {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(appStrings().menu().stoppedInBranches(count), text);
+    }
+
+    void sizesFollowTheirWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("559: cost and margin under the row") << 559 << false;
+        QTest::newRow("560: cost and margin in columns") << 560 << true;
+    }
+    void sizesFollowTheirWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        server.price("v1", "3290.00");
+        (*server.costs)["v1"] = "1000.00";
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_VERIFY(s.h.find("sizesSection"));
+        QWidget* holder = s.h.find("sizesSection")->parentWidget();
+        QTRY_VERIFY(holder->width() > 0);
+        s.h.window.resize(s.h.window.width() + width - holder->width(), 1200);
+        QTRY_COMPARE(holder->width(), width);
+        QTRY_COMPARE(s.h.find("sizesHeadCost") != nullptr, wide);
+        QCOMPARE(s.h.find("sizesHeadMargin") != nullptr, wide);
+        // Narrow rows carry the figures on a line of their own.
+        QTRY_VERIFY(s.h.find("sizesSection")->isVisible());
+        QVERIFY(s.h.find("variant-v2")->isVisible());
+    }
+
+    void photoRemovalAndBusyButtons() {
+        MenuFixture m;
+        QJsonObject plov = dish({size("v1", "Плов", "", true)});
+        plov.insert("imageUrl", "https://img.example/p1.jpg");
+        DishServer server(m, plov);
+        m.server().on("DELETE", m.path("/products/p1/image"), FakeResponse::json(QJsonObject{}));
+        FakeResponse slowPut = FakeResponse::json(plov);
+        slowPut.delayHead(300);
+        m.server().queue("PUT", m.path("/products/p1/image"), std::move(slowPut));
+        Shown s(m, snapshot({plov}), plov);
+        const DishPhotoPicker was = pickDishPhoto();
+        pickDishPhoto() = [](QWidget*, TabroFileDialogs&) -> QCoro::Task<std::optional<DishPhotoFile>> {
+            co_return DishPhotoFile{.name = "a.png", .bytes = QByteArray("\x89PNG\r\n\x1A\nrest")};
+        };
+        s.h.press("uploadPhoto");
+        // While the upload runs neither button can start another.
+        QTRY_VERIFY(!s.h.enabled("uploadPhoto"));
+        QVERIFY(!s.h.enabled("removePhoto"));
+        s.settle();
+        pickDishPhoto() = was;
+        QTRY_VERIFY(s.h.enabled("removePhoto"));
+        m.server().clearLog();
+        s.h.press("removePhoto");
+        QTRY_VERIFY(s.h.find("confirmRemovePhoto"));
+        s.h.press("confirmRemovePhoto");
+        s.settle();
+        QTRY_COMPARE(writeLines(m.server()), QStringList{"DELETE /products/p1/image"});
+        QTRY_COMPARE(s.h.saved, (QStringList{"p1", "p1"}));
+    }
+
+    void newMarkDayBounds_data() {
+        QTest::addColumn<QString>("until");
+        QTest::addColumn<QDate>("opens");
+        QTest::newRow("a past day opens a month on") << "2026-05-01" << QDate(2026, 7, 1);
+        QTest::newRow("no day opens a month on") << "" << QDate(2026, 7, 1);
+        QTest::newRow("a future day opens on itself") << "2026-09-15" << QDate(2026, 9, 15);
+    }
+    void newMarkDayBounds() {
+        QFETCH(QString, until);
+        QFETCH(QDate, opens);
+        MenuFixture m;
+        QJsonObject plov = dish({size("v1", "Плов", "", true)});
+        plov.insert("isNew", true);
+        if (!until.isEmpty())
+            plov.insert("newUntil", until);
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("editProduct");
+        QTRY_VERIFY(s.h.find("productNewUntilPick"));
+        s.h.press("productNewUntilPick");
+        QTRY_VERIFY(s.h.window.findChild<TabroDatePicker*>());
+        auto* picker = s.h.window.findChild<TabroDatePicker*>();
+        QCOMPARE(picker->picked(), opens);
+        QCOMPARE(picker->calendar()->minimumDate(), QDate(2026, 6, 1));
+        QCOMPARE(picker->calendar()->maximumDate(), QDate(2028, 12, 31));
+        Q_EMIT picker->done(QDate(2026, 8, 20));
+        QTRY_COMPARE(s.h.find<QLabel>("productNewUntilText")->text().contains(u"20.08.2026"), true);
+        QVERIFY(s.card->dirty());
     }
 
     void hidingSendsOnlyActive() {
@@ -659,6 +763,34 @@ private Q_SLOTS:
         QVERIFY(!s.card->dirty());
     }
 
+    void blocksSitWhereTheyBelong() {
+        MenuFixture m;
+        QJsonObject set = size("v2", "Сет", "", false);
+        set.insert("kind", "COMPOSITE");
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true), set});
+        DishServer server(m, plov);
+        m.server().on("GET", m.path("/aggregators"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}}}}}));
+        m.server().on("GET", m.path("/products/p1/aggregator-visibility"),
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        m.server().on("GET", m.path("/product-variants/*/packaging"), FakeResponse::json(QJsonObject{{"version", 1}}));
+        m.server().on("GET", m.path("/product-variants/v2/composition"), FakeResponse::json(QJsonObject{{"version", 1}}));
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_VERIFY(s.h.shows("dishAggregators"));
+        QVERIFY(!s.h.find("packaging-v1"));
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.shows("addPack-v1"));
+        QVERIFY(!s.h.find("composition-v1"));
+        // An edit of the block outlives the sizes section being drawn again.
+        s.h.press("addPack-v1");
+        QTRY_VERIFY(s.h.find("packQty-v1-0"));
+        s.h.type("variantSizeKk-v1", "300 г");
+        s.h.press("expandSize-v2");
+        QTRY_VERIFY(s.h.shows("addSlot-v2"));
+        QTRY_VERIFY(s.h.shows("packQty-v1-0"));
+        QVERIFY(s.h.find("savePackaging-v1"));
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);
@@ -687,6 +819,7 @@ private Q_SLOTS:
             QTRY_VERIFY(s.h.find("stopsSection"));
             s.h.press("expandSize-v1");
             s.settle();
+            QTRY_VERIFY(s.h.find("recipeBlock") && s.h.find("recipeBlock")->isVisible());
             QVERIFY(g.shoot(&s.h.window, "dish_card_" + name));
         }
     }

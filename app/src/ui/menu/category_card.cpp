@@ -1,4 +1,5 @@
 #include "ui/menu/category_card.h"
+#include "ui/menu/menu_schedule.h"
 
 #include "async/spawn.h"
 #include "format/json_number.h"
@@ -132,6 +133,10 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
                               }},
                          this);
     addSection(_categoryOrder);
+    if (_record) {
+        _schedule = new CategoryScheduleSection(controller, *_record, this);
+        addSection(_schedule);
+    }
 
     _stop = new QWidget(this);
     _stop->setObjectName(QStringLiteral("categoryStop"));
@@ -314,6 +319,7 @@ void CategoryCard::redraw() {
             {_fields, true},
             {_dishOrder, existing && edit && ownDishes.size() > 1},
             {_categoryOrder, existing && edit && _data.categories().size() > 1},
+            {_schedule, _schedule != nullptr},
             {_stop, stopShown},
             {removeButton()->parentWidget(), existing && !hidden && edit}},
            bar);

@@ -50,6 +50,7 @@ private:
     OrderSection* _dishOrder;
     OrderSection* _categoryOrder;
     QWidget* _stop;
+    QWidget* _schedule = nullptr;
     QLabel* _stopHeader;
     QLabel* _stopLine;
     TabroButton* _stopAll;

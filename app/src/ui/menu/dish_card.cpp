@@ -17,6 +17,11 @@
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/branch_clock.h"
+#include "ui/menu/dish_aggregators.h"
+#include "ui/menu/dish_block.h"
+#include "ui/menu/dish_bundle.h"
+#include "ui/menu/menu_schedule.h"
+#include "ui/menu/size_packaging.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/recipe_block.h"
 #include "ui/menu/stop_dialog.h"
@@ -56,22 +61,8 @@ std::optional<QString> optText(const QJsonValue& value) {
     return textOf(value);
 }
 
-QWidget* column(QWidget* parent = nullptr, int spacing = 6) {
-    auto* w = new QWidget(parent);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return w;
-}
-
-QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-              const QString& name = {}) {
-    QLabel* l = tabroMakeLabel(parent, text);
-    tabroStyleLabel(l, size, weight, color);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
+using dish_block::column;
+using dish_block::label;
 
 QString sizeTitle(const QJsonObject& size) {
     const QString label = textOf(size.value(u"sizeLabel")).trimmed();
@@ -232,11 +223,13 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _mainHolder = column(this, 12);
     _photoHolder = column(this);
     _sizesHolder = column(this, 0);
+    _aggregatorsHolder = column(this);
     _recipeHolder = column(this);
     _stopsHolder = column(this);
+    _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder,
-                       _sizesHolder, _recipeHolder, _stopsHolder})
+                       _sizesHolder, _aggregatorsHolder, _recipeHolder, _stopsHolder, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
@@ -272,9 +265,11 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _showMain = !_record || _placeMissing();
     _recipeSizeId = _options.focusVariantId ? _options.focusVariantId : _firstKitchenVariant();
     retranslate();
-    if (_record)
+    if (_record) {
         run(_loadDetails(), QStringLiteral("dish details"));
-    else
+        run(_loadAggregators(), QStringLiteral("dish aggregators"));
+        _scheduleHolder->layout()->addWidget(new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
+    } else
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
 }
 
@@ -282,6 +277,31 @@ DishCard::~DishCard() = default;
 
 void DishCard::run(QCoro::Task<void>&& task, const QString& what) {
     spawn(std::move(task), what);
+}
+
+QCoro::Task<void> DishCard::_loadAggregators() {
+    const QPointer<DishCard> self(this);
+    QList<QJsonObject> aggregators;
+    try {
+        auto aggregatorsCall = MenuApi(controller()).networkAggregators();
+        aggregators = co_await std::move(aggregatorsCall);
+    } catch (...) {
+        co_return; // the section stays hidden
+    }
+    if (!self || aggregators.isEmpty() || !_record)
+        co_return;
+    _hasAggregators = true;
+    replaceIn(_aggregatorsHolder, new DishAggregators(controller(), productId()));
+    redraw();
+}
+
+QWidget* DishCard::keptBlock(const QString& key, const std::function<QWidget*()>& make) {
+    QPointer<QWidget>& kept = _sizeBlocks[key];
+    if (!kept)
+        kept = make();
+    _usedBlocks.insert(key);
+    kept->show();
+    return kept;
 }
 
 QString DishCard::productId() const {
@@ -1872,6 +1892,13 @@ void DishCard::rebuildSizes() {
     const bool canEdit = has(QStringLiteral("recipe.edit"));
     const bool wide = _wideSizes;
     const QPointer<DishCard> self(this);
+    // The blocks of open sizes outlive the section they sit in.
+    for (const QPointer<QWidget>& block : std::as_const(_sizeBlocks))
+        if (block) {
+            block->hide();
+            block->setParent(this);
+        }
+    _usedBlocks.clear();
     _rowViews.clear();
     auto* body = column(nullptr, 0);
     if (_sizeRows.isEmpty()) {
@@ -1921,6 +1948,15 @@ void DishCard::rebuildSizes() {
                          .note = _sizeRows.isEmpty() ? std::nullopt : std::optional(m.sizesNote())});
     section->setObjectName(QStringLiteral("sizesSection"));
     replaceIn(_sizesHolder, section);
+    for (auto it = _sizeBlocks.begin(); it != _sizeBlocks.end();) {
+        if (!_usedBlocks.contains(it.key())) {
+            if (*it)
+                tabroDropLater(*it);
+            it = _sizeBlocks.erase(it);
+        } else {
+            ++it;
+        }
+    }
     updateRowFigures();
 }
 
@@ -2109,6 +2145,22 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
         produced->setEnabled(!_dirty);
         box->layout()->addWidget(produced);
     }
+    if (bundle)
+        box->layout()->addWidget(keptBlock(
+            QStringLiteral("composition-") + id + u'-' + textOf(size.value(u"version")), [&]() -> QWidget* {
+                return new BundleComposition(controller(),
+                                             {.size = size,
+                                              .data = _data,
+                                              .canEdit = canEdit,
+                                              .onReload = [self]() -> QCoro::Task<void> {
+                                                  if (self && self->_calls.onReload)
+                                                      self->_calls.onReload(false);
+                                                  co_return;
+                                              }});
+            }));
+    box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
+        return new SizePackaging(controller(), {.size = size, .data = _data, .canEdit = canEdit});
+    }));
     if (canEdit) {
         const bool active = isTrue(size, u"active");
         auto* sale = new TabroButton({.label = active ? m.removeSizeFromSale() : m.startSelling(),
@@ -2254,8 +2306,10 @@ void DishCard::redraw() {
             {_mainHolder, _showMain},
             {_photoHolder, existing},
             {_sizesHolder, true},
+            {_aggregatorsHolder, existing && _hasAggregators},
             {_recipeHolder, recipeShown},
             {_stopsHolder, existing && anyStop},
+            {_scheduleHolder, existing},
             {_removeHolder, existing && canEdit}},
            bar);
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -146,6 +147,9 @@ private:
     QCoro::Task<void> _save();
     QCoro::Task<void> _loadDetails();
     QCoro::Task<void> _loadStops();
+    QCoro::Task<void> _loadAggregators();
+    // A size's block kept across rebuilds of the sizes section while its key stays the same.
+    QWidget* keptBlock(const QString& key, const std::function<QWidget*()>& make);
     QCoro::Task<void> _lift(QString restaurantId, QList<QJsonObject> records);
     QCoro::Task<void> _stop();
     // The success message when given, then the menu and the stops loaded again.
@@ -185,6 +189,9 @@ private:
     bool _photoBusy = false;
     bool _wideSizes = true;
     bool _takingRows = false;
+    bool _hasAggregators = false;
+    QHash<QString, QPointer<QWidget>> _sizeBlocks;
+    QSet<QString> _usedBlocks;
 
     QWidget* _headerHolder;
     QWidget* _figuresHolder;
@@ -194,8 +201,10 @@ private:
     QWidget* _newMarkHolder = nullptr;
     QWidget* _photoHolder;
     QWidget* _sizesHolder;
+    QWidget* _aggregatorsHolder;
     QWidget* _recipeHolder;
     QWidget* _stopsHolder;
+    QWidget* _scheduleHolder;
     QWidget* _removeHolder;
     QPointer<RecipeBlock> _recipe;
     QString _recipeShape;

@@ -1571,6 +1571,8 @@ void RecipeBlock::redraw() {
         tabroDropLater(_section);
     _section = section;
     _column->addWidget(section);
+    // Shown now, not on the layout's queued show: the old section is already gone.
+    section->show();
     _drawing = false;
 }
 

@@ -1,0 +1,274 @@
+#include "ui/menu/dish_aggregators.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "ui/common/guard.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace dish_block;
+
+DishAggregators::DishAggregators(BusinessController& controller, QString productId, QWidget* parent)
+    : DishBlock(controller, QStringLiteral("dishAggregatorsBlock"), parent), _productId(std::move(productId)) {
+    // Nothing shows until the network's aggregators are known, not even a bar: the load is silent.
+    showContent(nullptr);
+    spawn(_load(), QStringLiteral("dish aggregators"));
+}
+
+bool DishAggregators::canManage() const {
+    return MenuApi::canManagePrices(controller());
+}
+
+QCoro::Task<void> DishAggregators::_load() {
+    const QPointer<DishAggregators> self(this);
+    BusinessController* c = &controller();
+    const QString productId = _productId;
+    QList<QJsonObject> aggregators;
+    QList<QJsonObject> rows;
+    try {
+        auto aggregatorsCall = MenuApi(*c).networkAggregators();
+        aggregators = co_await std::move(aggregatorsCall);
+        if (!self)
+            co_return;
+        if (!aggregators.isEmpty()) {
+            auto rowsCall = MenuApi(*c).aggregatorVisibility(productId);
+            rows = co_await std::move(rowsCall);
+        }
+    } catch (...) {
+        co_return;
+    }
+    if (!self)
+        co_return;
+    _aggregatorList = aggregators;
+    _visibleRows = rows;
+    rebuild();
+    if (aggregators.isEmpty())
+        co_return;
+    try {
+        auto citiesCall = c->cities();
+        const QList<QJsonObject> cities = co_await std::move(citiesCall);
+        if (!self)
+            co_return;
+        _cityList = cities;
+        rebuild();
+    } catch (...) {
+    }
+}
+
+QCoro::Task<void> DishAggregators::_reload() {
+    const QPointer<DishAggregators> self(this);
+    auto rowsCall = guard(this, [c = &controller(), id = _productId] { return MenuApi(*c).aggregatorVisibility(id); });
+    const std::optional<QList<QJsonObject>> rows = co_await std::move(rowsCall);
+    if (!self)
+        co_return;
+    if (rows)
+        _visibleRows = *rows;
+    _saving = false;
+    rebuild();
+}
+
+QCoro::Task<void> DishAggregators::_set(QString code, bool visible) {
+    if (_saving)
+        co_return;
+    const QPointer<DishAggregators> self(this);
+    _saving = true;
+    rebuild();
+    auto setCall = guard(this, [c = &controller(), id = _productId, code, level = _levelChoice, visible] {
+        return MenuApi(*c).setAggregatorVisibility(id, code, level.type, level.id, visible);
+    });
+    co_await std::move(setCall);
+    if (!self)
+        co_return;
+    auto reloadCall = _reload();
+    co_await std::move(reloadCall);
+}
+
+QCoro::Task<void> DishAggregators::_reset(QString code) {
+    if (_saving)
+        co_return;
+    const QPointer<DishAggregators> self(this);
+    _saving = true;
+    rebuild();
+    auto resetCall = guard(this, [c = &controller(), id = _productId, code, level = _levelChoice] {
+        return MenuApi(*c).resetAggregatorVisibility(id, code, level.type, level.id);
+    });
+    co_await std::move(resetCall);
+    if (!self)
+        co_return;
+    auto reloadCall = _reload();
+    co_await std::move(reloadCall);
+}
+
+std::optional<QJsonObject> DishAggregators::_row(const QList<QJsonObject>& rows, const AggregatorLevel& level,
+                                                 const QString& code) {
+    for (const QJsonObject& r : rows) {
+        if (text(r.value(u"aggregator")) != code || text(r.value(u"scopeType")) != level.type)
+            continue;
+        if (level.type == u"CITY" && text(r.value(u"cityId")) != level.id.value_or(QString()))
+            continue;
+        if (level.type == u"RESTAURANT" && text(r.value(u"restaurantId")) != level.id.value_or(QString()))
+            continue;
+        return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DishAggregators::_cityOf(const QString& branchId) const {
+    for (const Branch& b : controller().branches())
+        if (b.id == branchId)
+            return b.cityId && !b.cityId->isEmpty() ? b.cityId : std::nullopt;
+    return std::nullopt;
+}
+
+QList<AggregatorLevel> DishAggregators::_above(const AggregatorLevel& level) const {
+    const AggregatorLevel network;
+    if (level.type == u"RESTAURANT") {
+        QList<AggregatorLevel> above;
+        if (const std::optional<QString> city = _cityOf(level.id.value_or(QString())))
+            above << AggregatorLevel{.type = QStringLiteral("CITY"), .id = city};
+        return above << network;
+    }
+    if (level.type == u"CITY")
+        return {network};
+    return {};
+}
+
+QString DishAggregators::_cityName(const QString& cityId) const {
+    for (const QJsonObject& city : _cityList)
+        if (text(city.value(u"id")) == cityId)
+            return text(city.value(u"name"));
+    return Strings::of(this).menu().cityOfBranch();
+}
+
+QString DishAggregators::_levelName(const AggregatorLevel& level) const {
+    const MenuTexts& m = Strings::of(this).menu();
+    if (level.type == u"CITY") {
+        for (const QJsonObject& city : _cityList)
+            if (text(city.value(u"id")) == level.id.value_or(QString()))
+                return m.cityNamed(text(city.value(u"name")));
+        return m.cityOfBranch();
+    }
+    if (level.type == u"RESTAURANT") {
+        for (const Branch& b : controller().branches())
+            if (b.id == level.id.value_or(QString()))
+                return m.onlyBranch(b.name);
+        return m.onlyBranch(m.otherBranch());
+    }
+    return m.wholeNetwork();
+}
+
+QWidget* DishAggregators::_line(const QJsonObject& aggregator) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QString code = text(aggregator.value(u"code"));
+    const std::optional<QJsonObject> own = _row(_visibleRows, _levelChoice, code);
+    std::optional<std::pair<AggregatorLevel, QJsonObject>> inherited;
+    if (!own)
+        for (const AggregatorLevel& level : _above(_levelChoice))
+            if (const std::optional<QJsonObject> r = _row(_visibleRows, level, code)) {
+                inherited = std::pair{level, *r};
+                break;
+            }
+    const QJsonObject* rule = own ? &*own : inherited ? &inherited->second : nullptr;
+    const bool shown = !rule || rule->value(u"visible").toBool(true);
+    const QString source = own         ? m.setHere()
+                           : inherited ? m.asAbove(_levelName(inherited->first))
+                                       : m.shownByDefault();
+    const bool can = canManage();
+    const QPointer<DishAggregators> self(this);
+    auto* box = column(nullptr, 2);
+    box->setObjectName(QStringLiteral("aggregator-") + code);
+    auto* line = row(box, 8);
+    auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
+    auto* sw = new TabroSwitchRow({.title = m.showAt(text(aggregator.value(u"title"))),
+                                   .value = shown,
+                                   .onChanged = can && !_saving ? std::function<void(bool)>([self, code](bool on) {
+                                       if (self)
+                                           spawn(self->_set(code, on), QStringLiteral("aggregator visibility"));
+                                   })
+                                                                : std::function<void(bool)>()},
+                                  line);
+    sw->setObjectName(QStringLiteral("showAt-") + code);
+    sw->setProperty("on", shown);
+    sw->setEnabled(can && !_saving);
+    tabroStyleLabel(sw->titleLabel(), 14, QFont::DemiBold, t.neutrals.text);
+    lineLayout->addWidget(sw, 1);
+    if (can && own) {
+        lineLayout->addWidget(new TabroButton({.label = m.resetToAbove(),
+                                               .action = _saving ? std::function<void()>()
+                                                                 : [self, code] {
+                                                                       if (self)
+                                                                           spawn(self->_reset(code),
+                                                                                 QStringLiteral("aggregator reset"));
+                                                                   },
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = QStringLiteral("showAtReset-") + code}));
+    }
+    box->layout()->addWidget(line);
+    QLabel* sourceLabel =
+        label(box, source, 13, QFont::Normal, t.neutrals.muted, QStringLiteral("showAtSource-") + code);
+    sourceLabel->setContentsMargins(56, 0, 0, 0);
+    box->layout()->addWidget(sourceLabel);
+    return box;
+}
+
+QWidget* DishAggregators::build() {
+    if (_aggregatorList.isEmpty())
+        return nullptr;
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    auto* body = column(nullptr, 10);
+    auto* levelBox = column(body, 4);
+    levelBox->setMaximumWidth(360);
+    levelBox->layout()->addWidget(label(levelBox, m.aggregatorsLevel(), 13, QFont::Medium, t.neutrals.muted));
+    auto* level = new QComboBox(levelBox);
+    // Long names must not widen the card: the list shows them whole when open.
+    level->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    level->setMinimumContentsLength(8);
+    level->setObjectName(QStringLiteral("aggregatorsLevel"));
+    QList<AggregatorLevel> levels{AggregatorLevel{}};
+    const std::optional<Branch>& current = controller().currentBranch();
+    const std::optional<QString> currentCity =
+        current && current->cityId && !current->cityId->isEmpty() ? current->cityId : std::nullopt;
+    if (currentCity)
+        levels << AggregatorLevel{.type = QStringLiteral("CITY"), .id = currentCity};
+    for (const QJsonObject& city : _cityList) {
+        const QString id = text(city.value(u"id"));
+        if (id != currentCity.value_or(QString()))
+            levels << AggregatorLevel{.type = QStringLiteral("CITY"), .id = id};
+    }
+    for (const Branch& b : controller().branches())
+        levels << AggregatorLevel{.type = QStringLiteral("RESTAURANT"), .id = b.id};
+    for (const AggregatorLevel& l : levels) {
+        level->addItem(_levelName(l));
+        if (l == _levelChoice)
+            level->setCurrentIndex(level->count() - 1);
+    }
+    const QPointer<DishAggregators> self(this);
+    connect(level, &QComboBox::activated, this, [self, levels](int index) {
+        if (!self || index < 0 || index >= levels.size())
+            return;
+        self->_levelChoice = levels[index];
+        self->rebuild();
+    });
+    levelBox->layout()->addWidget(level);
+    levelBox->layout()->addWidget(label(levelBox, m.aggregatorsLevelHelp(), 12, QFont::Normal, t.neutrals.muted));
+    body->layout()->addWidget(levelBox);
+    for (const QJsonObject& aggregator : _aggregatorList)
+        body->layout()->addWidget(_line(aggregator));
+    QString note = m.aggregatorsNote();
+    if (!canManage())
+        note += QStringLiteral(". ") + m.aggregatorsChangedBy();
+    auto* section = new CardSection({.title = m.aggregatorsTitle(), .body = body, .note = note});
+    section->setObjectName(QStringLiteral("dishAggregators"));
+    return section;
+}

@@ -1,0 +1,99 @@
+#include "ui/menu/dish_block.h"
+
+#include "ui/common/page_loading.h"
+#include "ui/menu/menu_card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+DishBlock::DishBlock(BusinessController& controller, const QString& key, QWidget* parent, QWidget* loadingView)
+    : AppScreen(controller, parent) {
+    setObjectName(key);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!loadingView) {
+        auto* bar = new QProgressBar;
+        bar->setObjectName(QStringLiteral("blockLoading"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(3);
+        loadingView = bar;
+    }
+    _loading = new PageLoading(this, loadingView, this);
+    layout->addWidget(_loading);
+}
+
+void DishBlock::showContent(QWidget* content) {
+    if (!_loaded) {
+        _loaded = true;
+        // Hidden, it takes no more failures: later ones show as messages.
+        _loading->hide();
+    }
+    if (_content)
+        tabroDropLater(_content);
+    _content = content;
+    if (_content) {
+        layout()->addWidget(_content);
+        _content->show();
+    }
+}
+
+void DishBlock::retranslate() {
+    if (_loaded)
+        rebuild();
+}
+
+namespace dish_block {
+
+QWidget* column(QWidget* parent, int spacing) {
+    auto* w = new QWidget(parent);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return w;
+}
+
+QWidget* row(QWidget* parent, int spacing) {
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+              const QString& name) {
+    QLabel* l = tabroMakeLabel(parent, text);
+    tabroStyleLabel(l, size, weight, color);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QWidget* actionsRow(QWidget* parent, const BlockActions& a) {
+    auto* actions = row(parent, 8);
+    auto* layout = static_cast<QHBoxLayout*>(actions->layout());
+    layout->addWidget(new TabroButton({.label = a.addLabel,
+                                       .action = a.onAdd,
+                                       .glyph = TabroGlyph::plus,
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = a.addKey}));
+    layout->addStretch(1);
+    if (a.dirty)
+        layout->addWidget(new TabroButton({.label = a.saveLabel,
+                                           .action = a.saving ? std::function<void()>() : a.onSave,
+                                           .compact = true,
+                                           .key = a.saveKey}));
+    return actions;
+}
+
+QString text(const QJsonValue& value) {
+    return menuText(value);
+}
+
+} // namespace dish_block

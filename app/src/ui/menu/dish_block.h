@@ -1,0 +1,59 @@
+#pragma once
+// What the dish card's self-loading blocks share: a thin bar until the first load succeeded,
+// which also takes the failures of the block's guarded calls meanwhile, shows them with a retry
+// and repeats the failed load from there; then the block's content, drawn again on each change.
+
+#include "ui/app_screen.h"
+
+#include <QString>
+
+#include <functional>
+
+class PageLoading;
+class QColor;
+class QJsonValue;
+class QLabel;
+
+class DishBlock : public AppScreen {
+    Q_OBJECT
+public:
+    // loadingView: what shows until the first load (a thin bar when none).
+    DishBlock(BusinessController& controller, const QString& key, QWidget* parent = nullptr,
+              QWidget* loadingView = nullptr);
+
+protected:
+    // Replaces the loading view or the previous content.
+    void showContent(QWidget* content);
+    bool loaded() const { return _loaded; }
+    // The block's content made again from its state.
+    virtual QWidget* build() = 0;
+    void rebuild() { showContent(build()); }
+    void retranslate() override;
+
+private:
+    PageLoading* _loading;
+    QWidget* _content = nullptr;
+    bool _loaded = false;
+};
+
+namespace dish_block {
+QWidget* column(QWidget* parent = nullptr, int spacing = 6);
+QWidget* row(QWidget* parent = nullptr, int spacing = 8);
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+              const QString& name = {});
+// An editing block's last row: its add button at the left and, while there is something to
+// save, its save button at the right (without an action while saving).
+struct BlockActions {
+    QString addLabel;
+    QString addKey;
+    std::function<void()> onAdd;
+    bool dirty = false;
+    bool saving = false;
+    QString saveLabel;
+    QString saveKey;
+    std::function<void()> onSave;
+};
+QWidget* actionsRow(QWidget* parent, const BlockActions& actions);
+// The text form of a member: numbers as their digits, missing as "".
+QString text(const QJsonValue& value);
+} // namespace dish_block

@@ -1,0 +1,386 @@
+#include "ui/menu/dish_bundle.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/menu_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/menu/menu_card_parts.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+using namespace dish_block;
+
+BundleComposition::BundleComposition(BusinessController& controller, Params params, QWidget* parent)
+    : DishBlock(controller,
+                QStringLiteral("composition-") + text(params.size.value(u"id")) + u'-' +
+                    text(params.size.value(u"version")),
+                parent),
+      _params(std::move(params)) {
+    spawn(_load(), QStringLiteral("bundle composition"));
+}
+
+QString BundleComposition::_id() const {
+    return text(_params.size.value(u"id"));
+}
+
+QString BundleComposition::_plainDelta(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return QStringLiteral("0");
+    const QString t = text(value);
+    return t.endsWith(u".00") ? t.chopped(3) : t;
+}
+
+QList<std::pair<QString, QString>> BundleComposition::_components() const {
+    QList<std::pair<QString, QString>> list;
+    for (const QJsonObject& product : _params.data.products())
+        for (const QJsonObject& size : MenuData::variantsOf(product)) {
+            const QString id = text(size.value(u"id"));
+            if (text(size.value(u"kind")) == u"COMPOSITE" || id == _id())
+                continue;
+            list << std::pair{id, text(size.value(u"name"))};
+        }
+    return list;
+}
+
+QString BundleComposition::_nameOf(const QString& sizeId) const {
+    for (const auto& [id, name] : _components())
+        if (id == sizeId)
+            return name;
+    return sizeId;
+}
+
+BundleComposition::Built BundleComposition::buildSlots(const QList<_Slot>& slots, const MenuTexts& m) {
+    Built built;
+    // Loaded codes first: a new slot must not take one, and none of them changes.
+    QSet<QString> used;
+    for (const _Slot& slot : slots)
+        if (slot.code)
+            used.insert(*slot.code);
+    for (int i = 0; i < slots.size(); ++i) {
+        const _Slot& slot = slots[i];
+        const QString name = slot.name.trimmed();
+        if (name.isEmpty())
+            return Built{.error = m.slotNameNeeded(), .badSlot = i};
+        if (slot.options.isEmpty())
+            return Built{.error = m.slotEmpty(name), .badSlot = i};
+        const std::optional<int> quantity = menuWholeNumber(slot.quantityText.trimmed());
+        if (!quantity || *quantity < 1)
+            return Built{.error = m.slotQtyNeeded(), .badSlot = i};
+        QString code;
+        if (slot.code) {
+            code = *slot.code;
+        } else {
+            const QString base = menuCode(name);
+            code = base;
+            for (int n = i + 1; used.contains(code); ++n)
+                code = base + u'_' + QString::number(n);
+            used.insert(code);
+        }
+        QJsonArray options;
+        for (const _Option& o : slot.options) {
+            QString delta = o.delta.trimmed();
+            delta.replace(u',', u'.');
+            options.append(QJsonObject{{QStringLiteral("productVariantId"), o.sizeId},
+                                       {QStringLiteral("priceDelta"), delta.isEmpty() ? QStringLiteral("0") : delta},
+                                       {QStringLiteral("isDefault"), o.isDefault}});
+        }
+        built.slots.append(QJsonObject{{QStringLiteral("code"), code},
+                                       {QStringLiteral("name"), name},
+                                       {QStringLiteral("quantity"), *quantity},
+                                       {QStringLiteral("options"), options}});
+    }
+    return built;
+}
+
+template <typename Edit> void BundleComposition::_change(Edit edit, bool redraw) {
+    if (!_slots)
+        return;
+    const bool wasDirty = _dirty;
+    edit(*_slots);
+    _dirty = true;
+    if (redraw || !wasDirty)
+        rebuild();
+}
+
+QCoro::Task<void> BundleComposition::_load() {
+    const QPointer<BundleComposition> self(this);
+    auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).composition(id); });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || !answer)
+        co_return;
+    const QJsonValue version = answer->value(u"version");
+    _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
+    _dirty = false;
+    _badQuantity = -1;
+    QList<_Slot> slots;
+    for (const QJsonValue& v : answer->value(u"slots").toArray()) {
+        const QJsonObject s = v.toObject();
+        _Slot slot;
+        const QString code = text(s.value(u"code"));
+        slot.code = code.isEmpty() ? std::nullopt : std::optional(code);
+        slot.name = text(s.value(u"name"));
+        const QJsonValue q = s.value(u"quantity");
+        slot.quantity = q.isDouble() && q.toDouble() >= 1 && q.toDouble() <= 1e6 ? int(q.toInteger()) : 1;
+        slot.quantityText = QString::number(slot.quantity);
+        for (const QJsonValue& ov : s.value(u"options").toArray()) {
+            const QJsonObject o = ov.toObject();
+            slot.options << _Option{.sizeId = text(o.value(u"productVariantId")),
+                                    .delta = _plainDelta(o.value(u"priceDelta")),
+                                    .isDefault = o.value(u"isDefault").toBool(false)};
+        }
+        slots << slot;
+    }
+    _slots = slots;
+    rebuild();
+}
+
+QCoro::Task<void> BundleComposition::_save() {
+    if (!_slots || _saving)
+        co_return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const Built built = buildSlots(*_slots, m);
+    if (built.error) {
+        const bool quantity = *built.error == m.slotQtyNeeded();
+        if (quantity != (_badQuantity >= 0) || (quantity && _badQuantity != built.badSlot)) {
+            _badQuantity = quantity ? built.badSlot : -1;
+            rebuild();
+        }
+        showError(this, std::make_exception_ptr(UserTextException(*built.error)));
+        co_return;
+    }
+    const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
+    const QPointer<BundleComposition> self(this);
+    _saving = true;
+    _badQuantity = -1;
+    rebuild();
+    auto putCall = guard(this, [c = &controller(), id = _id(), slots = built.slots, version] {
+        return MenuApi(*c).putComposition(id, slots, version);
+    });
+    const std::optional<QJsonObject> done = co_await std::move(putCall);
+    if (!self)
+        co_return;
+    _saving = false;
+    rebuild();
+    if (!done)
+        co_return;
+    showInfo(this, m.compositionSaved());
+    if (_params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+        if (!self)
+            co_return;
+    }
+    auto loadCall = _load();
+    co_await std::move(loadCall);
+}
+
+QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const bool canEdit = _params.canEdit;
+    const QString part = _id() + u'-' + QString::number(index);
+    const QPointer<BundleComposition> self(this);
+    auto* box = column(nullptr, 6);
+    box->setObjectName(QStringLiteral("slot-") + part);
+    auto* head = row(box, 8);
+    auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
+    const auto titled = [&](const QString& title, QWidget* field) {
+        auto* cell = column(head, 2);
+        cell->layout()->addWidget(label(cell, title, 12, QFont::Normal, t.neutrals.muted));
+        cell->layout()->addWidget(field);
+        return cell;
+    };
+    auto* name = new QLineEdit(slot.name);
+    name->setObjectName(QStringLiteral("slotName-") + part);
+    name->setPlaceholderText(m.slotNameHint());
+    name->setMaxLength(200);
+    name->setReadOnly(!canEdit);
+    connect(name, &QLineEdit::textEdited, this, [self, index](const QString& typed) {
+        if (self)
+            self->_change([&](QList<_Slot>& s) { s[index].name = typed; }, false);
+    });
+    headLayout->addWidget(titled(m.slotName(), name), 1);
+    auto* qty = new NumField({.text = slot.quantityText,
+                              .onChange =
+                                  [self, index](const QString& typed) {
+                                      if (!self)
+                                          return;
+                                      self->_change(
+                                          [&](QList<_Slot>& s) {
+                                              s[index].quantityText = typed;
+                                              const std::optional<int> n = menuWholeNumber(typed.trimmed());
+                                              if (n && *n >= 1)
+                                                  s[index].quantity = *n;
+                                          },
+                                          false);
+                                      if (self->_badQuantity == index)
+                                          if (auto* f = self->findChild<NumField*>(QStringLiteral("slotQty-") +
+                                                                                    self->_id() + u'-' +
+                                                                                    QString::number(index)))
+                                              f->setError(!menuWholeNumber(typed.trimmed()) ||
+                                                          *menuWholeNumber(typed.trimmed()) < 1);
+                                  },
+                              .enabled = canEdit,
+                              .width = 90,
+                              .error = _badQuantity == index});
+    qty->setObjectName(QStringLiteral("slotQty-") + part);
+    headLayout->addWidget(titled(m.slotQty(), qty));
+    if (canEdit) {
+        auto* remove = new TabroButton({.action =
+                                            [self, index] {
+                                                if (self)
+                                                    self->_change([&](QList<_Slot>& s) { s.removeAt(index); }, true);
+                                            },
+                                        .glyph = TabroGlyph::close,
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = QStringLiteral("removeSlot-") + part});
+        remove->setToolTip(m.removeSlot());
+        headLayout->addWidget(remove, 0, Qt::AlignBottom);
+    }
+    box->layout()->addWidget(head);
+    const bool choice = slot.options.size() >= 2;
+    box->layout()->addWidget(label(box, choice ? m.slotChoice() : m.slotFixed(), 13, QFont::Normal,
+                                   t.neutrals.muted, QStringLiteral("slotCaption-") + part));
+    for (int o = 0; o < slot.options.size(); ++o) {
+        const _Option& option = slot.options[o];
+        const QString optionPart = part + u'-' + QString::number(o);
+        auto* line = row(box, 8);
+        auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
+        if (choice) {
+            auto* radio = new QRadioButton(line);
+            radio->setObjectName(QStringLiteral("optionDefault-") + optionPart);
+            radio->setAutoExclusive(false);
+            radio->setChecked(option.isDefault);
+            radio->setToolTip(m.byDefault());
+            radio->setEnabled(canEdit);
+            connect(radio, &QRadioButton::clicked, this, [self, index, o] {
+                if (self)
+                    self->_change(
+                        [&](QList<_Slot>& s) {
+                            for (int k = 0; k < s[index].options.size(); ++k)
+                                s[index].options[k].isDefault = k == o;
+                        },
+                        true);
+            });
+            lineLayout->addWidget(radio);
+        }
+        QLabel* optionName = label(line, _nameOf(option.sizeId), 14, QFont::Normal, t.neutrals.text);
+        optionName->setTextFormat(Qt::PlainText);
+        lineLayout->addWidget(optionName, 1);
+        auto* delta = new NumField({.text = option.delta,
+                                    .unit = QStringLiteral("₸"),
+                                    .onChange =
+                                        [self, index, o](const QString& typed) {
+                                            if (self)
+                                                self->_change([&](QList<_Slot>& s) { s[index].options[o].delta = typed; },
+                                                              false);
+                                        },
+                                    .enabled = canEdit,
+                                    .width = 110,
+                                    .label = m.extraCharge()});
+        delta->setObjectName(QStringLiteral("optionDelta-") + optionPart);
+        lineLayout->addWidget(delta);
+        if (canEdit) {
+            auto* remove = new TabroButton({.action =
+                                                [self, index, o] {
+                                                    if (self)
+                                                        self->_change(
+                                                            [&](QList<_Slot>& s) { s[index].options.removeAt(o); }, true);
+                                                },
+                                            .glyph = TabroGlyph::close,
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = QStringLiteral("removeOption-") + optionPart});
+            remove->setToolTip(m.remove());
+            lineLayout->addWidget(remove);
+        }
+        box->layout()->addWidget(line);
+    }
+    if (canEdit) {
+        QSet<QString> taken;
+        for (const _Option& o : slot.options)
+            taken.insert(o.sizeId);
+        auto* addBox = column(box, 2);
+        addBox->setObjectName(QStringLiteral("addOptionField-") + QString::number(index) + u'-' +
+                              QString::number(slot.options.size()));
+        addBox->layout()->addWidget(label(addBox, m.addOption(), 12, QFont::Normal, t.neutrals.muted));
+        auto* add = new QComboBox(addBox);
+        // Long names must not widen the card: the list shows them whole when open.
+        add->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        add->setMinimumContentsLength(8);
+        add->setObjectName(QStringLiteral("addOption-") + part);
+        add->setMaximumWidth(360);
+        const QFontMetrics metrics(add->font());
+        for (const auto& [id, sizeName] : _components())
+            if (!taken.contains(id))
+                add->addItem(metrics.elidedText(sizeName, Qt::ElideRight, 320), id);
+        add->setCurrentIndex(-1);
+        add->setEnabled(add->count() > 0);
+        connect(add, &QComboBox::activated, this, [self, index, add](int i) {
+            if (!self || i < 0)
+                return;
+            const QString id = add->itemData(i).toString();
+            self->_change(
+                [&](QList<_Slot>& s) {
+                    s[index].options << _Option{.sizeId = id,
+                                                .delta = QStringLiteral("0"),
+                                                .isDefault = s[index].options.isEmpty()};
+                },
+                true);
+        });
+        addBox->layout()->addWidget(add);
+        if (add->count() == 0)
+            addBox->layout()->addWidget(label(addBox, m.noDishesToAdd(), 12, QFont::Normal, t.neutrals.muted));
+        box->layout()->addWidget(addBox);
+    }
+    return box;
+}
+
+QWidget* BundleComposition::build() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QString id = _id();
+    const QPointer<BundleComposition> self(this);
+    auto* box = column(nullptr, 10);
+    box->setObjectName(QStringLiteral("composition-") + id);
+    box->layout()->addWidget(label(box, m.compositionTitle(), 15, QFont::Bold, t.neutrals.text));
+    box->layout()->addWidget(label(box, m.compositionNote(), 13, QFont::Normal, t.neutrals.muted));
+    const QList<_Slot> slots = _slots.value_or(QList<_Slot>());
+    if (slots.isEmpty())
+        box->layout()->addWidget(label(box, m.compositionEmpty(), 13, QFont::Normal, t.neutrals.muted,
+                                       QStringLiteral("compositionEmpty-") + id));
+    for (int i = 0; i < slots.size(); ++i)
+        box->layout()->addWidget(_slot(i, slots[i]));
+    if (_params.canEdit) {
+        box->layout()->addWidget(actionsRow(box, {.addLabel = m.addSlot(),
+                                                  .addKey = QStringLiteral("addSlot-") + id,
+                                                  .onAdd =
+                                                      [self] {
+                                                          if (self)
+                                                              self->_change([](QList<_Slot>& s) { s << _Slot{}; }, true);
+                                                      },
+                                                  .dirty = _dirty,
+                                                  .saving = _saving,
+                                                  .saveLabel = m.saveComposition(),
+                                                  .saveKey = QStringLiteral("saveComposition-") + id,
+                                                  .onSave =
+                                                      [self] {
+                                                          if (self)
+                                                              spawn(self->_save(), QStringLiteral("composition"));
+                                                      }}));
+    }
+    return box;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What a bundle size holds: named slots, each with a quantity and the sizes of other dishes that
+// fill it (one always goes in; of several the guest picks, one is the default), each option with
+// its surcharge. Loaded, edited here and saved as a whole with the loaded version.
+
+#include "ui/menu/dish_block.h"
+#include "ui/menu/menu_data.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+#include <optional>
+
+struct _Option {
+    QString sizeId;
+    QString delta;
+    bool isDefault = false;
+};
+
+struct _Slot {
+    std::optional<QString> code;
+    QString name;
+    int quantity = 1;
+    QString quantityText = QStringLiteral("1");
+    QList<_Option> options;
+};
+
+class BundleComposition : public DishBlock {
+    Q_OBJECT
+public:
+    struct Params {
+        QJsonObject size;
+        MenuData data;
+        bool canEdit = false;
+        std::function<QCoro::Task<void>()> onReload{};
+    };
+    BundleComposition(BusinessController& controller, Params params, QWidget* parent = nullptr);
+
+    // "150.00" -> "150"; "150.50" stays.
+    static QString _plainDelta(const QJsonValue& value);
+    // The slots as sent, with the codes they get; a message instead when a slot stops the save.
+    struct Built {
+        QJsonArray slots;
+        std::optional<QString> error;
+        int badSlot = -1;
+    };
+    static Built buildSlots(const QList<_Slot>& slots, const MenuTexts& texts);
+    // Every size of another dish that may fill a slot, as (id, name).
+    QList<std::pair<QString, QString>> _components() const;
+    QString _nameOf(const QString& sizeId) const;
+    const std::optional<QList<_Slot>>& slots() const { return _slots; }
+    bool dirty() const { return _dirty; }
+
+protected:
+    QWidget* build() override;
+
+private:
+    QString _id() const;
+    template <typename Edit> void _change(Edit edit, bool redraw);
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _save();
+    QWidget* _slot(int index, const _Slot& slot);
+
+    Params _params;
+    std::optional<QList<_Slot>> _slots;
+    std::optional<qint64> _version;
+    bool _dirty = false;
+    bool _saving = false;
+    int _badQuantity = -1;
+};

@@ -1,0 +1,479 @@
+#include "ui/menu/menu_schedule.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/finance_api.h"
+#include "state/menu_schedule_api.h"
+#include "ui/common/guard.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace dish_block;
+
+namespace {
+
+const QStringList scheduleChannels{QStringLiteral("POS"), QStringLiteral("WEB"), QStringLiteral("APP"),
+                                   QStringLiteral("AGGREGATOR")};
+
+bool timeOk(const QString& text) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
+    return pattern.match(text).hasMatch();
+}
+
+QList<int> daysOf(const QJsonValue& value) {
+    QList<int> days;
+    for (const QJsonValue& d : value.toArray()) {
+        const qint64 n = d.toInteger(0);
+        if (n >= 1 && n <= 7)
+            days << int(n);
+    }
+    return days;
+}
+
+std::optional<QJsonObject> scheduleIn(const QJsonObject& answer, QStringView key) {
+    const QJsonValue v = answer.value(key);
+    return v.isObject() ? std::optional(v.toObject()) : std::nullopt;
+}
+
+QPushButton* chip(QWidget* parent, const QString& text, const QString& key, bool on) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(key);
+    b->setCheckable(true);
+    b->setChecked(on);
+    return b;
+}
+
+} // namespace
+
+QString scheduleDays(const QList<int>& given, const TabroStrings& common, const MenuTexts& texts) {
+    QList<int> days = given;
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    if (days.size() == 7)
+        return texts.everyDay();
+    QStringList parts;
+    for (qsizetype i = 0; i < days.size();) {
+        qsizetype j = i;
+        while (j + 1 < days.size() && days[j + 1] == days[j] + 1)
+            ++j;
+        if (j - i >= 2) {
+            parts << common.weekdayShort(days[i]) + u'-' + common.weekdayShort(days[j]);
+        } else {
+            for (qsizetype k = i; k <= j; ++k)
+                parts << common.weekdayShort(days[k]);
+        }
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString scheduleInterval(const QJsonObject& interval, const TabroStrings& common, const MenuTexts& texts) {
+    const QString from = interval.value(u"from").toString();
+    const QString to = interval.value(u"to").toString();
+    QString text = scheduleDays(daysOf(interval.value(u"days")), common, texts) + u' ' + from + u'-' + to;
+    if (to != u"24:00" && to != u"00:00" && to <= from)
+        text += QStringLiteral(" (") + texts.throughMidnight() + u')';
+    return text;
+}
+
+QString scheduleChannelNames(const QStringList& channels, const MenuTexts& texts) {
+    QStringList names;
+    for (const QString& code : scheduleChannels)
+        if (channels.contains(code))
+            names << texts.channel(code);
+    return names.join(QStringLiteral(" · "));
+}
+
+bool scheduleRowOk(const ScheduleRow& row) {
+    const QString from = row.from.trimmed();
+    const QString to = row.to.trimmed();
+    return !row.days.isEmpty() && timeOk(from) && (timeOk(to) || to == u"24:00") && from != to;
+}
+
+ScheduleDraft ScheduleDraft::of(const std::optional<QJsonObject>& initial) {
+    ScheduleDraft draft;
+    for (const QJsonValue& c : initial ? initial->value(u"channels").toArray() : QJsonArray())
+        if (scheduleChannels.contains(c.toString()))
+            draft.channels.insert(c.toString());
+    if (draft.channels.isEmpty())
+        draft.channels = QSet<QString>(scheduleChannels.begin(), scheduleChannels.end());
+    for (const QJsonValue& v : initial ? initial->value(u"intervals").toArray() : QJsonArray()) {
+        const QJsonObject interval = v.toObject();
+        const QList<int> days = daysOf(interval.value(u"days"));
+        draft.rows << ScheduleRow{.days = QSet<int>(days.begin(), days.end()),
+                                  .from = interval.value(u"from").toString(),
+                                  .to = interval.value(u"to").toString()};
+    }
+    if (draft.rows.isEmpty())
+        draft.rows << ScheduleRow{.days = {1, 2, 3, 4, 5}, .from = QStringLiteral("12:00"), .to = QStringLiteral("15:00")};
+    return draft;
+}
+
+bool ScheduleDraft::canSave() const {
+    return !channels.isEmpty() && !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), scheduleRowOk);
+}
+
+QJsonObject ScheduleDraft::schedule() const {
+    QJsonArray channelList;
+    for (const QString& code : scheduleChannels)
+        if (channels.contains(code))
+            channelList.append(code);
+    QJsonArray intervals;
+    for (const ScheduleRow& row : rows) {
+        QList<int> days(row.days.begin(), row.days.end());
+        std::sort(days.begin(), days.end());
+        QJsonArray dayList;
+        for (int d : days)
+            dayList.append(d);
+        intervals.append(QJsonObject{{QStringLiteral("days"), dayList},
+                                     {QStringLiteral("from"), row.from.trimmed()},
+                                     {QStringLiteral("to"), row.to.trimmed()}});
+    }
+    return {{QStringLiteral("channels"), channelList}, {QStringLiteral("intervals"), intervals}};
+}
+
+namespace {
+
+// The editor's rows, drawn again when a row comes or goes.
+class ScheduleRows : public QWidget {
+public:
+    ScheduleRows(std::shared_ptr<ScheduleDraft> draft, FormEdit edit) : _draft(std::move(draft)), _edit(std::move(edit)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        draw();
+    }
+
+private:
+    void draw() {
+        QLayout* layout = this->layout();
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (QWidget* w = item->widget())
+                tabroDropLater(w);
+            delete item;
+        }
+        const Strings& s = Strings::of(this);
+        const MenuTexts& m = s.menu();
+        for (int i = 0; i < _draft->rows.size(); ++i) {
+            auto* box = column(this, 6);
+            box->setObjectName(QStringLiteral("scheduleRow-") + QString::number(i));
+            auto* days = row(box, 4);
+            for (int d = 1; d <= 7; ++d) {
+                QPushButton* day = chip(days, s.common().weekdayShort(d),
+                                        QStringLiteral("scheduleDay-%1-%2").arg(i).arg(d),
+                                        _draft->rows[i].days.contains(d));
+                connect(day, &QPushButton::toggled, this, [this, i, d](bool on) {
+                    _edit([&] {
+                        if (on)
+                            _draft->rows[i].days.insert(d);
+                        else
+                            _draft->rows[i].days.remove(d);
+                    });
+                });
+                days->layout()->addWidget(day);
+            }
+            box->layout()->addWidget(days);
+            auto* times = row(box, 8);
+            const auto field = [&](const QString& key, const QString& title, const QString& hint, QString ScheduleRow::*member) {
+                auto* cell = column(times, 2);
+                cell->layout()->addWidget(label(cell, title, 12, QFont::Normal, theme().neutrals.muted));
+                auto* edit = new QLineEdit(_draft->rows[i].*member, cell);
+                edit->setObjectName(key + QString::number(i));
+                edit->setPlaceholderText(hint);
+                edit->setFixedWidth(100);
+                connect(edit, &QLineEdit::textEdited, this, [this, i, member](const QString& text) {
+                    _edit([&] { _draft->rows[i].*member = text; });
+                });
+                cell->layout()->addWidget(edit);
+                times->layout()->addWidget(cell);
+            };
+            field(QStringLiteral("scheduleFrom-"), m.timeFrom(), QStringLiteral("12:00"), &ScheduleRow::from);
+            field(QStringLiteral("scheduleTo-"), m.timeTo(), QStringLiteral("15:00"), &ScheduleRow::to);
+            static_cast<QHBoxLayout*>(times->layout())->addStretch(1);
+            if (_draft->rows.size() >= 2) {
+                auto* remove = new TabroButton({.action =
+                                                    [this, i] {
+                                                        _edit([&] { _draft->rows.removeAt(i); });
+                                                        QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+                                                    },
+                                                .glyph = TabroGlyph::close,
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = QStringLiteral("scheduleRemoveRow-") + QString::number(i)});
+                remove->setToolTip(m.removeInterval());
+                times->layout()->addWidget(remove);
+            }
+            box->layout()->addWidget(times);
+            layout->addWidget(box);
+        }
+        layout->addWidget(label(this, m.intervalHelp(), 12, QFont::Normal, theme().neutrals.muted));
+        auto* add = new TabroButton({.label = m.interval(),
+                                     .action =
+                                         [this] {
+                                             _edit([&] {
+                                                 _draft->rows << ScheduleRow{.days = {1, 2, 3, 4, 5, 6, 7}};
+                                             });
+                                             QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+                                         },
+                                     .glyph = TabroGlyph::plus,
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = QStringLiteral("scheduleAddRow")});
+        auto* addRow = row(this, 0);
+        addRow->layout()->addWidget(add);
+        static_cast<QHBoxLayout*>(addRow->layout())->addStretch(1);
+        layout->addWidget(addRow);
+    }
+    const TabroTheme& theme() const { return TabroTheme::of(this); }
+
+    std::shared_ptr<ScheduleDraft> _draft;
+    FormEdit _edit;
+};
+
+} // namespace
+
+QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::optional<QJsonObject> initial) {
+    const Strings& s = Strings::of(context);
+    const MenuTexts& m = s.menu();
+    auto draft = std::make_shared<ScheduleDraft>(ScheduleDraft::of(initial));
+    auto editCall = formDialog(
+        context, FormDialogParams{.actionLabel = s.common().save(),
+                                  .actionKey = QStringLiteral("saveSchedule"),
+                                  .title = m.schedule(),
+                                  .body = [draft, &m, &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                                      QList<QWidget*> parts;
+                                      parts << tabroMakeLabel(nullptr, m.whereActs());
+                                      auto* channels = row(nullptr, 6);
+                                      for (const QString& code : scheduleChannels) {
+                                          QPushButton* c = chip(channels, m.channel(code),
+                                                                QStringLiteral("scheduleChannel-") + code,
+                                                                draft->channels.contains(code));
+                                          QObject::connect(c, &QPushButton::toggled, c, [draft, edit, code](bool on) {
+                                              edit([&] {
+                                                  if (on)
+                                                      draft->channels.insert(code);
+                                                  else
+                                                      draft->channels.remove(code);
+                                              });
+                                          });
+                                          channels->layout()->addWidget(c);
+                                      }
+                                      static_cast<QHBoxLayout*>(channels->layout())->addStretch(1);
+                                      parts << channels << tabroMakeLabel(nullptr, m.whenSold())
+                                            << new ScheduleRows(draft, edit);
+                                      Q_UNUSED(s);
+                                      return parts;
+                                  },
+                                  .valid = [draft] { return draft->canSave(); }});
+    const bool saved = co_await std::move(editCall);
+    if (!saved)
+        co_return std::nullopt;
+    co_return draft->schedule();
+}
+
+// ---- the block ---------------------------------------------------------------------------------
+
+MenuScheduleBlock::MenuScheduleBlock(BusinessController& controller, QString kind, QString id, QWidget* parent)
+    : DishBlock(controller, QStringLiteral("menuSchedule"), parent,
+                tabroMakeLabel(nullptr, Strings::of(parent).menu().loadingSchedule())),
+      _kind(std::move(kind)), _id(std::move(id)) {
+    spawn(_load(), QStringLiteral("menu schedule"));
+}
+
+void MenuScheduleBlock::take(const QJsonObject& answer) {
+    if (answer.isEmpty())
+        return;
+    _answer = answer;
+    rebuild();
+}
+
+QCoro::Task<void> MenuScheduleBlock::_load() {
+    const QPointer<MenuScheduleBlock> self(this);
+    auto loadCall = guard(this, [c = &controller(), kind = _kind, id = _id] {
+        return MenuScheduleApi(*c).menuSchedule(kind, id);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || !answer)
+        co_return;
+    _answer = *answer;
+    rebuild();
+}
+
+QCoro::Task<void> MenuScheduleBlock::_edit() {
+    if (!_answer)
+        co_return;
+    const QPointer<MenuScheduleBlock> self(this);
+    std::optional<QJsonObject> initial = scheduleIn(*_answer, u"schedule");
+    if (!initial)
+        initial = scheduleIn(*_answer, u"inherited");
+    auto editCall = editMenuSchedule(this, initial);
+    const std::optional<QJsonObject> schedule = co_await std::move(editCall);
+    if (!self || !schedule)
+        co_return;
+    auto putCall = guard(this, [c = &controller(), kind = _kind, id = _id, schedule = *schedule] {
+        return MenuScheduleApi(*c).setMenuSchedule(kind, id, schedule);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(putCall);
+    if (self && answer)
+        take(*answer);
+}
+
+QCoro::Task<void> MenuScheduleBlock::_remove() {
+    const QPointer<MenuScheduleBlock> self(this);
+    const MenuTexts& m = Strings::of(this).menu();
+    auto answer = std::make_shared<QJsonObject>();
+    const QString text = (dish() ? m.removeDishText() : m.removeCategoryText()) + u' ' + m.seenAtOnce();
+    auto askCall = formDialog(
+        this, FormDialogParams{.actionLabel = m.removeSchedule(),
+                               .actionKey = QStringLiteral("confirmRemoveSchedule"),
+                               .title = m.removeScheduleQuestion(),
+                               .body = [text](QWidget*, const FormEdit&) -> QList<QWidget*> {
+                                   QLabel* l = tabroMakeLabel(nullptr, text);
+                                   l->setObjectName(QStringLiteral("removeScheduleText"));
+                                   return {l};
+                               },
+                               .submit = [c = &controller(), kind = _kind, id = _id, answer]() -> QCoro::Task<void> {
+                                   auto removeCall = MenuScheduleApi(*c).removeMenuSchedule(kind, id);
+                                   *answer = co_await std::move(removeCall);
+                               }});
+    const bool removed = co_await std::move(askCall);
+    if (self && removed)
+        take(*answer);
+}
+
+QWidget* MenuScheduleBlock::build() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const TabroTheme& t = theme();
+    const QPointer<MenuScheduleBlock> self(this);
+    auto* box = column(nullptr, 6);
+    box->layout()->addWidget(label(box, m.schedule(), 15, QFont::Bold, t.neutrals.text));
+    const QJsonObject answer = _answer.value_or(QJsonObject());
+    const std::optional<QJsonObject> own = scheduleIn(answer, u"schedule");
+    const std::optional<QJsonObject> inherited = scheduleIn(answer, u"inherited");
+    const std::optional<QJsonObject> effective = own ? own : inherited;
+    if (!effective) {
+        box->layout()->addWidget(label(box, dish() ? m.noScheduleDish() : m.noScheduleCategory(), 14,
+                                       QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleNone")));
+    } else {
+        if (!own)
+            box->layout()->addWidget(label(box, m.categoryScheduleActs(inherited->value(u"targetName").toString()),
+                                           14, QFont::Normal, t.neutrals.text, QStringLiteral("scheduleInherited")));
+        else if (dish())
+            box->layout()->addWidget(label(box, m.ownDishSchedule(), 14, QFont::Normal, t.neutrals.text,
+                                           QStringLiteral("scheduleOwn")));
+        for (const QJsonValue& v : effective->value(u"intervals").toArray())
+            box->layout()->addWidget(label(box, scheduleInterval(v.toObject(), s.common(), m), 14, QFont::DemiBold,
+                                           t.neutrals.text, QStringLiteral("scheduleInterval")));
+        QStringList channels;
+        for (const QJsonValue& c : effective->value(u"channels").toArray())
+            channels << c.toString();
+        box->layout()->addWidget(label(box, m.whereChannels(scheduleChannelNames(channels, m)), 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("scheduleChannels")));
+        for (const QJsonValue& v : answer.value(u"preview").toArray()) {
+            const QJsonObject entry = v.toObject();
+            auto* line = row(box, 8);
+            line->setObjectName(QStringLiteral("schedulePreview-") + text(entry.value(u"restaurantId")));
+            line->layout()->addWidget(label(line, text(entry.value(u"restaurantName")), 14, QFont::Normal, t.neutrals.text));
+            const bool open = entry.value(u"open").toBool(false);
+            line->layout()->addWidget(new TabroChip(open ? m.availableNow() : m.unavailable(text(entry.value(u"text"))),
+                                                    open ? TabroStatus::success : TabroStatus::neutral, line));
+            static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
+            box->layout()->addWidget(line);
+        }
+    }
+    if (FinanceApi(controller()).has(QStringLiteral("recipe.edit"))) {
+        auto* buttons = row(box, 8);
+        const QString editLabel = own ? m.edit() : (dish() && inherited ? m.ownSchedule() : m.setSchedule());
+        buttons->layout()->addWidget(new TabroButton({.label = editLabel,
+                                                      .action =
+                                                          [self] {
+                                                              if (self)
+                                                                  spawn(self->_edit(), QStringLiteral("schedule edit"));
+                                                          },
+                                                      .kind = TabroButtonKind::secondary,
+                                                      .compact = true,
+                                                      .key = QStringLiteral("editSchedule")}));
+        if (own)
+            buttons->layout()->addWidget(
+                new TabroButton({.label = dish() && !inherited ? m.removeSchedule() : m.remove(),
+                                 .action =
+                                     [self] {
+                                         if (self)
+                                             spawn(self->_remove(), QStringLiteral("schedule removal"));
+                                     },
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = QStringLiteral("removeSchedule")}));
+        static_cast<QHBoxLayout*>(buttons->layout())->addStretch(1);
+        box->layout()->addWidget(buttons);
+    }
+    return box;
+}
+
+// ---- the category section ----------------------------------------------------------------------
+
+CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller, QJsonObject category,
+                                                 QWidget* parent)
+    : DishBlock(controller, QStringLiteral("categorySchedule"), parent), _category(std::move(category)) {
+    _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), text(_category.value(u"id")), this);
+    layout()->addWidget(_block);
+    layout()->addWidget(label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal,
+                              theme().neutrals.muted));
+    spawn(_load(), QStringLiteral("out of schedule"));
+}
+
+QCoro::Task<void> CategoryScheduleSection::_load() {
+    const QPointer<CategoryScheduleSection> self(this);
+    auto loadCall = guard(this, [c = &controller()] { return MenuScheduleApi(*c).menuSchedules(); });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || !answer)
+        co_return;
+    _outOfSchedule = answer->value(u"settings").toObject().value(u"outOfSchedule").toString();
+    rebuild();
+}
+
+QCoro::Task<void> CategoryScheduleSection::_set(QString value) {
+    const QPointer<CategoryScheduleSection> self(this);
+    auto setCall = guard(this, [c = &controller(), value] { return MenuScheduleApi(*c).setOutOfSchedule(value); });
+    const std::optional<QJsonObject> answer = co_await std::move(setCall);
+    if (!self || !answer)
+        co_return;
+    _outOfSchedule = answer->value(u"outOfSchedule").toString();
+    rebuild();
+}
+
+QWidget* CategoryScheduleSection::build() {
+    if (!_outOfSchedule)
+        return nullptr;
+    const MenuTexts& m = Strings::of(this).menu();
+    if (!FinanceApi(controller()).has(QStringLiteral("recipe.edit")))
+        return label(nullptr, *_outOfSchedule == u"SHOW" ? m.outShown() : m.outHidden(), 14, QFont::Normal,
+                     theme().neutrals.text, QStringLiteral("outOfScheduleText"));
+    const QPointer<CategoryScheduleSection> self(this);
+    auto* choice = new ChoiceList({.title = m.outOfScheduleTitle(),
+                                   .choices = {{QStringLiteral("HIDE"), m.hideOutOfSchedule()},
+                                               {QStringLiteral("SHOW"), m.showGrey()}},
+                                   .current = *_outOfSchedule,
+                                   .onChoose =
+                                       [self](const QString& value) {
+                                           if (self)
+                                               spawn(self->_set(value), QStringLiteral("out of schedule"));
+                                       }});
+    choice->setObjectName(QStringLiteral("outOfSchedule"));
+    return choice;
+}

@@ -1,0 +1,234 @@
+#include "ui/menu/size_packaging.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/menu_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace dish_block;
+
+namespace {
+const QStringList orderTypes{QStringLiteral("DELIVERY"), QStringLiteral("PICKUP"), QStringLiteral("DINE_IN")};
+}
+
+SizePackaging::SizePackaging(BusinessController& controller, Params params, QWidget* parent)
+    : DishBlock(controller, QStringLiteral("packaging-") + text(params.size.value(u"id")), parent),
+      _params(std::move(params)) {
+    spawn(_load(), QStringLiteral("size packaging"));
+}
+
+QString SizePackaging::_id() const {
+    return text(_params.size.value(u"id"));
+}
+
+std::optional<QString> SizePackaging::quantityOf(const QString& typed) {
+    return positiveDecimal(typed.trimmed(), 3);
+}
+
+QList<QJsonObject> SizePackaging::_items() const {
+    QList<QJsonObject> items;
+    for (const QJsonObject& item : _params.data.items()) {
+        const QString type = text(item.value(u"type"));
+        if ((type == u"PACKAGING" || type == u"CONSUMABLE") && item.value(u"active").toBool(true))
+            items << item;
+    }
+    return items;
+}
+
+template <typename Edit> void SizePackaging::_change(Edit edit) {
+    if (!_lines)
+        return;
+    const bool wasDirty = _dirty;
+    edit(*_lines);
+    _dirty = true;
+    if (!wasDirty)
+        rebuild();
+}
+
+QCoro::Task<void> SizePackaging::_load() {
+    const QPointer<SizePackaging> self(this);
+    auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).packaging(id); });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || !answer)
+        co_return;
+    const QJsonValue version = answer->value(u"version");
+    _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
+    _dirty = false;
+    QList<_PackLine> lines;
+    for (const QJsonValue& v : answer->value(u"items").toArray()) {
+        const QJsonObject line = v.toObject();
+        const QString item = text(line.value(u"itemId"));
+        lines << _PackLine{.orderType = text(line.value(u"orderType")),
+                           .itemId = item.isEmpty() ? std::nullopt : std::optional(item),
+                           .quantity = text(line.value(u"qty"))};
+    }
+    _lines = lines;
+    rebuild();
+}
+
+QCoro::Task<void> SizePackaging::_save() {
+    if (!_lines || _saving)
+        co_return;
+    const MenuTexts& m = Strings::of(this).menu();
+    QJsonArray items;
+    for (const _PackLine& line : *_lines) {
+        const std::optional<QString> qty = quantityOf(line.quantity);
+        if (!line.itemId || !qty) {
+            showError(this, std::make_exception_ptr(UserTextException(m.packagingLineNeeded())));
+            co_return;
+        }
+        items.append(QJsonObject{{QStringLiteral("orderType"), line.orderType},
+                                 {QStringLiteral("itemId"), *line.itemId},
+                                 {QStringLiteral("qty"), *qty}});
+    }
+    const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
+    const QPointer<SizePackaging> self(this);
+    _saving = true;
+    rebuild();
+    auto putCall = guard(this, [c = &controller(), id = _id(), items, version] {
+        return MenuApi(*c).putPackaging(id, items, version);
+    });
+    const std::optional<QJsonObject> done = co_await std::move(putCall);
+    if (!self)
+        co_return;
+    _saving = false;
+    rebuild();
+    if (!done)
+        co_return;
+    showInfo(this, m.packagingSaved());
+    auto reloadCall = _load();
+    co_await std::move(reloadCall);
+}
+
+QWidget* SizePackaging::build() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const TabroTheme& t = theme();
+    const QString id = _id();
+    const bool canEdit = _params.canEdit;
+    const QPointer<SizePackaging> self(this);
+    auto* box = column(nullptr, 8);
+    box->setObjectName(QStringLiteral("packaging-") + id);
+    auto* head = column(box, 4);
+    head->layout()->addWidget(label(head, m.packagingTitle(), 15, QFont::Bold, t.neutrals.text));
+    head->layout()->addWidget(label(head, m.packagingNote(), 13, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(head);
+    const QList<_PackLine> lines = _lines.value_or(QList<_PackLine>());
+    if (lines.isEmpty())
+        box->layout()->addWidget(label(box, m.packagingNone(), 13, QFont::Normal, t.neutrals.muted,
+                                       QStringLiteral("packagingNone-") + id));
+    const QList<QJsonObject> items = _items();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString part = id + u'-' + QString::number(i);
+        auto* line = row(box, 8);
+        auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
+        const auto titled = [&](const QString& title, QWidget* field, const QString& help = {}) {
+            auto* cell = column(line, 2);
+            cell->layout()->addWidget(label(cell, title, 12, QFont::Normal, t.neutrals.muted));
+            cell->layout()->addWidget(field);
+            if (!help.isEmpty()) {
+                QLabel* h = label(cell, help, 12, QFont::Normal, t.neutrals.muted);
+                h->setMaximumWidth(260);
+                cell->layout()->addWidget(h);
+            }
+            return cell;
+        };
+        auto* type = new QComboBox;
+        // Long names must not widen the card: the list shows them whole when open.
+        type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        type->setMinimumContentsLength(8);
+        type->setObjectName(QStringLiteral("packType-") + part);
+        for (const QString& code : orderTypes)
+            type->addItem(s.delivery().orderType(code), code);
+        type->setCurrentIndex(int(orderTypes.indexOf(lines[i].orderType)));
+        type->setEnabled(canEdit);
+        connect(type, &QComboBox::activated, this, [self, i, type](int index) {
+            if (self && index >= 0)
+                self->_change([&](QList<_PackLine>& l) { l[i].orderType = type->itemData(index).toString(); });
+        });
+        lineLayout->addWidget(titled(s.delivery().order(), type));
+        auto* item = new QComboBox;
+        // Long names must not widen the card: the list shows them whole when open.
+        item->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        item->setMinimumContentsLength(8);
+        item->setObjectName(QStringLiteral("packItem-") + part);
+        item->setMinimumWidth(180);
+        int shown = -1;
+        for (const QJsonObject& it : items) {
+            if (lines[i].itemId && text(it.value(u"id")) == *lines[i].itemId)
+                shown = item->count();
+            item->addItem(text(it.value(u"name")), text(it.value(u"id")));
+        }
+        item->setCurrentIndex(shown);
+        item->setEnabled(canEdit && !items.isEmpty());
+        connect(item, &QComboBox::activated, this, [self, i, item](int index) {
+            if (self && index >= 0)
+                self->_change([&](QList<_PackLine>& l) { l[i].itemId = item->itemData(index).toString(); });
+        });
+        lineLayout->addWidget(
+            titled(m.packagingItem(), item, items.isEmpty() ? s.emptyChoice(QStringLiteral("items")) : QString()),
+            1);
+        auto* qty = new QLineEdit(lines[i].quantity);
+        qty->setObjectName(QStringLiteral("packQty-") + part);
+        qty->setFixedWidth(110);
+        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        qty->setReadOnly(!canEdit);
+        connect(qty, &QLineEdit::textEdited, this, [self, i](const QString& typed) {
+            if (self)
+                self->_change([&](QList<_PackLine>& l) { l[i].quantity = typed; });
+        });
+        lineLayout->addWidget(titled(m.qtyLabel(), qty));
+        if (canEdit) {
+            auto* remove = new TabroButton({.action =
+                                                [self, i] {
+                                                    if (!self)
+                                                        return;
+                                                    self->_change([&](QList<_PackLine>& l) { l.removeAt(i); });
+                                                    self->rebuild();
+                                                },
+                                            .glyph = TabroGlyph::close,
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = QStringLiteral("removePack-") + part});
+            remove->setToolTip(m.remove());
+            lineLayout->addWidget(remove, 0, Qt::AlignBottom);
+        }
+        box->layout()->addWidget(line);
+    }
+    if (canEdit) {
+        box->layout()->addWidget(actionsRow(box, {.addLabel = m.addPackaging(),
+                                                  .addKey = QStringLiteral("addPack-") + id,
+                                                  .onAdd =
+                                                      [self] {
+                                                          if (!self)
+                                                              return;
+                                                          self->_change([](QList<_PackLine>& l) {
+                                                              l << _PackLine{.orderType = QStringLiteral("DELIVERY"),
+                                                                             .itemId = std::nullopt,
+                                                                             .quantity = QStringLiteral("1")};
+                                                          });
+                                                          self->rebuild();
+                                                      },
+                                                  .dirty = _dirty,
+                                                  .saving = _saving,
+                                                  .saveLabel = m.savePackaging(),
+                                                  .saveKey = QStringLiteral("savePackaging-") + id,
+                                                  .onSave =
+                                                      [self] {
+                                                          if (self)
+                                                              spawn(self->_save(), QStringLiteral("packaging"));
+                                                      }}));
+    }
+    return box;
+}
