@@ -2496,3 +2496,12 @@ QString StockTexts::templateOff() const {
 QString StockTexts::checkDocument() const {
     return QStringLiteral("Проверить документ");
 }
+QString StockTexts::colKind() const {
+    return QStringLiteral("Вид");
+}
+QString StockTexts::periodOpening() const {
+    return QStringLiteral("На начало периода");
+}
+QString StockTexts::periodClosing() const {
+    return QStringLiteral("На конец периода");
+}

@@ -548,7 +548,10 @@
     X(csvMoreColumns)                                                                                        \
     X(csvDecimalComma)                                                                                       \
     X(csvTracked)                                                                                            \
-    X(csvRepeat)
+    X(csvRepeat)                                                                                             \
+    X(colKind)                                                                                               \
+    X(periodOpening)                                                                                         \
+    X(periodClosing)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define STOCK_TEXTS_WITH_PARAMS(X)                                                                           \

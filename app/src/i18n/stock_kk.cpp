@@ -2462,3 +2462,12 @@ QString StockTextsKk::checkDocument() const {
 QString StockTextsKk::noRemarks() const {
     return QStringLiteral("Ескерту жоқ");
 }
+QString StockTextsKk::colKind() const {
+    return QStringLiteral("Түрі");
+}
+QString StockTextsKk::periodOpening() const {
+    return QStringLiteral("Кезең басында");
+}
+QString StockTextsKk::periodClosing() const {
+    return QStringLiteral("Кезең соңында");
+}
