@@ -67,6 +67,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_notifications
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_count_lines
 	build/release/bin/tabro_bench_xlsx
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
 
 clean:
 	rm -rf build

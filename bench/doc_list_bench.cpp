@@ -1,15 +1,8 @@
 // The document list with 5,000 rows against a plain QTableView over a QSortFilterProxyModel of
 // the same rows: scrolling end to end one page per repainted frame, one status filter change
 // and one typed search letter. Prints both times and their ratio.
-#include "api/core_api.h"
-#include "connect/network_directory.h"
-#include "connect/phone_sign_in.h"
-#include "connect/remember_me.h"
+#include "bench_screens.h"
 #include "i18n/strings.h"
-#include "i18n/tabro_language.h"
-#include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
-#include "store/settings_store.h"
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
 #include "ui/stock/doc_list.h"
@@ -57,41 +50,10 @@ QList<DocRow> docRows() {
     return rows;
 }
 
-// A controller with nothing behind it: the list asks it only for the views' clock.
-std::unique_ptr<BusinessController> controller() {
-    static TabroMemorySecureStorage secure;
-    auto store = std::make_shared<MemoryStore>();
-    auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
-                                              [store](QString key, std::optional<QString> value) {
-                                                  return store->write(std::move(key), std::move(value));
-                                              });
-    auto c = std::make_unique<BusinessController>(
-        new CoreApi(QStringLiteral("http://127.0.0.1:9/api/v1")),
-        std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store), std::move(join),
-        TabroRememberMe::device(secure, *store), store,
-        std::make_unique<TabroThemeChoice>(std::nullopt, *store));
-    c->viewClock = [] { return QDateTime(QDate(2025, 3, 10), QTime(12, 0)); };
-    return c;
-}
-
 std::map<std::string, double> gMs;
 
-template <typename Area> int scrollEndToEnd(Area& area, QWidget* painted) {
-    QScrollBar* bar = area.verticalScrollBar();
-    bar->setValue(0);
-    int frames = 0;
-    while (true) {
-        painted->repaint();
-        ++frames;
-        if (bar->value() >= bar->maximum())
-            break;
-        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
-    }
-    return frames;
-}
-
 void BM_DocList(benchmark::State& state) {
-    auto c = controller();
+    auto c = benchController();
     double ms = 0;
     for (auto _ : state) {
         QWidget window;
@@ -159,19 +121,12 @@ BENCHMARK(BM_DocList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
-    setAppStrings(stringsFor(QStringLiteral("ru")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double ours = gMs["doclist"];
-    const double plain = gMs["plain"];
-    std::printf(
-        "5,000 documents scrolled, filtered and searched: DocList %.1f ms, plain view %.1f ms, ratio %.2f "
-        "(limit 1.5)\n",
-        ours, plain, plain > 0 ? ours / plain : 0.0);
-    return 0;
+    return runScreenBenchmarks(argc, argv, [] {
+        const double ours = gMs["doclist"];
+        const double plain = gMs["plain"];
+        std::printf(
+            "5,000 documents scrolled, filtered and searched: DocList %.1f ms, plain view %.1f ms, ratio %.2f "
+            "(limit 1.5)\n",
+            ours, plain, plain > 0 ? ours / plain : 0.0);
+    });
 }
