@@ -137,14 +137,17 @@ void BM_Turnover(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         tab._show(answer);
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         scrollOf(&tab)->viewport()->repaint();
         first += msSince(start);
         start = std::chrono::steady_clock::now();
         tab.findChild<SearchField*>()->field()->setText(QStringLiteral("1"));
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         scrollOf(&tab)->viewport()->repaint();
         search += msSince(start);
         tab.findChild<SearchField*>()->field()->clear();
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         start = std::chrono::steady_clock::now();
         scrollEndToEnd(*scrollOf(&tab), scrollOf(&tab)->viewport());
@@ -212,6 +215,7 @@ void BM_ItemCard(benchmark::State& state) {
         QCoreApplication::processEvents();
         auto start = std::chrono::steady_clock::now();
         card._show(answer);
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         scrollOf(&card)->viewport()->repaint();
         first += msSince(start);

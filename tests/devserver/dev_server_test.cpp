@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(negatives.object()["truncated"], QJsonValue(true));
         QSet<QString> kinds;
         for (const QJsonValue& row : stand("GET", "/stock/reports/turnover?warehouseId=wh-abay-main").object()["rows"].toArray())
-            for (const QString side : {QStringLiteral("incoming"), QStringLiteral("outgoing")})
+            for (const QString& side : {QStringLiteral("incoming"), QStringLiteral("outgoing")})
                 for (const QJsonValue& e : row.toObject()[side].toArray())
                     kinds.insert(e.toObject()["kind"].toString());
         QCOMPARE(kinds.size(), 11);

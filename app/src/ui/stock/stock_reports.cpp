@@ -531,6 +531,8 @@ void TurnoverTab::setPeriod(const StockPeriod& period) {
 QCoro::Task<void> TurnoverTab::_load() {
     const int mine = ++_loads;
     _report.reset();
+    _all.clear();
+    _names.clear();
     _rebuild();
     const QPointer<TurnoverTab> self(this);
     BusinessController* c = &controller();
@@ -549,18 +551,28 @@ QCoro::Task<void> TurnoverTab::_load() {
 
 void TurnoverTab::_show(QJsonObject report) {
     _report = std::move(report);
+    // Read once: the search filters these on every keystroke.
+    _all.clear();
+    _names.clear();
+    const QJsonArray rows = _report->value(u"rows").toArray();
+    _all.reserve(rows.size());
+    _names.reserve(rows.size());
+    for (const QJsonValue& v : rows) {
+        _all.append(v.toObject());
+        _names.append(_all.last().value(u"itemName").toString().toLower());
+    }
     _rebuild();
 }
 
 QList<QJsonObject> TurnoverTab::_rows() const {
-    QList<QJsonObject> rows;
     if (!_report)
-        return rows;
-    for (const QJsonValue& v : _report->value(u"rows").toArray()) {
-        const QJsonObject row = v.toObject();
-        if (_search.isEmpty() || row.value(u"itemName").toString().toLower().contains(_search))
-            rows.append(row);
-    }
+        return {};
+    if (_search.isEmpty())
+        return _all;
+    QList<QJsonObject> rows;
+    for (qsizetype i = 0; i < _all.size(); ++i)
+        if (_names[i].contains(_search))
+            rows.append(_all[i]);
     return rows;
 }
 
@@ -572,7 +584,10 @@ std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QStr
 }
 
 std::pair<QStringList, QStringList> TurnoverTab::_kinds() const {
-    const QList<QJsonObject> rows = _rows();
+    return _kindsOf(_rows());
+}
+
+std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<QJsonObject>& rows) {
     auto present = [&rows](const QString& side, const QStringList& order) {
         QSet<QString> seen;
         for (const QJsonObject& row : rows)
@@ -666,7 +681,8 @@ void TurnoverTab::_rebuild() {
         column->addWidget(_note);
     }
     _bar->setPeriod(_period);
-    _bar->setExcelShown(_report && !_rows().isEmpty());
+    _shownRows = _rows();
+    _bar->setExcelShown(_report && !_shownRows.isEmpty());
     // The choices show the state's values.
     if (_scopeSelect) {
         _scopeParams.value = _scope.value(u"id").toString();
@@ -683,7 +699,6 @@ void TurnoverTab::_rebuild() {
 void TurnoverTab::_body() {
     QVBoxLayout* column = _scroll->column();
     clearFrom(column, 3);
-    _shownRows.clear();
     _tableHit = {};
     _tableViewport = nullptr;
     const StockTexts& texts = Strings::of(this).stock();
@@ -695,7 +710,6 @@ void TurnoverTab::_body() {
     }
     column->addWidget(_totals());
     column->addSpacing(12);
-    _shownRows = _rows();
     if (_shownRows.isEmpty()) {
         column->addWidget(
             textPanel(this, _search.isEmpty() ? texts.noTurnover() : texts.nothingFound(), u"turnoverEmpty"_s));
@@ -749,7 +763,7 @@ QWidget* TurnoverTab::_totals() {
 
 QWidget* TurnoverTab::_table() {
     const StockTexts& texts = Strings::of(this).stock();
-    const auto [incoming, outgoing] = _kinds();
+    const auto [incoming, outgoing] = _kindsOf(_shownRows);
     std::vector<TabroTableColumn> columns{{.caption = texts.colItem(), .share = 2.2},
                                           {.caption = texts.opening(), .share = 1, .numeric = true}};
     for (const QString& k : incoming)

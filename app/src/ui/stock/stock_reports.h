@@ -203,6 +203,7 @@ public:
     void _show(QJsonObject report);
     QList<QJsonObject> _rows() const;
     std::pair<QStringList, QStringList> _kinds() const;
+    static std::pair<QStringList, QStringList> _kindsOf(const QList<QJsonObject>& rows);
     static std::optional<QJsonObject> _cell(const QJsonObject& row, const QString& side, const QString& kind);
     QCoro::Task<void> _excel();
     void _card(const QJsonObject& row);
@@ -249,6 +250,8 @@ private:
     QWidget* _tableViewport = nullptr;
     QWidget* _content = nullptr;
     QList<QJsonObject> _shownRows;
+    QList<QJsonObject> _all;
+    QStringList _names; // lower case, by row
 };
 
 // ---- Item card ------------------------------------------------------------------------------
