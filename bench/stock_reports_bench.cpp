@@ -185,6 +185,7 @@ void BM_TurnoverPlain(benchmark::State& state) {
         view->setModel(&proxy);
         view->resize(wide ? 1280 : 600, 800);
         view->show();
+        QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
         view->viewport()->repaint();
         first += msSince(start);
         start = std::chrono::steady_clock::now();
@@ -263,6 +264,7 @@ void BM_ItemCardPlain(benchmark::State& state) {
         view->setModel(model.get());
         view->resize(wide ? 1280 : 600, 800);
         view->show();
+        QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
         view->viewport()->repaint();
         first += msSince(start);
         start = std::chrono::steady_clock::now();
