@@ -70,6 +70,7 @@ bench: build
 	build/release/bin/tabro_bench_xlsx
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_items_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_nomenclature
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
 
 clean:
 	rm -rf build

@@ -2,21 +2,10 @@
 // the same rows: from the server's answer to the first painted frame, one typed search text and
 // one sort change, each until painted; and the summary merge of 5 warehouses of 20,000 rows
 // against a plain QHash sum of doubles. Prints the times and their ratios.
-#include "api/core_api.h"
 #include "bench_run.h"
-#include "connect/network_directory.h"
-#include "connect/phone_sign_in.h"
-#include "connect/remember_me.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
-#include "i18n/tabro_language.h"
-#include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
-#include "store/settings_store.h"
-#include "theme/theme_choice.h"
 #include "ui/stock/balances_tab.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,9 +57,7 @@ QJsonObject answerOf(int warehouse) {
 
 struct Signed {
     FakeServer server;
-    std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
-    TabroMemorySecureStorage secure;
-    std::unique_ptr<BusinessController> c;
+    std::unique_ptr<BenchController> bench;
     Signed() {
         server.listen();
         server.on("GET", kBase + "/me",
@@ -83,17 +70,8 @@ struct Signed {
                       {"items", QJsonArray{QJsonObject{{"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
         server.on("GET", kBase + "/stock/balances", FakeResponse::json(answerOf(0)));
         server.setFallback([](const FakeRequest&) { return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}); });
-        std::shared_ptr<MemoryStore> keep = store;
-        auto join = std::make_unique<NetworkJoin>(std::make_shared<NetworkDirectory>(QString()),
-                                                  [keep](QString key, std::optional<QString> value) {
-                                                      return keep->write(std::move(key), std::move(value));
-                                                  });
-        c = std::make_unique<BusinessController>(
-            new CoreApi(server.url(kBase)), std::make_unique<TabroLanguage>(QStringLiteral("ru"), false, *store),
-            std::move(join), TabroRememberMe::device(secure, *store), store,
-            std::make_unique<TabroThemeChoice>(std::nullopt, *store));
-        run(c->openSignedIn(TabroPhoneSigned{
-            server.url(kBase), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+        bench = std::make_unique<BenchController>(server.url(kBase));
+        bench->signIn(server.url(kBase));
     }
 };
 
@@ -102,7 +80,6 @@ Signed& signedIn() {
     return *made;
 }
 
-std::map<std::string, double> gMs;
 const QSize kSize(1100, 800);
 
 void paint(QWidget* w) {
@@ -110,11 +87,6 @@ void paint(QWidget* w) {
         if (child->isVisible() && qobject_cast<QAbstractScrollArea*>(child))
             static_cast<QAbstractScrollArea*>(child)->viewport()->repaint();
     w->repaint();
-}
-
-void record(benchmark::State& state, const std::string& name, double seconds, long n) {
-    gMs[name] = n ? seconds * 1000 / double(n) : 0;
-    state.counters["ms"] = gMs[name];
 }
 
 // The page is made, asks the server and paints its first frame of rows.
@@ -126,7 +98,7 @@ void BM_BalancesOpen(benchmark::State& state) {
         QWidget window;
         window.resize(kSize);
         const auto start = std::chrono::steady_clock::now();
-        auto* tab = new BalancesTab(*signedIn().c, warehouse, {warehouse}, {}, &window);
+        auto* tab = new BalancesTab(*signedIn().bench->c, warehouse, {warehouse}, {}, &window);
         tab->resize(kSize);
         window.show();
         while (!tab->rows())
@@ -257,18 +229,11 @@ BENCHMARK(BM_Merge)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    setAppStrings(stringsFor(QStringLiteral("ru")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* what : {"open", "search", "sort", "merge"}) {
-        const double mine = gMs[what];
-        const double plain = gMs[std::string("plain ") + what];
-        std::printf("balances %s: %.1f ms, plain %.1f ms, ratio %.2f\n", what, mine, plain,
-                    plain > 0 ? mine / plain : 0.0);
-    }
-    std::fflush(stdout);
-    // The signed-in state stays for the whole run; its client may not outlive the application.
-    std::_Exit(0);
+    return benchMain(argc, argv, [] {
+        for (const char* what : {"open", "search", "sort", "merge"}) {
+            const std::string plain = std::string("plain ") + what;
+            std::printf("balances %s: %.1f ms, plain %.1f ms, ratio %.2f\n", what, gBenchMs[what], gBenchMs[plain],
+                        benchRatio(what, plain));
+        }
+    });
 }

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -227,6 +228,31 @@ private Q_SLOTS:
         QCOMPARE(stand("GET", "/orders/ord-2/unit-economics").status, 200);
         QCOMPARE(stand("GET", "/orders/ord-1/financial-transactions").items().size(), 2);
         QCOMPARE(stand("GET", "/analytics/purchase-lines?from=2026-03-01&to=2026-03-09").items().size(), 4);
+    }
+
+    // The shipped stock reports sample: an item's movements in two pages with lots, negatives,
+    // a turnover with every kind, an item card and the movements of one kind.
+    void stockReportsSampleServesEachReport() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const QString movements = QStringLiteral("/stock/movements?warehouseId=wh-abay-main&itemId=itm-flour&order=desc&limit=50");
+        const Answer first = stand("GET", movements);
+        QCOMPARE(first.items().size(), 50);
+        QCOMPARE(first.object()["nextCursor"], QJsonValue("p2"));
+        QCOMPARE(stand("GET", movements + QStringLiteral("&cursor=p2")).items().size(), 12);
+        QCOMPARE(stand("GET", "/stock/lots?warehouseId=wh-abay-main&itemId=itm-flour").items().size(), 3);
+        const Answer negatives = stand("GET", "/stock/reports/negatives?restaurantId=r-abay");
+        QCOMPARE(negatives.object()["truncated"], QJsonValue(true));
+        QSet<QString> kinds;
+        for (const QJsonValue& row : stand("GET", "/stock/reports/turnover?warehouseId=wh-abay-main").object()["rows"].toArray())
+            for (const QString& side : {QStringLiteral("incoming"), QStringLiteral("outgoing")})
+                for (const QJsonValue& e : row.toObject()[side].toArray())
+                    kinds.insert(e.toObject()["kind"].toString());
+        QCOMPARE(kinds.size(), 11);
+        const QJsonArray card = stand("GET", "/stock/reports/item-card?warehouseId=wh-abay-main&itemId=itm-flour").object()["rows"].toArray();
+        QVERIFY(std::any_of(card.begin(), card.end(), [](const QJsonValue& r) { return r.toObject()["movementType"] == QJsonValue("REVERSAL"); }));
+        QVERIFY(std::any_of(card.begin(), card.end(), [](const QJsonValue& r) { return r.toObject()["kind"] == QJsonValue("REVALUATION"); }));
+        QCOMPARE(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-flour&kind=RECEIPT&from=2026-12-01T00%3A00%3A00.000Z&limit=200").items().size(), 4);
     }
 
     void refusesPathsOutsideItsData_data() {

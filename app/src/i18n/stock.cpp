@@ -2505,3 +2505,12 @@ QString StockTexts::check() const {
 QString StockTexts::csvOpenQuote() const {
     return QStringLiteral("кавычка открыта и не закрыта до конца файла: строки после неё не прочитаны");
 }
+QString StockTexts::colKind() const {
+    return QStringLiteral("Вид");
+}
+QString StockTexts::periodOpening() const {
+    return QStringLiteral("На начало периода");
+}
+QString StockTexts::periodClosing() const {
+    return QStringLiteral("На конец периода");
+}

@@ -550,7 +550,10 @@
     X(csvTracked)                                                                                            \
     X(csvRepeat)                                                                                             \
     X(check)                                                                                                 \
-    X(csvOpenQuote)
+    X(csvOpenQuote)                                                                                          \
+    X(colKind)                                                                                               \
+    X(periodOpening)                                                                                         \
+    X(periodClosing)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define STOCK_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -2471,3 +2471,12 @@ QString StockTextsKk::check() const {
 QString StockTextsKk::csvOpenQuote() const {
     return QStringLiteral("тырнақша ашылып, файлдың соңына дейін жабылмаған: одан кейінгі жолдар оқылмады");
 }
+QString StockTextsKk::colKind() const {
+    return QStringLiteral("Түрі");
+}
+QString StockTextsKk::periodOpening() const {
+    return QStringLiteral("Кезең басында");
+}
+QString StockTextsKk::periodClosing() const {
+    return QStringLiteral("Кезең соңында");
+}

@@ -1,23 +1,496 @@
 #include "ui/stock/movements_screen.h"
 
-#include "i18n/items.h"
+#include "async/spawn.h"
+#include "i18n/stock.h"
 #include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/stock_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/finance/finance_common.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/item_usage_screen.h"
+#include "ui/stock/stock_common.h"
+#include "ui/stock/stock_reports.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/date_range_picker.h"
 
+#include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject rowOf(const QJsonObject& item, const std::optional<QJsonObject>& balance) {
+    QJsonObject row = balance.value_or(QJsonObject());
+    if (!row.contains(u"itemId"))
+        row.insert(u"itemId"_s, item.value(u"id"));
+    if (!row.contains(u"itemName"))
+        row.insert(u"itemName"_s, item.value(u"name"));
+    if (!row.contains(u"baseUnit"))
+        row.insert(u"baseUnit"_s, item.value(u"baseUnit"));
+    return row;
+}
+
+QLabel* styled(QWidget* parent, const QString& text, double px, int weight, const QColor& color, bool wrap = true) {
+    QLabel* l = tabroMakeLabel(parent, text, wrap);
+    tabroStyleLabel(l, px, weight, color);
+    return l;
+}
+
+QString dayText(const QDate& day) {
+    return day.toString(u"dd.MM.yyyy"_s);
+}
+
+} // namespace
+
+MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
+                                 bool embedded, QWidget* parent)
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _item(std::move(itemRow)),
+      _embedded(embedded), _clock(reportClock(controller)) {
+    setObjectName(u"movementsScreen"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    if (!_embedded) {
+        auto* bar = new TitledBar(_item.value(u"itemName").toString());
+        bar->setObjectName(u"movementsBar"_s);
+        _root->addWidget(bar);
+    }
+    _rebuild();
+    spawn(_load(), u"movements"_s);
+}
 
 MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject item,
                                  std::optional<QJsonObject> balance, bool embedded, QWidget* parent)
-    : AppScreen(controller, parent) {
-    Q_UNUSED(warehouse);
-    Q_UNUSED(balance);
-    Q_UNUSED(embedded);
-    setObjectName(QStringLiteral("movementsScreen"));
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(Strings::of(this).items().movementsTitle() + QStringLiteral(": ") +
-                                 item.value(u"name").toString(),
-                             this);
-    title->setTextFormat(Qt::PlainText);
-    layout->addWidget(title);
-    layout->addStretch(1);
+    : MovementsScreen(controller, std::move(warehouse), rowOf(item, balance), embedded, parent) {}
+
+QString MovementsScreen::_unit() const {
+    return _item.value(u"baseUnit").toString();
+}
+
+QCoro::Task<std::optional<QJsonObject>> MovementsScreen::_page(std::optional<QString> cursor) {
+    BusinessController* c = &controller();
+    const QString warehouseId = _warehouse.value(u"id").toString();
+    const QString itemId = _item.value(u"itemId").toString();
+    MovementsPage page{.cursor = cursor};
+    if (_period) {
+        const StockPeriod p{.preset = u"custom"_s, .from = _period->first, .to = _period->second};
+        page.from = p.start(_clock);
+        page.to = p.end(_clock);
+    }
+    return guard(this, [c, warehouseId, itemId, page] { return StockApi(*c).itemMovements(warehouseId, itemId, 50, page); });
+}
+
+QCoro::Task<void> MovementsScreen::_load() {
+    const int mine = ++_generation;
+    _cursor.reset();
+    _moreLoading = false;
+    const QPointer<MovementsScreen> self(this);
+    auto pageCall = _page(std::nullopt);
+    const std::optional<QJsonObject> answer = co_await std::move(pageCall);
+    if (!self || !answer)
+        co_return;
+    if (mine != _generation)
+        co_return;
+    QList<QJsonObject> items;
+    for (const QJsonValue& v : answer->value(u"items").toArray())
+        items.append(v.toObject());
+    _movements = items;
+    const QJsonValue next = answer->value(u"nextCursor");
+    _cursor = next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
+    _rebuild();
+    BusinessController* c = &controller();
+    const QString warehouseId = _warehouse.value(u"id").toString();
+    const QString itemId = _item.value(u"itemId").toString();
+    try {
+        auto lotsCall = StockApi(*c).itemLots(warehouseId, itemId);
+        const QList<QJsonObject> lots = co_await std::move(lotsCall);
+        if (!self || mine != _generation)
+            co_return;
+        _lots = lots;
+        _rebuild();
+    } catch (...) {
+        // The lots are extras: their failure keeps the ones shown.
+    }
+}
+
+QCoro::Task<void> MovementsScreen::_more() {
+    if (!_cursor || !_movements || _moreLoading)
+        co_return;
+    const int mine = _generation;
+    _moreLoading = true;
+    _rebuild();
+    const QPointer<MovementsScreen> self(this);
+    auto pageCall = _page(_cursor);
+    const std::optional<QJsonObject> answer = co_await std::move(pageCall);
+    if (!self || mine != _generation)
+        co_return;
+    _moreLoading = false;
+    if (answer) {
+        for (const QJsonValue& v : answer->value(u"items").toArray())
+            _movements->append(v.toObject());
+        const QJsonValue next = answer->value(u"nextCursor");
+        _cursor = next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
+    }
+    _rebuild();
+}
+
+void MovementsScreen::setPeriod(std::optional<QPair<QDate, QDate>> period) {
+    _period = period;
+    _movements.reset();
+    _rebuild();
+    spawn(_load(), u"movements"_s);
+}
+
+QCoro::Task<void> MovementsScreen::_pickPeriod() {
+    const QPointer<MovementsScreen> self(this);
+    const QDate first(2020, 1, 1);
+    const QDate last = StockPeriod::today(_clock);
+    TabroDateRangeParams picker{.title = Strings::of(this).stock().allTime(),
+                                .first = first,
+                                .last = last,
+                                .initial = _period ? clampedRange(_period->first, _period->second, first, last)
+                                                   : std::nullopt};
+    auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+    const std::optional<QPair<QDate, QDate>> picked = co_await std::move(pickCall);
+    if (!self || !picked)
+        co_return;
+    setPeriod(picked);
+}
+
+void MovementsScreen::_allTime() {
+    setPeriod(std::nullopt);
+}
+
+QString MovementsScreen::_source(const StockTexts& texts, const QJsonObject& m) {
+    const QString code = m.value(u"documentType").toString();
+    const std::optional<QString> no = reportText(m.value(u"documentExternalNo"));
+    const QString document = no && !no->isEmpty() ? texts.documentNo(code, *no) : texts.documentType(code);
+    QStringList extras;
+    const QString supplier = m.value(u"documentSupplierName").toString();
+    if (!supplier.isEmpty())
+        extras << supplier;
+    if (m.contains(u"documentReasonCode"))
+        extras << texts.writeOffReason(m.value(u"documentReasonCode").toString()).value_or(QString()).toLower();
+    extras.removeAll(QString());
+    return extras.isEmpty() ? document : document + u": "_s + extras.join(u", "_s);
+}
+
+QString MovementsScreen::titleOf(const QJsonObject& m) const {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QString word = movementWord(Strings::of(this), m);
+    if (!_nonZero(m.value(u"quantity")))
+        return word;
+    return word + u' ' + qtyText(texts, reportText(m.value(u"quantity")), _unit(), true);
+}
+
+QStringList MovementsScreen::subtitleOf(const QJsonObject& m) const {
+    const StockTexts& texts = Strings::of(this).stock();
+    QStringList lines{reportMoment(_clock, m.value(u"occurredAt")) + u" · "_s + _source(texts, m)};
+    QStringList money;
+    const bool moved = _nonZero(m.value(u"quantity"));
+    if (moved && reportText(m.value(u"unitCost")))
+        money << texts.atCost(unitCostText(texts, reportText(m.value(u"unitCost")), _unit()));
+    if (const std::optional<QString> amount = reportText(m.value(u"amount"))) {
+        QString sum = stockTenge(*amount);
+        const qsizetype minus = sum.indexOf(u'-');
+        if (minus >= 0)
+            sum.remove(minus, 1);
+        money << texts.worth(sum);
+    }
+    if (!money.isEmpty())
+        lines << money.join(u" · "_s);
+    if (const std::optional<QString> after = reportText(m.value(u"balanceAfter")))
+        lines << texts.balanceAfter(qtyText(texts, after, _unit()));
+    if (!_embedded) {
+        QStringList late;
+        const QDateTime occurred = QDateTime::fromString(m.value(u"occurredAt").toString(), Qt::ISODateWithMs);
+        const QDateTime posted = QDateTime::fromString(m.value(u"postedAt").toString(), Qt::ISODateWithMs);
+        if (occurred.isValid() && posted.isValid() && std::abs(occurred.secsTo(posted) / 60) > 59)
+            late << texts.postedLater(reportMoment(_clock, m.value(u"postedAt")));
+        if (!m.value(u"actorName").toString().isEmpty())
+            late << texts.postedByName(m.value(u"actorName").toString());
+        if (m.value(u"offline").toBool())
+            late << texts.offline();
+        if (m.value(u"tempNegative").toBool())
+            late << texts.wentNegative();
+        if (!late.isEmpty())
+            lines << late.join(u" · "_s);
+    }
+    return lines;
+}
+
+QWidget* MovementsScreen::_lotsBlock() {
+    if (_lots.isEmpty())
+        return nullptr;
+    const StockTexts& texts = Strings::of(this).stock();
+    const TabroTheme& th = theme();
+    auto* block = new QWidget;
+    block->setObjectName(u"movementLots"_s);
+    auto* v = new QVBoxLayout(block);
+    v->setContentsMargins(0, 8, 0, 8);
+    v->setSpacing(6);
+    v->addWidget(styled(block, texts.lotsTitle(), 14, 600, th.neutrals.text));
+    for (const QJsonObject& lot : _lots) {
+        auto* line = new QWidget(block);
+        line->setObjectName(u"lot-"_s + lot.value(u"id").toString());
+        auto* h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 2, 0, 2);
+        auto* left = new QVBoxLayout;
+        left->setSpacing(0);
+        auto* top = new QHBoxLayout;
+        QString expiry;
+        if (lot.value(u"expiresAt").isString())
+            expiry = texts.goodUntil(reportMoment(_clock, lot.value(u"expiresAt")));
+        else if (lot.value(u"expiryDate").isString())
+            expiry = texts.goodUntil(dateText(lot.value(u"expiryDate").toString()));
+        else
+            expiry = texts.noExpiry();
+        auto* expiryLabel = styled(line, expiry, 14, 400, th.neutrals.text, false);
+        expiryLabel->setObjectName(u"lotExpiry"_s);
+        top->addWidget(expiryLabel);
+        const QString state = lot.value(u"state").toString();
+        if (state == u"EXPIRED" || state == u"EXPIRING") {
+            auto* chip = new TabroChip(state == u"EXPIRED" ? texts.expired() : texts.expiring(),
+                                       state == u"EXPIRED" ? TabroStatus::problem : TabroStatus::attention, line);
+            chip->setObjectName(u"lotState"_s);
+            top->addWidget(chip);
+        }
+        top->addStretch(1);
+        left->addLayout(top);
+        if (const std::optional<QString> no = reportText(lot.value(u"lotNo"))) {
+            auto* noLabel = styled(line, texts.lot(*no), 12, 400, th.neutrals.muted, false);
+            noLabel->setObjectName(u"lotNo"_s);
+            left->addWidget(noLabel);
+        }
+        h->addLayout(left, 1);
+        auto* qty = styled(line, qtyParts(texts, reportText(lot.value(u"onHand")), _unit()).main, 14, 600,
+                           th.neutrals.text, false);
+        qty->setObjectName(u"lotQty"_s);
+        h->addWidget(qty);
+        v->addWidget(line);
+    }
+    return block;
+}
+
+QWidget* MovementsScreen::_reports() {
+    const StockTexts& texts = Strings::of(this).stock();
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 4, 0, 4);
+    h->setSpacing(8);
+    BusinessController* c = &controller();
+    const QJsonObject scope = _warehouse;
+    const QJsonObject item = _item;
+    auto* card = new TabroButton({.label = texts.itemReport(),
+                                  .action =
+                                      [this, c, scope, item] {
+                                          spawn(openItemCard(this, *c, scope, item), u"item card"_s);
+                                      },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"openItemCard"_s},
+                                 row);
+    card->setObjectName(u"openItemCard"_s);
+    h->addWidget(card);
+    if (StockApi(controller()).canSeeUsage()) {
+        auto* usage = new TabroButton({.label = texts.whereUsed(),
+                                       .action =
+                                           [this, c, item] {
+                                               const QString id = item.value(u"itemId").toString();
+                                               const QString name = item.value(u"itemName").toString();
+                                               pushReportPage(this, Strings::of(this).stock().whereUsed(),
+                                                              [c, id, name](QWidget*) -> QWidget* {
+                                                                  return new ItemUsageScreen(*c, id, name);
+                                                              });
+                                           },
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"openUsage"_s},
+                                      row);
+        usage->setObjectName(u"openUsage"_s);
+        h->addWidget(usage);
+    }
+    h->addStretch(1);
+    return row;
+}
+
+QWidget* MovementsScreen::_summary() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const TabroTheme& th = theme();
+    auto* box = new QWidget;
+    box->setObjectName(u"movementsSummary"_s);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    auto* head = new QHBoxLayout;
+    head->addWidget(styled(box, texts.movementsNewestFirst(), 13, 500, th.neutrals.muted), 1);
+    BusinessController* c = &controller();
+    const QJsonObject warehouse = _warehouse;
+    const QJsonObject item = _item;
+    auto* all = new TabroButton({.label = texts.allMovements(),
+                                 .action =
+                                     [this, c, warehouse, item] {
+                                         pushReportPage(this, item.value(u"itemName").toString(),
+                                                        [c, warehouse, item](QWidget* window) -> QWidget* {
+                                                            return new MovementsScreen(*c, warehouse, item, false,
+                                                                                       window);
+                                                        });
+                                     },
+                                 .kind = TabroButtonKind::row,
+                                 .compact = true,
+                                 .key = u"openMovements"_s},
+                                box);
+    all->setObjectName(u"openMovements"_s);
+    head->addWidget(all);
+    v->addLayout(head);
+    v->addWidget(styled(box, _item.value(u"itemName").toString(), 20, 700, th.neutrals.text));
+    auto* tiles = new QHBoxLayout;
+    tiles->setSpacing(10);
+    auto tile = [&](const QString& caption, const QString& value, const std::optional<QString>& second,
+                    const QString& key) {
+        auto* t = new QWidget(box);
+        t->setObjectName(key);
+        auto* tv = new QVBoxLayout(t);
+        tv->setContentsMargins(0, 0, 0, 0);
+        tv->setSpacing(0);
+        tv->addWidget(styled(t, caption, 12, 400, th.neutrals.muted, false));
+        tv->addWidget(styled(t, value, 16, 700, th.neutrals.text, false));
+        if (second)
+            tv->addWidget(styled(t, *second, 12, 400, th.neutrals.muted, false));
+        tv->addStretch(1);
+        tiles->addWidget(t, 1, Qt::AlignTop);
+    };
+    const QtyParts onHand = qtyParts(texts, reportText(_item.value(u"onHand")), _unit());
+    const QtyParts free = qtyParts(texts, reportText(_item.value(u"available")), _unit());
+    tile(texts.balanceWord(), onHand.main, onHand.second, u"tileOnHand"_s);
+    tile(texts.freeQty(), free.main, free.second, u"tileAvailable"_s);
+    if (const std::optional<QString> value = reportText(_item.value(u"value")))
+        tile(texts.value(), moneyWhole(value), std::nullopt, u"tileValue"_s);
+    v->addLayout(tiles);
+    return box;
+}
+
+QWidget* MovementsScreen::_rows(int most, bool full) {
+    Q_UNUSED(full);
+    std::vector<StockListRow> rows;
+    const int n = std::min<int>(most, int(_movements->size()));
+    rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const QJsonObject m = _movements->at(i);
+        const QString documentId = m.value(u"documentId").toString();
+        rows.push_back({.key = u"movement-"_s + m.value(u"id").toString(),
+                        .title = titleOf(m),
+                        .subtitle = subtitleOf(m),
+                        .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
+                        .divider = i + 1 < n});
+    }
+    auto* list = new StockRowList(std::move(rows));
+    list->setObjectName(u"movementRows"_s);
+    return list;
+}
+
+void MovementsScreen::_rebuild() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const TabroTheme& th = theme();
+    int keepScroll = 0;
+    if (_body) {
+        if (auto* old = qobject_cast<StockReportScroll*>(_body))
+            keepScroll = old->verticalScrollBar()->value();
+        _root->removeWidget(_body);
+        _body->hide();
+        _body->deleteLater();
+        _body = nullptr;
+    }
+    if (!_movements) {
+        _body = loadingNote(texts.loadingMovements());
+        _body->setObjectName(u"movementsLoading"_s);
+        _root->addWidget(_body, _embedded ? 0 : 1);
+        return;
+    }
+    auto* scroll = new StockReportScroll(_embedded ? 100000 : 880, 12, this);
+    scroll->setObjectName(u"movements"_s);
+    QVBoxLayout* column = scroll->column();
+    column->setSpacing(8);
+    if (_embedded) {
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(_summary());
+        column->addWidget(_reports());
+        if (QWidget* lots = _lotsBlock())
+            column->addWidget(lots);
+        if (_movements->isEmpty())
+            column->addWidget(styled(scroll->widget(), texts.noMovements(), 14, 400, th.neutrals.muted));
+        else
+            column->addWidget(_rows(3, false));
+        column->addStretch(1);
+    } else {
+        column->addWidget(new InfoLine(texts.warehouse(), _warehouse.value(u"name").toString()));
+        column->addWidget(new InfoLine(texts.balanceWord(), qtyText(texts, reportText(_item.value(u"onHand")), _unit())));
+        if (const std::optional<QString> cost = reportText(_item.value(u"avgUnitCost")))
+            column->addWidget(new InfoLine(texts.cost(), unitCostText(texts, cost, _unit())));
+        if (const std::optional<QString> value = reportText(_item.value(u"value")))
+            column->addWidget(new InfoLine(texts.balanceValue(), moneyWhole(value)));
+        column->addWidget(_reports());
+        if (QWidget* lots = _lotsBlock())
+            column->addWidget(lots);
+        column->addWidget(styled(scroll->widget(), texts.movementsRule(), 13, 400, th.neutrals.muted));
+        auto* periodRow = new QHBoxLayout;
+        periodRow->setSpacing(8);
+        auto* period = new TabroButton(
+            {.label = _period ? dayText(_period->first) + u" · "_s + dayText(_period->second) : texts.allTime(),
+             .action = [this] { spawn(_pickPeriod(), u"movements period"_s); },
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = u"movementPeriod"_s});
+        period->setObjectName(u"movementPeriod"_s);
+        periodRow->addWidget(period);
+        if (_period) {
+            auto* all = new TabroButton({.label = texts.allTime(),
+                                         .action = [this] { _allTime(); },
+                                         .kind = TabroButtonKind::row,
+                                         .compact = true,
+                                         .key = u"movementAllTime"_s});
+            all->setObjectName(u"movementAllTime"_s);
+            periodRow->addWidget(all);
+        }
+        periodRow->addStretch(1);
+        column->addLayout(periodRow);
+        if (_movements->isEmpty()) {
+            auto* empty = styled(scroll->widget(), _period ? texts.noMovementsInPeriod() : texts.noMovements(), 14,
+                                 400, th.neutrals.muted);
+            empty->setObjectName(u"movementsEmpty"_s);
+            column->addWidget(empty);
+        } else {
+            column->addWidget(new TabroPanel({.child = _rows(int(_movements->size()), true),
+                                              .padding = QMargins(0, 4, 0, 4)}));
+        }
+        if (_cursor) {
+            auto* more = new TabroButton({.label = _moreLoading ? texts.loading() : texts.showMore(),
+                                          .action = _moreLoading ? std::function<void()>()
+                                                                 : std::function<void()>([this] {
+                                                                       spawn(_more(), u"movements page"_s);
+                                                                   }),
+                                          .kind = TabroButtonKind::secondary,
+                                          .fullWidth = true,
+                                          .key = u"moreMovements"_s});
+            more->setObjectName(u"moreMovements"_s);
+            column->addWidget(more);
+        } else if (!_movements->isEmpty()) {
+            auto* end = styled(scroll->widget(), _period ? texts.allPeriodMovements() : texts.allItemMovements(), 13,
+                               400, th.neutrals.muted);
+            end->setObjectName(u"movementsEnd"_s);
+            column->addWidget(end);
+        }
+        column->addStretch(1);
+    }
+    _body = scroll;
+    _root->addWidget(scroll, 1);
+    if (!_embedded)
+        scroll->verticalScrollBar()->setValue(keepScroll);
 }

@@ -1,15 +1,71 @@
 #pragma once
-// The movements of one item at a warehouse, as a page of its own. For now only its title: the
-// stock reports bring the list.
+// How one item's balance at one warehouse came about: its figures, lots and reports, and its
+// movements, newest first, 50 a page, for all time or a period of days. Embedded in the
+// balances page it is a short card with the three newest movements.
 
 #include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
 
+#include <QCoro/QCoroTask>
+#include <QDate>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
+
 #include <optional>
+
+class QLabel;
+class QVBoxLayout;
+class StockReportScroll;
+class StockTexts;
 
 class MovementsScreen : public AppScreen {
     Q_OBJECT
 public:
+    // itemRow: a balance row (itemId, itemName, baseUnit, onHand, available, avgUnitCost, value).
+    MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
+                    bool embedded = false, QWidget* parent = nullptr);
+    // From the items section's card: the item ({id, name, baseUnit}) and its balance row, if any.
     MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject item,
                     std::optional<QJsonObject> balance, bool embedded = false, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _more();
+    QCoro::Task<void> _pickPeriod();
+    void _allTime();
+    void setPeriod(std::optional<QPair<QDate, QDate>> period);
+
+    const std::optional<QList<QJsonObject>>& movements() const { return _movements; }
+    const std::optional<QString>& cursor() const { return _cursor; }
+    const QList<QJsonObject>& lots() const { return _lots; }
+    bool embedded() const { return _embedded; }
+    // The source text of a movement and its subtitle lines.
+    static QString _source(const StockTexts& texts, const QJsonObject& movement);
+    QStringList subtitleOf(const QJsonObject& movement) const;
+    QString titleOf(const QJsonObject& movement) const;
+
+protected:
+    void retranslate() override { _rebuild(); }
+
+private:
+    QCoro::Task<std::optional<QJsonObject>> _page(std::optional<QString> cursor);
+    void _rebuild();
+    QWidget* _lotsBlock();
+    QWidget* _reports();
+    QWidget* _summary();
+    QWidget* _rows(int most, bool full);
+    QString _unit() const;
+
+    QJsonObject _warehouse;
+    QJsonObject _item;
+    bool _embedded;
+    BranchClock _clock;
+    std::optional<QList<QJsonObject>> _movements;
+    std::optional<QString> _cursor;
+    bool _moreLoading = false;
+    std::optional<QPair<QDate, QDate>> _period;
+    int _generation = 0;
+    QList<QJsonObject> _lots;
+    QVBoxLayout* _root;
+    QWidget* _body = nullptr;
 };

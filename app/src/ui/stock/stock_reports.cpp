@@ -1,17 +1,1335 @@
 #include "ui/stock/stock_reports.h"
 
-#include "i18n/goods.h"
+#include "async/spawn.h"
+#include "i18n/finance.h"
+#include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "state/business_controller.h"
+#include "state/models.h"
+#include "state/stock_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_page.h"
+#include "ui/shell/chosen_branch_zone.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/document_screen.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/date_range_picker.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTimeZone>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, double px, int weight, const QColor& color, bool wrap = true) {
+    QLabel* l = tabroMakeLabel(parent, text, wrap);
+    tabroStyleLabel(l, px, weight, color);
+    return l;
+}
+
+QString textOf(const QJsonValue& value) {
+    return reportText(value).value_or(QString());
+}
+
+// The signed quantity and unit of a movement, or none for a zero quantity.
+std::optional<QString> signedQty(const StockTexts& texts, const QJsonValue& qty, const QString& unit) {
+    if (!_nonZero(qty))
+        return std::nullopt;
+    return qtyParts(texts, reportText(qty), unit, true).main;
+}
+
+QWidget* panelWith(QWidget* child, const QString& key, QMargins padding = QMargins(18, 14, 18, 14)) {
+    auto* panel = new TabroPanel({.title = QString(), .trailing = nullptr, .child = child, .padding = padding});
+    panel->setObjectName(key);
+    return panel;
+}
+
+QWidget* textPanel(QWidget* parent, const QString& text, const QString& key) {
+    auto* l = label(parent, text, 14, 400, TabroTheme::of(parent).neutrals.muted);
+    l->setObjectName(key + u"Text"_s);
+    return panelWith(l, key);
+}
+
+} // namespace
+
+// ---- Period ---------------------------------------------------------------------------------
+
+QDate StockPeriod::today(const BranchClock& clock) {
+    return clock.now().date();
+}
+
+StockPeriod StockPeriod::of(const QString& preset, const BranchClock& clock) {
+    const QDate day = today(clock);
+    if (preset == u"month")
+        return {.preset = preset, .from = QDate(day.year(), day.month(), 1), .to = day};
+    if (preset == u"30")
+        return {.preset = preset, .from = day.addDays(-29), .to = day};
+    return {.preset = u"week"_s, .from = day.addDays(-6), .to = day};
+}
+
+QDateTime StockPeriod::start(const BranchClock& clock) const {
+    return clock.at(from.year(), from.month(), from.day());
+}
+
+QDateTime StockPeriod::end(const BranchClock& clock) const {
+    const QDate next = to.addDays(1);
+    return clock.at(next.year(), next.month(), next.day()).addMSecs(-1);
+}
+
+QString StockPeriod::text() const {
+    return periodText(from, to);
+}
+
+std::optional<QPair<QDate, QDate>> clampedRange(const QDate& from, const QDate& to, const QDate& first,
+                                                const QDate& last) {
+    if (!from.isValid() || !to.isValid() || first > last)
+        return std::nullopt;
+    const QDate a = std::clamp(from, first, last);
+    const QDate b = std::clamp(to, first, last);
+    return QPair<QDate, QDate>(std::min(a, b), std::max(a, b));
+}
+
+BranchClock reportClock(const BusinessController& c) {
+    if (c.currentBranch() && c.currentBranch()->timezone)
+        return BranchClock(c.currentBranch()->timezone);
+    const auto& chosen = chosenBranchZone();
+    return BranchClock(chosen ? chosen() : std::nullopt);
+}
+
+StockPeriodBar::StockPeriodBar(StockPeriodBarParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(u"stockPeriodBar"_s);
+    auto* row = new WrapLayout(this, 10);
+    _segments = new TabroSegmented({.segments = {},
+                                    .selected = _params.period.preset,
+                                    .onChanged =
+                                        [this](const QVariant& v) {
+                                            spawn(pick(v.toString()), u"report period"_s);
+                                        },
+                                    .height = std::nullopt,
+                                    .compact = true},
+                                   this);
+    _segments->setObjectName(u"stockPeriod"_s);
+    row->addWidget(_segments);
+    for (QWidget* filter : _params.filters)
+        row->addWidget(filter);
+    if (_params.onExcel) {
+        _excel = new ReportBarButton({.label = Strings::of(this).stock().downloadExcel(),
+                                      .glyph = TabroGlyph::download,
+                                      .onTap = _params.onExcel,
+                                      .key = u"stockExcel"_s},
+                                     this);
+        _excel->setObjectName(u"stockExcel"_s);
+        row->addWidget(_excel);
+    }
+    retranslate();
+}
+
+void StockPeriodBar::setPeriod(const StockPeriod& period) {
+    _params.period = period;
+    retranslate();
+}
+
+void StockPeriodBar::setExcelShown(bool shown) {
+    if (_excel)
+        _excel->setVisible(shown);
+}
+
+void StockPeriodBar::retranslate() {
+    const StockTexts& texts = Strings::of(this).stock();
+    if (_excel)
+        _excel->setLabel(texts.downloadExcel());
+    std::vector<TabroSegment> segments;
+    for (const QString& preset : {u"week"_s, u"month"_s, u"30"_s, u"custom"_s})
+        segments.push_back({.value = preset, .label = texts.periodPreset(preset), .key = u"stockPeriod-"_s + preset});
+    TabroSegmented::Params p = _segments->params();
+    p.segments = std::move(segments);
+    p.selected = _params.period.preset;
+    _segments->setParams(std::move(p));
+}
+
+QCoro::Task<void> StockPeriodBar::pick(QString preset) {
+    const QPointer<StockPeriodBar> self(this);
+    if (preset != u"custom") {
+        const StockPeriod chosen = StockPeriod::of(preset, _params.clock);
+        if (_params.onChanged)
+            _params.onChanged(chosen);
+        co_return;
+    }
+    const QDate first = stockReportsFirstDay();
+    const QDate last = StockPeriod::today(_params.clock);
+    TabroDateRangeParams picker{.title = _params.period.text(),
+                                .first = first,
+                                .last = last,
+                                .initial = clampedRange(_params.period.from, _params.period.to, first, last)};
+    auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+    const std::optional<QPair<QDate, QDate>> picked = co_await std::move(pickCall);
+    if (!self)
+        co_return;
+    if (!picked) {
+        retranslate(); // the current preset stays selected
+        co_return;
+    }
+    if (_params.onChanged)
+        _params.onChanged(StockPeriod{.preset = u"custom"_s, .from = picked->first, .to = picked->second});
+}
+
+// ---- Cells ----------------------------------------------------------------------------------
+
+std::optional<QString> reportText(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
+
+bool _nonZero(const QJsonValue& value) {
+    if (!value.isString())
+        return false;
+    const QString text = value.toString();
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'1' && ch <= u'9'; });
+}
+
+QtyMoneyTexts qtyMoneyTexts(const StockTexts& texts, const std::optional<QString>& qty,
+                            const std::optional<QString>& amount, const QString& baseUnit) {
+    QtyMoneyTexts t;
+    if (qty)
+        t.qty = qtyParts(texts, qty, baseUnit).main;
+    if (amount)
+        t.money = moneyWhole(amount);
+    return t;
+}
+
+QtyMoneyCell::QtyMoneyCell(QtyMoneyCellParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(u"qtyMoneyCell"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _qty = tabroMakeLabel(this, QString(), false);
+    _qty->setObjectName(u"qtyMoneyQty"_s);
+    _money = tabroMakeLabel(this, QString(), false);
+    _money->setObjectName(u"qtyMoneyMoney"_s);
+    for (QLabel* l : {_qty, _money}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        column->addWidget(l);
+    }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    retranslate();
+    restyle();
+}
+
+void QtyMoneyCell::retranslate() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QtyMoneyTexts t = qtyMoneyTexts(texts, _params.qty, _params.amount, _params.baseUnit);
+    if (t.empty()) {
+        _qty->setText(texts.noValue());
+        _money->hide();
+        return;
+    }
+    _qty->setVisible(bool(t.qty));
+    _qty->setText(t.qty.value_or(QString()));
+    _money->setVisible(bool(t.money));
+    _money->setText(t.money.value_or(QString()));
+}
+
+void QtyMoneyCell::restyle() {
+    const TabroTheme& th = theme();
+    const bool empty = !_params.qty && !_params.amount;
+    tabroStyleLabel(_qty, 14, _params.strong && !empty ? 600 : 400, empty ? th.neutrals.muted : th.neutrals.text);
+    tabroStyleLabel(_money, 12, 400, th.neutrals.muted);
+}
+
+std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const QJsonObject& scope,
+                                                                  const BusinessController& c) {
+    const QString id = scope.value(u"id").toString();
+    if (id == u"*branch")
+        return {std::nullopt, c.currentBranch() ? std::optional<QString>(c.currentBranch()->id) : std::nullopt};
+    return {id, std::nullopt};
+}
+
+QString reportMoment(const BranchClock& clock, const QJsonValue& value) {
+    return clock.format(value.toVariant());
+}
+
+void pushReportPage(QWidget* context, const QString& title, std::function<QWidget*(QWidget* window)> make) {
+    spawn(
+        [](QWidget* context, QString title, std::function<QWidget*(QWidget*)> make) -> QCoro::Task<void> {
+            auto pageCall = openFullPage(context, title, std::move(make));
+            co_await std::move(pageCall);
+        }(context, title, std::move(make)),
+        u"report page"_s);
+}
+
+void openStockDocument(QWidget* context, BusinessController& c, const QString& documentId) {
+    if (documentId.isEmpty())
+        return;
+    BusinessController* controller = &c;
+    pushReportPage(context, Strings::of(context).stock().documentWord(),
+                   [controller, documentId](QWidget* window) -> QWidget* {
+                       return new DocumentScreen(*controller, documentId, window);
+                   });
+}
+
+// ---- Narrow lists ---------------------------------------------------------------------------
+
+namespace {
+constexpr int kListPad = 10;
+constexpr int kIndentStep = 24;
+} // namespace
+
+StockRowList::StockRowList(std::vector<StockListRow> rows, QWidget* parent)
+    : TabroControl(parent), _rows(std::move(rows)) {
+    setObjectName(u"stockRows"_s);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    measure();
+}
+
+void StockRowList::measure() {
+    const int title = QFontMetrics(tabroFont(15, 500)).height();
+    const int sub = QFontMetrics(tabroFont(13, 400)).height();
+    _tops.assign(_rows.size() + 1, 0);
+    int y = 0;
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        _tops[i] = y;
+        const StockListRow& r = _rows[i];
+        const int left = title + int(r.subtitle.size()) * (sub + 1);
+        const int right = title + (r.trailingDetail ? sub : 0);
+        y += std::max(r.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (r.heading ? 8 : 0));
+    }
+    _tops[_rows.size()] = y;
+    setFixedHeight(y);
+}
+
+QSize StockRowList::sizeHint() const {
+    return {320, _tops.back()};
+}
+
+int StockRowList::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+QRect StockRowList::rowRect(int index) const {
+    if (index < 0 || index >= count())
+        return {};
+    return QRect(0, _tops[size_t(index)], width(), _tops[size_t(index) + 1] - _tops[size_t(index)]);
+}
+
+int StockRowList::rowAt(const QPoint& pos) const {
+    if (_rows.empty() || pos.y() < 0 || pos.y() >= _tops.back())
+        return -1;
+    const auto it = std::upper_bound(_tops.begin(), _tops.end(), pos.y());
+    return int(it - _tops.begin()) - 1;
+}
+
+void StockRowList::paintEvent(QPaintEvent* event) {
+    if (_rows.empty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const TabroTheme& th = theme();
+    const QRect area = event->rect();
+    const int first = std::max(0, rowAt(QPoint(0, area.top())));
+    int last = rowAt(QPoint(0, area.bottom()));
+    if (last < 0)
+        last = count() - 1;
+    _lastPainted = {first, last};
+    const QFont titleFont = tabroFont(15, 500);
+    const QFont strongFont = tabroFont(15, 600);
+    const QFont subFont = tabroFont(13, 400);
+    const QFont valueFont = tabroFont(15, 600);
+    const int subHeight = QFontMetrics(subFont).height() + 1;
+    for (int i = first; i <= last; ++i) {
+        const StockListRow& r = _rows[size_t(i)];
+        const QRect box = rowRect(i);
+        if (i == _hover && r.onTap)
+            p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
+        const int left = 16 + r.indent * kIndentStep;
+        int right = box.right() - 16;
+        if (r.onTap) {
+            tabroPaintGlyph(p, TabroGlyph::chevronRight, QRectF(right - 18, box.center().y() - 9, 18, 18),
+                            th.neutrals.muted);
+            right -= 24;
+        }
+        int valueWidth = 0;
+        if (r.trailing) {
+            const QFont font = r.link ? tabroFont(14, 600) : valueFont;
+            p.setFont(font);
+            p.setPen(r.link ? th.info.foreground
+                            : (r.trailing->startsWith(u'−') ? th.problem.foreground : th.neutrals.text));
+            valueWidth = QFontMetrics(font).horizontalAdvance(*r.trailing);
+            if (r.trailingDetail) {
+                const int detailWidth = QFontMetrics(subFont).horizontalAdvance(*r.trailingDetail);
+                const int h = QFontMetrics(font).height() + subHeight;
+                const int top = box.top() + (box.height() - h) / 2;
+                p.drawText(QRect(right - valueWidth, top, valueWidth, QFontMetrics(font).height()),
+                           Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
+                p.setFont(subFont);
+                p.setPen(th.neutrals.muted);
+                p.drawText(QRect(right - detailWidth, top + QFontMetrics(font).height(), detailWidth, subHeight),
+                           Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail);
+                valueWidth = std::max(valueWidth, detailWidth);
+            } else {
+                p.drawText(QRect(right - valueWidth, box.top(), valueWidth, box.height()),
+                           Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
+            }
+            valueWidth += 12;
+        }
+        const int textWidth = std::max(40, right - valueWidth - left);
+        const int textHeight = QFontMetrics(titleFont).height() + int(r.subtitle.size()) * subHeight;
+        int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
+        p.setFont(r.heading ? tabroFont(16, 700) : (r.strong ? strongFont : titleFont));
+        p.setPen(th.neutrals.text);
+        const QFontMetrics tm(p.font());
+        p.drawText(QRect(left, y, textWidth, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   tm.elidedText(r.title, Qt::ElideRight, textWidth));
+        y += tm.height();
+        p.setFont(subFont);
+        p.setPen(th.neutrals.muted);
+        const QFontMetrics sm(subFont);
+        for (const QString& line : r.subtitle) {
+            p.drawText(QRect(left, y + 1, textWidth, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       sm.elidedText(line, Qt::ElideRight, textWidth));
+            y += subHeight;
+        }
+        if (r.divider && i + 1 < count()) {
+            p.setPen(th.neutrals.border);
+            p.drawLine(left, box.bottom(), box.right(), box.bottom());
+        }
+    }
+}
+
+void StockRowList::mouseReleaseEvent(QMouseEvent* event) {
+    const int i = rowAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && i >= 0 && _rows[size_t(i)].onTap) {
+        const auto tap = _rows[size_t(i)].onTap;
+        tap(); // may replace this list
+        return;
+    }
+    TabroControl::mouseReleaseEvent(event);
+}
+
+void StockRowList::mouseMoveEvent(QMouseEvent* event) {
+    const int i = rowAt(event->position().toPoint());
+    if (i != _hover) {
+        const int was = _hover;
+        _hover = i;
+        update(rowRect(was));
+        update(rowRect(i));
+        setCursor(i >= 0 && _rows[size_t(i)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+void StockRowList::leaveEvent(QEvent* event) {
+    const int was = std::exchange(_hover, -1);
+    update(rowRect(was));
+    TabroControl::leaveEvent(event);
+}
+
+// ---- Page frame -----------------------------------------------------------------------------
+
+StockReportScroll::StockReportScroll(int maxWidth, int top, QWidget* parent)
+    : QScrollArea(parent), _maxWidth(maxWidth), _top(top) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(this);
+    content->setObjectName(u"reportContent"_s);
+    _column = new QVBoxLayout(content);
+    _column->setSpacing(0);
+    setWidget(content);
+    _column->setContentsMargins(stockPagePadding(this, _maxWidth, _top));
+}
+
+void StockReportScroll::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    _column->setContentsMargins(stockPagePadding(this, _maxWidth, _top));
+}
+
+namespace {
+
+// Replaces the column's widgets (after the fixed ones) with the given ones.
+void clearFrom(QVBoxLayout* column, int keep) {
+    while (column->count() > keep) {
+        QLayoutItem* item = column->takeAt(keep);
+        if (QWidget* w = item->widget())
+            w->deleteLater(), w->hide();
+        delete item;
+    }
+}
+
+QWidget* loadingFrame(QWidget* owner, const QString& note) {
+    auto* frame = new PageLoading(owner, loadingNote(note));
+    frame->setObjectName(u"reportLoading"_s);
+    frame->setMinimumHeight(200);
+    return frame;
+}
+
+} // namespace
+
+// ---- Turnover -------------------------------------------------------------------------------
+
+const QStringList& TurnoverTab::incomingKinds() {
+    static const QStringList kinds{u"OPENING"_s, u"RECEIPT"_s, u"PRODUCTION_OUTPUT"_s, u"TRANSFER_IN"_s,
+                                   u"INVENTORY_GAIN"_s};
+    return kinds;
+}
+
+const QStringList& TurnoverTab::outgoingKinds() {
+    static const QStringList kinds{u"SALE"_s,           u"PRODUCTION_ISSUE"_s, u"WRITE_OFF"_s,
+                                   u"INVENTORY_LOSS"_s, u"TRANSFER_OUT"_s,     u"SUPPLIER_RETURN"_s};
+    return kinds;
+}
 
 TurnoverTab::TurnoverTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
                          QWidget* parent)
-    : AppScreen(controller, parent) {
-    Q_UNUSED(warehouse);
-    Q_UNUSED(warehouses);
-    setObjectName(QStringLiteral("turnoverTab"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new StandInPage(Strings::of(this).goods().secMovement()), 1);
+    : AppScreen(controller, parent), _scope(std::move(warehouse)), _warehouses(std::move(warehouses)),
+      _clock(reportClock(controller)), _period(StockPeriod::of(u"month"_s, _clock)) {
+    setObjectName(u"turnoverTab"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new StockReportScroll(1280, 12, this);
+    _scroll->setObjectName(u"turnover"_s);
+    _root->addWidget(_scroll);
+    _rebuild();
+    spawn(_load(), u"turnover"_s);
+}
+
+void TurnoverTab::setPeriod(const StockPeriod& period) {
+    _period = period;
+    spawn(_load(), u"turnover"_s);
+}
+
+QCoro::Task<void> TurnoverTab::_load() {
+    const int mine = ++_loads;
+    _report.reset();
+    _all.clear();
+    _names.clear();
+    _rebuild();
+    const QPointer<TurnoverTab> self(this);
+    BusinessController* c = &controller();
+    const auto [warehouseId, branchId] = scopeOf(_scope, *c);
+    const QDateTime from = _period.start(_clock);
+    const QDateTime to = _period.end(_clock);
+    const std::optional<QString> type = _type;
+    auto loadCall = guard(this, [c, from, to, warehouseId, branchId, type] {
+        return StockApi(*c).stockTurnover(from, to, warehouseId, branchId, type);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || mine != _loads || !answer)
+        co_return;
+    _show(*answer);
+}
+
+void TurnoverTab::_show(QJsonObject report) {
+    _report = std::move(report);
+    // Read once: the search filters these on every keystroke.
+    _all.clear();
+    _names.clear();
+    const QJsonArray rows = _report->value(u"rows").toArray();
+    _all.reserve(rows.size());
+    _names.reserve(rows.size());
+    for (const QJsonValue& v : rows) {
+        _all.append(v.toObject());
+        _names.append(_all.last().value(u"itemName").toString().toLower());
+    }
+    _rebuild();
+}
+
+QList<QJsonObject> TurnoverTab::_rows() const {
+    if (!_report)
+        return {};
+    if (_search.isEmpty())
+        return _all;
+    QList<QJsonObject> rows;
+    for (qsizetype i = 0; i < _all.size(); ++i)
+        if (_names[i].contains(_search))
+            rows.append(_all[i]);
+    return rows;
+}
+
+std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QString& side, const QString& kind) {
+    for (const QJsonValue& v : row.value(side).toArray())
+        if (v.toObject().value(u"kind").toString() == kind)
+            return v.toObject();
+    return std::nullopt;
+}
+
+std::pair<QStringList, QStringList> TurnoverTab::_kinds() const {
+    return _kindsOf(_rows());
+}
+
+std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<QJsonObject>& rows) {
+    auto present = [&rows](const QString& side, const QStringList& order) {
+        QSet<QString> seen;
+        for (const QJsonObject& row : rows)
+            for (const QJsonValue& v : row.value(side).toArray())
+                seen.insert(v.toObject().value(u"kind").toString());
+        QStringList kinds;
+        for (const QString& kind : order)
+            if (seen.contains(kind))
+                kinds.append(kind);
+        return kinds;
+    };
+    return {present(u"incoming"_s, incomingKinds()), present(u"outgoing"_s, outgoingKinds())};
+}
+
+void TurnoverTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (int(reportWide(this)) != _builtWide)
+        _rebuild();
+}
+
+void TurnoverTab::_rebuild() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const bool wide = reportWide(this);
+    QVBoxLayout* column = _scroll->column();
+    if (!_bar) {
+        std::vector<QWidget*> filters;
+        if (_warehouses.size() > 1) {
+            std::vector<std::pair<QVariant, QString>> options;
+            for (const QJsonObject& w : _warehouses)
+                options.emplace_back(w.value(u"id").toString(), w.value(u"name").toString());
+            options.emplace_back(u"*branch"_s, texts.wholeBranch());
+            _scopeParams = {.value = _scope.value(u"id").toString(),
+                            .options = options,
+                            .onChanged =
+                                [this](const QVariant& v) {
+                                    const QString id = v.toString();
+                                    if (id == _scope.value(u"id").toString())
+                                        return;
+                                    if (id == u"*branch") {
+                                        _scope = {{u"id"_s, id}, {u"name"_s, Strings::of(this).stock().wholeBranch()}};
+                                    } else {
+                                        for (const QJsonObject& w : _warehouses)
+                                            if (w.value(u"id").toString() == id)
+                                                _scope = w;
+                                    }
+                                    spawn(_load(), u"turnover"_s);
+                                },
+                            .label = texts.warehouse()};
+            auto* scope = new TabroSelect(_scopeParams);
+            _scopeSelect = scope;
+            scope->setObjectName(u"turnoverScope"_s);
+            filters.push_back(scope);
+        }
+        std::vector<std::pair<QVariant, QString>> types{{QString(), texts.allItems()}};
+        for (const QString& t : {u"RAW"_s, u"SEMI_FINISHED"_s, u"PACKAGING"_s, u"CONSUMABLE"_s})
+            types.emplace_back(t, texts.itemType(t));
+        _typeParams = {.value = _type.value_or(QString()),
+                       .options = types,
+                       .onChanged =
+                           [this](const QVariant& v) {
+                               const QString t = v.toString();
+                               const std::optional<QString> chosen =
+                                   t.isEmpty() ? std::nullopt : std::optional<QString>(t);
+                               if (chosen == _type)
+                                   return;
+                               _type = chosen;
+                               spawn(_load(), u"turnover"_s);
+                           }};
+        auto* type = new TabroSelect(_typeParams);
+        _typeSelect = type;
+        type->setObjectName(u"turnoverType"_s);
+        filters.push_back(type);
+        auto* search = new SearchField([this](const QString& text) {
+            if (text == _search)
+                return;
+            _search = text;
+            _rebuild();
+        });
+        search->setObjectName(u"turnoverSearch"_s);
+        filters.push_back(search);
+        _searchField = search;
+        _bar = new StockPeriodBar({.period = _period,
+                                   .onChanged = [this](const StockPeriod& p) { setPeriod(p); },
+                                   .clock = _clock,
+                                   .onExcel = [this] { spawn(_excel(), u"turnover export"_s); },
+                                   .filters = filters});
+        column->addWidget(_bar);
+        column->addSpacing(8);
+        _note = label(_scroll->widget(), QString(), 13, 400, theme().neutrals.muted);
+        _note->setObjectName(u"turnoverPeriod"_s);
+        column->addWidget(_note);
+    }
+    _bar->setPeriod(_period);
+    _shownRows = _rows();
+    _bar->setExcelShown(_report && !_shownRows.isEmpty());
+    // The choices show the state's values.
+    if (_scopeSelect) {
+        _scopeParams.value = _scope.value(u"id").toString();
+        _scopeSelect->setParams(_scopeParams);
+    }
+    _typeParams.value = _type.value_or(QString());
+    _typeSelect->setParams(_typeParams);
+    _searchField->setFixedWidth(wide ? 260 : std::max(200, width() - 48));
+    _note->setText(texts.turnoverPeriod(_period.text()));
+    _builtWide = int(wide);
+    _body();
+}
+
+void TurnoverTab::_body() {
+    QVBoxLayout* column = _scroll->column();
+    clearFrom(column, 3);
+    _tableHit = {};
+    _tableViewport = nullptr;
+    const StockTexts& texts = Strings::of(this).stock();
+    column->addSpacing(12);
+    if (!_report) {
+        column->addWidget(loadingFrame(this, texts.countingTurnover()));
+        column->addStretch(1);
+        return;
+    }
+    column->addWidget(_totals());
+    column->addSpacing(12);
+    if (_shownRows.isEmpty()) {
+        column->addWidget(
+            textPanel(this, _search.isEmpty() ? texts.noTurnover() : texts.nothingFound(), u"turnoverEmpty"_s));
+    } else if (reportWide(this)) {
+        column->addWidget(panelWith(_table(), u"turnoverTable"_s));
+    } else {
+        // One painted list for every card: a report may hold tens of thousands of items.
+        std::vector<StockListRow> lines;
+        for (const QJsonObject& row : _shownRows)
+            _card2(lines, row);
+        auto* list = new StockRowList(std::move(lines));
+        list->setObjectName(u"turnoverCards"_s);
+        column->addWidget(panelWith(list, u"turnoverCardsPanel"_s, QMargins(0, 4, 0, 4)));
+    }
+    column->addSpacing(24);
+    column->addStretch(1);
+}
+
+QWidget* TurnoverTab::_totals() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QJsonObject totals = _report->value(u"totals").toObject();
+    const std::vector<std::tuple<QString, QString, QString>> tiles{
+        {u"opening"_s, texts.opening(), u"opening"_s},
+        {u"in"_s, texts.income(), u"totalIn"_s},
+        {u"out"_s, texts.outgo(), u"totalOut"_s},
+        {u"closing"_s, texts.closing(), u"closing"_s}};
+    auto* box = new QWidget;
+    box->setObjectName(u"turnoverTotals"_s);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    const bool wide = reportWide(this);
+    const TabroTheme& th = theme();
+    for (int i = 0; i < int(tiles.size()); ++i) {
+        const auto& [id, caption, key] = tiles[size_t(i)];
+        auto* tile = new QFrame(box);
+        tile->setObjectName(u"turnoverTotal-"_s + id);
+        tile->setStyleSheet(u"QFrame#turnoverTotal-%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s
+                                .arg(id, tabroCss(th.neutrals.surface), tabroCss(th.neutrals.border)));
+        auto* v = new QVBoxLayout(tile);
+        v->setContentsMargins(14, 10, 14, 10);
+        v->setSpacing(2);
+        v->addWidget(label(tile, caption, 13, 400, th.neutrals.muted, false));
+        auto* value = label(tile, moneyWhole(reportText(totals.value(key))), 18, 700, th.neutrals.text, false);
+        value->setObjectName(u"turnoverTotalValue-"_s + id);
+        v->addWidget(value);
+        grid->addWidget(tile, wide ? 0 : i / 2, wide ? i : i % 2);
+    }
+    return box;
+}
+
+QWidget* TurnoverTab::_table() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const auto [incoming, outgoing] = _kindsOf(_shownRows);
+    std::vector<TabroTableColumn> columns{{.caption = texts.colItem(), .share = 2.2},
+                                          {.caption = texts.opening(), .share = 1, .numeric = true}};
+    for (const QString& k : incoming)
+        columns.push_back({.caption = texts.incomingKind(k), .share = 1, .group = texts.income(), .numeric = true});
+    for (const QString& k : outgoing)
+        columns.push_back({.caption = texts.outgoingKind(k), .share = 1, .group = texts.outgo(), .numeric = true});
+    columns.push_back({.caption = texts.closing(), .share = 1, .numeric = true});
+    const TabroTheme& th = theme();
+    auto qm = [&texts](const QJsonObject& entry, const QString& unit, int weight) {
+        const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
+                                              reportText(entry.value(u"amount")), unit);
+        if (t.empty())
+            return std::pair(texts.noValue(), TabroTableCellStyle{.weight = 400});
+        return std::pair(t.qty.value_or(t.money.value_or(QString())),
+                         TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
+    };
+    std::vector<TabroTableRow> rows;
+    rows.reserve(size_t(_shownRows.size()));
+    for (const QJsonObject& row : _shownRows) {
+        const QString unit = row.value(u"baseUnit").toString();
+        TabroTableRow line{.key = u"turnover-"_s + row.value(u"itemId").toString()};
+        const QString type = texts.itemType(row.value(u"itemType").toString());
+        line.cells << row.value(u"itemName").toString();
+        line.styles.push_back({.weight = 600,
+                               .detail = (type.isEmpty() ? QString() : type + u" · "_s) + texts.itemReportLower()});
+        auto add = [&line](const std::pair<QString, TabroTableCellStyle>& cell) {
+            line.cells << cell.first;
+            line.styles.push_back(cell.second);
+        };
+        add(qm(row.value(u"opening").toObject(), unit, 400));
+        for (const QString& k : incoming) {
+            const auto entry = _cell(row, u"incoming"_s, k);
+            add(entry ? qm(*entry, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
+        }
+        for (const QString& k : outgoing) {
+            const auto entry = _cell(row, u"outgoing"_s, k);
+            add(entry ? qm(*entry, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
+        }
+        add(qm(row.value(u"closing").toObject(), unit, 600));
+        rows.push_back(std::move(line));
+    }
+    Q_UNUSED(th);
+    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .spacing = 8, .fitRows = true});
+    table->setObjectName(u"turnoverGrid"_s);
+    // The item cell opens the card, a kind cell the movements of that kind.
+    const int kindsFrom = 2;
+    const QStringList kindOrder = incoming + outgoing;
+    const int incomingCount = int(incoming.size());
+    table->viewport()->installEventFilter(this);
+    _tableHit = [this, table, kindsFrom, kindOrder, incomingCount](const QPoint& pos) {
+        const int r = table->rowAt(pos);
+        const int col = table->columnAt(pos.x());
+        if (r < 0 || r >= _shownRows.size() || col < 0)
+            return;
+        const QJsonObject row = _shownRows[r];
+        if (col == 0) {
+            _card(row);
+            return;
+        }
+        const int k = col - kindsFrom;
+        if (k < 0 || k >= kindOrder.size())
+            return;
+        const QString side = k < incomingCount ? u"incoming"_s : u"outgoing"_s;
+        if (_cell(row, side, kindOrder[k]))
+            _drill(row, kindOrder[k]);
+    };
+    _tableViewport = table->viewport();
+    return table;
+}
+
+bool TurnoverTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return AppScreen::eventFilter(watched, event);
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == _tableViewport && _tableHit) {
+        const auto hit = _tableHit;
+        hit(pos);
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+void TurnoverTab::_card2(std::vector<StockListRow>& lines, const QJsonObject& row) {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QString id = row.value(u"itemId").toString();
+    const QString unit = row.value(u"baseUnit").toString();
+    lines.push_back({.key = u"turnover-"_s + id,
+                     .title = row.value(u"itemName").toString(),
+                     .trailing = texts.itemReport(),
+                     .onTap = [this, row] { _card(row); },
+                     .divider = false,
+                     .heading = true,
+                     .link = true});
+    auto add = [&](const QString& caption, const QJsonObject& entry, bool strong, const std::optional<QString>& kind,
+                   bool last = false) {
+        const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
+                                              reportText(entry.value(u"amount")), unit);
+        StockListRow line{.key = kind ? u"turnoverCell-"_s + id + u'-' + *kind : QString(),
+                          .title = caption,
+                          .trailing = t.empty() ? texts.noValue() : t.qty.value_or(t.money.value_or(QString())),
+                          .divider = last,
+                          .strong = strong,
+                          .trailingDetail = t.qty ? t.money : std::nullopt};
+        if (kind)
+            line.onTap = [this, row, k = *kind] { _drill(row, k); };
+        lines.push_back(std::move(line));
+    };
+    add(texts.opening(), row.value(u"opening").toObject(), false, std::nullopt);
+    for (const QJsonValue& v : row.value(u"incoming").toArray()) {
+        const QJsonObject e = v.toObject();
+        add(texts.incomeOf(texts.incomingKind(e.value(u"kind").toString())), e, false, e.value(u"kind").toString());
+    }
+    for (const QJsonValue& v : row.value(u"outgoing").toArray()) {
+        const QJsonObject e = v.toObject();
+        add(texts.outgoOf(texts.outgoingKind(e.value(u"kind").toString())), e, false, e.value(u"kind").toString());
+    }
+    if (_nonZero(row.value(u"revaluation")))
+        add(texts.revaluation(), QJsonObject{{u"amount"_s, row.value(u"revaluation")}}, false, u"REVALUATION"_s);
+    add(texts.closing(), row.value(u"closing").toObject(), true, std::nullopt, true);
+}
+
+void TurnoverTab::_card(const QJsonObject& row) {
+    BusinessController* c = &controller();
+    const QJsonObject scope = _scope;
+    const StockPeriod period = _period;
+    const QString id = row.value(u"itemId").toString();
+    const QString name = row.value(u"itemName").toString();
+    pushReportPage(this, Strings::of(this).stock().itemReportOf(name),
+                   [c, scope, id, name, period](QWidget* window) -> QWidget* {
+                       return new ItemCardScreen(*c, scope, id, name, period, window);
+                   });
+}
+
+void TurnoverTab::_drill(const QJsonObject& row, const QString& kind) {
+    BusinessController* c = &controller();
+    const QJsonObject scope = _scope;
+    const StockPeriod period = _period;
+    pushReportPage(this, row.value(u"itemName").toString(), [c, scope, row, kind, period](QWidget* window) -> QWidget* {
+        return new KindMovementsScreen(*c, scope, row, kind, period, window);
+    });
+}
+
+QCoro::Task<void> TurnoverTab::_excel() {
+    if (!_report)
+        co_return;
+    const StockTexts& texts = Strings::of(this).stock();
+    const QList<QJsonObject> rows = _rows();
+    const auto [incoming, outgoing] = _kinds();
+    QStringList header{texts.colItem(), texts.colKind(), texts.unitField(), texts.openingQty(), texts.openingSum()};
+    for (const QString& k : incoming)
+        header << texts.kindQty(texts.incomingKind(k)) << texts.incomingKind(k) + u", ₸"_s;
+    header << texts.totalInSum();
+    for (const QString& k : outgoing)
+        header << texts.kindQty(texts.outgoingKind(k)) << texts.outgoingKind(k) + u", ₸"_s;
+    header << texts.totalOutSum() << texts.revaluationSum() << texts.closingQty() << texts.closingSum();
+    QList<QVariantList> cells;
+    for (const QJsonObject& row : rows) {
+        const QJsonObject opening = row.value(u"opening").toObject();
+        const QJsonObject closing = row.value(u"closing").toObject();
+        QVariantList line{row.value(u"itemName").toString(), texts.itemType(row.value(u"itemType").toString()),
+                          texts.unit(row.value(u"baseUnit").toString()), excelNumber(opening.value(u"qty")),
+                          excelNumber(opening.value(u"amount"))};
+        auto pairs = [&](const QString& side, const QStringList& kinds) {
+            for (const QString& k : kinds) {
+                const auto entry = _cell(row, side, k);
+                line << (entry ? excelNumber(entry->value(u"qty")) : excelNumber(QJsonValue(u"0"_s)))
+                     << (entry ? excelNumber(entry->value(u"amount")) : excelNumber(QJsonValue(u"0"_s)));
+            }
+        };
+        pairs(u"incoming"_s, incoming);
+        line << excelNumber(row.value(u"totalIn").toObject().value(u"amount"));
+        pairs(u"outgoing"_s, outgoing);
+        line << excelNumber(row.value(u"totalOut").toObject().value(u"amount"))
+             << excelNumber(row.value(u"revaluation")) << excelNumber(closing.value(u"qty"))
+             << excelNumber(closing.value(u"amount"));
+        cells.append(line);
+    }
+    auto exportCall = exportExcel(this, controller(), texts.turnoverFile(_scope.value(u"name").toString()), header,
+                                  cells);
+    co_await std::move(exportCall);
+}
+
+// ---- Item card ------------------------------------------------------------------------------
+
+ItemCardScreen::ItemCardScreen(BusinessController& controller, QJsonObject scope, QString itemId, QString itemName,
+                               std::optional<StockPeriod> period, QWidget* parent)
+    : AppScreen(controller, parent), _scope(std::move(scope)), _itemId(std::move(itemId)),
+      _itemName(std::move(itemName)), _clock(reportClock(controller)),
+      _period(period.value_or(StockPeriod::of(u"month"_s, _clock))) {
+    setObjectName(u"itemCardScreen"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    _titleBar = new TitledBar(Strings::of(this).stock().itemReportOf(_itemName));
+    _titleBar->setObjectName(u"itemCardBar"_s);
+    _root->addWidget(_titleBar);
+    _scroll = new StockReportScroll(1120, 12, this);
+    _scroll->setObjectName(u"itemCard"_s);
+    _root->addWidget(_scroll, 1);
+    _bar = new StockPeriodBar({.period = _period,
+                               .onChanged = [this](const StockPeriod& p) { setPeriod(p); },
+                               .clock = _clock,
+                               .onExcel = [this] { spawn(_excel(), u"item card export"_s); }});
+    _scroll->column()->addWidget(_bar);
+    _note = label(_scroll->widget(), QString(), 13, 400, theme().neutrals.muted);
+    _note->setObjectName(u"itemCardNote"_s);
+    _scroll->column()->addSpacing(8);
+    _scroll->column()->addWidget(_note);
+    _rebuild();
+    spawn(_load(), u"item card"_s);
+}
+
+void ItemCardScreen::setPeriod(const StockPeriod& period) {
+    _period = period;
+    spawn(_load(), u"item card"_s);
+}
+
+QCoro::Task<void> ItemCardScreen::_load() {
+    const int mine = ++_loads;
+    _card.reset();
+    _rebuild();
+    const QPointer<ItemCardScreen> self(this);
+    BusinessController* c = &controller();
+    const auto [warehouseId, branchId] = scopeOf(_scope, *c);
+    const QDateTime from = _period.start(_clock);
+    const QDateTime to = _period.end(_clock);
+    const QString itemId = _itemId;
+    auto loadCall = guard(this, [c, from, to, itemId, warehouseId, branchId] {
+        return StockApi(*c).itemCard(from, to, itemId, warehouseId, branchId);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || mine != _loads || !answer)
+        co_return;
+    _show(*answer);
+}
+
+void ItemCardScreen::_show(QJsonObject card) {
+    _card = std::move(card);
+    _rebuild();
+}
+
+void ItemCardScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (int(reportWide(this)) != _builtWide)
+        _rebuild();
+}
+
+QString ItemCardScreen::_doc(const StockTexts& texts, const QJsonObject& row) {
+    const QString code = row.value(u"documentType").toString();
+    const std::optional<QString> no = reportText(row.value(u"documentExternalNo"));
+    QStringList parts{no && !no->isEmpty() ? texts.documentNo(code, *no) : texts.documentType(code)};
+    const QString supplier = row.value(u"documentSupplierName").toString();
+    if (!supplier.isEmpty())
+        parts << supplier;
+    if (row.contains(u"documentReasonCode"))
+        if (const auto reason = texts.writeOffReason(row.value(u"documentReasonCode").toString()))
+            parts << reason->toLower();
+    if (row.value(u"movementType").toString() == u"REVERSAL")
+        parts << texts.reversalLower();
+    parts.removeAll(QString());
+    return parts.join(u", "_s);
+}
+
+void ItemCardScreen::_open(const QString& documentId) {
+    openStockDocument(this, controller(), documentId);
+}
+
+void ItemCardScreen::_rebuild() {
+    const StockTexts& texts = Strings::of(this).stock();
+    if (auto* bar = qobject_cast<TitledBar*>(_titleBar))
+        bar->title()->setText(texts.itemReportOf(_itemName));
+    _bar->setPeriod(_period);
+    _bar->setExcelShown(_card.has_value());
+    _note->setText(texts.itemReportNote(_period.text(), _scope.value(u"name").toString()));
+    QVBoxLayout* column = _scroll->column();
+    clearFrom(column, 3);
+    _builtWide = int(reportWide(this));
+    column->addSpacing(12);
+    if (!_card) {
+        column->addWidget(loadingFrame(this, texts.loadingMovements()));
+        column->addStretch(1);
+        return;
+    }
+    if (_card->value(u"truncated").toBool()) {
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = texts.truncatedTitle(),
+                                        .text = texts.truncatedText(),
+                                        .key = u"itemCardTruncated"_s});
+        notice->setObjectName(u"itemCardTruncated"_s);
+        column->addWidget(notice);
+        column->addSpacing(12);
+    }
+    column->addWidget(reportWide(this) ? _body() : _narrow());
+    column->addSpacing(24);
+    column->addStretch(1);
+}
+
+QWidget* ItemCardScreen::_body() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QString unit = _card->value(u"baseUnit").toString();
+    const TabroTheme& th = theme();
+    std::vector<TabroTableColumn> columns{{.caption = texts.when(), .share = 1.2},
+                                          {.caption = texts.documentWord(), .share = 2.6},
+                                          {.caption = texts.colQty(), .share = 1.2, .numeric = true},
+                                          {.caption = texts.colPrice(), .share = 1.2, .numeric = true},
+                                          {.caption = texts.sum(), .share = 1.2, .numeric = true},
+                                          {.caption = texts.colBalanceAfter(), .share = 1.3, .numeric = true}};
+    auto qm = [&texts, &unit](const std::optional<QString>& qty, const std::optional<QString>& amount, int weight) {
+        const QtyMoneyTexts t = qtyMoneyTexts(texts, qty, amount, unit);
+        if (t.empty())
+            return std::pair(texts.noValue(), TabroTableCellStyle{});
+        return std::pair(t.qty.value_or(t.money.value_or(QString())),
+                         TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
+    };
+    auto edge = [&](const QString& caption, const QString& key, const QJsonObject& figures,
+                    const QString& documentCell) {
+        TabroTableRow line{.highlighted = true, .key = key};
+        const auto cell = qm(reportText(figures.value(u"qty")), reportText(figures.value(u"amount")), 600);
+        line.cells << caption << documentCell << QString() << QString() << QString() << cell.first;
+        line.styles = {{.weight = 600}, {.color = th.neutrals.muted}, {}, {}, {}, cell.second};
+        return line;
+    };
+    const QJsonArray rows = _card->value(u"rows").toArray();
+    std::vector<TabroTableRow> lines;
+    lines.reserve(size_t(rows.size()) + 2);
+    lines.push_back(edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject(), QString()));
+    for (const QJsonValue& v : rows) {
+        const QJsonObject row = v.toObject();
+        const QString documentId = row.value(u"documentId").toString();
+        TabroTableRow line{.onTap = [this, documentId] { _open(documentId); },
+                           .key = u"itemCardRow-"_s + row.value(u"movementId").toString()};
+        QStringList under;
+        const QString kindName = texts.reportKind(row.value(u"kind").toString());
+        if (kindName != texts.documentType(row.value(u"documentType").toString()))
+            under << kindName;
+        if (!row.value(u"actorName").toString().isEmpty())
+            under << row.value(u"actorName").toString();
+        under.removeAll(QString());
+        const bool moved = _nonZero(row.value(u"quantity"));
+        const UnitCostParts cost = moved && row.contains(u"unitCost")
+                                       ? unitCostParts(texts, textOf(row.value(u"unitCost")), unit)
+                                       : UnitCostParts{};
+        const auto balance = qm(reportText(row.value(u"balanceAfter")), reportText(row.value(u"valueAfter")), 400);
+        line.cells << reportMoment(_clock, row.value(u"occurredAt")) << _doc(texts, row)
+                   << signedQty(texts, row.value(u"quantity"), unit).value_or(QString())
+                   << (cost.money.isEmpty() ? texts.noValue() : cost.money)
+                   << signedMoney(textOf(row.value(u"amount"))) << balance.first;
+        line.styles = {{},
+                       {.detail = under.join(u" · "_s)},
+                       {},
+                       {.color = cost.money.isEmpty() ? std::optional<QColor>(th.neutrals.muted) : std::nullopt,
+                        .detail = cost.money.isEmpty() ? QString() : cost.unitWord},
+                       {},
+                       balance.second};
+        lines.push_back(std::move(line));
+    }
+    lines.push_back(edge(texts.closing(), u"itemCardClosing"_s, _card->value(u"closing").toObject(),
+                         texts.movementsCount(int(rows.size()))));
+    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(lines), .spacing = 12, .fitRows = true});
+    table->setObjectName(u"itemCardGrid"_s);
+    return panelWith(table, u"itemCardTable"_s);
+}
+
+QWidget* ItemCardScreen::_narrow() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QString unit = _card->value(u"baseUnit").toString();
+    const TabroTheme& th = theme();
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    auto edge = [&](const QString& caption, const QString& key, const QJsonObject& figures) {
+        auto* frame = new QFrame(box);
+        frame->setObjectName(key);
+        frame->setStyleSheet(u"QFrame#%1 { background: %2; border-radius: 12px; }"_s.arg(key, tabroCss(th.neutrals.background)));
+        auto* h = new QHBoxLayout(frame);
+        h->setContentsMargins(16, 10, 16, 10);
+        h->addWidget(label(frame, caption, 14, 600, th.neutrals.text), 1);
+        h->addWidget(new QtyMoneyCell({.qty = reportText(figures.value(u"qty")),
+                                       .amount = reportText(figures.value(u"amount")),
+                                       .baseUnit = unit,
+                                       .strong = true},
+                                      frame));
+        return frame;
+    };
+    v->addWidget(edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject()));
+    const QJsonArray rows = _card->value(u"rows").toArray();
+    if (rows.isEmpty()) {
+        v->addWidget(textPanel(box, texts.noMovementsForPeriod(), u"itemCardEmpty"_s));
+    } else {
+        std::vector<StockListRow> list;
+        list.reserve(size_t(rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = rows[i].toObject();
+            const QString documentId = row.value(u"documentId").toString();
+            const bool moved = _nonZero(row.value(u"quantity"));
+            QStringList sub{reportMoment(_clock, row.value(u"occurredAt"))};
+            if (moved) {
+                const std::optional<QString> cost = reportText(row.value(u"unitCost"));
+                if (cost) {
+                    const UnitCostParts parts = unitCostParts(texts, *cost, unit);
+                    sub << texts.atCostCap(texts.costPer(parts.money, parts.unitWord));
+                } else {
+                    sub << texts.atCostCap(texts.noValue());
+                }
+            }
+            sub << texts.worthCap(signedMoney(textOf(row.value(u"amount"))));
+            const std::optional<QString> after = reportText(row.value(u"balanceAfter"));
+            sub << texts.balanceAfterShort(after ? qtyText(texts, after, unit) : texts.noValue());
+            list.push_back({.key = u"itemCardRow-"_s + row.value(u"movementId").toString(),
+                            .title = _doc(texts, row),
+                            .subtitle = sub,
+                            .trailing = signedQty(texts, row.value(u"quantity"), unit),
+                            .onTap = [this, documentId] { _open(documentId); },
+                            .divider = i + 1 < rows.size()});
+        }
+        auto* listWidget = new StockRowList(std::move(list));
+        listWidget->setObjectName(u"itemCardRows"_s);
+        v->addWidget(panelWith(listWidget, u"itemCardList"_s, QMargins(0, 4, 0, 4)));
+    }
+    v->addWidget(edge(texts.closing(), u"itemCardClosing"_s, _card->value(u"closing").toObject()));
+    return box;
+}
+
+QCoro::Task<void> ItemCardScreen::_excel() {
+    if (!_card)
+        co_return;
+    const StockTexts& texts = Strings::of(this).stock();
+    const QJsonObject card = *_card;
+    const QString u = texts.unit(card.value(u"baseUnit").toString());
+    const QStringList header{texts.excelWhen(),     texts.excelDocument(), texts.colKind(),
+                             texts.qtyIn(u),        texts.priceFor(u),     texts.sumTenge(),
+                             texts.balanceAfterIn(u), texts.balanceValueTenge()};
+    QList<QVariantList> cells;
+    const QJsonObject opening = card.value(u"opening").toObject();
+    cells.append({QString(), texts.periodOpening(), QString(), QVariant(), QVariant(), QVariant(),
+                  excelNumber(opening.value(u"qty")), excelNumber(opening.value(u"amount"))});
+    for (const QJsonValue& v : card.value(u"rows").toArray()) {
+        const QJsonObject row = v.toObject();
+        cells.append({reportMoment(_clock, row.value(u"occurredAt")), _doc(texts, row),
+                      texts.reportKind(row.value(u"kind").toString()), excelNumber(row.value(u"quantity")),
+                      excelNumber(row.value(u"unitCost")), excelNumber(row.value(u"amount")),
+                      excelNumber(row.value(u"balanceAfter")), excelNumber(row.value(u"valueAfter"))});
+    }
+    const QJsonObject closing = card.value(u"closing").toObject();
+    cells.append({QString(), texts.periodClosing(), QString(), QVariant(), QVariant(), QVariant(),
+                  excelNumber(closing.value(u"qty")), excelNumber(closing.value(u"amount"))});
+    auto exportCall = exportExcel(this, controller(), texts.itemReportFile(_itemName), header, cells);
+    co_await std::move(exportCall);
+}
+
+QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scope, QJsonObject item) {
+    BusinessController* controller = &c;
+    const QString id = item.value(u"itemId").toString();
+    const QString name = item.value(u"itemName").toString();
+    auto pageCall = openFullPage(context, Strings::of(context).stock().itemReportOf(name),
+                                 [controller, scope, id, name](QWidget* window) -> QWidget* {
+                                     return new ItemCardScreen(*controller, scope, id, name, std::nullopt, window);
+                                 });
+    co_await std::move(pageCall);
+}
+
+// ---- Movements of one kind ------------------------------------------------------------------
+
+KindMovementsScreen::KindMovementsScreen(BusinessController& controller, QJsonObject scope, QJsonObject line,
+                                         QString kind, StockPeriod period, QWidget* parent)
+    : AppScreen(controller, parent), _scope(std::move(scope)), _line(std::move(line)), _kind(std::move(kind)),
+      _period(std::move(period)), _clock(reportClock(controller)) {
+    setObjectName(u"kindMovementsScreen"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    _titleBar = new TitledBar(QString());
+    _titleBar->setObjectName(u"kindMovementsBar"_s);
+    _root->addWidget(_titleBar);
+    _rebuild();
+    spawn(_load(), u"kind movements"_s);
+}
+
+QCoro::Task<void> KindMovementsScreen::_load() {
+    const QPointer<KindMovementsScreen> self(this);
+    BusinessController* c = &controller();
+    const auto [warehouseId, branchId] = scopeOf(_scope, *c);
+    const QString itemId = _line.value(u"itemId").toString();
+    const QString kind = _kind;
+    const QDateTime from = _period.start(_clock);
+    const QDateTime to = _period.end(_clock);
+    auto loadCall = guard(this, [c, warehouseId, branchId, itemId, kind, from, to] {
+        return StockApi(*c).kindMovements(warehouseId, branchId, itemId, kind, from, to);
+    });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || !answer)
+        co_return;
+    QList<QJsonObject> items;
+    for (const QJsonValue& v : answer->value(u"items").toArray())
+        items.append(v.toObject());
+    // The page asks for 200: a full page or a next cursor means the server holds more.
+    const QJsonValue next = answer->value(u"nextCursor");
+    _cut = items.size() >= 200 || (next.isString() && !next.toString().isEmpty());
+    _movements = items;
+    _rebuild();
+}
+
+void KindMovementsScreen::_rebuild() {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QString unit = _line.value(u"baseUnit").toString();
+    if (auto* bar = qobject_cast<TitledBar*>(_titleBar))
+        bar->title()->setText(_line.value(u"itemName").toString() + u": "_s + texts.reportKind(_kind).toLower());
+    if (_bodyWidget) {
+        _root->removeWidget(_bodyWidget);
+        _bodyWidget->deleteLater();
+        _bodyWidget->hide();
+    }
+    if (!_movements) {
+        _bodyWidget = emptyNote(texts.loadingMovements(), u"kindMovementsLoading"_s);
+        _root->addWidget(_bodyWidget, 1);
+        return;
+    }
+    auto* scroll = new StockReportScroll(880, 12, this);
+    scroll->setObjectName(u"kindMovements"_s);
+    _bodyWidget = scroll;
+    _root->addWidget(scroll, 1);
+    QVBoxLayout* column = scroll->column();
+    const TabroTheme& th = theme();
+    auto* note = label(scroll->widget(), _period.text() + u" · "_s + _scope.value(u"name").toString(), 13, 400,
+                       th.neutrals.muted);
+    note->setObjectName(u"kindMovementsNote"_s);
+    column->addWidget(note);
+    column->addSpacing(12);
+    if (_cut) {
+        auto* cut = label(scroll->widget(), texts.negativesTruncated(), 13, 500, th.attention.foreground);
+        cut->setObjectName(u"kindMovementsTruncated"_s);
+        column->addWidget(cut);
+        column->addSpacing(8);
+    }
+    if (_movements->isEmpty()) {
+        column->addWidget(textPanel(scroll->widget(), texts.noMovementsShort(), u"kindMovementsEmpty"_s));
+    } else {
+        std::vector<StockListRow> rows;
+        rows.reserve(size_t(_movements->size()));
+        for (int i = 0; i < _movements->size(); ++i) {
+            const QJsonObject m = _movements->at(i);
+            const QString type = texts.documentType(m.value(u"documentType").toString());
+            const std::optional<QString> no = reportText(m.value(u"documentExternalNo"));
+            QStringList first{reportMoment(_clock, m.value(u"occurredAt"))};
+            if (m.value(u"type").toString() == u"REVERSAL")
+                first << texts.reversalLower();
+            if (!m.value(u"actorName").toString().isEmpty())
+                first << m.value(u"actorName").toString();
+            QStringList sub{first.join(u" · "_s)};
+            const bool moved = _nonZero(m.value(u"quantity"));
+            const QString amount = signedMoney(textOf(m.value(u"amount")));
+            if (moved)
+                sub << texts.worthCap(amount);
+            const QString documentId = m.value(u"documentId").toString();
+            rows.push_back({.key = u"kindMovement-"_s + m.value(u"id").toString(),
+                            .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
+                            .subtitle = sub,
+                            .trailing = moved ? signedQty(texts, m.value(u"quantity"), unit) : std::optional(amount),
+                            .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
+                            .divider = i + 1 < _movements->size()});
+        }
+        auto* list = new StockRowList(std::move(rows));
+        list->setObjectName(u"kindMovementRows"_s);
+        column->addWidget(panelWith(list, u"kindMovementsCard"_s, QMargins(0, 4, 0, 4)));
+    }
+    column->addSpacing(24);
+    column->addStretch(1);
 }

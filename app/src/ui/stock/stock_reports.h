@@ -1,15 +1,340 @@
 #pragma once
-// The goods movement (turnover) page of the branch's warehouses. A stand-in until the page itself
-// comes: it shows the page's name.
+// The stock reports: the report period and its bar, the quantity-over-amount cell, the report
+// scope, the turnover statement, the item card report and the movements of one kind.
+//
+// Every report counts its loads: an answer is used only while the count still holds the value
+// its request started with, so a later load always wins. Quantities and money stay the
+// server's decimal texts.
 
 #include "ui/app_screen.h"
+#include "ui/menu/branch_clock.h"
+#include "widgets/controls.h"
 
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
+#include <QHash>
 #include <QList>
+#include <QScrollArea>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+class ReportBarButton;
+class StockTexts;
+class TabroTable;
+class TabroSegmented;
+
+// ---- Period ---------------------------------------------------------------------------------
+
+struct StockPeriod {
+    QString preset = QStringLiteral("week"); // "week", "month", "30" or "custom"
+    QDate from;
+    QDate to;
+
+    // The period of a preset ending today; any other text gives the week.
+    static StockPeriod of(const QString& preset, const BranchClock& clock);
+    // Today in the clock's zone, whatever the machine's zone.
+    static QDate today(const BranchClock& clock);
+    // 00:00:00.000 on the first day and the last millisecond of the last day, in the clock's zone.
+    QDateTime start(const BranchClock& clock) const;
+    QDateTime end(const BranchClock& clock) const;
+    QString text() const;
+};
+
+// The first day the report period picker offers.
+inline QDate stockReportsFirstDay() { return QDate(2025, 1, 1); }
+
+// The picker's initial range: the range held within the selectable days.
+std::optional<QPair<QDate, QDate>> clampedRange(const QDate& from, const QDate& to, const QDate& first,
+                                                const QDate& last);
+
+// The clock of the central state's current branch (else the chosen branch's zone).
+BranchClock reportClock(const BusinessController& c);
+
+struct StockPeriodBarParams {
+    StockPeriod period;
+    std::function<void(const StockPeriod&)> onChanged;
+    BranchClock clock;
+    std::function<void()> onExcel{}; // none: no export button
+    std::vector<QWidget*> filters{};
+};
+
+class StockPeriodBar : public TabroControl {
+    Q_OBJECT
+public:
+    explicit StockPeriodBar(StockPeriodBarParams params, QWidget* parent = nullptr);
+    // The pick step of a segment; custom opens the day-range picker.
+    QCoro::Task<void> pick(QString preset);
+    // A screen's bar follows its period and whether there is something to export.
+    void setPeriod(const StockPeriod& period);
+    void setExcelShown(bool shown);
+
+protected:
+    void retranslate() override;
+
+private:
+    StockPeriodBarParams _params;
+    TabroSegmented* _segments;
+    ReportBarButton* _excel = nullptr;
+};
+
+// ---- Cells ----------------------------------------------------------------------------------
+
+struct QtyMoneyTexts {
+    std::optional<QString> qty;   // the quantity and its unit
+    std::optional<QString> money; // whole tenge
+    bool empty() const { return !qty && !money; }
+};
+QtyMoneyTexts qtyMoneyTexts(const StockTexts& texts, const std::optional<QString>& qty,
+                            const std::optional<QString>& amount, const QString& baseUnit);
+
+struct QtyMoneyCellParams {
+    std::optional<QString> qty;
+    std::optional<QString> amount;
+    QString baseUnit;
+    bool strong = false;
+};
+
+// A right-aligned quantity over its amount in whole tenge; "нет" without either.
+class QtyMoneyCell : public TabroControl {
+    Q_OBJECT
+public:
+    explicit QtyMoneyCell(QtyMoneyCellParams params, QWidget* parent = nullptr);
+    QLabel* qtyLabel() const { return _qty; }
+    QLabel* moneyLabel() const { return _money; }
+
+protected:
+    void restyle() override;
+    void retranslate() override;
+
+private:
+    QtyMoneyCellParams _params;
+    QLabel* _qty;
+    QLabel* _money;
+};
+
+// The text of a server value that may be a number; none when absent.
+std::optional<QString> reportText(const QJsonValue& value);
+// True when the value is a text holding a digit 1 to 9.
+bool _nonZero(const QJsonValue& value);
+
+// (warehouse id, restaurant id) of a scope: "*branch" is the whole current branch.
+std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const QJsonObject& scope,
+                                                                  const BusinessController& c);
+
+// ---- Narrow lists ---------------------------------------------------------------------------
+
+struct StockListRow {
+    QString key;
+    QString title;
+    QStringList subtitle{}; // one line each
+    std::optional<QString> trailing{};
+    std::function<void()> onTap{};
+    int indent = 0;
+    bool divider = true;
+    bool strong = false;                     // a semi-bold title
+    std::optional<QString> trailingDetail{}; // a muted line under the trailing text
+    bool heading = false;                    // starts a group: larger title, room above
+    bool link = false;                       // the trailing text reads as a link
+};
+
+// Rows painted as list rows, only those in view: a report may hold tens of thousands.
+class StockRowList : public TabroControl {
+    Q_OBJECT
+public:
+    explicit StockRowList(std::vector<StockListRow> rows, QWidget* parent = nullptr);
+    int count() const { return int(_rows.size()); }
+    const StockListRow& row(int index) const { return _rows[size_t(index)]; }
+    int indexOf(const QString& key) const;
+    QRect rowRect(int index) const;
+    int rowAt(const QPoint& pos) const;
+    std::pair<int, int> lastPainted() const { return _lastPainted; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void measure();
+    std::vector<StockListRow> _rows;
+    std::vector<int> _tops;
+    int _hover = -1;
+    std::pair<int, int> _lastPainted{-1, -1};
+};
+
+// ---- Page frame -----------------------------------------------------------------------------
+
+// A scrolling column at most maxWidth wide, centred, with the stock pages' insets.
+class StockReportScroll : public QScrollArea {
+    Q_OBJECT
+public:
+    StockReportScroll(int maxWidth, int top, QWidget* parent = nullptr);
+    QVBoxLayout* column() const { return _column; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int _maxWidth;
+    int _top;
+    QVBoxLayout* _column;
+};
+
+// ---- Turnover -------------------------------------------------------------------------------
 
 class TurnoverTab : public AppScreen {
     Q_OBJECT
 public:
     TurnoverTab(BusinessController& controller, QJsonObject warehouse, QList<QJsonObject> warehouses,
                 QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    // Takes an answer as the report shown.
+    void _show(QJsonObject report);
+    QList<QJsonObject> _rows() const;
+    std::pair<QStringList, QStringList> _kinds() const;
+    static std::pair<QStringList, QStringList> _kindsOf(const QList<QJsonObject>& rows);
+    static std::optional<QJsonObject> _cell(const QJsonObject& row, const QString& side, const QString& kind);
+    QCoro::Task<void> _excel();
+    void _card(const QJsonObject& row);
+    void _drill(const QJsonObject& row, const QString& kind);
+
+    const std::optional<QJsonObject>& report() const { return _report; }
+    const StockPeriod& period() const { return _period; }
+    const QJsonObject& scope() const { return _scope; }
+    void setPeriod(const StockPeriod& period);
+    static const QStringList& incomingKinds();
+    static const QStringList& outgoingKinds();
+
+protected:
+    void retranslate() override { _rebuild(); }
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _rebuild();
+    void _body();
+    QWidget* _totals();
+    QWidget* _table();
+    void _card2(std::vector<StockListRow>& lines, const QJsonObject& row);
+
+    QJsonObject _scope;
+    QList<QJsonObject> _warehouses;
+    BranchClock _clock;
+    StockPeriod _period;
+    std::optional<QString> _type;
+    QString _search;
+    std::optional<QJsonObject> _report;
+    int _loads = 0;
+    int _builtWide = -1;
+    QVBoxLayout* _root;
+    StockPeriodBar* _bar = nullptr;
+    QWidget* _searchField = nullptr;
+    TabroSelect* _scopeSelect = nullptr;
+    TabroSelect* _typeSelect = nullptr;
+    TabroSelectParams _scopeParams;
+    TabroSelectParams _typeParams;
+    QLabel* _note = nullptr;
+    StockReportScroll* _scroll;
+    std::function<void(const QPoint&)> _tableHit;
+    QWidget* _tableViewport = nullptr;
+    QWidget* _content = nullptr;
+    QList<QJsonObject> _shownRows;
+    QList<QJsonObject> _all;
+    QStringList _names; // lower case, by row
 };
+
+// ---- Item card ------------------------------------------------------------------------------
+
+class ItemCardScreen : public AppScreen {
+    Q_OBJECT
+public:
+    ItemCardScreen(BusinessController& controller, QJsonObject scope, QString itemId, QString itemName,
+                   std::optional<StockPeriod> period = std::nullopt, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    // Takes an answer as the card shown.
+    void _show(QJsonObject card);
+    QCoro::Task<void> _excel();
+    const std::optional<QJsonObject>& card() const { return _card; }
+    const StockPeriod& period() const { return _period; }
+    void setPeriod(const StockPeriod& period);
+    // The document text of a row.
+    static QString _doc(const StockTexts& texts, const QJsonObject& row);
+
+protected:
+    void retranslate() override { _rebuild(); }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _rebuild();
+    void _open(const QString& documentId);
+    QWidget* _body();
+    QWidget* _narrow();
+
+    QJsonObject _scope;
+    QString _itemId;
+    QString _itemName;
+    BranchClock _clock;
+    StockPeriod _period;
+    std::optional<QJsonObject> _card;
+    int _loads = 0;
+    int _builtWide = -1;
+    QVBoxLayout* _root;
+    QWidget* _titleBar = nullptr;
+    StockReportScroll* _scroll = nullptr;
+    StockPeriodBar* _bar = nullptr;
+    QLabel* _note = nullptr;
+
+};
+
+// Pushes the item card of the item ({itemId, itemName}) on the current month; ends when closed.
+QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scope, QJsonObject item);
+
+// ---- Movements of one kind ------------------------------------------------------------------
+
+class KindMovementsScreen : public AppScreen {
+    Q_OBJECT
+public:
+    KindMovementsScreen(BusinessController& controller, QJsonObject scope, QJsonObject line, QString kind,
+                        StockPeriod period, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    const std::optional<QList<QJsonObject>>& movements() const { return _movements; }
+    bool cut() const { return _cut; }
+
+protected:
+    void retranslate() override { _rebuild(); }
+
+private:
+    void _rebuild();
+
+    QJsonObject _scope;
+    QJsonObject _line;
+    QString _kind;
+    StockPeriod _period;
+    BranchClock _clock;
+    std::optional<QList<QJsonObject>> _movements;
+    bool _cut = false;
+    QVBoxLayout* _root;
+    QWidget* _titleBar = nullptr;
+    QWidget* _bodyWidget = nullptr;
+
+};
+
+// Pushes a page over the whole window; runs on by itself.
+void pushReportPage(QWidget* context, const QString& title, std::function<QWidget*(QWidget* window)> make);
+// Pushes the stock document of a movement as a full page.
+void openStockDocument(QWidget* context, BusinessController& c, const QString& documentId);
+// A movement's moment as dd.MM.yyyy HH:mm in the clock's zone.
+QString reportMoment(const BranchClock& clock, const QJsonValue& value);

@@ -1,0 +1,157 @@
+#include "ui/stock/negatives_report.h"
+
+#include "async/spawn.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/stock_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+NegativesReport::NegativesReport(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _clock(reportClock(controller)), _period(StockPeriod::of(u"month"_s, _clock)) {
+    setObjectName(u"negativesReport"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new StockReportScroll(880, 12, this);
+    _scroll->setObjectName(u"negatives"_s);
+    root->addWidget(_scroll);
+    _bar = new StockPeriodBar(
+        {.period = _period, .onChanged = [this](const StockPeriod& p) { setPeriod(p); }, .clock = _clock});
+    _scroll->column()->addWidget(_bar);
+    _scroll->column()->addSpacing(8);
+    _note = tabroMakeLabel(_scroll->widget(), QString());
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    _note->setObjectName(u"negativesPeriod"_s);
+    _scroll->column()->addWidget(_note);
+    _rebuild();
+    spawn(_load(), u"negatives"_s);
+}
+
+void NegativesReport::setPeriod(const StockPeriod& period) {
+    _period = period;
+    spawn(_load(), u"negatives"_s);
+}
+
+void NegativesReport::toggle(const QString& itemId) {
+    if (!_expanded.remove(itemId))
+        _expanded.insert(itemId);
+    _rebuild();
+}
+
+QCoro::Task<void> NegativesReport::_load() {
+    const int mine = ++_loads;
+    _answer.reset();
+    _rebuild();
+    const QPointer<NegativesReport> self(this);
+    BusinessController* c = &controller();
+    if (!c->currentBranch())
+        co_return; // no branch: the page stays on its loading note
+    const QString branchId = c->currentBranch()->id;
+    const QDateTime from = _period.start(_clock);
+    const QDateTime to = _period.end(_clock);
+    auto loadCall = guard(this, [c, from, branchId, to] { return StockApi(*c).stockNegatives(from, branchId, to); });
+    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
+    if (!self || mine != _loads || !answer)
+        co_return;
+    _answer = answer;
+    _rebuild();
+}
+
+void NegativesReport::_document(const QString& documentId) {
+    openStockDocument(this, controller(), documentId);
+}
+
+void NegativesReport::_item(std::vector<StockListRow>& rows, const QJsonObject& item, bool last) {
+    const StockTexts& texts = Strings::of(this).stock();
+    const QString id = item.value(u"itemId").toString();
+    const bool open = _expanded.contains(id);
+    const QJsonArray moves = item.value(u"movements").toArray();
+    rows.push_back({.key = u"negative-"_s + id,
+                    .title = item.value(u"itemName").toString(),
+                    .subtitle = {texts.negativeLast(reportMoment(_clock, item.value(u"lastAt")))},
+                    .trailing = texts.negativeCases(int(item.value(u"cases").toDouble())),
+                    .onTap = [this, id] { toggle(id); },
+                    .divider = !last || (open && !moves.isEmpty())});
+    if (!open)
+        return;
+    const QString unit = item.value(u"baseUnit").toString();
+    for (int i = 0; i < moves.size(); ++i) {
+        const QJsonObject m = moves[i].toObject();
+        QStringList sub{texts.movementType(m.value(u"movementType").toString()), reportMoment(_clock, m.value(u"occurredAt"))};
+        if (m.value(u"offline").toBool())
+            sub << texts.offline();
+        const QString documentId = m.value(u"documentId").toString();
+        rows.push_back({.key = u"negativeMove-"_s + m.value(u"movementId").toString(),
+                        .title = texts.documentType(m.value(u"documentType").toString()),
+                        .subtitle = {sub.join(u" · "_s)},
+                        .trailing = qtyParts(texts, reportText(m.value(u"quantity")), unit, true).main,
+                        .onTap = [this, documentId] { _document(documentId); },
+                        .indent = 1,
+                        .divider = i + 1 < moves.size() || !last});
+    }
+}
+
+void NegativesReport::_rebuild() {
+    const StockTexts& texts = Strings::of(this).stock();
+    _bar->setPeriod(_period);
+    _note->setText(texts.negativesNote(_period.text()));
+    QVBoxLayout* column = _scroll->column();
+    while (column->count() > 3) {
+        QLayoutItem* item = column->takeAt(3);
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    column->addSpacing(12);
+    if (!_answer) {
+        auto* frame = new PageLoading(this, loadingNote(texts.countingNegatives()));
+        frame->setObjectName(u"negativesLoading"_s);
+        frame->setMinimumHeight(200);
+        column->addWidget(frame);
+        column->addStretch(1);
+        return;
+    }
+    const QJsonArray items = _answer->value(u"items").toArray();
+    if (items.isEmpty()) {
+        auto* text = tabroMakeLabel(nullptr, texts.noNegatives());
+        tabroStyleLabel(text, 14, 400, theme().neutrals.muted);
+        auto* panel = new TabroPanel({.child = text, .padding = QMargins(18, 14, 18, 14)});
+        panel->setObjectName(u"noNegatives"_s);
+        column->addWidget(panel);
+        column->addStretch(1);
+        return;
+    }
+    auto* total = tabroMakeLabel(nullptr, texts.negativesTotal(int(_answer->value(u"total").toDouble())));
+    tabroStyleLabel(total, 15, 600, theme().neutrals.text);
+    total->setObjectName(u"negativesTotal"_s);
+    column->addWidget(total);
+    if (_answer->value(u"truncated").toBool()) {
+        auto* cut = tabroMakeLabel(nullptr, texts.negativesTruncated());
+        tabroStyleLabel(cut, 13, 500, theme().attention.foreground);
+        cut->setObjectName(u"negativesTruncated"_s);
+        column->addSpacing(4);
+        column->addWidget(cut);
+    }
+    column->addSpacing(10);
+    std::vector<StockListRow> rows;
+    for (int i = 0; i < items.size(); ++i)
+        _item(rows, items[i].toObject(), i + 1 == items.size());
+    auto* list = new StockRowList(std::move(rows));
+    list->setObjectName(u"negativesRows"_s);
+    auto* card = new TabroPanel({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"negativesCard"_s);
+    column->addWidget(card);
+    column->addSpacing(24);
+    column->addStretch(1);
+}

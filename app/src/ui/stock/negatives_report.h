@@ -1,0 +1,46 @@
+#pragma once
+// The items whose balance went below zero in any warehouse of the current branch over a
+// period: how often and when last, and on demand the movements that took each below zero.
+
+#include "ui/app_screen.h"
+#include "ui/stock/stock_reports.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QSet>
+
+#include <optional>
+
+class QVBoxLayout;
+
+class NegativesReport : public AppScreen {
+    Q_OBJECT
+public:
+    explicit NegativesReport(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    void setPeriod(const StockPeriod& period);
+    // A tap on an item: shows or hides its movements.
+    void toggle(const QString& itemId);
+
+    const std::optional<QJsonObject>& answer() const { return _answer; }
+    const StockPeriod& period() const { return _period; }
+    const QSet<QString>& expanded() const { return _expanded; }
+
+protected:
+    void retranslate() override { _rebuild(); }
+
+private:
+    void _rebuild();
+    void _item(std::vector<StockListRow>& rows, const QJsonObject& item, bool last);
+    void _document(const QString& documentId);
+
+    BranchClock _clock;
+    StockPeriod _period;
+    std::optional<QJsonObject> _answer;
+    int _loads = 0;
+    QSet<QString> _expanded;
+    StockReportScroll* _scroll;
+    StockPeriodBar* _bar;
+    QLabel* _note;
+};
