@@ -150,7 +150,7 @@ private Q_SLOTS:
         // The opening check of the draft finds the milk moved and the sauce without a balance.
         QVERIFY(!ids(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-milk&order=desc&limit=1"))
                      .isEmpty());
-        QVERIFY(ids(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-flour&order=desc&limit=1"))
+        QVERIFY(ids(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-sauce&order=desc&limit=1"))
                     .isEmpty());
         const QStringList activeItems = ids(stand("GET", "/inventory-items?active=true"));
         QVERIFY(activeItems.contains("itm-flour"));

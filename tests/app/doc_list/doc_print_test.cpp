@@ -132,6 +132,35 @@ private Q_SLOTS:
                                          sums ? u"1 200 ₸"_s : QString(), QString(), u"Ждёт отправки"_s}));
         }
     }
+
+    // An opening balance whose line names an item beginning with "=" is listed as text, never a
+    // formula.
+    void formulaLikeNamesStayText() {
+        auto f = reportsFixture();
+        TestFileDialogs dialogs;
+        f->controller->setFileDialogs(&dialogs);
+        QTemporaryDir dir;
+        QWidget screen;
+        screen.show();
+        const QString path = dir.filePath(u"o.xlsx"_s);
+        dialogs.setNextFileName(path);
+        const QList<DocRow> rows{DocRow{.id = u"o"_s,
+                                        .type = u"OPENING_BALANCE"_s,
+                                        .number = u"3"_s,
+                                        .date = u"01.03.2025"_s,
+                                        .subtitle = u"=HYPERLINK(\"x\") соль"_s,
+                                        .state = DocState::draft}};
+        awaitTask(excelDocs(&screen, *f->controller, u"Остатки на начало"_s, u"Позиции"_s, rows, false));
+        const QByteArray xlsx = readAll(path);
+        QVERIFY(!part(xlsx, u"xl/worksheets/sheet1.xml"_s).contains("<f>"));
+        for (const Cell& c : readSheet(xlsx).rows[1])
+            if (c.ref == u"C2"_s) {
+                QCOMPARE(c.text, u"=HYPERLINK(\"x\") соль"_s);
+                QVERIFY(c.type == u"inlineStr" || c.type == u"str");
+                return;
+            }
+        QFAIL("no subject cell");
+    }
 };
 
 TABRO_TEST(DocPrintTest)

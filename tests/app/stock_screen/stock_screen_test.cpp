@@ -193,14 +193,18 @@ private Q_SLOTS:
         s.c().tabRequest = u"balances"_s;
         s.openLoaded(width);
         QTRY_VERIFY(s.page<BalancesTab>());
+        const BalancesActions& given = s.page<BalancesTab>()->actions();
         QStringList shown;
-        for (const TabroButton* b : s.page<BalancesTab>()->findChildren<TabroButton*>())
-            shown << b->objectName();
+        if (given.newWriteOff)
+            shown << u"balancesNewWriteOff"_s;
+        if (given.openingBalances)
+            shown << u"balancesOpening"_s;
+        if (given.branchWarehouses)
+            shown << u"balancesWarehouses"_s;
         QCOMPARE(shown, actions);
-        QCOMPARE(s.page<BalancesTab>()->findChild<QLabel*>(u"accountantNote"_s) != nullptr, note);
+        QCOMPARE(given.note.has_value(), note);
         if (note)
-            QCOMPARE(s.page<BalancesTab>()->findChild<QLabel*>(u"accountantNote"_s)->text(),
-                     u"Приход и инвентаризацию проводит бухгалтер"_s);
+            QCOMPARE(*given.note, u"Приход и инвентаризацию проводит бухгалтер"_s);
     }
 
     void aNewWriteOffOpensItsCardThenTheBalancesPageIsBuiltAfresh() {
@@ -211,7 +215,7 @@ private Q_SLOTS:
         s.openLoaded();
         QTRY_VERIFY(s.page<BalancesTab>());
         QPointer<BalancesTab> before = s.page<BalancesTab>();
-        press(before->findChild<TabroButton*>(u"balancesNewWriteOff"_s));
+        before->actions().newWriteOff();
         QTRY_VERIFY(openEditor());
         closeWindowOf(openEditor(), QVariant::fromValue(writeOffDraft(u"d9"_s)));
         QTRY_VERIFY(shownWidget(u"documentScreen-d9"_s));

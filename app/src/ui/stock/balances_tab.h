@@ -57,6 +57,8 @@ public:
     ~BalancesTab() override;
 
     const QJsonObject& warehouse() const { return _warehouse; }
+    // What the section handed this page.
+    const BalancesActions& actions() const { return _actions; }
 
     QCoro::Task<void> _load();
     void _reload();
