@@ -153,7 +153,8 @@ private Q_SLOTS:
         awaitTask(excelDocs(&screen, *f->controller, u"Остатки на начало"_s, u"Позиции"_s, rows, false));
         const QByteArray xlsx = readAll(path);
         QVERIFY(!part(xlsx, u"xl/worksheets/sheet1.xml"_s).contains("<f>"));
-        for (const Cell& c : readSheet(xlsx).rows[1])
+        const Sheet sheet = readSheet(xlsx);
+        for (const Cell& c : sheet.rows[1])
             if (c.ref == u"C2"_s) {
                 QCOMPARE(c.text, u"=HYPERLINK(\"x\") соль"_s);
                 QVERIFY(c.type == u"inlineStr" || c.type == u"str");
