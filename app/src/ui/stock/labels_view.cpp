@@ -7,7 +7,6 @@
 #include "state/production_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/wrap_layout.h"
 #include "ui/stock/label_template_editor.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
@@ -94,17 +93,21 @@ void LabelTemplatesView::_redraw() {
     }
 
     auto* head = new QWidget(this);
-    auto* headRow = new WrapLayout(head, 12);
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->setSpacing(12);
     QLabel* intro = tabroMakeLabel(head, t.labelsIntro());
     tabroStyleLabel(intro, 14, 400, th.neutrals.muted);
     intro->setMaximumWidth(640);
-    headRow->addWidget(intro);
+    headRow->addWidget(intro, 1, Qt::AlignTop);
+    headRow->addStretch(0);
     if (ProductionApi::canEditLabels(controller()))
         headRow->addWidget(new TabroButton({.label = t.newTemplate(),
                                             .action = [this] { spawn(_open(this, std::nullopt), u"label template"_s); },
                                             .glyph = TabroGlyph::plus,
                                             .key = u"newLabelTemplate"_s},
-                                           head));
+                                           head),
+                           0, Qt::AlignTop);
     _layout->addWidget(head);
 
     if (!_templates) {
