@@ -416,6 +416,13 @@ void LabelTemplateEditor::restyle() {
     _build();
 }
 
+// The form and the preview stand side by side from a window of 900; crossing it lays out anew.
+void LabelTemplateEditor::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_shownWide && *_shownWide != _wide())
+        QTimer::singleShot(0, this, [this] { apply(); });
+}
+
 bool LabelTemplateEditor::eventFilter(QObject* watched, QEvent* event) {
     auto* handle = qobject_cast<QWidget*>(watched);
     if (!handle || !_fieldsBox)

@@ -91,6 +91,7 @@ protected:
     void restyle() override;
     void apply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool _isNew() const { return !_template.has_value(); }
