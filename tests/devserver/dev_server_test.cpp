@@ -211,6 +211,25 @@ private Q_SLOTS:
         QCOMPARE(composition.object()["slots"].toArray().size(), 3);
     }
 
+    // The shipped label sample: four templates (default, items, groups, switched off), the
+    // preparations of several groups and a preview with lines, a logo text and a local logo.
+    void labelSampleServesTemplatesAndPreview() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        QStringList templates;
+        for (const QJsonValue& t : stand("GET", "/label-templates").items())
+            templates << t["id"].toString();
+        QCOMPARE(templates, (QStringList{"lt-default", "lt-sauces", "lt-dough", "lt-old"}));
+        QSet<QString> groups;
+        for (const QJsonValue& item : stand("GET", "/inventory-items?active=true").items())
+            if (item["type"] == QJsonValue("SEMI_FINISHED") && item["category"].isString())
+                groups.insert(item["category"].toString());
+        QVERIFY(groups.size() >= 3);
+        const QJsonObject preview = stand("POST", "/label-templates/preview", R"({"fields":["NAME"]})").object();
+        QVERIFY(preview["lines"].toArray().size() >= 3);
+        QVERIFY(preview["logoUrl"].toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+    }
+
     // The shipped report sample: a figure's orders in three pages, two of them with receipts.
     void reportSampleServesOrdersInPages() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));

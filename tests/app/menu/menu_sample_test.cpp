@@ -78,7 +78,7 @@ private Q_SLOTS:
         for (const auto& [name, flags] : data.orphanFlags())
             orphans.append(name);
         QCOMPARE(orphans, QStringList({"Бульон говяжий", "Пельмени"}));
-        QCOMPARE(data.semis().size(), 3); // the stock sample adds its sauce
+        QCOMPARE(data.semis().size(), 9); // the stock sample adds its sauce, the label sample six more
         QCOMPARE(data.flagsOf("item:i-broth").size(), 1);
 
         MenuApi api(c);

@@ -1,22 +1,145 @@
 #include "ui/stock/labels_view.h"
 
+#include "async/spawn.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
-#include "widgets/kit_control.h"
+#include "state/business_controller.h"
+#include "state/production_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/stock/label_template_editor.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
 
+#include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
-LabelsView::LabelsView(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
-    setObjectName(QStringLiteral("labelsView"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    _note = tabroMakeLabel(this, QString());
-    layout->addWidget(_note);
-    retranslate();
+using namespace Qt::StringLiterals;
+
+LabelTemplatesView::LabelTemplatesView(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"labelTemplates"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(12);
+    _redraw();
 }
 
-void LabelsView::retranslate() {
-    _note->setText(Strings::of(this).stock().labelsIntro());
-    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
+void LabelTemplatesView::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (std::exchange(_started, true))
+        return;
+    spawn(_load(this), u"label templates"_s);
+}
+
+std::optional<LabelChip> LabelTemplatesView::chip(const StockTexts& t, const QJsonObject& labelTemplate) {
+    if (labelTemplate.value(u"active"_s) != QJsonValue(true))
+        return LabelChip{.text = t.templateOff(), .tone = TabroStatus::neutral};
+    if (labelTemplate.value(u"isDefault"_s) == QJsonValue(true))
+        return LabelChip{.text = t.byDefault(), .tone = TabroStatus::success};
+    if (const qsizetype items = labelTemplate.value(u"itemIds"_s).toArray().size())
+        return LabelChip{.text = t.itemsChip(int(items)), .tone = TabroStatus::info};
+    if (const qsizetype groups = labelTemplate.value(u"categories"_s).toArray().size())
+        return LabelChip{.text = t.groupsChip(int(groups)), .tone = TabroStatus::info};
+    return std::nullopt;
+}
+
+QString LabelTemplatesView::subtitle(const StockTexts& t, const QJsonObject& labelTemplate) {
+    QStringList names;
+    for (const QJsonValue& key : labelTemplate.value(u"fields"_s).toArray())
+        names.append(t.labelField(key.toString()));
+    const auto mm = [&](const QString& key) { return QString::number(labelTemplate.value(key).toInteger()); };
+    return t.sizeMm(mm(u"widthMm"_s), mm(u"heightMm"_s)) + u" · "_s + names.join(u", "_s);
+}
+
+QCoro::Task<void> LabelTemplatesView::_load(QPointer<LabelTemplatesView> self) {
+    BusinessController* c = &self->controller();
+    auto listCall = guard(self, [c] { return ProductionApi(*c).labelTemplates(); });
+    std::optional<QList<QJsonObject>> list = co_await std::move(listCall);
+    if (!self || !list)
+        co_return;
+    self->_templates = std::move(list);
+    self->_redraw();
+}
+
+QCoro::Task<void> LabelTemplatesView::_open(QPointer<LabelTemplatesView> self,
+                                            std::optional<QJsonObject> labelTemplate) {
+    auto pageCall = LabelTemplateEditor::open(self, self->controller(), std::move(labelTemplate));
+    const std::optional<QJsonObject> saved = co_await std::move(pageCall);
+    if (!self || !saved)
+        co_return;
+    auto loadCall = _load(self);
+    co_await std::move(loadCall);
+}
+
+void LabelTemplatesView::retranslate() {
+    _redraw();
+}
+
+void LabelTemplatesView::restyle() {
+    _redraw();
+}
+
+void LabelTemplatesView::_redraw() {
+    const StockTexts& t = Strings::of(this).stock();
+    const TabroTheme& th = theme();
+    while (QLayoutItem* item = _layout->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+
+    auto* head = new QWidget(this);
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->setSpacing(12);
+    QLabel* intro = tabroMakeLabel(head, t.labelsIntro());
+    tabroStyleLabel(intro, 14, 400, th.neutrals.muted);
+    intro->setMaximumWidth(640);
+    headRow->addWidget(intro, 1, Qt::AlignTop);
+    headRow->addStretch(0);
+    if (ProductionApi::canEditLabels(controller()))
+        headRow->addWidget(new TabroButton({.label = t.newTemplate(),
+                                            .action = [this] { spawn(_open(this, std::nullopt), u"label template"_s); },
+                                            .glyph = TabroGlyph::plus,
+                                            .key = u"newLabelTemplate"_s},
+                                           head),
+                           0, Qt::AlignTop);
+    _layout->addWidget(head);
+
+    if (!_templates) {
+        _layout->addWidget(new PageLoading(this, loadingNote(t.loadingTemplates()), this));
+    } else if (_templates->isEmpty()) {
+        QLabel* none = tabroMakeLabel(nullptr, t.noTemplates());
+        tabroStyleLabel(none, 14, 400, th.neutrals.muted);
+        auto* panel = new TabroPanel({.child = none}, this);
+        panel->setObjectName(u"noLabelTemplates"_s);
+        _layout->addWidget(panel);
+    } else {
+        auto* body = new QWidget;
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        for (qsizetype i = 0; i < _templates->size(); ++i) {
+            const QJsonObject labelTemplate = _templates->at(i);
+            QWidget* trailing = nullptr;
+            if (const std::optional<LabelChip> c = chip(t, labelTemplate))
+                trailing = new TabroChip(c->text, c->tone);
+            auto* row = new TabroListRow({.title = labelTemplate.value(u"name"_s).toString(),
+                                          .subtitle = subtitle(t, labelTemplate),
+                                          .trailing = trailing,
+                                          .onTap =
+                                              [this, labelTemplate] {
+                                                  spawn(_open(this, labelTemplate), u"label template"_s);
+                                              },
+                                          .last = i + 1 == _templates->size()});
+            row->setObjectName(u"labelTemplate-"_s + labelTemplate.value(u"id"_s).toString());
+            rows->addWidget(row);
+        }
+        _layout->addWidget(new TabroCard({.child = body, .padding = QMargins(0, 0, 0, 0)}, this));
+    }
+    _layout->addStretch(1);
 }

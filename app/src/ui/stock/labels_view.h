@@ -1,17 +1,51 @@
 #pragma once
-// Stand-in for the label templates list of the production page: it only says where the
-// templates will be; the list itself comes with the label templates work.
+// The labels view of the production page: the network's label templates, each opening the
+// template editor; a saved editor reloads the list. It keeps nothing but the list it loaded.
 
+#include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 
-class LabelsView : public AppScreen {
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+class StockTexts;
+
+struct LabelChip {
+    QString text;
+    TabroStatus tone;
+};
+
+class LabelTemplatesView : public AppScreen {
     Q_OBJECT
 public:
-    explicit LabelsView(BusinessController& c, QWidget* parent = nullptr);
+    explicit LabelTemplatesView(BusinessController& c, QWidget* parent = nullptr);
+
+    const std::optional<QList<QJsonObject>>& templates() const { return _templates; }
+    // The row's chip for a template: its text, and none when it gets no chip.
+    static std::optional<LabelChip> chip(const StockTexts& t, const QJsonObject& labelTemplate);
+    static QString subtitle(const StockTexts& t, const QJsonObject& labelTemplate);
 
 protected:
     void retranslate() override;
+    void restyle() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    class QLabel* _note;
+    static QCoro::Task<void> _load(QPointer<LabelTemplatesView> self);
+    static QCoro::Task<void> _open(QPointer<LabelTemplatesView> self, std::optional<QJsonObject> labelTemplate);
+    void _redraw();
+
+    std::optional<QList<QJsonObject>> _templates;
+    bool _started = false;
+    QVBoxLayout* _layout;
+    QWidget* _content = nullptr;
 };
+
+// The production page makes the view under its first name.
+using LabelsView = LabelTemplatesView;

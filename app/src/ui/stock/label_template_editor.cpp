@@ -1,0 +1,998 @@
+#include "ui/stock/label_template_editor.h"
+
+#include "api/api_exception.h"
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/production_api.h"
+#include "state/stock_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/shell/windows/floating_windows.h"
+#include "ui/stock/document_screen.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/workspace.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWideWindow = 900;
+constexpr int kPanelWidth = 440;
+constexpr int kMinWidth = 20;
+constexpr int kMaxWidth = 120;
+constexpr int kMinHeight = 15;
+constexpr int kMaxHeight = 200;
+constexpr int kDefaultChars = 38;
+
+struct Preset {
+    int width;
+    int height;
+};
+constexpr Preset kPresets[] = {{58, 40}, {58, 60}, {40, 30}};
+
+QString presetValue(int width, int height) {
+    return QString::number(width) + u"×"_s + QString::number(height);
+}
+
+QStringList stringsOf(const QJsonValue& value) {
+    QStringList out;
+    for (const QJsonValue& v : value.toArray())
+        out.append(v.toString());
+    return out;
+}
+
+QJsonArray arrayOf(const QStringList& list) {
+    QJsonArray out;
+    for (const QString& s : list)
+        out.append(s);
+    return out;
+}
+
+// A whole number of the text, trimmed; none for anything else.
+std::optional<int> wholeNumber(const QString& text) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,4}"_s));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    return trimmed.toInt();
+}
+
+QLabel* mutedText(QWidget* parent, const QString& text, double size, const QColor& color) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, 400, color);
+    return label;
+}
+
+TabroTextStyle labelStyle(double size) {
+    return TabroTextStyle{.size = size, .lineHeight = 1.25};
+}
+
+} // namespace
+
+// ---- The drawing ------------------------------------------------------------------------------
+
+LabelPreview::LabelPreview(int widthMm, int heightMm, std::optional<QJsonObject> answer, QWidget* parent)
+    : TabroControl(parent), _widthMm(std::max(1, widthMm)), _heightMm(std::max(1, heightMm)),
+      _answer(std::move(answer)) {
+    setObjectName(u"labelPreviewBox"_s);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void LabelPreview::setLabel(int widthMm, int heightMm, std::optional<QJsonObject> answer) {
+    _widthMm = std::max(1, widthMm);
+    _heightMm = std::max(1, heightMm);
+    _answer = std::move(answer);
+    updateGeometry();
+    update();
+}
+
+void LabelPreview::setLogo(std::optional<QImage> logo) {
+    _logo = std::move(logo);
+    update();
+}
+
+double LabelPreview::scaleFor(double available, int widthMm) {
+    return std::clamp(available / std::max(1, widthMm), 1.0, 7.0);
+}
+
+QString LabelPreview::reference() const {
+    int chars = kDefaultChars;
+    if (_answer) {
+        const QJsonValue c = _answer->value(u"chars"_s);
+        if (c.isDouble() && c.toDouble() >= 0 && c.toDouble() <= 1000)
+            chars = c.toInt();
+    }
+    return QString(2 * chars / 3, QChar(0x0428));
+}
+
+QStringList LabelPreview::lines() const {
+    return _answer ? stringsOf(_answer->value(u"lines"_s)) : QStringList();
+}
+
+LabelPreview::Metrics LabelPreview::metrics(double available) const {
+    Metrics m;
+    m.scale = scaleFor(available, _widthMm);
+    QStringList measured = lines();
+    const QString logoText = _answer ? _answer->value(u"logoText"_s).toString() : QString();
+    if (!logoText.isEmpty())
+        measured.append(logoText);
+    measured.append(reference());
+    double widest = 1;
+    for (const QString& text : measured)
+        widest = std::max(widest, textWidth(this, text, labelStyle(10)));
+    m.widest = widest;
+    m.inner = _widthMm * m.scale - 4 * m.scale;
+    m.fontSize = std::clamp(10 * m.inner / widest, 4.0, 18.0);
+    return m;
+}
+
+int LabelPreview::heightForWidth(int width) const {
+    return int(std::ceil(_heightMm * scaleFor(width, _widthMm))) + 6;
+}
+
+QSize LabelPreview::sizeHint() const {
+    return {_widthMm * 7, _heightMm * 7 + 6};
+}
+
+QSize LabelPreview::minimumSizeHint() const {
+    return {0, _heightMm + 6};
+}
+
+void LabelPreview::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Metrics m = metrics(width());
+    const double boxWidth = _widthMm * m.scale;
+    const double boxHeight = _heightMm * m.scale;
+    const double left = std::max(0.0, (width() - boxWidth) / 2);
+    const QRectF box(left, 0.5, boxWidth, boxHeight);
+    // A soft shadow below, then the white label.
+    for (int i = 3; i >= 1; --i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 12));
+        p.drawRoundedRect(box.translated(0, i), 6, 6);
+    }
+    p.setBrush(Qt::white);
+    p.setPen(QPen(theme().neutrals.border, 1));
+    p.drawRoundedRect(box, 6, 6);
+
+    const double pad = 2 * m.scale;
+    const QRectF inner(box.left() + pad, box.top() + pad, m.inner, boxHeight - 2 * pad);
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return;
+
+    // The column, laid out at full size, then shrunk as a whole when taller than the label.
+    const double lineHeight = m.fontSize * 1.25;
+    double columnHeight = 0;
+    const QString logoUrl = _answer ? _answer->value(u"logoUrl"_s).toString() : QString();
+    const QString logoText = _answer ? _answer->value(u"logoText"_s).toString() : QString();
+    const QStringList shownLines = lines();
+    const bool drawLogo = !logoUrl.isEmpty() && _logo && !_logo->isNull();
+    const double logoHeight = 12 * m.scale;
+    if (drawLogo)
+        columnHeight += logoHeight;
+    if (!logoText.isEmpty())
+        columnHeight += lineHeight;
+    columnHeight += lineHeight * shownLines.size();
+    const double shrink = columnHeight > inner.height() ? inner.height() / columnHeight : 1.0;
+
+    p.save();
+    p.setClipRect(inner);
+    p.translate(inner.topLeft());
+    p.scale(shrink, shrink);
+    double y = 0;
+    if (drawLogo) {
+        QImage black = _logo->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter tint(&black);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(black.rect(), Qt::black);
+        }
+        const double w = logoHeight * black.width() / std::max(1, black.height());
+        p.drawImage(QRectF((m.inner - w) / 2, y, w, logoHeight), black);
+        y += logoHeight;
+    }
+    p.setPen(Qt::black);
+    const double lead = (lineHeight - m.fontSize) / 2;
+    if (!logoText.isEmpty()) {
+        TabroTextStyle bold = labelStyle(m.fontSize);
+        bold.weight = QFont::Bold;
+        p.setFont(bold.font(tabroTextScale(this)));
+        p.drawText(QRectF(0, y, m.inner, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                   logoText);
+        y += lineHeight;
+    }
+    p.setFont(labelStyle(m.fontSize).font(tabroTextScale(this)));
+    for (const QString& line : shownLines) {
+        // One line each, cut at the inner edge by the clip.
+        p.drawText(QPointF(0, y + lead + QFontMetricsF(p.font()).ascent()), line);
+        y += lineHeight;
+    }
+    p.restore();
+}
+
+// ---- The page ---------------------------------------------------------------------------------
+
+const QStringList& LabelTemplateEditor::fieldKeys() {
+    static const QStringList keys{u"NAME"_s, u"MADE_BY"_s, u"MADE_AT"_s, u"EXPIRES_AT"_s, u"WEIGHT"_s, u"LOT"_s};
+    return keys;
+}
+
+QString LabelTemplateEditor::groupTitle(const StockTexts& t, const QStringList& names) {
+    if (names.isEmpty())
+        return t.groupWithoutPreps();
+    if (names.size() <= 2)
+        return names.join(u", "_s);
+    return t.groupsMore(names.mid(0, 2).join(u", "_s), int(names.size()) - 2);
+}
+
+LabelTemplateEditor::LabelTemplateEditor(BusinessController& controller, std::optional<QJsonObject> labelTemplate,
+                                         QWidget* parent)
+    : AppScreen(controller, parent), _template(std::move(labelTemplate)), _operationId(uuidV7()),
+      _timer(new QTimer(this)) {
+    setObjectName(u"labelTemplateEditor"_s);
+    const QJsonObject t = _template.value_or(QJsonObject());
+    _name = t.value(u"name"_s).toString();
+    const auto intOr = [&t](const QString& key, int fallback) {
+        const QJsonValue v = t.value(key);
+        return v.isDouble() && v.toDouble() >= 1 && v.toDouble() <= 10000 ? v.toInt() : fallback;
+    };
+    _width = intOr(u"widthMm"_s, 58);
+    _height = intOr(u"heightMm"_s, 40);
+    _widthText = QString::number(_width);
+    _heightText = QString::number(_height);
+    if (t.contains(u"fields"_s)) {
+        for (const QString& key : stringsOf(t.value(u"fields"_s)))
+            if (!_ticked.contains(key))
+                _ticked.append(key);
+    } else {
+        _ticked = {u"NAME"_s, u"MADE_AT"_s, u"EXPIRES_AT"_s, u"WEIGHT"_s};
+    }
+    _order = _ticked;
+    for (const QString& key : fieldKeys())
+        if (!_order.contains(key))
+            _order.append(key);
+    _categories = stringsOf(t.value(u"categories"_s));
+    _itemIds = stringsOf(t.value(u"itemIds"_s));
+    _default = t.contains(u"isDefault"_s) ? t.value(u"isDefault"_s).toBool() : _isNew();
+    _logo = t.contains(u"showLogo"_s) ? t.value(u"showLogo"_s).toBool() : true;
+    _active = t.contains(u"active"_s) ? t.value(u"active"_s).toBool() : true;
+
+    _timer->setSingleShot(true);
+    _timer->setInterval(300);
+    connect(_timer, &QTimer::timeout, this, [this] { spawn(_refresh(this), u"label preview"_s); });
+
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    _build();
+    spawn(_load(this), u"label template editor"_s);
+}
+
+LabelTemplateEditor::~LabelTemplateEditor() {
+    _timer->stop();
+}
+
+QCoro::Task<std::optional<QJsonObject>>
+LabelTemplateEditor::open(QWidget* context, BusinessController& controller, std::optional<QJsonObject> labelTemplate) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"labelTemplatePage"_s, [c, labelTemplate](QWidget* window) -> QWidget* {
+        return new LabelTemplateEditor(*c, labelTemplate, window);
+    });
+    const std::optional<QVariant> result = co_await std::move(pageCall);
+    if (!result || !result->canConvert<QJsonObject>())
+        co_return std::nullopt;
+    co_return result->value<QJsonObject>();
+}
+
+const StockTexts& LabelTemplateEditor::_t() const {
+    return Strings::of(this).stock();
+}
+
+bool LabelTemplateEditor::_wide() const {
+    return window() && window()->width() >= kWideWindow;
+}
+
+void LabelTemplateEditor::setPreviewDelay(int ms) {
+    _timer->setInterval(ms);
+}
+
+QStringList LabelTemplateEditor::_ordered() const {
+    QStringList out;
+    for (const QString& key : _order)
+        if (_ticked.contains(key))
+            out.append(key);
+    return out;
+}
+
+QJsonObject LabelTemplateEditor::body() const {
+    return {{u"name"_s, _name.trimmed()},
+            {u"widthMm"_s, _width},
+            {u"heightMm"_s, _height},
+            {u"fields"_s, arrayOf(_ordered())},
+            {u"showLogo"_s, _logo},
+            {u"itemIds"_s, arrayOf(_itemIds)},
+            {u"categories"_s, arrayOf(_categories)},
+            {u"isDefault"_s, _default}};
+}
+
+bool LabelTemplateEditor::valid() const {
+    return !_name.trimmed().isEmpty() && !_ticked.isEmpty() && _width >= kMinWidth && _height >= kMinHeight;
+}
+
+// ---- Loading and the preview --------------------------------------------------------------------
+
+QCoro::Task<void> LabelTemplateEditor::_load(QPointer<LabelTemplateEditor> self) {
+    BusinessController* c = &self->controller();
+    auto itemsCall = guard(self, [c] { return StockApi(*c).inventoryItems(); });
+    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
+    if (!self || !items)
+        co_return;
+    self->_preps.clear();
+    for (const QJsonObject& item : *items)
+        if (item.value(u"type"_s).toString() == u"SEMI_FINISHED")
+            self->_preps.append(item);
+    self->_loaded = true;
+    self->_build();
+    spawn(_refresh(self), u"label preview"_s);
+}
+
+QCoro::Task<void> LabelTemplateEditor::_refresh(QPointer<LabelTemplateEditor> self) {
+    if (!self || self->_ticked.isEmpty())
+        co_return;
+    QJsonObject body = self->body();
+    body.insert(u"name"_s, self->_t().previewName());
+    BusinessController* c = &self->controller();
+    // Only the newest request's answer is shown: a slow older one must not replace it.
+    auto previewCall = newestLoad(self, self->calls(), u"labelPreview"_s,
+                                  [c, body] { return ProductionApi(*c).labelPreview(body); });
+    const std::optional<QJsonObject> answer = co_await std::move(previewCall);
+    if (!self || !answer)
+        co_return;
+    const bool first = !self->_preview && !self->_loaded;
+    self->_preview = answer;
+    if (first)
+        self->_build();
+    else if (self->_drawing)
+        self->_drawing->setLabel(self->_width, self->_height, self->_preview);
+    self->_showLogo();
+}
+
+void LabelTemplateEditor::_showLogo() {
+    if (!_drawing)
+        return;
+    const QString address = _preview ? _preview->value(u"logoUrl"_s).toString() : QString();
+    _drawing->setLogo(std::nullopt);
+    if (address.isEmpty())
+        return;
+    const QPointer<LabelPreview> drawing(_drawing);
+    // Fetched apart from the server client: the address comes from outside and gets no token.
+    MenuPictures::instance().load(address, _drawing, [drawing](std::optional<QImage> image) {
+        if (drawing)
+            drawing->setLogo(std::move(image));
+    });
+}
+
+void LabelTemplateEditor::_changed() {
+    if (_drawing)
+        _drawing->setLabel(_width, _height, _preview);
+    apply();
+    _timer->start();
+}
+
+// ---- Drawing the page -------------------------------------------------------------------------
+
+void LabelTemplateEditor::retranslate() {
+    _build();
+}
+
+void LabelTemplateEditor::restyle() {
+    _build();
+}
+
+// The form and the preview stand side by side from a window of 900; crossing it lays out anew.
+void LabelTemplateEditor::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_shownWide && *_shownWide != _wide())
+        QTimer::singleShot(0, this, [this] { apply(); });
+}
+
+bool LabelTemplateEditor::eventFilter(QObject* watched, QEvent* event) {
+    auto* handle = qobject_cast<QWidget*>(watched);
+    if (!handle || !_fieldsBox)
+        return AppScreen::eventFilter(watched, event);
+    const QString key = handle->property("fieldKey").toString();
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            _dragKey = key;
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && !_dragKey.isEmpty()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QString dragged = std::exchange(_dragKey, QString());
+        const int from = int(_order.indexOf(dragged));
+        const double y = handle->mapTo(_fieldsBox, mouse->position().toPoint()).y();
+        int to = int(_order.size()) - 1;
+        const QList<QWidget*> rows = _fieldsBox->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        int index = 0;
+        for (const QString& k : _order) {
+            QWidget* row = _fieldsBox->findChild<QWidget*>(u"labelFieldRow-"_s + k, Qt::FindDirectChildrenOnly);
+            if (row && y < row->geometry().bottom()) {
+                to = index;
+                break;
+            }
+            ++index;
+        }
+        if (y < 0)
+            to = 0;
+        if (from >= 0)
+            moveField(from, to);
+        return true;
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+void LabelTemplateEditor::moveField(int from, int to) {
+    if (from < 0 || from >= _order.size() || to < 0 || to >= _order.size() || from == to)
+        return;
+    _order.move(from, to);
+    _fillFields();
+    _changed();
+}
+
+void LabelTemplateEditor::_build() {
+    _shownWide = _wide();
+    if (_bar)
+        tabroDropLater(_bar);
+    if (_body)
+        tabroDropLater(_body);
+    _sizeChoice = nullptr;
+    _customBox = _fieldsBox = nullptr;
+    _itemsText = _groupsText = nullptr;
+    _drawing = nullptr;
+    _saveButton = nullptr;
+
+    auto* back = new TabroButton({.label = TabroStrings::of(this).back(),
+                                  .action = [this] { closeWindowOf(this); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"labelEditorBack"_s});
+    _bar = new TitledBar(_isNew() ? _t().newLabelTemplate() : _t().labelTemplate(), {}, back,
+                         u"labelEditorTitle"_s);
+    _root->addWidget(_bar);
+
+    if (_preps.isEmpty() && !_preview) {
+        _body = emptyNote(_t().loading(), u"labelEditorLoading"_s);
+        _root->addWidget(_body, 1);
+        return;
+    }
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"labelEditor"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(stockPagePadding(this, 1080));
+    column->setSpacing(0);
+    QWidget* form = _form(inner);
+    QWidget* panel = _previewPanel(inner);
+    if (*_shownWide) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(20);
+        row->addWidget(form, 1, Qt::AlignTop);
+        panel->setFixedWidth(kPanelWidth);
+        row->addWidget(panel, 0, Qt::AlignTop);
+        column->addLayout(row);
+    } else {
+        column->addWidget(panel);
+        column->addSpacing(16);
+        column->addWidget(form);
+    }
+    column->addSpacing(16);
+    _saveButton = new TabroButton({.label = _t().saveTemplate(),
+                                   .glyph = TabroGlyph::check,
+                                   .key = u"saveLabelTemplate"_s},
+                                  inner);
+    column->addWidget(_saveButton, 0, Qt::AlignRight);
+    column->addSpacing(24);
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    _body = scroll;
+    _root->addWidget(_body, 1);
+    apply();
+}
+
+QWidget* LabelTemplateEditor::_form(QWidget* parent) {
+    const TabroTheme& th = theme();
+    auto* form = new QWidget(parent);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    auto* name = new QLineEdit(_name, form);
+    name->setObjectName(u"labelName"_s);
+    name->setMaxLength(100);
+    name->setPlaceholderText(_t().templateNameHint());
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        _name = text;
+        apply();
+    });
+    column->addWidget(new LabeledField(_t().templateName(), name, form));
+
+    // Size.
+    std::vector<TabroSegment> segments;
+    for (const Preset& preset : kPresets) {
+        const QString value = presetValue(preset.width, preset.height);
+        segments.push_back({.value = value, .label = value, .key = u"labelSize-"_s + value});
+    }
+    segments.push_back({.value = u"custom"_s, .label = _t().customSize(), .key = u"labelSize-custom"_s});
+    _sizeChoice = new TabroSegmented({.segments = segments,
+                                      .onChanged =
+                                          [this](const QVariant& value) {
+                                              const QString v = value.toString();
+                                              if (v == u"custom"_s) {
+                                                  _setSize(70, 50);
+                                                  return;
+                                              }
+                                              const QStringList parts = v.split(u"×"_s);
+                                              if (parts.size() == 2)
+                                                  _setSize(parts[0].toInt(), parts[1].toInt());
+                                          },
+                                      .wrap = true},
+                                     form);
+    _sizeChoice->setObjectName(u"labelSize"_s);
+    _customBox = new QWidget(form);
+    auto* custom = new QHBoxLayout(_customBox);
+    custom->setContentsMargins(0, 0, 0, 0);
+    custom->setSpacing(12);
+    const auto sizeField = [&](bool isWidth) {
+        auto* box = new QWidget(_customBox);
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(4);
+        auto* field = new QLineEdit(isWidth ? _widthText : _heightText, box);
+        field->setObjectName(isWidth ? u"labelWidth"_s : u"labelHeight"_s);
+        field->setFixedWidth(160);
+        connect(field, &QLineEdit::textEdited, this, [this, isWidth](const QString& text) { _sizeTyped(isWidth, text); });
+        v->addWidget(new LabeledField(isWidth ? _t().widthMm() : _t().heightMm(), field, box));
+        v->addWidget(mutedText(box,
+                               isWidth ? _t().range(QString::number(kMinWidth), QString::number(kMaxWidth))
+                                       : _t().range(QString::number(kMinHeight), QString::number(kMaxHeight)),
+                               12, th.neutrals.muted));
+        custom->addWidget(box);
+    };
+    sizeField(true);
+    sizeField(false);
+    custom->addStretch(1);
+    column->addWidget(new TabroFormSection({.title = _t().labelSize(), .fields = {_sizeChoice, _customBox}}, form));
+
+    // Fields.
+    _fieldsBox = new QWidget(form);
+    _fieldsBox->setObjectName(u"labelFields"_s);
+    new QVBoxLayout(_fieldsBox);
+    _fillFields();
+    auto* logo = new TabroSwitchRow({.title = TabroStrings::of(this).networkLogo(),
+                                     .note = _t().logoNote(),
+                                     .value = _logo,
+                                     .onChanged =
+                                         [this](bool on) {
+                                             _logo = on;
+                                             _changed();
+                                         }},
+                                    form);
+    logo->setObjectName(u"labelLogo"_s);
+    column->addWidget(new TabroFormSection(
+        {.title = _t().whatToPrint(), .note = _t().whatToPrintNote(), .fields = {_fieldsBox, logo}}, form));
+
+    // Which preparations.
+    auto* isDefault = new TabroSwitchRow({.title = _t().defaultTemplate(),
+                                          .note = _t().defaultNote(),
+                                          .value = _default,
+                                          .onChanged =
+                                              [this](bool on) {
+                                                  _default = on;
+                                                  apply();
+                                              }},
+                                         form);
+    isDefault->setObjectName(u"labelDefault"_s);
+    _itemsText = mutedText(form, QString(), 14, th.neutrals.muted);
+    _itemsText->setObjectName(u"labelItemsText"_s);
+    auto* chooseItems = new TabroButton({.label = _t().choosePreps(),
+                                         .action = [this] { spawn(_pickItems(this), u"label items"_s); },
+                                         .kind = TabroButtonKind::secondary,
+                                         .key = u"labelItems"_s},
+                                        form);
+    _groupsText = mutedText(form, QString(), 14, th.neutrals.muted);
+    _groupsText->setObjectName(u"labelGroupsText"_s);
+    auto* chooseGroups = new TabroButton({.label = _t().chooseGroups(),
+                                          .action = [this] { spawn(_pickGroups(this), u"label groups"_s); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"labelGroups"_s},
+                                         form);
+    std::vector<QWidget*> choices{isDefault, _itemsText, chooseItems, _groupsText, chooseGroups};
+    if (!_isNew()) {
+        auto* active = new TabroSwitchRow({.title = _t().templateOn(),
+                                           .note = _t().templateOffNote(),
+                                           .value = _active,
+                                           .onChanged =
+                                               [this](bool on) {
+                                                   _active = on;
+                                                   apply();
+                                               }},
+                                          form);
+        active->setObjectName(u"labelActive"_s);
+        choices.push_back(active);
+    }
+    auto* section = new TabroFormSection({.title = _t().forWhichPreps(), .fields = choices}, form);
+    for (QWidget* button : {static_cast<QWidget*>(chooseItems), static_cast<QWidget*>(chooseGroups)})
+        if (button->parentWidget() && button->parentWidget()->layout())
+            button->parentWidget()->layout()->setAlignment(button, Qt::AlignLeft);
+    column->addWidget(section);
+    _fillChoices();
+    return form;
+}
+
+void LabelTemplateEditor::_fillFields() {
+    if (!_fieldsBox)
+        return;
+    auto* layout = static_cast<QVBoxLayout*>(_fieldsBox->layout());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+    const TabroTheme& th = theme();
+    for (const QString& key : _order) {
+        auto* row = new QWidget(_fieldsBox);
+        row->setObjectName(u"labelFieldRow-"_s + key);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 4, 0, 4);
+        auto* box = new QCheckBox(_t().labelField(key), row);
+        box->setObjectName(u"labelField-"_s + key);
+        box->setChecked(_ticked.contains(key));
+        QFont f = box->font();
+        f.setPixelSize(15);
+        box->setFont(f);
+        connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
+            if (on && !_ticked.contains(key))
+                _ticked.append(key);
+            else if (!on)
+                _ticked.removeAll(key);
+            _changed();
+        });
+        h->addWidget(box, 1);
+        auto* handle = new QLabel(u"⋮⋮"_s, row);
+        handle->setObjectName(u"labelFieldHandle-"_s + key);
+        handle->setProperty("fieldKey", key);
+        handle->setAccessibleName(_t().dragToReorder());
+        handle->setToolTip(_t().dragToReorder());
+        handle->setCursor(Qt::OpenHandCursor);
+        tabroStyleLabel(handle, 16, 600, th.neutrals.muted);
+        handle->installEventFilter(this);
+        h->addWidget(handle);
+        layout->addWidget(row);
+    }
+}
+
+void LabelTemplateEditor::_fillChoices() {
+    if (!_itemsText || !_groupsText)
+        return;
+    QStringList names;
+    for (const QString& id : _itemIds) {
+        QString name = _t().itemLower();
+        for (const QJsonObject& item : _preps)
+            if (item.value(u"id"_s).toString() == id) {
+                name = item.value(u"name"_s).toString();
+                break;
+            }
+        names.append(name);
+    }
+    _itemsText->setText(names.isEmpty() ? _t().noOwnPreps() : names.join(u", "_s));
+    QStringList groups;
+    for (const QString& code : _categories)
+        groups.append(groupTitle(_t(), _groupNames(code)));
+    _groupsText->setText(groups.isEmpty() ? _t().noGroups() : _t().groupsList(groups.join(u"; "_s)));
+}
+
+QStringList LabelTemplateEditor::_groupNames(const QString& code) const {
+    QStringList names;
+    for (const QJsonObject& item : _preps)
+        if (item.value(u"category"_s).toString() == code)
+            names.append(item.value(u"name"_s).toString());
+    return names;
+}
+
+QStringList LabelTemplateEditor::_groupCodes() const {
+    QStringList codes;
+    for (const QJsonObject& item : _preps) {
+        const QString code = item.value(u"category"_s).toString();
+        if (!code.isEmpty() && !codes.contains(code))
+            codes.append(code);
+    }
+    const StockTexts& t = _t();
+    std::stable_sort(codes.begin(), codes.end(), [&](const QString& a, const QString& b) {
+        return groupTitle(t, _groupNames(a)) < groupTitle(t, _groupNames(b));
+    });
+    return codes;
+}
+
+QWidget* LabelTemplateEditor::_previewPanel(QWidget* parent) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    _drawing = new LabelPreview(_width, _height, _preview, body);
+    column->addWidget(_drawing);
+    QLabel* note = mutedText(body, _t().sampleNote(), 12, theme().neutrals.muted);
+    note->setAlignment(Qt::AlignHCenter);
+    column->addWidget(note);
+    auto* panel = new TabroPanel({.title = _t().howPrinted(), .child = body, .padding = QMargins(18, 14, 18, 14)},
+                                 parent);
+    panel->setObjectName(u"labelPreviewPanel"_s);
+    _showLogo();
+    return panel;
+}
+
+void LabelTemplateEditor::apply() {
+    if (_shownWide && *_shownWide != _wide()) {
+        _build();
+        return;
+    }
+    if (_sizeChoice) {
+        QString selected = u"custom"_s;
+        for (const Preset& preset : kPresets)
+            if (preset.width == _width && preset.height == _height)
+                selected = presetValue(preset.width, preset.height);
+        const bool custom = selected == u"custom"_s;
+        if (_sizeChoice->params().selected.toString() != selected) {
+            TabroSegmented::Params params = _sizeChoice->params();
+            params.selected = selected;
+            _sizeChoice->setParams(params);
+        }
+        _customBox->setVisible(custom);
+    }
+    _fillChoices();
+    if (_saveButton) {
+        const bool can = ProductionApi::canEditLabels(controller()) && valid() && !_saving;
+        _saveButton->setAction(can ? std::function<void()>([this] { spawn(_save(this), u"label template save"_s); })
+                                   : std::function<void()>());
+    }
+}
+
+void LabelTemplateEditor::_setSize(int width, int height) {
+    _width = width;
+    _height = height;
+    _widthText = QString::number(width);
+    _heightText = QString::number(height);
+    if (_customBox) {
+        if (auto* w = _customBox->findChild<QLineEdit*>(u"labelWidth"_s))
+            w->setText(_widthText);
+        if (auto* h = _customBox->findChild<QLineEdit*>(u"labelHeight"_s))
+            h->setText(_heightText);
+    }
+    _changed();
+}
+
+void LabelTemplateEditor::_sizeTyped(bool isWidth, const QString& text) {
+    (isWidth ? _widthText : _heightText) = text;
+    const std::optional<int> n = wholeNumber(text);
+    const int low = isWidth ? kMinWidth : kMinHeight;
+    const int high = isWidth ? kMaxWidth : kMaxHeight;
+    if (!n || *n < low || *n > high)
+        return;
+    (isWidth ? _width : _height) = *n;
+    _changed();
+}
+
+// ---- Pickers ----------------------------------------------------------------------------------
+
+namespace {
+
+// A checkbox list in a dialog over a working copy; true when closed with "Готово".
+struct PickerRows {
+    QString title;
+    QString listKey;
+    QString doneKey;
+    bool search = false;
+    // Rows for the search text: id, title, subtitle.
+    std::function<QList<std::array<QString, 3>>(const QString& search)> rows;
+    QString rowKeyPrefix;
+};
+
+QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows spec, std::shared_ptr<QStringList> working) {
+    TabroRoute* route = showTabroDialog(
+        context,
+        [spec, working](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            content->setFixedSize(480, 420);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new QWidget;
+            list->setObjectName(spec.listKey);
+            auto* listLayout = new QVBoxLayout(list);
+            listLayout->setContentsMargins(0, 0, 0, 0);
+            const auto fill = [list, listLayout, spec, working](const QString& search) {
+                while (QLayoutItem* item = listLayout->takeAt(0)) {
+                    if (QWidget* w = item->widget())
+                        tabroDropLater(w);
+                    delete item;
+                }
+                for (const auto& [id, title, subtitle] : spec.rows(search)) {
+                    auto* box = new QCheckBox(subtitle.isEmpty() ? title : title + u"\n"_s + subtitle, list);
+                    box->setObjectName(spec.rowKeyPrefix + id);
+                    box->setChecked(working->contains(id));
+                    QObject::connect(box, &QCheckBox::toggled, list, [working, id](bool on) {
+                        if (on && !working->contains(id))
+                            working->append(id);
+                        else if (!on)
+                            working->removeAll(id);
+                    });
+                    listLayout->addWidget(box);
+                }
+                listLayout->addStretch(1);
+            };
+            if (spec.search)
+                column->addWidget(new SearchField(fill));
+            fill(QString());
+            auto* scroll = new QScrollArea;
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(list);
+            column->addWidget(scroll, 1);
+            const TabroStrings& k = TabroStrings::of(content);
+            const QPointer<TabroRoute> route(r);
+            auto* cancel = new TabroButton({.label = k.cancel(),
+                                            .action = [route] { if (route) route->pop(false); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"pickerCancel"_s});
+            auto* done = new TabroButton(
+                {.label = k.done(), .action = [route] { if (route) route->pop(true); }, .key = spec.doneKey});
+            auto* footer = new TabroButtonRow({.buttons = {cancel, done}});
+            return new TabroDialogFrame(
+                {.title = spec.title, .content = content, .footer = footer, .onClose = [route] { if (route) route->pop(false); }});
+        },
+        560);
+    auto endedCall = routeEnded(route);
+    co_return co_await std::move(endedCall);
+}
+
+} // namespace
+
+QCoro::Task<void> LabelTemplateEditor::_pickItems(QPointer<LabelTemplateEditor> self) {
+    const auto working = std::make_shared<QStringList>(self->_itemIds);
+    const QList<QJsonObject> preps = self->_preps;
+    PickerRows spec{.title = self->_t().prepsOfTemplate(),
+                    .listKey = u"labelItemPicker"_s,
+                    .doneKey = u"labelItemsDone"_s,
+                    .search = true,
+                    .rows =
+                        [preps](const QString& search) {
+                            QList<std::array<QString, 3>> rows;
+                            for (const QJsonObject& item : preps) {
+                                const QString name = item.value(u"name"_s).toString();
+                                if (search.isEmpty() || name.toLower().contains(search))
+                                    rows.append({item.value(u"id"_s).toString(), name, QString()});
+                            }
+                            return rows;
+                        },
+                    .rowKeyPrefix = u"labelItem-"_s};
+    auto pickCall = pickInDialog(self, spec, working);
+    const bool done = co_await std::move(pickCall);
+    if (!self || !done)
+        co_return;
+    self->_itemIds = *working;
+    self->apply();
+}
+
+QCoro::Task<void> LabelTemplateEditor::_pickGroups(QPointer<LabelTemplateEditor> self) {
+    const auto working = std::make_shared<QStringList>(self->_categories);
+    QList<std::array<QString, 3>> rows;
+    for (const QString& code : self->_groupCodes()) {
+        const QStringList names = self->_groupNames(code);
+        rows.append({code, groupTitle(self->_t(), names), self->_t().prepsCount(int(names.size()))});
+    }
+    PickerRows spec{.title = self->_t().groupsOfTemplate(),
+                    .listKey = u"labelGroupPicker"_s,
+                    .doneKey = u"labelGroupsDone"_s,
+                    .rows = [rows](const QString&) { return rows; },
+                    .rowKeyPrefix = u"labelGroup-"_s};
+    auto pickCall = pickInDialog(self, spec, working);
+    const bool done = co_await std::move(pickCall);
+    if (!self || !done)
+        co_return;
+    self->_categories = *working;
+    self->apply();
+}
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+QCoro::Task<void> LabelTemplateEditor::_save(QPointer<LabelTemplateEditor> self) {
+    if (!self || !self->valid() || self->_saving || !ProductionApi::canEditLabels(self->controller()))
+        co_return;
+    self->_saving = true;
+    self->apply();
+    BusinessController* c = &self->controller();
+    QJsonObject body = self->body();
+    const auto conflict = std::make_shared<bool>(false);
+    std::optional<QJsonObject> saved;
+    if (self->_isNew()) {
+        const QString operationId = self->_operationId;
+        auto createCall = guard(self, [c, operationId, body] {
+            return ProductionApi(*c).createLabelTemplate(operationId, body);
+        });
+        saved = co_await std::move(createCall);
+    } else {
+        body.insert(u"active"_s, self->_active);
+        const QJsonObject labelTemplate = *self->_template;
+        auto updateCall = guard(self, [c, labelTemplate, body, conflict]() -> QCoro::Task<QJsonObject> {
+            try {
+                auto patchCall = ProductionApi(*c).updateLabelTemplate(labelTemplate, body);
+                co_return co_await std::move(patchCall);
+            } catch (const ApiException& e) {
+                if (e.versionConflict())
+                    *conflict = true;
+                throw;
+            }
+        });
+        saved = co_await std::move(updateCall);
+    }
+    if (!self)
+        co_return;
+    if (saved) {
+        self->_saving = false;
+        self->_timer->stop();
+        closeWindowOf(self, QVariant::fromValue(*saved));
+        co_return;
+    }
+    // Changed elsewhere: the form stays as typed, and the next save goes with the current version.
+    if (*conflict) {
+        auto freshCall = self->_takeFreshVersion();
+        co_await std::move(freshCall);
+        if (!self)
+            co_return;
+    }
+    self->_saving = false;
+    self->apply();
+}
+
+QCoro::Task<void> LabelTemplateEditor::_takeFreshVersion() {
+    const QPointer<LabelTemplateEditor> self(this);
+    BusinessController* c = &controller();
+    auto listCall = loadGuarded(this, [c] { return ProductionApi(*c).labelTemplates(); }, true);
+    const std::optional<QList<QJsonObject>> list = co_await std::move(listCall);
+    if (!self || !list || !self->_template)
+        co_return;
+    const QString id = self->_template->value(u"id"_s).toString();
+    for (const QJsonObject& t : *list)
+        if (t.value(u"id"_s).toString() == id && t.contains(u"version"_s))
+            self->_template->insert(u"version"_s, t.value(u"version"_s));
+}
