@@ -828,27 +828,27 @@ struct PickerRows {
     QString rowKeyPrefix;
 };
 
-QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows spec, std::shared_ptr<QStringList> working) {
+QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows picker, std::shared_ptr<QStringList> working) {
     TabroRoute* route = showTabroDialog(
         context,
-        [spec, working](TabroRoute* r) -> QWidget* {
+        [picker, working](TabroRoute* r) -> QWidget* {
             auto* content = new QWidget;
             content->setFixedSize(480, 420);
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             auto* list = new QWidget;
-            list->setObjectName(spec.listKey);
+            list->setObjectName(picker.listKey);
             auto* listLayout = new QVBoxLayout(list);
             listLayout->setContentsMargins(0, 0, 0, 0);
-            const auto fill = [list, listLayout, spec, working](const QString& search) {
+            const auto fill = [list, listLayout, picker, working](const QString& search) {
                 while (QLayoutItem* item = listLayout->takeAt(0)) {
                     if (QWidget* w = item->widget())
                         tabroDropLater(w);
                     delete item;
                 }
-                for (const auto& [id, title, subtitle] : spec.rows(search)) {
+                for (const auto& [id, title, subtitle] : picker.rows(search)) {
                     auto* box = new QCheckBox(subtitle.isEmpty() ? title : title + u"\n"_s + subtitle, list);
-                    box->setObjectName(spec.rowKeyPrefix + id);
+                    box->setObjectName(picker.rowKeyPrefix + id);
                     box->setChecked(working->contains(id));
                     QObject::connect(box, &QCheckBox::toggled, list, [working, id](bool on) {
                         if (on && !working->contains(id))
@@ -860,7 +860,7 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows spec, std::shared_pt
                 }
                 listLayout->addStretch(1);
             };
-            if (spec.search)
+            if (picker.search)
                 column->addWidget(new SearchField(fill));
             fill(QString());
             auto* scroll = new QScrollArea;
@@ -875,10 +875,10 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows spec, std::shared_pt
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"pickerCancel"_s});
             auto* done = new TabroButton(
-                {.label = k.done(), .action = [route] { if (route) route->pop(true); }, .key = spec.doneKey});
+                {.label = k.done(), .action = [route] { if (route) route->pop(true); }, .key = picker.doneKey});
             auto* footer = new TabroButtonRow({.buttons = {cancel, done}});
             return new TabroDialogFrame(
-                {.title = spec.title, .content = content, .footer = footer, .onClose = [route] { if (route) route->pop(false); }});
+                {.title = picker.title, .content = content, .footer = footer, .onClose = [route] { if (route) route->pop(false); }});
         },
         560);
     auto endedCall = routeEnded(route);
@@ -890,7 +890,7 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows spec, std::shared_pt
 QCoro::Task<void> LabelTemplateEditor::_pickItems(QPointer<LabelTemplateEditor> self) {
     const auto working = std::make_shared<QStringList>(self->_itemIds);
     const QList<QJsonObject> preps = self->_preps;
-    PickerRows spec{.title = self->_t().prepsOfTemplate(),
+    PickerRows picker{.title = self->_t().prepsOfTemplate(),
                     .listKey = u"labelItemPicker"_s,
                     .doneKey = u"labelItemsDone"_s,
                     .search = true,
@@ -905,7 +905,7 @@ QCoro::Task<void> LabelTemplateEditor::_pickItems(QPointer<LabelTemplateEditor> 
                             return rows;
                         },
                     .rowKeyPrefix = u"labelItem-"_s};
-    auto pickCall = pickInDialog(self, spec, working);
+    auto pickCall = pickInDialog(self, picker, working);
     const bool done = co_await std::move(pickCall);
     if (!self || !done)
         co_return;
@@ -920,12 +920,12 @@ QCoro::Task<void> LabelTemplateEditor::_pickGroups(QPointer<LabelTemplateEditor>
         const QStringList names = self->_groupNames(code);
         rows.append({code, groupTitle(self->_t(), names), self->_t().prepsCount(int(names.size()))});
     }
-    PickerRows spec{.title = self->_t().groupsOfTemplate(),
+    PickerRows picker{.title = self->_t().groupsOfTemplate(),
                     .listKey = u"labelGroupPicker"_s,
                     .doneKey = u"labelGroupsDone"_s,
                     .rows = [rows](const QString&) { return rows; },
                     .rowKeyPrefix = u"labelGroup-"_s};
-    auto pickCall = pickInDialog(self, spec, working);
+    auto pickCall = pickInDialog(self, picker, working);
     const bool done = co_await std::move(pickCall);
     if (!self || !done)
         co_return;
