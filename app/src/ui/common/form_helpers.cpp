@@ -329,3 +329,12 @@ QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalP
     co_await std::move(closedCall);
     co_return *chosen;
 }
+
+void dropLater(QWidget*& widget) {
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+    widget = nullptr;
+}

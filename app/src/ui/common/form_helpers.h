@@ -28,6 +28,9 @@ double tileWidth(const QWidget* context, double width);
 double tileWidthFor(double windowWidth, double textScale, double width);
 // The fields side by side with equal widths, 12 apart, from a window of 600; else stacked.
 QWidget* fieldRow(const QWidget* context, const std::vector<QWidget*>& fields);
+// Takes a widget out of the tree at once, so that nothing finds it any more, and deletes it once
+// idle (it may be the sender of the event being handled); clears the pointer.
+void dropLater(QWidget*& widget);
 
 struct FitSegment {
     QVariant value;

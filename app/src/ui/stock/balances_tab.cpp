@@ -12,6 +12,7 @@
 #include "state/models.h"
 #include "state/receipts_control_api.h"
 #include "state/stock_api.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -425,13 +426,7 @@ std::optional<QString> BalancesTab::_selectedIn(const QList<QJsonObject>& rows) 
 }
 
 void BalancesTab::_rebuild() {
-    if (_body) {
-        // Out of the tree at once, so that nothing finds the old page; gone once idle.
-        _body->hide();
-        _body->setParent(nullptr);
-        _body->deleteLater();
-        _body = nullptr;
-    }
+    dropLater(_body);
     _rowsBox = nullptr;
     _side = nullptr;
     _sideItem.reset();
@@ -512,11 +507,8 @@ void BalancesTab::_refreshRows() {
     const StockTexts& t = Strings::of(this).stock();
     const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
     const Layout layout = *_shownLayout;
-    for (QWidget* old : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
+    for (QWidget* old : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        dropLater(old);
     auto* column = static_cast<QVBoxLayout*>(_rowsBox->layout());
     const QList<QJsonObject> rows = visibleRows();
     const QList<QJsonObject> hidden = visibleHidden();
@@ -542,11 +534,8 @@ void BalancesTab::_refreshRows() {
         const std::optional<QString> selected = _selectedIn(rows);
         if (!_sideItem || *_sideItem != selected) {
             _sideItem = selected;
-            for (QWidget* old : _side->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                old->hide();
-                old->setParent(nullptr);
-                old->deleteLater();
-            }
+            for (QWidget* old : _side->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                dropLater(old);
             if (QWidget* panel = _movementsPanel(rows, width())) {
                 _side->layout()->addWidget(panel);
                 panel->show();

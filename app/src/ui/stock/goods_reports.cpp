@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/stock_api.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_rows.h"
@@ -314,15 +315,9 @@ QList<QJsonObject> UsageReportPage::matches() const {
 }
 
 void UsageReportPage::_rebuild() {
-    if (_body) {
-        // Out of the tree at once, so that nothing finds the old page; gone once idle.
-        _body->hide();
-        _body->setParent(nullptr);
-        _body->deleteLater();
-        _body = nullptr;
-        _matches = nullptr;
-        _matchesSlot = nullptr;
-    }
+    dropLater(_body);
+    _matches = nullptr;
+    _matchesSlot = nullptr;
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
@@ -414,12 +409,7 @@ void UsageReportPage::_rebuild() {
 void UsageReportPage::_rebuildMatches() {
     if (!_matchesSlot)
         return;
-    if (_matches) {
-        _matches->hide();
-        _matches->setParent(nullptr);
-        _matches->deleteLater();
-        _matches = nullptr;
-    }
+    dropLater(_matches);
     const QList<QJsonObject> found = matches();
     if (found.isEmpty())
         return;
