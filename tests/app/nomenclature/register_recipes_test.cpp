@@ -269,7 +269,7 @@ private Q_SLOTS:
 class SemiRecipeWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void spec() {
+    void windowDescribesTheItemAndIsNotRestored() {
         MenuFixture m;
         const WindowSpec plain = semiRecipeWindow(m.c(), QJsonObject{{"id", "i-x"}, {"name", "Старый соус"}});
         QCOMPARE(plain.kind, QStringLiteral("SEMI_RECIPE"));
