@@ -327,18 +327,14 @@ protected:
             (event->position().toPoint() - *_pressAt).manhattanLength() < QApplication::startDragDistance())
             return;
         _pressAt.reset();
+        if (!_page)
+            return;
         const QPointer<NomenclatureFolderRow> self(this);
-        auto* mime = new QMimeData;
-        const NomenclatureDrag payload{.folderId = idOf(*_folder), .name = _page->_tree->label(*_folder)};
-        mime->setData(NomenclatureDrag::mimeType, payload.encode());
-        auto* drag = new QDrag(this);
-        drag->setMimeData(mime);
-        drag->setPixmap(dragChip(this, payload.name));
         // The row stays in place, faded, while it is dragged.
         auto* fade = new QGraphicsOpacityEffect(this);
         fade->setOpacity(0.45);
         setGraphicsEffect(fade);
-        drag->exec(Qt::MoveAction);
+        _page->_runDrag({.folderId = idOf(*_folder), .name = _page->_tree->label(*_folder)});
         if (self)
             setGraphicsEffect(nullptr);
     }
@@ -466,7 +462,11 @@ NomenclaturePage::NomenclaturePage(BusinessController& controller, QJsonObject w
     }
 }
 
-NomenclaturePage::~NomenclaturePage() = default;
+NomenclaturePage::~NomenclaturePage() {
+    // A drag still running would go on reading its data after the page and the drag are gone.
+    if (_dragging)
+        QDrag::cancel();
+}
 
 bool NomenclaturePage::_has(const char* right) const { return FinanceApi(controller()).has(QString::fromLatin1(right)); }
 
@@ -1098,13 +1098,22 @@ void NomenclaturePage::_startItemDrag(int row) {
     if (!_has("recipe.edit") || row < 0 || row >= _tableItems.size())
         return;
     const QJsonObject item = _tableItems[row];
-    const NomenclatureDrag payload{.itemId = idOf(item), .name = item.value(u"name").toString()};
+    _runDrag({.itemId = idOf(item), .name = item.value(u"name").toString()});
+}
+
+// The drag belongs to the page, not to its source row: a reload that rebuilds the tree takes
+// the row away while the drag goes on, and the drag's loop reads the data until it ends.
+void NomenclaturePage::_runDrag(const NomenclatureDrag& payload) {
     auto* mime = new QMimeData;
     mime->setData(NomenclatureDrag::mimeType, payload.encode());
-    auto* drag = new QDrag(_table);
+    auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(dragChip(this, payload.name));
+    const QPointer<NomenclaturePage> self(this);
+    _dragging = true;
     drag->exec(Qt::MoveAction);
+    if (self)
+        _dragging = false;
 }
 
 bool NomenclaturePage::acceptsDrop(const NomenclatureDrag& drag, const QString& folderId) const {

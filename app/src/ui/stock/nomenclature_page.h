@@ -127,6 +127,7 @@ private:
     QWidget* _tile(const QString& key, const QString& label, qint64 count, qint64 noPrice, qint64 noRecipe,
                    std::function<void()> onTap, bool strong);
     void _startItemDrag(int row);
+    void _runDrag(const NomenclatureDrag& payload);
     bool _has(const char* right) const;
 
     QJsonObject _warehouse;
@@ -146,4 +147,5 @@ private:
     TabroTable* _table;
     QPoint _pressAt;
     int _pressRow = -1;
+    bool _dragging = false;
 };
