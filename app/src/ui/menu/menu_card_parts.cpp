@@ -357,11 +357,20 @@ QCoro::Task<QJsonObject> MenuEditCard::chain(std::optional<QJsonObject> base, Sa
         base = co_await std::move(createCall);
         *created = base;
     }
-    const QJsonObject changes = steps.changes(*base);
-    if (changes.isEmpty())
-        co_return *base;
-    auto updateCall = steps.update(*base, changes);
-    co_return co_await std::move(updateCall);
+    QJsonObject current = *base;
+    const QJsonObject changes = steps.changes(current);
+    if (!changes.isEmpty()) {
+        auto updateCall = steps.update(current, changes);
+        current = co_await std::move(updateCall);
+        // A later step may still fail: the adopted record is the newest one.
+        if (*created)
+            *created = current;
+    }
+    if (steps.after) {
+        auto afterCall = steps.after(current);
+        current = co_await std::move(afterCall);
+    }
+    co_return current;
 }
 
 QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {

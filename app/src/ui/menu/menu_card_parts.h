@@ -129,11 +129,13 @@ protected:
     void revert();
 
     // The chain of a save: the create (new cards), then one PATCH of what differs from the map
-    // the previous step returned.
+    // the previous step returned, then the card's further steps.
     struct SaveSteps {
         std::function<QCoro::Task<QJsonObject>()> create{};
         std::function<QJsonObject(const QJsonObject& base)> changes{};
         std::function<QCoro::Task<QJsonObject>(QJsonObject base, QJsonObject changes)> update{};
+        // Further requests after the PATCH, given the map it (or the create) returned.
+        std::function<QCoro::Task<QJsonObject>(QJsonObject current)> after{};
     };
     QCoro::Task<void> save(SaveSteps steps);
 
