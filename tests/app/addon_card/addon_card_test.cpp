@@ -556,6 +556,7 @@ private Q_SLOTS:
         auto* card = h.show(new AddonCard(m.c(), snapshot({addon()}, dishes), addon(), std::nullopt, h.calls(),
                                           "card-addon-m1"));
         QCOMPARE(card->candidates().size(), 2 + extra);
+        QVERIFY(h.shows("addonDish-p1") && h.shows("addonSizePrice-s1"));
         for (const char* unlisted : {"addonDish-p3", "addonDish-p4", "addonDish-p5"})
             QVERIFY(!h.find(QString::fromLatin1(unlisted)));
         QCOMPARE(h.shows("addonDishSearch"), search);

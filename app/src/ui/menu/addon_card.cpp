@@ -11,6 +11,7 @@
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/branch_clock.h"
+#include "ui/menu/dish_block.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/stop_dialog.h"
@@ -68,38 +69,21 @@ std::optional<QJsonValue> sizePriceOf(const QString& typed) {
     return QJsonValue(*amount);
 }
 
-QLabel* styled(QWidget* parent, const QString& text, int size, int weight, const QColor& color,
-               const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(parent, text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
-QWidget* column(QWidget* parent, int spacing) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return box;
-}
+using dish_block::column;
 
 // A choice with its label over it, its help under it and an error under that.
 QWidget* choiceField(const QString& label, TabroSelect* select, const std::optional<QString>& help,
                      const std::optional<QString>& error, const QString& key, const TabroTheme& t) {
     auto* box = column(nullptr, 4);
     box->setObjectName(key + QStringLiteral("Field"));
-    box->layout()->addWidget(styled(box, label, 13, QFont::Medium, t.neutrals.muted));
+    box->layout()->addWidget(dish_block::label(box, label, 13, QFont::Medium, t.neutrals.muted));
     select->setObjectName(key);
     box->layout()->addWidget(select);
     if (help)
-        box->layout()->addWidget(styled(box, *help, 12, QFont::Normal, t.neutrals.muted));
+        box->layout()->addWidget(dish_block::label(box, *help, 12, QFont::Normal, t.neutrals.muted));
     if (error)
         box->layout()->addWidget(
-            styled(box, *error, 12, QFont::Normal, t.problem.foreground, key + QStringLiteral("Error")));
+            dish_block::label(box, *error, 12, QFont::Normal, t.problem.foreground, key + QStringLiteral("Error")));
     return box;
 }
 
@@ -642,7 +626,7 @@ void AddonCard::redrawDeltas(bool edit) {
     _deltasBody->insertWidget(0, box);
     if (_deltaRows.isEmpty() && _sizeDeltas.isEmpty())
         box->layout()->addWidget(
-            styled(box, m.addonTakesNothing(), 14, QFont::Normal, t.neutrals.muted, "addonTakesNothing"));
+            dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal, t.neutrals.muted, "addonTakesNothing"));
     const bool wideRows = wide();
     constexpr int kField = 110;
     if (wideRows && !_deltaRows.isEmpty()) {
@@ -650,9 +634,9 @@ void AddonCard::redrawDeltas(bool edit) {
         auto* row = new QHBoxLayout(head);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
-        row->addWidget(styled(head, m.product(), 12, QFont::Normal, t.neutrals.muted), 1);
+        row->addWidget(dish_block::label(head, m.product(), 12, QFont::Normal, t.neutrals.muted), 1);
         for (const QString& caption : {m.gross(), m.net()}) {
-            QLabel* label = styled(head, caption, 12, QFont::Normal, t.neutrals.muted);
+            QLabel* label = dish_block::label(head, caption, 12, QFont::Normal, t.neutrals.muted);
             label->setFixedWidth(kField);
             row->addWidget(label);
         }
@@ -665,39 +649,33 @@ void AddonCard::redrawDeltas(bool edit) {
         const QString unit = unitOf(item);
         auto* line = new QWidget(box);
         line->setObjectName(QStringLiteral("deltaLine-") + item);
-        auto* gross = new NumField({.text = d.gross,
-                                    .unit = unit,
-                                    .onChange =
-                                        [self, item](const QString& text) {
-                                            if (!self)
-                                                return;
-                                            for (_DeltaRow& r : self->_deltaRows)
-                                                if (r.itemId == item)
-                                                    r.gross = text;
-                                            if (NumField* net = self->_netFields.value(item))
-                                                net->setPlaceholderText(text.trimmed());
-                                            self->changed();
-                                        },
-                                    .enabled = editable,
-                                    .width = kField,
-                                    .label = m.gross()});
-        gross->setObjectName(QStringLiteral("deltaGross-") + item);
-        auto* net = new NumField({.text = d.net,
-                                  .unit = unit,
-                                  .onChange =
-                                      [self, item](const QString& text) {
-                                          if (!self)
-                                              return;
-                                          for (_DeltaRow& r : self->_deltaRows)
-                                              if (r.itemId == item)
-                                                  r.net = text;
-                                          self->changed();
-                                      },
-                                  .enabled = editable,
-                                  .width = kField,
-                                  .hint = d.gross.trimmed(),
-                                  .label = m.net()});
-        net->setObjectName(QStringLiteral("deltaNet-") + item);
+        // Both quantity fields of the row write their text back into it.
+        const auto quantity = [&](QString _DeltaRow::*member, const QString& key, const QString& caption,
+                                  std::optional<QString> hint) {
+            auto* field = new NumField({.text = d.*member,
+                                        .unit = unit,
+                                        .onChange =
+                                            [self, item, member](const QString& typed) {
+                                                if (!self)
+                                                    return;
+                                                for (_DeltaRow& r : self->_deltaRows)
+                                                    if (r.itemId == item)
+                                                        r.*member = typed;
+                                                // An empty net shows the gross it stands for.
+                                                NumField* net = self->_netFields.value(item);
+                                                if (member == &_DeltaRow::gross && net)
+                                                    net->setPlaceholderText(typed.trimmed());
+                                                self->changed();
+                                            },
+                                        .enabled = editable,
+                                        .width = kField,
+                                        .hint = hint,
+                                        .label = caption});
+            field->setObjectName(key + item);
+            return field;
+        };
+        NumField* gross = quantity(&_DeltaRow::gross, QStringLiteral("deltaGross-"), m.gross(), std::nullopt);
+        NumField* net = quantity(&_DeltaRow::net, QStringLiteral("deltaNet-"), m.net(), d.gross.trimmed());
         _netFields.insert(item, net);
         TabroCloseButton* remove = nullptr;
         if (editable) {
@@ -712,7 +690,7 @@ void AddonCard::redrawDeltas(bool edit) {
             remove->setObjectName(QStringLiteral("removeDelta-") + item);
             remove->setToolTip(m.removeFromComposition());
         }
-        QLabel* name = styled(line, nameOf(item), 14, QFont::Medium, t.neutrals.text);
+        QLabel* name = dish_block::label(line, nameOf(item), 14, QFont::Medium, t.neutrals.text);
         if (wideRows) {
             auto* row = new QHBoxLayout(line);
             row->setContentsMargins(0, 0, 0, 0);
@@ -741,7 +719,7 @@ void AddonCard::redrawDeltas(bool edit) {
     for (const QJsonObject& record : _sizeDeltas) {
         const QString item = menuText(record.value(u"itemId"));
         const QString amount = decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
-        box->layout()->addWidget(styled(box,
+        box->layout()->addWidget(dish_block::label(box,
                                         m.deltaForSize(nameOf(item), amount,
                                                        _sizeName(menuText(record.value(u"productVariantId")))),
                                         13, QFont::Normal, t.neutrals.muted, "deltaForSize"));
@@ -810,6 +788,7 @@ void AddonCard::redrawDishes(bool edit) {
                 chosen << size;
         auto* block = column(list, 6);
         block->setObjectName(QStringLiteral("addonDish-") + dishId);
+        list->layout()->addWidget(block);
         auto* face = new QWidget;
         auto* faceRow = new QHBoxLayout(face);
         faceRow->setContentsMargins(6, 6, 6, 6);
@@ -821,8 +800,8 @@ void AddonCard::redrawDishes(bool edit) {
         box->setEnabled(edit);
         faceRow->addWidget(box);
         auto* texts = column(face, 2);
-        texts->layout()->addWidget(styled(texts, name, 14, QFont::Medium, t.neutrals.text));
-        texts->layout()->addWidget(styled(texts, categoryNames.value(menuText(dish.value(u"categoryId"))), 12,
+        texts->layout()->addWidget(dish_block::label(texts, name, 14, QFont::Medium, t.neutrals.text));
+        texts->layout()->addWidget(dish_block::label(texts, categoryNames.value(menuText(dish.value(u"categoryId"))), 12,
                                           QFont::Normal, t.neutrals.muted));
         faceRow->addWidget(texts, 1);
         std::function<void()> onTap;
@@ -868,7 +847,7 @@ void AddonCard::redrawDishes(bool edit) {
                 auto* entryRow = new QHBoxLayout(entry);
                 entryRow->setContentsMargins(0, 0, 0, 0);
                 entryRow->setSpacing(6);
-                entryRow->addWidget(styled(entry, label, 13, QFont::Normal, t.neutrals.text));
+                entryRow->addWidget(dish_block::label(entry, label, 13, QFont::Normal, t.neutrals.text));
                 entryRow->addWidget(field);
                 wrap->addWidget(entry);
             }
@@ -878,7 +857,7 @@ void AddonCard::redrawDishes(bool edit) {
     }
     if (shown == 0)
         list->layout()->addWidget(
-            styled(list, m.nothingFound(), 14, QFont::Normal, t.neutrals.muted, "addonNothingFound"));
+            dish_block::label(list, m.nothingFound(), 14, QFont::Normal, t.neutrals.muted, "addonNothingFound"));
     list->show();
 }
 
@@ -889,7 +868,6 @@ void AddonCard::redrawStops() {
     tabroDropLater(_stopsSection);
     _stopsSection = nullptr;
     const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
     const QPointer<AddonCard> self(this);
     const bool canStop = has(QStringLiteral("stoplist.manage"));
     auto* body = column(nullptr, 10);
@@ -897,46 +875,35 @@ void AddonCard::redrawStops() {
         if (!_stops.contains(b.id))
             continue;
         const QList<QJsonObject> list = _stops.value(b.id);
-        auto* row = new QWidget(body);
-        row->setObjectName(QStringLiteral("stopBranch-") + b.id);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* texts = column(row, 2);
-        auto* top = new QWidget(texts);
-        auto* topRow = new QHBoxLayout(top);
-        topRow->setContentsMargins(0, 0, 0, 0);
-        topRow->setSpacing(8);
-        topRow->addWidget(styled(top, b.name, 14, QFont::Bold, t.neutrals.text));
-        topRow->addWidget(list.isEmpty() ? new TabroChip(m.onSale(), TabroStatus::success, top)
-                                         : new TabroChip(m.markStop(), TabroStatus::problem, top));
-        topRow->addStretch(1);
-        texts->layout()->addWidget(top);
-        line->addWidget(texts, 1);
-        if (!list.isEmpty()) {
-            const QJsonObject& first = list.first();
-            const QString channel = menuText(first.value(u"channel"));
-            const QString where =
-                channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
-            const QString reason = menuText(first.value(u"reason")).trimmed();
-            // Each branch's moment in that branch's own zone.
-            const QString when = BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant());
-            texts->layout()->addWidget(styled(texts,
-                                              m.manualSince(where, when) + QStringLiteral(" · ") +
-                                                  m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
-                                              13, QFont::Normal, t.neutrals.muted, QStringLiteral("stopLine-") + b.id));
-            if (canStop)
-                line->addWidget(new TabroButton({.label = m.giveBack(),
-                                                 .action =
-                                                     [self, branch = b.id, list] {
-                                                         if (self)
-                                                             spawn(self->_lift(branch, list),
-                                                                   QStringLiteral("addon lift"));
-                                                     },
-                                                 .kind = TabroButtonKind::secondary,
-                                                 .compact = true,
-                                                 .key = QStringLiteral("lift-") + b.id}));
+        if (list.isEmpty()) {
+            body->layout()->addWidget(stopBranchRow(b.id, b.name, new TabroChip(m.onSale(), TabroStatus::success),
+                                                    std::nullopt, nullptr, body));
+            continue;
         }
-        body->layout()->addWidget(row);
+        // The first record speaks for the branch; a return gives back all of them.
+        const QJsonObject& first = list.first();
+        const QString channel = menuText(first.value(u"channel"));
+        const QString where =
+            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
+        const QString reason = menuText(first.value(u"reason")).trimmed();
+        // Each branch's moment in that branch's own zone.
+        const QString when = BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant());
+        TabroButton* lift = nullptr;
+        if (canStop)
+            lift = new TabroButton({.label = m.giveBack(),
+                                    .action =
+                                        [self, branch = b.id, list] {
+                                            if (self)
+                                                spawn(self->_lift(branch, list), QStringLiteral("addon lift"));
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("lift-") + b.id});
+        body->layout()->addWidget(stopBranchRow(
+            b.id, b.name, new TabroChip(m.markStop(), TabroStatus::problem),
+            m.manualSince(where, when) + QStringLiteral(" · ") +
+                m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
+            lift, body));
     }
     auto* section = new CardSection({.title = m.stopByBranches(), .body = body, .note = m.addonStopNote()},
                                     _stopsHolder);

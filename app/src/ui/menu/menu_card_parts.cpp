@@ -89,6 +89,37 @@ void MenuTextField::restyle() {
     tabroStyleLabel(_error, 12, QFont::Normal, t.problem.foreground);
 }
 
+// ---- stopBranchRow ----------------------------------------------------------------------------
+
+QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
+                       const std::optional<QString>& detail, QWidget* trailing, QWidget* parent) {
+    const TabroTheme& t = TabroTheme::of(parent);
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("stopBranch-") + branchId);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    QLabel* title = tabroMakeLabel(row, name);
+    tabroStyleLabel(title, 14, QFont::DemiBold, t.neutrals.text);
+    top->addWidget(title);
+    top->addWidget(chip);
+    top->addStretch(1);
+    texts->addLayout(top);
+    if (detail) {
+        QLabel* under = tabroMakeLabel(row, *detail);
+        tabroStyleLabel(under, 13, QFont::Normal, t.neutrals.muted);
+        under->setObjectName(QStringLiteral("stopLine-") + branchId);
+        texts->addWidget(under);
+    }
+    line->addLayout(texts, 1);
+    if (trailing)
+        line->addWidget(trailing);
+    return row;
+}
+
 // ---- hiddenNotice -----------------------------------------------------------------------------
 
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,

@@ -62,6 +62,12 @@ private:
     QLabel* _error;
 };
 
+// One branch's row of a card's stops section (key "stopBranch-" and the branch id): the name in
+// bold beside its chip, the detail line under them (key "stopLine-" and the id) when given, and
+// the trailing control at the row's end when given.
+QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
+                       const std::optional<QString>& detail, QWidget* trailing, QWidget* parent);
+
 // The neutral notice that a record is hidden, with a button that returns it when given.
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
                           QWidget* parent = nullptr);
