@@ -5,8 +5,8 @@
 #include "test_main.h"
 
 #include "ui/menu/addon_card.h"
-#include "ui/stock/item_picker.h"
 #include "ui/shell/card_parts.h"
+#include "ui/stock/item_picker.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -24,7 +24,8 @@ QJsonObject size(const QString& id, const QString& label, const QString& kind = 
 
 QJsonObject dish(const QString& id, const QString& name, const QString& category, QJsonArray sizes,
                  bool active = true) {
-    return QJsonObject{{"id", id}, {"name", name}, {"categoryId", category}, {"active", active}, {"variants", sizes}};
+    return QJsonObject{
+        {"id", id}, {"name", name}, {"categoryId", category}, {"active", active}, {"variants", sizes}};
 }
 
 QList<QJsonObject> sampleDishes() {
@@ -55,34 +56,35 @@ QJsonObject addon(QJsonArray deltas = {}) {
                               {"grossQtyDelta", "50"},
                               {"netQtyDelta", "45"},
                               {"costInclusion", "EXCLUDE"}}};
-    return QJsonObject{{"id", "m1"},
-                       {"version", 4},
-                       {"name", "Сырный"},
-                       {"nameKk", "Ірімшік"},
-                       {"article", "A-7"},
-                       {"priceDelta", "150.00"},
-                       {"groupId", "g1"},
-                       {"kind", "ADD"},
-                       {"active", true},
-                       {"variants",
-                        QJsonArray{QJsonObject{{"productVariantId", "s1"}, {"priceDelta", QJsonValue::Null},
-                                               {"isDefault", false}},
-                                   QJsonObject{{"productVariantId", "s2"}, {"priceDelta", "200"}, {"isDefault", false}},
-                                   QJsonObject{{"productVariantId", "s4"}, {"priceDelta", "100.00"},
-                                               {"isDefault", true}}}},
-                       {"deltas", deltas}};
+    return QJsonObject{
+        {"id", "m1"},
+        {"version", 4},
+        {"name", "Сырный"},
+        {"nameKk", "Ірімшік"},
+        {"article", "A-7"},
+        {"priceDelta", "150.00"},
+        {"groupId", "g1"},
+        {"kind", "ADD"},
+        {"active", true},
+        {"variants",
+         QJsonArray{
+             QJsonObject{{"productVariantId", "s1"}, {"priceDelta", QJsonValue::Null}, {"isDefault", false}},
+             QJsonObject{{"productVariantId", "s2"}, {"priceDelta", "200"}, {"isDefault", false}},
+             QJsonObject{{"productVariantId", "s4"}, {"priceDelta", "100.00"}, {"isDefault", true}}}},
+        {"deltas", deltas}};
 }
 
-MenuData snapshot(QList<QJsonObject> modifiers = {addon()}, QList<QJsonObject> dishes = sampleDishes(),
-                  QList<QJsonObject> groups = {QJsonObject{{"id", "g1"}, {"name", "Соусы"}, {"active", true}}},
-                  QList<QJsonObject> modifierStops = {}) {
-    return MenuData(MenuData::Fields{
-        .categories = {QJsonObject{{"id", "cat1"}, {"name", "Пицца"}}, QJsonObject{{"id", "cat2"}, {"name", "Напитки"}}},
-        .products = dishes,
-        .groups = groups,
-        .modifiers = modifiers,
-        .items = sampleItems(),
-        .modifierStops = modifierStops});
+MenuData
+snapshot(QList<QJsonObject> modifiers = {addon()}, QList<QJsonObject> dishes = sampleDishes(),
+         QList<QJsonObject> groups = {QJsonObject{{"id", "g1"}, {"name", "Соусы"}, {"active", true}}},
+         QList<QJsonObject> modifierStops = {}) {
+    return MenuData(MenuData::Fields{.categories = {QJsonObject{{"id", "cat1"}, {"name", "Пицца"}},
+                                                    QJsonObject{{"id", "cat2"}, {"name", "Напитки"}}},
+                                     .products = dishes,
+                                     .groups = groups,
+                                     .modifiers = modifiers,
+                                     .items = sampleItems(),
+                                     .modifierStops = modifierStops});
 }
 
 // The add-on as the server keeps it: every write answers with the record, a version behind is
@@ -124,7 +126,8 @@ struct AddonStore {
             m.server().on("PUT", m.path(QStringLiteral("/modifiers/*/") + QString::fromLatin1(list)),
                           [write, list](const FakeRequest& r) {
                               return write(r, [&](QJsonObject& record) {
-                                  record.insert(QString::fromLatin1(list), r.json().toObject().value("items"));
+                                  record.insert(QString::fromLatin1(list),
+                                                r.json().toObject().value("items"));
                               });
                           });
     }
@@ -134,10 +137,10 @@ struct AddonStore {
 // Branches in fixed zones, so the times do not depend on the zone database; the second is current.
 void fixedBranches(MenuFixture& m) {
     m.server().on("GET", m.path("/restaurants"),
-                  FakeResponse::json(QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "UTC+06:00"),
-                                                                      branchJson("r2", "Достык", "c1", "UTC+06:00"),
-                                                                      branchJson("r3", "Мангилик Ел", "c2",
-                                                                                 "UTC+05:00")}}}));
+                  FakeResponse::json(QJsonObject{
+                      {"items", QJsonArray{branchJson("r1", "Абая", "c1", "UTC+06:00"),
+                                           branchJson("r2", "Достык", "c1", "UTC+06:00"),
+                                           branchJson("r3", "Мангилик Ел", "c2", "UTC+05:00")}}}));
     awaitTask(m.c().reloadBranches());
 }
 
@@ -195,8 +198,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QStringList>("sent");
         QTest::newRow("new: create, texts, sizes")
-            << "new" << QStringList{"POST /modifiers", "PATCH /modifiers/m-new", "PUT /modifiers/m-new/variants",
-                                    "PUT /modifiers/m-new/deltas"};
+            << "new"
+            << QStringList{"POST /modifiers", "PATCH /modifiers/m-new", "PUT /modifiers/m-new/variants",
+                           "PUT /modifiers/m-new/deltas"};
         QTest::newRow("Kazakh name only") << "nameKk" << QStringList{"PATCH /modifiers/m1"};
         QTest::newRow("a size ticked only") << "tick" << QStringList{"PUT /modifiers/m1/variants"};
         QTest::newRow("a stock row edited") << "gross" << QStringList{"PUT /modifiers/m1/deltas"};
@@ -208,8 +212,10 @@ private Q_SLOTS:
         MenuFixture m;
         QJsonObject stored = addon();
         if (edit == u"readOnly")
-            stored = addon({QJsonObject{{"itemId", "itm-gone"}, {"productVariantId", QJsonValue::Null},
-                                        {"grossQtyDelta", "-30"}, {"netQtyDelta", "-30"}}});
+            stored = addon({QJsonObject{{"itemId", "itm-gone"},
+                                        {"productVariantId", QJsonValue::Null},
+                                        {"grossQtyDelta", "-30"},
+                                        {"netQtyDelta", "-30"}}});
         AddonStore store(m, {stored});
         CardHost h;
         AddonCard* card = nullptr;
@@ -230,7 +236,8 @@ private Q_SLOTS:
             QTRY_VERIFY(h.find("deltaGross-itm-cheese"));
             h.type("deltaGross-itm-cheese", "20");
         } else {
-            card = h.show(new AddonCard(m.c(), snapshot({stored}), stored, std::nullopt, h.calls(), "card-addon-m1"));
+            card = h.show(
+                new AddonCard(m.c(), snapshot({stored}), stored, std::nullopt, h.calls(), "card-addon-m1"));
             if (edit == u"nameKk" || edit == u"readOnly")
                 h.type("addonNameKk", "Ірімшік соусы");
             else if (edit == u"tick")
@@ -257,9 +264,10 @@ private Q_SLOTS:
             QCOMPARE(writes[0].header("Idempotency-Key"), card->createKey().toUtf8());
             QCOMPARE(body(writes[1]), (QJsonObject{{"nameKk", "Халапеньо kk"}, {"article", "J-1"}}));
             QCOMPARE(writes[1].header("If-Match"), QByteArray("\"1\""));
-            QCOMPARE(body(writes[2]).value("items").toArray(),
-                     (QJsonArray{QJsonObject{{"productVariantId", "s3"}, {"priceDelta", QJsonValue::Null},
-                                             {"isDefault", false}}}));
+            QCOMPARE(
+                body(writes[2]).value("items").toArray(),
+                (QJsonArray{QJsonObject{
+                    {"productVariantId", "s3"}, {"priceDelta", QJsonValue::Null}, {"isDefault", false}}}));
             QCOMPARE(writes[2].header("If-Match"), QByteArray("\"2\""));
             QCOMPARE(body(writes[3]).value("items").toArray(),
                      (QJsonArray{QJsonObject{{"itemId", "itm-cheese"}, {"qty", "20"}, {"unit", "g"}}}));
@@ -269,13 +277,16 @@ private Q_SLOTS:
             QCOMPARE(writes[0].header("If-Match"), QByteArray("\"4\""));
         } else if (edit == u"tick") {
             // The size of a dish no longer listed goes back as it was, price and default too.
-            QCOMPARE(body(writes[0]).value("items").toArray(),
-                     (QJsonArray{QJsonObject{{"productVariantId", "s1"}, {"priceDelta", QJsonValue::Null},
-                                             {"isDefault", false}},
-                                 QJsonObject{{"productVariantId", "s2"}, {"priceDelta", "200"}, {"isDefault", false}},
-                                 QJsonObject{{"productVariantId", "s4"}, {"priceDelta", "100"}, {"isDefault", true}},
-                                 QJsonObject{{"productVariantId", "s3"}, {"priceDelta", QJsonValue::Null},
-                                             {"isDefault", false}}}));
+            QCOMPARE(
+                body(writes[0]).value("items").toArray(),
+                (QJsonArray{
+                    QJsonObject{
+                        {"productVariantId", "s1"}, {"priceDelta", QJsonValue::Null}, {"isDefault", false}},
+                    QJsonObject{{"productVariantId", "s2"}, {"priceDelta", "200"}, {"isDefault", false}},
+                    QJsonObject{{"productVariantId", "s4"}, {"priceDelta", "100"}, {"isDefault", true}},
+                    QJsonObject{{"productVariantId", "s3"},
+                                {"priceDelta", QJsonValue::Null},
+                                {"isDefault", false}}}));
         } else if (edit == u"gross") {
             // The row for one size travels unchanged.
             QCOMPARE(body(writes[0]).value("items").toArray(),
@@ -296,15 +307,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sizePrice");
         QTest::addColumn<QString>("sent");  // the create's priceDelta; empty: refused
         QTest::addColumn<QString>("error"); // under the price field, or in the save bar
-        QTest::newRow("empty is free") << "" << "" << "0" << "";
-        QTest::newRow("0 is free") << "0" << "" << "0" << "";
-        QTest::newRow("decimal comma") << "150,5" << "" << "150.5" << "";
-        QTest::newRow("0,00") << "0,00" << "" << "" << "field";
-        QTest::newRow("letters") << "сто" << "" << "" << "field";
-        QTest::newRow("three decimals") << "1.234" << "" << "" << "field";
-        QTest::newRow("size price of three decimals") << "150" << "1.234" << "" << "bar";
-        QTest::newRow("size price 0,00") << "150" << "0,00" << "" << "bar";
-        QTest::newRow("size price free") << "150" << "0" << "150" << "";
+        QTest::newRow("empty is free") << ""
+                                       << ""
+                                       << "0"
+                                       << "";
+        QTest::newRow("0 is free") << "0"
+                                   << ""
+                                   << "0"
+                                   << "";
+        QTest::newRow("decimal comma") << "150,5"
+                                       << ""
+                                       << "150.5"
+                                       << "";
+        QTest::newRow("0,00") << "0,00"
+                              << ""
+                              << ""
+                              << "field";
+        QTest::newRow("letters") << "сто"
+                                 << ""
+                                 << ""
+                                 << "field";
+        QTest::newRow("three decimals") << "1.234"
+                                        << ""
+                                        << ""
+                                        << "field";
+        QTest::newRow("size price of three decimals") << "150"
+                                                      << "1.234"
+                                                      << ""
+                                                      << "bar";
+        QTest::newRow("size price 0,00") << "150"
+                                         << "0,00"
+                                         << ""
+                                         << "bar";
+        QTest::newRow("size price free") << "150"
+                                         << "0"
+                                         << "150"
+                                         << "";
     }
     void priceRules() {
         QFETCH(QString, price);
@@ -314,7 +352,8 @@ private Q_SLOTS:
         MenuFixture m;
         AddonStore store(m);
         CardHost h;
-        h.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), h.calls(), "card-addon-new"));
+        h.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), h.calls(),
+                             "card-addon-new"));
         h.type("addonName", "Соус");
         h.type("addonPrice", price);
         h.press("addonDishOn-p2");
@@ -348,11 +387,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gross");
         QTest::addColumn<QString>("net");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("empty gross") << "" << "" << false;
-        QTest::newRow("zero gross") << "0" << "" << false;
-        QTest::newRow("zero net") << "30" << "0" << false;
-        QTest::newRow("empty net") << "35" << "" << true;
-        QTest::newRow("own net") << "35" << "25,5" << true;
+        QTest::newRow("empty gross") << ""
+                                     << "" << false;
+        QTest::newRow("zero gross") << "0"
+                                    << "" << false;
+        QTest::newRow("zero net") << "30"
+                                  << "0" << false;
+        QTest::newRow("empty net") << "35"
+                                   << "" << true;
+        QTest::newRow("own net") << "35"
+                                 << "25,5" << true;
     }
     void stockRowRules() {
         QFETCH(QString, gross);
@@ -401,7 +445,8 @@ private Q_SLOTS:
         QVERIFY(shown);
         // A replacing add-on must name what it replaces.
         CardHost r;
-        r.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), r.calls(), "card-addon-new"));
+        r.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), r.calls(),
+                             "card-addon-new"));
         choose(r, "addonKind", "Замена");
         QTRY_VERIFY(r.find("addonReplaces"));
         r.type("addonName", "Соус");
@@ -415,10 +460,11 @@ private Q_SLOTS:
     void failureAfterCreateAdoptsIt() {
         MenuFixture m;
         AddonStore store(m);
-        m.server().queue("PATCH", m.path("/modifiers/m-new"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
+        m.server().queue("PATCH", m.path("/modifiers/m-new"),
+                         FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
         CardHost h;
-        auto* card = h.show(
-            new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), h.calls(), "card-addon-new"));
+        auto* card = h.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), h.calls(),
+                                          "card-addon-new"));
         h.type("addonName", "Халапеньо");
         h.type("addonNameKk", "Халапеньо kk");
         h.type("addonPrice", "150");
@@ -449,7 +495,8 @@ private Q_SLOTS:
         stopsAnswer(m, "r3", {stopRecord("*")});
         m.server().on("PUT", m.path("/modifiers/m1/availability"), FakeResponse::json(QJsonObject{}));
         CardHost h;
-        auto* card = h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card =
+            h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
         QTRY_VERIFY(h.shows("stopsSection"));
         QStringList asked;
         for (const FakeRequest& r : m.server().requests())
@@ -460,15 +507,19 @@ private Q_SLOTS:
         QVERIFY(h.find("stopBranch-r1") && h.find("stopBranch-r3"));
         QVERIFY(!h.find("stopBranch-r2"));
         // Each time in its branch's own zone.
-        QCOMPARE(text(h, "stopLine-r1"), QStringLiteral("Вручную, только Касса, с 05.03.2026 10:07 · Причина: Нет сыра"));
-        QCOMPARE(text(h, "stopLine-r3"), QStringLiteral("Вручную, везде, с 05.03.2026 09:07 · Причина: не указана"));
+        QCOMPARE(text(h, "stopLine-r1"),
+                 QStringLiteral("Вручную, только Касса, с 05.03.2026 10:07 · Причина: Нет сыра"));
+        QCOMPARE(text(h, "stopLine-r3"),
+                 QStringLiteral("Вручную, везде, с 05.03.2026 09:07 · Причина: не указана"));
 
         m.server().clearLog();
         h.press("lift-r1");
         QTRY_COMPARE(writesOf(m.server()).size(), 2);
         QList<FakeRequest> writes = writesOf(m.server());
-        QCOMPARE(body(writes[0]), (QJsonObject{{"restaurantId", "r1"}, {"channel", "POS"}, {"status", "ACTIVE"}}));
-        QCOMPARE(body(writes[1]), (QJsonObject{{"restaurantId", "r1"}, {"channel", "WEB"}, {"status", "ACTIVE"}}));
+        QCOMPARE(body(writes[0]),
+                 (QJsonObject{{"restaurantId", "r1"}, {"channel", "POS"}, {"status", "ACTIVE"}}));
+        QCOMPARE(body(writes[1]),
+                 (QJsonObject{{"restaurantId", "r1"}, {"channel", "WEB"}, {"status", "ACTIVE"}}));
         QTRY_COMPARE(h.reloads, 1);
         m.server().clearLog();
         h.press("lift-r3");
@@ -485,7 +536,8 @@ private Q_SLOTS:
             stopsAnswer(m, QString::fromLatin1(b), {});
         m.server().on("PUT", m.path("/modifiers/m1/availability"), FakeResponse::json(QJsonObject{}));
         m.server().queue("PUT", m.path("/modifiers/m1/availability"), FakeResponse::json(QJsonObject{}));
-        m.server().queue("PUT", m.path("/modifiers/m1/availability"), FakeResponse::error(403, "FORBIDDEN", "no"));
+        m.server().queue("PUT", m.path("/modifiers/m1/availability"),
+                         FakeResponse::error(403, "FORBIDDEN", "no"));
         CardHost h;
         h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
         QTRY_VERIFY(h.find("saleStop"));
@@ -499,7 +551,8 @@ private Q_SLOTS:
         QTRY_COMPARE(h.reloads, 1);
         const QList<FakeRequest> writes = writesOf(m.server());
         QCOMPARE(writes.size(), 2);
-        QCOMPARE(body(writes[0]), (QJsonObject{{"restaurantId", "r1"}, {"status", "STOP_LIST"}, {"reason", "Нет продукта"}}));
+        QCOMPARE(body(writes[0]),
+                 (QJsonObject{{"restaurantId", "r1"}, {"status", "STOP_LIST"}, {"reason", "Нет продукта"}}));
         QCOMPARE(body(writes[1]).value("restaurantId").toString(), QStringLiteral("r2"));
         QTRY_VERIFY(m.server().requests().last().path.endsWith(u"/r3/modifier-availability"));
     }
@@ -514,10 +567,11 @@ private Q_SLOTS:
                       FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
         stopsAnswer(m, "r3", {});
         CardHost h;
-        auto* card = h.show(new AddonCard(m.c(), snapshot({addon()}, sampleDishes(),
-                                             {QJsonObject{{"id", "g1"}, {"name", "Соусы"}}},
-                                             {QJsonObject{{"modifierId", "m1"}, {"status", "STOP_LIST"}}}),
-                             addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card = h.show(
+            new AddonCard(m.c(),
+                          snapshot({addon()}, sampleDishes(), {QJsonObject{{"id", "g1"}, {"name", "Соусы"}}},
+                                   {QJsonObject{{"modifierId", "m1"}, {"status", "STOP_LIST"}}}),
+                          addon(), std::nullopt, h.calls(), "card-addon-m1"));
         QTRY_COMPARE(card->stops().size(), 2);
         QTRY_VERIFY(h.find<TabroSegmented>("saleSwitch"));
         QCOMPARE(h.find<TabroSegmented>("saleSwitch")->params().selected, QVariant(true));
@@ -553,8 +607,8 @@ private Q_SLOTS:
             dishes << dish(QStringLiteral("x%1").arg(i), QStringLiteral("Суп %1").arg(i), "cat2",
                            {size(QStringLiteral("xs%1").arg(i), "300 г")});
         CardHost h;
-        auto* card = h.show(new AddonCard(m.c(), snapshot({addon()}, dishes), addon(), std::nullopt, h.calls(),
-                                          "card-addon-m1"));
+        auto* card = h.show(new AddonCard(m.c(), snapshot({addon()}, dishes), addon(), std::nullopt,
+                                          h.calls(), "card-addon-m1"));
         QCOMPARE(card->candidates().size(), 2 + extra);
         QVERIFY(h.shows("addonDish-p1") && h.shows("addonSizePrice-s1"));
         for (const char* unlisted : {"addonDish-p3", "addonDish-p4", "addonDish-p5"})
@@ -577,7 +631,8 @@ private Q_SLOTS:
         CardHost h;
         QJsonObject bare = addon();
         bare.insert("variants", QJsonArray{});
-        auto* card = h.show(new AddonCard(m.c(), snapshot({bare}), bare, std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card =
+            h.show(new AddonCard(m.c(), snapshot({bare}), bare, std::nullopt, h.calls(), "card-addon-m1"));
         auto* chip = h.find<TabroChip>("addonDishesCount");
         QCOMPARE(chip->text(), QStringLiteral("нигде"));
         QVERIFY(chip->tone() == TabroStatus::attention);
@@ -585,7 +640,8 @@ private Q_SLOTS:
         // The stored pizza offers both sizes: unticked it drops them, ticked again it appends
         // them at the end, and the card is clean again.
         CardHost p;
-        auto* pizza = p.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, p.calls(), "card-addon-m1"));
+        auto* pizza =
+            p.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, p.calls(), "card-addon-m1"));
         QVERIFY(p.find("addonSizePrice-s1") && p.find("addonSizePrice-s2"));
         QCOMPARE(p.find<NumField>("addonSizePrice-s1")->placeholderText().startsWith(u"150"), true);
         QCOMPARE(p.find<QLineEdit>("addonSizePrice-s2")->text(), QStringLiteral("200"));
@@ -603,8 +659,10 @@ private Q_SLOTS:
         MenuFixture m;
         // A row of an item the menu does not know: the whole section is read-only.
         CardHost r;
-        const QJsonObject unknown = addon({QJsonObject{{"itemId", "itm-gone"}, {"productVariantId", QJsonValue::Null},
-                                                       {"grossQtyDelta", -30}, {"netQtyDelta", -30}}});
+        const QJsonObject unknown = addon({QJsonObject{{"itemId", "itm-gone"},
+                                                       {"productVariantId", QJsonValue::Null},
+                                                       {"grossQtyDelta", -30},
+                                                       {"netQtyDelta", -30}}});
         r.show(new AddonCard(m.c(), snapshot({unknown}), unknown, std::nullopt, r.calls(), "card-addon-m1"));
         QVERIFY(!r.find<QLineEdit>("deltaGross-itm-gone")->isEnabled());
         QCOMPARE(r.find<QLineEdit>("deltaGross-itm-gone")->text(), QStringLiteral("-30"));
@@ -617,9 +675,12 @@ private Q_SLOTS:
 
         // A stored negative gross of a known item is shown as it is and blocks the save.
         CardHost n;
-        const QJsonObject negative = addon({QJsonObject{{"itemId", "itm-cheese"}, {"productVariantId", QJsonValue::Null},
-                                                        {"grossQtyDelta", "-30"}, {"netQtyDelta", "-30"}}});
-        n.show(new AddonCard(m.c(), snapshot({negative}), negative, std::nullopt, n.calls(), "card-addon-m1"));
+        const QJsonObject negative = addon({QJsonObject{{"itemId", "itm-cheese"},
+                                                        {"productVariantId", QJsonValue::Null},
+                                                        {"grossQtyDelta", "-30"},
+                                                        {"netQtyDelta", "-30"}}});
+        n.show(
+            new AddonCard(m.c(), snapshot({negative}), negative, std::nullopt, n.calls(), "card-addon-m1"));
         QCOMPARE(n.find<QLineEdit>("deltaGross-itm-cheese")->text(), QStringLiteral("-30"));
         n.type("addonNameKk", "Ірімшік соусы");
         n.press("saveAddon");
@@ -627,7 +688,8 @@ private Q_SLOTS:
         QVERIFY(n.enabled("saveAddon"));
 
         CardHost h;
-        auto* card = h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card =
+            h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
         // A net equal to the gross shows empty, the gross as its hint.
         QCOMPARE(h.find<QLineEdit>("deltaGross-itm-cheese")->text(), QStringLiteral("30"));
         QCOMPARE(h.find<QLineEdit>("deltaNet-itm-cheese")->text(), QString());
@@ -671,10 +733,12 @@ private Q_SLOTS:
         stopsAnswer(m, "r1", {stopRecord("POS", "Нет сыра")});
         stopsAnswer(m, "r2", {});
         stopsAnswer(m, "r3", {});
-        m.server().on("GET", m.path("/stock/modifier-cost/m1"), FakeResponse::json(QJsonObject{{"cost", "64.20"}}));
+        m.server().on("GET", m.path("/stock/modifier-cost/m1"),
+                      FakeResponse::json(QJsonObject{{"cost", "64.20"}}));
         CardHost fresh;
         fresh.window.resize(760, 900);
-        fresh.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), fresh.calls(), "card-addon-new"));
+        fresh.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), fresh.calls(),
+                                 "card-addon-new"));
         QVERIFY(g.shoot(&fresh.window, QStringLiteral("addon_card_new")));
         CardHost h;
         h.window.resize(760, 1500);

@@ -11,8 +11,8 @@
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/branch_clock.h"
-#include "ui/menu/dish_block.h"
 #include "ui/menu/dish_addons.h"
+#include "ui/menu/dish_block.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/stop_dialog.h"
 #include "ui/shell/card_parts.h"
@@ -82,8 +82,8 @@ QWidget* choiceField(const QString& label, TabroSelect* select, const std::optio
     if (help)
         box->layout()->addWidget(dish_block::label(box, *help, 12, QFont::Normal, t.neutrals.muted));
     if (error)
-        box->layout()->addWidget(
-            dish_block::label(box, *error, 12, QFont::Normal, t.problem.foreground, key + QStringLiteral("Error")));
+        box->layout()->addWidget(dish_block::label(box, *error, 12, QFont::Normal, t.problem.foreground,
+                                                   key + QStringLiteral("Error")));
     return box;
 }
 
@@ -113,8 +113,8 @@ QCoro::Task<bool> liftIn(BusinessController* c, QString modifierId, QString bran
     for (const QJsonObject& r : records) {
         const QString channel = menuText(r.value(u"channel"));
         auto liftCall = MenuApi(*c).setModifierStop(
-            modifierId, channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel), branchId,
-            false);
+            modifierId, channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel),
+            branchId, false);
         co_await std::move(liftCall);
     }
     co_return true;
@@ -195,8 +195,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     _dishSearch = new QLineEdit(dishes);
     _dishSearch->setObjectName(QStringLiteral("addonDishSearch"));
     _dishSearch->setClearButtonEnabled(true);
-    _dishSearch->addAction(searchIcon(theme().neutrals.icon),
-                           QLineEdit::LeadingPosition);
+    _dishSearch->addAction(searchIcon(theme().neutrals.icon), QLineEdit::LeadingPosition);
     connect(_dishSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         _dishQuery = text.trimmed().toLower();
         redraw();
@@ -205,8 +204,8 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     auto* count = new QWidget;
     _countHolder = new QHBoxLayout(count);
     _countHolder->setContentsMargins(0, 0, 0, 0);
-    _dishesSection = new CardSection({.title = QString(), .badges = {count}, .body = dishes, .note = QString()},
-                                     this);
+    _dishesSection =
+        new CardSection({.title = QString(), .badges = {count}, .body = dishes, .note = QString()}, this);
     _dishesSection->setObjectName(QStringLiteral("addonDishes"));
     addSection(_dishesSection);
 
@@ -433,7 +432,8 @@ void AddonCard::redraw() {
     const bool edit = has(QStringLiteral("recipe.edit"));
     const bool existing = _record.has_value();
     const QString name = _nameField->text().trimmed();
-    QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind"))) : m.addon()};
+    QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind")))
+                                  : m.addon()};
     if (_groupId)
         if (const std::optional<QJsonObject> group = _data.group(*_groupId))
             subtitle << menuText(group->value(u"name"));
@@ -474,8 +474,8 @@ void AddonCard::redraw() {
 }
 
 void AddonCard::redrawSwitch() {
-    const bool shown = _record && has(QStringLiteral("stoplist.manage")) &&
-                       _record->value(u"active") == QJsonValue(true);
+    const bool shown =
+        _record && has(QStringLiteral("stoplist.manage")) && _record->value(u"active") == QJsonValue(true);
     const bool stopped = shown && !_stopsHere().isEmpty();
     const QString shape = shown ? (stopped ? QStringLiteral("stop") : QStringLiteral("sale")) : QString();
     if (shape == _switchShape)
@@ -517,8 +517,11 @@ void AddonCard::redrawSwitch() {
 void AddonCard::redrawChoices() {
     QString shape;
     if (!_record)
-        shape = QStringList{_kind, _replacesItemId.value_or(QString()), _groupId.value_or(QString()),
-                            _replacesError.value_or(QString()), QString::number(_data.items().size()),
+        shape = QStringList{_kind,
+                            _replacesItemId.value_or(QString()),
+                            _groupId.value_or(QString()),
+                            _replacesError.value_or(QString()),
+                            QString::number(_data.items().size()),
                             QString::number(_data.groups().size())}
                     .join(u'|');
     if (shape == _choicesShape)
@@ -549,8 +552,8 @@ void AddonCard::redrawChoices() {
                                        [self, later](const QVariant& v) {
                                            if (!self)
                                                return;
-                                           self->_kind = v.toString().isEmpty() ? QStringLiteral("ADD")
-                                                                                : v.toString();
+                                           self->_kind =
+                                               v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
                                            self->_replacesError.reset();
                                            later();
                                        },
@@ -569,7 +572,8 @@ void AddonCard::redrawChoices() {
                  [self, later](const QVariant& v) {
                      if (!self)
                          return;
-                     self->_replacesItemId = v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
+                     self->_replacesItemId =
+                         v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
                      self->_replacesError.reset();
                      later();
                  },
@@ -588,14 +592,15 @@ void AddonCard::redrawChoices() {
                                         [self, later](const QVariant& v) {
                                             if (!self)
                                                 return;
-                                            self->_groupId = v.toString().isEmpty() ? std::nullopt
-                                                                                    : std::optional(v.toString());
+                                            self->_groupId = v.toString().isEmpty()
+                                                                 ? std::nullopt
+                                                                 : std::optional(v.toString());
                                             later();
                                         },
                                     .emptyText = s.emptyChoice(QStringLiteral("addonGroups")),
                                     .label = m.addonGroupWord()});
-    fields.push_back(choiceField(m.addonGroupWord(), _groupSelect, m.addonGroupHelp(), std::nullopt,
-                                 "addonGroup", t));
+    fields.push_back(
+        choiceField(m.addonGroupWord(), _groupSelect, m.addonGroupHelp(), std::nullopt, "addonGroup", t));
     auto* grid = new FieldGrid(fields, 260, _choices);
     _choices->layout()->addWidget(grid);
     grid->show();
@@ -625,8 +630,8 @@ void AddonCard::redrawDeltas(bool edit) {
     _deltaRowsBox = box;
     _deltasBody->insertWidget(0, box);
     if (_deltaRows.isEmpty() && _sizeDeltas.isEmpty())
-        box->layout()->addWidget(
-            dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal, t.neutrals.muted, "addonTakesNothing"));
+        box->layout()->addWidget(dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal,
+                                                   t.neutrals.muted, "addonTakesNothing"));
     const bool wideRows = wide();
     constexpr int kField = 110;
     if (wideRows && !_deltaRows.isEmpty()) {
@@ -718,11 +723,11 @@ void AddonCard::redrawDeltas(bool edit) {
     }
     for (const QJsonObject& record : _sizeDeltas) {
         const QString item = menuText(record.value(u"itemId"));
-        const QString amount = decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
-        box->layout()->addWidget(dish_block::label(box,
-                                        m.deltaForSize(nameOf(item), amount,
-                                                       _sizeName(menuText(record.value(u"productVariantId")))),
-                                        13, QFont::Normal, t.neutrals.muted, "deltaForSize"));
+        const QString amount =
+            decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
+        box->layout()->addWidget(dish_block::label(
+            box, m.deltaForSize(nameOf(item), amount, _sizeName(menuText(record.value(u"productVariantId")))),
+            13, QFont::Normal, t.neutrals.muted, "deltaForSize"));
     }
     box->show();
 }
@@ -763,7 +768,8 @@ void AddonCard::redrawDishes(bool edit) {
                 break;
             }
     tabroDropLater(_count);
-    _count = new TabroChip(m.addonDishesCount(ticked), ticked > 0 ? TabroStatus::neutral : TabroStatus::attention);
+    _count =
+        new TabroChip(m.addonDishesCount(ticked), ticked > 0 ? TabroStatus::neutral : TabroStatus::attention);
     _count->setObjectName(QStringLiteral("addonDishesCount"));
     _countHolder->addWidget(_count);
 
@@ -801,8 +807,9 @@ void AddonCard::redrawDishes(bool edit) {
         faceRow->addWidget(box);
         auto* texts = column(face, 2);
         texts->layout()->addWidget(dish_block::label(texts, name, 14, QFont::Medium, t.neutrals.text));
-        texts->layout()->addWidget(dish_block::label(texts, categoryNames.value(menuText(dish.value(u"categoryId"))), 12,
-                                          QFont::Normal, t.neutrals.muted));
+        texts->layout()->addWidget(dish_block::label(texts,
+                                                     categoryNames.value(menuText(dish.value(u"categoryId"))),
+                                                     12, QFont::Normal, t.neutrals.muted));
         faceRow->addWidget(texts, 1);
         std::function<void()> onTap;
         if (edit)
@@ -856,8 +863,8 @@ void AddonCard::redrawDishes(bool edit) {
         }
     }
     if (shown == 0)
-        list->layout()->addWidget(
-            dish_block::label(list, m.nothingFound(), 14, QFont::Normal, t.neutrals.muted, "addonNothingFound"));
+        list->layout()->addWidget(dish_block::label(list, m.nothingFound(), 14, QFont::Normal,
+                                                    t.neutrals.muted, "addonNothingFound"));
     list->show();
 }
 
@@ -870,16 +877,7 @@ void AddonCard::redrawStops() {
     const MenuTexts& m = Strings::of(this).menu();
     const QPointer<AddonCard> self(this);
     const bool canStop = has(QStringLiteral("stoplist.manage"));
-    auto* body = column(nullptr, 10);
-    for (const Branch& b : controller().branches()) {
-        if (!_stops.contains(b.id))
-            continue;
-        const QList<QJsonObject> list = _stops.value(b.id);
-        if (list.isEmpty()) {
-            body->layout()->addWidget(stopBranchRow(b.id, b.name, new TabroChip(m.onSale(), TabroStatus::success),
-                                                    std::nullopt, nullptr, body));
-            continue;
-        }
+    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
         // The first record speaks for the branch; a return gives back all of them.
         const QJsonObject& first = list.first();
         const QString channel = menuText(first.value(u"channel"));
@@ -890,23 +888,24 @@ void AddonCard::redrawStops() {
         const QString when = BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant());
         TabroButton* lift = nullptr;
         if (canStop)
-            lift = new TabroButton({.label = m.giveBack(),
-                                    .action =
-                                        [self, branch = b.id, list] {
-                                            if (self)
-                                                spawn(self->_lift(branch, list), QStringLiteral("addon lift"));
-                                        },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("lift-") + b.id});
-        body->layout()->addWidget(stopBranchRow(
-            b.id, b.name, new TabroChip(m.markStop(), TabroStatus::problem),
-            m.manualSince(where, when) + QStringLiteral(" · ") +
-                m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
-            lift, body));
-    }
-    auto* section = new CardSection({.title = m.stopByBranches(), .body = body, .note = m.addonStopNote()},
-                                    _stopsHolder);
+            lift =
+                new TabroButton({.label = m.giveBack(),
+                                 .action =
+                                     [self, branch = b.id, list] {
+                                         if (self)
+                                             spawn(self->_lift(branch, list), QStringLiteral("addon lift"));
+                                     },
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = QStringLiteral("lift-") + b.id});
+        return stopBranchRow(b.id, b.name, new TabroChip(m.markStop(), TabroStatus::problem),
+                             m.manualSince(where, when) + QStringLiteral(" · ") +
+                                 m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
+                             lift, parent);
+    };
+    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
+    auto* section =
+        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.addonStopNote()}, _stopsHolder);
     section->setObjectName(QStringLiteral("stopsSection"));
     _stopsHolder->layout()->addWidget(section);
     section->show();
@@ -980,8 +979,9 @@ QCoro::Task<void> AddonCard::_save() {
             const std::optional<QJsonObject> item = _data.item(row.itemId);
             QJsonObject sent{{"itemId", row.itemId},
                              {"qty", *gross},
-                             {"unit", item && item->value(u"baseUnit").isString() ? item->value(u"baseUnit")
-                                                                                   : QJsonValue(QJsonValue::Null)}};
+                             {"unit", item && item->value(u"baseUnit").isString()
+                                          ? item->value(u"baseUnit")
+                                          : QJsonValue(QJsonValue::Null)}};
             if (net && *net != *gross)
                 sent.insert(u"netQty", *net);
             rows.append(sent);
@@ -991,8 +991,9 @@ QCoro::Task<void> AddonCard::_save() {
             QJsonObject sent{{"productVariantId", record.value(u"productVariantId")},
                              {"itemId", record.value(u"itemId")},
                              {"qty", record.value(u"grossQtyDelta")},
-                             {"unit", item && item->value(u"baseUnit").isString() ? item->value(u"baseUnit")
-                                                                                   : QJsonValue(QJsonValue::Null)},
+                             {"unit", item && item->value(u"baseUnit").isString()
+                                          ? item->value(u"baseUnit")
+                                          : QJsonValue(QJsonValue::Null)},
                              {"costInclusion", record.value(u"costInclusion")}};
             if (!sameQty(record.value(u"netQtyDelta"), record.value(u"grossQtyDelta")))
                 sent.insert(u"netQty", record.value(u"netQtyDelta"));
@@ -1025,15 +1026,16 @@ QCoro::Task<void> AddonCard::_save() {
                  if (nameKk != menuText(base.value(u"nameKk")))
                      changes.insert(u"nameKk", nameKk);
                  if (article != menuText(base.value(u"article")))
-                     changes.insert(u"article", article.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(article));
+                     changes.insert(u"article",
+                                    article.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(article));
                  if (priceText != addonPriceText(base.value(u"priceDelta")))
                      changes.insert(u"priceDelta", price);
                  return changes;
              },
-         .update = [c](QJsonObject base, QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
-         .after = [c, sizes, sizesKey, rowsSent](QJsonObject current) {
-             return sizesAndRows(c, current, sizes, sizesKey, rowsSent);
-         }});
+         .update = [c](QJsonObject base,
+                       QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
+         .after = [c, sizes, sizesKey, rowsSent](
+                      QJsonObject current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }});
     co_await std::move(saveCall);
     if (!self)
         co_return;
@@ -1094,7 +1096,8 @@ QCoro::Task<void> AddonCard::_loadStops() {
             const QList<QJsonObject> records = co_await std::move(availabilityCall);
             QList<QJsonObject> list;
             for (const QJsonObject& r : records)
-                if (menuText(r.value(u"modifierId")) == modifierId && menuText(r.value(u"status")) == u"STOP_LIST")
+                if (menuText(r.value(u"modifierId")) == modifierId &&
+                    menuText(r.value(u"status")) == u"STOP_LIST")
                     list << r;
             found.insert(b.id, list);
         } catch (...) {

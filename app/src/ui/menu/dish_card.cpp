@@ -1686,16 +1686,7 @@ QWidget* DishCard::makeStops() {
     QHash<QString, QString> titles;
     for (const QJsonObject& s : sizes())
         titles.insert(textOf(s.value(u"id")), sizeTitle(s));
-    auto* body = column(nullptr, 10);
-    for (const Branch& b : controller().branches()) {
-        if (!_stops.contains(b.id))
-            continue;
-        const QList<QJsonObject> list = _stops.value(b.id);
-        if (list.isEmpty()) {
-            body->layout()->addWidget(stopBranchRow(b.id, b.name, new TabroChip(m.onSale(), TabroStatus::success),
-                                                    std::nullopt, nullptr, body));
-            continue;
-        }
+    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
         const QJsonObject& first = list.first();
         const bool inactive = textOf(first.value(u"status")) == u"INACTIVE";
         auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
@@ -1730,14 +1721,15 @@ QWidget* DishCard::makeStops() {
                                     .action =
                                         [self, id = b.id, handStops] {
                                             if (self)
-                                                self->run(self->_lift(id, handStops), QStringLiteral("dish lift"));
+                                                self->run(self->_lift(id, handStops),
+                                                          QStringLiteral("dish lift"));
                                         },
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = QStringLiteral("lift-") + b.id});
-        body->layout()->addWidget(
-            stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, body));
-    }
+        return stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, parent);
+    };
+    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
     auto* section =
         new CardSection({.title = m.stopByBranches(), .body = body, .note = m.stopByBranchesNote()});
     section->setObjectName(QStringLiteral("stopsSection"));

@@ -175,22 +175,22 @@ void GroupCard::rebuildAddons() {
             QStringLiteral("+") + (delta.isString() || delta.isDouble() ? tenge(menuText(delta)) : QString());
         // Add-ons of other kinds say what they do.
         const QString kind = menuText(addon.value(u"kind"));
-        auto* row = new TabroListRow({.title = plainText(menuText(addon.value(u"name"))),
-                                      .subtitle = kind == u"ADD" || kind.isEmpty()
-                                                      ? std::nullopt
-                                                      : std::optional(Strings::of(this).goods().modifierKindName(kind)),
-                                      .value = price,
-                                      .trailing = addon.value(u"active").toBool(false)
-                                                      ? nullptr
-                                                      : new TabroChip(m.statusHidden(), TabroStatus::neutral),
-                                      .onTap =
-                                          [self, addonId] {
-                                              if (self && self->_calls.onSelect)
-                                                  self->_calls.onSelect(
-                                                      MenuPick{.kind = MenuKind::addon, .id = addonId});
-                                          },
-                                      .last = &addon == &addons.back()},
-                                     body);
+        auto* row = new TabroListRow(
+            {.title = plainText(menuText(addon.value(u"name"))),
+             .subtitle = kind == u"ADD" || kind.isEmpty()
+                             ? std::nullopt
+                             : std::optional(Strings::of(this).goods().modifierKindName(kind)),
+             .value = price,
+             .trailing = addon.value(u"active").toBool(false)
+                             ? nullptr
+                             : new TabroChip(m.statusHidden(), TabroStatus::neutral),
+             .onTap =
+                 [self, addonId] {
+                     if (self && self->_calls.onSelect)
+                         self->_calls.onSelect(MenuPick{.kind = MenuKind::addon, .id = addonId});
+                 },
+             .last = &addon == &addons.back()},
+            body);
         row->setObjectName(QStringLiteral("groupAddon-") + addonId);
         rows->addWidget(row);
     }

@@ -8,11 +8,13 @@
 // takeInputs. The card then edits the reloaded record (its new version); a clean card fills
 // its fields again, a dirty one keeps what was typed.
 
+#include "state/models.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 
 #include <functional>
@@ -67,6 +69,13 @@ private:
 // the trailing control at the row's end when given.
 QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
                        const std::optional<QString>& detail, QWidget* trailing, QWidget* parent);
+
+// The rows of a stops section: one per branch that loaded, in the branch list's order; a branch
+// without stops reads onSale, the row of one with stops is made by the card.
+using StoppedRow =
+    std::function<QWidget*(const Branch& branch, const QList<QJsonObject>& stops, QWidget* parent)>;
+QWidget* stopRows(const QList<Branch>& branches, const QHash<QString, QList<QJsonObject>>& stops,
+                  const QString& onSale, const StoppedRow& stopped);
 
 // The neutral notice that a record is hidden, with a button that returns it when given.
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
