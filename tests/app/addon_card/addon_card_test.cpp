@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include "ui/menu/addon_card.h"
+#include "ui/menu/group_card.h"
 #include "ui/shell/card_parts.h"
 #include "ui/stock/item_picker.h"
 #include "widgets/components.h"
@@ -709,6 +710,30 @@ private Q_SLOTS:
         h.press("removeDelta-itm-milk");
         QTRY_VERIFY(!h.find("deltaLine-itm-milk"));
         QVERIFY(!card->dirty());
+    }
+
+    // An add-on the card created as another kind opens again and its group says what it does;
+    // only those that add are offered to dishes.
+    void otherKindsStayReachable() {
+        MenuFixture m;
+        QJsonObject replacing = addon();
+        replacing.insert("id", "m2");
+        replacing.insert("kind", "REPLACE");
+        const MenuData data = snapshot({addon(), replacing});
+        QVERIFY(data.modifier("m2"));
+        QCOMPARE(data.modifiersOf("g1").size(), 1);
+        CardHost h;
+        h.show(new AddonCard(m.c(), data, replacing, std::nullopt, h.calls(), "card-addon-m2"));
+        QCOMPARE(h.find("addonHeader")->findChild<QLabel*>("cardSubtitle")->text(),
+                 QStringLiteral("Замена · Соусы"));
+        CardHost g;
+        const QJsonObject group{{"id", "g1"}, {"name", "Соусы"}, {"active", true}, {"version", 1}};
+        g.show(new GroupCard(m.c(), data, group, g.calls(), "card-group-g1"));
+        QVERIFY(g.find("groupAddon-m1") && g.find("groupAddon-m2"));
+        bool said = false;
+        for (QLabel* l : g.find("groupAddon-m2")->findChildren<QLabel*>())
+            said = said || l->text() == u"Замена";
+        QVERIFY(said);
     }
 
     // Closed while its save is on the way: the answer finds nothing to touch.
