@@ -211,6 +211,22 @@ private Q_SLOTS:
         QCOMPARE(composition.object()["slots"].toArray().size(), 3);
     }
 
+    // The shipped add-on sample: sizes and stock rows (one for a single size), its cost and a
+    // stop in one branch.
+    void addonSampleServesItsCard() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const QJsonObject addon = stand("GET", "/modifiers/m-jalapeno").object();
+        QCOMPARE(addon["variants"].toArray().size(), 3);
+        QCOMPARE(addon["deltas"].toArray().size(), 2);
+        QCOMPARE(stand("GET", "/stock/modifier-cost/m-jalapeno").object()["cost"].toString(),
+                 QStringLiteral("84.50"));
+        QStringList stopped;
+        for (const QJsonValue& stop : stand("GET", "/restaurants/r-mangilik/modifier-availability").items())
+            stopped << stop.toObject()["modifierId"].toString();
+        QVERIFY(stopped.contains(QStringLiteral("m-jalapeno")));
+    }
+
     // The shipped label sample: four templates (default, items, groups, switched off), the
     // preparations of several groups and a preview with lines, a logo text and a local logo.
     void labelSampleServesTemplatesAndPreview() {

@@ -2511,3 +2511,6 @@ QString MenuTexts::pickExpiryDate() const {
 QString MenuTexts::slotQtyNeeded() const {
     return QStringLiteral("Укажите в каждом слоте количество: целое число от 1");
 }
+QString MenuTexts::addonReplacesRequired() const {
+    return QStringLiteral("Выберите, что добавка заменяет в техкарте");
+}

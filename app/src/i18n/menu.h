@@ -592,7 +592,8 @@
     X(stockIncome)                                                                                           \
     X(cancelReceipt)                                                                                         \
     X(cancelAction)                                                                                          \
-    X(slotQtyNeeded)
+    X(slotQtyNeeded)                                                                                         \
+    X(addonReplacesRequired)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define MENU_TEXTS_WITH_PARAMS(X)                                                                            \

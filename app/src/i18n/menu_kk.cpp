@@ -2506,3 +2506,6 @@ QString MenuTextsKk::cancelAction() const {
 QString MenuTextsKk::slotQtyNeeded() const {
     return QStringLiteral("Әр слотта санын көрсетіңіз: 1-ден бастап бүтін сан");
 }
+QString MenuTextsKk::addonReplacesRequired() const {
+    return QStringLiteral("Қоспа техкартада нені алмастыратынын таңдаңыз");
+}

@@ -225,11 +225,17 @@ private Q_SLOTS:
                                                QJsonObject{{"modifierId", "m3"}, {"status", "STOP_LIST"}}}});
         QCOMPARE(data.manualStops(product), (QList<QJsonObject>{stops[0], stops[2]}));
         QCOMPARE(data.modifiers().size(), 2);
-        QVERIFY(!data.modifier("m2"));
+        // Another kind is offered to no dish, yet found by id and listed with its group.
+        QVERIFY(data.modifier("m2"));
         QStringList ofGroup;
         for (const QJsonObject& m : data.modifiersOf("g1"))
             ofGroup.append(m["id"].toString());
         QCOMPARE(ofGroup, QStringList({"m1", "m3"}));
+        QStringList wholeGroup;
+        for (const QJsonObject& m : data.groupModifiers("g1"))
+            wholeGroup.append(m["id"].toString());
+        QCOMPARE(wholeGroup, QStringList({"m1", "m2", "m3"}));
+        QVERIFY(data.withItem(QJsonObject{{"id", "i1"}}).modifier("m2"));
         QVERIFY(!data.modifierStopped("m1"));
         QVERIFY(data.modifierStopped("m3"));
         QVERIFY(data.group("g1"));

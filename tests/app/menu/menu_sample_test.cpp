@@ -49,7 +49,7 @@ private Q_SLOTS:
         const MenuData data = load(c);
         QCOMPARE(data.categories().size(), 4);
         QVERIFY(data.products().size() >= 20);
-        QCOMPARE(data.modifiers().size(), 3);
+        QCOMPARE(data.modifiers().size(), 4);
         const MenuTexts& texts = stringsFor("ru").menu();
         const QList<std::tuple<const char*, DishMark, QString>> expected{
             {"p-old-steak", DishMark::hidden, "Скрыто"},

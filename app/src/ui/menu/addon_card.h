@@ -1,11 +1,133 @@
 #pragma once
-// The menu's modifier card, read-only for now: it names the record it was opened for.
+// The add-on card: names, article and price saved with the card, for a new add-on also its
+// kind, the item it replaces and its group; the dishes and sizes that offer it with a price per
+// size; the stock items written off per add-on; its stops per branch and the sale switch.
+// One save sends the create, the PATCH, the sizes and the stock rows in that order, each with
+// the map the step before returned.
 
-#include "ui/menu/menu_card.h"
+#include "ui/menu/menu_card_parts.h"
 
-class AddonCard : public MenuCardFrame {
+#include <QHash>
+#include <QJsonArray>
+#include <QStringList>
+
+class CardHeader;
+class CardSection;
+class ItemPicker;
+class NumField;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class TabroSelect;
+
+class AddonCard : public MenuEditCard {
     Q_OBJECT
 public:
-    AddonCard(QString key, QString title, QString subtitle, MenuCardCalls calls, QWidget* parent = nullptr)
-        : MenuCardFrame(std::move(key), std::move(title), std::move(subtitle), std::move(calls), parent) {}
+    AddonCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> modifier,
+              std::optional<QString> groupId, MenuCardCalls calls, const QString& cardKey,
+              QWidget* parent = nullptr);
+
+    void takeInputs(const MenuData& data) override;
+
+    // A stock row for every size, as the card edits it.
+    struct _DeltaRow {
+        QString itemId;
+        QString gross;
+        QString net;
+    };
+
+    // Order-free key of size rows: "size=price" sorted, 150 and 150.00 alike.
+    static QString _variantsKey(const QList<QJsonObject>& rows);
+    QString _deltasKey() const;
+    QList<QJsonObject> _variantItems() const;
+    bool _deltasEditable() const;
+    // The dishes that may carry an add-on, by category order.
+    QList<QJsonObject> candidates() const;
+    const QHash<QString, QList<QJsonObject>>& stops() const { return _stops; }
+    // The current branch's stop records; the snapshot's when that branch did not load.
+    QList<QJsonObject> _stopsHere() const;
+
+protected:
+    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    void fill() override;
+    bool fieldsDiffer() const override;
+    void redraw() override;
+    void savePressed() override;
+    void retranslate() override;
+    void shownWanted(bool active) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString id() const;
+    QString nameOf(const QString& itemId) const;
+    QString unitOf(const QString& itemId) const;
+    QString _sizeName(const QString& sizeId) const;
+    static QList<QJsonObject> sizesOf(const QJsonObject& dish);
+    bool wide() const;
+
+    void redrawChoices();
+    void redrawSwitch();
+    void redrawDeltas(bool edit);
+    void redrawDishes(bool edit);
+    void redrawStops();
+    void tick(const QJsonObject& dish);
+
+    QCoro::Task<void> _save();
+    QCoro::Task<void> _loadStops();
+    QCoro::Task<void> _loadCost();
+    QCoro::Task<void> _stop();
+    QCoro::Task<void> _lift(QString branchId, QList<QJsonObject> records);
+    QCoro::Task<void> afterStops(bool done, QString said);
+
+    std::optional<QString> _groupId;
+    QString _kind = QStringLiteral("ADD");
+    std::optional<QString> _replacesItemId{};
+    std::optional<QString> _cost{};
+    QStringList _chosenSizes;
+    QHash<QString, QString> _sizePrices;
+    QString _dishQuery;
+    QList<_DeltaRow> _deltaRows;
+    QList<QJsonObject> _sizeDeltas;
+    QHash<QString, QList<QJsonObject>> _stops;
+    int _stopsLoad = 0;
+    QString _savedDeltasKey;
+    std::optional<QString> _nameError{};
+    std::optional<QString> _priceError{};
+    std::optional<QString> _replacesError{};
+    QString _badSize;
+
+    CardHeader* _header;
+    QWidget* _switchHolder;
+    QString _switchShape;
+    MenuTextField* _nameField;
+    MenuTextField* _nameKkField;
+    MenuTextField* _articleField;
+    MenuTextField* _priceInput;
+    QWidget* _fields;
+    QWidget* _choices;
+    QString _choicesShape;
+    TabroSelect* _kindSelect = nullptr;
+    TabroSelect* _replacesSelect = nullptr;
+    TabroSelect* _groupSelect = nullptr;
+
+    CardSection* _deltasSection;
+    QVBoxLayout* _deltasBody;
+    QWidget* _deltaRowsBox = nullptr;
+    QString _deltasShape;
+    bool _deltasWide = false;
+    QHash<QString, NumField*> _netFields;
+    ItemPicker* _picker;
+
+    CardSection* _dishesSection;
+    QHBoxLayout* _countHolder;
+    QWidget* _count = nullptr;
+    QLineEdit* _dishSearch;
+    QVBoxLayout* _dishesBody;
+    QWidget* _dishList = nullptr;
+    QString _dishesShape;
+
+    QWidget* _stopsHolder;
+    QWidget* _stopsSection = nullptr;
+    bool _stopsStale = true;
 };

@@ -1681,39 +1681,16 @@ QWidget* DishCard::makePhotoRow() {
 
 QWidget* DishCard::makeStops() {
     const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
     const QPointer<DishCard> self(this);
     const bool canStop = has(QStringLiteral("stoplist.manage"));
     QHash<QString, QString> titles;
     for (const QJsonObject& s : sizes())
         titles.insert(textOf(s.value(u"id")), sizeTitle(s));
-    auto* body = column(nullptr, 10);
-    for (const Branch& b : controller().branches()) {
-        if (!_stops.contains(b.id))
-            continue;
-        const QList<QJsonObject> list = _stops.value(b.id);
-        auto* row = new QWidget(body);
-        row->setObjectName(QStringLiteral("stopBranch-") + b.id);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto* texts = column(row, 2);
-        auto* top = new QWidget(texts);
-        auto* topLayout = new QHBoxLayout(top);
-        topLayout->setContentsMargins(0, 0, 0, 0);
-        topLayout->addWidget(label(top, b.name, 14, QFont::DemiBold, t.neutrals.text));
-        rowLayout->addWidget(texts, 1);
-        texts->layout()->addWidget(top);
-        if (list.isEmpty()) {
-            topLayout->addWidget(new TabroChip(m.onSale(), TabroStatus::success, top));
-            topLayout->addStretch(1);
-            body->layout()->addWidget(row);
-            continue;
-        }
+    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
         const QJsonObject& first = list.first();
         const bool inactive = textOf(first.value(u"status")) == u"INACTIVE";
-        topLayout->addWidget(new TabroChip(inactive ? m.notSelling() : m.markStop(),
-                                           inactive ? TabroStatus::attention : TabroStatus::problem, top));
-        topLayout->addStretch(1);
+        auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
+                                   inactive ? TabroStatus::attention : TabroStatus::problem);
         const QString channel = textOf(first.value(u"channel"));
         const QString where =
             channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
@@ -1733,26 +1710,26 @@ QWidget* DishCard::makeStops() {
                                       BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant())));
         const QString reason = textOf(first.value(u"reason")).trimmed();
         parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
-        texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 13, QFont::Normal,
-                                         t.neutrals.muted, QStringLiteral("stopLine-") + b.id));
         // Only hand stops go back to sale; a branch that does not sell the dish has no button.
         QList<QJsonObject> handStops;
         for (const QJsonObject& r : list)
             if (textOf(r.value(u"status")) == u"STOP_LIST")
                 handStops << r;
+        TabroButton* lift = nullptr;
         if (canStop && !handStops.isEmpty())
-            rowLayout->addWidget(new TabroButton({.label = m.giveBack(),
-                                                  .action =
-                                                      [self, id = b.id, handStops] {
-                                                          if (self)
-                                                              self->run(self->_lift(id, handStops),
-                                                                        QStringLiteral("dish lift"));
-                                                      },
-                                                  .kind = TabroButtonKind::secondary,
-                                                  .compact = true,
-                                                  .key = QStringLiteral("lift-") + b.id}));
-        body->layout()->addWidget(row);
-    }
+            lift = new TabroButton({.label = m.giveBack(),
+                                    .action =
+                                        [self, id = b.id, handStops] {
+                                            if (self)
+                                                self->run(self->_lift(id, handStops),
+                                                          QStringLiteral("dish lift"));
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("lift-") + b.id});
+        return stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, parent);
+    };
+    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
     auto* section =
         new CardSection({.title = m.stopByBranches(), .body = body, .note = m.stopByBranchesNote()});
     section->setObjectName(QStringLiteral("stopsSection"));

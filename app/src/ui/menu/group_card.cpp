@@ -126,7 +126,7 @@ void GroupCard::rebuildAddons() {
     const MenuTexts& m = Strings::of(this).menu();
     const bool edit = has(QStringLiteral("recipe.edit"));
     const bool hidden = _record && hiddenGroup(*_record);
-    const QList<QJsonObject> addons = _record ? _data.modifiersOf(id()) : QList<QJsonObject>();
+    const QList<QJsonObject> addons = _record ? _data.groupModifiers(id()) : QList<QJsonObject>();
     // Rows only change with the add-ons themselves.
     const QString shape = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList([&] {
                                                 QVariantList list;
@@ -173,19 +173,24 @@ void GroupCard::rebuildAddons() {
         const QJsonValue delta = addon.value(u"priceDelta");
         const QString price =
             QStringLiteral("+") + (delta.isString() || delta.isDouble() ? tenge(menuText(delta)) : QString());
-        auto* row = new TabroListRow({.title = plainText(menuText(addon.value(u"name"))),
-                                      .value = price,
-                                      .trailing = addon.value(u"active").toBool(false)
-                                                      ? nullptr
-                                                      : new TabroChip(m.statusHidden(), TabroStatus::neutral),
-                                      .onTap =
-                                          [self, addonId] {
-                                              if (self && self->_calls.onSelect)
-                                                  self->_calls.onSelect(
-                                                      MenuPick{.kind = MenuKind::addon, .id = addonId});
-                                          },
-                                      .last = &addon == &addons.back()},
-                                     body);
+        // Add-ons of other kinds say what they do.
+        const QString kind = menuText(addon.value(u"kind"));
+        auto* row = new TabroListRow(
+            {.title = plainText(menuText(addon.value(u"name"))),
+             .subtitle = kind == u"ADD" || kind.isEmpty()
+                             ? std::nullopt
+                             : std::optional(Strings::of(this).goods().modifierKindName(kind)),
+             .value = price,
+             .trailing = addon.value(u"active").toBool(false)
+                             ? nullptr
+                             : new TabroChip(m.statusHidden(), TabroStatus::neutral),
+             .onTap =
+                 [self, addonId] {
+                     if (self && self->_calls.onSelect)
+                         self->_calls.onSelect(MenuPick{.kind = MenuKind::addon, .id = addonId});
+                 },
+             .last = &addon == &addons.back()},
+            body);
         row->setObjectName(QStringLiteral("groupAddon-") + addonId);
         rows->addWidget(row);
     }

@@ -89,6 +89,55 @@ void MenuTextField::restyle() {
     tabroStyleLabel(_error, 12, QFont::Normal, t.problem.foreground);
 }
 
+// ---- stopBranchRow ----------------------------------------------------------------------------
+
+QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
+                       const std::optional<QString>& detail, QWidget* trailing, QWidget* parent) {
+    const TabroTheme& t = TabroTheme::of(parent);
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("stopBranch-") + branchId);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    QLabel* title = tabroMakeLabel(row, name);
+    tabroStyleLabel(title, 14, QFont::DemiBold, t.neutrals.text);
+    top->addWidget(title);
+    top->addWidget(chip);
+    top->addStretch(1);
+    texts->addLayout(top);
+    if (detail) {
+        QLabel* under = tabroMakeLabel(row, *detail);
+        tabroStyleLabel(under, 13, QFont::Normal, t.neutrals.muted);
+        under->setObjectName(QStringLiteral("stopLine-") + branchId);
+        texts->addWidget(under);
+    }
+    line->addLayout(texts, 1);
+    if (trailing)
+        line->addWidget(trailing);
+    return row;
+}
+
+QWidget* stopRows(const QList<Branch>& branches, const QHash<QString, QList<QJsonObject>>& stops,
+                  const QString& onSale, const StoppedRow& stopped) {
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    for (const Branch& b : branches) {
+        if (!stops.contains(b.id))
+            continue;
+        const QList<QJsonObject> list = stops.value(b.id);
+        rows->addWidget(list.isEmpty()
+                            ? stopBranchRow(b.id, b.name, new TabroChip(onSale, TabroStatus::success),
+                                            std::nullopt, nullptr, body)
+                            : stopped(b, list, body));
+    }
+    return body;
+}
+
 // ---- hiddenNotice -----------------------------------------------------------------------------
 
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
@@ -357,11 +406,20 @@ QCoro::Task<QJsonObject> MenuEditCard::chain(std::optional<QJsonObject> base, Sa
         base = co_await std::move(createCall);
         *created = base;
     }
-    const QJsonObject changes = steps.changes(*base);
-    if (changes.isEmpty())
-        co_return *base;
-    auto updateCall = steps.update(*base, changes);
-    co_return co_await std::move(updateCall);
+    QJsonObject current = *base;
+    const QJsonObject changes = steps.changes(current);
+    if (!changes.isEmpty()) {
+        auto updateCall = steps.update(current, changes);
+        current = co_await std::move(updateCall);
+        // A later step may still fail: the adopted record is the newest one.
+        if (*created)
+            *created = current;
+    }
+    if (steps.after) {
+        auto afterCall = steps.after(current);
+        current = co_await std::move(afterCall);
+    }
+    co_return current;
 }
 
 QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {

@@ -8,11 +8,13 @@
 // takeInputs. The card then edits the reloaded record (its new version); a clean card fills
 // its fields again, a dirty one keeps what was typed.
 
+#include "state/models.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 
 #include <functional>
@@ -61,6 +63,19 @@ private:
     QLabel* _help;
     QLabel* _error;
 };
+
+// One branch's row of a card's stops section (key "stopBranch-" and the branch id): the name in
+// bold beside its chip, the detail line under them (key "stopLine-" and the id) when given, and
+// the trailing control at the row's end when given.
+QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
+                       const std::optional<QString>& detail, QWidget* trailing, QWidget* parent);
+
+// The rows of a stops section: one per branch that loaded, in the branch list's order; a branch
+// without stops reads onSale, the row of one with stops is made by the card.
+using StoppedRow =
+    std::function<QWidget*(const Branch& branch, const QList<QJsonObject>& stops, QWidget* parent)>;
+QWidget* stopRows(const QList<Branch>& branches, const QHash<QString, QList<QJsonObject>>& stops,
+                  const QString& onSale, const StoppedRow& stopped);
 
 // The neutral notice that a record is hidden, with a button that returns it when given.
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
@@ -129,11 +144,13 @@ protected:
     void revert();
 
     // The chain of a save: the create (new cards), then one PATCH of what differs from the map
-    // the previous step returned.
+    // the previous step returned, then the card's further steps.
     struct SaveSteps {
         std::function<QCoro::Task<QJsonObject>()> create{};
         std::function<QJsonObject(const QJsonObject& base)> changes{};
         std::function<QCoro::Task<QJsonObject>(QJsonObject base, QJsonObject changes)> update{};
+        // Further requests after the PATCH, given the map it (or the create) returned.
+        std::function<QCoro::Task<QJsonObject>(QJsonObject current)> after{};
     };
     QCoro::Task<void> save(SaveSteps steps);
 

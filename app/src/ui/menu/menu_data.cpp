@@ -62,9 +62,11 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> stopsAt;
     QSet<QString> stoppedModifiers;
     QHash<QString, QList<qsizetype>> flagsByVariant, flagsByItem;
-    QHash<QString, QList<qsizetype>> modifiersByGroup;
+    QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
+    // Every add-on as loaded; f.modifiers keeps those of kind "ADD".
+    QList<QJsonObject> everyModifier;
 
-    explicit State(Fields fields) : f(std::move(fields)) {
+    explicit State(Fields fields) : f(std::move(fields)), everyModifier(f.modifiers) {
         f.modifiers.erase(
             std::remove_if(f.modifiers.begin(), f.modifiers.end(),
                            [](const QJsonObject& m) { return m.value(u"kind").toString() != u"ADD"; }),
@@ -72,7 +74,7 @@ struct MenuData::State {
         categoryAt = indexById(f.categories);
         productAt = indexById(f.products);
         groupAt = indexById(f.groups);
-        modifierAt = indexById(f.modifiers);
+        modifierAt = indexById(everyModifier);
         itemAt = indexById(f.items);
         if (f.recipes) {
             for (const QJsonObject& recipe : std::as_const(*f.recipes)) {
@@ -106,6 +108,8 @@ struct MenuData::State {
         }
         for (qsizetype i = 0; i < f.modifiers.size(); ++i)
             modifiersByGroup[f.modifiers[i].value(u"groupId").toString()].append(i);
+        for (qsizetype i = 0; i < everyModifier.size(); ++i)
+            everyByGroup[everyModifier[i].value(u"groupId").toString()].append(i);
     }
 
     bool hasRecipe(const QString& sizeId) const {
@@ -245,6 +249,10 @@ QList<QJsonObject> MenuData::modifiersOf(const QString& groupId) const {
     return _s->pick(_s->f.modifiers, _s->modifiersByGroup.value(groupId));
 }
 
+QList<QJsonObject> MenuData::groupModifiers(const QString& groupId) const {
+    return _s->pick(_s->everyModifier, _s->everyByGroup.value(groupId));
+}
+
 QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
     QSet<QString> sizeIds;
     for (const QJsonObject& product : _s->f.products)
@@ -289,11 +297,12 @@ std::optional<QJsonObject> MenuData::group(const QString& id) const {
     return lookUp(_s->f.groups, _s->groupAt, id);
 }
 std::optional<QJsonObject> MenuData::modifier(const QString& id) const {
-    return lookUp(_s->f.modifiers, _s->modifierAt, id);
+    return lookUp(_s->everyModifier, _s->modifierAt, id);
 }
 
 MenuData MenuData::withItem(const QJsonObject& item) const {
     Fields fields = _s->f;
+    fields.modifiers = _s->everyModifier;
     fields.items.append(item);
     return MenuData(std::move(fields));
 }

@@ -29,7 +29,8 @@ enum class DishMark {
 
 class MenuData {
 public:
-    // What a load brings. Add-ons of other kinds than "ADD" are dropped when the snapshot is made.
+    // What a load brings. Add-ons of every kind are kept for the look-up by id and their group;
+    // the lists that offer add-ons to dishes hold only those of kind "ADD".
     struct Fields {
         QList<QJsonObject> categories;
         QList<QJsonObject> products;
@@ -75,7 +76,10 @@ public:
     std::optional<QJsonObject> autoStopped(const QJsonObject& product) const;
     QList<QJsonObject> manualStops(const QJsonObject& product) const;
     bool modifierStopped(const QString& modifierId) const;
+    // The group's add-ons of kind "ADD", in snapshot order.
     QList<QJsonObject> modifiersOf(const QString& groupId) const;
+    // The group's add-ons of every kind, in snapshot order.
+    QList<QJsonObject> groupModifiers(const QString& groupId) const;
     // Flags shown on no dish card, by target name ("null" for none) in the order first met.
     QList<QPair<QString, QList<QJsonObject>>> orphanFlags() const;
     std::optional<QJsonObject> item(const QString& id) const;

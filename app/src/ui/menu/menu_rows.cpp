@@ -134,6 +134,8 @@ void paintNoPictureIcon(QPainter& p, const QRectF& b, const QColor& color) {
     p.restore();
 }
 
+} // namespace
+
 QIcon searchIcon(const QColor& color) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
@@ -144,6 +146,8 @@ QIcon searchIcon(const QColor& color) {
     p.drawLine(QPointF(19, 19), QPointF(26, 26));
     return QIcon(pixmap);
 }
+
+namespace {
 
 StatusColors channelTone(const TabroTheme& theme, int off, bool allOff) {
     if (off == 0)

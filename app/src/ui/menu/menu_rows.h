@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QIcon>
 #include <QImage>
 #include <QJsonObject>
 #include <QList>
@@ -19,6 +20,9 @@
 
 #include <functional>
 #include <optional>
+
+// The magnifier of the menu's search fields.
+QIcon searchIcon(const QColor& color);
 
 class BusinessController;
 class InlineEdit;

@@ -2208,8 +2208,14 @@ QWidget* MenuScreen::makeCard() {
         const auto addon = pick.id ? _data->modifier(*pick.id) : std::nullopt;
         if (pick.id && !addon)
             return nullptr;
-        return new AddonCard(key, addon ? textOf(addon->value(u"name")) : m.newAddonTitle(), m.tabAddons(),
-                             calls);
+        std::optional<QString> groupId = pick.parentId;
+        if (!groupId)
+            for (const QJsonObject& group : _data->groups())
+                if (!groupInactive(group)) {
+                    groupId = textOf(group.value(u"id"));
+                    break;
+                }
+        return new AddonCard(controller(), *_data, addon, groupId, calls, key);
     }
     case MenuKind::checks: {
         const QString checksKey = QStringLiteral("card-checks-") + pick.id.value_or(QStringLiteral("done")) +
