@@ -187,7 +187,7 @@ private Q_SLOTS:
         // The link to a group the snapshot lacks is skipped, and so is another dish's link.
         QCOMPARE(shownPanels(s.h), (QStringList{"g2", "g1"}));
         QCOMPARE(labelText(s.h, "dishGroupsNote"), "2 группы · порядок меняет ручка слева");
-        QCOMPARE(labelText(s.h, "dishGroupRule-g2"), "  обязательно одна");
+        QCOMPARE(labelText(s.h, "dishGroupRule-g2").trimmed(), "обязательно одна");
         QVERIFY(!s.h.find("noDishGroups"));
         // Offered on this dish's sizes, with the own price and the add-on's own as the hint.
         QVERIFY(s.h.find<QCheckBox>("dishAddonOn-m1")->isChecked());
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!s.h.find("addonPrice-m1-combo"));
         QVERIFY(s.h.shows("addonStop-m3"));
         // The first group has no "up", the last no "down".
-        QTest::mouseClick(s.h.find<QPushButton>("moveGroup-g2"), Qt::LeftButton);
+        QTest::mouseClick(s.h.find<QAbstractButton>("moveGroup-g2"), Qt::LeftButton);
         QTRY_VERIFY(s.h.window.findChild<QAction*>("moveGroupDown"));
         QVERIFY(!s.h.window.findChild<QAction*>("moveGroupUp"));
         s.h.find<QMenu>("moveGroupMenu")->close();
@@ -486,7 +486,7 @@ private Q_SLOTS:
         Section s(m);
         QTRY_VERIFY(s.ready());
         serveLinks(m, {link("p1", "g1", 0), link("p1", "g2", 1)});
-        QTest::mouseClick(s.h.find<QPushButton>("moveGroup-g1"), Qt::LeftButton);
+        QTest::mouseClick(s.h.find<QAbstractButton>("moveGroup-g1"), Qt::LeftButton);
         QTRY_VERIFY(s.h.window.findChild<QAction*>("moveGroupUp"));
         QVERIFY(!s.h.window.findChild<QAction*>("moveGroupDown"));
         s.trigger("moveGroupUp");
@@ -531,7 +531,7 @@ private Q_SLOTS:
             QVERIFY2(!f->isEnabled() || !f->isVisibleTo(&s.h.window), qPrintable(f->objectName()));
         for (const char* button : {"addAddon", "detachGroup-g1", "detachGroup-g2", "addonCreate"})
             QVERIFY2(!s.h.enabled(button), button);
-        QVERIFY(!s.h.find<QPushButton>("moveGroup-g1")->isEnabled());
+        QVERIFY(!s.h.find<QAbstractButton>("moveGroup-g1")->isEnabled());
         QTRY_VERIFY(!s.addons->busy());
         QVERIFY(s.h.find<QCheckBox>("dishAddonOn-m1")->isEnabled());
         QVERIFY(s.h.enabled("addonCreate"));
@@ -610,10 +610,11 @@ private Q_SLOTS:
     void gallery() {
         QFETCH(bool, dark);
         const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
-        for (const auto& [width, name] : {std::pair{720, "dish_block_addons"}, std::pair{380, "dish_block_addons_narrow"}}) {
+        for (const auto& [width, name] : {std::pair{720, "dish_block_addons"}, std::pair{340, "dish_block_addons_narrow"}}) {
             MenuFixture m;
             Section s(m, {link("p1", "g1", 0), link("p1", "g2", 1)});
-            s.h.window.resize(width, 560);
+            s.h.window.resize(width, width < 500 ? 760 : 560);
+            static_cast<QVBoxLayout*>(s.h.window.layout())->addStretch(1);
             QTRY_VERIFY(s.ready());
             QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
             QTest::qWait(20);

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,15 +101,13 @@ QPushButton* textButton(const QString& label, const QString& key, const QColor& 
     return b;
 }
 
-QPushButton* iconButton(TabroGlyph glyph, const QString& key, const QString& tip, const QColor& color) {
-    auto* b = new QPushButton;
+QToolButton* toolButton(const QString& key, const QString& tip) {
+    auto* b = new QToolButton;
     b->setObjectName(key);
-    b->setFlat(true);
+    b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setIcon(tabroGlyphIcon(glyph, color, 16));
     b->setToolTip(tip);
     b->setAccessibleName(tip);
-    b->setFixedSize(28, 28);
     return b;
 }
 
@@ -526,10 +525,9 @@ QWidget* DishAddons::build() {
     if (!attached.isEmpty()) {
         QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal, t.neutrals.muted,
                              QStringLiteral("dishGroupsNote"));
-        note->setWordWrap(false);
-        titleLayout->addWidget(note, 0, Qt::AlignBaseline);
-    }
-    titleLayout->addStretch(1);
+        titleLayout->addWidget(note, 1, Qt::AlignBaseline);
+    } else
+        titleLayout->addStretch(1);
     layout->addWidget(title);
 
     if (_links && attached.isEmpty() && !_groupFormOpen)
@@ -584,42 +582,41 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
     auto* head = row(panel, 6);
     auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
     if (can && count >= 2) {
-        auto* handle = new QPushButton(QStringLiteral("⋮⋮"), head);
-        handle->setObjectName(QStringLiteral("moveGroup-") + id);
-        handle->setFlat(true);
-        handle->setToolTip(m.dishGroupsNote(count));
-        handle->setAccessibleName(m.dishGroupsNote(count));
-        handle->setFixedSize(24, 28);
+        QToolButton* handle = toolButton(QStringLiteral("moveGroup-") + id, m.dishGroupsNote(count));
+        handle->setText(QStringLiteral("⋮⋮"));
         handle->setEnabled(!_busy);
-        handle->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; font-size: 14px; }")
-                                  .arg(tabroCss(t.neutrals.icon)));
-        connect(handle, &QPushButton::clicked, this, [self, handle, index, count] {
+        connect(handle, &QToolButton::clicked, this, [self, handle, index, count] {
             if (self)
                 self->_moveMenu(handle, index, count);
         });
         headLayout->addWidget(handle);
     }
-    auto* name = row(head, 0);
+    // Narrow, the rule goes under the name rather than squeezing the buttons.
+    const bool wide = _shape.second;
+    QWidget* name = wide ? row(head, 0) : column(head, 0);
     name->setObjectName(QStringLiteral("dishGroup-") + id);
-    auto* nameLayout = static_cast<QHBoxLayout*>(name->layout());
+    auto* nameLayout = static_cast<QBoxLayout*>(name->layout());
     nameLayout->addWidget(label(name, text(group.value(u"name")), 14, QFont::Bold, t.neutrals.text));
-    nameLayout->addWidget(label(name, QStringLiteral("  ") + _rule(group, m), 12, QFont::Normal, t.neutrals.muted,
-                                QStringLiteral("dishGroupRule-") + id),
-                          0, Qt::AlignBaseline);
-    headLayout->addWidget(name);
+    QLabel* rule = label(name, (wide ? QStringLiteral("  ") : QString()) + _rule(group, m), 12, QFont::Normal,
+                         t.neutrals.muted, QStringLiteral("dishGroupRule-") + id);
+    if (wide) {
+        rule->setWordWrap(false);
+        nameLayout->addWidget(rule, 0, Qt::AlignBaseline);
+        static_cast<QHBoxLayout*>(nameLayout)->addStretch(1);
+    }
+    headLayout->addWidget(name, 1);
     if (active.isEmpty())
         headLayout->addWidget(label(head, m.emptyGroupHidden(), 12, QFont::Medium, warning.foreground,
                                     QStringLiteral("emptyGroup-") + id));
-    headLayout->addStretch(1);
-    QPushButton* open =
-        iconButton(TabroGlyph::chevronRight, QStringLiteral("openGroup-") + id, m.openGroupCard(), t.neutrals.icon);
-    connect(open, &QPushButton::clicked, this, [self, id] {
+    QToolButton* open = toolButton(QStringLiteral("openGroup-") + id, m.openGroupCard());
+    open->setIcon(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 16));
+    connect(open, &QToolButton::clicked, this, [self, id] {
         if (self && self->_params.onOpen)
             self->_params.onOpen(MenuPick{.kind = MenuKind::group, .id = id});
     });
     headLayout->addWidget(open);
-    if (can)
-        headLayout->addWidget(new TabroButton(
+    if (can) {
+        auto* detach = new TabroButton(
             {.label = m.detachGroup(),
              .action = _busy ? std::function<void()>()
                              : [self, group] {
@@ -628,8 +625,15 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
                                },
              .kind = TabroButtonKind::secondary,
              .compact = true,
-             .key = QStringLiteral("detachGroup-") + id}));
+             .key = QStringLiteral("detachGroup-") + id});
+        detach->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        headLayout->addWidget(detach);
+    }
     layout->addWidget(head);
+    if (!wide) {
+        rule->setContentsMargins(can && count >= 2 ? 30 : 0, 0, 0, 0);
+        layout->addWidget(rule);
+    }
 
     if (!active.isEmpty() && sizes.size() >= 2 && inLine) {
         auto* columns = row(panel, 0);
@@ -694,7 +698,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         if (self)
             self->start(self->_offer(addon, on), QStringLiteral("offer add-on"));
     });
-    lineLayout->addWidget(check, 0, Qt::AlignTop);
+    lineLayout->addWidget(check, 0, Qt::AlignVCenter);
 
     auto* nameBlock = column(line, 2);
     QPushButton* name = textButton(text(addon.value(u"name")), QStringLiteral("openAddon-") + id,
@@ -708,9 +712,12 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         auto* marks = row(nameBlock, 6);
         auto* marksLayout = static_cast<QHBoxLayout*>(marks->layout());
         marksLayout->addWidget(name);
-        if (!offered)
-            marksLayout->addWidget(
-                label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted, QStringLiteral("notOffered-") + id));
+        if (!offered) {
+            QLabel* note =
+                label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted, QStringLiteral("notOffered-") + id);
+            note->setWordWrap(false);
+            marksLayout->addWidget(note);
+        }
         if (stopped) {
             auto* chip = new TabroChip(m.markStop(), TabroStatus::problem, marks);
             chip->setObjectName(QStringLiteral("addonStop-") + id);
@@ -762,7 +769,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
             holderLayout->setContentsMargins(0, 0, 0, 0);
             if (offered)
                 holderLayout->addWidget(cell(size), 0, Qt::AlignCenter);
-            lineLayout->addWidget(holder, 0, Qt::AlignTop);
+            lineLayout->addWidget(holder, 0, Qt::AlignVCenter);
         }
         box->layout()->addWidget(line);
         return box;
@@ -838,15 +845,17 @@ QWidget* DishAddons::_groupForm() {
             self->start(self->_createGroup(), QStringLiteral("create add-on group"));
     });
     buttonsLayout->addWidget(create);
-    auto* cancel = new QPushButton(s.common().cancel(), buttons);
-    cancel->setObjectName(QStringLiteral("addonGroupCancel"));
-    connect(cancel, &QPushButton::clicked, this, [self] {
-        if (!self)
-            return;
-        self->_groupFormOpen = false;
-        self->rebuild();
-    });
-    buttonsLayout->addWidget(cancel);
+    buttonsLayout->addWidget(new TabroButton({.label = s.common().cancel(),
+                                              .action =
+                                                  [self] {
+                                                      if (!self)
+                                                          return;
+                                                      self->_groupFormOpen = false;
+                                                      self->rebuild();
+                                                  },
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = QStringLiteral("addonGroupCancel")}));
     buttonsLayout->addStretch(1);
     form->layout()->addWidget(buttons);
     return form;
