@@ -102,6 +102,12 @@ struct Section {
         QVERIFY2(action, qPrintable(menuItem));
         action->trigger();
     }
+    void openGroupForm() {
+        h.press("addAddon");
+        QTRY_VERIFY(h.window.findChild<QAction*>("addonGroupNew"));
+        trigger("addonGroupNew");
+        QTRY_VERIFY(h.find("addonGroupName"));
+    }
     // Types into a price cell and leaves it, which commits.
     void commitPrice(const QString& cell, const QString& typed) {
         auto* field = h.find<NumField>(cell);
@@ -244,10 +250,8 @@ private Q_SLOTS:
         Section empty(none, {});
         QTRY_VERIFY(empty.h.shows("noDishGroups"));
         QCOMPARE(labelText(empty.h, "noDishGroups"), "У блюда нет добавок");
-        empty.h.press("addAddon");
-        QTRY_VERIFY(empty.h.window.findChild<QAction*>("addonGroupNew"));
-        empty.trigger("addonGroupNew");
-        QTRY_VERIFY(empty.h.shows("addonGroupForm"));
+        empty.openGroupForm();
+        QVERIFY(empty.h.shows("addonGroupForm"));
         QVERIFY(!empty.h.find("noDishGroups"));
     }
 
@@ -435,10 +439,7 @@ private Q_SLOTS:
         m.server().on("POST", m.path("/modifier-groups/g9/attach"), FakeResponse::json(QJsonObject{}));
         Section s(m, {});
         QTRY_VERIFY(s.ready());
-        s.h.press("addAddon");
-        QTRY_VERIFY(s.h.window.findChild<QAction*>("addonGroupNew"));
-        s.trigger("addonGroupNew");
-        QTRY_VERIFY(s.h.find("addonGroupName"));
+        s.openGroupForm();
         QVERIFY(!s.h.enabled("addonGroupCreate"));
         s.h.type("addonGroupName", " Соус ");
         if (required)
@@ -462,10 +463,7 @@ private Q_SLOTS:
         f.groups = {group("g9", "Соус", 0, QJsonValue::Null)};
         Section s(m, {}, MenuData(f));
         QTRY_VERIFY(s.ready());
-        s.h.press("addAddon");
-        QTRY_VERIFY(s.h.window.findChild<QAction*>("addonGroupNew"));
-        s.trigger("addonGroupNew");
-        QTRY_VERIFY(s.h.find("addonGroupName"));
+        s.openGroupForm();
         s.h.type("addonGroupName", "Соус");
         s.h.press("addonGroupCreate");
         QTRY_VERIFY(!errorShown(s.h).isEmpty());
