@@ -227,6 +227,22 @@ private Q_SLOTS:
         QVERIFY(stopped.contains(QStringLiteral("m-jalapeno")));
     }
 
+    // The shipped add-on sample: the latte's two groups, with add-ons priced by size.
+    void addonSampleServesTheLatte() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        QStringList groups;
+        for (const QJsonValue& link : stand("GET", "/product-modifier-groups").items())
+            if (link["productId"] == QJsonValue("p-coffee"))
+                groups << link["groupId"].toString();
+        QCOMPARE(groups, (QStringList{"g-syrups", "g-milk"}));
+        int sized = 0;
+        for (const QJsonValue& addon : stand("GET", "/modifiers").items())
+            for (const QJsonValue& row : addon["variants"].toArray())
+                sized += row["productVariantId"] == QJsonValue("v-latte-05") && row["priceDelta"].isString();
+        QCOMPARE(sized, 2);
+    }
+
     // The shipped label sample: four templates (default, items, groups, switched off), the
     // preparations of several groups and a preview with lines, a logo text and a local logo.
     void labelSampleServesTemplatesAndPreview() {

@@ -49,7 +49,7 @@ private Q_SLOTS:
         const MenuData data = load(c);
         QCOMPARE(data.categories().size(), 4);
         QVERIFY(data.products().size() >= 20);
-        QCOMPARE(data.modifiers().size(), 4);
+        QCOMPARE(data.modifiers().size(), 9); // the add-on samples add the jalapeno and the latte's five
         const MenuTexts& texts = stringsFor("ru").menu();
         const QList<std::tuple<const char*, DishMark, QString>> expected{
             {"p-old-steak", DishMark::hidden, "Скрыто"},
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(data.flagsOf("item:i-broth").size(), 1);
 
         MenuApi api(c);
-        QCOMPARE(awaitTask(api.productModifierGroups()).size(), 4);
+        QCOMPARE(awaitTask(api.productModifierGroups()).size(), 6); // with the latte's two
         QCOMPARE(awaitTask(api.menuHintAnswers()).first()["kind"].toString(), u"NOT_ADDONS"_qs);
         // Every branch has its own menu and stops.
         const QList<Branch> branches = c.branches();

@@ -1,6 +1,38 @@
 #include "ui/menu/dish_addons.h"
 
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/menu_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/menu/menu_card_parts.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace dish_block;
 
 QString addonPriceText(const QJsonValue& value) {
     QString raw;
@@ -17,4 +49,869 @@ QString addonPriceText(const QJsonValue& value) {
     const QString fraction = raw.mid(point + 1);
     static const QRegularExpression significant(QStringLiteral("[1-9]"));
     return fraction.contains(significant) ? whole + u',' + fraction : whole;
+}
+
+namespace {
+
+QString sizeTitle(const QJsonObject& size) {
+    const QString label = text(size.value(u"sizeLabel")).trimmed();
+    return label.isEmpty() ? text(size.value(u"name")) : label;
+}
+
+std::optional<int> wholeOf(const QJsonValue& value) {
+    const std::optional<qint64> n = jsonInteger(value);
+    return n ? std::optional<int>(clampedInt(*n)) : std::nullopt;
+}
+
+QString variantOf(const QJsonValue& row) {
+    return text(row.toObject().value(u"productVariantId"));
+}
+
+template <typename T> QCoro::Task<void> done(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
+QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString key, std::optional<int> maxSelect,
+                                  int minSelect, QString productId, std::shared_ptr<std::optional<QString>> created) {
+    auto createCall = MenuApi(c).createModifierGroup(name, key, maxSelect, minSelect);
+    const QJsonObject group = co_await std::move(createCall);
+    *created = text(group.value(u"id"));
+    auto attachCall = MenuApi(c).attachGroup(**created, QStringList{productId});
+    co_await std::move(attachCall);
+}
+
+QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price, QString key,
+                                 QList<QJsonObject> sizes) {
+    auto createCall = MenuApi(c).createModifier(groupId, name, price, key);
+    const QJsonObject addon = co_await std::move(createCall);
+    auto offerCall = MenuApi(c).replaceModifierVariants(addon, DishAddons::_offerRows(addon, sizes, true));
+    co_await std::move(offerCall);
+}
+
+// A flat button that reads as text, for names that open their card.
+QPushButton* textButton(const QString& label, const QString& key, const QColor& color, int weight) {
+    auto* b = new QPushButton(label);
+    b->setObjectName(key);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: 14px; font-weight: %2; border: none; "
+                                    "background: transparent; text-align: left; padding: 0; }")
+                         .arg(tabroCss(color))
+                         .arg(weight));
+    return b;
+}
+
+QToolButton* toolButton(const QString& key, const QString& tip) {
+    auto* b = new QToolButton;
+    b->setObjectName(key);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    return b;
+}
+
+} // namespace
+
+DishAddons::DishAddons(BusinessController& controller, Params params, QWidget* parent)
+    : DishBlock(controller, QStringLiteral("dishAddonsBlock"), parent), _params(std::move(params)),
+      _groupKey(uuidV7()), _addonKey(uuidV7()) {
+    start(_loadLinks(), QStringLiteral("dish add-on links"));
+}
+
+DishAddons::~DishAddons() = default;
+
+void DishAddons::start(QCoro::Task<void>&& task, const QString& what) {
+    spawn(std::move(task), what);
+}
+
+void DishAddons::takeInputs(const MenuData& data) {
+    _params.data = data;
+    if (const std::optional<QJsonObject> product = data.product(_productId()))
+        _params.product = *product;
+    if (loaded())
+        rebuild();
+}
+
+QString DishAddons::_productId() const {
+    return text(_params.product.value(u"id"));
+}
+
+bool DishAddons::canEdit() const {
+    return FinanceApi(controller()).has(QStringLiteral("recipe.edit"));
+}
+
+// ---- rules -------------------------------------------------------------------------------------
+
+QString DishAddons::_rule(const QJsonObject& group, const MenuTexts& m) {
+    const int min = wholeOf(group.value(u"minSelect")).value_or(0);
+    const std::optional<int> max = wholeOf(group.value(u"maxSelect"));
+    if (min == 1 && max == 1)
+        return m.ruleOne();
+    if (min != 0 || max)
+        return m.ruleRange(min, max);
+    return m.ruleOptional();
+}
+
+QList<QJsonObject> DishAddons::_variants(const QJsonObject& product) {
+    QList<QJsonObject> sizes;
+    for (const QJsonObject& size : MenuData::variantsOf(product))
+        if (text(size.value(u"kind")) != u"COMPOSITE")
+            sizes << size;
+    return sizes;
+}
+
+QList<QJsonObject> DishAddons::_rows(const QJsonObject& addon) {
+    QList<QJsonObject> rows;
+    for (const QJsonValue& v : addon.value(u"variants").toArray())
+        rows << v.toObject();
+    return rows;
+}
+
+QJsonArray DishAddons::_offerRows(const QJsonObject& addon, const QList<QJsonObject>& sizes, bool on) {
+    QSet<QString> ids;
+    for (const QJsonObject& size : sizes)
+        ids.insert(text(size.value(u"id")));
+    const QJsonArray rows = addon.value(u"variants").toArray();
+    QJsonArray items;
+    for (const QJsonValue& row : rows)
+        if (!ids.contains(variantOf(row)))
+            items.append(row);
+    if (!on)
+        return items;
+    for (const QJsonObject& size : sizes) {
+        const QString id = text(size.value(u"id"));
+        const auto own = std::find_if(rows.begin(), rows.end(), [&](const QJsonValue& r) { return variantOf(r) == id; });
+        items.append(own != rows.end() ? *own : QJsonValue(QJsonObject{{QStringLiteral("productVariantId"), id}}));
+    }
+    return items;
+}
+
+QJsonArray DishAddons::_priceRows(const QJsonObject& addon, const QString& sizeId, const QJsonValue& price) {
+    QJsonArray items;
+    for (const QJsonValue& v : addon.value(u"variants").toArray()) {
+        QJsonObject row = v.toObject();
+        if (variantOf(row) == sizeId)
+            row.insert(u"priceDelta", price);
+        items.append(row);
+    }
+    return items;
+}
+
+std::optional<QString> DishAddons::_newAddonPrice(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t == u"0")
+        return QStringLiteral("0");
+    return positiveDecimal(t, 2);
+}
+
+std::optional<QJsonValue> DishAddons::_sizePrice(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    if (t == u"0")
+        return QJsonValue(QStringLiteral("0"));
+    const std::optional<QString> price = positiveDecimal(t, 2);
+    if (!price)
+        return std::nullopt;
+    return QJsonValue(*price);
+}
+
+int DishAddons::_priceWidth(double textScale) {
+    return std::clamp(int(std::lround(84 * textScale)), 84, 140);
+}
+
+bool DishAddons::_inLine(int count, int width, double textScale) {
+    return width - 36 - count * _priceWidth(textScale) >= 110 * textScale;
+}
+
+QList<QJsonObject> DishAddons::attachedGroups() const {
+    QList<QJsonObject> groups;
+    for (const QJsonObject& link : _links.value_or(QList<QJsonObject>()))
+        if (const std::optional<QJsonObject> group = _params.data.group(text(link.value(u"groupId"))))
+            groups << *group;
+    return groups;
+}
+
+QList<QJsonObject> DishAddons::attachableGroups() const {
+    QSet<QString> attached;
+    for (const QJsonObject& g : attachedGroups())
+        attached.insert(text(g.value(u"id")));
+    QList<QJsonObject> groups;
+    for (const QJsonObject& g : _params.data.groups())
+        if (g.value(u"active").toBool(true) && !attached.contains(text(g.value(u"id"))))
+            groups << g;
+    return groups;
+}
+
+QList<QJsonObject> DishAddons::_active(const QString& groupId) const {
+    QList<QJsonObject> active;
+    for (const QJsonObject& addon : _params.data.modifiersOf(groupId))
+        if (addon.value(u"active").toBool(false))
+            active << addon;
+    return active;
+}
+
+bool DishAddons::_offered(const QJsonObject& addon) const {
+    QSet<QString> ids;
+    for (const QJsonObject& size : _variants(_params.product))
+        ids.insert(text(size.value(u"id")));
+    const QList<QJsonObject> rows = _rows(addon);
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const QJsonObject& r) { return ids.contains(text(r.value(u"productVariantId"))); });
+}
+
+// ---- loading and actions -----------------------------------------------------------------------
+
+QCoro::Task<void> DishAddons::_loadLinks() {
+    const QPointer<DishAddons> self(this);
+    const QString productId = _productId();
+    // The first load shows its failure with a retry; a later one keeps the links shown.
+    auto linksCall = guard(this, [c = &controller()] { return MenuApi(*c).productModifierGroups(); });
+    const std::optional<QList<QJsonObject>> all = co_await std::move(linksCall);
+    if (!self)
+        co_return;
+    if (all) {
+        QList<QJsonObject> links;
+        for (const QJsonObject& link : *all)
+            if (text(link.value(u"productId")) == productId)
+                links << link;
+        std::stable_sort(links.begin(), links.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return jsonInteger(a.value(u"position")).value_or(0) < jsonInteger(b.value(u"position")).value_or(0);
+        });
+        _links = links;
+    }
+    if (_links)
+        rebuild();
+}
+
+QCoro::Task<bool> DishAddons::_run(std::function<QCoro::Task<void>()> action) {
+    const QPointer<DishAddons> self(this);
+    _busy = true;
+    rebuild();
+    auto actionCall = guard(this, std::move(action));
+    const bool ok = co_await std::move(actionCall);
+    if (!self)
+        co_return false;
+    _priceTexts.clear();
+    if (_params.onReload)
+        _params.onReload();
+    if (!self)
+        co_return false;
+    auto linksCall = _loadLinks();
+    co_await std::move(linksCall);
+    if (!self)
+        co_return ok;
+    _busy = false;
+    rebuild();
+    co_return ok;
+}
+
+QCoro::Task<void> DishAddons::_attach(QString groupId) {
+    if (_busy)
+        co_return;
+    auto runCall = _run([c = &controller(), groupId, productId = _productId()] {
+        return done(MenuApi(*c).attachGroup(groupId, QStringList{productId}));
+    });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> DishAddons::_detach(QJsonObject group) {
+    if (_busy)
+        co_return;
+    const QPointer<DishAddons> self(this);
+    const MenuTexts& m = Strings::of(this).menu();
+    auto confirmCall = confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"), m.detachGroupText(),
+                                     m.detachGroupTitle(text(group.value(u"name"))));
+    const bool confirmed = co_await std::move(confirmCall);
+    if (!self || !confirmed || _busy)
+        co_return;
+    auto runCall = _run([c = &controller(), productId = _productId(), groupId = text(group.value(u"id"))] {
+        return done(MenuApi(*c).detachDishGroup(productId, groupId));
+    });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> DishAddons::_reorder(QStringList ids, int from, int to) {
+    if (_busy || from < 0 || from >= ids.size() || to < 0 || to >= ids.size())
+        co_return;
+    ids.move(from, to);
+    QList<QJsonObject> shown;
+    for (const QString& id : ids)
+        for (const QJsonObject& link : _links.value_or(QList<QJsonObject>()))
+            if (text(link.value(u"groupId")) == id) {
+                shown << link;
+                break;
+            }
+    _links = shown;
+    auto runCall = _run([c = &controller(), productId = _productId(), ids] {
+        return done(MenuApi(*c).orderDishGroups(productId, ids));
+    });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> DishAddons::_createGroup() {
+    const QString name = _groupName.trimmed();
+    if (name.isEmpty() || _busy)
+        co_return;
+    const QPointer<DishAddons> self(this);
+    const int minSelect = _groupRequired ? 1 : 0;
+    const std::optional<int> maxSelect = _groupRequired ? std::optional<int>(1) : std::nullopt;
+    const auto created = std::make_shared<std::optional<QString>>();
+    auto runCall = _run([c = &controller(), name, key = _groupKey, maxSelect, minSelect, productId = _productId(),
+                         created] { return createAndAttach(*c, name, key, maxSelect, minSelect, productId, created); });
+    co_await std::move(runCall);
+    if (!self || !*created)
+        co_return;
+    // Created even when the attach failed: that group is then offered for attaching.
+    _groupFormOpen = false;
+    _groupName.clear();
+    _groupRequired = false;
+    _groupKey = uuidV7();
+    _addonFormGroup = **created;
+    rebuild();
+}
+
+QCoro::Task<void> DishAddons::_createAddon(QString groupId) {
+    const QString name = _addonName.trimmed();
+    if (name.isEmpty() || _busy)
+        co_return;
+    const std::optional<QString> price = _newAddonPrice(_addonPrice);
+    if (!price) {
+        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
+        co_return;
+    }
+    const QPointer<DishAddons> self(this);
+    auto runCall = _run([c = &controller(), groupId, name, price = *price, key = _addonKey,
+                         sizes = _variants(_params.product)] {
+        return createAndOffer(*c, groupId, name, price, key, sizes);
+    });
+    const bool ok = co_await std::move(runCall);
+    if (!self || !ok)
+        co_return;
+    _addonKey = uuidV7();
+    _addonName.clear();
+    _addonPrice.clear();
+    rebuild();
+}
+
+QCoro::Task<void> DishAddons::_offer(QJsonObject addon, bool on) {
+    if (_busy)
+        co_return;
+    auto runCall = _run([c = &controller(), addon, items = _offerRows(addon, _variants(_params.product), on)] {
+        return done(MenuApi(*c).replaceModifierVariants(addon, items));
+    });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> DishAddons::_setPrice(QJsonObject addon, QString sizeId, QString typed) {
+    if (_busy)
+        co_return;
+    const std::optional<QJsonValue> price = _sizePrice(typed);
+    if (!price) {
+        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
+        co_return;
+    }
+    auto runCall = _run([c = &controller(), addon, items = _priceRows(addon, sizeId, *price)] {
+        return done(MenuApi(*c).replaceModifierVariants(addon, items));
+    });
+    co_await std::move(runCall);
+}
+
+// ---- drawing -----------------------------------------------------------------------------------
+
+std::pair<bool, bool> DishAddons::shapeAt(int width) const {
+    const int w = width > 0 ? width : 640;
+    const double scale = tabroTextScale(this);
+    // The rows sit inside the box (14 px each side) and their group's panel (10 px each side).
+    return {_inLine(int(_variants(_params.product).size()), w - 50, scale), w - 50 >= 520};
+}
+
+void DishAddons::resizeEvent(QResizeEvent* event) {
+    DishBlock::resizeEvent(event);
+    const std::pair<bool, bool> shape = shapeAt(width());
+    if (shape == _shape || !loaded())
+        return;
+    _shape = shape;
+    QTimer::singleShot(0, this, [self = QPointer<DishAddons>(this)] {
+        if (self)
+            self->rebuild();
+    });
+}
+
+void DishAddons::restyle() {
+    if (loaded())
+        rebuild();
+}
+
+void DishAddons::_toggleMenu(QWidget* anchor) {
+    if (_menu && _menu->isVisible()) {
+        _menu->close();
+        return;
+    }
+    if (_menu)
+        _menu->deleteLater();
+    const MenuTexts& m = Strings::of(this).menu();
+    const QPointer<DishAddons> self(this);
+    _menu = new QMenu(this);
+    _menu->setObjectName(QStringLiteral("addAddonMenu"));
+    for (const QJsonObject& group : attachableGroups()) {
+        const QString id = text(group.value(u"id"));
+        QAction* item = _menu->addAction(text(group.value(u"name")) + QStringLiteral(" · ") + _rule(group, m));
+        item->setObjectName(QStringLiteral("attachGroup-") + id);
+        connect(item, &QAction::triggered, this, [self, id] {
+            if (self)
+                self->start(self->_attach(id), QStringLiteral("attach add-on group"));
+        });
+    }
+    QAction* fresh = _menu->addAction(tabroGlyphIcon(TabroGlyph::plus, theme().neutrals.icon, 16), m.newAddonGroup());
+    fresh->setObjectName(QStringLiteral("addonGroupNew"));
+    connect(fresh, &QAction::triggered, this, [self] {
+        if (!self)
+            return;
+        self->_groupFormOpen = true;
+        self->rebuild();
+        if (auto* name = self->findChild<QLineEdit*>(QStringLiteral("addonGroupName")))
+            QTimer::singleShot(0, name, [name] { name->setFocus(); });
+    });
+    _menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+void DishAddons::_moveMenu(QWidget* anchor, int index, int count) {
+    if (_menu)
+        _menu->deleteLater();
+    const MenuTexts& m = Strings::of(this).menu();
+    const QPointer<DishAddons> self(this);
+    QStringList ids;
+    for (const QJsonObject& g : attachedGroups())
+        ids << text(g.value(u"id"));
+    _menu = new QMenu(this);
+    _menu->setObjectName(QStringLiteral("moveGroupMenu"));
+    const auto item = [&](const QString& label, const QString& key, int to) {
+        QAction* a = _menu->addAction(label);
+        a->setObjectName(key);
+        connect(a, &QAction::triggered, this, [self, ids, index, to] {
+            if (self)
+                self->start(self->_reorder(ids, index, to), QStringLiteral("order add-on groups"));
+        });
+    };
+    if (index > 0)
+        item(m.moveUp(), QStringLiteral("moveGroupUp"), index - 1);
+    if (index + 1 < count)
+        item(m.moveDown(), QStringLiteral("moveGroupDown"), index + 1);
+    _menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+QWidget* DishAddons::build() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const bool can = canEdit();
+    const QPointer<DishAddons> self(this);
+    _shape = shapeAt(width());
+    const QList<QJsonObject> attached = attachedGroups();
+
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("dishAddons"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#dishAddons { border: 1px solid %1; border-radius: 12px; }")
+                           .arg(tabroCss(t.neutrals.outline)));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(14, 12, 14, 14);
+    layout->setSpacing(10);
+
+    auto* title = row(box, 8);
+    auto* titleLayout = static_cast<QHBoxLayout*>(title->layout());
+    titleLayout->addWidget(label(title, m.tabAddons(), 16, QFont::Bold, t.neutrals.text));
+    if (!attached.isEmpty()) {
+        QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal, t.neutrals.muted,
+                             QStringLiteral("dishGroupsNote"));
+        titleLayout->addWidget(note, 1, Qt::AlignBaseline);
+    } else
+        titleLayout->addStretch(1);
+    layout->addWidget(title);
+
+    if (_links && attached.isEmpty() && !_groupFormOpen)
+        layout->addWidget(
+            label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted, QStringLiteral("noDishGroups")));
+    if (can) {
+        auto* add = new TabroButton({.label = m.addAddon(),
+                                     .glyph = TabroGlyph::plus,
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = QStringLiteral("addAddon")});
+        add->setAction(_busy ? std::function<void()>() : [self, add = QPointer<TabroButton>(add)] {
+            if (self && add)
+                self->_toggleMenu(add);
+        });
+        auto* addRow = row(box, 8);
+        addRow->layout()->addWidget(add);
+        static_cast<QHBoxLayout*>(addRow->layout())->addStretch(1);
+        layout->addWidget(addRow);
+    }
+    if (_groupFormOpen && can)
+        layout->addWidget(_groupForm());
+    for (int i = 0; i < attached.size(); ++i)
+        layout->addWidget(_groupPanel(attached[i], i, int(attached.size()), _shape.first));
+    return box;
+}
+
+QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count, bool inLine) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const bool can = canEdit();
+    const QPointer<DishAddons> self(this);
+    const QString id = text(group.value(u"id"));
+    const QList<QJsonObject> active = _active(id);
+    const QList<QJsonObject> sizes = _variants(_params.product);
+    const int priceWidth = _priceWidth(tabroTextScale(this));
+
+    auto* panel = new QWidget;
+    const QString key = QStringLiteral("dishGroupPanel-") + id;
+    panel->setObjectName(key);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    const StatusColors warning = t.attention;
+    panel->setStyleSheet(
+        active.isEmpty()
+            ? QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
+                  .arg(key, tabroCss(warning.background), tabroCss(warning.foreground))
+            : QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; }").arg(key, tabroCss(t.neutrals.border)));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->setSpacing(6);
+
+    auto* head = row(panel, 6);
+    auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
+    if (can && count >= 2) {
+        QToolButton* handle = toolButton(QStringLiteral("moveGroup-") + id, m.dishGroupsNote(count));
+        handle->setText(QStringLiteral("⋮⋮"));
+        handle->setEnabled(!_busy);
+        connect(handle, &QToolButton::clicked, this, [self, handle, index, count] {
+            if (self)
+                self->_moveMenu(handle, index, count);
+        });
+        headLayout->addWidget(handle);
+    }
+    // Narrow, the rule goes under the name rather than squeezing the buttons.
+    const bool wide = _shape.second;
+    QWidget* name = wide ? row(head, 0) : column(head, 0);
+    name->setObjectName(QStringLiteral("dishGroup-") + id);
+    auto* nameLayout = static_cast<QBoxLayout*>(name->layout());
+    nameLayout->addWidget(label(name, text(group.value(u"name")), 14, QFont::Bold, t.neutrals.text));
+    QLabel* rule = label(name, (wide ? QStringLiteral("  ") : QString()) + _rule(group, m), 12, QFont::Normal,
+                         t.neutrals.muted, QStringLiteral("dishGroupRule-") + id);
+    if (wide) {
+        rule->setWordWrap(false);
+        nameLayout->addWidget(rule, 0, Qt::AlignBaseline);
+        static_cast<QHBoxLayout*>(nameLayout)->addStretch(1);
+    }
+    headLayout->addWidget(name, 1);
+    if (active.isEmpty())
+        headLayout->addWidget(label(head, m.emptyGroupHidden(), 12, QFont::Medium, warning.foreground,
+                                    QStringLiteral("emptyGroup-") + id));
+    QToolButton* open = toolButton(QStringLiteral("openGroup-") + id, m.openGroupCard());
+    open->setIcon(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 16));
+    connect(open, &QToolButton::clicked, this, [self, id] {
+        if (self && self->_params.onOpen)
+            self->_params.onOpen(MenuPick{.kind = MenuKind::group, .id = id});
+    });
+    headLayout->addWidget(open);
+    if (can) {
+        auto* detach = new TabroButton(
+            {.label = m.detachGroup(),
+             .action = _busy ? std::function<void()>()
+                             : [self, group] {
+                                   if (self)
+                                       self->start(self->_detach(group), QStringLiteral("detach add-on group"));
+                               },
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("detachGroup-") + id});
+        detach->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        headLayout->addWidget(detach);
+    }
+    layout->addWidget(head);
+    if (!wide) {
+        rule->setContentsMargins(can && count >= 2 ? 30 : 0, 0, 0, 0);
+        layout->addWidget(rule);
+    }
+
+    if (!active.isEmpty() && sizes.size() >= 2 && inLine) {
+        auto* columns = row(panel, 0);
+        columns->setObjectName(QStringLiteral("addonColumns-") + id);
+        auto* columnsLayout = static_cast<QHBoxLayout*>(columns->layout());
+        columnsLayout->addSpacing(26);
+        columnsLayout->addWidget(label(columns, m.addon(), 12, QFont::Medium, t.neutrals.muted), 1);
+        for (const QJsonObject& size : sizes) {
+            QLabel* title = label(columns, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted);
+            title->setAlignment(Qt::AlignCenter);
+            title->setFixedWidth(priceWidth);
+            columnsLayout->addWidget(title);
+        }
+        layout->addWidget(columns);
+    }
+    for (const QJsonObject& addon : active)
+        layout->addWidget(_addonRow(addon, inLine));
+    if (can) {
+        if (_addonFormGroup == id)
+            layout->addWidget(_addonForm(id, _shape.second));
+        else {
+            auto* newRow = row(panel, 0);
+            newRow->layout()->addWidget(new TabroButton({.label = m.newAddonTitle(),
+                                                         .action =
+                                                             [self, id] {
+                                                                 if (!self)
+                                                                     return;
+                                                                 self->_addonFormGroup = id;
+                                                                 self->rebuild();
+                                                             },
+                                                         .glyph = TabroGlyph::plus,
+                                                         .kind = TabroButtonKind::secondary,
+                                                         .compact = true,
+                                                         .key = QStringLiteral("addonNewIn-") + id}));
+            static_cast<QHBoxLayout*>(newRow->layout())->addStretch(1);
+            layout->addWidget(newRow);
+        }
+    }
+    return panel;
+}
+
+QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const bool can = canEdit();
+    const QPointer<DishAddons> self(this);
+    const QString id = text(addon.value(u"id"));
+    const bool offered = _offered(addon);
+    const QList<QJsonObject> sizes = _variants(_params.product);
+    const int priceWidth = _priceWidth(tabroTextScale(this));
+
+    auto* box = column(nullptr, 4);
+    box->setObjectName(QStringLiteral("dishAddon-") + id);
+    auto* line = row(box, 6);
+    auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
+    auto* check = new QCheckBox(line);
+    check->setObjectName(QStringLiteral("dishAddonOn-") + id);
+    check->setChecked(offered);
+    check->setEnabled(can && !_busy);
+    check->setAccessibleName(text(addon.value(u"name")));
+    connect(check, &QCheckBox::clicked, this, [self, addon](bool on) {
+        if (self)
+            self->start(self->_offer(addon, on), QStringLiteral("offer add-on"));
+    });
+    lineLayout->addWidget(check, 0, Qt::AlignVCenter);
+
+    auto* nameBlock = column(line, 2);
+    QPushButton* name = textButton(text(addon.value(u"name")), QStringLiteral("openAddon-") + id,
+                                   offered ? t.neutrals.text : t.neutrals.muted, QFont::DemiBold);
+    connect(name, &QPushButton::clicked, this, [self, id] {
+        if (self && self->_params.onOpen)
+            self->_params.onOpen(MenuPick{.kind = MenuKind::addon, .id = id});
+    });
+    const bool stopped = _params.data.modifierStopped(id);
+    if (!offered || stopped) {
+        auto* marks = row(nameBlock, 6);
+        auto* marksLayout = static_cast<QHBoxLayout*>(marks->layout());
+        marksLayout->addWidget(name);
+        if (!offered) {
+            QLabel* note =
+                label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted, QStringLiteral("notOffered-") + id);
+            note->setWordWrap(false);
+            marksLayout->addWidget(note);
+        }
+        if (stopped) {
+            auto* chip = new TabroChip(m.markStop(), TabroStatus::problem, marks);
+            chip->setObjectName(QStringLiteral("addonStop-") + id);
+            marksLayout->addWidget(chip);
+        }
+        marksLayout->addStretch(1);
+        nameBlock->layout()->addWidget(marks);
+    } else
+        nameBlock->layout()->addWidget(name);
+    lineLayout->addWidget(nameBlock, 1);
+
+    const auto cell = [&](const QJsonObject& size) {
+        const QString sizeId = text(size.value(u"id"));
+        const QString key = id + u'|' + sizeId;
+        if (!_priceTexts.contains(key)) {
+            QString shown;
+            for (const QJsonObject& r : _rows(addon))
+                if (text(r.value(u"productVariantId")) == sizeId) {
+                    shown = addonPriceText(r.value(u"priceDelta"));
+                    break;
+                }
+            _priceTexts.insert(key, shown);
+        }
+        auto* field = new NumField({.text = _priceTexts.value(key),
+                                    .unit = QStringLiteral("₸"),
+                                    .onCommit =
+                                        [self, addon, sizeId](const QString& typed) {
+                                            if (self)
+                                                self->start(self->_setPrice(addon, sizeId, typed),
+                                                            QStringLiteral("add-on size price"));
+                                        },
+                                    .onChange =
+                                        [self, key](const QString& typed) {
+                                            if (self)
+                                                self->_priceTexts.insert(key, typed);
+                                        },
+                                    .enabled = can && !_busy,
+                                    .width = priceWidth - 6,
+                                    .hint = QStringLiteral("+") + addonPriceText(addon.value(u"priceDelta")),
+                                    .label = m.addonPriceForSize(sizeTitle(size))});
+        field->setObjectName(QStringLiteral("addonPrice-") + id + u'-' + sizeId);
+        return field;
+    };
+    if (inLine) {
+        for (const QJsonObject& size : sizes) {
+            auto* holder = new QWidget(line);
+            holder->setFixedWidth(priceWidth);
+            auto* holderLayout = new QHBoxLayout(holder);
+            holderLayout->setContentsMargins(0, 0, 0, 0);
+            if (offered)
+                holderLayout->addWidget(cell(size), 0, Qt::AlignCenter);
+            lineLayout->addWidget(holder, 0, Qt::AlignVCenter);
+        }
+        box->layout()->addWidget(line);
+        return box;
+    }
+    box->layout()->addWidget(line);
+    if (offered && !sizes.isEmpty()) {
+        auto* cells = new QWidget(box);
+        auto* wrap = new WrapLayout(cells, 10, true);
+        wrap->setContentsMargins(check->sizeHint().width() + 6, 0, 0, 0);
+        for (const QJsonObject& size : sizes) {
+            auto* pair = row(cells, 6);
+            pair->layout()->addWidget(label(pair, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted));
+            pair->layout()->addWidget(cell(size));
+            wrap->addWidget(pair);
+        }
+        box->layout()->addWidget(cells);
+    }
+    return box;
+}
+
+QWidget* DishAddons::_groupForm() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const TabroTheme& t = theme();
+    const QPointer<DishAddons> self(this);
+    auto* form = column(nullptr, 10);
+    form->setObjectName(QStringLiteral("addonGroupForm"));
+    form->setAttribute(Qt::WA_StyledBackground);
+    form->setStyleSheet(QStringLiteral("#addonGroupForm { border: 1px solid %1; border-radius: 10px; }")
+                            .arg(tabroCss(t.neutrals.border)));
+    form->layout()->setContentsMargins(12, 10, 12, 12);
+    auto* name = new MenuTextField(QStringLiteral("addonGroupName"), form);
+    name->setTexts(m.groupNameLabel(), m.groupNameHelp(), m.defaultGroupName());
+    name->setText(_groupName);
+    form->layout()->addWidget(name);
+    auto* required = new TabroSwitchRow({.title = m.requiredOne(),
+                                         .note = m.optionalSeveral(),
+                                         .value = _groupRequired,
+                                         .onChanged =
+                                             [self](bool on) {
+                                                 if (!self)
+                                                     return;
+                                                 self->_groupRequired = on;
+                                                 self->rebuild();
+                                             }},
+                                        form);
+    required->setObjectName(QStringLiteral("addonGroupRequired"));
+    form->layout()->addWidget(required);
+    auto* buttons = row(form, 8);
+    auto* buttonsLayout = static_cast<QHBoxLayout*>(buttons->layout());
+    auto* create = new TabroButton({.label = m.create(),
+                                    .glyph = TabroGlyph::check,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("addonGroupCreate")});
+    const auto createAction = [self]() -> std::function<void()> {
+        if (!self || self->_busy || self->_groupName.trimmed().isEmpty())
+            return {};
+        return [self] {
+            if (self)
+                self->start(self->_createGroup(), QStringLiteral("create add-on group"));
+        };
+    };
+    create->setAction(createAction());
+    connect(name->edit(), &QLineEdit::textEdited, create, [self, create, createAction](const QString& typed) {
+        if (!self)
+            return;
+        self->_groupName = typed;
+        create->setAction(createAction());
+    });
+    connect(name->edit(), &QLineEdit::returnPressed, this, [self] {
+        if (self)
+            self->start(self->_createGroup(), QStringLiteral("create add-on group"));
+    });
+    buttonsLayout->addWidget(create);
+    buttonsLayout->addWidget(new TabroButton({.label = s.common().cancel(),
+                                              .action =
+                                                  [self] {
+                                                      if (!self)
+                                                          return;
+                                                      self->_groupFormOpen = false;
+                                                      self->rebuild();
+                                                  },
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = QStringLiteral("addonGroupCancel")}));
+    buttonsLayout->addStretch(1);
+    form->layout()->addWidget(buttons);
+    return form;
+}
+
+QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QPointer<DishAddons> self(this);
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("addonForm-") + groupId);
+    QBoxLayout* layout = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout(form)) : new QVBoxLayout(form);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(10);
+    auto* name = new MenuTextField(QStringLiteral("addonName"), form);
+    name->setTexts(m.newAddonTitle(), m.addonNameHelp());
+    name->setText(_addonName);
+    auto* price = new MenuTextField(QStringLiteral("addonPrice"), form);
+    price->setTexts(m.priceTenge(), m.addonPriceHelp());
+    price->setText(_addonPrice);
+    price->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    auto* create = new TabroButton({.label = m.add(),
+                                    .glyph = TabroGlyph::plus,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("addonCreate")});
+    const auto createAction = [self, groupId]() -> std::function<void()> {
+        if (!self || self->_busy || self->_addonName.trimmed().isEmpty())
+            return {};
+        return [self, groupId] {
+            if (self)
+                self->start(self->_createAddon(groupId), QStringLiteral("create add-on"));
+        };
+    };
+    create->setAction(createAction());
+    connect(name->edit(), &QLineEdit::textEdited, create, [self, create, createAction](const QString& typed) {
+        if (!self)
+            return;
+        self->_addonName = typed;
+        create->setAction(createAction());
+    });
+    connect(price->edit(), &QLineEdit::textEdited, this, [self](const QString& typed) {
+        if (self)
+            self->_addonPrice = typed;
+    });
+    if (oneRow) {
+        layout->addWidget(name, 3, Qt::AlignTop);
+        layout->addWidget(price, 2, Qt::AlignTop);
+        layout->addWidget(create, 0, Qt::AlignTop);
+        layout->setAlignment(create, Qt::AlignTop);
+    } else {
+        layout->addWidget(name);
+        layout->addWidget(price);
+        auto* buttons = row(form, 0);
+        buttons->layout()->addWidget(create);
+        static_cast<QHBoxLayout*>(buttons->layout())->addStretch(1);
+        layout->addWidget(buttons);
+    }
+    return form;
 }

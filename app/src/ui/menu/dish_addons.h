@@ -1,8 +1,113 @@
 #pragma once
 // The dish card's add-ons section and the add-on price display both add-on editors share.
+//
+// The section shows which add-on groups a saved dish offers and in which order, which add-ons
+// are offered on the dish's sizes and at what price per size. Every change goes to the server at
+// once; afterwards the menu and the dish's group links are loaded again, so what it shows is
+// what the server holds.
 
+#include "ui/menu/dish_block.h"
+#include "ui/menu/menu_data.h"
+#include "ui/menu/menu_pick.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+class MenuTexts;
+class QMenu;
 
 // An add-on price as the editors show it: none gives "", 150.00 gives "150", 150.50 "150,50".
 QString addonPriceText(const QJsonValue& value);
+
+class DishAddons : public DishBlock {
+    Q_OBJECT
+public:
+    struct Params {
+        MenuData data;
+        QJsonObject product;
+        // The menu screen's full reload of the snapshot; the new one arrives through takeInputs.
+        std::function<void()> onReload{};
+        std::function<void(const MenuPick&)> onOpen{};
+    };
+    DishAddons(BusinessController& controller, Params params, QWidget* parent = nullptr);
+    ~DishAddons() override;
+
+    // The reloaded snapshot, and the dish's map in it.
+    void takeInputs(const MenuData& data);
+
+    // The pure rules, open to tests.
+    static QString _rule(const QJsonObject& group, const MenuTexts& texts);
+    // The dish's sizes that take add-ons: all but bundles.
+    static QList<QJsonObject> _variants(const QJsonObject& product);
+    // The add-on's complete size rows after offering it on the sizes (on) or withdrawing it.
+    static QJsonArray _offerRows(const QJsonObject& addon, const QList<QJsonObject>& sizes, bool on);
+    // The add-on's size rows with the size's own price replaced (null: the add-on's price applies).
+    static QJsonArray _priceRows(const QJsonObject& addon, const QString& sizeId, const QJsonValue& price);
+    // A new add-on's price as sent: "0" for an empty text or "0"; none when it is no price.
+    static std::optional<QString> _newAddonPrice(const QString& typed);
+    // A size price as sent: null for an empty text, "0", or the decimal; none when it is no price.
+    static std::optional<QJsonValue> _sizePrice(const QString& typed);
+    static int _priceWidth(double textScale);
+    static bool _inLine(int count, int width, double textScale);
+
+    bool busy() const { return _busy; }
+    const std::optional<QList<QJsonObject>>& links() const { return _links; }
+    QList<QJsonObject> attachedGroups() const;
+    QList<QJsonObject> attachableGroups() const;
+
+protected:
+    QWidget* build() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString _productId() const;
+    bool canEdit() const;
+    QList<QJsonObject> _active(const QString& groupId) const;
+    static QList<QJsonObject> _rows(const QJsonObject& addon);
+    bool _offered(const QJsonObject& addon) const;
+    // What the width decides: the price columns in line, the add-on form in one row.
+    std::pair<bool, bool> shapeAt(int width) const;
+
+    QWidget* _groupPanel(const QJsonObject& group, int index, int count, bool inLine);
+    QWidget* _addonRow(const QJsonObject& addon, bool inLine);
+    QWidget* _groupForm();
+    QWidget* _addonForm(const QString& groupId, bool oneRow);
+    void _toggleMenu(QWidget* anchor);
+    void _moveMenu(QWidget* anchor, int index, int count);
+
+    QCoro::Task<void> _loadLinks();
+    // Runs an action under guard, then reloads; true when the action succeeded.
+    QCoro::Task<bool> _run(std::function<QCoro::Task<void>()> action);
+    void start(QCoro::Task<void>&& task, const QString& what);
+    QCoro::Task<void> _attach(QString groupId);
+    QCoro::Task<void> _detach(QJsonObject group);
+    QCoro::Task<void> _reorder(QStringList ids, int from, int to);
+    QCoro::Task<void> _createGroup();
+    QCoro::Task<void> _createAddon(QString groupId);
+    QCoro::Task<void> _offer(QJsonObject addon, bool on);
+    QCoro::Task<void> _setPrice(QJsonObject addon, QString sizeId, QString typed);
+
+    Params _params;
+    std::optional<QList<QJsonObject>> _links;
+    bool _busy = false;
+    bool _groupFormOpen = false;
+    QString _groupName;
+    bool _groupRequired = false;
+    QString _groupKey;
+    std::optional<QString> _addonFormGroup;
+    QString _addonName;
+    QString _addonPrice;
+    QString _addonKey;
+    QHash<QString, QString> _priceTexts;
+    std::pair<bool, bool> _shape{true, true};
+    QPointer<QMenu> _menu;
+};

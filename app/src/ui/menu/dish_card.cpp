@@ -17,6 +17,7 @@
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/branch_clock.h"
+#include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_bundle.h"
@@ -225,11 +226,12 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _sizesHolder = column(this, 0);
     _aggregatorsHolder = column(this);
     _recipeHolder = column(this);
+    _addonsHolder = column(this);
     _stopsHolder = column(this);
     _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder,
-                       _sizesHolder, _aggregatorsHolder, _recipeHolder, _stopsHolder, _scheduleHolder})
+                       _sizesHolder, _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
@@ -268,6 +270,19 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     if (_record) {
         run(_loadDetails(), QStringLiteral("dish details"));
         run(_loadAggregators(), QStringLiteral("dish aggregators"));
+        _addons = new DishAddons(controller, {.data = _data,
+                                              .product = *_record,
+                                              .onReload =
+                                                  [self] {
+                                                      if (self && self->_calls.onReload)
+                                                          self->_calls.onReload(false);
+                                                  },
+                                              .onOpen =
+                                                  [self](const MenuPick& pick) {
+                                                      if (self && self->_calls.onSelect)
+                                                          self->_calls.onSelect(pick);
+                                                  }});
+        _addonsHolder->layout()->addWidget(_addons);
         _scheduleHolder->layout()->addWidget(new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
     } else
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
@@ -430,6 +445,8 @@ void DishCard::applyTyped(const Shown& before, const Shown& typed) {
 
 void DishCard::takeInputs(const MenuData& data) {
     _data = data;
+    if (_addons)
+        _addons->takeInputs(data);
     std::optional<QJsonObject> fresh;
     if (_record)
         fresh = recordIn(_data, productId());
@@ -2285,6 +2302,7 @@ void DishCard::redraw() {
             {_sizesHolder, true},
             {_aggregatorsHolder, existing && _hasAggregators},
             {_recipeHolder, recipeShown},
+            {_addonsHolder, existing},
             {_stopsHolder, existing && anyStop},
             {_scheduleHolder, existing},
             {_removeHolder, existing && canEdit}},

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class DishAddons;
 class DishWhereSold;
 class MenuPhoto;
 class NumField;
@@ -203,6 +204,8 @@ private:
     QWidget* _sizesHolder;
     QWidget* _aggregatorsHolder;
     QWidget* _recipeHolder;
+    QWidget* _addonsHolder;
+    QPointer<DishAddons> _addons;
     QWidget* _stopsHolder;
     QWidget* _scheduleHolder;
     QWidget* _removeHolder;
