@@ -443,15 +443,18 @@ private Q_SLOTS:
         QCOMPARE(menuRequests(m.server()).size(), 8);
     }
 
-    // All requests are out before any answer is in.
+    // The requests go out together: one after another, the second would wait for the first
+    // answer, two seconds away. (The client keeps at most six connections to a server, so the
+    // last two follow the first answers.)
     void guestPaysAsksEveryChannelAtOnce() {
         MenuFixture m;
         routeAggregators(m);
-        routeMenus(m, {{"POS", QJsonObject{{"price", "2390.00"}}}}, 300);
+        routeMenus(m, {{"POS", QJsonObject{{"price", "2390.00"}}}}, 2000);
         Block b(m, {});
-        QTRY_COMPARE(menuRequests(m.server()).size(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(menuRequests(m.server()).size(), 6, 1500);
         QVERIFY(b.h.shows("guestPaysLoading-v1"));
-        QTRY_VERIFY(b.h.find("guestPaysTable-v1"));
+        QTRY_COMPARE_WITH_TIMEOUT(menuRequests(m.server()).size(), 8, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.h.find("guestPaysTable-v1"), 8000);
     }
 
     void newRowsAskAgain() {
