@@ -737,6 +737,29 @@ private Q_SLOTS:
         QCOMPARE(listed.items().size(), 2);
         QCOMPARE(listed.items().last().toObject()["id"].toString(), id);
     }
+
+    // The plov's price rows and what a guest pays for it at Абая 52 on every channel: each
+    // branch menu answers, a new row shows in the next list.
+    void plovSampleServesItsPrices() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 5);
+        const auto plov = [&](const QString& query) {
+            for (const QJsonValue& c : stand("GET", "/menu?restaurantId=r-abay&" + query).object()["categories"].toArray())
+                for (const QJsonValue& p : c["products"].toArray())
+                    for (const QJsonValue& v : p["variants"].toArray())
+                        if (v["id"] == QJsonValue("v-plov-s"))
+                            return v.toObject();
+            return QJsonObject();
+        };
+        for (const char* channel : {"POS", "OPERATOR", "WEB", "APP", "AGGREGATOR", "KIOSK"})
+            QVERIFY2(plov(u"channel="_qs + QLatin1String(channel)).contains("price"), channel);
+        QCOMPARE(plov(u"channel=AGGREGATOR&aggregator=wolt"_qs)["price"].toString(), u"2790.00"_qs);
+        QCOMPARE(plov(u"channel=AGGREGATOR&aggregator=glovo"_qs)["availability"].toString(), u"INACTIVE"_qs);
+        QCOMPARE(stand("POST", "/product-variants/v-plov-s/prices", R"({"scopeType":"NETWORK","price":"2690"})").status,
+                 201);
+        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 6);
+    }
 };
 
 TABRO_TEST(DevServerTest)

@@ -835,6 +835,32 @@ private Q_SLOTS:
         delete s;
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
+
+    // A saved size's price rows sit in its details; a price added there shows once the card
+    // reloaded its details, and the menu reloads too.
+    void sizePricesUnderASavedSize() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        server.price("v1", "2490.00");
+        const auto rows = server.prices;
+        m.server().on("POST", m.path("/product-variants/v1/prices"), [rows](const FakeRequest& r) {
+            QJsonObject row = r.json().toObject();
+            row.insert("id", "pr-new");
+            row.insert("validFrom", "2026-01-01T00:00:00Z");
+            (*rows)["v1"].append(row);
+            return FakeResponse::json(row, 201);
+        });
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("price-pr-v1"));
+        s.h.press("newPrice-v1");
+        QTRY_VERIFY(s.h.find("priceAmount"));
+        s.h.type("priceAmount", "2590");
+        s.h.press("savePrice");
+        QTRY_VERIFY(s.h.find("price-pr-new"));
+        QCOMPARE(s.h.reloads, 1);
+    }
 };
 
 TABRO_TEST(DishCardTest)

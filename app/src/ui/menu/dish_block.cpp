@@ -92,6 +92,19 @@ QWidget* actionsRow(QWidget* parent, const BlockActions& a) {
     return actions;
 }
 
+void replaceContent(QWidget* holder, QWidget* content) {
+    QLayout* layout = holder->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* old = item->widget())
+            tabroDropLater(old);
+        delete item;
+    }
+    if (content) {
+        layout->addWidget(content);
+        content->show();
+    }
+}
+
 QString text(const QJsonValue& value) {
     return menuText(value);
 }

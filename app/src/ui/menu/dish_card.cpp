@@ -23,6 +23,7 @@
 #include "ui/menu/dish_bundle.h"
 #include "ui/menu/menu_schedule.h"
 #include "ui/menu/size_packaging.h"
+#include "ui/menu/size_prices.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/recipe_block.h"
 #include "ui/menu/stop_dialog.h"
@@ -2155,6 +2156,19 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
     box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
         return new SizePackaging(controller(), {.size = size, .data = _data, .canEdit = canEdit});
     }));
+    auto* prices = static_cast<SizePrices*>(keptBlock(QStringLiteral("prices-") + id, [&]() -> QWidget* {
+        return new SizePrices(controller(), {.size = size,
+                                             .rows = _prices.value(id),
+                                             .onReload = [self]() -> QCoro::Task<void> {
+                                                 if (!self)
+                                                     return []() -> QCoro::Task<void> { co_return; }();
+                                                 if (self->_calls.onReload)
+                                                     self->_calls.onReload(false);
+                                                 return self->_loadDetails();
+                                             }});
+    }));
+    prices->setRows(_prices.value(id));
+    box->layout()->addWidget(prices);
     if (canEdit) {
         const bool active = isTrue(size, u"active");
         auto* sale = new TabroButton({.label = active ? m.removeSizeFromSale() : m.startSelling(),

@@ -1,0 +1,752 @@
+#include "ui/menu/size_prices.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/menu_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/menu/menu_card_parts.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/stop_dialog.h"
+#include "ui/shell/card_parts.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/screen_parts.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+using namespace dish_block;
+
+namespace {
+
+const QString kAggregator = QStringLiteral("AGGREGATOR");
+const QString kPaysNowCall = QStringLiteral("paysNow");
+
+std::optional<QString> optionalText(const QJsonValue& value) {
+    const QString t = text(value);
+    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
+}
+
+QDateTime instant(const QJsonValue& value) {
+    return QDateTime::fromString(text(value), Qt::ISODateWithMs);
+}
+
+// Label and value side by side: the label column as wide as its widest text but at most 55 %
+// of the width, the value column the rest.
+class PaysTable : public WidthLaidOut {
+public:
+    using WidthLaidOut::WidthLaidOut;
+    void add(QLabel* label, QLabel* value) {
+        label->setParent(this);
+        value->setParent(this);
+        _rows.emplace_back(label, value);
+    }
+
+protected:
+    int place(int width, bool apply) const override {
+        constexpr int gap = 12;
+        constexpr int spacing = 6;
+        int widest = 0;
+        for (const auto& [label, value] : _rows)
+            widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2);
+        const int labelWidth = std::min(widest, int(width * 0.55));
+        const int valueWidth = std::max(0, width - labelWidth - gap);
+        int y = 0;
+        for (const auto& [label, value] : _rows) {
+            const int h = std::max(label->heightForWidth(labelWidth), value->heightForWidth(valueWidth));
+            if (apply) {
+                label->setGeometry(0, y, labelWidth, h);
+                value->setGeometry(labelWidth + gap, y, valueWidth, h);
+            }
+            y += h + spacing;
+        }
+        return _rows.empty() ? 0 : y - spacing;
+    }
+
+private:
+    std::vector<std::pair<QLabel*, QLabel*>> _rows;
+};
+
+QWidget* labelled(QWidget* field, const QString& help, const TabroTheme& t) {
+    auto* box = column(nullptr, 4);
+    box->layout()->addWidget(field);
+    box->layout()->addWidget(label(box, help, 12, QFont::Normal, t.neutrals.muted));
+    return box;
+}
+
+QWidget* leftAligned(QWidget* widget) {
+    auto* line = row(nullptr, 8);
+    line->layout()->addWidget(widget);
+    static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
+    return line;
+}
+
+} // namespace
+
+SizePrices::SizePrices(BusinessController& controller, Params params, QWidget* parent)
+    : DishBlock(controller, QStringLiteral("sizePrices-") + text(params.size.value(u"id")), parent),
+      _params(std::move(params)) {
+    // Tomorrow's 00:00 from the branch's calendar: a day is not always 86 400 seconds long.
+    const QDate tomorrow = _clock().now().date().addDays(1);
+    _from = _clock().at(tomorrow.year(), tomorrow.month(), tomorrow.day());
+    const std::optional<Branch>& branch = controller.currentBranch();
+    if (branch && branch->cityId && !branch->cityId->isEmpty())
+        _scopeChoice = {.type = QStringLiteral("CITY"), .id = branch->cityId};
+    else if (branch)
+        _scopeChoice = {.type = QStringLiteral("RESTAURANT"), .id = branch->id};
+    showContent(build());
+    spawn(_loadCities(), QStringLiteral("price cities"));
+    // Row titles and the form's aggregator choice need the list with or without a branch.
+    _aggregatorsLoaded = _aggregatorsLoad();
+    spawn(_loadNow(), QStringLiteral("guest pays now"));
+}
+
+QString SizePrices::_id() const {
+    return text(_params.size.value(u"id"));
+}
+
+const BranchClock& SizePrices::_clock() const {
+    if (!_clockMade) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
+    }
+    return *_clockMade;
+}
+
+void SizePrices::setRows(const QList<QJsonObject>& rows) {
+    if (rows == _params.rows)
+        return;
+    _params.rows = rows;
+    rebuild();
+    spawn(_loadNow(), QStringLiteral("guest pays now"));
+}
+
+// ---- loading -----------------------------------------------------------------------------------
+
+QCoro::Task<void> SizePrices::_loadCities() {
+    const QPointer<SizePrices> self(this);
+    try {
+        auto citiesCall = controller().cities();
+        const QList<QJsonObject> cities = co_await std::move(citiesCall);
+        if (!self)
+            co_return;
+        _cityList = cities;
+        rebuild();
+    } catch (...) {
+        // Names fall back to "the branch's city" or "another city".
+    }
+}
+
+TabroSharedTask<QList<QJsonObject>> SizePrices::_aggregatorsLoad() {
+    const QPointer<SizePrices> self(this);
+    BusinessController* c = &controller();
+    return TabroSharedTask<QList<QJsonObject>>::start([self, c]() -> QCoro::Task<QList<QJsonObject>> {
+        QList<QJsonObject> aggregators;
+        try {
+            auto aggregatorsCall = MenuApi(*c).networkAggregators();
+            aggregators = co_await std::move(aggregatorsCall);
+        } catch (...) {
+            // No aggregator choice and no rows per aggregator.
+        }
+        if (self && !aggregators.isEmpty()) {
+            self->_aggregatorList = aggregators;
+            self->rebuild();
+        }
+        co_return aggregators;
+    });
+}
+
+QCoro::Task<void> SizePrices::_loadNow() {
+    if (!controller().currentBranch())
+        co_return;
+    const QPointer<SizePrices> self(this);
+    BusinessController* c = &controller();
+    const QString sizeId = _id();
+    // A load started later wins over this one, whichever ends first.
+    TabroCallTicket ticket = calls().begin(kPaysNowCall);
+    const TabroSharedTask<QList<QJsonObject>> aggregatorsLoaded = _aggregatorsLoaded;
+    const QList<QJsonObject> aggregators = co_await aggregatorsLoaded;
+    if (!self || !ticket.newest())
+        co_return;
+    QList<std::pair<QString, std::optional<QString>>> pairs;
+    for (const QString& channel : stopChannels())
+        pairs.append({channel, std::nullopt});
+    for (const QJsonObject& a : aggregators)
+        pairs.append({kAggregator, text(a.value(u"code"))});
+    // All at once; every one is awaited, also after a failure, so none outlives the block.
+    std::vector<QCoro::Task<QJsonObject>> menus;
+    for (const auto& [channel, aggregator] : pairs)
+        menus.push_back(MenuApi(*c).branchMenu(channel, aggregator));
+    std::optional<QHash<QString, std::optional<QJsonObject>>> result;
+    result.emplace();
+    for (size_t i = 0; i < menus.size(); ++i) {
+        try {
+            const QJsonObject answer = co_await std::move(menus[i]);
+            std::optional<QJsonObject> found;
+            for (const MenuRow& r : menuRows(answer))
+                if (text(r.size.value(u"id")) == sizeId) {
+                    found = r.size;
+                    break;
+                }
+            const auto& [channel, aggregator] = pairs[qsizetype(i)];
+            if (result)
+                result->insert(aggregator ? channel + u':' + *aggregator : channel, found);
+        } catch (...) {
+            result.reset();
+        }
+    }
+    if (!self || !ticket.newest())
+        co_return;
+    ticket.finish();
+    _paysNow = result;
+    _paysNowFailed = !result;
+    _refreshPays();
+}
+
+// ---- what rows say -----------------------------------------------------------------------------
+
+QString SizePrices::_at(const QVariant& moment) const {
+    return _clock().format(moment);
+}
+
+SizePrices::RowState SizePrices::_state(const QJsonObject& row) const {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QDateTime now = BranchClock::menuNow()();
+    const QDateTime from = instant(row.value(u"validFrom"));
+    const QDateTime to = instant(row.value(u"validTo"));
+    if (from > now)
+        return {.text = m.startsAt(_at(from)), .color = t.info.foreground};
+    if (to.isValid() && to <= now)
+        return {.text = m.actedUntil(_at(to)), .color = t.neutrals.muted};
+    return {.text = to.isValid() ? m.actsFromTo(_at(from), _at(to)) : m.actsSince(_at(from)),
+            .color = t.success.foreground};
+}
+
+QString SizePrices::_cityName(const QString& cityId) const {
+    for (const QJsonObject& city : _cityList)
+        if (text(city.value(u"id")) == cityId)
+            return text(city.value(u"name"));
+    return QString();
+}
+
+QString SizePrices::_where(const QJsonObject& row) const {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString scope = text(row.value(u"scopeType"));
+    if (scope == u"NETWORK")
+        return m.wholeNetwork();
+    if (scope == u"CITY") {
+        const QString cityId = text(row.value(u"cityId"));
+        const QString name = _cityName(cityId);
+        if (!name.isEmpty())
+            return name;
+        const std::optional<Branch>& branch = controller().currentBranch();
+        return branch && branch->cityId == cityId ? m.cityOfBranch() : m.otherCity();
+    }
+    const QString branchId = text(row.value(u"restaurantId"));
+    for (const Branch& b : controller().branches())
+        if (b.id == branchId)
+            return b.name;
+    return m.otherBranch();
+}
+
+QString SizePrices::_aggregatorName(const QString& code) const {
+    for (const QJsonObject& a : _aggregatorList)
+        if (text(a.value(u"code")) == code)
+            return text(a.value(u"title"));
+    return code;
+}
+
+bool SizePrices::_endable(const QJsonObject& row) const {
+    if (!optionalText(row.value(u"aggregator")) || !MenuApi::canManagePrices(controller()))
+        return false;
+    const QDateTime now = BranchClock::menuNow()();
+    const QDateTime to = instant(row.value(u"validTo"));
+    return !(instant(row.value(u"validFrom")) > now) && (!to.isValid() || to > now);
+}
+
+// ---- actions -----------------------------------------------------------------------------------
+
+QCoro::Task<void> SizePrices::_end(QString priceId) {
+    const QPointer<SizePrices> self(this);
+    auto endCall = guard(this, [c = &controller(), id = _id(), priceId] { return MenuApi(*c).endPrice(id, priceId); });
+    const std::optional<QJsonObject> ended = co_await std::move(endCall);
+    if (!self || !ended)
+        co_return;
+    showInfo(this, Strings::of(this).menu().commonPriceBack());
+    if (_params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+    }
+}
+
+QCoro::Task<void> SizePrices::_add() {
+    if (_saving)
+        co_return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const std::optional<qint64> price = wholeTenge(_priceText);
+    if (!price) {
+        _priceError = m.priceWholeTenge();
+        if (_priceField)
+            _priceField->setError(_priceError);
+        co_return;
+    }
+    if (_startLater && !(_from > BranchClock::menuNow()())) {
+        showError(this, std::make_exception_ptr(UserTextException(m.pastMoment())));
+        co_return;
+    }
+    const QString reason = _reasonText.trimmed();
+    if (!reason.isEmpty() && reason.size() < 3) {
+        showError(this, std::make_exception_ptr(UserTextException(m.reasonTooShort())));
+        co_return;
+    }
+    const bool toAggregator = _channelChoice == kAggregator;
+    MenuPriceOptions options{
+        .cityId = _scopeChoice.type == u"CITY" ? _scopeChoice.id : std::nullopt,
+        .restaurantId = _scopeChoice.type == u"RESTAURANT" ? _scopeChoice.id : std::nullopt,
+        .channel = _channelChoice,
+        .aggregator = toAggregator ? _aggregatorPick : std::nullopt,
+        .from = _startLater ? std::optional<QDateTime>(_from) : std::nullopt,
+        .reason = reason.isEmpty() ? std::nullopt : std::optional<QString>(reason),
+    };
+    const QPointer<SizePrices> self(this);
+    _saving = true;
+    _refreshForm();
+    auto addCall = guard(this, [c = &controller(), id = _id(), amount = *price, scope = _scopeChoice.type, options] {
+        return MenuApi(*c).addPrice(id, amount, scope, options);
+    });
+    const std::optional<QJsonObject> added = co_await std::move(addCall);
+    if (!self)
+        co_return;
+    _saving = false;
+    if (!added) {
+        _refreshForm();
+        co_return;
+    }
+    showInfo(this, m.priceSaved());
+    _formOpen = false;
+    _priceText.clear();
+    _reasonText.clear();
+    _refreshForm();
+    if (_params.onReload) {
+        auto reloadCall = _params.onReload();
+        co_await std::move(reloadCall);
+    }
+    if (self)
+        self->_scrollIntoView();
+}
+
+void SizePrices::_scrollIntoView() {
+    QScrollArea* area = nullptr;
+    for (QWidget* p = parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    if (!area || !area->widget())
+        return;
+    const int top = mapTo(area->widget(), QPoint(0, 0)).y();
+    area->verticalScrollBar()->setValue(top - area->viewport()->height() / 10);
+}
+
+QCoro::Task<void> SizePrices::_pickDate() {
+    const QPointer<SizePrices> self(this);
+    const QDate today = _clock().now().date();
+    auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().fromWhen(),
+                                               .first = today,
+                                               .last = today.addYears(1),
+                                               .initial = _from.date()});
+    const std::optional<QDate> day = co_await std::move(pickCall);
+    if (!self || !day)
+        co_return;
+    _from = _clock().at(day->year(), day->month(), day->day(), _from.time().hour(), _from.time().minute());
+    _refreshForm();
+}
+
+QCoro::Task<void> SizePrices::_pickTime() {
+    const QPointer<SizePrices> self(this);
+    auto pickCall = showTabroTimePicker(this, {.title = Strings::of(this).menu().fromWhen(), .initial = _from.time()});
+    const std::optional<QTime> time = co_await std::move(pickCall);
+    if (!self || !time)
+        co_return;
+    const QDate day = _from.date();
+    _from = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
+    _refreshForm();
+}
+
+// ---- what the guest pays -----------------------------------------------------------------------
+
+std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QString& label,
+                                                const std::optional<QJsonObject>& entry) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    // Only a single aggregator's row can be hidden; the general "aggregators" row never is.
+    const bool hidden = id.startsWith(QStringLiteral("AGGREGATOR-")) && entry &&
+                        text(entry->value(u"availability")) == u"INACTIVE";
+    const std::optional<QString> price = entry ? optionalText(entry->value(u"price")) : std::nullopt;
+    const bool missing = hidden || !price;
+    const QString value = hidden ? m.notShownAt() : missing ? m.noPrice() : exactTenge(price);
+    return {dish_block::label(nullptr, label, 14, QFont::Normal, t.neutrals.muted),
+            dish_block::label(nullptr, value, 14, QFont::DemiBold, missing ? t.attention.foreground : t.neutrals.text,
+                              QStringLiteral("guestPays-") + _id() + u'-' + id)};
+}
+
+QWidget* SizePrices::_guestPays() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const TabroTheme& t = theme();
+    const QString id = _id();
+    auto* box = column(nullptr, 6);
+    box->setObjectName(QStringLiteral("guestPays-") + id);
+    const std::optional<Branch>& branch = controller().currentBranch();
+    box->layout()->addWidget(
+        label(box, m.guestPaysNow(branch ? branch->name : QString()), 13, QFont::DemiBold, t.neutrals.text));
+    if (_paysNowFailed) {
+        box->layout()->addWidget(label(box, m.guestPaysFailed(), 13, QFont::Normal, t.problem.foreground,
+                                       QStringLiteral("guestPaysFailed-") + id));
+        const QPointer<SizePrices> self(this);
+        box->layout()->addWidget(leftAligned(new TabroButton({.label = TabroStrings::of(this).retry(),
+                                                              .action =
+                                                                  [self] {
+                                                                      if (!self)
+                                                                          return;
+                                                                      self->_paysNowFailed = false;
+                                                                      self->_refreshPays();
+                                                                      spawn(self->_loadNow(),
+                                                                            QStringLiteral("guest pays now"));
+                                                                  },
+                                                              .glyph = TabroGlyph::refresh,
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = QStringLiteral("guestPaysRetry-") + id})));
+        return box;
+    }
+    if (!_paysNow) {
+        box->layout()->addWidget(label(box, TabroStrings::of(this).loading(), 13, QFont::Normal, t.neutrals.muted,
+                                       QStringLiteral("guestPaysLoading-") + id));
+        return box;
+    }
+    if (std::all_of(_paysNow->cbegin(), _paysNow->cend(), [](const auto& entry) { return !entry; })) {
+        box->layout()->addWidget(label(box, m.notSoldNow(), 13, QFont::Normal, t.attention.foreground,
+                                       QStringLiteral("notSoldNow-") + id));
+        return box;
+    }
+    auto* table = new PaysTable(box);
+    table->setObjectName(QStringLiteral("guestPaysTable-") + id);
+    const auto add = [&](const QString& rowId, const QString& rowLabel, const QString& key) {
+        const auto [l, v] = _paysRow(rowId, rowLabel, _paysNow->value(key));
+        table->add(l, v);
+    };
+    for (const QString& code : stopChannels()) {
+        add(code, m.channel(code), code);
+        if (code == kAggregator)
+            for (const QJsonObject& a : _aggregatorList) {
+                const QString agg = text(a.value(u"code"));
+                add(kAggregator + u'-' + agg, QStringLiteral("   ") + text(a.value(u"title")), kAggregator + u':' + agg);
+            }
+    }
+    box->layout()->addWidget(table);
+    return box;
+}
+
+void SizePrices::_refreshPays() {
+    if (!_paysHolder)
+        return;
+    replaceContent(_paysHolder, _guestPays());
+}
+
+// ---- the rows ----------------------------------------------------------------------------------
+
+QWidget* SizePrices::_priceLine(const QJsonObject& row) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QString rowId = text(row.value(u"id"));
+    auto* box = column(nullptr, 2);
+    box->setObjectName(QStringLiteral("price-") + rowId);
+    QStringList parts{exactTenge(optionalText(row.value(u"price"))), _where(row)};
+    const std::optional<QString> channel = optionalText(row.value(u"channel"));
+    parts << (channel ? m.channel(*channel) : m.everywhereLower());
+    if (const std::optional<QString> aggregator = optionalText(row.value(u"aggregator")))
+        parts << _aggregatorName(*aggregator);
+    box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold, t.neutrals.text,
+                                   QStringLiteral("priceWhat-") + rowId));
+    const RowState state = _state(row);
+    auto* second = dish_block::row(box, 0);
+    auto* secondLayout = static_cast<QHBoxLayout*>(second->layout());
+    QLabel* stateLabel = label(second, state.text, 13, QFont::Normal, state.color, QStringLiteral("priceState-") + rowId);
+    // A moment is never broken over two lines; the reason after it wraps.
+    stateLabel->setWordWrap(false);
+    secondLayout->addWidget(stateLabel);
+    if (const std::optional<QString> reason = optionalText(row.value(u"reason")))
+        secondLayout->addWidget(label(second, QStringLiteral(" · ") + m.reasonOf(*reason), 13, QFont::Normal,
+                                      t.neutrals.muted, QStringLiteral("priceReason-") + rowId),
+                                1);
+    else
+        secondLayout->addStretch(1);
+    box->layout()->addWidget(second);
+    if (_endable(row)) {
+        const QPointer<SizePrices> self(this);
+        box->layout()->addWidget(leftAligned(new TabroButton({.label = m.backToCommonPrice(),
+                                                              .action =
+                                                                  [self, rowId] {
+                                                                      if (self)
+                                                                          spawn(self->_end(rowId),
+                                                                                QStringLiteral("end price"));
+                                                                  },
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = QStringLiteral("endPrice-") + rowId})));
+    }
+    return box;
+}
+
+QWidget* SizePrices::build() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    auto* box = column(nullptr, 8);
+    if (controller().currentBranch()) {
+        _paysHolder = column(box, 0);
+        _paysHolder->layout()->addWidget(_guestPays());
+        box->layout()->addWidget(_paysHolder);
+        static_cast<QVBoxLayout*>(box->layout())->addSpacing(8);
+    } else {
+        _paysHolder = nullptr;
+    }
+    box->layout()->addWidget(label(box, m.pricesOfSize(), 13, QFont::DemiBold, t.neutrals.text));
+    if (_params.rows.isEmpty())
+        box->layout()->addWidget(label(box, m.noPriceNotSelling(), 13, QFont::Normal, t.neutrals.muted,
+                                       QStringLiteral("noPrices-") + _id()));
+    for (const QJsonObject& r : _params.rows)
+        box->layout()->addWidget(_priceLine(r));
+    box->layout()->addWidget(label(box, m.priceRules(), 13, QFont::Normal, t.neutrals.muted));
+    if (!MenuApi::canManagePrices(controller())) {
+        _formHolder = nullptr;
+        _priceField = nullptr;
+        box->layout()->addWidget(label(box, m.pricesChangedBy(), 13, QFont::Normal, t.neutrals.muted,
+                                       QStringLiteral("pricesChangedBy-") + _id()));
+        return box;
+    }
+    _formHolder = column(box, 0);
+    box->layout()->addWidget(_formHolder);
+    _refreshForm();
+    return box;
+}
+
+void SizePrices::_refreshForm() {
+    if (!_formHolder)
+        return;
+    if (_formOpen) {
+        replaceContent(_formHolder, _form());
+        return;
+    }
+    _priceField = nullptr;
+    const QPointer<SizePrices> self(this);
+    replaceContent(_formHolder, leftAligned(new TabroButton({.label = Strings::of(this).menu().separatePrice(),
+                                                   .action =
+                                                       [self] {
+                                                           if (!self)
+                                                               return;
+                                                           self->_formOpen = true;
+                                                           self->_refreshForm();
+                                                       },
+                                                   .glyph = TabroGlyph::plus,
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = QStringLiteral("newPrice-") + _id()})));
+}
+
+QWidget* SizePrices::_form() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<SizePrices> self(this);
+    auto* form = column(nullptr, 10);
+    form->setObjectName(QStringLiteral("priceForm-") + _id());
+    form->layout()->addWidget(label(form, m.separatePrice(), 13, QFont::DemiBold, t.neutrals.text));
+
+    // Scopes: the branch's city first, the other cities, every branch, the network last.
+    QList<AggregatorLevel> scopes;
+    QStringList scopeLabels;
+    const std::optional<Branch>& branch = controller().currentBranch();
+    const std::optional<QString> ownCity =
+        branch && branch->cityId && !branch->cityId->isEmpty() ? branch->cityId : std::nullopt;
+    const auto addCity = [&](const QString& id) {
+        scopes << AggregatorLevel{.type = QStringLiteral("CITY"), .id = id};
+        const QString name = _cityName(id);
+        scopeLabels << (name.isEmpty() ? m.allCityBranches() : m.cityNamed(name));
+    };
+    if (ownCity)
+        addCity(*ownCity);
+    for (const QJsonObject& city : _cityList)
+        if (text(city.value(u"id")) != ownCity.value_or(QString()))
+            addCity(text(city.value(u"id")));
+    for (const Branch& b : controller().branches()) {
+        scopes << AggregatorLevel{.type = QStringLiteral("RESTAURANT"), .id = b.id};
+        scopeLabels << m.onlyBranch(b.name);
+    }
+    scopes << AggregatorLevel{};
+    scopeLabels << m.wholeNetwork();
+    TabroSelectParams scopeParams{.label = m.forWhom()};
+    for (qsizetype i = 0; i < scopes.size(); ++i) {
+        scopeParams.options.emplace_back(QVariant(int(i)), scopeLabels[i]);
+        if (scopes[i] == _scopeChoice)
+            scopeParams.value = QVariant(int(i));
+    }
+    scopeParams.onChanged = [self, scopes](const QVariant& v) {
+        if (!self || v.toInt() < 0 || v.toInt() >= scopes.size())
+            return;
+        self->_scopeChoice = scopes[v.toInt()];
+        self->_refreshForm();
+    };
+    auto* scope = new TabroSelect(std::move(scopeParams));
+    scope->setObjectName(QStringLiteral("priceScope"));
+
+    TabroSelectParams channelParams{.value = QVariant(_channelChoice.value_or(QString())), .label = m.whereSold()};
+    channelParams.options.emplace_back(QVariant(QString()), m.everywhere());
+    for (const QString& code : stopChannels())
+        channelParams.options.emplace_back(QVariant(code), m.channel(code));
+    channelParams.onChanged = [self](const QVariant& v) {
+        if (!self)
+            return;
+        const QString code = v.toString();
+        self->_channelChoice = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+        // A price of one aggregator is only for the aggregators' channel.
+        if (code != kAggregator)
+            self->_aggregatorPick.reset();
+        self->_refreshForm();
+    };
+    auto* channel = new TabroSelect(std::move(channelParams));
+    channel->setObjectName(QStringLiteral("priceChannel"));
+
+    std::vector<QWidget*> fields{labelled(new LabeledField(m.forWhom(), scope), m.priceScopeChoice(), t),
+                                 labelled(new LabeledField(m.whereSold(), channel), m.priceChannelChoice(), t)};
+    if (_channelChoice == kAggregator && !_aggregatorList.isEmpty()) {
+        TabroSelectParams aggregatorParams{.value = QVariant(_aggregatorPick.value_or(QString())),
+                                           .label = m.aggregator()};
+        aggregatorParams.options.emplace_back(QVariant(QString()), m.allAggregators());
+        for (const QJsonObject& a : _aggregatorList)
+            aggregatorParams.options.emplace_back(QVariant(text(a.value(u"code"))), text(a.value(u"title")));
+        aggregatorParams.onChanged = [self](const QVariant& v) {
+            if (!self)
+                return;
+            const QString code = v.toString();
+            self->_aggregatorPick = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+            self->_refreshForm();
+        };
+        auto* aggregator = new TabroSelect(std::move(aggregatorParams));
+        aggregator->setObjectName(QStringLiteral("priceAggregator"));
+        fields.push_back(labelled(new LabeledField(m.aggregator(), aggregator), m.priceAggregatorChoice(), t));
+    }
+
+    auto* price = new MenuTextField(QStringLiteral("priceAmount"));
+    price->setTexts(m.priceTenge(), m.wholeTenge());
+    price->setText(_priceText);
+    price->setError(_priceError);
+    price->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    _priceField = price;
+    connect(price->edit(), &QLineEdit::textEdited, this, [self](const QString& typed) {
+        if (!self)
+            return;
+        self->_priceText = typed;
+        if (self->_priceError) {
+            self->_priceError.reset();
+            if (self->_priceField)
+                self->_priceField->setError(std::nullopt);
+        }
+    });
+    auto* reason = new MenuTextField(QStringLiteral("priceReason"));
+    reason->setTexts(m.reason(), m.priceReasonHelp(), m.priceReasonHint());
+    reason->edit()->setMaxLength(500);
+    reason->setText(_reasonText);
+    connect(reason->edit(), &QLineEdit::textEdited, this, [self](const QString& typed) {
+        if (self)
+            self->_reasonText = typed;
+    });
+    fields.push_back(price);
+    fields.push_back(reason);
+    form->layout()->addWidget(new FieldGrid(fields, 220, form));
+
+    form->layout()->addWidget(label(form, m.fromWhen(), 13, QFont::DemiBold, t.neutrals.text));
+    auto* when = new TabroSegmented(
+        {.segments = {{.value = false, .label = m.rightAway(), .key = QStringLiteral("priceNow")},
+                      {.value = true, .label = m.fromDateTime(), .key = QStringLiteral("priceLater")}},
+         .selected = _startLater,
+         .onChanged =
+             [self](const QVariant& v) {
+                 if (!self || self->_startLater == v.toBool())
+                     return;
+                 self->_startLater = v.toBool();
+                 self->_refreshForm();
+             },
+         .compact = true},
+        form);
+    when->setObjectName(QStringLiteral("priceWhen"));
+    form->layout()->addWidget(leftAligned(when));
+    if (_startLater) {
+        // "05.03.2025 09:07": the date before the first blank, the time after the last.
+        const QString at = _at(_from);
+        auto* moment = row(form, 8);
+        moment->layout()->addWidget(new TabroButton({.label = at.section(u' ', 0, 0),
+                                                     .action =
+                                                         [self] {
+                                                             if (self)
+                                                                 spawn(self->_pickDate(), QStringLiteral("price date"));
+                                                         },
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .compact = true,
+                                                     .key = QStringLiteral("priceDate")}));
+        moment->layout()->addWidget(new TabroButton({.label = at.section(u' ', -1, -1),
+                                                     .action =
+                                                         [self] {
+                                                             if (self)
+                                                                 spawn(self->_pickTime(), QStringLiteral("price time"));
+                                                         },
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .compact = true,
+                                                     .key = QStringLiteral("priceTime")}));
+        static_cast<QHBoxLayout*>(moment->layout())->addStretch(1);
+        form->layout()->addWidget(moment);
+    }
+
+    QStringList notes{m.oldPricesNote()};
+    if (_scopeChoice != AggregatorLevel{} || _channelChoice)
+        notes << m.separatePriceNote();
+    if (_channelChoice == kAggregator && _aggregatorPick)
+        notes << m.aggregatorPriceNote();
+    form->layout()->addWidget(label(form, notes.join(QStringLiteral(". ")), 13, QFont::Normal, t.neutrals.muted,
+                                    QStringLiteral("priceNote-") + _id()));
+
+    auto* buttons = row(form, 8);
+    buttons->layout()->addWidget(new TabroButton({.label = m.addPrice(),
+                                                  .action = _saving ? std::function<void()>()
+                                                                    : [self] {
+                                                                          if (self)
+                                                                              spawn(self->_add(), QStringLiteral("add price"));
+                                                                      },
+                                                  .glyph = TabroGlyph::check,
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .compact = true,
+                                                  .key = QStringLiteral("savePrice")}));
+    buttons->layout()->addWidget(new TabroButton({.label = TabroStrings::of(this).cancel(),
+                                                  .action = _saving ? std::function<void()>()
+                                                                    : [self] {
+                                                                          if (!self)
+                                                                              return;
+                                                                          self->_formOpen = false;
+                                                                          self->_refreshForm();
+                                                                      },
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .compact = true,
+                                                  .key = QStringLiteral("cancelPrice")}));
+    static_cast<QHBoxLayout*>(buttons->layout())->addStretch(1);
+    form->layout()->addWidget(buttons);
+    return form;
+}
