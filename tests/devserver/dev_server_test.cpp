@@ -209,6 +209,12 @@ private Q_SLOTS:
         const Answer composition = stand("GET", "/product-variants/v-lunch/composition");
         QCOMPARE(composition.status, 200);
         QCOMPARE(composition.object()["slots"].toArray().size(), 3);
+        // Schedules: a category's, the dishes under it, a dish's own and the network's setting.
+        QCOMPARE(stand("GET", "/menu-categories/cat-soups/schedule").object()["schedule"]["intervals"].toArray().size(), 2);
+        QCOMPARE(stand("GET", "/products/p-borsch/schedule").object()["inherited"]["targetName"].toString(),
+                 QStringLiteral("Супы"));
+        QVERIFY(stand("GET", "/products/p-lunch/schedule").object()["schedule"].isObject());
+        QCOMPARE(stand("GET", "/menu-schedules").object()["settings"]["outOfSchedule"].toString(), QStringLiteral("SHOW"));
     }
 
     // The shipped label sample: four templates (default, items, groups, switched off), the
