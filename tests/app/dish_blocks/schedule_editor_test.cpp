@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 const QString dishSchedule = QStringLiteral("/products/p1/schedule");
@@ -384,6 +386,40 @@ private Q_SLOTS:
         QTRY_VERIFY(says(h, QStringLiteral("Пн-Пт 12:00-15:00")));
         h.press("loadRetry");
         QTRY_VERIFY(checked(h, "choice-SHOW"));
+    }
+
+    // The section's own lines and what its block drew follow a new language and a new theme.
+    void sectionFollowsLanguageAndTheme() {
+        MenuFixture m;
+        m.server().on("GET", m.path("/menu-schedules"),
+                      FakeResponse::json(QJsonObject{{"settings", QJsonObject{{"outOfSchedule", "HIDE"}}}}));
+        m.server().on("GET", m.path("/menu-categories/cat1/schedule"), FakeResponse::json(answer(lunch)));
+        const KitScope scope({.theme = kitTheme(false, QColor(0x1f, 0x6f, 0xeb))});
+        CardHost h;
+        h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
+        QTRY_VERIFY(h.find("choice-HIDE") && h.find("scheduleInterval"));
+        const Strings& kk = stringsFor(QStringLiteral("kk"));
+        // Russian again when the test ends, however it ends.
+        const std::unique_ptr<void, void (*)(void*)> russianAgain(
+            &h, [](void*) { setAppStrings(stringsFor(QStringLiteral("ru"))); });
+        setAppStrings(kk);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&h.window, &change);
+        QTRY_VERIFY(says(h, kk.menu().categoryScheduleIntro()));
+        QVERIFY(says(h, kk.menu().outOfScheduleTitle()));
+        QVERIFY(says(h, kk.menu().schedule()));
+        const auto inkOf = [&](const QString& text) {
+            for (QLabel* l : h.window.findChildren<QLabel*>())
+                if (l->text() == text && l->isVisible())
+                    return l->styleSheet();
+            return QString();
+        };
+        const QString intro = kk.menu().categoryScheduleIntro();
+        const QString interval = scheduleInterval(lunch["intervals"][0].toObject(), kk.common(), kk.menu());
+        QVERIFY(inkOf(intro).contains(tabroCss(TabroTheme::of().neutrals.muted)));
+        scope.apply({.theme = kitTheme(true, QColor(0x1f, 0x6f, 0xeb))});
+        QTRY_VERIFY(inkOf(intro).contains(tabroCss(TabroTheme::of().neutrals.muted)));
+        QTRY_VERIFY(inkOf(interval).contains(tabroCss(TabroTheme::of().neutrals.text)));
     }
 
     // ---- screenshots ----

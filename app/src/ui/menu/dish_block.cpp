@@ -63,6 +63,12 @@ void DishBlock::retranslate() {
         rebuild();
 }
 
+void DishBlock::restyle() {
+    AppScreen::restyle();
+    if (_loaded)
+        rebuild();
+}
+
 namespace dish_block {
 
 QWidget* column(QWidget* parent, int spacing) {

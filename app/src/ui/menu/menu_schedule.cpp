@@ -291,11 +291,25 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
 
 // ---- the block ---------------------------------------------------------------------------------
 
+namespace {
+QLabel* loadingLabel(const QWidget* parent) {
+    QLabel* l = tabroMakeLabel(nullptr, Strings::of(parent).menu().loadingSchedule());
+    l->setObjectName(QStringLiteral("scheduleLoading"));
+    return l;
+}
+} // namespace
+
 MenuScheduleBlock::MenuScheduleBlock(BusinessController& controller, QString kind, QString id, QWidget* parent)
-    : DishBlock(controller, QStringLiteral("menuSchedule"), parent,
-                tabroMakeLabel(nullptr, Strings::of(parent).menu().loadingSchedule())),
+    : DishBlock(controller, QStringLiteral("menuSchedule"), parent, loadingLabel(parent)),
       _kind(std::move(kind)), _id(std::move(id)) {
+    _loadingText = findChild<QLabel*>(QStringLiteral("scheduleLoading"));
     spawn(_load(), QStringLiteral("menu schedule"));
+}
+
+void MenuScheduleBlock::retranslate() {
+    if (_loadingText)
+        _loadingText->setText(Strings::of(this).menu().loadingSchedule());
+    DishBlock::retranslate();
 }
 
 void MenuScheduleBlock::take(const QJsonObject& answer) {
@@ -436,9 +450,19 @@ CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller,
     : DishBlock(controller, QStringLiteral("categorySchedule"), parent), _category(std::move(category)) {
     _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), text(_category.value(u"id")), this);
     layout()->addWidget(_block);
-    layout()->addWidget(label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal,
-                              theme().neutrals.muted));
+    _intro = label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal, theme().neutrals.muted);
+    layout()->addWidget(_intro);
     spawn(_load(), QStringLiteral("out of schedule"));
+}
+
+void CategoryScheduleSection::retranslate() {
+    _intro->setText(Strings::of(this).menu().categoryScheduleIntro());
+    DishBlock::retranslate();
+}
+
+void CategoryScheduleSection::restyle() {
+    tabroStyleLabel(_intro, 12, QFont::Normal, theme().neutrals.muted);
+    DishBlock::restyle();
 }
 
 QCoro::Task<void> CategoryScheduleSection::_load() {
