@@ -446,6 +446,8 @@ private Q_SLOTS:
             h.show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
             QTRY_VERIFY(h.find("choice-SHOW"));
             QTRY_VERIFY(h.find("schedulePreview-r1"));
+            // As tall as it needs, as in the card's scrolling column.
+            h.window.resize(640, h.window.layout()->totalHeightForWidth(640));
             QVERIFY(g.shoot(&h.window, "category_schedule_section"));
         }
     }

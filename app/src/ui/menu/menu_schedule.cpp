@@ -449,6 +449,7 @@ CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller,
                                                  QWidget* parent)
     : DishBlock(controller, QStringLiteral("categorySchedule"), parent), _category(std::move(category)) {
     _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), text(_category.value(u"id")), this);
+    layout()->setSpacing(12);
     layout()->addWidget(_block);
     _intro = label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal, theme().neutrals.muted);
     layout()->addWidget(_intro);
