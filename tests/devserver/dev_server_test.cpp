@@ -210,11 +210,11 @@ private Q_SLOTS:
         QCOMPARE(composition.status, 200);
         QCOMPARE(composition.object()["slots"].toArray().size(), 3);
         // Schedules: a category's, the dishes under it, a dish's own and the network's setting.
-        QCOMPARE(stand("GET", "/menu-categories/cat-soups/schedule").object()["schedule"]["intervals"].toArray().size(), 2);
-        QCOMPARE(stand("GET", "/products/p-borsch/schedule").object()["inherited"]["targetName"].toString(),
-                 QStringLiteral("Супы"));
-        QVERIFY(stand("GET", "/products/p-lunch/schedule").object()["schedule"].isObject());
-        QCOMPARE(stand("GET", "/menu-schedules").object()["settings"]["outOfSchedule"].toString(), QStringLiteral("SHOW"));
+        const auto member = [&](const char* path, const char* key) { return stand("GET", path).object()[key].toObject(); };
+        QCOMPARE(member("/menu-categories/cat-soups/schedule", "schedule")["intervals"].toArray().size(), 2);
+        QCOMPARE(member("/products/p-borsch/schedule", "inherited")["targetName"].toString(), QStringLiteral("Супы"));
+        QVERIFY(!member("/products/p-lunch/schedule", "schedule").isEmpty());
+        QCOMPARE(member("/menu-schedules", "settings")["outOfSchedule"].toString(), QStringLiteral("SHOW"));
     }
 
     // The shipped label sample: four templates (default, items, groups, switched off), the

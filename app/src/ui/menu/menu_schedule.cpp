@@ -259,7 +259,7 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
         context, FormDialogParams{.actionLabel = s.common().save(),
                                   .actionKey = QStringLiteral("saveSchedule"),
                                   .title = m.schedule(),
-                                  .body = [draft, &m, &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                                  .body = [draft, &m](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                       QList<QWidget*> parts;
                                       parts << tabroMakeLabel(nullptr, m.whereActs());
                                       auto* channels = chipRow();
@@ -279,7 +279,6 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
                                       }
                                       parts << channels << tabroMakeLabel(nullptr, m.whenSold())
                                             << new ScheduleRows(draft, edit);
-                                      Q_UNUSED(s);
                                       return parts;
                                   },
                                   .valid = [draft] { return draft->canSave(); }});
