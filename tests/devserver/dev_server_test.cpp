@@ -209,6 +209,12 @@ private Q_SLOTS:
         const Answer composition = stand("GET", "/product-variants/v-lunch/composition");
         QCOMPARE(composition.status, 200);
         QCOMPARE(composition.object()["slots"].toArray().size(), 3);
+        // Schedules: a category's, the dishes under it, a dish's own and the network's setting.
+        const auto member = [&](const char* path, const char* key) { return stand("GET", path).object()[key].toObject(); };
+        QCOMPARE(member("/menu-categories/cat-soups/schedule", "schedule")["intervals"].toArray().size(), 2);
+        QCOMPARE(member("/products/p-borsch/schedule", "inherited")["targetName"].toString(), QStringLiteral("Супы"));
+        QVERIFY(!member("/products/p-lunch/schedule", "schedule").isEmpty());
+        QCOMPARE(member("/menu-schedules", "settings")["outOfSchedule"].toString(), QStringLiteral("SHOW"));
     }
 
     // The shipped add-on sample: sizes and stock rows (one for a single size), its cost and a

@@ -1,7 +1,7 @@
 // The dish card's self-loading blocks against a scripted server: packaging, aggregator
 // visibility and bundle composition; what each loads, checks, sends and how a failed first
 // load is retried.
-#include "../menu_cards/card_host.h"
+#include "block_host.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 
@@ -12,6 +12,7 @@
 #include "ui/menu/menu_schedule.h"
 #include "ui/menu/size_packaging.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -41,21 +42,12 @@ QList<FakeRequest> writes(const FakeServer& server) {
     return writesOf(server);
 }
 
-void choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-bool says(const CardHost& h, const QString& text) {
-    for (QLabel* l : h.window.findChildren<QLabel*>())
-        if (l->text() == text && l->isVisible())
-            return true;
-    return false;
-}
-
-QString errorShown(const CardHost& h) {
-    auto* error = h.find<QLabel>("errorText");
-    return error ? error->text() : QString();
+// An editable block: 0 the plov size's packaging, 1 the set's composition.
+QWidget* editable(MenuFixture& m, int block) {
+    if (block == 0)
+        return new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true});
+    return new BundleComposition(m.c(),
+                                 {.size = QJsonObject{{"id", "set"}, {"version", 2}}, .data = snapshot(), .canEdit = true});
 }
 
 } // namespace
@@ -172,11 +164,7 @@ private Q_SLOTS:
         m.server().on("GET", m.path(path), FakeResponse::json(QJsonObject{{"version", 1}}));
         m.server().queue("GET", m.path(path), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
         CardHost h;
-        if (block == 0)
-            h.show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
-        else
-            h.show(new BundleComposition(
-                m.c(), {.size = QJsonObject{{"id", "set"}, {"version", 2}}, .data = snapshot(), .canEdit = true}));
+        h.show(editable(m, block));
         QTRY_VERIFY(h.find("loadRetry"));
         QVERIFY(!h.find(content));
         h.press("loadRetry");
@@ -189,6 +177,7 @@ private Q_SLOTS:
         QTest::newRow("composition") << 1;
         QTest::newRow("aggregators") << 2;
         QTest::newRow("schedule") << 3;
+        QTest::newRow("category schedule section") << 4;
     }
     void closedMidLoad() {
         QFETCH(int, block);
@@ -197,6 +186,8 @@ private Q_SLOTS:
         m.slow("GET", "/product-variants/set/composition", QJsonObject{}, 200);
         m.slow("GET", "/aggregators", QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}}}}}, 200);
         m.slow("GET", "/products/p1/schedule", QJsonObject{}, 200);
+        m.slow("GET", "/menu-schedules", QJsonObject{}, 200);
+        m.slow("GET", "/menu-categories/cat1/schedule", QJsonObject{}, 200);
         auto* h = new CardHost;
         if (block == 0)
             h->show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
@@ -204,11 +195,53 @@ private Q_SLOTS:
             h->show(new BundleComposition(m.c(), {.size = QJsonObject{{"id", "set"}}, .data = snapshot()}));
         else if (block == 2)
             h->show(new DishAggregators(m.c(), "p1"));
-        else
+        else if (block == 3)
             h->show(new MenuScheduleBlock(m.c(), "products", "p1"));
+        else
+            h->show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
         QTest::qWait(20);
         delete h;
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // The first edit of a clean block draws it again to show its save button: the typing must
+    // go on in the field, not be lost to a field that went away.
+    void typingGoesOnInItsField_data() {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("packaging quantity") << 0 << "packQty-v1-0" << "125";
+        QTest::newRow("slot name") << 1 << "slotName-set-0" << "Pizza2";
+        QTest::newRow("surcharge") << 1 << "optionDelta-set-0-0" << "150";
+    }
+    void typingGoesOnInItsField() {
+        QFETCH(int, block);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        MenuFixture m;
+        m.server().on("GET", m.path("/product-variants/v1/packaging"),
+                      FakeResponse::json(QJsonObject{
+                          {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
+        m.server().on("GET", m.path("/product-variants/set/composition"),
+                      FakeResponse::json(QJsonObject{
+                          {"slots", QJsonArray{QJsonObject{{"code", "pizza"},
+                                                           {"name", "Pizza"},
+                                                           {"options", QJsonArray{QJsonObject{{"productVariantId", "pizza30"},
+                                                                                              {"priceDelta", "0"}}}}}}}}));
+        CardHost h;
+        h.show(editable(m, block));
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QTRY_VERIFY(h.find(field));
+        auto* edit = h.find<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar ch : typed) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused && focused->objectName() == field, qPrintable(QString(ch)));
+            QTest::keyClick(focused, char(ch.unicode()));
+        }
+        QCOMPARE(h.find<QLineEdit>(field)->text(), typed);
+        QVERIFY(h.find(block == 0 ? "savePackaging-v1" : "saveComposition-set"));
     }
 
     // ---- aggregator visibility ----
@@ -607,7 +640,7 @@ private Q_SLOTS:
         }
         {
             CardHost h;
-            h.window.resize(640, 560);
+            h.window.resize(640, 660);
             h.show(new BundleComposition(
                 m.c(), {.size = QJsonObject{{"id", "set"}, {"version", 1}}, .data = snapshot(), .canEdit = true}));
             QTRY_VERIFY(h.find("slot-set-1"));

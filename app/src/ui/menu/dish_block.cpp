@@ -5,8 +5,10 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -33,16 +35,36 @@ void DishBlock::showContent(QWidget* content) {
         // Hidden, it takes no more failures: later ones show as messages.
         _loading->hide();
     }
+    // The first keystroke in a clean block draws it again (its save button appears): the typing
+    // goes on in the new field of the same name, with the caret where it was.
+    QString focused;
+    int caret = -1;
+    if (QWidget* focus = QApplication::focusWidget(); focus && _content && _content->isAncestorOf(focus)) {
+        focused = focus->objectName();
+        if (auto* edit = qobject_cast<QLineEdit*>(focus))
+            caret = edit->cursorPosition();
+    }
     if (_content)
         tabroDropLater(_content);
     _content = content;
     if (_content) {
         layout()->addWidget(_content);
         _content->show();
+        if (QWidget* again = focused.isEmpty() ? nullptr : _content->findChild<QWidget*>(focused)) {
+            again->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(again); edit && caret >= 0)
+                edit->setCursorPosition(caret);
+        }
     }
 }
 
 void DishBlock::retranslate() {
+    if (_loaded)
+        rebuild();
+}
+
+void DishBlock::restyle() {
+    AppScreen::restyle();
     if (_loaded)
         rebuild();
 }

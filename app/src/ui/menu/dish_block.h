@@ -29,6 +29,8 @@ protected:
     virtual QWidget* build() = 0;
     void rebuild() { showContent(build()); }
     void retranslate() override;
+    // The content's colours were set as it was made: a new theme makes it again.
+    void restyle() override;
 
 private:
     PageLoading* _loading;

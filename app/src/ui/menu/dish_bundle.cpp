@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,7 +193,12 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
     const bool canEdit = _params.canEdit;
     const QString part = _id() + u'-' + QString::number(index);
     const QPointer<BundleComposition> self(this);
-    auto* box = column(nullptr, 6);
+    // Framed, so that where one slot ends and the next begins shows at a glance.
+    auto* box = new QFrame;
+    box->setProperty("kind", QStringLiteral("card"));
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(12, 10, 12, 12);
+    boxLayout->setSpacing(6);
     box->setObjectName(QStringLiteral("slot-") + part);
     auto* head = row(box, 8);
     auto* headLayout = static_cast<QHBoxLayout*>(head->layout());

@@ -5,7 +5,9 @@
 #include "state/finance_api.h"
 #include "state/menu_schedule_api.h"
 #include "ui/common/guard.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_chip.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/shell/card_parts.h"
 #include "widgets/components.h"
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -49,12 +50,17 @@ std::optional<QJsonObject> scheduleIn(const QJsonObject& answer, QStringView key
     return v.isObject() ? std::optional(v.toObject()) : std::nullopt;
 }
 
-QPushButton* chip(QWidget* parent, const QString& text, const QString& key, bool on) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(key);
-    b->setCheckable(true);
+MenuChip* chip(QWidget* parent, const QString& text, const QString& key, bool on, bool tick) {
+    auto* b = new MenuChip(text, key, parent, tick);
     b->setChecked(on);
     return b;
+}
+
+// Chips in rows that wrap within the dialog's width.
+QWidget* chipRow(QWidget* parent = nullptr) {
+    auto* w = new QWidget(parent);
+    new WrapLayout(w, 6, true);
+    return w;
 }
 
 } // namespace
@@ -171,12 +177,11 @@ private:
         for (int i = 0; i < _draft->rows.size(); ++i) {
             auto* box = column(this, 6);
             box->setObjectName(QStringLiteral("scheduleRow-") + QString::number(i));
-            auto* days = row(box, 4);
+            auto* days = chipRow(box);
             for (int d = 1; d <= 7; ++d) {
-                QPushButton* day = chip(days, s.common().weekdayShort(d),
-                                        QStringLiteral("scheduleDay-%1-%2").arg(i).arg(d),
-                                        _draft->rows[i].days.contains(d));
-                connect(day, &QPushButton::toggled, this, [this, i, d](bool on) {
+                MenuChip* day = chip(days, s.common().weekdayShort(d), QStringLiteral("scheduleDay-%1-%2").arg(i).arg(d),
+                                     _draft->rows[i].days.contains(d), false);
+                connect(day, &QAbstractButton::toggled, this, [this, i, d](bool on) {
                     _edit([&] {
                         if (on)
                             _draft->rows[i].days.insert(d);
@@ -254,15 +259,15 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
         context, FormDialogParams{.actionLabel = s.common().save(),
                                   .actionKey = QStringLiteral("saveSchedule"),
                                   .title = m.schedule(),
-                                  .body = [draft, &m, &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                                  .body = [draft, &m](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                       QList<QWidget*> parts;
                                       parts << tabroMakeLabel(nullptr, m.whereActs());
-                                      auto* channels = row(nullptr, 6);
+                                      auto* channels = chipRow();
                                       for (const QString& code : scheduleChannels) {
-                                          QPushButton* c = chip(channels, m.channel(code),
-                                                                QStringLiteral("scheduleChannel-") + code,
-                                                                draft->channels.contains(code));
-                                          QObject::connect(c, &QPushButton::toggled, c, [draft, edit, code](bool on) {
+                                          MenuChip* c = chip(channels, m.channel(code),
+                                                             QStringLiteral("scheduleChannel-") + code,
+                                                             draft->channels.contains(code), true);
+                                          QObject::connect(c, &QAbstractButton::toggled, c, [draft, edit, code](bool on) {
                                               edit([&] {
                                                   if (on)
                                                       draft->channels.insert(code);
@@ -272,10 +277,8 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
                                           });
                                           channels->layout()->addWidget(c);
                                       }
-                                      static_cast<QHBoxLayout*>(channels->layout())->addStretch(1);
                                       parts << channels << tabroMakeLabel(nullptr, m.whenSold())
                                             << new ScheduleRows(draft, edit);
-                                      Q_UNUSED(s);
                                       return parts;
                                   },
                                   .valid = [draft] { return draft->canSave(); }});
@@ -287,11 +290,25 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
 
 // ---- the block ---------------------------------------------------------------------------------
 
+namespace {
+QLabel* loadingLabel(const QWidget* parent) {
+    QLabel* l = tabroMakeLabel(nullptr, Strings::of(parent).menu().loadingSchedule());
+    l->setObjectName(QStringLiteral("scheduleLoading"));
+    return l;
+}
+} // namespace
+
 MenuScheduleBlock::MenuScheduleBlock(BusinessController& controller, QString kind, QString id, QWidget* parent)
-    : DishBlock(controller, QStringLiteral("menuSchedule"), parent,
-                tabroMakeLabel(nullptr, Strings::of(parent).menu().loadingSchedule())),
+    : DishBlock(controller, QStringLiteral("menuSchedule"), parent, loadingLabel(parent)),
       _kind(std::move(kind)), _id(std::move(id)) {
+    _loadingText = findChild<QLabel*>(QStringLiteral("scheduleLoading"));
     spawn(_load(), QStringLiteral("menu schedule"));
+}
+
+void MenuScheduleBlock::retranslate() {
+    if (_loadingText)
+        _loadingText->setText(Strings::of(this).menu().loadingSchedule());
+    DishBlock::retranslate();
 }
 
 void MenuScheduleBlock::take(const QJsonObject& answer) {
@@ -431,10 +448,21 @@ CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller,
                                                  QWidget* parent)
     : DishBlock(controller, QStringLiteral("categorySchedule"), parent), _category(std::move(category)) {
     _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), text(_category.value(u"id")), this);
+    layout()->setSpacing(12);
     layout()->addWidget(_block);
-    layout()->addWidget(label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal,
-                              theme().neutrals.muted));
+    _intro = label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal, theme().neutrals.muted);
+    layout()->addWidget(_intro);
     spawn(_load(), QStringLiteral("out of schedule"));
+}
+
+void CategoryScheduleSection::retranslate() {
+    _intro->setText(Strings::of(this).menu().categoryScheduleIntro());
+    DishBlock::retranslate();
+}
+
+void CategoryScheduleSection::restyle() {
+    tabroStyleLabel(_intro, 12, QFont::Normal, theme().neutrals.muted);
+    DishBlock::restyle();
 }
 
 QCoro::Task<void> CategoryScheduleSection::_load() {

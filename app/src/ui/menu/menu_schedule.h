@@ -13,6 +13,7 @@
 #include <optional>
 
 class MenuTexts;
+class QLabel;
 class TabroStrings;
 
 // "Пн-Пт", "Сб, Вс", "Каждый день".
@@ -50,6 +51,7 @@ public:
 
 protected:
     QWidget* build() override;
+    void retranslate() override;
 
 private:
     bool dish() const { return _kind == u"products"; }
@@ -60,6 +62,7 @@ private:
 
     QString _kind;
     QString _id;
+    QPointer<QLabel> _loadingText;
     std::optional<QJsonObject> _answer;
 };
 
@@ -70,6 +73,8 @@ public:
 
 protected:
     QWidget* build() override;
+    void retranslate() override;
+    void restyle() override;
 
 private:
     QCoro::Task<void> _load();
@@ -77,5 +82,6 @@ private:
 
     QJsonObject _category;
     QPointer<MenuScheduleBlock> _block;
+    QLabel* _intro;
     std::optional<QString> _outOfSchedule;
 };

@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/menu/menu_chip.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -22,43 +23,7 @@ namespace {
 constexpr int kReasonMax = 500;
 constexpr int kReasonMin = 3;
 
-// A chip that is ticked or not; the owner decides what a press does.
-class StopChip : public QAbstractButton {
-public:
-    StopChip(const QString& text, const QString& key, QWidget* parent) : QAbstractButton(parent) {
-        setText(text);
-        setObjectName(key);
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        QFont f = font();
-        f.setPixelSize(14);
-        f.setWeight(QFont::Medium);
-        setFont(f);
-    }
-    QSize sizeHint() const override {
-        const int width = fontMetrics().horizontalAdvance(text()) + (isChecked() ? 46 : 28);
-        return {width, 34};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const TabroTheme& t = TabroTheme::of(this);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(isChecked() ? t.palette.color : t.neutrals.fieldBorder, 1));
-        p.setBrush(isChecked() ? t.palette.soft : t.neutrals.surface);
-        p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
-        QRectF text = box.adjusted(14, 0, -14, 0);
-        const QColor ink = isChecked() ? t.palette.onSoft : t.neutrals.text;
-        if (isChecked()) {
-            tabroPaintGlyph(p, TabroGlyph::check, QRectF(text.left(), box.center().y() - 7, 14, 14), ink);
-            text.setLeft(text.left() + 18);
-        }
-        p.setPen(ink);
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, this->text());
-    }
-};
+using StopChip = MenuChip;
 
 QLabel* heading(QWidget* parent, const QString& text) {
     QLabel* label = tabroMakeLabel(parent, text);
