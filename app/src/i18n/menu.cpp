@@ -2511,3 +2511,9 @@ QString MenuTexts::pickExpiryDate() const {
 QString MenuTexts::slotQtyNeeded() const {
     return QStringLiteral("Укажите в каждом слоте количество: целое число от 1");
 }
+QString MenuTexts::bulkHide() const {
+    return QStringLiteral("Убрать");
+}
+QString MenuTexts::bulkStopOn() const {
+    return QStringLiteral("Поставить на стоп");
+}

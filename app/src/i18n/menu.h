@@ -592,7 +592,9 @@
     X(stockIncome)                                                                                           \
     X(cancelReceipt)                                                                                         \
     X(cancelAction)                                                                                          \
-    X(slotQtyNeeded)
+    X(slotQtyNeeded)                                                                                         \
+    X(bulkHide)                                                                                              \
+    X(bulkStopOn)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define MENU_TEXTS_WITH_PARAMS(X)                                                                            \

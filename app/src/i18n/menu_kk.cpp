@@ -2506,3 +2506,9 @@ QString MenuTextsKk::cancelAction() const {
 QString MenuTextsKk::slotQtyNeeded() const {
     return QStringLiteral("Әр слотта санын көрсетіңіз: 1-ден бастап бүтін сан");
 }
+QString MenuTextsKk::bulkHide() const {
+    return QStringLiteral("Алып тастау");
+}
+QString MenuTextsKk::bulkStopOn() const {
+    return QStringLiteral("Стоп-тізімге қою");
+}
