@@ -717,7 +717,7 @@ private Q_SLOTS:
         const QString change = hidden.object()["changeId"].toString();
         QCOMPARE(stand("POST", "/menu/changes/" + change + "/undo").status, 200);
         QStringList statuses;
-        for (const QString recipe : {u"rc-shash"_qs, u"rc-besh"_qs, u"rc-tea"_qs})
+        for (const QString& recipe : {u"rc-shash"_qs, u"rc-besh"_qs, u"rc-tea"_qs})
             for (const QJsonValue& version : stand("GET", "/recipes/" + recipe + "/versions").items())
                 statuses << version.toObject()["status"].toString();
         QCOMPARE(statuses, (QStringList{"ACTIVE", "DRAFT", "ON_REVIEW", "ARCHIVED", "ACTIVE"}));
