@@ -20,10 +20,11 @@ namespace {
 
 using Obj = QJsonObject;
 
+// 900 wide by default: too narrow for a card beside the list, whose own loads would mix with the band's.
 struct Page {
     CardHost host;
     QPointer<MenuScreen> screen;
-    Page(BusinessController& c, int width = 1280, int height = 760) {
+    Page(BusinessController& c, int width = 900, int height = 760) {
         host.window.resize(width, height);
         new PageScope(&host.window, PageScopeData{.title = QStringLiteral("Меню"), .wide = true});
         screen = host.show(new MenuScreen(c, &host.window));
@@ -52,7 +53,8 @@ struct Page {
         QTest::keyClick(host.find<TabroMenuPoint>(entry), Qt::Key_Space);
     }
     const PageMessage* message() const {
-        const std::optional<PageMessage>& shown = MessageArea::of(const_cast<QWidget*>(&host.window))->shown();
+        const std::optional<PageMessage>& shown =
+            MessageArea::of(const_cast<QWidget*>(&host.window))->shown();
         return shown ? &*shown : nullptr;
     }
     QString messageText() const { return message() ? message()->text : QString(); }
@@ -118,12 +120,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("controls");
         const QStringList edit{"bulkHide", "bulkReturn", "bulkChannels", "bulkAddons", "bulkCategory"};
         QTest::newRow("all") << menuRights()
-                             << QStringList{"bulkHide",    "bulkReturn",   "bulkStop",   "bulkChannels",
-                                            "bulkAddons",  "bulkCategory", "bulkApprove", "bulkApproveAll"};
+                             << QStringList{"bulkHide",   "bulkReturn",   "bulkStop",    "bulkChannels",
+                                            "bulkAddons", "bulkCategory", "bulkApprove", "bulkApproveAll"};
         QTest::newRow("editor") << QStringList{"recipe.view", "recipe.edit"} << edit;
-        QTest::newRow("approver with stops")
-            << QStringList{"recipe.approve", "stoplist.manage"}
-            << QStringList{"bulkStop", "bulkApprove", "bulkApproveAll"};
+        QTest::newRow("approver with stops") << QStringList{"recipe.approve", "stoplist.manage"}
+                                             << QStringList{"bulkStop", "bulkApprove", "bulkApproveAll"};
         QTest::newRow("stops only") << QStringList{"stoplist.manage"} << QStringList{};
     }
     void bandForRights() {
@@ -168,14 +169,14 @@ private Q_SLOTS:
         QTRY_VERIFY(page.host.find<TabroMenuPoint>("bulkChannel-POS-true"));
         for (const TabroMenuPoint* entry : page.host.window.findChildren<TabroMenuPoint*>())
             channels.append(entry->objectName() + u' ' + entry->item().label);
-        QCOMPARE(channels, (QStringList{"bulkChannel-POS-true Касса: продавать",
-                                        "bulkChannel-POS-false Касса: не продавать",
-                                        "bulkChannel-WEB-true Сайт: продавать",
-                                        "bulkChannel-WEB-false Сайт: не продавать",
-                                        "bulkChannel-APP-true Приложение: продавать",
-                                        "bulkChannel-APP-false Приложение: не продавать",
-                                        "bulkChannel-AGGREGATOR-true Агрегаторы: продавать",
-                                        "bulkChannel-AGGREGATOR-false Агрегаторы: не продавать"}));
+        QCOMPARE(
+            channels,
+            (QStringList{"bulkChannel-POS-true Касса: продавать", "bulkChannel-POS-false Касса: не продавать",
+                         "bulkChannel-WEB-true Сайт: продавать", "bulkChannel-WEB-false Сайт: не продавать",
+                         "bulkChannel-APP-true Приложение: продавать",
+                         "bulkChannel-APP-false Приложение: не продавать",
+                         "bulkChannel-AGGREGATOR-true Агрегаторы: продавать",
+                         "bulkChannel-AGGREGATOR-false Агрегаторы: не продавать"}));
         // A second press closes the list.
         page.press("bulkChannels");
         QTRY_VERIFY(!page.host.find<TabroMenuPoint>("bulkChannel-POS-true"));
@@ -265,12 +266,13 @@ private Q_SLOTS:
         page.pick({"p-borsch", "p-lagman", "p-sorpa", "p-okroshka", "p-solyanka"});
         page.choose("bulkChannels", "bulkChannel-WEB-false");
         QTRY_VERIFY(page.message());
-        QCOMPARE(writes(m->server(), "/menu/availability")[0].json().toObject(),
-                 (Obj{{"productIds", QJsonArray{"p-borsch", "p-lagman", "p-sorpa", "p-okroshka", "p-solyanka"}},
-                      {"scope", Obj{}},
-                      {"kind", "CHANNEL"},
-                      {"channels", QJsonArray{"WEB"}},
-                      {"on", false}}));
+        QCOMPARE(
+            writes(m->server(), "/menu/availability")[0].json().toObject(),
+            (Obj{{"productIds", QJsonArray{"p-borsch", "p-lagman", "p-sorpa", "p-okroshka", "p-solyanka"}},
+                 {"scope", Obj{}},
+                 {"kind", "CHANNEL"},
+                 {"channels", QJsonArray{"WEB"}},
+                 {"on", false}}));
         QCOMPARE(page.message()->text, QStringLiteral("5 блюд: сайт выключен для всей сети"));
     }
 
@@ -290,7 +292,9 @@ private Q_SLOTS:
         QTest::newRow("detach") << "bulkAddons"
                                 << "bulkDetach-g-sauces"
                                 << "/menu/bulk"
-                                << Obj{{"action", "DETACH_GROUP"}, {"productIds", ids}, {"groupId", "g-sauces"}}
+                                << Obj{{"action", "DETACH_GROUP"},
+                                       {"productIds", ids},
+                                       {"groupId", "g-sauces"}}
                                 << "«Соусы» отвязана: 2 блюда" << true;
         QTest::newRow("move") << "bulkCategory"
                               << "bulkMove-cat-drinks"
@@ -417,7 +421,8 @@ private Q_SLOTS:
             QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
             const QList<FakeRequest> sent = writes(m->server(), "/recipe-versions/approve-many");
             QCOMPARE(sent.size(), round + 1);
-            QCOMPARE(sent.last().json().toObject(), (Obj{{"allDrafts", true}, {"changeReason", "Сезонное меню"}}));
+            QCOMPARE(sent.last().json().toObject(),
+                     (Obj{{"allDrafts", true}, {"changeReason", "Сезонное меню"}}));
             keys.append(sent.last().header("Idempotency-Key"));
             page.press("menuSelect");
         }
@@ -471,7 +476,8 @@ private Q_SLOTS:
     void gallery() {
         QFETCH(bool, dark);
         Gallery gallery(dark, QColor("#1F6FEB"));
-        for (const auto& [width, name] : {std::pair{1280, "menu_bulk_band"}, std::pair{560, "menu_bulk_band_narrow"}}) {
+        for (const auto& [width, name] :
+             {std::pair{1280, "menu_bulk_band"}, std::pair{560, "menu_bulk_band_narrow"}}) {
             auto m = fixture();
             Page page(m->c(), width, 720);
             settle(*m, page);

@@ -2412,7 +2412,8 @@ void MenuScreen::_done(const QString& message, std::optional<QString> changeId, 
             if (!controller)
                 return;
             spawn(
-                [](QPointer<MenuScreen> self, QPointer<BusinessController> c, QString id) -> QCoro::Task<void> {
+                [](QPointer<MenuScreen> self, QPointer<BusinessController> c,
+                   QString id) -> QCoro::Task<void> {
                     auto undoCall = guard(self, [c, id] { return MenuApi(*c).undoMenuChange(id); });
                     const auto undone = co_await std::move(undoCall);
                     if (!self || !undone)
@@ -2676,11 +2677,11 @@ QWidget* MenuScreen::_bulkActions(QWidget* band, const QColor& ink) {
             std::vector<TabroMenuItem> items;
             for (const QString& code : kBulkChannels)
                 for (const bool on : {true, false})
-                    items.push_back(entry(t.channelSell(t.channel(code), on),
-                                          QStringLiteral("bulkChannel-") + code + (on ? QStringLiteral("-true") : QStringLiteral("-false")),
-                                          [code, on](MenuScreen& s) {
-                                              return s._bulkChannel(s._selectedDishes(), code, on);
-                                          }));
+                    items.push_back(entry(
+                        t.channelSell(t.channel(code), on),
+                        QStringLiteral("bulkChannel-") + code +
+                            (on ? QStringLiteral("-true") : QStringLiteral("-false")),
+                        [code, on](MenuScreen& s) { return s._bulkChannel(s._selectedDishes(), code, on); }));
             return items;
         });
         listButton(m.tabAddons(), QStringLiteral("bulkAddons"), BulkIcon::puzzle, [entry](MenuScreen& s) {
@@ -2691,22 +2692,22 @@ QWidget* MenuScreen::_bulkActions(QWidget* band, const QColor& ink) {
                     continue;
                 const QString name = textOf(group.value(u"name"));
                 for (const bool attach : {true, false})
-                    items.push_back(entry(attach ? t.attachGroupItem(name) : t.detachGroupItem(name),
-                                          (attach ? QStringLiteral("bulkAttach-") : QStringLiteral("bulkDetach-")) +
-                                              idOf(group),
-                                          [group, attach](MenuScreen& s) {
-                                              return s._bulkGroup(s._selectedDishes(), group, attach);
-                                          }));
+                    items.push_back(
+                        entry(attach ? t.attachGroupItem(name) : t.detachGroupItem(name),
+                              (attach ? QStringLiteral("bulkAttach-") : QStringLiteral("bulkDetach-")) +
+                                  idOf(group),
+                              [group, attach](MenuScreen& s) {
+                                  return s._bulkGroup(s._selectedDishes(), group, attach);
+                              }));
             }
             return items;
         });
         listButton(m.category(), QStringLiteral("bulkCategory"), BulkIcon::folder, [entry](MenuScreen& s) {
             std::vector<TabroMenuItem> items;
             for (const QJsonObject& category : s._data->categories())
-                items.push_back(entry(textOf(category.value(u"name")), QStringLiteral("bulkMove-") + idOf(category),
-                                      [category](MenuScreen& s) {
-                                          return s._bulkMove(s._selectedDishes(), category);
-                                      }));
+                items.push_back(
+                    entry(textOf(category.value(u"name")), QStringLiteral("bulkMove-") + idOf(category),
+                          [category](MenuScreen& s) { return s._bulkMove(s._selectedDishes(), category); }));
             return items;
         });
     }
@@ -2727,8 +2728,8 @@ void MenuScreen::_openBulkMenu(QWidget* anchor, std::vector<TabroMenuItem> items
         _bulkMenu->dismiss();
         return;
     }
-    _bulkMenu = showTabroMenu(this, items,
-                              TabroMenuAnchor{.globalRect = QRect(anchor->mapToGlobal(QPoint()), anchor->size())});
+    _bulkMenu = showTabroMenu(
+        this, items, TabroMenuAnchor{.globalRect = QRect(anchor->mapToGlobal(QPoint()), anchor->size())});
 }
 
 QCoro::Task<void> MenuScreen::_bulkRun(std::function<QCoro::Task<QJsonObject>()> run,
@@ -2767,7 +2768,9 @@ QCoro::Task<void> MenuScreen::_bulkActive(QList<QJsonObject> dishes, bool show) 
     BusinessController& c = controller();
     const QStringList ids = idsOf(dishes);
     auto runCall = _bulkRun(
-        [&c, ids, show] { return MenuApi(c).menuBulk(show ? QStringLiteral("SHOW") : QStringLiteral("HIDE"), ids); },
+        [&c, ids, show] {
+            return MenuApi(c).menuBulk(show ? QStringLiteral("SHOW") : QStringLiteral("HIDE"), ids);
+        },
         [this, count, show] {
             return show ? menuTexts(this).shownMany(count) : menuTexts(this).hiddenMany(count);
         });
@@ -2783,9 +2786,10 @@ QCoro::Task<void> MenuScreen::_bulkStop(QList<QJsonObject> dishes, bool lift) {
         const ViewPlace& place = c.place();
         QStringList branches;
         for (const Branch& branch : c.branches()) {
-            const bool covered = place.scope == QLatin1String("RESTAURANT") ? std::optional(branch.id) == place.restaurantId
-                                 : place.scope == QLatin1String("CITY")     ? branch.cityId == place.cityId
-                                                                            : true;
+            const bool covered = place.scope == QLatin1String("RESTAURANT")
+                                     ? std::optional(branch.id) == place.restaurantId
+                                 : place.scope == QLatin1String("CITY") ? branch.cityId == place.cityId
+                                                                        : true;
             if (covered)
                 branches.append(branch.name);
         }
@@ -2799,8 +2803,8 @@ QCoro::Task<void> MenuScreen::_bulkStop(QList<QJsonObject> dishes, bool lift) {
     const QStringList ids = idsOf(dishes);
     auto runCall = _bulkRun(
         [&c, ids, lift, reason] {
-            return MenuApi(c).setMenuAvailability(QStringLiteral("STOP"), lift,
-                                                  MenuAvailabilityOptions{.productIds = ids, .reason = reason});
+            return MenuApi(c).setMenuAvailability(
+                QStringLiteral("STOP"), lift, MenuAvailabilityOptions{.productIds = ids, .reason = reason});
         },
         [this, count, lift] { return menuTexts(this).stoppedMany(count, lift, _where()); });
     co_await std::move(runCall);
@@ -2813,7 +2817,8 @@ QCoro::Task<void> MenuScreen::_bulkChannel(QList<QJsonObject> dishes, QString co
     auto runCall = _bulkRun(
         [&c, ids, code, on] {
             return MenuApi(c).setMenuAvailability(
-                QStringLiteral("CHANNEL"), on, MenuAvailabilityOptions{.productIds = ids, .channels = QStringList{code}});
+                QStringLiteral("CHANNEL"), on,
+                MenuAvailabilityOptions{.productIds = ids, .channels = QStringList{code}});
         },
         [this, count, code, on] {
             const MenuTexts& m = menuTexts(this);
@@ -2834,7 +2839,8 @@ QCoro::Task<void> MenuScreen::_bulkGroup(QList<QJsonObject> dishes, QJsonObject 
                           : MenuApi(c).menuBulk(QStringLiteral("DETACH_GROUP"), ids, std::nullopt, groupId);
         },
         [this, count, name, attach] {
-            return attach ? menuTexts(this).attachedMany(count, name) : menuTexts(this).detachedMany(count, name);
+            return attach ? menuTexts(this).attachedMany(count, name)
+                          : menuTexts(this).detachedMany(count, name);
         });
     co_await std::move(runCall);
 }
@@ -2845,8 +2851,9 @@ QCoro::Task<void> MenuScreen::_bulkMove(QList<QJsonObject> dishes, QJsonObject c
     const QStringList ids = idsOf(dishes);
     const QString categoryId = idOf(category);
     const QString name = textOf(category.value(u"name"));
-    auto runCall = _bulkRun([&c, ids, categoryId] { return MenuApi(c).menuBulk(QStringLiteral("MOVE"), ids, categoryId); },
-                            [this, count, name] { return menuTexts(this).movedMany(count, name); });
+    auto runCall = _bulkRun(
+        [&c, ids, categoryId] { return MenuApi(c).menuBulk(QStringLiteral("MOVE"), ids, categoryId); },
+        [this, count, name] { return menuTexts(this).movedMany(count, name); });
     co_await std::move(runCall);
 }
 
@@ -2896,7 +2903,9 @@ QCoro::Task<void> MenuScreen::_approve(MenuData data, bool allDrafts) {
     const RecipeApi::ApproveMany which{.versionIds = versionIds, .allDrafts = allDrafts};
     auto approveCall = guard(
         this,
-        [&c, name, reason = *reason, which] { return RecipeApi(c).approveManyRecipeVersions(name, reason, which); },
+        [&c, name, reason = *reason, which] {
+            return RecipeApi(c).approveManyRecipeVersions(name, reason, which);
+        },
         [self] { return reloadQuietly(self); });
     const std::optional<QJsonObject> answer = co_await std::move(approveCall);
     if (!self)
