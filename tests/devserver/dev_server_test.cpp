@@ -766,6 +766,28 @@ private Q_SLOTS:
                  201);
         QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 6);
     }
+
+    // The menu's bulk sample: a bulk write that can be undone, recipe drafts to approve and the
+    // approval's report, with a failed item when every draft is approved.
+    void menuBulkSampleHidesUndoesAndApproves() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const Answer hidden =
+            stand("POST", "/menu/bulk", R"({"action": "HIDE", "productIds": ["p-sorpa", "p-okroshka"]})");
+        QCOMPARE(hidden.status, 200);
+        const QString change = hidden.object()["changeId"].toString();
+        QCOMPARE(stand("POST", "/menu/changes/" + change + "/undo").status, 200);
+        QStringList statuses;
+        for (const QString& recipe : {u"rc-shash"_qs, u"rc-besh"_qs, u"rc-tea"_qs})
+            for (const QJsonValue& version : stand("GET", "/recipes/" + recipe + "/versions").items())
+                statuses << version.toObject()["status"].toString();
+        QCOMPARE(statuses, (QStringList{"ACTIVE", "DRAFT", "ON_REVIEW", "ARCHIVED", "ACTIVE"}));
+        const Answer some = stand("POST", "/recipe-versions/approve-many", R"({"versionIds": ["v-shash-2"]})");
+        QCOMPARE(some.status, 200);
+        QVERIFY(some.object()["failed"].toArray().isEmpty());
+        const Answer all = stand("POST", "/recipe-versions/approve-many", R"({"allDrafts": true})");
+        QCOMPARE(all.object()["failed"].toArray().size(), 1);
+    }
 };
 
 TABRO_TEST(DevServerTest)

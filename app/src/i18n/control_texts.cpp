@@ -65,3 +65,9 @@ QString ControlTexts::approveSelected() const {
 QString ControlTexts::approveAllDrafts() const {
     return QStringLiteral("Утвердить все черновики");
 }
+QString ControlTexts::approveTitle() const {
+    return QStringLiteral("Утвердить техкарты");
+}
+QString ControlTexts::approveNote() const {
+    return QStringLiteral("Одна причина на все. Сначала утвердятся полуфабрикаты, потом блюда");
+}

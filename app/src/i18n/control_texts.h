@@ -9,7 +9,7 @@
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.
-#define CONTROL_TEXTS_FIXED(X) X(approveSelected) X(approveAllDrafts)
+#define CONTROL_TEXTS_FIXED(X) X(approveSelected) X(approveAllDrafts) X(approveTitle) X(approveNote)
 
 // Texts with parameters that differ by language; the Kazakh header checks that each one is its own.
 #define CONTROL_TEXTS_WITH_PARAMS(X)                                                                         \

@@ -62,3 +62,9 @@ QString ControlTextsKk::approveSelected() const {
 QString ControlTextsKk::approveAllDrafts() const {
     return QStringLiteral("Барлық жобаларды бекіту");
 }
+QString ControlTextsKk::approveTitle() const {
+    return QStringLiteral("Техкарталарды бекіту");
+}
+QString ControlTextsKk::approveNote() const {
+    return QStringLiteral("Барлығына бір себеп. Алдымен жартылай фабрикаттар, содан кейін тағамдар бекітіледі");
+}

@@ -2514,3 +2514,9 @@ QString MenuTexts::slotQtyNeeded() const {
 QString MenuTexts::addonReplacesRequired() const {
     return QStringLiteral("Выберите, что добавка заменяет в техкарте");
 }
+QString MenuTexts::bulkHide() const {
+    return QStringLiteral("Убрать");
+}
+QString MenuTexts::bulkStopOn() const {
+    return QStringLiteral("Поставить на стоп");
+}

@@ -593,7 +593,9 @@
     X(cancelReceipt)                                                                                         \
     X(cancelAction)                                                                                          \
     X(slotQtyNeeded)                                                                                         \
-    X(addonReplacesRequired)
+    X(addonReplacesRequired)                                                                                 \
+    X(bulkHide)                                                                                              \
+    X(bulkStopOn)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define MENU_TEXTS_WITH_PARAMS(X)                                                                            \

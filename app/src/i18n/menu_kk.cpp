@@ -2509,3 +2509,9 @@ QString MenuTextsKk::slotQtyNeeded() const {
 QString MenuTextsKk::addonReplacesRequired() const {
     return QStringLiteral("Қоспа техкартада нені алмастыратынын таңдаңыз");
 }
+QString MenuTextsKk::bulkHide() const {
+    return QStringLiteral("Алып тастау");
+}
+QString MenuTextsKk::bulkStopOn() const {
+    return QStringLiteral("Стоп-тізімге қою");
+}

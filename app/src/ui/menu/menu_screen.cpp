@@ -3,6 +3,7 @@
 #include "ui/stock/semi_recipe_window.h"
 
 #include "api/api_exception.h"
+#include "api/uuid.h"
 #include "async/spawn.h"
 #include "i18n/control_texts.h"
 #include "i18n/finance.h"
@@ -20,12 +21,14 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/error_message.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/addon_card.h"
+#include "ui/menu/bulk_button.h"
 #include "ui/menu/category_card.h"
 #include "ui/menu/checks_card.h"
 #include "ui/menu/dish_card.h"
@@ -39,6 +42,7 @@
 #include "ui/shell/reload_mixins.h"
 #include "ui/shell/view_bar.h"
 #include "widgets/components.h"
+#include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 #include "widgets/overlay.h"
@@ -101,6 +105,18 @@ QString textOf(const QJsonValue& value) {
 }
 QString idOf(const QJsonObject& record) {
     return textOf(record.value(u"id"));
+}
+QStringList idsOf(const QList<QJsonObject>& records) {
+    QStringList ids;
+    for (const QJsonObject& record : records)
+        ids.append(idOf(record));
+    return ids;
+}
+// The change an answer can undo, when it names one.
+std::optional<QString> changeOf(const QJsonObject& answer) {
+    const QJsonValue changeId = answer.value(u"changeId");
+    return changeId.isString() && !changeId.toString().isEmpty() ? std::optional(changeId.toString())
+                                                                 : std::nullopt;
 }
 
 const MenuTexts& menuTexts(const QWidget* w) {
@@ -502,11 +518,7 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent) : AppScreen(c, pa
             TabroButtonKind::secondary, TabroGlyph::plus));
     }
     if (has("recipe.edit") || has("recipe.approve")) {
-        _selectTool = compactButton(left, m.select(), QStringLiteral("menuSelect"), [this] {
-            _selecting = !_selecting;
-            _picked.clear();
-            refresh();
-        });
+        _selectTool = compactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _toggleSelecting(); });
         leftLayout->addWidget(_selectTool);
     }
     tools->addWidget(left, 1);
@@ -864,8 +876,8 @@ void MenuScreen::refreshBulk() {
     const auto clear = [](QWidget* box) {
         QLayout* layout = box->layout();
         while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->widget())
-                item->widget()->deleteLater();
+            QWidget* old = item->widget();
+            dropLater(old);
             delete item;
         }
     };
@@ -917,45 +929,14 @@ void MenuScreen::refreshBulk() {
         linkButton(m.pickAllByFilter(int(byFilter.size())), QStringLiteral("pickByFilter"), byFilter);
         linkButton(m.pickOnScreen(int(onScreen.size())), QStringLiteral("pickOnScreen"), onScreen);
         layout->addWidget(first);
-        // The actions come with the bulk work; until then they are shown but cannot run.
-        auto* actions = new QWidget(box);
-        actions->setObjectName(QStringLiteral("bulkActions"));
-        auto* actionsLayout = new WrapLayout(actions, 8);
-        const auto add = [&](const QString& label, const QString& key) {
-            actionsLayout->addWidget(compactButton(actions, label, key, {}, TabroButtonKind::inverse));
-        };
-        if (has("recipe.edit")) {
-            add(m.remove(), QStringLiteral("bulkHide"));
-            add(m.bulkReturn(), QStringLiteral("bulkReturn"));
-        }
-        if (has("stoplist.manage"))
-            add(m.colStop(), QStringLiteral("bulkStop"));
-        if (has("recipe.edit")) {
-            add(m.bulkChannels(), QStringLiteral("bulkChannels"));
-            add(m.tabAddons(), QStringLiteral("bulkAddons"));
-            add(m.category(), QStringLiteral("bulkCategory"));
-        }
-        if (has("recipe.approve")) {
-            const ControlTexts& ct = Strings::of(this).control();
-            add(ct.approveSelected(), QStringLiteral("bulkApprove"));
-            add(ct.approveAllDrafts(), QStringLiteral("bulkApproveAll"));
-        }
-        layout->addWidget(actions);
+        layout->addWidget(_bulkActions(box, text));
         return box;
     };
     const bool shown = _selecting || !_picked.isEmpty();
-    if (!headerWide() && _selectTool == nullptr && false)
-        return;
     if (!headerWide() && (has("recipe.edit") || has("recipe.approve"))) {
         auto* button = compactButton(
             _bulkBox, _selecting ? m.selectDone() : m.select(), QStringLiteral("menuSelect"),
-            [this] {
-                QTimer::singleShot(0, this, [this] {
-                    _selecting = !_selecting;
-                    _picked.clear();
-                    refresh();
-                });
-            },
+            [this] { QTimer::singleShot(0, this, [this] { _toggleSelecting(); }); },
             TabroButtonKind::secondary, _selecting ? std::optional(TabroGlyph::check) : std::nullopt);
         auto* holder = new QWidget(_bulkBox);
         auto* holderLayout = new QHBoxLayout(holder);
@@ -968,6 +949,8 @@ void MenuScreen::refreshBulk() {
         _bulkBox->layout()->addWidget(band(_bulkBox));
     if (shown && narrow)
         _bottomBulk->layout()->addWidget(band(_bottomBulk));
+    if (_approveReport)
+        _bulkBox->layout()->addWidget(approveReportNotice(this, *_approveReport));
     _bulkBox->setVisible(_bulkBox->layout()->count() > 0);
 }
 
@@ -2387,10 +2370,7 @@ QCoro::Task<void> MenuScreen::_stop(QJsonObject dish, int off) {
     co_await std::move(loadCall);
     if (!self)
         co_return;
-    const QJsonValue changeId = change->value(u"changeId");
-    _done(m.stopped(name, on, _where()), changeId.isString() && !changeId.toString().isEmpty()
-                                             ? std::optional(changeId.toString())
-                                             : std::nullopt);
+    _done(m.stopped(name, on, _where()), changeOf(*change));
 }
 
 QCoro::Task<void> MenuScreen::_channel(QString name, QString code, bool on, std::optional<QString> productId,
@@ -2413,11 +2393,9 @@ QCoro::Task<void> MenuScreen::_channel(QString name, QString code, bool on, std:
     if (!self)
         co_return;
     const MenuTexts& m = menuTexts(this);
-    const QJsonValue changeId = change->value(u"changeId");
     _done(QStringLiteral("«") + name + QStringLiteral("»: ") + m.channel(code).toLower() + u' ' +
               (on ? QStringLiteral("включён") : QStringLiteral("выключен")) + u' ' + _where(),
-          changeId.isString() && !changeId.toString().isEmpty() ? std::optional(changeId.toString())
-                                                                : std::nullopt);
+          changeOf(*change));
 }
 
 void MenuScreen::_done(const QString& message, std::optional<QString> changeId, bool many) {
@@ -2433,14 +2411,16 @@ void MenuScreen::_done(const QString& message, std::optional<QString> changeId, 
         shown.actionLabel = many ? m.undo30() : m.undo();
         shown.actionKey = QStringLiteral("menuUndo");
         const QPointer<MenuScreen> self(this);
+        const QPointer<BusinessController> controller(&this->controller());
         const QString id = *changeId;
-        shown.onAction = [self, id] {
-            if (!self)
+        // The message outlives the screen: an undo pressed after leaving is still sent.
+        shown.onAction = [self, controller, id] {
+            if (!controller)
                 return;
             spawn(
-                [](QPointer<MenuScreen> self, QString id) -> QCoro::Task<void> {
-                    BusinessController& c = self->controller();
-                    auto undoCall = guard(self, [&c, id] { return MenuApi(c).undoMenuChange(id); });
+                [](QPointer<MenuScreen> self, QPointer<BusinessController> c,
+                   QString id) -> QCoro::Task<void> {
+                    auto undoCall = guard(self, [c, id] { return MenuApi(*c).undoMenuChange(id); });
                     const auto undone = co_await std::move(undoCall);
                     if (!self || !undone)
                         co_return;
@@ -2448,7 +2428,7 @@ void MenuScreen::_done(const QString& message, std::optional<QString> changeId, 
                     co_await std::move(loadCall);
                     if (self)
                         showInfo(self, menuTexts(self).undone());
-                }(self, id),
+                }(self, controller, id),
                 QStringLiteral("menu undo"));
         };
     }
@@ -2534,10 +2514,7 @@ QCoro::Task<void> MenuScreen::_addonsOff(QString categoryId, QString name) {
     co_await std::move(scopeCall);
     if (!self)
         co_return;
-    const QJsonValue changeId = change->value(u"changeId");
-    _done(menuTexts(this).addonsHintOffDone(name, _where()),
-          changeId.isString() && !changeId.toString().isEmpty() ? std::optional(changeId.toString())
-                                                                : std::nullopt);
+    _done(menuTexts(this).addonsHintOffDone(name, _where()), changeOf(*change));
 }
 
 QCoro::Task<void> MenuScreen::_addonsAreDishes(QString categoryId, QString name) {
@@ -2577,4 +2554,376 @@ QCoro::Task<void> MenuScreen::_excel() {
     }
     auto excelCall = exportExcel(this, controller(), title, header, cells);
     co_await std::move(excelCall);
+}
+
+// ---- Selection and bulk actions --------------------------------------------------------------
+
+namespace {
+
+const QString kBulk = QStringLiteral("menuBulk");
+const QStringList kBulkChannels{QStringLiteral("POS"), QStringLiteral("WEB"), QStringLiteral("APP"),
+                                QStringLiteral("AGGREGATOR")};
+
+// The versions still to approve of the recipes, asked one recipe after another.
+QCoro::Task<QStringList> draftVersions(BusinessController& c, QStringList recipeIds) {
+    QStringList ids;
+    for (const QString& recipeId : recipeIds) {
+        auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
+        const QList<QJsonObject> versions = co_await std::move(versionsCall);
+        for (const QJsonObject& version : versions) {
+            const QString status = version.value(u"status").toString();
+            if (status == QLatin1String("DRAFT") || status == QLatin1String("ON_REVIEW"))
+                ids.append(idOf(version));
+        }
+    }
+    co_return ids;
+}
+
+QCoro::Task<void> reloadQuietly(QPointer<MenuScreen> self) {
+    if (!self)
+        co_return;
+    auto loadCall = self->_load(true);
+    co_await std::move(loadCall);
+}
+
+} // namespace
+
+void MenuScreen::_toggleSelecting() {
+    _selecting = !_selecting;
+    _picked.clear();
+    _approveReport.reset();
+    refresh();
+}
+
+bool MenuScreen::bulkBusy() const {
+    return calls().busy(kBulk);
+}
+
+QList<QJsonObject> MenuScreen::_selectedDishes() const {
+    QList<QJsonObject> dishes;
+    if (!_data)
+        return dishes;
+    for (const QJsonObject& dish : _data->products())
+        if (_picked.contains(QStringLiteral("p:") + idOf(dish)))
+            dishes.append(dish);
+    return dishes;
+}
+
+QWidget* MenuScreen::_bulkActions(QWidget* band, const QColor& ink) {
+    const MenuTexts& m = menuTexts(this);
+    auto* actions = new QWidget(band);
+    actions->setObjectName(QStringLiteral("bulkActions"));
+    auto* layout = new WrapLayout(actions, 8);
+    const QPointer<MenuScreen> self(this);
+    const bool busy = bulkBusy();
+    const bool some = !busy && !_selectedDishes().isEmpty();
+    const auto add = [&](const QString& label, const QString& key, std::optional<BulkIcon> icon,
+                         std::function<void()> action, bool opensList = false) {
+        auto* button = new MenuBulkButton({.label = label,
+                                           .icon = icon,
+                                           .opensList = opensList,
+                                           .ink = ink,
+                                           .action = std::move(action),
+                                           .key = key},
+                                          actions);
+        layout->addWidget(button);
+        return button;
+    };
+    // A list button: its entries are made when it opens, for the dishes selected then.
+    const auto listButton = [&](const QString& label, const QString& key, BulkIcon icon,
+                                std::function<std::vector<TabroMenuItem>(MenuScreen&)> items) {
+        MenuBulkButton* button = add(label, key, icon, {}, true);
+        if (some)
+            button->setOnTap([self, button, items] {
+                if (self)
+                    self->_openBulkMenu(button, items(*self));
+            });
+    };
+    // Started after the tap: the run rebuilds the band the pressed button sits in.
+    const auto run = [self](std::function<QCoro::Task<void>(MenuScreen&)> action) {
+        return [self, action] {
+            QTimer::singleShot(0, self, [self, action] {
+                if (self && !self->bulkBusy())
+                    spawn(action(*self), QStringLiteral("menu bulk"));
+            });
+        };
+    };
+    const auto entry = [self](const QString& label, const QString& key,
+                              std::function<QCoro::Task<void>(MenuScreen&)> action) {
+        return TabroMenuItem{.id = key,
+                             .label = label,
+                             .action =
+                                 [self, action] {
+                                     if (self && !self->bulkBusy())
+                                         spawn(action(*self), QStringLiteral("menu bulk"));
+                                 },
+                             .key = key};
+    };
+
+    if (has("recipe.edit")) {
+        add(m.bulkHide(), QStringLiteral("bulkHide"), BulkIcon::eyeOff,
+            some ? run([](MenuScreen& s) { return s._bulkActive(s._selectedDishes(), false); })
+                 : std::function<void()>());
+        add(m.bulkReturn(), QStringLiteral("bulkReturn"), BulkIcon::eye,
+            some ? run([](MenuScreen& s) { return s._bulkActive(s._selectedDishes(), true); })
+                 : std::function<void()>());
+    }
+    if (has("stoplist.manage"))
+        listButton(m.colStop(), QStringLiteral("bulkStop"), BulkIcon::block, [entry](MenuScreen& s) {
+            const MenuTexts& t = menuTexts(&s);
+            return std::vector<TabroMenuItem>{
+                entry(t.bulkStopOn(), QStringLiteral("bulkStopOn"),
+                      [](MenuScreen& s) { return s._bulkStop(s._selectedDishes(), false); }),
+                entry(t.bulkStopOff(), QStringLiteral("bulkStopOff"),
+                      [](MenuScreen& s) { return s._bulkStop(s._selectedDishes(), true); })};
+        });
+    if (has("recipe.edit")) {
+        listButton(m.bulkChannels(), QStringLiteral("bulkChannels"), BulkIcon::globe, [entry](MenuScreen& s) {
+            const MenuTexts& t = menuTexts(&s);
+            std::vector<TabroMenuItem> items;
+            for (const QString& code : kBulkChannels)
+                for (const bool on : {true, false})
+                    items.push_back(entry(
+                        t.channelSell(t.channel(code), on),
+                        QStringLiteral("bulkChannel-") + code +
+                            (on ? QStringLiteral("-true") : QStringLiteral("-false")),
+                        [code, on](MenuScreen& s) { return s._bulkChannel(s._selectedDishes(), code, on); }));
+            return items;
+        });
+        listButton(m.tabAddons(), QStringLiteral("bulkAddons"), BulkIcon::puzzle, [entry](MenuScreen& s) {
+            const MenuTexts& t = menuTexts(&s);
+            std::vector<TabroMenuItem> items;
+            for (const QJsonObject& group : s._data->groups()) {
+                if (groupInactive(group))
+                    continue;
+                const QString name = textOf(group.value(u"name"));
+                for (const bool attach : {true, false})
+                    items.push_back(
+                        entry(attach ? t.attachGroupItem(name) : t.detachGroupItem(name),
+                              (attach ? QStringLiteral("bulkAttach-") : QStringLiteral("bulkDetach-")) +
+                                  idOf(group),
+                              [group, attach](MenuScreen& s) {
+                                  return s._bulkGroup(s._selectedDishes(), group, attach);
+                              }));
+            }
+            return items;
+        });
+        listButton(m.category(), QStringLiteral("bulkCategory"), BulkIcon::folder, [entry](MenuScreen& s) {
+            std::vector<TabroMenuItem> items;
+            for (const QJsonObject& category : s._data->categories())
+                items.push_back(
+                    entry(textOf(category.value(u"name")), QStringLiteral("bulkMove-") + idOf(category),
+                          [category](MenuScreen& s) { return s._bulkMove(s._selectedDishes(), category); }));
+            return items;
+        });
+    }
+    if (has("recipe.approve")) {
+        const ControlTexts& ct = Strings::of(this).control();
+        add(ct.approveSelected(), QStringLiteral("bulkApprove"), std::nullopt,
+            !busy && !_picked.isEmpty() ? run([](MenuScreen& s) { return s._approve(*s._data, false); })
+                                        : std::function<void()>());
+        add(ct.approveAllDrafts(), QStringLiteral("bulkApproveAll"), std::nullopt,
+            !busy ? run([](MenuScreen& s) { return s._approve(*s._data, true); }) : std::function<void()>());
+    }
+    return actions;
+}
+
+void MenuScreen::_openBulkMenu(QWidget* anchor, std::vector<TabroMenuItem> items) {
+    // A second press on the button closes its list.
+    if (_bulkMenu && !_bulkMenu->isClosed()) {
+        _bulkMenu->dismiss();
+        return;
+    }
+    _bulkMenu = showTabroMenu(
+        this, items, TabroMenuAnchor{.globalRect = QRect(anchor->mapToGlobal(QPoint()), anchor->size())});
+}
+
+QCoro::Task<void> MenuScreen::_bulkRun(std::function<QCoro::Task<QJsonObject>()> run,
+                                       std::function<QString()> message) {
+    const QPointer<MenuScreen> self(this);
+    TabroCallTicket busy = calls().begin(kBulk);
+    refresh();
+    auto runCall = guard(this, std::move(run));
+    const std::optional<QJsonObject> answer = co_await std::move(runCall);
+    if (!self)
+        co_return;
+    busy.finish();
+    if (answer)
+        _picked.clear();
+    refresh();
+    if (!answer)
+        co_return;
+    auto loadCall = _load(true);
+    co_await std::move(loadCall);
+    if (!self)
+        co_return;
+    _done(message(), changeOf(*answer), true);
+}
+
+QCoro::Task<void> MenuScreen::_bulkActive(QList<QJsonObject> dishes, bool show) {
+    const QPointer<MenuScreen> self(this);
+    const int count = int(dishes.size());
+    if (!show) {
+        const MenuTexts& m = menuTexts(this);
+        auto confirmCall = confirmAction(this, m.removeFromMenu(), QStringLiteral("confirmBulkHide"),
+                                         m.removeSelectedText(), m.removeSelected(count));
+        const bool yes = co_await std::move(confirmCall);
+        if (!self || !yes)
+            co_return;
+    }
+    BusinessController& c = controller();
+    const QStringList ids = idsOf(dishes);
+    auto runCall = _bulkRun(
+        [&c, ids, show] {
+            return MenuApi(c).menuBulk(show ? QStringLiteral("SHOW") : QStringLiteral("HIDE"), ids);
+        },
+        [this, count, show] {
+            return show ? menuTexts(this).shownMany(count) : menuTexts(this).hiddenMany(count);
+        });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> MenuScreen::_bulkStop(QList<QJsonObject> dishes, bool lift) {
+    const QPointer<MenuScreen> self(this);
+    BusinessController& c = controller();
+    const int count = int(dishes.size());
+    std::optional<QString> reason;
+    if (!lift) {
+        const ViewPlace& place = c.place();
+        QStringList branches;
+        for (const Branch& branch : c.branches()) {
+            const bool covered = place.scope == QLatin1String("RESTAURANT")
+                                     ? std::optional(branch.id) == place.restaurantId
+                                 : place.scope == QLatin1String("CITY") ? branch.cityId == place.cityId
+                                                                        : true;
+            if (covered)
+                branches.append(branch.name);
+        }
+        const MenuTexts& m = menuTexts(this);
+        auto reasonCall =
+            askReason(this, ReasonAsk{.title = m.stopManyTitle(count), .note = m.stopManyNote(branches)});
+        reason = co_await std::move(reasonCall);
+        if (!self || !reason)
+            co_return;
+    }
+    const QStringList ids = idsOf(dishes);
+    auto runCall = _bulkRun(
+        [&c, ids, lift, reason] {
+            return MenuApi(c).setMenuAvailability(
+                QStringLiteral("STOP"), lift, MenuAvailabilityOptions{.productIds = ids, .reason = reason});
+        },
+        [this, count, lift] { return menuTexts(this).stoppedMany(count, lift, _where()); });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> MenuScreen::_bulkChannel(QList<QJsonObject> dishes, QString code, bool on) {
+    BusinessController& c = controller();
+    const int count = int(dishes.size());
+    const QStringList ids = idsOf(dishes);
+    auto runCall = _bulkRun(
+        [&c, ids, code, on] {
+            return MenuApi(c).setMenuAvailability(
+                QStringLiteral("CHANNEL"), on,
+                MenuAvailabilityOptions{.productIds = ids, .channels = QStringList{code}});
+        },
+        [this, count, code, on] {
+            const MenuTexts& m = menuTexts(this);
+            return m.channelMany(count, m.channel(code), on, _where());
+        });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> MenuScreen::_bulkGroup(QList<QJsonObject> dishes, QJsonObject group, bool attach) {
+    BusinessController& c = controller();
+    const int count = int(dishes.size());
+    const QStringList ids = idsOf(dishes);
+    const QString groupId = idOf(group);
+    const QString name = textOf(group.value(u"name"));
+    auto runCall = _bulkRun(
+        [&c, ids, groupId, attach] {
+            return attach ? MenuApi(c).attachGroup(groupId, ids)
+                          : MenuApi(c).menuBulk(QStringLiteral("DETACH_GROUP"), ids, std::nullopt, groupId);
+        },
+        [this, count, name, attach] {
+            return attach ? menuTexts(this).attachedMany(count, name)
+                          : menuTexts(this).detachedMany(count, name);
+        });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> MenuScreen::_bulkMove(QList<QJsonObject> dishes, QJsonObject category) {
+    BusinessController& c = controller();
+    const int count = int(dishes.size());
+    const QStringList ids = idsOf(dishes);
+    const QString categoryId = idOf(category);
+    const QString name = textOf(category.value(u"name"));
+    auto runCall = _bulkRun(
+        [&c, ids, categoryId] { return MenuApi(c).menuBulk(QStringLiteral("MOVE"), ids, categoryId); },
+        [this, count, name] { return menuTexts(this).movedMany(count, name); });
+    co_await std::move(runCall);
+}
+
+QCoro::Task<void> MenuScreen::_approve(MenuData data, bool allDrafts) {
+    const QPointer<MenuScreen> self(this);
+    BusinessController& c = controller();
+    TabroCallTicket busy = calls().begin(kBulk);
+    refresh();
+    std::optional<QStringList> versionIds;
+    if (!allDrafts) {
+        QSet<QString> sizes;
+        for (const QJsonObject& dish : data.products())
+            if (_picked.contains(QStringLiteral("p:") + idOf(dish)))
+                for (const QJsonObject& size : MenuData::variantsOf(dish))
+                    sizes.insert(idOf(size));
+        QStringList recipeIds;
+        for (const QJsonObject& recipe : data.recipes().value_or(QList<QJsonObject>()))
+            if (sizes.contains(textOf(recipe.value(u"productVariantId"))))
+                recipeIds.append(idOf(recipe));
+        auto draftsCall = guard(this, [&c, recipeIds] { return draftVersions(c, recipeIds); });
+        const std::optional<QStringList> drafts = co_await std::move(draftsCall);
+        if (!self)
+            co_return;
+        if (!drafts || drafts->isEmpty()) {
+            busy.finish();
+            refresh();
+            if (drafts)
+                showInfo(this, menuTexts(this).noDraftsChosen());
+            co_return;
+        }
+        versionIds = *drafts;
+    }
+    const ControlTexts& ct = Strings::of(this).control();
+    auto reasonCall = askReason(this, ReasonAsk{.title = ct.approveTitle(),
+                                                .note = ct.approveNote(),
+                                                .optional = !c.stockReasonRequired()});
+    const std::optional<QString> reason = co_await std::move(reasonCall);
+    if (!self)
+        co_return;
+    if (!reason) {
+        busy.finish();
+        refresh();
+        co_return;
+    }
+    // A new name for every approval: a repeat of this one is the same operation, the next is not.
+    const QString name = QStringLiteral("approve-many:") + uuidV7();
+    const RecipeApi::ApproveMany which{.versionIds = versionIds, .allDrafts = allDrafts};
+    auto approveCall = guard(
+        this,
+        [&c, name, reason = *reason, which] {
+            return RecipeApi(c).approveManyRecipeVersions(name, reason, which);
+        },
+        [self] { return reloadQuietly(self); });
+    const std::optional<QJsonObject> answer = co_await std::move(approveCall);
+    if (!self)
+        co_return;
+    busy.finish();
+    if (answer) {
+        _approveReport = *answer;
+        _picked.clear();
+    }
+    refresh();
+    if (!answer)
+        co_return;
+    auto loadCall = _load(false);
+    co_await std::move(loadCall);
 }

@@ -19,8 +19,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class LeaveGuard;
 class MenuList;
@@ -31,6 +33,8 @@ class QVBoxLayout;
 class SearchField;
 class TabroButton;
 class TabroMasterDetail;
+class TabroRoute;
+struct TabroMenuItem;
 class TabroSelect;
 class WrapLayout;
 
@@ -121,6 +125,19 @@ public:
     void _fold(const QStringList& ids, bool fold);
     void _toggle(const QString& key);
     void _pickAll(const QList<QJsonObject>& dishes);
+    // Bulk actions over the selected dishes (the loaded dishes whose key is picked, in menu order).
+    QList<QJsonObject> _selectedDishes() const;
+    QCoro::Task<void> _bulkActive(QList<QJsonObject> dishes, bool show);
+    QCoro::Task<void> _bulkStop(QList<QJsonObject> dishes, bool lift);
+    QCoro::Task<void> _bulkChannel(QList<QJsonObject> dishes, QString code, bool on);
+    QCoro::Task<void> _bulkGroup(QList<QJsonObject> dishes, QJsonObject group, bool attach);
+    QCoro::Task<void> _bulkMove(QList<QJsonObject> dishes, QJsonObject category);
+    // One bulk request under guard; on success the selection empties, the menu reloads quietly and
+    // the message (made after the reload) shows with the answer's undo.
+    QCoro::Task<void> _bulkRun(std::function<QCoro::Task<QJsonObject>()> run, std::function<QString()> message);
+    QCoro::Task<void> _approve(MenuData data, bool allDrafts);
+    bool bulkBusy() const;
+    const std::optional<QJsonObject>& approveReport() const { return _approveReport; }
     QString _where() const;
     QString _branchName(const QString& id) const;
     QString _cardKey(const MenuPick& pick) const;
@@ -152,6 +169,10 @@ private:
     void refreshList();
     void refreshCard();
     void autoPick();
+    void _toggleSelecting();
+    // The band's second row: the actions the user's rights allow, disabled while busy.
+    QWidget* _bulkActions(QWidget* band, const QColor& ink);
+    void _openBulkMenu(QWidget* anchor, std::vector<TabroMenuItem> items);
 
     std::vector<struct MenuListEntryDraft> _slivers(const MenuData& data, bool wide);
     QWidget* _dishRow(const MenuData& data, const QJsonObject& dish, bool wide);
@@ -189,6 +210,8 @@ private:
     bool _autoPicked = false;
     bool _selecting = false;
     QSet<QString> _picked;
+    std::optional<QJsonObject> _approveReport;
+    QPointer<TabroRoute> _bulkMenu;
     QSet<QString> _folded;
     int _pageWidth = 0;
 
