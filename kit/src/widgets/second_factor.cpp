@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -202,18 +203,47 @@ protected:
 
 // ---- QR code
 
+namespace {
+struct QrEncoder {
+    decltype(&::QRcode_encodeString8bit) encode = nullptr;
+    decltype(&::QRcode_free) free = nullptr;
+};
+
+// libqrencode, opened the first time a code is drawn and kept for the rest of the run; none
+// when it cannot be opened, and the code then draws as an empty box.
+const QrEncoder& qrEncoder() {
+    static const QrEncoder encoder = [] {
+        QLibrary library(QStringLiteral(TABRO_QRENCODE_LIBRARY));
+        QrEncoder calls;
+        if (!library.load()) {
+            qWarning("QR codes cannot be drawn: %s", qPrintable(library.errorString()));
+            return calls;
+        }
+        calls.encode = reinterpret_cast<decltype(calls.encode)>(library.resolve("QRcode_encodeString8bit"));
+        calls.free = reinterpret_cast<decltype(calls.free)>(library.resolve("QRcode_free"));
+        if (!calls.encode || !calls.free) {
+            qWarning("QR codes cannot be drawn: %s lacks its calls", qPrintable(library.fileName()));
+            return QrEncoder{};
+        }
+        return calls;
+    }();
+    return encoder;
+}
+} // namespace
+
 TabroQrCode::TabroQrCode(const QString& text, int size, QWidget* parent, TabroQrCorrection correction)
     : TabroControl(parent), _text(text) {
     setObjectName(QStringLiteral("totpQr"));
     setFixedSize(size, size);
     const QByteArray utf8 = text.toUtf8();
     const QRecLevel level = correction == TabroQrCorrection::low ? QR_ECLEVEL_L : QR_ECLEVEL_M;
-    if (QRcode* code = QRcode_encodeString8bit(utf8.constData(), 0, level)) {
+    const QrEncoder& qr = qrEncoder();
+    if (QRcode* code = qr.encode ? qr.encode(utf8.constData(), 0, level) : nullptr) {
         _modules = code->width;
         _dark.resize(qsizetype(_modules) * _modules);
         for (int i = 0; i < _modules * _modules; ++i)
             _dark[i] = char(code->data[i] & 1);
-        QRcode_free(code);
+        qr.free(code);
     }
 }
 
