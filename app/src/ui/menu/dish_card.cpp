@@ -89,16 +89,6 @@ template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
     };
 }
 
-// Widgets that a row or section holds; dropped when the holder is filled again.
-void clearHolder(QWidget* holder) {
-    QLayout* layout = holder->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
-}
-
 class DishHeaderBox : public QWidget {
 public:
     DishHeaderBox(QWidget* picture, QWidget* texts, QWidget* actions, QWidget* notices, QWidget* parent)
@@ -307,7 +297,7 @@ QCoro::Task<void> DishCard::_loadAggregators() {
     if (!self || aggregators.isEmpty() || !_record)
         co_return;
     _hasAggregators = true;
-    replaceIn(_aggregatorsHolder, new DishAggregators(controller(), productId()));
+    dish_block::replaceContent(_aggregatorsHolder, new DishAggregators(controller(), productId()));
     redraw();
 }
 
@@ -1208,14 +1198,6 @@ QCoro::Task<void> DishCard::_save() {
 
 // ---- drawing -----------------------------------------------------------------------------------
 
-void DishCard::replaceIn(QWidget* holder, QWidget* content) {
-    clearHolder(holder);
-    if (content) {
-        holder->layout()->addWidget(content);
-        content->show();
-    }
-}
-
 void DishCard::retranslate() {
     const MenuTexts& m = Strings::of(this).menu();
     _name->setTexts(m.nameLabel(), m.dishNameHelp());
@@ -1391,7 +1373,7 @@ void DishCard::rebuildNewMark() {
         row->addStretch(1);
         box->layout()->addWidget(line);
     }
-    replaceIn(_newMarkHolder, box);
+    dish_block::replaceContent(_newMarkHolder, box);
 }
 
 QWidget* DishCard::makeHeader() {
@@ -1796,7 +1778,7 @@ void DishCard::rebuildRecipe() {
         return;
     _recipeShape = shape;
     if (!size) {
-        replaceIn(_recipeHolder, nullptr);
+        dish_block::replaceContent(_recipeHolder, nullptr);
         return;
     }
     const MenuTexts& m = Strings::of(this).menu();
@@ -1807,7 +1789,7 @@ void DishCard::rebuildRecipe() {
         auto* section = new CardSection({.title = title, .trailing = sizeSwitch(), .body = body});
         section->setObjectName(QStringLiteral("recipeBlock"));
         _recipe = nullptr;
-        replaceIn(_recipeHolder, section);
+        dish_block::replaceContent(_recipeHolder, section);
         return;
     }
     const QPointer<DishCard> self(this);
@@ -1848,7 +1830,7 @@ void DishCard::rebuildRecipe() {
     auto* block = new RecipeBlock(params);
     block->setObjectName(QStringLiteral("recipe-") + id);
     _recipe = block;
-    replaceIn(_recipeHolder, block);
+    dish_block::replaceContent(_recipeHolder, block);
 }
 
 void DishCard::updateRowFigures() {
@@ -1942,7 +1924,7 @@ void DishCard::rebuildSizes() {
                          .body = body,
                          .note = _sizeRows.isEmpty() ? std::nullopt : std::optional(m.sizesNote())});
     section->setObjectName(QStringLiteral("sizesSection"));
-    replaceIn(_sizesHolder, section);
+    dish_block::replaceContent(_sizesHolder, section);
     for (auto it = _sizeBlocks.begin(); it != _sizeBlocks.end();) {
         if (!_usedBlocks.contains(it.key())) {
             if (*it)
@@ -2274,19 +2256,19 @@ void DishCard::redraw() {
     _stationError->setVisible(_stationMissingError);
     if (_categoryId && _category->currentData().toString() != *_categoryId)
         fillChoices();
-    replaceIn(_headerHolder, makeHeader());
+    dish_block::replaceContent(_headerHolder, makeHeader());
     bool savedSizes = false;
     for (const DishSizeRow& row : _sizeRows)
         savedSizes = savedSizes || row.variant.has_value();
-    replaceIn(_figuresHolder, existing && savedSizes ? makeFigures() : nullptr);
+    dish_block::replaceContent(_figuresHolder, existing && savedSizes ? makeFigures() : nullptr);
     QWidget* checks = existing ? makeChecks() : nullptr;
-    replaceIn(_checksHolder, checks);
+    dish_block::replaceContent(_checksHolder, checks);
     rebuildNewMark();
-    replaceIn(_photoHolder, existing ? makePhotoRow() : nullptr);
+    dish_block::replaceContent(_photoHolder, existing ? makePhotoRow() : nullptr);
     bool anyStop = false;
     for (const QList<QJsonObject>& list : _stops)
         anyStop = anyStop || !list.isEmpty();
-    replaceIn(_stopsHolder, existing && anyStop ? makeStops() : nullptr);
+    dish_block::replaceContent(_stopsHolder, existing && anyStop ? makeStops() : nullptr);
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
     if (recipeShown)
         rebuildRecipe();

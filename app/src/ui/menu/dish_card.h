@@ -142,7 +142,6 @@ private:
     QWidget* makeSizeDetails(int index, bool wide);
     QWidget* makeNewSizeDetails(int index);
     QWidget* sizeSwitch();
-    void replaceIn(QWidget* holder, QWidget* content);
 
     // Actions.
     QCoro::Task<void> _save();
