@@ -83,7 +83,7 @@ QString installMarkText() {
 }
 } // namespace
 
-QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
+QCoro::Task<TabroSecretRead> TabroDeviceSecrets::read(QString key) {
     const auto pending = std::make_shared<Pending<ReadResult>>();
     const auto done = Pending<ReadResult>::callback(pending);
     _storage->read(key, [done](bool ok, std::optional<QString> value) {
@@ -92,13 +92,14 @@ QCoro::Task<std::optional<QString>> TabroDeviceSecrets::read(QString key) {
     PendingAwaiter<ReadResult> answered{pending, _wait};
     const std::optional<ReadResult> answer = co_await answered;
     if (!answer)
-        throw TabroSecureStoreError::silent(key);
+        co_return TabroSecretRead{std::nullopt, TabroSecureStoreError::silent(key)};
     if (!answer->ok)
-        throw TabroSecureStoreError(key);
-    co_return answer->value;
+        co_return TabroSecretRead{std::nullopt, TabroSecureStoreError(key)};
+    co_return TabroSecretRead{answer->value, std::nullopt};
 }
 
-QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> value) {
+QCoro::Task<std::optional<TabroSecureStoreError>> TabroDeviceSecrets::write(QString key,
+                                                                             std::optional<QString> value) {
     const auto pending = std::make_shared<Pending<bool>>();
     const auto done = Pending<bool>::callback(pending);
     if (value)
@@ -108,9 +109,10 @@ QCoro::Task<void> TabroDeviceSecrets::write(QString key, std::optional<QString> 
     PendingAwaiter<bool> answered{pending, _wait};
     const std::optional<bool> ok = co_await answered;
     if (!ok)
-        throw TabroSecureStoreError::silent(key);
+        co_return TabroSecureStoreError::silent(key);
     if (!*ok)
-        throw TabroSecureStoreError(key);
+        co_return TabroSecureStoreError(key);
+    co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<QString>> TabroDeviceInstallMark::read() {
@@ -145,12 +147,9 @@ void TabroRememberMe::_storeLost(const std::exception& error) {
 QCoro::Task<void> TabroRememberMe::_write(QString key, std::optional<QString> value) {
     if (_storeFailed)
         co_return;
-    try {
-        auto writing = _secrets.write(std::move(key), std::move(value));
-        co_await std::move(writing);
-    } catch (const TabroSecureStoreError& error) {
-        _storeLost(error);
-    }
+    auto writing = _secrets.write(std::move(key), std::move(value));
+    if (const std::optional<TabroSecureStoreError> failure = co_await std::move(writing))
+        _storeLost(*failure);
 }
 
 QCoro::Task<void> TabroRememberMe::_wipe() {
@@ -160,16 +159,18 @@ QCoro::Task<void> TabroRememberMe::_wipe() {
     }
 }
 
-// Raises when a store fails: the caller decides what is left of the load.
-QCoro::Task<void> TabroRememberMe::_sameInstall() {
+QCoro::Task<std::optional<TabroSecureStoreError>> TabroRememberMe::_sameInstall() {
     auto markRead = _installMark.read();
     std::optional<QString> mark = co_await std::move(markRead);
     auto copyRead = _secrets.read(kInstall);
-    const std::optional<QString> copy = co_await std::move(copyRead);
-    if (copy && copy != mark) {
+    const TabroSecretRead copy = co_await std::move(copyRead);
+    if (copy.failure)
+        co_return copy.failure;
+    if (copy.value && copy.value != mark) {
         for (const QString& key : kWiped) {
             auto deleting = _secrets.write(key, std::nullopt);
-            co_await std::move(deleting);
+            if (std::optional<TabroSecureStoreError> failure = co_await std::move(deleting))
+                co_return failure;
         }
     }
     if (!mark) {
@@ -177,35 +178,49 @@ QCoro::Task<void> TabroRememberMe::_sameInstall() {
         auto markWrite = _installMark.write(*mark);
         co_await std::move(markWrite);
     }
-    if (copy != mark) {
+    if (copy.value != mark) {
         auto copyWrite = _secrets.write(kInstall, *mark);
-        co_await std::move(copyWrite);
+        if (std::optional<TabroSecureStoreError> failure = co_await std::move(copyWrite))
+            co_return failure;
     }
+    co_return std::nullopt;
+}
+
+void TabroRememberMe::_loadLost(const std::exception& error) {
+    _storeLost(error);
+    _allowed = true;
+    _byDefault = false;
+    _choice.reset();
 }
 
 QCoro::Task<void> TabroRememberMe::load() {
     if (_storeFailed)
         co_return;
+    std::optional<TabroSecureStoreError> failure;
     try {
         auto installCheck = _sameInstall();
-        co_await std::move(installCheck);
-        auto allowedRead = _secrets.read(kAllowed);
-        const std::optional<QString> allowed = co_await std::move(allowedRead);
-        auto defaultRead = _secrets.read(kDefault);
-        const std::optional<QString> byDefault = co_await std::move(defaultRead);
-        auto choiceRead = _secrets.read(kChoice);
-        const std::optional<QString> choice = co_await std::move(choiceRead);
-        _allowed = allowed != QStringLiteral("false");
-        _byDefault = byDefault == QStringLiteral("true");
-        _choice = choice ? std::optional<bool>(*choice == QStringLiteral("true")) : std::nullopt;
+        failure = co_await std::move(installCheck);
+        std::optional<QString> flags[3];
+        const QString keys[3] = {kAllowed, kDefault, kChoice};
+        for (int i = 0; i < 3 && !failure; ++i) {
+            auto flagRead = _secrets.read(keys[i]);
+            TabroSecretRead read = co_await std::move(flagRead);
+            failure = std::move(read.failure);
+            flags[i] = std::move(read.value);
+        }
+        if (!failure) {
+            _allowed = flags[0] != QStringLiteral("false");
+            _byDefault = flags[1] == QStringLiteral("true");
+            _choice = flags[2] ? std::optional<bool>(*flags[2] == QStringLiteral("true")) : std::nullopt;
+            co_return;
+        }
     } catch (const std::exception& error) {
-        // Also preferences that cannot hold the install mark: without it nothing kept in the
+        // Preferences that cannot hold the install mark: without it nothing kept in the
         // secure store can be trusted to be this install's.
-        _storeLost(error);
-        _allowed = true;
-        _byDefault = false;
-        _choice.reset();
+        _loadLost(error);
+        co_return;
     }
+    _loadLost(*failure);
 }
 
 QCoro::Task<void> TabroRememberMe::learned(bool allowed, bool byDefault) {
@@ -240,13 +255,13 @@ QCoro::Task<void> TabroRememberMe::keep(std::optional<QString> token, bool forbi
 QCoro::Task<std::optional<QString>> TabroRememberMe::token() {
     if (effectiveChoice() != true)
         co_return std::nullopt;
-    try {
-        auto tokenRead = _secrets.read(kRefresh);
-        co_return co_await std::move(tokenRead);
-    } catch (const TabroSecureStoreError& error) {
-        _storeLost(error);
+    auto tokenRead = _secrets.read(kRefresh);
+    TabroSecretRead read = co_await std::move(tokenRead);
+    if (read.failure) {
+        _storeLost(*read.failure);
         co_return std::nullopt;
     }
+    co_return std::move(read.value);
 }
 
 QCoro::Task<void> TabroRememberMe::forget() {

@@ -35,17 +35,24 @@ private:
     explicit TabroSecureStoreError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// What one read of the secure store gave. A failing store is the usual case on a machine
+// without a keyring, so it is an answer and not an exception: throwing it at every start would
+// page in the unwinding tables before the first frame.
+struct TabroSecretRead {
+    std::optional<QString> value;                  // none: the key is missing
+    std::optional<TabroSecureStoreError> failure;  // the store failed or gave no answer in time
+};
+
 // The secure store as coroutines.
 class TabroDeviceSecrets {
 public:
     explicit TabroDeviceSecrets(TabroSecureStorage& storage,
                                 std::chrono::milliseconds wait = kTabroSecureStoreWait)
         : _storage(&storage), _wait(wait) {}
-    // TabroSecureStoreError when the store fails or gives no answer within the wait (an
-    // answer that comes later is dropped); a missing key is no value.
-    QCoro::Task<std::optional<QString>> read(QString key);
-    // No value deletes the key.
-    QCoro::Task<void> write(QString key, std::optional<QString> value);
+    // An answer that comes after the wait is dropped.
+    QCoro::Task<TabroSecretRead> read(QString key);
+    // No value deletes the key. None when done, else why not.
+    QCoro::Task<std::optional<TabroSecureStoreError>> write(QString key, std::optional<QString> value);
 
 private:
     TabroSecureStorage* _storage;
@@ -96,11 +103,14 @@ public:
     std::optional<bool> effectiveChoice() const;
 
 private:
-    QCoro::Task<void> _sameInstall();
+    // The failure of the secure store, if one failed; the preferences' failures raise.
+    QCoro::Task<std::optional<TabroSecureStoreError>> _sameInstall();
     QCoro::Task<void> _wipe();
     // One write, unless the store is out of use; a failure puts it out of use.
     QCoro::Task<void> _write(QString key, std::optional<QString> value);
     void _storeLost(const std::exception& error);
+    // A load that failed: nothing kept is used, the flags are the defaults.
+    void _loadLost(const std::exception& error);
 
     TabroDeviceSecrets _secrets;
     TabroDeviceInstallMark _installMark;
