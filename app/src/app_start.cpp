@@ -192,12 +192,21 @@ void BusinessRoot::startUpdateAfterFirstFrame() {
     frame->installEventFilter(this);
 }
 
+void BusinessRoot::startUpdateAfterFrame() {
+    const auto start = [this] { spawn(_update->start(), QStringLiteral("update start")); };
+    if (_update->launching() || _options.updateCheckDelay.count() <= 0) {
+        start();
+        return;
+    }
+    QTimer::singleShot(_options.updateCheckDelay, this, start);
+}
+
 bool BusinessRoot::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _awaitedFrame && event->type() == QEvent::Expose && _awaitedFrame->isExposed()) {
         _awaitedFrame->removeEventFilter(this);
         _awaitedFrame.clear();
         // The widgets paint while the expose is handled; the turn after it has the frame on screen.
-        QTimer::singleShot(0, this, [this] { spawn(_update->start(), QStringLiteral("update start")); });
+        QTimer::singleShot(0, this, [this] { startUpdateAfterFrame(); });
     }
     return QWidget::eventFilter(watched, event);
 }

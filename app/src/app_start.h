@@ -40,6 +40,10 @@ struct BusinessStartOptions {
     std::chrono::milliseconds secureStoreWait = kTabroSecureStoreWait;
     // None: the system's file dialogs (tests answer their own).
     TabroFileDialogs* fileDialogs = nullptr;
+    // How long after the first frame the update check begins. The start's own screen is drawn
+    // and the first moments of work are not shared with the check's network set-up. A kept
+    // installer due to run does not wait.
+    std::chrono::milliseconds updateCheckDelay{3000};
 };
 
 // Names another network directory for this deployment (https, or http to this machine, as
@@ -84,6 +88,7 @@ protected:
 private:
     // The updater starts on the turn after the main window's first frame is on screen.
     void startUpdateAfterFirstFrame();
+    void startUpdateAfterFrame();
 
     BusinessStartOptions _options;
     std::shared_ptr<SettingsStore> _store;

@@ -69,28 +69,44 @@ bool isOfflineError(QNetworkReply::NetworkError error) {
 } // namespace
 
 CoreApi::CoreApi(QString baseUrl, QObject* parent)
-    : QObject(parent), _baseUrl(std::move(baseUrl)), _client(new TabroPinnedClient(this)),
+    : QObject(parent), _baseUrl(std::move(baseUrl)),
       _keys(std::make_shared<OperationKeys>(std::make_shared<MemoryStore>())) {
     acceptLanguage = [] { return QStringLiteral("ru"); };
 }
 
 CoreApi::~CoreApi() = default;
 
+TabroPinnedClient* CoreApi::client() const {
+    if (!_client) {
+        _client = new TabroPinnedClient(const_cast<CoreApi*>(this));
+        _client->setPin(_pin);
+    }
+    return _client;
+}
+
+void CoreApi::_setPin(std::optional<TabroPin> pin) {
+    _pin = pin;
+    if (_client)
+        _client->setPin(std::move(pin));
+}
+
 void CoreApi::setBaseUrl(QString baseUrl) {
     _baseUrl = std::move(baseUrl);
-    _client->setPin(std::nullopt);
+    _setPin(std::nullopt);
 }
 
 void CoreApi::useEdge(QString baseUrl, QString pin) {
     _baseUrl = std::move(baseUrl);
     const QUrl url(_baseUrl);
-    _client->setPin(TabroPin{pin, url.host(), url.port(url.scheme() == QStringLiteral("https") ? 443 : 80)});
+    _setPin(TabroPin{pin, url.host(), url.port(url.scheme() == QStringLiteral("https") ? 443 : 80)});
 }
 
 std::optional<QString> CoreApi::pin() const {
-    if (!_client->pin())
+    // Callers sharing the client may have pinned through it.
+    const std::optional<TabroPin>& pinned = _client ? _client->pin() : _pin;
+    if (!pinned)
         return std::nullopt;
-    return _client->pin()->sha256;
+    return pinned->sha256;
 }
 
 void CoreApi::setTimeouts(std::chrono::milliseconds head, std::chrono::milliseconds body) {
@@ -144,8 +160,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         request.setRawHeader(QByteArrayLiteral("If-Match"), '"' + version->text.toUtf8() + '"');
 
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        method == "GET" && bytes.isEmpty() ? _client->get(request)
-                                           : _client->sendCustomRequest(request, method, bytes));
+        method == "GET" && bytes.isEmpty() ? client()->get(request)
+                                           : client()->sendCustomRequest(request, method, bytes));
 
     // One time limit for the head, then a fresh one for the body.
     bool timedOut = false;

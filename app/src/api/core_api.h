@@ -58,7 +58,8 @@ public:
     void useEdge(QString baseUrl, QString pin);
     std::optional<QString> pin() const;
     // The HTTP client every request goes through; other callers share its certificate pins.
-    TabroPinnedClient* client() const { return _client; }
+    // Made on first use: the sign-in screen's first frame needs no network.
+    TabroPinnedClient* client() const;
 
     // Limits for the answer's head and then its body; 15 s each.
     void setTimeouts(std::chrono::milliseconds head, std::chrono::milliseconds body);
@@ -146,7 +147,10 @@ private:
     std::chrono::milliseconds _headLimit{15000};
     std::chrono::milliseconds _bodyLimit{15000};
     qint64 _answerLimit = defaultAnswerLimit;
-    TabroPinnedClient* _client;
+    void _setPin(std::optional<TabroPin> pin);
+
+    mutable TabroPinnedClient* _client = nullptr;
+    std::optional<TabroPin> _pin; // for the client when it is made
     std::optional<Session> _session;
     TabroLink _link = TabroLink::online;
     std::shared_ptr<OperationKeys> _keys;

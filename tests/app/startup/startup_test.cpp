@@ -16,6 +16,7 @@
 #include "log_capture.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "update/app_version.h"
 #include "update/update_bar.h"
 
 #include <QJsonArray>
@@ -204,9 +205,17 @@ private Q_SLOTS:
         QVERIFY(!start.app().findChild<QWidget*>("update-required"));
     }
 
-    // In a window that exists but is not yet on screen, as the host's is, the check begins on
-    // the turn after that window's first frame and not before it.
+    // In a window that exists but is not yet on screen, as the host's is, the check begins a
+    // while after that window's first frame and not before it; a kept installer due to run
+    // does not wait for that while.
+    void theCheckWaitsForTheFirstFrame_data() {
+        QTest::addColumn<bool>("keptInstaller");
+        QTest::newRow("periodic check") << false;
+        QTest::newRow("kept installer") << true;
+    }
+
     void theCheckWaitsForTheFirstFrame() {
+        QFETCH(bool, keptInstaller);
         FakeServer server;
         QVERIFY(server.listen());
         auto store = std::make_shared<MemoryStore>();
@@ -214,18 +223,35 @@ private Q_SLOTS:
         TabroMemorySecureStorage secure;
         QTemporaryDir updates;
         const auto armed = std::make_shared<int>(-1);
+        TabroUpdateOptions update = heldUpdateOptions(updates, armed);
+        const QByteArray installer("a newer installer");
+        if (keptInstaller) {
+            const QJsonObject entry{{"version", "99.0.0"}, {"build", 1}, {"url", "https://h/Setup.exe"},
+                                    {"size", installer.size()}, {"sha256", sha256Hex(installer)},
+                                    {"date", "2026-03-01T10:00:00Z"}};
+            update.installer->keep(TabroUpdate::appKey, *AppVersion::fromJson(entry), installer);
+        }
         QWidget window;
         window.winId();
         auto* column = new QVBoxLayout(&window);
-        auto* root = new BusinessRoot(BusinessStartOptions{store, &secure, QStringLiteral("ru"),
-                                                           heldUpdateOptions(updates, armed), std::nullopt});
+        BusinessStartOptions options{store, &secure, QStringLiteral("ru"), update, std::nullopt};
+        options.updateCheckDelay = std::chrono::milliseconds(keptInstaller ? 60'000 : 400);
+        auto* root = new BusinessRoot(options);
         column->addWidget(root);
         awaitTask(root->start());
         QCoreApplication::processEvents();
         QVERIFY(root->app());
+        QCOMPARE(root->update()->launching(), keptInstaller);
         QVERIFY(!root->update()->busy());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (keptInstaller) {
+            // Started at once: marked tried, and (no installer can run here) the check goes on.
+            QTRY_VERIFY(update.installer->kept(TabroUpdate::appKey)->tried);
+        } else {
+            QTest::qWait(150);
+            QCOMPARE(server.count("GET", b + "/version"), 0);
+        }
         QTRY_COMPARE(server.count("GET", b + "/version"), 1);
         QTRY_VERIFY(*armed >= 0);
         QTRY_COMPARE(root->controller()->api().client()->inFlight(), 0);
