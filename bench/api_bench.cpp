@@ -6,6 +6,7 @@
 // - 16 GETs at once, 150 rounds (goal: at most 1.1 times).
 // Prints the median of each pair's ratio.
 #include "api/core_api.h"
+#include "async/awaiters.h"
 #include "bench_run.h"
 #include "fake_server.h"
 #include "store/settings_store.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QCoro/QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -60,7 +60,7 @@ QCoro::Task<bool> bareGet(QNetworkAccessManager& net, QUrl url) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
     QNetworkReply* reply = net.get(request);
-    co_await reply;
+    co_await replyFinished(reply);
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
     reply->deleteLater();
     co_return document.object().contains(QStringLiteral("id"));
@@ -92,7 +92,7 @@ QCoro::Task<int> barePosts(QNetworkAccessManager& net, QUrl url) {
         request.setRawHeader("Accept", "application/json");
         request.setRawHeader("Content-Type", "application/json; charset=utf-8");
         QNetworkReply* reply = net.post(request, QJsonDocument(orderBody(i)).toJson(QJsonDocument::Compact));
-        co_await reply;
+        co_await replyFinished(reply);
         ok += QJsonDocument::fromJson(reply->readAll()).object().contains(QStringLiteral("id")) ? 1 : 0;
         reply->deleteLater();
     }

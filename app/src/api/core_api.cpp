@@ -1,8 +1,8 @@
 #include "api/core_api.h"
 
 #include "api/uuid.h"
+#include "async/awaiters.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -213,7 +213,7 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     });
     connect(raw, &QNetworkReply::readyRead, &clock, take);
     clock.start(_headLimit);
-    co_await raw;
+    co_await replyFinished(raw);
     clock.stop();
     take();
 

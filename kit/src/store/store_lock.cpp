@@ -1,5 +1,6 @@
 #include "store/store_lock.h"
 
+#include "async/awaiters.h"
 #include "store/store_failure.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
-
-#include <QCoro/QCoroTimer>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -132,7 +131,7 @@ QCoro::Task<void> StoreLock::lock(std::chrono::milliseconds patience) {
             told = true;
             qInfo("preferences: waiting for %s, held by another running instance", qPrintable(_path));
         }
-        auto pausing = QCoro::sleepFor(pause);
+        auto pausing = sleepFor(pause);
         co_await std::move(pausing);
         pause = std::min(pause * 2, std::chrono::milliseconds(longestPause));
     }

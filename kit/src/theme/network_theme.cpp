@@ -1,5 +1,6 @@
 #include "theme/network_theme.h"
 
+#include "async/awaiters.h"
 #include "store/settings_store.h"
 #include "theme/colors.h"
 
@@ -9,8 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-
-#include <QCoro/QCoroNetworkReply>
 
 namespace {
 const QString kSession = QStringLiteral("session");
@@ -150,7 +149,7 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
                     reply->abort();
                 }
             });
-    co_await reply;
+    co_await replyFinished(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
     reply->deleteLater();

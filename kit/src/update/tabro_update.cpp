@@ -1,9 +1,8 @@
 #include "update/tabro_update.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTimer>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -65,7 +64,7 @@ QCoro::Task<std::optional<QJsonValue>> answerWithin(TabroUpdate::ServerVersion c
             },
             QStringLiteral("server version"));
         gate->start(ms);
-        co_await gate.data();
+        co_await timerTimeout(gate.data());
         if (gate)
             gate->deleteLater();
     }
@@ -272,7 +271,7 @@ QCoro::Task<std::optional<TabroUpdate::Fetched>> TabroUpdate::fetch(QUrl url, in
     });
     // A limit on the whole request, not only on a silent connection.
     QTimer::singleShot(timeoutMs, raw, [raw] { raw->abort(); });
-    co_await raw;
+    co_await replyFinished(raw);
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = raw->error();
     if (!status.isValid() || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)

@@ -3,6 +3,7 @@
 // the account sheet, the refreshes and signing out.
 #include "home_fixture.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/recent_places.h"
@@ -18,7 +19,6 @@
 #include "widgets/overlay.h"
 #include "widgets/workspace.h"
 
-#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -469,7 +469,8 @@ private Q_SLOTS:
         bool asked = false;
         LeaveGuard::set(std::make_shared<const LeaveCheckFn>([&]() -> QCoro::Task<bool> {
             asked = true;
-            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            auto pauseCall = sleepFor(std::chrono::milliseconds(100));
+            co_await std::move(pauseCall);
             co_return answer = true;
         }));
         h.home()->account();

@@ -1,5 +1,6 @@
 // The shell's parts under real widgets: the leave guard, card parts by width, the numeric
 // field and the inline edit, section contents by window width, and the reload mixins.
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "await_task.h"
 #include "i18n/tabro_language.h"
@@ -17,7 +18,6 @@
 #include "widgets/overlay.h"
 #include "widgets/states.h"
 
-#include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -366,7 +366,7 @@ private:
                                    .onSave = [this](QString text) -> QCoro::Task<std::optional<QString>> {
                                        saves.append(text);
                                        if (hold)
-                                           co_await gate;
+                                           co_await timerTimeout(&gate);
                                        const std::optional<QString> reply = answer;
                                        co_return reply;
                                    },

@@ -1,5 +1,6 @@
 // The account menu's kit parts: the till PIN sheet with its form check and save problems, the
 // deletion request sent to the fake server, and the about card with the running version.
+#include "async/awaiters.h"
 #include "await_task.h"
 #include "fake_server.h"
 #include "test_main.h"
@@ -12,7 +13,6 @@
 #include "widgets/controls.h"
 #include "widgets/till_pin_sheet.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,8 @@ struct Refused : std::runtime_error {
 QCoro::Task<QJsonValue> postJson(QNetworkAccessManager* net, QUrl url, QJsonObject body) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    QNetworkReply* reply = co_await net->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QNetworkReply* reply = net->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    co_await replyFinished(reply);
     reply->deleteLater();
     const QJsonValue answer = QJsonDocument::fromJson(reply->readAll()).object();
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)

@@ -1,5 +1,6 @@
 // The language and theme choices survive a restart, and a choice made while signed out
 // reaches the server exactly once after the next sign-in.
+#include "async/awaiters.h"
 #include "fake_server.h"
 #include "test_main.h"
 
@@ -16,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <QCoro/QCoroNetworkReply>
-
 namespace {
 // What the app hands over after sign-in: PUT /me/language on the network's server.
 TabroLanguage::Saver serverSaver(QNetworkAccessManager& net, const QString& base) {
@@ -26,7 +25,7 @@ TabroLanguage::Saver serverSaver(QNetworkAccessManager& net, const QString& base
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         request.setTransferTimeout(5000);
         QNetworkReply* reply = net.put(request, QJsonDocument(QJsonObject{{"language", code}}).toJson());
-        co_await reply;
+        co_await replyFinished(reply);
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError)
             throw std::runtime_error("language not saved");

@@ -1,5 +1,6 @@
 // The network theme: stored and restored, logo fetched safely and only when needed, and
 // a refresh never brings back the brand of a network the user has left.
+#include "async/awaiters.h"
 #include "fake_server.h"
 #include "test_main.h"
 
@@ -15,8 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <QCoro/QCoroNetworkReply>
 
 namespace {
 QByteArray png(QColor colour = Qt::red) {
@@ -39,7 +38,7 @@ NetworkThemeController::Load serverLoad(QNetworkAccessManager& net, const QStrin
         QNetworkRequest request(QUrl(base + u"/network-theme"));
         request.setTransferTimeout(5000);
         QNetworkReply* reply = net.get(request);
-        co_await reply;
+        co_await replyFinished(reply);
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError)
             throw std::runtime_error("theme not loaded");

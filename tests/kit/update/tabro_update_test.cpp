@@ -1,12 +1,11 @@
 // The updater against the fake servers: the version gate, the manifest check, the checked
 // download, the kept installer and its start, with timers the test fires itself.
+#include "async/awaiters.h"
 #include "await_task.h"
 #include "fake_server.h"
 #include "test_main.h"
 #include "update/tabro_update.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -60,7 +59,7 @@ QJsonObject manifestOf(const QJsonObject& latest) {
 
 QCoro::Task<QJsonValue> getJson(QNetworkAccessManager* net, QUrl url) {
     QNetworkReply* reply = net->get(QNetworkRequest(url));
-    co_await reply;
+    co_await replyFinished(reply);
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError)
         throw std::runtime_error("version call failed");
@@ -204,7 +203,7 @@ private Q_SLOTS:
         release.start(3'600'000);
         bool lateDone = false;
         TabroUpdate& late = rig.make(rig.options(), [&]() -> QCoro::Task<QJsonValue> {
-            co_await release;
+            co_await timerTimeout(&release);
             lateDone = true;
             co_return QJsonObject{{"minAppVersions", QJsonObject{{"business", "2.0"}}}};
         });

@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoro/QCoroTimer>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1481,7 +1481,7 @@ QCoro::Task<bool> ReceiptCard::flush() {
 QCoro::Task<bool> ReceiptCard::_flush(QPointer<ReceiptCard> self) {
     if (QWidget* focused = QApplication::focusWidget(); focused && self->isAncestorOf(focused))
         focused->clearFocus();
-    auto tickCall = QCoro::sleepFor(std::chrono::milliseconds(0));
+    auto tickCall = sleepFor(std::chrono::milliseconds(0));
     co_await std::move(tickCall);
     if (!self)
         co_return false;
