@@ -1,8 +1,9 @@
 #include "native/tabro_file_dialogs.h"
 
+#include "native/tabro_printing.h"
+
 #include <QFileDialog>
 #include <QFuture>
-#include <QPrintDialog>
 #include <QPromise>
 
 #include <QCoro/QCoroFuture>
@@ -47,7 +48,11 @@ QCoro::Task<std::optional<QString>> TabroSystemFileDialogs::open(QWidget* parent
 }
 
 QCoro::Task<bool> TabroSystemFileDialogs::print(QWidget* parent, QPrinter& printer) {
-    auto* dialog = new QPrintDialog(&printer, parent);
+    // The printer came from the printing module; without it no dialog can show: as if closed.
+    TabroPrinting* printing = tabroPrinting();
+    if (!printing)
+        co_return false;
+    QDialog* dialog = printing->dialog(printer, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto chosen = std::make_shared<bool>(false);
     QObject::connect(dialog, &QDialog::accepted, dialog, [chosen] { *chosen = true; });

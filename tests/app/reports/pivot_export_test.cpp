@@ -1,6 +1,7 @@
 // A prepared table exported as CSV, as a printable page and as a spreadsheet on 5 March 2025,
 // and the page printed through the file-dialog seam into a PDF read back with pdftotext.
 #include "export_fixture.h"
+#include "native/tabro_printing.h"
 #include "state/xlsx.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -224,6 +226,21 @@ private Q_SLOTS:
         awaitTask(pivotPrint(e.screen.get(), e.c(), smallPivot(), shown));
         QCOMPARE(e.dialogs.asked().size(), 2);
         QCOMPARE(e.dialogs.asked()[1].request.suggestedName, u"Сводная 05.03.2025.html"_s);
+        QVERIFY(readAll(e.path("page.html")).startsWith("<!doctype html>"));
+        QCOMPARE(e.message(), std::optional<QString>(u"Сохранено для печати: Сводная 05.03.2025.html"_s));
+    }
+
+    // Without the printing module no dialog shows and the page is saved for printing instead.
+    void missingPrintModuleSavesPage() {
+        Export e;
+        QTemporaryDir empty;
+        tabroSetPrintingFolder(empty.path());
+        const auto back = qScopeGuard([] { tabroSetPrintingFolder({}); });
+        e.dialogs.setNextFileName(e.path("page.html"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^printing is not available: "_s));
+        awaitTask(pivotPrint(e.screen.get(), e.c(), smallPivot(), shown));
+        QCOMPARE(e.dialogs.asked().size(), 1);
+        QCOMPARE(e.dialogs.asked()[0].kind, TestFileDialogs::Kind::save);
         QVERIFY(readAll(e.path("page.html")).startsWith("<!doctype html>"));
         QCOMPARE(e.message(), std::optional<QString>(u"Сохранено для печати: Сводная 05.03.2025.html"_s));
     }

@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include "async/shared_task.h"
+#include "native/tabro_printing.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -59,6 +60,32 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(answer.isDone());
         QCOMPARE(answer.result(), ending == 0 ? std::optional<QString>(path) : std::nullopt);
+    }
+
+    // The system's print dialog comes from the printing module and answers like the others.
+    void systemPrintDialogAnswers_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("print") << true;
+        QTest::newRow("closed") << false;
+    }
+    void systemPrintDialogAnswers() {
+        QFETCH(bool, accepted);
+        TabroPrinting* printing = tabroPrinting();
+        QVERIFY(printing);
+        const std::unique_ptr<TabroPrintJob> job = printing->job();
+        QWidget parent;
+        parent.show();
+        TabroSystemFileDialogs dialogs;
+        const TabroSharedTask<bool> answer(dialogs.print(&parent, job->printer()));
+        QDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (dialog = parent.findChild<QDialog*>()) && dialog->isVisible(); }));
+        QVERIFY(!answer.isDone());
+        if (accepted)
+            dialog->accept();
+        else
+            dialog->reject();
+        QTRY_VERIFY(answer.isDone());
+        QCOMPARE(answer.result(), accepted);
     }
 
     void testDialogsAnswerInAdvanceAndRecord() {

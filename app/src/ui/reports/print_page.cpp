@@ -1,13 +1,12 @@
 #include "ui/reports/print_page.h"
 
 #include "native/tabro_file_dialogs.h"
+#include "native/tabro_printing.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
-#include <QTextDocument>
 
-void applyPageStyle(const QString& html, QPrinter& printer) {
+void applyPageStyle(const QString& html, QPagedPaintDevice& printer) {
     static const QRegularExpression pageRule(QStringLiteral("@page\\s*\\{([^}]*)\\}"));
     const QRegularExpressionMatch rule = pageRule.match(html);
     if (!rule.hasMatch())
@@ -27,21 +26,14 @@ void applyPageStyle(const QString& html, QPrinter& printer) {
 QCoro::Task<bool> printPage(PrintJob job) {
     if (!job.dialogs)
         co_return false;
-    // At screen resolution the page's pixel sizes read as they do on screen; text stays vector.
-    QPrinter printer(QPrinter::ScreenResolution);
-    applyPageStyle(job.html, printer);
-    auto chosenCall = job.dialogs->print(job.context, printer);
+    TabroPrinting* printing = tabroPrinting();
+    if (!printing)
+        co_return false;
+    const std::unique_ptr<TabroPrintJob> printer = printing->job();
+    applyPageStyle(job.html, printer->page());
+    auto chosenCall = job.dialogs->print(job.context, printer->printer());
     const bool chosen = co_await std::move(chosenCall);
     if (!chosen)
         co_return true;
-    if (!printer.isValid())
-        co_return false;
-    QTextDocument page;
-    page.documentLayout()->setPaintDevice(&printer);
-    page.setHtml(job.html);
-    // The page's own margins are the printer's; the document adds none of its own.
-    page.setDocumentMargin(0);
-    page.setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    page.print(&printer);
-    co_return printer.printerState() != QPrinter::Error&& printer.printerState() != QPrinter::Aborted;
+    co_return printer->print(job.html);
 }

@@ -8,7 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 class TabroFileDialogs;
 
@@ -24,4 +24,4 @@ struct PrintJob {
 QCoro::Task<bool> printPage(PrintJob job);
 
 // The orientation and margins the page's own @page rule asks for, set on the printer.
-void applyPageStyle(const QString& html, QPrinter& printer);
+void applyPageStyle(const QString& html, QPagedPaintDevice& printer);
