@@ -25,7 +25,11 @@ struct Sample {
     long peakKiB;
 };
 
+// Every program's runs, taken in rounds (each round runs each program once, in turn) so that a
+// machine whose speed drifts during the benchmark slows all of them alike.
 std::map<std::string, std::vector<Sample>> gSamples;
+std::map<std::string, size_t> gReported;
+constexpr int kRounds = 15;
 
 Sample runOnce(const std::string& program) {
     std::vector<std::string> env;
@@ -57,12 +61,13 @@ Sample runOnce(const std::string& program) {
     return {seconds, usage.ru_maxrss};
 }
 
-void startup(benchmark::State& state, const std::string& name, const std::string& program) {
+// Reports the runs already taken, one a repetition.
+void startup(benchmark::State& state, const std::string& name) {
     for (auto _ : state) {
-        const Sample sample = runOnce(program);
+        const std::vector<Sample>& samples = gSamples[name];
+        const Sample& sample = samples[gReported[name]++ % samples.size()];
         state.SetIterationTime(sample.seconds);
         state.counters["peak_KiB"] = static_cast<double>(sample.peakKiB);
-        gSamples[name].push_back(sample);
     }
 }
 
@@ -88,12 +93,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i)
         for (const auto& [name, program] : programs)
             runOnce(program);
+    for (int round = 0; round < kRounds; ++round)
+        for (size_t i = 0; i < programs.size(); ++i) {
+            // Each round starts with another program, so none always runs right after another.
+            const auto& [name, program] = programs[(i + static_cast<size_t>(round)) % programs.size()];
+            gSamples[name].push_back(runOnce(program));
+        }
     for (const auto& [name, program] : programs) {
-        benchmark::RegisterBenchmark(("startup/" + name).c_str(), startup, name, program)
+        benchmark::RegisterBenchmark(("startup/" + name).c_str(), startup, name)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
-            ->Repetitions(15);
+            ->Repetitions(kRounds);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
