@@ -192,7 +192,7 @@ void BusinessRoot::startUpdateAfterFirstFrame() {
     frame->installEventFilter(this);
 }
 
-void BusinessRoot::startUpdateAfterFrame() {
+void BusinessRoot::startUpdateOnceSettled() {
     const auto start = [this] { spawn(_update->start(), QStringLiteral("update start")); };
     if (_update->launching() || _options.updateCheckDelay.count() <= 0) {
         start();
@@ -206,7 +206,7 @@ bool BusinessRoot::eventFilter(QObject* watched, QEvent* event) {
         _awaitedFrame->removeEventFilter(this);
         _awaitedFrame.clear();
         // The widgets paint while the expose is handled; the turn after it has the frame on screen.
-        QTimer::singleShot(0, this, [this] { startUpdateAfterFrame(); });
+        QTimer::singleShot(0, this, [this] { startUpdateOnceSettled(); });
     }
     return QWidget::eventFilter(watched, event);
 }

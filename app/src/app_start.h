@@ -88,7 +88,7 @@ protected:
 private:
     // The updater starts on the turn after the main window's first frame is on screen.
     void startUpdateAfterFirstFrame();
-    void startUpdateAfterFrame();
+    void startUpdateOnceSettled();
 
     BusinessStartOptions _options;
     std::shared_ptr<SettingsStore> _store;

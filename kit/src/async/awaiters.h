@@ -5,7 +5,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <QMetaObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>

@@ -1,5 +1,5 @@
 #pragma once
-// Printing lives in a module of its own in the data folder (app/printing), loaded the first
+// Printing lives in a module of its own in the data folder (kit/printing), loaded the first
 // time something prints, so that a start which never prints does not load Qt Print Support.
 // The interfaces are shared with the module; nothing here needs its library.
 
