@@ -1,26 +1,16 @@
 #include "api/core_api.h"
 
 #include "api/uuid.h"
-#include "async/awaiters.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
 
 namespace {
 const QByteArray clientName = "tabro-business/0.1.0";
 const QByteArray correlationHeader = QByteArrayLiteral("x-correlation-id");
-// The most the network layer holds for an answer between two reads of it.
-constexpr qint64 readChunk = 1024 * 1024;
-
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
-
 bool strictUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
@@ -62,9 +52,10 @@ QJsonObject requireObject(const QJsonValue& value) {
     return value.toObject();
 }
 
-bool isOfflineError(QNetworkReply::NetworkError error) {
-    // Below 100: the connection itself failed (refused, closed, no host, TLS, time-out, ...).
-    return error != QNetworkReply::NoError && static_cast<int>(error) < 100;
+bool isOfflineError(TabroHttpError error) {
+    // The connection itself failed (refused, closed, no host, TLS, time-out, ...).
+    return error == TabroHttpError::connection || error == TabroHttpError::cancelled ||
+           error == TabroHttpError::timeout;
 }
 } // namespace
 
@@ -128,20 +119,21 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     QUrl url(_baseUrl + path);
     if (query)
         url.setQuery(apiQuery(*query));
-    QNetworkRequest request(url);
+    TabroHttpRequest request;
+    request.method = method;
+    request.url = url;
     // Literal names and values: every request sets them, and a plain string would be copied to the
     // heap each time.
-    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
-    request.setRawHeader(QByteArrayLiteral("X-Client"), clientName);
-    request.setRawHeader(QByteArrayLiteral("Accept-Language"),
-                         (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8());
+    request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
+    request.headers.append({QByteArrayLiteral("X-Client"), clientName});
+    request.headers.append({QByteArrayLiteral("Accept-Language"),
+                            (acceptLanguage ? acceptLanguage() : QStringLiteral("ru")).toUtf8()});
     QByteArray bytes;
     if (const auto* file = std::get_if<FileBody>(&body)) {
-        request.setRawHeader(QByteArrayLiteral("Content-Type"), file->contentType.toUtf8());
+        request.headers.append({QByteArrayLiteral("Content-Type"), file->contentType.toUtf8()});
         bytes = file->bytes;
     } else if (const auto* json = std::get_if<QJsonValue>(&body)) {
-        request.setRawHeader(QByteArrayLiteral("Content-Type"),
-                             QByteArrayLiteral("application/json; charset=utf-8"));
+        request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json; charset=utf-8")});
         if (json->isObject())
             bytes = QJsonDocument(json->toObject()).toJson(QJsonDocument::Compact);
         else if (json->isArray())
@@ -152,92 +144,42 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         }
     }
     if (token)
-        request.setRawHeader(QByteArrayLiteral("Authorization"),
-                             QByteArrayLiteral("Bearer ") + token->toUtf8());
+        request.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token->toUtf8()});
     if (key)
-        request.setRawHeader(QByteArrayLiteral("Idempotency-Key"), key->toUtf8());
+        request.headers.append({QByteArrayLiteral("Idempotency-Key"), key->toUtf8()});
     if (version)
-        request.setRawHeader(QByteArrayLiteral("If-Match"), '"' + version->text.toUtf8() + '"');
+        request.headers.append({QByteArrayLiteral("If-Match"), '"' + version->text.toUtf8() + '"'});
+    if (method != "GET" || !bytes.isEmpty())
+        request.body = std::move(bytes);
+    // One time limit for the head, then a fresh one for the body; the body is taken only up to
+    // the limit.
+    request.headLimit = _headLimit;
+    request.bodyLimit = _bodyLimit;
+    request.maxBody = limit;
 
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        method == "GET" && bytes.isEmpty() ? client()->get(request)
-                                           : client()->sendCustomRequest(request, method, bytes));
+    TabroPinnedClient* http = client();
+    TabroHttpAnswer reply = co_await http->fetch(std::move(request));
 
-    // One time limit for the head, then a fresh one for the body.
-    bool timedOut = false;
-    bool headSeen = false;
-    QTimer clock;
-    clock.setSingleShot(true);
-    QNetworkReply* raw = reply.get();
-    // Aborting finishes the reply, which ends this frame and the timer in it: never from inside
-    // one of the reply's or the timer's own signals.
-    const auto abortLater = [raw] {
-        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
-    };
-    connect(&clock, &QTimer::timeout, raw, [&timedOut, abortLater] {
-        timedOut = true;
-        abortLater();
-    });
-    // The body is taken as it arrives and only up to the limit; an answer of unknown or large
-    // size is held by the reply at most one chunk between two reads. Nothing here may throw into
-    // the reply's signals.
-    QByteArray received;
-    bool tooLarge = false;
-    const auto take = [&] {
-        if (tooLarge || !raw->isOpen())
-            return;
-        if (received.size() + raw->bytesAvailable() > limit) {
-            tooLarge = true;
-            abortLater();
-            return;
-        }
-        try {
-            received += raw->readAll();
-        } catch (const std::bad_alloc&) {
-            tooLarge = true;
-            abortLater();
-        }
-    };
-    connect(raw, &QNetworkReply::metaDataChanged, &clock, [&] {
-        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limit && !tooLarge) {
-            tooLarge = true;
-            abortLater();
-        }
-        if (!length.isValid() || length.toLongLong() > readChunk)
-            raw->setReadBufferSize(std::min<qint64>(limit + 1, readChunk));
-        if (!headSeen) {
-            headSeen = true;
-            clock.start(_bodyLimit);
-        }
-    });
-    connect(raw, &QNetworkReply::readyRead, &clock, take);
-    clock.start(_headLimit);
-    co_await replyFinished(raw);
-    clock.stop();
-    take();
-
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge) {
+    if (reply.tooLarge) {
         // The server answered: the link is up, the answer is not one the program can take.
         _setLink(TabroLink::online);
         throw FormatException(QStringLiteral("the server's answer is larger than %1 bytes").arg(limit));
     }
-    if (timedOut) {
+    if (reply.timedOut) {
         _setLink(TabroLink::offline);
-        throw OfflineException(headSeen ? QStringLiteral("time-out while reading the answer")
-                                        : QStringLiteral("time-out waiting for the answer"));
+        throw OfflineException(reply.headSeen ? QStringLiteral("time-out while reading the answer")
+                                              : QStringLiteral("time-out waiting for the answer"));
     }
     // No answer at all, or the head came and the connection broke while the body was on its way.
-    if (!status.isValid() || isOfflineError(raw->error())) {
+    if (reply.status == 0 || isOfflineError(reply.error)) {
         _setLink(TabroLink::offline);
-        throw OfflineException(raw->errorString());
+        throw OfflineException(reply.errorText);
     }
     Answer answer;
-    answer.status = status.toInt();
-    answer.body = std::move(received);
-    if (raw->hasRawHeader(correlationHeader))
-        answer.correlationId = QString::fromUtf8(raw->rawHeader(correlationHeader));
+    answer.status = reply.status;
+    answer.body = std::move(reply.body);
+    if (const std::optional<QByteArray> correlation = reply.header(correlationHeader))
+        answer.correlationId = QString::fromUtf8(*correlation);
     _setLink(gatewayDown(answer.status, answer.body) ? TabroLink::offline : TabroLink::online);
     co_return answer;
 }

@@ -1,14 +1,5 @@
 #include "async/awaiters.h"
 
-bool ReplyFinishedAwaiter::await_ready() const noexcept {
-    return !_reply || _reply->isFinished();
-}
-
-void ReplyFinishedAwaiter::await_suspend(std::coroutine_handle<> waiting) {
-    QObject::connect(_reply.data(), &QNetworkReply::finished, _reply.data(), [waiting] { waiting.resume(); },
-                     Qt::SingleShotConnection);
-}
-
 bool TimerTimeoutAwaiter::await_ready() const noexcept {
     return !_timer || !_timer->isActive();
 }

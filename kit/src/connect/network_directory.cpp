@@ -1,4 +1,5 @@
 #include "connect/network_directory.h"
+#include "connect/pinned_client_io.h"
 
 #include "connect/tabro_http.h"
 #include "format/json_number.h"
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -46,7 +46,7 @@ std::optional<QJsonValue> decodeJson(const QByteArray& bytes) {
 // One request on a client of its own, closed when the request ends.
 QCoro::Task<TabroHttpAnswer> directoryFetch(QByteArray method, QString url, std::optional<QJsonObject> body,
                                             std::chrono::milliseconds limit, qint64 maxBody = -1) {
-    QNetworkAccessManager client;
+    TabroPinnedClient client;
     TabroHttpRequest request;
     request.method = method;
     request.url = QUrl(url);

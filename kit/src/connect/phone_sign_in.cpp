@@ -53,7 +53,7 @@ QString TabroPhoneFailed::messageIn(const TabroStrings& texts) const {
 }
 
 TabroPhoneSignIn::TabroPhoneSignIn(NetworkDirectory& directory, std::function<TabroHeaders()> headers,
-                                   QNetworkAccessManager* client, std::chrono::milliseconds timeout)
+                                   TabroPinnedClient* client, std::chrono::milliseconds timeout)
     : _directory(&directory), _headers(std::move(headers)), _client(client), _timeout(timeout) {}
 
 TabroHttpRequest TabroPhoneSignIn::_request(const QString& url, const QJsonObject& body,
@@ -79,7 +79,7 @@ TabroPhoneSignIn::attempt(QString server, QString login, QString password, std::
     if (networkId && !networkId->isEmpty())
         body.insert(QStringLiteral("networkId"), *networkId);
     const TabroHttpRequest request = _request(server + QStringLiteral("/auth/login"), body, std::nullopt);
-    const QPointer<QNetworkAccessManager> client = _client;
+    const QPointer<TabroPinnedClient> client = _client;
     const TabroHttpAnswer reply = co_await tabroFetch(client.data(), request);
 
     Answer answer;
@@ -229,7 +229,7 @@ QCoro::Task<TabroPhoneStep> TabroPhoneSignIn::signIn(QString login, QString pass
 QCoro::Task<void> TabroPhoneSignIn::_logout(QString server, QString accessToken) {
     const TabroHttpRequest request =
         _request(server + QStringLiteral("/auth/logout"), QJsonObject(), accessToken);
-    const QPointer<QNetworkAccessManager> client = _client;
+    const QPointer<TabroPinnedClient> client = _client;
     co_await tabroFetch(client.data(), request);
 }
 

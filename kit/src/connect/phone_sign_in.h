@@ -4,6 +4,7 @@
 // the answers merge into one step. Also the phone number rules of the sign-in field.
 
 #include "connect/network_directory.h"
+#include "connect/pinned_client_io.h"
 #include "connect/tabro_http.h"
 
 #include <QJsonObject>
@@ -18,7 +19,6 @@
 #include <optional>
 #include <variant>
 
-#include <QNetworkAccessManager>
 class TabroStrings;
 
 struct TabroPhoneSigned {
@@ -63,7 +63,7 @@ public:
     // headers: extra request headers (X-Client, Accept-Language); client: the server
     // client's HTTP client, shared and not closed here. The directory must outlive this.
     TabroPhoneSignIn(NetworkDirectory& directory, std::function<TabroHeaders()> headers,
-                     QNetworkAccessManager* client,
+                     TabroPinnedClient* client,
                      std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
     // Never fails for network reasons: they end as TabroPhoneFailed.
@@ -96,7 +96,7 @@ private:
 
     NetworkDirectory* _directory;
     std::function<TabroHeaders()> _headers;
-    QPointer<QNetworkAccessManager> _client;
+    QPointer<TabroPinnedClient> _client;
     std::chrono::milliseconds _timeout;
 };
 

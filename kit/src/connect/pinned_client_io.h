@@ -1,39 +1,45 @@
 #pragma once
-// The HTTP client that may also talk to one known server with a self-signed certificate:
-// such a certificate is accepted only when its SHA-256 equals the pin and only on the host
-// and port the pin was set for. Certificates that pass normal verification are accepted as
-// usual, pin or no pin.
+// The HTTP client. It may also talk to one known server with a self-signed certificate: such a
+// certificate is accepted only when its SHA-256 equals the pin and only on the host and port
+// the pin was set for. Certificates that pass normal verification are accepted as usual, pin or
+// no pin. The exchanges are made by the network module, loaded with the first client.
 
-#include <QNetworkAccessManager>
-#include <QSslCertificate>
-#include <QString>
+#include "connect/tabro_http.h"
 
+#include <QObject>
+
+#include <memory>
 #include <optional>
+#include <vector>
 
-struct TabroPin {
-    QString sha256; // 64 lower-case hex digits
-    QString host;
-    int port = -1;
-};
+class TabroNetEngine;
 
-class TabroPinnedClient : public QNetworkAccessManager {
+class TabroPinnedClient : public QObject {
     Q_OBJECT
 public:
     explicit TabroPinnedClient(QObject* parent = nullptr);
+    ~TabroPinnedClient() override;
 
     // Read at every check, so a new pin counts from the next connection on.
     void setPin(std::optional<TabroPin> pin);
     const std::optional<TabroPin>& pin() const { return _pin; }
     // Requests sent and not yet finished (tests wait for none before tearing down).
-    int inFlight() const { return _inFlight; }
+    int inFlight() const;
 
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override;
+    // What an exchange still running when the client goes does: it is never answered (its waiter
+    // goes with the same owner), or it is answered then as cancelled (its waiter may outlive
+    // the client).
+    enum class WhenGone { unanswered, answered };
+    QCoro::Task<TabroHttpAnswer> fetch(TabroHttpRequest request, WhenGone gone = WhenGone::unanswered);
+    // Every running exchange ends now, as cancelled.
+    void abortAll();
+    // The next request opens a new connection (a server that changed its certificate).
+    void clearConnectionCache();
+
+    struct Waiting;
 
 private:
+    std::unique_ptr<TabroNetEngine> _engine; // none when the module cannot be loaded
     std::optional<TabroPin> _pin;
-    int _inFlight = 0;
+    std::vector<std::weak_ptr<Waiting>> _answerWhenGone;
 };
-
-// Lower-case hex SHA-256 of the certificate's DER bytes.
-QString tabroPinnedCertificate(const QSslCertificate& certificate);

@@ -1,14 +1,12 @@
 #include "theme/network_theme.h"
 
-#include "async/awaiters.h"
+#include "connect/pinned_client_io.h"
 #include "store/settings_store.h"
 #include "theme/colors.h"
 
 #include <QHostAddress>
 #include <QImage>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 
 namespace {
@@ -128,32 +126,18 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
     const QUrl address(url);
     if (!logoUrlAllowed(address))
         co_return std::nullopt;
-    QNetworkAccessManager net;
-    QNetworkRequest request(address);
-    request.setTransferTimeout(_logoTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply* reply = net.get(request);
+    TabroHttpRequest request;
+    request.url = address;
+    request.idleLimit = std::chrono::milliseconds(_logoTimeoutMs);
+    request.headLimit.reset();
+    request.bodyLimit.reset();
     // A redirect must lead to an address the logo may come from as well.
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (logoUrlAllowed(reply->url().resolved(target)))
-            Q_EMIT reply->redirectAllowed();
-        else
-            reply->abort();
-    });
-    bool tooLarge = false;
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, &tooLarge](qint64 received, qint64 total) {
-                if (received > logoSizeCap || total > logoSizeCap) {
-                    tooLarge = true;
-                    reply->abort();
-                }
-            });
-    co_await replyFinished(reply);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    reply->deleteLater();
-    if (tooLarge || status != 200 || body.isEmpty() || body.size() > logoSizeCap)
+    request.followRedirect = logoUrlAllowed;
+    request.maxBody = logoSizeCap;
+    TabroPinnedClient net;
+    const TabroHttpAnswer answer = co_await net.fetch(std::move(request));
+    const QByteArray body = answer.error == TabroHttpError::none ? answer.body : QByteArray();
+    if (!answer.ok || answer.status != 200 || body.isEmpty())
         co_return std::nullopt;
     if (QImage::fromData(body).isNull())
         co_return std::nullopt; // not an image: never stored

@@ -4,17 +4,10 @@
 #include "async/spawn.h"
 
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 
 namespace {
-
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
 
 bool isHttps(const QUrl& url) {
     return url.isValid() && url.scheme().compare(u"https", Qt::CaseInsensitive) == 0 && !url.host().isEmpty();
@@ -91,7 +84,6 @@ TabroUpdate::TabroUpdate(const TabroAppInfo& info, ServerVersion serverVersion, 
     const TabroUpdateTimerFactory timers = _options.timers ? _options.timers : TabroUpdateTimerFactory(&tabroEventLoopTimer);
     _checkTimer = timers(QStringLiteral("check"));
     _launchWatchdog = timers(QStringLiteral("launchWatchdog"));
-    _client = std::make_unique<QNetworkAccessManager>();
 }
 
 TabroUpdate::~TabroUpdate() {
@@ -253,35 +245,29 @@ QCoro::Task<bool> TabroUpdate::askServer() {
 QCoro::Task<std::optional<TabroUpdate::Fetched>> TabroUpdate::fetch(QUrl url, int timeoutMs, qint64 limit) {
     if (_disposed || !isHttps(url))
         co_return std::nullopt;
-    QNetworkRequest request(url);
-    if (_options.ssl)
-        request.setSslConfiguration(*_options.ssl);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_client->get(request));
-    QNetworkReply* raw = reply.get();
-    connect(raw, &QNetworkReply::redirected, raw, [raw](const QUrl& target) {
-        if (isHttps(target))
-            Q_EMIT raw->redirectAllowed();
-        else
-            raw->abort();
-    });
-    connect(raw, &QNetworkReply::downloadProgress, raw, [raw, limit](qint64 received, qint64 total) {
-        if (received > limit || total > limit)
-            raw->abort();
-    });
+    // Made on first use: the updater is built at start, its first request comes later.
+    if (!_client)
+        _client = std::make_unique<TabroPinnedClient>();
+    TabroHttpRequest request;
+    request.url = url;
+    request.trustedCertificates = _options.trustedCertificates;
+    request.followRedirect = isHttps;
     // A limit on the whole request, not only on a silent connection.
-    QTimer::singleShot(timeoutMs, raw, [raw] { raw->abort(); });
-    co_await replyFinished(raw);
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = raw->error();
-    if (!status.isValid() || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+    request.headLimit.reset();
+    request.bodyLimit.reset();
+    request.totalLimit = std::chrono::milliseconds(timeoutMs);
+    request.maxBody = limit;
+    TabroPinnedClient* client = _client.get();
+    const TabroHttpAnswer answer = co_await client->fetch(std::move(request));
+    if (answer.status == 0 || answer.timedOut || answer.tooLarge || answer.error == TabroHttpError::cancelled ||
+        answer.error == TabroHttpError::timeout)
         co_return std::nullopt;
     Fetched out;
-    out.status = status.toInt();
-    if (error == QNetworkReply::NoError)
-        out.body = raw->readAll();
+    out.status = answer.status;
+    if (answer.error == TabroHttpError::none)
+        out.body = answer.body;
     else if (out.status == 200)
-        co_return std::nullopt;  // cut off mid-body
+        co_return std::nullopt; // cut off mid-body
     co_return out;
 }
 
@@ -420,7 +406,6 @@ void TabroUpdate::dispose() {
     _launchWatchdog->cancel();
     disconnect(_resumeListener);
     // Requests in flight end now; their coroutines see the updater disposed.
-    const QList<QNetworkReply*> replies = _client->findChildren<QNetworkReply*>();
-    for (QNetworkReply* reply : replies)
-        reply->abort();
+    if (_client)
+        _client->abortAll();
 }

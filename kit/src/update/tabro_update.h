@@ -4,6 +4,7 @@
 // silent start, by the user or at the next start of the app.
 
 #include "async/shared_task.h"
+#include "connect/pinned_client_io.h"
 #include "update/app_version.h"
 #include "update/install_source.h"
 #include "update/update_installer.h"
@@ -13,14 +14,11 @@
 #include <QJsonValue>
 #include <QMetaObject>
 #include <QObject>
-#include <QSslConfiguration>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
 
 enum class TabroUpdateState { none, available, downloading, ready, installing, failed };
 
@@ -36,7 +34,7 @@ struct TabroUpdateTimings {
 struct TabroUpdateOptions {
     QUrl manifestUrl = defaultManifestUrl();
     std::shared_ptr<UpdateInstaller> installer; // the platform's when not given
-    std::optional<QSslConfiguration> ssl;       // e.g. an extra trusted certificate
+    QList<QByteArray> trustedCertificates;      // PEM, beside the system's (e.g. a test server's)
     TabroUpdateTimings timings;
     TabroUpdateTimerFactory timers;          // event-loop timers when not given
     qint64 manifestLimit = 1 << 20;          // bytes
@@ -118,7 +116,7 @@ private:
     ServerVersion _serverVersion;
     TabroUpdateOptions _options;
     std::shared_ptr<UpdateInstaller> _installer;
-    std::unique_ptr<QNetworkAccessManager> _client;
+    std::unique_ptr<TabroPinnedClient> _client; // made with the first request
     std::unique_ptr<TabroUpdateTimer> _checkTimer;
     std::unique_ptr<TabroUpdateTimer> _launchWatchdog;
     QMetaObject::Connection _resumeListener;

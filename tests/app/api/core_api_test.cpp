@@ -7,13 +7,17 @@
 #include "closed_port.h"
 #include "fake_server.h"
 #include "i18n/strings.h"
+#include "native/tabro_network.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -576,7 +580,7 @@ private Q_SLOTS:
         server.on("GET", base + "/status", FakeResponse::json(QJsonObject{{"edge", true}}));
         const QString pin = FakeServer::certificateSha256();
         QCOMPARE(pin.size(), 64);
-        QCOMPARE(tabroPinnedCertificate(FakeServer::certificate()), pin);
+        QCOMPARE(tabroPinOf(FakeServer::certificate().toDer()), pin);
 
         CoreApi api(server.url(base));
         failureOf<OfflineException>(api.get("/status")); // normal verification refuses it
@@ -606,25 +610,45 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.on("GET", "/ok", FakeResponse::json(QJsonObject{}));
         const QString pin = FakeServer::certificateSha256();
-        const auto fetch = [&](TabroPinnedClient& client, const QString& url) {
-            QNetworkReply* reply = client.get(QNetworkRequest(QUrl(url)));
-            QSignalSpy done(reply, &QNetworkReply::finished);
-            done.wait(10000);
-            const auto error = reply->error();
-            reply->deleteLater();
-            return error;
+        const auto fetch = [](TabroPinnedClient& client, const QString& url) {
+            TabroHttpRequest request;
+            request.url = QUrl(url);
+            return awaitTask(client.fetch(request));
+        };
+        const auto refused = [](const TabroHttpAnswer& answer) {
+            return !answer.ok && answer.status == 0 && answer.error == TabroHttpError::connection &&
+                   answer.errorText.contains(QStringLiteral("SSL"), Qt::CaseInsensitive);
         };
         const QString direct = server.url("/ok");
         const QString byName = QString(direct).replace("127.0.0.1", "localhost");
         TabroPinnedClient client;
         client.setPin(TabroPin{pin, "127.0.0.1", server.port()});
-        QCOMPARE(fetch(client, direct), QNetworkReply::NoError);
+        const TabroHttpAnswer pinned = fetch(client, direct);
+        QVERIFY(pinned.ok);
+        QCOMPARE(pinned.status, 200);
         TabroPinnedClient otherHost;
         otherHost.setPin(TabroPin{pin, "127.0.0.1", server.port()});
-        QCOMPARE(fetch(otherHost, byName), QNetworkReply::SslHandshakeFailedError);
+        QVERIFY(refused(fetch(otherHost, byName)));
         TabroPinnedClient otherPort;
         otherPort.setPin(TabroPin{pin, "127.0.0.1", server.port() + 1});
-        QCOMPARE(fetch(otherPort, direct), QNetworkReply::SslHandshakeFailedError);
+        QVERIFY(refused(fetch(otherPort, direct)));
+    }
+
+    // Without the network module nothing can be sent: every request fails as unreachable, with
+    // one warning, and nothing else breaks.
+    void aMissingModuleMakesEveryRequestOffline() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", base + "/status", FakeResponse::json(QJsonObject{}));
+        QTemporaryDir empty;
+        tabroSetNetworkFolder(empty.path());
+        const auto back = qScopeGuard([] { tabroSetNetworkFolder({}); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the network is not available: ")));
+        CoreApi api(server.url(base));
+        QCOMPARE(failureOf<OfflineException>(api.get("/status")).cause, QStringLiteral("the network is not available"));
+        QCOMPARE(api.link(), TabroLink::offline);
+        QCOMPARE(api.client()->inFlight(), 0);
+        QCOMPARE(server.requests().size(), 0);
     }
 };
 

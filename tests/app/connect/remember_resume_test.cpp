@@ -72,7 +72,7 @@ private Q_SLOTS:
                 spawn(writes.run([&remember, token, forbid] { return remember->keep(token, forbid); }));
             };
             NetworkDirectory dir(directory.url("/api/v1"), directory.url("/probe"));
-            QNetworkAccessManager client;
+            TabroPinnedClient client;
             TabroPhoneSignIn phone(
                 dir, [] { return TabroHeaders{}; }, &client);
             const TabroPhoneStep step = awaitTask(phone.signIn("+7 701 234 56 78", "password"));

@@ -3,6 +3,7 @@
 #include "async/awaiters.h"
 #include "await_task.h"
 #include "fake_server.h"
+#include "reply_finished.h"
 #include "test_main.h"
 
 #include "i18n/tabro_strings.h"

@@ -2,6 +2,7 @@
 // what is not resumes exactly once, and a pause never goes on inside the call that started it.
 #include "async/awaiters.h"
 #include "fake_server.h"
+#include "reply_finished.h"
 #include "test_main.h"
 
 #include <QElapsedTimer>

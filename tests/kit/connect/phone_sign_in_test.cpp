@@ -13,7 +13,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QTest>
 
 #include <memory>
@@ -89,7 +88,7 @@ struct Fixture {
     FakeServer probe;
     std::vector<std::unique_ptr<FakeServer>> servers;
     QStringList urls;
-    QNetworkAccessManager client;
+    TabroPinnedClient client;
     std::unique_ptr<NetworkDirectory> dir;
     std::unique_ptr<TabroPhoneSignIn> signIn;
 

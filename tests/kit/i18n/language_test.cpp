@@ -2,6 +2,7 @@
 // reaches the server exactly once after the next sign-in.
 #include "async/awaiters.h"
 #include "fake_server.h"
+#include "reply_finished.h"
 #include "test_main.h"
 
 #include "i18n/tabro_language.h"

@@ -11,7 +11,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 
 #include <memory>
 
@@ -40,7 +39,7 @@ inline QString closedUrl(const QString& path) {
 struct SignInRig {
     FakeServer directoryServer;
     FakeServer network;
-    QNetworkAccessManager client;
+    TabroPinnedClient client;
     std::unique_ptr<NetworkDirectory> directory;
     std::unique_ptr<TabroPhoneSignIn> phone;
 

@@ -2,6 +2,7 @@
 // a refresh never brings back the brand of a network the user has left.
 #include "async/awaiters.h"
 #include "fake_server.h"
+#include "reply_finished.h"
 #include "test_main.h"
 
 #include "store/settings_store.h"

@@ -3,6 +3,7 @@
 #include "async/awaiters.h"
 #include "await_task.h"
 #include "fake_server.h"
+#include "reply_finished.h"
 #include "test_main.h"
 #include "update/tabro_update.h"
 
@@ -107,11 +108,8 @@ struct Rig {
         TabroUpdateOptions o;
         o.manifestUrl = QUrl(files.url("/manifest.json"));
         o.installer = installer;
-        if (trust) {
-            QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-            ssl.addCaCertificate(FakeServer::certificate());
-            o.ssl = ssl;
-        }
+        if (trust)
+            o.trustedCertificates = {FakeServer::certificate().toPem()};
         o.timers = [this](const QString& name) {
             auto timer = std::make_unique<ManualTimer>();
             timers[name] = timer.get();

@@ -67,9 +67,7 @@ struct Rig {
         TabroUpdateOptions o;
         o.manifestUrl = QUrl(files.url("/manifest.json"));
         o.installer = installer;
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificate(FakeServer::certificate());
-        o.ssl = ssl;
+        o.trustedCertificates = {FakeServer::certificate().toPem()};
         o.timers = [](const QString&) { return std::make_unique<IdleTimer>(); };
         o.timings.requestTimeoutMs = 2000;
         o.timings.downloadTimeoutMs = 2000;

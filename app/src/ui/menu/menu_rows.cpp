@@ -1,6 +1,8 @@
 #include "ui/menu/menu_rows.h"
 
 #include "api/api_exception.h"
+#include "async/spawn.h"
+#include "connect/pinned_client_io.h"
 #include "format/json_number.h"
 #include "i18n/items.h"
 #include "i18n/menu.h"
@@ -23,8 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -348,7 +348,7 @@ MenuPictures& MenuPictures::instance() {
     return *pictures;
 }
 
-MenuPictures::MenuPictures() : _net(new QNetworkAccessManager(this)) {}
+MenuPictures::MenuPictures() = default;
 
 bool MenuPictures::allowed(const QUrl& url) {
     return tabroSafeLink(url);
@@ -369,42 +369,38 @@ void MenuPictures::load(const QString& address, QObject* context, Done done) {
     waiters.append(Waiter{.context = context, .done = std::move(done)});
     if (waiters.size() > 1)
         return;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(15000);
+    spawn([this, address, url, session = _session]() { return fetch(address, url, session); }, QStringLiteral("menu picture"));
+}
+
+QCoro::Task<void> MenuPictures::fetch(QString address, QUrl url, int session) {
+    TabroHttpRequest request;
+    request.url = url;
+    request.idleLimit = std::chrono::milliseconds(15000);
+    request.headLimit.reset();
+    request.bodyLimit.reset();
     // A redirect could lead anywhere; a picture is taken only from where it was asked for.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = _net->get(request);
-    const qint64 limit = _limit;
-    const int session = _session;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
-        if (received > limit || total > limit)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, address, limit, session] {
-        reply->deleteLater();
-        if (session != _session)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status != 200) {
-            finish(address, std::nullopt);
-            return;
-        }
-        QByteArray bytes = reply->read(limit + 1);
-        if (bytes.size() > limit) {
-            finish(address, std::nullopt);
-            return;
-        }
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels) {
-            finish(address, std::nullopt);
-            return;
-        }
-        const QImage image = reader.read();
-        finish(address, image.isNull() ? std::nullopt : std::optional<QImage>(image));
-    });
+    request.maxBody = _limit;
+    if (!_net)
+        _net = new TabroPinnedClient(this);
+    TabroPinnedClient* net = _net;
+    const TabroHttpAnswer answer = co_await net->fetch(std::move(request));
+    if (session != _session)
+        co_return;
+    if (!answer.ok || answer.error != TabroHttpError::none || answer.status != 200) {
+        finish(address, std::nullopt);
+        co_return;
+    }
+    QByteArray bytes = answer.body;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels) {
+        finish(address, std::nullopt);
+        co_return;
+    }
+    const QImage image = reader.read();
+    finish(address, image.isNull() ? std::nullopt : std::optional<QImage>(image));
 }
 
 void MenuPictures::finish(const QString& address, std::optional<QImage> image) {

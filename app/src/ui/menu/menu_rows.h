@@ -30,7 +30,7 @@ class MenuTexts;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
+class TabroPinnedClient;
 class QVBoxLayout;
 
 // One size of a branch menu with its category and dish.
@@ -74,7 +74,9 @@ private:
     };
     void finish(const QString& address, std::optional<QImage> image);
 
-    QNetworkAccessManager* _net;
+    QCoro::Task<void> fetch(QString address, QUrl url, int session);
+
+    TabroPinnedClient* _net = nullptr; // made with the first picture
     qint64 _limit = 8 * 1024 * 1024;
     QHash<QString, std::optional<QImage>> _cache;
     QHash<QString, QList<Waiter>> _waiting;
