@@ -1,26 +1,18 @@
 #include "api/server_address.h"
 
-#include <QHostAddress>
+#include "connect/tabro_ip.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
-bool isLocalIPv6(QString host) {
-    const qsizetype zone = host.indexOf(u'%');
-    if (zone >= 0)
-        host.truncate(zone);
-    QHostAddress address;
-    if (!address.setAddress(host) || address.protocol() != QAbstractSocket::IPv6Protocol)
+// Hosts written as IPv6 only: a mapped IPv4 address in that form stays remote, the dotted-quad
+// rule below being the one that reads IPv4 hosts.
+bool isLocalIPv6(const QString& host) {
+    const std::optional<TabroIpAddress> address = TabroIpAddress::parse(host);
+    if (!address || address->ipv4)
         return false;
-    const Q_IPV6ADDR bytes = address.toIPv6Address();
-    bool loopback = bytes[15] == 1;
-    for (int i = 0; i < 15 && loopback; ++i)
-        loopback = bytes[i] == 0;
-    if (loopback)
-        return true;
-    if ((bytes[0] & 0xFE) == 0xFC)
-        return true;
-    return bytes[0] == 0xFE && (bytes[1] & 0xC0) == 0x80;
+    return address->isLoopback() || address->isLinkLocal() || address->isInSubnet(u"fc00::/7");
 }
 
 // Four groups of one to three digits; empty when the text is not written that way.

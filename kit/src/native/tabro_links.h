@@ -2,7 +2,8 @@
 // Addresses from outside (the server, a file) are opened or fetched only over https, or over
 // plain http to this machine. Header only: the host program checks with it too.
 
-#include <QHostAddress>
+#include "connect/tabro_ip.h"
+
 #include <QUrl>
 
 inline bool tabroSafeLink(const QUrl& url) {
@@ -15,6 +16,6 @@ inline bool tabroSafeLink(const QUrl& url) {
         return false;
     if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    const std::optional<TabroIpAddress> address = TabroIpAddress::parse(url.host());
+    return address && address->isLoopback();
 }

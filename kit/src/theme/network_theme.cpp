@@ -1,10 +1,10 @@
 #include "theme/network_theme.h"
 
 #include "connect/pinned_client_io.h"
+#include "connect/tabro_ip.h"
 #include "store/settings_store.h"
 #include "theme/colors.h"
 
-#include <QHostAddress>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPointer>
@@ -25,13 +25,13 @@ QJsonValue orNull(const std::optional<QString>& v) {
 bool localHost(const QString& host) {
     if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
         return true;
-    QHostAddress address(host);
-    if (address.isNull())
+    const std::optional<TabroIpAddress> address = TabroIpAddress::parse(host);
+    if (!address)
         return false;
-    if (address.isLoopback() || address.isLinkLocal())
+    if (address->isLoopback() || address->isLinkLocal())
         return true;
-    for (const char* subnet : {"10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16", "fc00::/7"}) {
-        if (address.isInSubnet(QHostAddress::parseSubnet(QString::fromLatin1(subnet))))
+    for (const char16_t* subnet : {u"10.0.0.0/8", u"172.16.0.0/12", u"192.168.0.0/16", u"fc00::/7"}) {
+        if (address->isInSubnet(subnet))
             return true;
     }
     return false;
