@@ -6,9 +6,9 @@
 // - 16 GETs at once, 150 rounds (goal: at most 1.1 times).
 // Prints the median of each pair's ratio.
 #include "api/core_api.h"
-#include "async/awaiters.h"
 #include "bench_run.h"
 #include "fake_server.h"
+#include "reply_finished.h"
 #include "store/settings_store.h"
 
 #include <benchmark/benchmark.h>

@@ -26,8 +26,8 @@ struct Run {
     QString err;
 };
 
-// A program folder as shipped: the host beside data/ with the given app library (or none) and,
-// when asked, the native plug-in.
+// A program folder as shipped: the host beside data/ with the given app library (or none), the
+// network module and, when asked, the native plug-in.
 bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlugin = false) {
     const QString exe = dir.filePath(QStringLiteral("ovelka_business"));
     if (!QFile::copy(QStringLiteral(HOST_EXE), exe))
@@ -37,6 +37,8 @@ bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlug
         return true;
     return QDir(dir.path()).mkdir(QStringLiteral("data")) &&
            QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/") + AppLibrary::fileName())) &&
+           QFile::copy(QStringLiteral(NETWORK_MODULE),
+                       dir.filePath(QStringLiteral("data/") + QFileInfo(QStringLiteral(NETWORK_MODULE)).fileName())) &&
            (!nativePlugin ||
             QFile::copy(QStringLiteral(NATIVE_PLUGIN),
                         dir.filePath(QStringLiteral("data/") + ovelkaNativePluginFileName())));

@@ -94,7 +94,7 @@ BusinessController::BusinessController(CoreApi* api, std::unique_ptr<TabroLangua
     };
     _edgeBook = std::make_shared<BranchEdgeBook>(*_store);
     route.book = _edgeBook;
-    route.client = _api->client();
+    route.client = [this] { return _api->client(); };
     _edgeRoute = std::make_unique<BranchEdgeRoute>(std::move(route));
     _api->retryRoute = [this] { return _edgeRoute->silent(); };
 

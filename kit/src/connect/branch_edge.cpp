@@ -114,7 +114,7 @@ QCoro::Task<bool> BranchEdgeRoute::_knowsMe(QString address) {
         co_return false;
     TabroHttpRequest request = _request(address + QStringLiteral("/me"));
     request.headers.append(TabroHeaders::value_type("Authorization", "Bearer " + token->toUtf8()));
-    const QPointer<TabroPinnedClient> client = _p.client;
+    const QPointer<TabroPinnedClient> client = this->client();
     auto meRead = tabroFetch(client.data(), request);
     const TabroHttpAnswer answer = co_await std::move(meRead);
     co_return answer.ok&& answer.status == 200;
@@ -122,7 +122,7 @@ QCoro::Task<bool> BranchEdgeRoute::_knowsMe(QString address) {
 
 QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
     const TabroHttpRequest request = _request(address + QStringLiteral("/health"));
-    const QPointer<TabroPinnedClient> client = _p.client;
+    const QPointer<TabroPinnedClient> client = this->client();
     auto healthRead = tabroFetch(client.data(), request);
     const TabroHttpAnswer answer = co_await std::move(healthRead);
     co_return answer.ok;
@@ -131,19 +131,20 @@ QCoro::Task<bool> BranchEdgeRoute::_answers(QString address) {
 void BranchEdgeRoute::_forgetEdgeConnections() {
     // A kept-alive connection to the edge passed its check under the old pin; none may
     // outlive it.
-    if (_p.client)
-        _p.client->clearConnectionCache();
+    if (TabroPinnedClient* http = client())
+        http->clearConnectionCache();
 }
 
 void BranchEdgeRoute::_probePin(const std::optional<BranchEdge>& edge) {
-    if (!_p.client)
+    TabroPinnedClient* http = client();
+    if (!http)
         return;
     if (!edge) {
-        _p.client->setPin(std::nullopt);
+        http->setPin(std::nullopt);
         return;
     }
     const QUrl url(edge->url);
-    _p.client->setPin(TabroPin{.sha256 = edge->fingerprint, .host = url.host(), .port = url.port(443)});
+    http->setPin(TabroPin{.sha256 = edge->fingerprint, .host = url.host(), .port = url.port(443)});
 }
 
 QCoro::Task<bool> BranchEdgeRoute::_tryEdge(const TabroCallTicket& step, BranchEdge edge) {
@@ -151,7 +152,7 @@ QCoro::Task<bool> BranchEdgeRoute::_tryEdge(const TabroCallTicket& step, BranchE
     // The pin goes first, bound to the edge's own host and port, so the probe can accept
     // the edge's certificate while every other address is verified as usual.
     _probePin(edge);
-    const std::optional<TabroPin> probing = _p.client ? _p.client->pin() : std::nullopt;
+    const std::optional<TabroPin> probing = client() ? client()->pin() : std::nullopt;
     auto knowsCall = _knowsMe(edge.url);
     const bool knows = co_await std::move(knowsCall);
     if (!self)
@@ -164,7 +165,7 @@ QCoro::Task<bool> BranchEdgeRoute::_tryEdge(const TabroCallTicket& step, BranchE
         co_return true;
     }
     // Still on the main server: the probe's pin goes, unless a newer step set its own.
-    const std::optional<TabroPin> now = _p.client ? _p.client->pin() : std::nullopt;
+    const std::optional<TabroPin> now = client() ? client()->pin() : std::nullopt;
     if (!onEdge() && now && probing && now->sha256 == probing->sha256 && now->host == probing->host &&
         now->port == probing->port) {
         _probePin(std::nullopt);
@@ -184,7 +185,7 @@ void BranchEdgeRoute::_toCore() {
         return;
     if (_p.apiBase() == *_core) {
         // Nothing to switch; a pin left by a probe goes all the same.
-        if (_p.client && _p.client->pin())
+        if (client() && client()->pin())
             _probePin(std::nullopt);
         return;
     }
@@ -210,7 +211,7 @@ QCoro::Task<void> BranchEdgeRoute::_readStatus() {
     const QPointer<BranchEdgeRoute> self(this);
     const BranchEdge edge = *_edge;
     const TabroHttpRequest request = _request(edge.status());
-    const QPointer<TabroPinnedClient> client = _p.client;
+    const QPointer<TabroPinnedClient> client = this->client();
     auto statusRead = tabroFetch(client.data(), request);
     const TabroHttpAnswer answer = co_await std::move(statusRead);
     if (!self || _disposed || !_edge || *_edge != edge || !onEdge())

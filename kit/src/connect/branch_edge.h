@@ -68,8 +68,9 @@ public:
         // The session's access token, or none.
         std::function<std::optional<QString>()> token;
         std::shared_ptr<BranchEdgeBook> book;
-        // The server client's own HTTP client, so the pin applies to the probes.
-        QPointer<TabroPinnedClient> client;
+        // The server client's own HTTP client, so the pin applies to the probes; asked for only
+        // when the route needs it (it loads the network).
+        std::function<TabroPinnedClient*()> client;
         BranchEdgeTimings timings;
     };
 
@@ -97,6 +98,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    TabroPinnedClient* client() const { return _p.client ? _p.client() : nullptr; }
     // Moves to the edge when it knows the user and the step that asked is still the newest.
     QCoro::Task<bool> _tryEdge(const TabroCallTicket& step, BranchEdge edge);
     void _toCore();

@@ -70,7 +70,7 @@ struct Rig {
         p.headers = [] { return TabroHeaders{{"X-Client", "tabro-business/0.1.0"}}; };
         p.token = [] { return std::optional<QString>("access-1"); };
         p.book = std::make_shared<BranchEdgeBook>(prefs);
-        p.client = &client;
+        p.client = [this] { return &client; };
         p.timings = timings;
         route = std::make_unique<BranchEdgeRoute>(std::move(p));
     }

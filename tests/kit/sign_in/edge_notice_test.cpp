@@ -49,7 +49,7 @@ struct EdgeRig {
         p.headers = [] { return TabroHeaders{{"X-Client", "tabro-business/0.1.0"}}; };
         p.token = [] { return std::optional<QString>(u"access-1"_qs); };
         p.book = std::make_shared<BranchEdgeBook>(prefs);
-        p.client = &client;
+        p.client = [this] { return &client; };
         p.timings = {std::chrono::milliseconds(30), std::chrono::hours(1), std::chrono::seconds(2)};
         route = std::make_unique<BranchEdgeRoute>(std::move(p));
     }
