@@ -1,8 +1,9 @@
 // Start-up: from process start to the main window's first frame and back out, for the
 // program and for a minimal Qt Widgets program (the toolkit's floor), beside the sign-in
 // form drawn by plain Qt (what that first frame's text and controls cost by themselves).
-// Reports the medians of wall time and peak memory, each one's ratio to the floor and, the
-// goal of the program's first frame, its ratio to the plain form.
+// Reports the medians of wall time and peak memory, and each one's ratio to the floor and, the
+// goal of the program's first frame, to the plain form: the median of the ratios taken round by
+// round, as runs of one round meet the machine at the same speed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ struct Sample {
 // machine whose speed drifts during the benchmark slows all of them alike.
 std::map<std::string, std::vector<Sample>> gSamples;
 std::map<std::string, size_t> gReported;
-constexpr int kRounds = 15;
+constexpr int kRounds = 31;
 
 Sample runOnce(const std::string& program) {
     std::vector<std::string> env;
@@ -71,14 +72,27 @@ void startup(benchmark::State& state, const std::string& name) {
     }
 }
 
-template <typename F>
-double median(std::vector<Sample> samples, F field) {
-    std::vector<double> values;
-    for (const Sample& s : samples)
-        values.push_back(field(s));
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename F>
+double median(const std::vector<Sample>& samples, F field) {
+    std::vector<double> values;
+    for (const Sample& s : samples)
+        values.push_back(field(s));
+    return median(std::move(values));
+}
+
+// The median over the rounds of one program's figure over another's in the same round.
+template <typename F>
+double medianRatio(const std::vector<Sample>& samples, const std::vector<Sample>& base, F field) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(samples.size(), base.size()); ++i)
+        ratios.push_back(field(samples[i]) / field(base[i]));
+    return median(std::move(ratios));
 }
 
 } // namespace
@@ -113,23 +127,22 @@ int main(int argc, char** argv) {
     if (gSamples.count("minimal_qt")) {
         auto time = [](const Sample& s) { return s.seconds * 1000; };
         auto peak = [](const Sample& s) { return static_cast<double>(s.peakKiB); };
-        const double floorMs = median(gSamples["minimal_qt"], time);
-        const double floorKiB = median(gSamples["minimal_qt"], peak);
+        const std::vector<Sample>& floor = gSamples["minimal_qt"];
         const bool withForm = gSamples.count("plain_sign_in") > 0;
-        const double formMs = withForm ? median(gSamples["plain_sign_in"], time) : 0;
-        const double formKiB = withForm ? median(gSamples["plain_sign_in"], peak) : 0;
-        std::printf("\nstart-up to first frame (median of %zu runs)\n", gSamples["minimal_qt"].size());
+        std::printf("\nstart-up to first frame (medians of %zu rounds; ratios: the median of each round's)\n",
+                    floor.size());
         std::printf("  %-16s %11s %12s   %-17s %s\n", "", "time", "peak", "/ empty window",
                     withForm ? "/ plain sign-in form (goal: at most 1.20 x both)" : "");
         for (const auto& [name, program] : programs) {
             if (!gSamples.count(name))
                 continue;
-            const double ms = median(gSamples[name], time);
-            const double kib = median(gSamples[name], peak);
-            std::printf("  %-16s %8.1f ms %8.0f KiB   %5.2f x %5.2f x", name.c_str(), ms, kib, ms / floorMs,
-                        kib / floorKiB);
-            if (withForm)
-                std::printf("   %5.2f x %5.2f x", ms / formMs, kib / formKiB);
+            const std::vector<Sample>& own = gSamples[name];
+            std::printf("  %-16s %8.1f ms %8.0f KiB   %5.2f x %5.2f x", name.c_str(), median(own, time),
+                        median(own, peak), medianRatio(own, floor, time), medianRatio(own, floor, peak));
+            if (withForm) {
+                const std::vector<Sample>& form = gSamples["plain_sign_in"];
+                std::printf("   %5.2f x %5.2f x", medianRatio(own, form, time), medianRatio(own, form, peak));
+            }
             std::printf("\n");
         }
     }

@@ -2,12 +2,12 @@
 // Money is whole tiyn (1 tenge = 100 tiyn) held as an exact integer. Nothing on the way
 // from a server text to a display text passes through floating point.
 
+#include "state/exact_int.h"
+
 #include <QHashFunctions>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 #include <compare>
 #include <cstdint>

@@ -1,3 +1,4 @@
+#include "state/exact_int.h"
 #include "ui/finance/form_errors.h"
 
 #include "api/api_exception.h"
@@ -6,8 +7,6 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 namespace {
 QString compact(const QString& text) {

@@ -1,3 +1,4 @@
+#include "state/exact_int.h"
 #include "ui/menu/menu_rows.h"
 
 #include "api/api_exception.h"
@@ -30,8 +31,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 namespace {
 
