@@ -87,12 +87,14 @@ public:
         }
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
-        connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
-            if (_request.followRedirect && _request.followRedirect(_reply->url().resolved(target)))
-                Q_EMIT _reply->redirectAllowed();
-            else
-                abortLater();
-        });
+        // The library asks only under the checked policy; under its own it just tells.
+        if (_request.followRedirect)
+            connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
+                if (_request.followRedirect(_reply->url().resolved(target)))
+                    Q_EMIT _reply->redirectAllowed();
+                else
+                    abortLater();
+            });
         connect(reply, &QNetworkReply::finished, this, [this] { finished(); });
         if (_request.headLimit)
             _clock.start(*_request.headLimit);
@@ -181,8 +183,9 @@ public:
     void send(TabroHttpRequest request, std::function<void(TabroHttpAnswer)> done) override {
         QNetworkRequest outgoing(request.url);
         outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              request.followRedirect ? QNetworkRequest::UserVerifiedRedirectPolicy
-                                                     : QNetworkRequest::ManualRedirectPolicy);
+                              request.followRedirect  ? QNetworkRequest::UserVerifiedRedirectPolicy
+                              : request.safeRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                      : QNetworkRequest::ManualRedirectPolicy);
         if (request.idleLimit)
             outgoing.setTransferTimeout(int(request.idleLimit->count()));
         if (!request.trustedCertificates.isEmpty()) {

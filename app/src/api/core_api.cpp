@@ -156,6 +156,8 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     request.headLimit = _headLimit;
     request.bodyLimit = _bodyLimit;
     request.maxBody = limit;
+    // The server may move an address within https (or from http to https).
+    request.safeRedirects = true;
 
     TabroPinnedClient* http = client();
     TabroHttpAnswer reply = co_await http->fetch(std::move(request));

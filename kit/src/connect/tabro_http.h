@@ -44,8 +44,10 @@ struct TabroHttpRequest {
     std::optional<std::chrono::milliseconds> totalLimit; // the whole exchange
     std::optional<std::chrono::milliseconds> idleLimit;  // nothing received for this long
     qint64 maxBody = -1; // more than this many bytes: stopped, tooLarge
-    // Redirects are not followed unless this says yes to the (resolved) target.
+    // Redirects are not followed unless this says yes to the (resolved) target, or, without it,
+    // safeRedirects asks for the network library's own rule (never from https to http).
     std::function<bool(const QUrl&)> followRedirect;
+    bool safeRedirects = false;
     // Certificates (PEM) trusted beside the system's for this exchange.
     QList<QByteArray> trustedCertificates;
 };

@@ -279,6 +279,28 @@ private Q_SLOTS:
 class CoreApiRequestTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // An address the server moved is followed as the network library does by default: within
+    // https or from http to https, never down to http.
+    void movedAddressesAreFollowedSafely() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", base + "/old", FakeResponse::empty(301).header("Location", server.url(base + "/new").toUtf8()));
+        server.on("GET", base + "/new", FakeResponse::json(QJsonObject{{"moved", true}}));
+        FakeServer secure(FakeServer::Scheme::Https);
+        QVERIFY(secure.listen());
+        secure.on("GET", base + "/down", FakeResponse::empty(302).header("Location", server.url(base + "/new").toUtf8()));
+
+        CoreApi api(server.url(base));
+        QCOMPARE(awaitTask(api.get("/old")).toObject()["moved"], QJsonValue(true));
+        QCOMPARE(server.requests("GET", base + "/new").size(), 1);
+
+        CoreApi pinned(secure.url(base));
+        pinned.useEdge(secure.url(base), FakeServer::certificateSha256());
+        // Refused by the library before anything is asked there: no answer.
+        failureOf<OfflineException>(pinned.get("/down"));
+        QCOMPARE(server.requests("GET", base + "/new").size(), 1);
+    }
+
     void headersBodiesAndVersions() {
         FakeServer server;
         QVERIFY(server.listen());
