@@ -38,9 +38,9 @@ struct TabroHttpRequest {
     QUrl url;
     TabroHeaders headers; // later pairs of the same name replace earlier ones
     std::optional<QByteArray> body;
-    // Time to the answer's head, then a fresh limit from the head to the answer's end.
-    std::optional<std::chrono::milliseconds> headLimit = std::chrono::milliseconds(10000);
-    std::optional<std::chrono::milliseconds> bodyLimit = std::chrono::milliseconds(10000);
+    // Time to the answer's head, then a fresh limit from the head to the answer's end; none unless given.
+    std::optional<std::chrono::milliseconds> headLimit;
+    std::optional<std::chrono::milliseconds> bodyLimit;
     std::optional<std::chrono::milliseconds> totalLimit; // the whole exchange
     std::optional<std::chrono::milliseconds> idleLimit;  // nothing received for this long
     qint64 maxBody = -1; // more than this many bytes: stopped, tooLarge

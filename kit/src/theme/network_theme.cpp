@@ -129,8 +129,6 @@ QCoro::Task<std::optional<QByteArray>> NetworkThemeController::download(QString 
     TabroHttpRequest request;
     request.url = address;
     request.idleLimit = std::chrono::milliseconds(_logoTimeoutMs);
-    request.headLimit.reset();
-    request.bodyLimit.reset();
     // A redirect must lead to an address the logo may come from as well.
     request.followRedirect = logoUrlAllowed;
     request.maxBody = logoSizeCap;

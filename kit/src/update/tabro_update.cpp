@@ -253,8 +253,6 @@ QCoro::Task<std::optional<TabroUpdate::Fetched>> TabroUpdate::fetch(QUrl url, in
     request.trustedCertificates = _options.trustedCertificates;
     request.followRedirect = isHttps;
     // A limit on the whole request, not only on a silent connection.
-    request.headLimit.reset();
-    request.bodyLimit.reset();
     request.totalLimit = std::chrono::milliseconds(timeoutMs);
     request.maxBody = limit;
     TabroPinnedClient* client = _client.get();

@@ -1,8 +1,8 @@
-#include "state/exact_int.h"
 #include "ui/finance/form_errors.h"
 
 #include "api/api_exception.h"
 #include "i18n/finance.h"
+#include "state/exact_int.h"
 #include "ui/common/error_message.h"
 
 #include <QJsonArray>

@@ -1,4 +1,3 @@
-#include "state/exact_int.h"
 #include "ui/menu/menu_rows.h"
 
 #include "api/api_exception.h"
@@ -9,6 +8,7 @@
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "native/tabro_links.h"
+#include "state/exact_int.h"
 #include "state/models.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/finance/finance_common.h"
@@ -375,10 +375,9 @@ QCoro::Task<void> MenuPictures::fetch(QString address, QUrl url, int session) {
     TabroHttpRequest request;
     request.url = url;
     request.idleLimit = std::chrono::milliseconds(15000);
-    request.headLimit.reset();
-    request.bodyLimit.reset();
-    // A redirect could lead anywhere; a picture is taken only from where it was asked for.
     request.maxBody = _limit;
+    // Redirects are not followed: one could lead anywhere, and a picture is taken only from where
+    // it was asked for.
     if (!_net)
         _net = new TabroPinnedClient(this);
     TabroPinnedClient* net = _net;
