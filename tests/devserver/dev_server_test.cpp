@@ -15,6 +15,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -99,6 +102,40 @@ int rawStatus(quint16 port, const QByteArray& method, const QByteArray& target) 
     return head.split(' ').value(1).toInt();
 }
 
+// A read's bytes and content type, whatever they are.
+struct Bytes {
+    int status = 0;
+    QByteArray type;
+    QByteArray body;
+};
+
+Bytes fetch(QNetworkAccessManager& net, const QString& url) {
+    std::unique_ptr<QNetworkReply> reply(net.get(QNetworkRequest{QUrl(url)}));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished())
+        done.wait(5000);
+    return Bytes{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                 reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+}
+
+// A member of an answer by its path: "items/0/status"; "ids" is the list of the items' ids.
+QJsonValue pick(const QJsonValue& answer, const QString& path) {
+    QJsonValue at = answer;
+    for (const QString& step : path.split(u'/')) {
+        if (step == QLatin1String("ids")) {
+            QJsonArray ids;
+            const QJsonArray items = at.isArray() ? at.toArray() : at[QStringLiteral("items")].toArray();
+            for (const QJsonValue& item : items)
+                ids.append(item[QStringLiteral("id")]);
+            return ids;
+        }
+        bool index = false;
+        const int i = step.toInt(&index);
+        at = index ? at.toArray().at(i) : at.toObject().value(step);
+    }
+    return at;
+}
+
 // The ids of a list answer, in its order.
 QStringList ids(const Answer& answer) {
     QStringList out;
@@ -107,7 +144,29 @@ QStringList ids(const Answer& answer) {
     return out;
 }
 
+// A table case of the rules: data files, the writes sent, and what reads show after them. A
+// read's value "=m" stands for the member "m" of the last write's answer.
+struct Step {
+    QByteArray method;
+    QString path;
+    QByteArray body;
+    int status = 200;
+    QList<QPair<QString, QJsonValue>> answer = {};
+};
+struct Read {
+    QString path;
+    QString member;
+    QJsonValue value;
+};
+struct RuleCase {
+    QList<QPair<QString, QByteArray>> files;
+    QList<Step> steps;
+    QList<Read> reads;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(RuleCase)
 
 class DevServerTest : public QObject {
     Q_OBJECT
@@ -215,6 +274,33 @@ private Q_SLOTS:
         QCOMPARE(member("/products/p-borsch/schedule", "inherited")["targetName"].toString(), QStringLiteral("Супы"));
         QVERIFY(!member("/products/p-lunch/schedule", "schedule").isEmpty());
         QCOMPARE(member("/menu-schedules", "settings")["outOfSchedule"].toString(), QStringLiteral("SHOW"));
+        // A dish's schedule written replaces the dish's own; a visibility row replaces its
+        // level's row, and a reset takes it away.
+        QCOMPARE(stand("PUT", "/products/p-plov/schedule", R"({"channels": ["POS"], "intervals": []})").status, 200);
+        QCOMPARE(member("/products/p-plov/schedule", "schedule")["channels"].toArray(), (QJsonArray{"POS"}));
+        QCOMPARE(stand("PUT", "/menu-categories/cat-soups/schedule", R"({"channels": ["WEB"], "intervals": []})").status,
+                 200);
+        QCOMPARE(member("/menu-categories/cat-soups/schedule", "schedule")["channels"].toArray(), (QJsonArray{"WEB"}));
+        const auto visibility = [&](const char* product) {
+            QStringList rows;
+            for (const QJsonValue& row : stand("GET", u"/products/"_s + QLatin1String(product) + u"/aggregator-visibility"_s).items())
+                rows << row["aggregator"].toString() + u' ' + row["scopeType"].toString() + u' ' +
+                            (row["visible"].toBool() ? u"on"_s : u"off"_s);
+            return rows;
+        };
+        QCOMPARE(stand("PUT", "/products/p-plov/aggregator-visibility",
+                       R"({"aggregator": "glovo", "scopeType": "NETWORK", "visible": true})").status,
+                 200);
+        QCOMPARE(visibility("p-plov"), (QStringList{"glovo NETWORK on", "wolt CITY off"}));
+        QCOMPARE(stand("POST", "/products/p-plov/aggregator-visibility/reset",
+                       R"({"aggregator": "wolt", "scopeType": "CITY", "cityId": "c-astana"})").status,
+                 200);
+        QCOMPARE(visibility("p-plov"), (QStringList{"glovo NETWORK on"}));
+        QCOMPARE(stand("PUT", "/products/p-manty/aggregator-visibility",
+                       R"({"aggregator": "wolt", "scopeType": "NETWORK", "visible": false})").status,
+                 200);
+        QCOMPARE(visibility("p-manty"), (QStringList{"wolt NETWORK off"}));
+        QCOMPARE(visibility("p-borsch"), QStringList{});
     }
 
     // The shipped add-on sample: sizes and stock rows (one for a single size), its cost and a
@@ -227,6 +313,21 @@ private Q_SLOTS:
         QCOMPARE(addon["deltas"].toArray().size(), 2);
         QCOMPARE(stand("GET", "/stock/modifier-cost/m-jalapeno").object()["cost"].toString(),
                  QStringLiteral("84.50"));
+        // The card's size and stock rows replace the add-on's own, under its version.
+        const QString version = QString::number(addon["version"].toInteger());
+        const Answer sized = stand("PUT", "/modifiers/m-jalapeno/variants",
+                                   R"({"items": [{"productVariantId": "v-latte-05", "priceDelta": "150"}]})",
+                                   {{"If-Match", "\"" + version.toUtf8() + "\""}});
+        QCOMPARE(sized.status, 200);
+        QCOMPARE(sized.object()["variants"].toArray().size(), 1);
+        QCOMPARE(stand("PUT", "/modifiers/m-jalapeno/deltas", R"({"items": []})",
+                       {{"If-Match", "\"" + version.toUtf8() + "\""}}).status,
+                 409);
+        QCOMPARE(stand("PUT", "/modifiers/m-jalapeno/deltas", R"({"items": []})").status, 200);
+        const QJsonObject after = stand("GET", "/modifiers/m-jalapeno").object();
+        QCOMPARE(after["variants"].toArray().size(), 1);
+        QCOMPARE(after["deltas"].toArray().size(), 0);
+        QCOMPARE(after["version"].toInteger(), addon["version"].toInteger() + 2);
         QStringList stopped;
         for (const QJsonValue& stop : stand("GET", "/restaurants/r-mangilik/modifier-availability").items())
             stopped << stop.toObject()["modifierId"].toString();
@@ -312,6 +413,250 @@ private Q_SLOTS:
         QCOMPARE(stand("GET", "/stock/movements?warehouseId=wh-abay-main&itemId=itm-flour&kind=RECEIPT&from=2026-12-01T00%3A00%3A00.000Z&limit=200").items().size(), 4);
     }
 
+    // Each rule: what is written, then what the reads show.
+    void writesChangeWhatIsReadAfter_data() {
+        QTest::addColumn<RuleCase>("rule");
+        const QByteArray stock = R"({"items": [{"id": "s1", "name": "Соль", "unit": "kg", "status": "DRAFT"},
+                                              {"id": "s2", "name": "Сахар", "unit": "kg", "status": "DRAFT"}]})";
+        QTest::newRow("an action with sets, then the list")
+            << RuleCase{{{"stock.json", stock},
+                         {"stock/_any/post.post.json", R"({"sets": {"status": "POSTED", "postedBy": "@body.by"}})"}},
+                        {{"POST", "/stock/s2/post", R"({"by": "Айгерим"})", 200,
+                          {{"id", "s2"}, {"status", "POSTED"}, {"version", 2}, {"name", "Сахар"}}},
+                         {"POST", "/stock/s9/post", "{}", 404}},
+                        {{"/stock?status=POSTED", "ids", QJsonArray{"s2"}},
+                         {"/stock?status=DRAFT&limit=10", "ids", QJsonArray{"s1"}},
+                         {"/stock/s2", "postedBy", "Айгерим"}}};
+        QTest::newRow("an action's answer, in its data, is merged into the record")
+            << RuleCase{{{"stock.json", stock},
+                         {"stock/s1/check.post.json", R"({"answer": {"data": {"checked": true, "id": "x"}, "meta": 1}})"}},
+                        {{"PATCH", "/stock/s1/check", "{}", 200,
+                          {{"data/id", "s1"}, {"data/checked", true}, {"data/unit", "kg"}, {"meta", 1}}}},
+                        {{"/stock/s1", "checked", true}, {"/stock/s1", "version", 2}}};
+        QTest::newRow("creates, then the other collection")
+            << RuleCase{{{"stock.json", stock},
+                         {"returns.json", R"({"items": []})"},
+                         {"stock/_any/return.post.json",
+                          R"({"creates": "returns", "answer": {"stockId": "@id", "name": "@before.name",
+                                                               "reason": "@body.reason", "status": "DRAFT"},
+                              "sets": {"returnId": "@created"}})"}},
+                        {{"POST", "/stock/s2/return", R"({"reason": "Брак"})", 201,
+                          {{"stockId", "s2"}, {"name", "Сахар"}, {"reason", "Брак"}, {"version", 1}}}},
+                        {{"/returns", "ids", QJsonArray{"=id"}},
+                         {"/returns?status=DRAFT", "items/0/stockId", "s2"},
+                         {"/stock/s2", "returnId", "=id"},
+                         {"/stock/s2", "status", "DRAFT"}}};
+        QTest::newRow("a scripted create of the collection itself")
+            << RuleCase{{{"returns.json", R"({"items": []})"},
+                         {"returns.post.json", R"({"creates": "returns", "answer": {"warehouseId": "w1", "lines": "@body.lines"}})"}},
+                        {{"POST", "/returns", R"({"lines": [{"qty": "2"}]})", 201, {{"lines/0/qty", "2"}}}},
+                        {{"/returns?warehouseId=w1", "ids", QJsonArray{"=id"}}, {"/returns/x", "error/code", "NOT_FOUND"}}};
+        QTest::newRow("PUT replaces a record")
+            << RuleCase{{{"stock.json", stock}},
+                        {{"PUT", "/stock/s1", R"({"name": "Соль йодированная", "id": "other", "version": 9})", 200,
+                          {{"id", "s1"}, {"version", 2}}}},
+                        {{"/stock/s1", "name", "Соль йодированная"},
+                         {"/stock/s1", "unit", QJsonValue(QJsonValue::Undefined)},
+                         {"/stock", "ids", QJsonArray{"s1", "s2"}}}};
+        QTest::newRow("PATCH merges into a record")
+            << RuleCase{{{"stock.json", stock}},
+                        {{"PATCH", "/stock/s1", R"({"name": "Соль йодированная"})", 200, {{"version", 2}}}},
+                        {{"/stock/s1", "name", "Соль йодированная"}, {"/stock/s1", "unit", "kg"}}};
+        QTest::newRow("PUT merges into a document")
+            << RuleCase{{{"settings.json", R"({"a": 1, "b": 2, "version": 4})"}},
+                        {{"PUT", "/settings", R"({"a": 3})", 200, {{"version", 5}}}},
+                        {{"/settings", "a", 3}, {"/settings", "b", 2}}};
+        QTest::newRow("sets on a document")
+            << RuleCase{{{"stock.json", stock},
+                         {"stock/s1/schedule.json", R"({"schedule": null, "preview": []})"},
+                         {"stock/_any/schedule.post.json", R"({"sets": {"schedule": "@body"}})"}},
+                        {{"PUT", "/stock/s1/schedule", R"({"days": [1, 2]})", 200, {{"schedule/days/1", 2}}}},
+                        {{"/stock/s1/schedule", "schedule/days/0", 1},
+                         {"/stock/s1/schedule", "preview", QJsonArray{}},
+                         {"/stock/s1", "version", 1}}};
+        QTest::newRow("each record a verb's body names")
+            << RuleCase{{{"stock.json", stock},
+                         {"register.json", R"({"items": [{"id": "s1", "folderId": "f1"}, {"id": "s2", "folderId": "f2"}]})"},
+                         {"stock/move.post.json",
+                          R"({"each": "ids", "in": "register", "sets": {"folderId": "@body.folderId"},
+                              "eachAnswer": {"itemId": "@id", "fromFolderId": "@before.folderId"}})"}},
+                        {{"POST", "/stock/move", R"({"ids": ["s1", "s2", "s9"], "folderId": "f3"})", 200,
+                          {{"items/0/fromFolderId", "f1"}, {"items/1/itemId", "s2"}, {"items/2", QJsonValue(QJsonValue::Undefined)}}},
+                         {"POST", "/stock/move", R"({"ids": ["s2"], "folderId": "f2"})", 200,
+                          {{"items/0/fromFolderId", "f3"}}}},
+                        {{"/register?folderId=f3", "ids", QJsonArray{"s1"}}, {"/register?folderId=f2", "ids", QJsonArray{"s2"}}}};
+        QTest::newRow("a row of a document replaced, added, then removed")
+            << RuleCase{{{"vis.json", R"({"items": [{"aggregator": "glovo", "scopeType": "NETWORK", "visible": false},
+                                                   {"aggregator": "wolt", "scopeType": "CITY", "cityId": "c1", "visible": false}]})"},
+                         {"vis.post.json", R"({"row": ["aggregator", "scopeType", "cityId"]})"},
+                         {"vis/reset.post.json", R"({"row": ["aggregator", "scopeType", "cityId"], "removesRow": true})"}},
+                        {{"PUT", "/vis", R"({"aggregator": "wolt", "scopeType": "CITY", "cityId": "c1", "visible": true})", 200,
+                          {{"visible", true}}},
+                         {"PUT", "/vis", R"({"aggregator": "wolt", "scopeType": "NETWORK", "visible": true})"},
+                         {"POST", "/vis/reset", R"({"aggregator": "glovo", "scopeType": "NETWORK"})"}},
+                        {{"/vis", "items/0/cityId", "c1"},
+                         {"/vis", "items/0/visible", true},
+                         {"/vis", "items/1/scopeType", "NETWORK"},
+                         {"/vis", "items/1/aggregator", "wolt"},
+                         {"/vis", "items/2", QJsonValue(QJsonValue::Undefined)}}};
+        QTest::newRow("_any beside an exact name: the exact one wins")
+            << RuleCase{{{"periods/_any/checks.json", R"({"state": "ANY"})"},
+                         {"periods/2026-12/checks.json", R"({"state": "EXACT"})"},
+                         {"periods/_any/close.post.json", R"({"answer": {"closed": "any"}})"},
+                         {"periods/2026-12/close.post.json", R"({"answer": {"closed": "exact"}})"}},
+                        {{"POST", "/periods/2027-01/close", "{}", 200, {{"closed", "any"}}},
+                         {"POST", "/periods/2026-12/close", "{}", 200, {{"closed", "exact"}}},
+                         {"PUT", "/periods/2027-02/checks", R"({"state": "MINE"})"}},
+                        {{"/periods/2026-12/checks", "state", "EXACT"},
+                         {"/periods/2027-01/checks", "state", "ANY"},
+                         {"/periods/2027-02/checks", "state", "MINE"},
+                         {"/periods/2027-01/other", "error/code", "NOT_FOUND"}}};
+        QTest::newRow("raw bytes to a scripted path")
+            << RuleCase{{{"stock.json", stock},
+                         {"stock/_any/image.post.json", R"({"answer": {"imageUrl": "/files/s.jpg"}})"}},
+                        {{"PUT", "/stock/s1/image", QByteArray::fromHex("ffd8ff0001"), 200,
+                          {{"imageUrl", "/files/s.jpg"}}}},
+                        {{"/stock/s1", "imageUrl", "/files/s.jpg"}}};
+    }
+    void writesChangeWhatIsReadAfter() {
+        QFETCH(RuleCase, rule);
+        for (const auto& [name, text] : rule.files)
+            writeFile(data(name), text);
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        Answer last;
+        for (const Step& step : rule.steps) {
+            const bool raw = step.body.startsWith(QByteArray::fromHex("ff"));
+            last = send(stand.net, stand.server.url(QStringLiteral("/api/v1") + step.path), step.method, step.body,
+                        raw ? Headers{{"Content-Type", "image/jpeg"}} : Headers{});
+            QVERIFY2(last.status == step.status, qPrintable(step.method + ' ' + step.path + ": " +
+                                                            QString::number(last.status)));
+            for (const auto& [member, value] : step.answer)
+                QVERIFY2(pick(last.body, member) == value, qPrintable(step.path + u' ' + member));
+        }
+        for (const Read& read : rule.reads) {
+            QJsonValue wanted = read.value;
+            const auto named = [&](const QJsonValue& v) {
+                const QString text = v.toString();
+                return text.startsWith(u'=') ? pick(last.body, text.mid(1)) : v;
+            };
+            if (wanted.isArray()) {
+                QJsonArray out;
+                for (const QJsonValue& v : wanted.toArray())
+                    out.append(named(v));
+                wanted = out;
+            } else {
+                wanted = named(wanted);
+            }
+            const QJsonValue seen = pick(stand("GET", read.path).body, read.member);
+            QVERIFY2(seen == wanted, qPrintable(read.path + u' ' + read.member + u": " +
+                                                QString::fromUtf8(QJsonDocument(QJsonArray{seen}).toJson(QJsonDocument::Compact))));
+        }
+        // The sample data stays as it is.
+        for (const auto& [name, text] : rule.files)
+            QCOMPARE(readFile(data(name)), text);
+    }
+
+    // Three pages and the end; a cursor reads on after the same record across edits, and a
+    // removed record's page still reads on.
+    void cursorPagesReadOnAfterTheSameRecord() {
+        QJsonArray records;
+        for (int i = 1; i <= 8; ++i)
+            records.append(QJsonObject{{"id", QStringLiteral("r%1").arg(i)}, {"kind", i % 4 ? "A" : "B"}});
+        writeFile(data(QStringLiteral("rows.json")),
+                  QJsonDocument(QJsonObject{{"items", records}, {"total", 8}}).toJson());
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const auto page = [&](const QString& cursor) {
+            return stand("GET", u"/rows?kind=A&limit=2"_s + (cursor.isEmpty() ? QString() : u"&cursor="_s + cursor));
+        };
+        QStringList seen;
+        QStringList cursors;
+        QString cursor;
+        for (int i = 0; i < 3; ++i) {
+            const Answer answer = page(cursor);
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(answer.object()["total"].toInt(), 8);
+            seen += ids(answer);
+            cursor = answer.object()["nextCursor"].toString();
+            cursors << cursor;
+        }
+        QCOMPARE(seen, (QStringList{"r1", "r2", "r3", "r5", "r6", "r7"}));
+        QVERIFY(cursors[0].size() > 0 && cursors[1].size() > 0);
+        QVERIFY(!page(cursors[1]).object().contains("nextCursor"));
+        QCOMPARE(cursors[2], QString());
+
+        QCOMPARE(stand("PUT", u"/rows/r3"_s, R"({"kind": "A", "note": "x"})").status, 200);
+        QCOMPARE(page(QString()).object()["nextCursor"].toString(), cursors[0]);
+        QCOMPARE(ids(page(cursors[0])), (QStringList{"r3", "r5"}));
+        QCOMPARE(page(cursors[0]).object()["nextCursor"].toString(), cursors[1]);
+        // The page's last record is gone: the next page starts as far on as before.
+        QCOMPARE(stand("DELETE", u"/rows/r2"_s).status, 204);
+        QCOMPARE(ids(page(cursors[0])), (QStringList{"r5", "r6"}));
+        // The offset pages as before, and a cursor that is not ours is refused.
+        QCOMPARE(ids(stand("GET", u"/rows?offset=1&limit=2"_s)), (QStringList{"r3", "r4"}));
+        const Answer foreign = stand("GET", u"/rows?limit=2&cursor=p2"_s);
+        QCOMPARE(foreign.status, 400);
+        QCOMPARE(foreign.errorCode(), u"BAD_REQUEST"_s);
+    }
+
+    // Files that are not JSON answer as their bytes, with their types.
+    void filesThatAreNotJsonAreServedAsBytes_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("csv") << "templates/opening.csv" << QByteArray("code;qty\r\n=1;2,5\r\n") << QByteArray("text/csv; charset=utf-8");
+        QTest::newRow("jpeg") << "photos/_any.jpg" << QByteArray::fromHex("ffd8ffe000104a46494600010000ffd9")
+                              << QByteArray("image/jpeg");
+    }
+    void filesThatAreNotJsonAreServedAsBytes() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, type);
+        writeFile(data(file), bytes);
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const QString path = file.section(u'.', 0, 0).replace(u"_any"_s, u"p1"_s);
+        const Bytes read = fetch(stand.net, stand.server.url(u"/api/v1/"_s + path));
+        QCOMPARE(read.status, 200);
+        QCOMPARE(read.type, type);
+        QCOMPARE(read.body, bytes);
+    }
+
+    // "@today+1" is tomorrow where the branch the record names is, and in UTC without one.
+    void todayIsTheBranchDate() {
+        writeFile(data(QStringLiteral("restaurants.json")),
+                  R"({"items": [{"id": "r-east", "timezone": "UTC+14:00"}, {"id": "r-west", "timezone": "UTC-12:00"}]})");
+        writeFile(data(QStringLiteral("shifts.json")),
+                  R"({"items": [{"id": "e", "restaurantId": "r-east", "day": "@today+1", "lines": [{"on": "@today"}]},
+                                {"id": "w", "restaurantId": "r-west", "day": "@today+1"},
+                                {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x"}]})");
+        writeFile(data(QStringLiteral("shifts/_any/open.post.json")),
+                  R"({"answer": {"restaurantId": "r-east", "openedOn": "@today"}})");
+        const auto day = [](const QDateTime& at, const char* zone, int days) {
+            return at.toTimeZone(QTimeZone(QByteArray(zone))).date().addDays(days).toString(Qt::ISODate);
+        };
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const Answer list = stand("GET", u"/shifts"_s);
+        const Answer opened = stand("POST", u"/shifts/w/open"_s, "{}");
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        const auto expect = [&](const QJsonValue& seen, const char* zone, int days) {
+            const QString text = seen.toString();
+            return text == day(before, zone, days) || text == day(after, zone, days);
+        };
+        const QJsonArray items = list.items();
+        QVERIFY(expect(items[0]["day"], "UTC+14:00", 1));
+        QVERIFY(expect(items[0]["lines"][0]["on"], "UTC+14:00", 0));
+        QVERIFY(expect(items[1]["day"], "UTC-12:00", 1));
+        QVERIFY(items[0]["day"] != items[1]["day"]); // 26 hours apart: never the same date
+        QVERIFY(expect(items[2]["day"], "UTC", 1));
+        QVERIFY(expect(items[2]["back"], "UTC", -2));
+        QCOMPARE(items[2]["text"].toString(), u"@today+x"_s);
+        QVERIFY(expect(opened.object()["openedOn"], "UTC+14:00", 0));
+    }
+
     void refusesPathsOutsideItsData_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("parent") << "/api/v1/../secret";
@@ -319,12 +664,17 @@ private Q_SLOTS:
         QTest::newRow("encoded slash") << "/api/v1/things%2F..%2F..%2Fsecret";
         QTest::newRow("backslash") << "/api/v1/..%5Csecret";
         QTest::newRow("dots in a name") << "/api/v1/a..b";
+        QTest::newRow("through _any") << "/api/v1/_any/../secret";
+        QTest::newRow("encoded, through _any") << "/api/v1/_any/%2E%2E/%2E%2E/secret";
         QTest::newRow("no prefix") << "/secret";
         QTest::newRow("prefix only") << "/api/v1/";
     }
     void refusesPathsOutsideItsData() {
         QFETCH(QString, path);
         writeFile(outside(QStringLiteral("secret.json")), R"({"items": [{"id": "s"}]})");
+        writeFile(outside(QStringLiteral("secret.csv")), "a;b");
+        writeFile(outside(QStringLiteral("secret.post.json")), R"({"answer": {}})");
+        writeFile(data(QStringLiteral("_any/_any.json")), R"({"any": true})");
         Stand stand(_data);
         QVERIFY(stand.listening);
         QCOMPARE(stand.dev.fileFor(QUrl::fromPercentEncoding(path.toUtf8())), QString());
@@ -369,7 +719,14 @@ private Q_SLOTS:
             << "/stores?restaurantId=r1&active=false&limit=30" << QStringList{"s3"};
         QTest::newRow("by a number") << "/stores?rank=2" << QStringList{"s2"};
         QTest::newRow("none match") << "/stores?restaurantId=r9" << QStringList{};
-        QTest::newRow("no member named") << "/stores?limit=1" << QStringList{"s1", "s2", "s3"};
+        QTest::newRow("no member named") << "/stores?shelf=3" << QStringList{"s1", "s2", "s3"};
+        QTest::newRow("a limit alone is the first page") << "/stores?limit=1" << QStringList{"s1"};
+        QTest::newRow("comma-joined values") << "/stores?status=NEW,COOKING" << QStringList{"s1", "s3"};
+        QTest::newRow("comma-joined, with another member") << "/stores?status=NEW,READY&active=true"
+                                                           << QStringList{"s1", "s2"};
+        QTest::newRow("a list member holds the value") << "/stores?tags=hot" << QStringList{"s1", "s3"};
+        QTest::newRow("a list member holds one of the values") << "/stores?tags=cold,vegan" << QStringList{"s2", "s3"};
+        QTest::newRow("an empty list holds nothing") << "/stores?tags=none" << QStringList{};
         QTest::newRow("an offset pages") << "/stores?offset=1&limit=1" << QStringList{"s2"};
         QTest::newRow("an offset alone") << "/stores?offset=1" << QStringList{"s2", "s3"};
         QTest::newRow("after the narrowing")
@@ -380,9 +737,12 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QStringList, ids);
         writeFile(data(QStringLiteral("stores.json")),
-                  R"({"items": [{"id": "s1", "restaurantId": "r1", "active": true, "rank": 1},
-                                {"id": "s2", "restaurantId": "r2", "active": true, "rank": 2},
-                                {"id": "s3", "restaurantId": "r1", "active": false}]})");
+                  R"({"items": [{"id": "s1", "restaurantId": "r1", "active": true, "rank": 1, "status": "NEW",
+                                 "tags": ["hot"]},
+                                {"id": "s2", "restaurantId": "r2", "active": true, "rank": 2, "status": "READY",
+                                 "tags": ["cold"]},
+                                {"id": "s3", "restaurantId": "r1", "active": false, "status": "COOKING",
+                                 "tags": ["hot", "vegan"]}]})");
         Stand stand(_data);
         QVERIFY(stand.listening);
         const Answer answer = stand("GET", target);
@@ -468,11 +828,15 @@ private Q_SLOTS:
         QCOMPARE(posted.status, 200);
         QCOMPARE(posted.object()["version"].toInteger(), 2);
         QCOMPARE(posted.object()["name"].toString(), QStringLiteral("Соль"));
-        QCOMPARE(stand("POST", QStringLiteral("/things/t1/approve"), "{}").object()["approved"],
-                 QJsonValue(true));
+        // A scripted action's answer is merged into the record.
+        const Answer approved = stand("POST", QStringLiteral("/things/t1/approve"), "{}");
+        QCOMPARE(approved.object()["approved"], QJsonValue(true));
+        QCOMPARE(approved.object()["version"].toInteger(), 3);
+        QCOMPARE(stand("GET", QStringLiteral("/things/t1")).object(), approved.object());
         QCOMPARE(stand("POST", QStringLiteral("/things/nope/post"), "{}").status, 404);
+        QCOMPARE(stand("POST", QStringLiteral("/things/nope/approve"), "{}").status, 404);
 
-        QCOMPARE(stand("DELETE", QStringLiteral("/things/t1"), "{}", {{"If-Match", "\"2\""}}).status, 204);
+        QCOMPARE(stand("DELETE", QStringLiteral("/things/t1"), "{}", {{"If-Match", "\"3\""}}).status, 204);
         QCOMPARE(stand("GET", QStringLiteral("/things/t1")).status, 404);
         QCOMPARE(stand("DELETE", QStringLiteral("/things/t1"), "{}").status, 404);
         QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 1);
@@ -568,6 +932,7 @@ private Q_SLOTS:
     void stateFileRoundTrip() {
         writeFile(data(QStringLiteral("me/settings.json")), R"({"place": {"scope": "NETWORK"}})");
         writeFile(data(QStringLiteral("auth/login.post.json")), R"({"answer": {"accessToken": "access-1"}})");
+        writeFile(data(QStringLiteral("things/_any/post.post.json")), R"({"sets": {"status": "POSTED"}})");
         const QString state = outside(QStringLiteral("state/run.json"));
         QDir().mkpath(QFileInfo(state).path());
         const Headers key{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-000000000003"}};
@@ -581,6 +946,7 @@ private Q_SLOTS:
                      .toString();
             QCOMPARE(stand("PATCH", QStringLiteral("/things/t1"), R"({"name": "Соль йодированная"})").status,
                      200);
+            QCOMPARE(stand("POST", QStringLiteral("/things/t1/post"), "{}").status, 200);
             QCOMPARE(stand("DELETE", QStringLiteral("/things/t2"), "{}").status, 204);
             QCOMPARE(stand("PUT", QStringLiteral("/me/settings"), R"({"place": {"scope": "BRANCH"}})").status,
                      200);
@@ -603,7 +969,8 @@ private Q_SLOTS:
         const QJsonArray list = again("GET", QStringLiteral("/things")).items();
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[0].toObject()["name"].toString(), QStringLiteral("Соль йодированная"));
-        QCOMPARE(list[0].toObject()["version"].toInteger(), 2);
+        QCOMPARE(list[0].toObject()["version"].toInteger(), 3);
+        QCOMPARE(list[0].toObject()["status"].toString(), QStringLiteral("POSTED"));
         QCOMPARE(list[1].toObject()["id"].toString(), id);
         QCOMPARE(again("GET", QStringLiteral("/things/t2")).status, 404);
         QCOMPARE(
@@ -676,8 +1043,11 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(state));
 
         QString id;
+        writeFile(data(QStringLiteral("things/_any/reverse.post.json")),
+                  R"({"creates": "things", "answer": {"name": "Сторно"}, "sets": {"reversedBy": "@created"}})");
         run({QStringLiteral("--state"), state}, [&](const QString& base) {
             QCOMPARE(send(net, base + QStringLiteral("/things"), "GET").items().size(), 2);
+            QCOMPARE(send(net, base + QStringLiteral("/things/t2/reverse"), "POST", "{}").status, 201);
             id = send(net, base + QStringLiteral("/things"), "POST", R"({"name": "Мука"})")
                      .object()["id"]
                      .toString();
@@ -686,44 +1056,130 @@ private Q_SLOTS:
             return;
         QVERIFY(QFile::exists(state));
         run({QStringLiteral("--state"), state}, [&](const QString& base) {
+            // The action's change and the record it made are kept too.
             const QJsonArray list = send(net, base + QStringLiteral("/things"), "GET").items();
-            QCOMPARE(list.size(), 3);
+            QCOMPARE(list.size(), 4);
+            QCOMPARE(list[1]["reversedBy"], list[2]["id"]);
+            QCOMPARE(list[2]["name"].toString(), QStringLiteral("Сторно"));
             QCOMPARE(list.last().toObject()["id"].toString(), id);
         });
     }
 
-    // The shipped returns sample: the warehouse's returns, each by id, its posted receipts and
-    // the answers of the writes the return card and editor send.
-    void returnsSampleServesListCardAndEditor() {
+    // The return editor and card against the shipped sample, as their calls send them: a
+    // created return shows in the warehouse's list and posts there; a correction is a new
+    // return linked both ways; a cancelled draft reads cancelled.
+    void returnsSampleCarriesAReturnThroughListAndCard() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
         QVERIFY(stand.listening);
-        const auto ids = [](const Answer& answer) {
-            QStringList out;
-            for (const QJsonValue& item : answer.items())
-                out << item.toObject()["id"].toString();
-            return out;
-        };
-        const QStringList listed = ids(stand("GET", "/supplier-returns?warehouseId=wh-abay-main"));
-        QCOMPARE(listed, (QStringList{"sr-abay-draft", "sr-abay-posted", "sr-abay-corrected", "sr-abay-fix"}));
-        for (const QString& id : listed + QStringList{"sr-abay-created", "sr-abay-posted-fix"})
-            QCOMPARE(stand("GET", "/supplier-returns/" + id).status, 200);
+        const QString list = u"/supplier-returns?warehouseId=wh-abay-main"_s;
+        QCOMPARE(ids(stand("GET", list)), (QStringList{"sr-abay-draft", "sr-abay-posted", "sr-abay-corrected", "sr-abay-fix"}));
         const QJsonArray receipts = stand("GET", "/goods-receipts?warehouseId=wh-abay-main&status=POSTED").items();
         QCOMPARE(receipts.size(), 2);
         QStringList units;
         for (const QJsonValue& line : receipts.first().toObject()["lines"].toArray())
             units << line.toObject()["baseUnit"].toString();
         QCOMPARE(units, (QStringList{"g", "ml", "pcs", "pcs"}));
-        const Answer created = stand("POST", "/supplier-returns", R"({"goodsReceiptId": "gr-abay-1", "lines": []})");
-        QCOMPARE(created.object()["id"].toString(), QStringLiteral("sr-abay-created"));
-        QCOMPARE(created.object()["status"].toString(), QStringLiteral("DRAFT"));
-        QCOMPARE(stand("POST", "/supplier-returns/sr-abay-draft/post", "{}").object()["status"].toString(),
-                 QStringLiteral("POSTED"));
-        QCOMPARE(stand("POST", "/supplier-returns/sr-abay-posted/correct", R"({"lines": []})").object()["id"].toString(),
-                 QStringLiteral("sr-abay-posted-fix"));
+
+        const QByteArray body = R"({"goodsReceiptId": "gr-abay-1", "reason": "Брак партии",
+                                    "lines": [{"receiptLineId": "grl-flour", "qty": "500", "reasonCode": "DEFECT"}]})";
+        const Headers draftKey{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000a001"}};
+        const Answer created = stand("POST", u"/supplier-returns"_s, body, draftKey);
+        QCOMPARE(created.status, 201);
+        const QString id = created.object()["id"].toString();
+        QCOMPARE(created.object()["status"].toString(), u"DRAFT"_s);
+        QCOMPARE(created.object()["reason"].toString(), u"Брак партии"_s);
+        QCOMPARE(stand("POST", u"/supplier-returns"_s, body, draftKey).object()["id"].toString(), id);
+        QCOMPARE(ids(stand("GET", list)).last(), id);
+        QCOMPARE(ids(stand("GET", list)).size(), 5);
+        QCOMPARE(stand("GET", u"/supplier-returns/"_s + id).object()["goodsReceiptId"].toString(), u"gr-abay-1"_s);
+
+        const Headers postKey{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000a002"}};
+        const Answer posted = stand("POST", u"/supplier-returns/"_s + id + u"/post"_s, "{}", postKey);
+        QCOMPARE(posted.status, 200);
+        QCOMPARE(posted.object()["status"].toString(), u"POSTED"_s);
+        QCOMPARE(stand("GET", list).items().last()["status"].toString(), u"POSTED"_s);
+
+        const Answer fix = stand("POST", u"/supplier-returns/sr-abay-posted/correct"_s,
+                                 R"({"reason": "Не та партия", "lines": []})",
+                                 {{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000a003"}});
+        QCOMPARE(fix.status, 201);
+        QCOMPARE(fix.object()["correctionOfReturnId"].toString(), u"sr-abay-posted"_s);
+        QCOMPARE(stand("GET", u"/supplier-returns/sr-abay-posted"_s).object()["correctedByReturnId"],
+                 fix.object()["id"]);
+        QVERIFY(ids(stand("GET", list)).contains(fix.object()["id"].toString()));
+
+        QCOMPARE(stand("POST", u"/supplier-returns/sr-abay-draft/cancel"_s, R"({"reason": "Ошибка"})").status, 200);
+        QCOMPARE(stand("GET", u"/supplier-returns/sr-abay-draft"_s).object()["status"].toString(), u"CANCELLED"_s);
         QCOMPARE(stand("GET", "/stock-documents/doc-sr-posted").status, 200);
     }
 
-    // The write-offs page of the sample: its drafts, the posted act it reverses, and a new act.
+    // The document card's reversal against the shipped sample: the write-off reads reversed in
+    // the card after its reload and in the list, and its reversal opens.
+    void reversedWriteOffReadsReversedInTheList() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const QString list = u"/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&limit=30"_s;
+        const auto listed = [&]() {
+            for (const QJsonValue& d : stand("GET", list).items())
+                if (d["id"] == QJsonValue("doc-wo-posted"))
+                    return d.toObject();
+            return QJsonObject();
+        };
+        QVERIFY(!listed().isEmpty());
+        QVERIFY(!listed().contains("reversedByDocumentId"));
+        const Headers key{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000b001"}};
+        const Answer reversal =
+            stand("POST", u"/stock-documents/doc-wo-posted/reverse"_s, R"({"reason":"Ошибка"})", key);
+        QCOMPARE(reversal.status, 201);
+        const QString reversalId = reversal.object()["id"].toString();
+        QVERIFY(!reversalId.isEmpty() && reversalId != u"doc-wo-posted"_s);
+        // A repeat of the press makes no second reversal.
+        QCOMPARE(stand("POST", u"/stock-documents/doc-wo-posted/reverse"_s, R"({"reason":"Ошибка"})", key)
+                     .object()["id"].toString(),
+                 reversalId);
+
+        const QJsonObject card = stand("GET", u"/stock-documents/doc-wo-posted"_s).object();
+        QCOMPARE(card["reversedByDocumentId"].toString(), reversalId);
+        QCOMPARE(card["status"].toString(), u"POSTED"_s);
+        QCOMPARE(card["version"].toInteger(), 4);
+        QCOMPARE(listed()["reversedByDocumentId"].toString(), reversalId);
+        const QJsonObject undo = stand("GET", u"/stock-documents/"_s + reversalId).object();
+        QCOMPARE(undo["type"].toString(), u"REVERSAL"_s);
+        QCOMPARE(undo["reversalOfDocumentId"].toString(), u"doc-wo-posted"_s);
+        QCOMPARE(undo["comment"].toString(), u"Ошибка"_s);
+        QCOMPARE(undo["lines"].toArray().size(), 1);
+        QCOMPARE(ids(stand("GET", u"/stock-documents?warehouseId=wh-abay-main&type=REVERSAL&limit=30"_s)).last(),
+                 reversalId);
+    }
+
+    // The nomenclature's drop and its undo against the shipped sample: the item moves, and the
+    // move back puts it where it was.
+    void undoneItemMovePutsTheItemBack() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const auto folderOf = [&](const QString& item) {
+            for (const QJsonValue& row : stand("GET", u"/stock/items-register?active=true&restaurantId=r-abay"_s).items())
+                if (row["id"] == QJsonValue(item))
+                    return row["folderId"];
+            return QJsonValue(QJsonValue::Undefined);
+        };
+        QCOMPARE(folderOf(u"itm-flour"_s), QJsonValue("fld-dry"));
+        const Answer moved = stand("POST", u"/inventory-items/move"_s, R"({"itemIds": ["itm-flour"], "folderId": "fld-grain"})",
+                                   {{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000c001"}});
+        QCOMPARE(moved.status, 200);
+        QCOMPARE(moved.items().size(), 1);
+        QCOMPARE(moved.items().first()["itemId"].toString(), u"itm-flour"_s);
+        QCOMPARE(moved.items().first()["fromFolderId"].toString(), u"fld-dry"_s);
+        QCOMPARE(folderOf(u"itm-flour"_s), QJsonValue("fld-grain"));
+        // The undo sends the items back to the folder the answer named, under a key of its own.
+        const Answer back = stand("POST", u"/inventory-items/move"_s, R"({"itemIds": ["itm-flour"], "folderId": "fld-dry"})",
+                                  {{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000c002"}});
+        QCOMPARE(back.status, 200);
+        QCOMPARE(back.items().first()["fromFolderId"].toString(), u"fld-grain"_s);
+        QCOMPARE(folderOf(u"itm-flour"_s), QJsonValue("fld-dry"));
+    }
+
+    // The write-offs page of the sample: its drafts and a new act.
     void stockSampleCarriesAWriteOffThroughItsPage() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
         QVERIFY(stand.listening);
@@ -731,9 +1187,6 @@ private Q_SLOTS:
             stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&status=DRAFT&limit=100");
         QCOMPARE(drafts.items().size(), 1);
         QCOMPARE(drafts.items().first().toObject()["id"].toString(), u"doc-wo-draft"_qs);
-        const Answer reversed = stand("POST", "/stock-documents/doc-wo-posted/reverse", R"({"reason":"Ошибка"})");
-        QCOMPARE(reversed.status, 200);
-        QCOMPARE(reversed.object()["id"].toString(), u"doc-wo-posted"_qs);
         const Answer made = stand("POST", "/stock-documents",
                                   R"({"type":"WRITE_OFF","warehouseId":"wh-abay-main","status":"DRAFT"})");
         QCOMPARE(made.status, 201);

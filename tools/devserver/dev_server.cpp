@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QTimeZone>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -217,41 +219,204 @@ QString queryText(const QJsonValue& value) {
     return textOf(value);
 }
 
-// The collection's records that match every query parameter naming a member of some record;
-// an "offset" pages them, by the "limit" when one is given; the other parameters (a cursor)
-// narrow nothing.
-QJsonValue narrowed(const QJsonValue& file, const QUrlQuery& query) {
+// A member matches a query value when it reads as the value or as one of its comma-joined parts;
+// a member holding a list matches when one of its entries does.
+bool memberMatches(const QJsonValue& member, const QString& wanted) {
+    QStringList accepted = wanted.split(u',');
+    accepted << wanted;
+    if (member.isArray()) {
+        const QJsonArray entries = member.toArray();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const QJsonValue& entry) { return accepted.contains(queryText(entry)); });
+    }
+    return accepted.contains(queryText(member));
+}
+
+bool pagingName(const QString& name) {
+    return name == QLatin1String("limit") || name == QLatin1String("offset") || name == QLatin1String("cursor");
+}
+
+// A cursor names the last record of the page before and how many records came before it, so
+// that a page reads on after the same record whatever was edited meanwhile.
+QString cursorFor(const QJsonObject& last, qsizetype count) {
+    const QByteArray text =
+        QJsonDocument(QJsonArray{textOf(last.value(kId)), count}).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(text.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// Where the page of a cursor starts; nothing when the cursor is not one of ours.
+std::optional<qsizetype> cursorStart(const QJsonArray& records, const QString& cursor) {
+    const auto decoded = QByteArray::fromBase64Encoding(
+        cursor.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    const QJsonArray named = QJsonDocument::fromJson(*decoded).array();
+    if (named.size() != 2 || !named[0].isString() || !named[1].isDouble() || named[1].toInteger() < 0)
+        return std::nullopt;
+    const qsizetype at = indexOf(records, named[0].toString());
+    // The record was removed since: read on from as many records as were read before.
+    return at >= 0 ? at + 1 : std::min<qsizetype>(named[1].toInteger(), records.size());
+}
+
+struct Narrowed {
+    QJsonValue value;
+    bool badCursor = false;
+};
+
+// The collection's records that match every query parameter naming a member of some record.
+// An "offset" pages them by the "limit" when one is given; else a "limit" pages them by
+// cursor, unless the file answers this very query (a page written out by hand).
+Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCursor) {
     std::optional<QJsonArray> records = recordsOf(file);
     if (!records)
-        return file;
+        return {file};
     for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
         const bool named = std::any_of(records->begin(), records->end(),
                                        [&](const QJsonValue& r) { return r.toObject().contains(name); });
-        if (!named)
+        if (!named || pagingName(name))
             continue;
         QJsonArray kept;
         for (const QJsonValue& record : *records) {
             const QJsonObject object = record.toObject();
-            if (object.contains(name) && queryText(object.value(name)) == wanted)
+            if (object.contains(name) && memberMatches(object.value(name), wanted))
                 kept.append(record);
         }
         records = kept;
     }
-    // An offset pages the records, by the limit when one is given.
+    bool limited = false;
+    const qsizetype limit = query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
     bool offsetRead = false;
     const qsizetype offset = query.queryItemValue(QStringLiteral("offset")).toLongLong(&offsetRead);
     if (offsetRead && offset >= 0) {
-        bool limited = false;
-        const qsizetype limit = query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
         QJsonArray page;
         const qsizetype end =
             limited && limit >= 0 ? std::min(records->size(), offset + limit) : records->size();
         for (qsizetype i = offset; i < end; ++i)
             page.append(records->at(i));
-        records = page;
+        return {withRecords(file, page)};
     }
-    return withRecords(file, *records);
+    if (!pageByCursor || !limited || limit <= 0)
+        return {withRecords(file, *records)};
+    qsizetype start = 0;
+    const QString cursor = query.queryItemValue(QStringLiteral("cursor"), QUrl::FullyDecoded);
+    if (!cursor.isEmpty()) {
+        const std::optional<qsizetype> from = cursorStart(*records, cursor);
+        if (!from)
+            return {QJsonValue(), true};
+        start = *from;
+    }
+    const qsizetype end = std::min(records->size(), start + limit);
+    QJsonArray page;
+    for (qsizetype i = start; i < end; ++i)
+        page.append(records->at(i));
+    QJsonObject shaped = file.isObject() ? file.toObject() : QJsonObject();
+    shaped.insert(kItems, page);
+    shaped.remove(QStringLiteral("nextCursor"));
+    if (end < records->size())
+        shaped.insert(QStringLiteral("nextCursor"), cursorFor(records->at(end - 1).toObject(), end));
+    return {shaped};
 }
+
+// Texts in samples that name a time from now, so that samples do not go stale: "@now+N" is the
+// moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
+// the branch the nearest object names by "restaurantId", else in UTC.
+using Zones = QHash<QString, QTimeZone>;
+
+QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone) {
+    if (value.isString()) {
+        const QString text = value.toString();
+        static const QString now = QStringLiteral("@now+");
+        static const QString today = QStringLiteral("@today");
+        bool ok = false;
+        if (text.startsWith(now)) {
+            const qint64 seconds = text.mid(now.size()).toLongLong(&ok);
+            return ok ? QJsonValue(QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
+                      : value;
+        }
+        if (!text.startsWith(today))
+            return value;
+        const QString shift = text.mid(today.size());
+        const qint64 days = shift.isEmpty() ? 0 : shift.toLongLong(&ok);
+        if (!shift.isEmpty() && (!ok || (shift[0] != u'+' && shift[0] != u'-')))
+            return value;
+        return QDateTime::currentDateTimeUtc().toTimeZone(zone).date().addDays(days).toString(Qt::ISODate);
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray())
+            out.append(withMoments(item, zones, zone));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        const QTimeZone own = zones.value(out.value(QStringLiteral("restaurantId")).toString(), zone);
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withMoments(it.value(), zones, own);
+        return out;
+    }
+    return value;
+}
+
+// What a scripted answer may name of the request it answers: "@body" (its body), "@body.m"
+// (a member of it), "@id" (the record acted on), "@before.m" (that record's member before the
+// write) and "@created" (the id of the record the write made).
+struct Names {
+    QJsonObject body;
+    QString id;
+    QJsonObject before;
+    QString created;
+};
+
+QJsonValue withNames(const QJsonValue& value, const Names& names) {
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (!text.startsWith(u'@'))
+            return value;
+        if (text == QLatin1String("@body"))
+            return names.body;
+        if (text.startsWith(QLatin1String("@body.")))
+            return names.body.value(text.mid(6)).isUndefined() ? QJsonValue() : names.body.value(text.mid(6));
+        if (text == QLatin1String("@id") && !names.id.isEmpty())
+            return names.id;
+        if (text.startsWith(QLatin1String("@before.")))
+            return names.before.value(text.mid(8)).isUndefined() ? QJsonValue() : names.before.value(text.mid(8));
+        if (text == QLatin1String("@created") && !names.created.isEmpty())
+            return names.created;
+        return value;
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray())
+            out.append(withNames(item, names));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withNames(it.value(), names);
+        return out;
+    }
+    return value;
+}
+
+// A PUT's body in place of the record's members, which keeps its id and raises its version.
+QJsonObject replaced(const QJsonObject& record, const QJsonObject& body) {
+    QJsonObject out = merged(QJsonObject(), body);
+    out.insert(kId, record.value(kId));
+    out.insert(kVersion, raised(record.value(kVersion)));
+    return out;
+}
+
+// Other data files that answer a read: bytes with their content type.
+struct Kind {
+    const char* extension;
+    const char* type;
+};
+constexpr Kind kBytes[] = {{".csv", "text/csv; charset=utf-8"},
+                           {".jpg", "image/jpeg"},
+                           {".png", "image/png"},
+                           {".pdf", "application/pdf"},
+                           {".txt", "text/plain; charset=utf-8"}};
 
 } // namespace
 
@@ -265,23 +430,78 @@ struct DevServer::State {
     QSet<QString> changed; // written during the run: what a state file keeps
     QHash<QByteArray, Kept> keys;
     int writes = 0;
+    std::optional<Zones> zones;
 
-    // Read at first use; a collection's records without a version start at 1.
-    QJsonValue file(const QString& key) {
+    // The file in the data folder for a key and an ending: each folder and the name itself
+    // exactly when it exists, else "_any", which stands for any one segment. Empty: none.
+    QString located(const QString& key, const QString& ending, bool anyName = true) const {
+        return locatedFrom(QString(), key.split(u'/'), 0, ending, anyName);
+    }
+    QString locatedFrom(const QString& folder, const QStringList& segments, qsizetype at,
+                        const QString& ending, bool anyName) const {
+        const bool last = at == segments.size() - 1;
+        QStringList names{segments[at]};
+        if ((!last || anyName) && segments[at] != QLatin1String("_any"))
+            names << QStringLiteral("_any");
+        for (const QString& name : names) {
+            const QString path = folder.isEmpty() ? name : folder + u'/' + name;
+            if (last) {
+                const QFileInfo file(data.filePath(path + ending));
+                if (file.isFile())
+                    return path + ending;
+                continue;
+            }
+            if (!QFileInfo(data.filePath(path)).isDir())
+                continue;
+            const QString found = locatedFrom(path, segments, at + 1, ending, anyName);
+            if (!found.isEmpty())
+                return found;
+        }
+        return {};
+    }
+
+    // The branches' zones, from the sample's branches as they are shipped.
+    const Zones& branchZones() {
+        if (zones)
+            return *zones;
+        zones = Zones();
+        QFile in(data.filePath(QStringLiteral("restaurants.json")));
+        if (in.open(QIODevice::ReadOnly)) {
+            const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
+            if (const std::optional<QJsonArray> branches =
+                    recordsOf(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()))) {
+                for (const QJsonValue& branch : *branches) {
+                    const QTimeZone zone(branch[QStringLiteral("timezone")].toString().toUtf8());
+                    if (zone.isValid())
+                        zones->insert(textOf(branch[kId]), zone);
+                }
+            }
+        }
+        return *zones;
+    }
+
+    QJsonValue moments(const QJsonValue& value) {
+        return withMoments(value, branchZones(), QTimeZone::utc());
+    }
+
+    // Read at first use; a collection's records without a version start at 1. A query's own
+    // file is only ever its exact name.
+    QJsonValue file(const QString& key, bool anyName = true) {
         const auto known = files.constFind(key);
         if (known != files.constEnd())
             return *known;
         QJsonValue value = QJsonValue::Null;
-        QFile in(data.filePath(key + QStringLiteral(".json")));
-        if (in.open(QIODevice::ReadOnly)) {
+        const QString found = located(key, QStringLiteral(".json"), anyName);
+        QFile in(data.filePath(found));
+        if (!found.isEmpty() && in.open(QIODevice::ReadOnly)) {
             QJsonParseError error{};
             const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
             if (error.error != QJsonParseError::NoError)
                 broken.insert(key);
             else if (doc.isObject())
-                value = doc.object();
+                value = moments(doc.object());
             else
-                value = doc.array();
+                value = moments(doc.array());
         }
         if (std::optional<QJsonArray> records = recordsOf(value)) {
             for (qsizetype i = 0; i < records->size(); ++i) {
@@ -319,17 +539,47 @@ struct DevServer::State {
         return out;
     }
 
-    FakeResponse read(const FakeRequest& request, const QString& key);
+    // The record an action's path "a/{id}/act" names, when "a" is a collection and no document
+    // of its own lies at the path.
+    struct Target {
+        QString collection;
+        QString id;
+    };
+    std::optional<Target> actionTarget(const QString& key) {
+        const QStringList segments = key.split(u'/');
+        const qsizetype n = segments.size();
+        if (n < 3 || file(key).isObject())
+            return std::nullopt;
+        const QString collection = segments.first(n - 2).join(u'/');
+        if (!isCollection(collection))
+            return std::nullopt;
+        return Target{collection, segments[n - 2]};
+    }
+    // What a scripted write changes: the record of an action, or the record a PUT or PATCH
+    // names.
+    std::optional<Target> scriptTarget(const FakeRequest& request, const QString& key) {
+        const qsizetype slash = key.lastIndexOf(u'/');
+        if (request.method != "POST" && slash > 0 && isCollection(key.left(slash)))
+            return Target{key.left(slash), key.mid(slash + 1)};
+        return actionTarget(key);
+    }
+
+    FakeResponse read(const FakeRequest& request, const QString& key, bool chosen);
+    std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
     FakeResponse toRecord(const FakeRequest& request, const QString& collection, const QString& id,
                           bool action);
     FakeResponse toDocument(const FakeRequest& request, const QString& key);
-    std::optional<FakeResponse> scripted(const FakeRequest& request, const QString& key) const;
+    std::optional<FakeResponse> scripted(const FakeRequest& request, const QString& key);
+    FakeResponse scriptedChange(const FakeRequest& request, const QString& key, const QJsonObject& script,
+                                const QString& scriptFile);
+    FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
+                             const QString& scriptFile);
 };
 
-FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key) {
-    const QJsonValue value = file(key);
+FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key, bool chosen) {
+    const QJsonValue value = file(key, !chosen);
     if (broken.contains(key))
         return brokenFile(data.filePath(key + QStringLiteral(".json")));
     const qsizetype slash = key.lastIndexOf(u'/');
@@ -342,9 +592,25 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
             return FakeResponse::json(view(collection, (*records)[at].toObject()));
         }
     }
-    if (value.isNull())
+    if (value.isNull()) {
+        if (std::optional<FakeResponse> other = bytes(key))
+            return *other;
         return notFound(request.path);
-    return FakeResponse::json(narrowed(value, request.query));
+    }
+    const Narrowed answer = narrowed(value, request.query, !chosen);
+    if (answer.badCursor)
+        return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Неизвестный курсор страницы"));
+    return FakeResponse::json(answer.value);
+}
+
+std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
+    for (const Kind& kind : kBytes) {
+        const QString found = located(key, QString::fromLatin1(kind.extension));
+        QFile in(data.filePath(found));
+        if (!found.isEmpty() && in.open(QIODevice::ReadOnly))
+            return FakeResponse::text(in.readAll(), 200, kind.type);
+    }
+    return std::nullopt;
 }
 
 FakeResponse DevServer::State::write(const FakeRequest& request, const QString& key) {
@@ -364,8 +630,10 @@ FakeResponse DevServer::State::write(const FakeRequest& request, const QString& 
     // A POST to "/a/{x}" is a verb of the collection, not a record: it goes on as any other write.
     if (n >= 2 && request.method != "POST" && isCollection(segments.first(n - 1).join(u'/')))
         return toRecord(request, segments.first(n - 1).join(u'/'), segments[n - 1], false);
-    if (n >= 3 && request.method != "DELETE" && isCollection(segments.first(n - 2).join(u'/')))
-        return toRecord(request, segments.first(n - 2).join(u'/'), segments[n - 2], true);
+    if (request.method != "DELETE") {
+        if (const std::optional<Target> target = actionTarget(key))
+            return toRecord(request, target->collection, target->id, true);
+    }
     return toDocument(request, key);
 }
 
@@ -400,13 +668,15 @@ FakeResponse DevServer::State::toRecord(const FakeRequest& request, const QStrin
         return FakeResponse::empty(204);
     }
     if (action) {
-        // What an action does is a business rule; the stand-in only records that it happened.
+        // What an action does is a business rule; without a scripted answer the stand-in only
+        // records that it happened.
         record.insert(kVersion, raised(record.value(kVersion)));
     } else {
         const std::optional<QJsonObject> body = bodyObject(request);
         if (!body)
             return notAnObject();
-        record = merged(record, *body);
+        // A PUT says what the record is now; a PATCH only what changes.
+        record = request.method == "PUT" ? replaced(record, *body) : merged(record, *body);
     }
     records[at] = record;
     put(collection, withRecords(value, records));
@@ -439,42 +709,17 @@ FakeResponse DevServer::State::toDocument(const FakeRequest& request, const QStr
     return FakeResponse::json(echo, request.method == "POST" ? 201 : 200);
 }
 
-namespace {
-// A scripted answer may name a moment from now, so that a sample that expires stays fresh:
-// the text "@now+N" becomes the moment N seconds after the answer, in UTC.
-QJsonValue withMoments(const QJsonValue& value) {
-    if (value.isString()) {
-        const QString text = value.toString();
-        static const QString prefix = QStringLiteral("@now+");
-        bool ok = false;
-        const qint64 seconds = text.startsWith(prefix) ? text.mid(prefix.size()).toLongLong(&ok) : 0;
-        if (!ok)
-            return value;
-        return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs);
-    }
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& item : value.toArray())
-            out.append(withMoments(item));
-        return out;
-    }
-    if (value.isObject()) {
-        QJsonObject out = value.toObject();
-        for (auto it = out.begin(); it != out.end(); ++it)
-            it.value() = withMoments(it.value());
-        return out;
-    }
-    return value;
-}
-} // namespace
-
-std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) const {
-    QFile in(data.filePath(key + QStringLiteral(".post.json")));
-    if (!in.open(QIODevice::ReadOnly))
+std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) {
+    const QString found = located(key, QStringLiteral(".post.json"));
+    QFile in(data.filePath(found));
+    if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
     const QJsonObject script = doc.object();
-    if (doc.isNull() || !script.value(QStringLiteral("answer")).isObject())
+    const bool changes = script.contains(QStringLiteral("sets")) || script.contains(QStringLiteral("creates")) ||
+                         script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row"));
+    const QJsonValue answer = script.value(QStringLiteral("answer"));
+    if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
         return brokenFile(in.fileName());
     // "when": the body members the write must carry to get "answer"; else "otherwise".
     const QJsonObject body = request.json().toObject();
@@ -482,12 +727,172 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     bool matches = true;
     for (auto it = when.begin(); it != when.end(); ++it)
         matches = matches && body.value(it.key()) == it.value();
-    if (matches)
-        return FakeResponse::json(withMoments(script.value(QStringLiteral("answer"))).toObject(), 200);
-    const QJsonObject otherwise = script.value(QStringLiteral("otherwise")).toObject();
-    return FakeResponse::json(otherwise.value(QStringLiteral("body")).toObject(),
-                              otherwise.value(QStringLiteral("status")).toInt(400));
+    if (!matches) {
+        const QJsonObject otherwise = script.value(QStringLiteral("otherwise")).toObject();
+        return FakeResponse::json(otherwise.value(QStringLiteral("body")).toObject(),
+                                  otherwise.value(QStringLiteral("status")).toInt(400));
+    }
+    return scriptedChange(request, key, moments(script).toObject(), in.fileName());
 }
+
+// A scripted answer that changes what later reads show: the record an action names takes the
+// answer's members (or those of its "data") and "sets"; "creates" adds the answer as a new
+// record of another collection instead; "each" sets members of every record a body list names.
+// A row of a document's "items" that has no id of its own: the one whose members named by "row"
+// read as the body's (both without one counts as alike) is replaced by the body, or removed
+// with "removesRow"; the document is the one at the path, else the one the path is under.
+FakeResponse DevServer::State::scriptedRow(const FakeRequest& request, const QString& key,
+                                           const QJsonObject& script, const QString& scriptFile) {
+    QString at = key;
+    if (!file(at).isObject() && key.contains(u'/'))
+        at = key.section(u'/', 0, -2);
+    const QJsonValue document = file(at);
+    if (!document.isObject() || !document.toObject().value(kItems).isArray())
+        return brokenFile(scriptFile);
+    if (std::optional<FakeResponse> stale = staleVersion(request, document.toObject().value(kVersion)))
+        return *stale;
+    const std::optional<QJsonObject> body = bodyObject(request);
+    if (!body)
+        return notAnObject();
+    const QJsonArray names = script.value(QStringLiteral("row")).toArray();
+    const auto same = [&](const QJsonObject& row) {
+        return std::all_of(names.begin(), names.end(), [&](const QJsonValue& name) {
+            return row.value(name.toString()) == body->value(name.toString());
+        });
+    };
+    const bool removes = script.value(QStringLiteral("removesRow")) == QJsonValue(true);
+    QJsonArray rows;
+    bool found = false;
+    for (const QJsonValue& row : document.toObject().value(kItems).toArray()) {
+        if (!same(row.toObject())) {
+            rows.append(row);
+        } else if (!found && !removes) {
+            rows.append(*body);
+            found = true;
+        }
+    }
+    if (!found && !removes)
+        rows.append(*body);
+    QJsonObject changed = document.toObject();
+    changed.insert(kItems, rows);
+    put(at, merged(changed, QJsonObject()));
+    return FakeResponse::json(removes ? QJsonObject() : *body, 200);
+}
+
+FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const QString& key,
+                                              const QJsonObject& script, const QString& scriptFile) {
+    Names names{.body = request.json().toObject()};
+    const QJsonValue answer = script.value(QStringLiteral("answer")).isObject()
+                                  ? script.value(QStringLiteral("answer"))
+                                  : QJsonValue(QJsonObject());
+    const QString creates = script.value(QStringLiteral("creates")).toString();
+    const QString each = script.value(QStringLiteral("each")).toString();
+    const bool changes = script.contains(QStringLiteral("sets")) || !creates.isEmpty() || !each.isEmpty();
+    if (script.value(QStringLiteral("row")).isArray())
+        return scriptedRow(request, key, script, scriptFile);
+    std::optional<Target> target = scriptTarget(request, key);
+    // A path that only looks like a record's ("kind/target") keeps its plain answer.
+    if (target && !changes && indexOf(*recordsOf(file(target->collection)), target->id) < 0)
+        target.reset();
+    const QJsonValue document = file(key);
+    if (!target && !changes)
+        return FakeResponse::json(withNames(answer, names), 200);
+    if (!creates.isEmpty() && (!plainKey(creates) || !isCollection(creates)))
+        return brokenFile(scriptFile);
+
+    // The record the path names, as it was.
+    if (target) {
+        const QJsonArray records = *recordsOf(file(target->collection));
+        const qsizetype at = indexOf(records, target->id);
+        if (at < 0)
+            return notFound(request.path);
+        names.id = target->id;
+        names.before = records[at].toObject();
+        if (std::optional<FakeResponse> stale = staleVersion(request, names.before.value(kVersion)))
+            return *stale;
+    }
+    const auto dataOf = [](const QJsonValue& body) {
+        const QJsonValue data = body.toObject().value(QStringLiteral("data"));
+        return data.isObject() ? data.toObject() : body.toObject();
+    };
+    const auto shaped = [&answer](const QJsonObject& record) {
+        if (!answer.toObject().value(QStringLiteral("data")).isObject())
+            return QJsonValue(record);
+        QJsonObject out = answer.toObject();
+        out.insert(QStringLiteral("data"), record);
+        return QJsonValue(out);
+    };
+
+    std::optional<QJsonObject> made;
+    if (!creates.isEmpty()) {
+        made = merged(QJsonObject(), dataOf(withNames(answer, names)));
+        made->insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        made->insert(kVersion, 1);
+        names.created = textOf(made->value(kId));
+        // "@created" within the new record stands for its own id.
+        made = withNames(*made, names).toObject();
+        const QJsonValue other = file(creates);
+        QJsonArray otherRecords = *recordsOf(other);
+        otherRecords.append(*made);
+        put(creates, withRecords(other, otherRecords));
+    }
+    const QJsonObject sets = withNames(script.value(QStringLiteral("sets")), names).toObject();
+
+    if (!each.isEmpty()) {
+        const QString in = script.value(QStringLiteral("in")).toString(key.section(u'/', 0, -2));
+        if (!plainKey(in) || !isCollection(in))
+            return brokenFile(scriptFile);
+        const QJsonValue value = file(in);
+        QJsonArray listed = *recordsOf(value);
+        QJsonArray answers;
+        for (const QJsonValue& id : names.body.value(each).toArray()) {
+            const qsizetype i = indexOf(listed, textOf(id));
+            if (i < 0)
+                continue;
+            Names its = names;
+            its.id = textOf(id);
+            its.before = listed[i].toObject();
+            listed[i] = merged(its.before, withNames(script.value(QStringLiteral("sets")), its).toObject());
+            answers.append(withNames(script.value(QStringLiteral("eachAnswer")), its));
+        }
+        put(in, withRecords(value, listed));
+        QJsonObject out = withNames(answer, names).toObject();
+        out.insert(kItems, answers);
+        return FakeResponse::json(out, 200);
+    }
+
+    if (target) {
+        QJsonObject record = names.before;
+        if (!made) {
+            const QJsonObject answered = dataOf(withNames(answer, names));
+            for (auto it = answered.begin(); it != answered.end(); ++it) {
+                if (it.key() != kId && it.key() != kVersion)
+                    record.insert(it.key(), it.value());
+            }
+        }
+        record = merged(record, sets);
+        // Read again: the new record may have gone into this very collection.
+        const QJsonValue value = file(target->collection);
+        QJsonArray now = *recordsOf(value);
+        now[indexOf(now, target->id)] = record;
+        put(target->collection, withRecords(value, now));
+        if (made)
+            return FakeResponse::json(shaped(*made), 201);
+        return FakeResponse::json(shaped(view(target->collection, record)), 200);
+    }
+    if (document.isObject() && !recordsOf(document) && !sets.isEmpty()) {
+        if (std::optional<FakeResponse> stale = staleVersion(request, document.toObject().value(kVersion)))
+            return *stale;
+        const QJsonObject changed = merged(document.toObject(), sets);
+        put(key, changed);
+        if (!made)
+            return FakeResponse::json(changed, 200);
+    }
+    if (made)
+        return FakeResponse::json(shaped(*made), 201);
+    return FakeResponse::json(withNames(answer, names), 200);
+}
+
 
 DevServer::DevServer(const QString& dataDir) : _state(std::make_unique<State>(dataDir)) {}
 
@@ -504,9 +909,9 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         return notFound(request.path);
     if (request.method == "GET") {
         const QString chosen = queryKey(key, request.query);
-        if (!chosen.isEmpty() && !_state->file(chosen).isNull())
-            return _state->read(request, chosen);
-        return _state->read(request, key);
+        if (!chosen.isEmpty() && !_state->file(chosen, false).isNull())
+            return _state->read(request, chosen, true);
+        return _state->read(request, key, false);
     }
     if (request.method != "POST" && request.method != "PUT" && request.method != "PATCH" &&
         request.method != "DELETE")

@@ -9,27 +9,62 @@
 // rules answer every request under "/api/v1", so sample data is added as files, not routes:
 //
 // - "/api/v1/a/b" names the data file "a/b.json". Only plain names: a path that could leave
-//   the data folder is refused with 404.
+//   the data folder is refused with 404. A folder or file named "_any" stands for any one
+//   segment where no exact name exists ("periods/_any/checks.json" answers every period); the
+//   exact name wins. What is written to a path so answered is kept for that path alone.
 // - A GET with a query reads "a/b.x.y.json" for "/a/b?k=x&l=y" (the values in their order, each
 //   a plain name) when that file exists, else "a/b.json" as below.
+// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".pdf" or ".txt" answers a GET as its
+//   bytes with its content type.
+// - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
+//   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of
+//   the branch (of "restaurants.json") that the nearest enclosing object names by
+//   "restaurantId", else in UTC. Data files take them when first read.
 // - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
-//   answer, before any rule below: "answer" when the body carries every member of "when", else
-//   "otherwise" ("status", "body"). A text "@now+N" in the answer becomes the moment N seconds
-//   after the answer (UTC, ISO 8601), for samples that expire.
+//   answer, before any rule below, whatever its body (raw bytes too): "answer" when the body
+//   carries every member of "when", else "otherwise" ("status", "body"). Where the path names
+//   a record (an action "a/{id}/act" on a record of the collection "a", or a PUT or PATCH of
+//   "a/{id}"), the answer's members (or those of its "data") are merged into the record, its
+//   version is raised and the record as it now stands is the answer (in "data" when the
+//   script's answer has it); a stale "If-Match" is 409. An unknown id is 404 for a script that
+//   changes something (below); a plain answer is then given as it is. A script may add:
+//     "sets": {...}        members to set on the record, or on the document the path names,
+//                          without spelling out the whole record ("answer" may then be left out)
+//     "creates": "c/d"     the answer becomes a new record of the collection "c/d" (a new id,
+//                          version 1) and is answered with 201; the record the path names
+//                          changes only by "sets"
+//     "each": "m"          for a verb of a collection: every record of the collection "in"
+//                          (else the one the path is under) whose id the body's list "m" holds
+//                          takes "sets"; the answer's "items" hold "eachAnswer" for each of them
+//     "row": ["m", ...]    for a document of rows without ids ("items"): the row whose members
+//                          "m" read as the body's is replaced by the body (added when none is);
+//                          with "removesRow": true it is removed. The document is the one at
+//                          the path, else the one the path is under ("a/b" for "a/b/reset")
+//   and may name the request in its texts: "@body" (the body), "@body.m" (its member),
+//   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
+//   write) and "@created" (the id of the record "creates" made).
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.
 //     GET  /a            the collection in the file's own shape, with the records as they are now;
 //                        a query parameter that names a member of some record keeps only the
-//                        records whose member reads as its value ("true"/"false" for truth values);
-//                        an "offset" skips that many records and a "limit" beside it keeps at most
-//                        that many
+//                        records whose member reads as its value or as one of its comma-joined
+//                        values ("true"/"false" for truth values; a member holding a list when
+//                        one of its entries does); an "offset" skips that many records and a
+//                        "limit" beside it keeps at most that many. A "limit" without an offset
+//                        pages by cursor: {"items", "nextCursor"} (beside the file's own
+//                        members), the next page read with "cursor"; the last page has no cursor.
+//                        A cursor is opaque and reads on after the same record, whatever was
+//                        edited meanwhile; one that is not ours is 400. A file chosen by the
+//                        query's values is a page as written and is not paged again.
 //     POST /a            creates a record: a new "id", "version" 1; 201 with the record
 //     GET  /a/{id}       the record; members of "a/{id}.json" it does not have are added
-//     PUT|PATCH /a/{id}  merges the body's members into the record and raises "version"
+//     PUT  /a/{id}       replaces the record's members by the body's, keeps its "id" and raises
+//                        its "version"
+//     PATCH /a/{id}      merges the body's members into the record and raises "version"
 //     DELETE /a/{id}     removes the record; 204
-//     POST|PUT|PATCH /a/{id}/act   an action on the record: the record with "version" raised
-//                        (or the scripted answer of "a/{id}/act.post.json")
+//     POST|PUT|PATCH /a/{id}/act   an action on the record without a script: the record with
+//                        "version" raised (a document "a/{id}/act.json" is written instead)
 //     POST /a/{verb}     a verb of the collection: as the other writes below
 //   An unknown id is 404; a stale "If-Match" is 409 "CONFLICT" with "expectedVersion" and
 //   "currentVersion" in the details.
