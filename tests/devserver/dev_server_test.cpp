@@ -215,6 +215,14 @@ private Q_SLOTS:
         QVERIFY(activeItems.contains("itm-flour"));
         QVERIFY(!activeItems.contains("itm-margarine"));
         QCOMPARE(ids(stand("GET", "/stock/lots?warehouseId=wh-abay-main&itemId=itm-milk")).size(), 2);
+        // A minimum level written keeps the row's item.
+        QCOMPARE(stand("PUT", "/warehouses/wh-abay-main/min-levels/itm-flour", R"({"minQty": "7000"})",
+                       {{"If-Match", "\"3\""}}).status,
+                 200);
+        const QJsonObject level = stand("GET", "/warehouses/wh-abay-main/min-levels").items().first().toObject();
+        QCOMPARE(level["itemId"].toString(), u"itm-flour"_s);
+        QCOMPARE(level["minQty"].toString(), u"7000"_s);
+        QCOMPARE(level["version"].toInteger(), 4);
         QCOMPARE(
             stand("GET", "/inventory-items/itm-flour/conversions").items().first().toObject()["factorToBase"],
             QJsonValue("25000"));
@@ -436,14 +444,16 @@ private Q_SLOTS:
         QTest::newRow("creates, then the other collection")
             << RuleCase{{{"stock.json", stock},
                          {"returns.json", R"({"items": []})"},
+                         {"stock/s2.json", R"({"lines": [1, 2]})"},
                          {"stock/_any/return.post.json",
-                          R"({"creates": "returns", "answer": {"stockId": "@id", "name": "@before.name",
+                          R"({"creates": "returns", "answer": {"stockId": "@id", "name": "@before.name", "lines": "@before.lines",
                                                                "reason": "@body.reason", "status": "DRAFT"},
                               "sets": {"returnId": "@created"}})"}},
                         {{"POST", "/stock/s2/return", R"({"reason": "Брак"})", 201,
                           {{"stockId", "s2"}, {"name", "Сахар"}, {"reason", "Брак"}, {"version", 1}}}},
                         {{"/returns", "ids", QJsonArray{"=id"}},
                          {"/returns?status=DRAFT", "items/0/stockId", "s2"},
+                         {"/returns", "items/0/lines/1", 2},
                          {"/stock/s2", "returnId", "=id"},
                          {"/stock/s2", "status", "DRAFT"}}};
         QTest::newRow("a scripted create of the collection itself")
@@ -1195,6 +1205,16 @@ private Q_SLOTS:
             stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&status=DRAFT&limit=100");
         QCOMPARE(listed.items().size(), 2);
         QCOMPARE(listed.items().last().toObject()["id"].toString(), id);
+        // Posting it moves it out of the drafts; deleting it marks it, restoring takes that back.
+        const Headers key{{"Idempotency-Key", "0190a6c2-6f5e-7000-8000-00000000d001"}};
+        QCOMPARE(stand("POST", u"/stock-documents/"_s + id + u"/post"_s, "{}", key).object()["status"].toString(),
+                 u"POSTED"_s);
+        QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&status=DRAFT&limit=100")),
+                 QStringList{"doc-wo-draft"});
+        QCOMPARE(stand("POST", u"/stock-documents/"_s + id + u"/delete"_s, R"({"reason": "Дубль"})").status, 200);
+        QCOMPARE(ids(stand("GET", "/stock-documents?warehouseId=wh-abay-main&type=WRITE_OFF&deleted=true")),
+                 (QStringList{"doc-wo-rev1", id}));
+        QCOMPARE(stand("POST", u"/stock-documents/"_s + id + u"/restore"_s, "{}").object()["deleted"], QJsonValue(false));
     }
 
     // The plov's price rows and what a guest pays for it at Абая 52 on every channel: each

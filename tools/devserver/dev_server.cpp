@@ -801,14 +801,24 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
         return brokenFile(scriptFile);
 
     // The record the path names, as it was.
+    QJsonObject stored;
     if (target) {
         const QJsonArray records = *recordsOf(file(target->collection));
         const qsizetype at = indexOf(records, target->id);
         if (at < 0)
             return notFound(request.path);
         names.id = target->id;
-        names.before = records[at].toObject();
-        if (std::optional<FakeResponse> stale = staleVersion(request, names.before.value(kVersion)))
+        stored = records[at].toObject();
+        // As the record reads, with the members of its own data file.
+        names.before = view(target->collection, stored);
+        if (std::optional<FakeResponse> stale = staleVersion(request, stored.value(kVersion)))
+            return *stale;
+    }
+    // Without a record, "sets" changes the document at the path.
+    const bool setsDocument = !target && document.isObject() && !recordsOf(document) &&
+                              !script.value(QStringLiteral("sets")).toObject().isEmpty();
+    if (setsDocument) {
+        if (std::optional<FakeResponse> stale = staleVersion(request, document.toObject().value(kVersion)))
             return *stale;
     }
     const auto dataOf = [](const QJsonValue& body) {
@@ -862,15 +872,10 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     }
 
     if (target) {
-        QJsonObject record = names.before;
-        if (!made) {
-            const QJsonObject answered = dataOf(withNames(answer, names));
-            for (auto it = answered.begin(); it != answered.end(); ++it) {
-                if (it.key() != kId && it.key() != kVersion)
-                    record.insert(it.key(), it.value());
-            }
-        }
-        record = merged(record, sets);
+        QJsonObject members = made ? QJsonObject() : dataOf(withNames(answer, names));
+        for (auto it = sets.begin(); it != sets.end(); ++it)
+            members.insert(it.key(), it.value());
+        const QJsonObject record = merged(stored, members);
         // Read again: the new record may have gone into this very collection.
         const QJsonValue value = file(target->collection);
         QJsonArray now = *recordsOf(value);
@@ -880,9 +885,7 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
             return FakeResponse::json(shaped(*made), 201);
         return FakeResponse::json(shaped(view(target->collection, record)), 200);
     }
-    if (document.isObject() && !recordsOf(document) && !sets.isEmpty()) {
-        if (std::optional<FakeResponse> stale = staleVersion(request, document.toObject().value(kVersion)))
-            return *stale;
+    if (setsDocument) {
         const QJsonObject changed = merged(document.toObject(), sets);
         put(key, changed);
         if (!made)
