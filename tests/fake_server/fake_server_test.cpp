@@ -139,6 +139,95 @@ private Q_SLOTS:
         QVERIFY(server.count("POST", "/drop") >= 1);
     }
 
+    // Overlapping requests answer in the order the test releases them, whatever order they came in.
+    void heldAnswersGoWhenReleased() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        FakeHold first, second;
+        server.queue("GET", "/page", FakeResponse::json(QJsonObject{{"n", 1}}).held(first));
+        server.queue("GET", "/page", FakeResponse::json(QJsonObject{{"n", 2}}).held(second));
+
+        QStringList finished;
+        const auto send = [&](const QString& name) {
+            QNetworkReply* reply = _net.get(QNetworkRequest(QUrl(server.url("/page"))));
+            QObject::connect(reply, &QNetworkReply::finished, reply, [&finished, name, reply] {
+                finished << name + u':' + QString::fromUtf8(reply->readAll());
+                reply->deleteLater();
+            });
+        };
+        send(u"a"_qs);
+        QVERIFY(first.waitForRequest());
+        send(u"b"_qs);
+        QVERIFY(server.waitForRequest("GET", "/page", 2));
+        QVERIFY(second.waitForRequest());
+        QCOMPARE(first.waiting(), 1);
+        QCOMPARE(second.waiting(), 1);
+
+        second.release();
+        QTRY_COMPARE_WITH_TIMEOUT(finished, QStringList{u"b:{\"n\":2}"_qs}, 10000);
+        QCOMPARE(first.waiting(), 1);
+        first.release();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+        QCOMPARE(finished.last(), u"a:{\"n\":1}"_qs);
+        QCOMPARE(first.waiting(), 0);
+    }
+
+    // A gate on a standing route holds every request until it opens, then lets each later one
+    // straight through; the connection serves its next request after the held answer.
+    void aStandingRouteHeldAndOpened() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        FakeHold gate;
+        server.on("GET", "/list", FakeResponse::json(QJsonObject{{"ok", true}}).held(gate));
+        QNetworkReply* early = _net.get(QNetworkRequest(QUrl(server.url("/list"))));
+        QVERIFY(gate.waitForRequest());
+        QVERIFY(!early->isFinished());
+        gate.release();
+        QVERIFY(gate.released());
+        QTRY_VERIFY_WITH_TIMEOUT(early->isFinished(), 10000);
+        QCOMPARE(early->error(), QNetworkReply::NoError);
+        early->deleteLater();
+
+        const Outcome late = run(_net, QNetworkRequest(QUrl(server.url("/list"))));
+        QCOMPARE(late.body, QByteArray(R"({"ok":true})"));
+        QCOMPARE(gate.waiting(), 0);
+    }
+
+    // A server that goes while an answer is held closes the connection; releasing afterwards
+    // touches nothing that is gone.
+    void aHeldAnswerOutlivedByItsServer() {
+        FakeHold gate;
+        QNetworkReply* reply = nullptr;
+        {
+            FakeServer server;
+            QVERIFY(server.listen());
+            server.on("GET", "/x", FakeResponse::json(QJsonObject{}).held(gate));
+            reply = _net.get(QNetworkRequest(QUrl(server.url("/x"))));
+            QVERIFY(gate.waitForRequest());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        gate.release();
+        reply->deleteLater();
+    }
+
+    // The wait for a request returns as soon as it is logged, and gives up at its ceiling.
+    void waitingForARequest() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("POST", "/w", FakeResponse::empty());
+        QNetworkRequest post(QUrl(server.url("/w")));
+        post.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = _net.post(post, QByteArray("{}"));
+        QVERIFY(server.waitForRequest("POST", "/w"));
+        QCOMPARE(server.count("POST", "/w"), 1);
+        QVERIFY(server.waitForRequest("POST", "/w"));  // already there: at once
+        QVERIFY(!server.waitForRequest("POST", "/w", 2, 300));
+        QVERIFY(!FakeHold().waitForRequest(300));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+        reply->deleteLater();
+    }
+
     void gatewayPages_data() {
         QTest::addColumn<int>("status");
         QTest::newRow("502") << 502;

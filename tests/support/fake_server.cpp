@@ -1,6 +1,9 @@
 #include "fake_server.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +17,9 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,7 +99,53 @@ QStringList segmentsOf(const QString& path) {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
+// Runs the event loop until done() holds; false once the ceiling has passed. It sleeps until the
+// next event (the socket that brings the awaited request, or the ceiling's own timer), so it
+// returns as soon as that request has been read.
+bool runUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    ceiling.start(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 } // namespace
+
+struct FakeHold::State {
+    bool released = false;
+    std::vector<std::function<void()>> waiting;
+};
+
+FakeHold::FakeHold() : _state(std::make_shared<State>()) {}
+
+void FakeHold::release() {
+    _state->released = true;
+    // A released answer may let its connection read the next request, which may be held here
+    // too: that one goes at once, so take the list first.
+    const auto ready = std::exchange(_state->waiting, {});
+    for (const auto& send : ready)
+        send();
+}
+
+bool FakeHold::released() const {
+    return _state->released;
+}
+
+int FakeHold::waiting() const {
+    return static_cast<int>(_state->waiting.size());
+}
+
+bool FakeHold::waitForRequest(int timeoutMs) const {
+    const auto state = _state;
+    return runUntil([state] { return state->released || !state->waiting.empty(); }, timeoutMs);
+}
 
 QJsonValue FakeRequest::json() const {
     QJsonParseError error{};
@@ -124,6 +176,11 @@ FakeResponse& FakeResponse::stallBody(int ms) {
 
 FakeResponse& FakeResponse::inChunks() {
     chunked = true;
+    return *this;
+}
+
+FakeResponse& FakeResponse::held(const FakeHold& gate) {
+    holdAt = gate._state;
     return *this;
 }
 
@@ -287,6 +344,19 @@ struct FakeServer::Connection : QObject {
     }
 
     void respond(const FakeResponse& response) {
+        if (response.holdAt && !response.holdAt->released) {
+            // Nothing else is read on this connection until the held answer has gone, as a
+            // server busy with a request would do.
+            _busy = true;
+            FakeResponse later = response;
+            later.holdAt.reset();
+            QPointer<Connection> self = this;
+            response.holdAt->waiting.push_back([self, later] {
+                if (self)
+                    self->respond(later);
+            });
+            return;
+        }
         if (response.drop) {
             _socket->abort();
             return;
@@ -479,6 +549,10 @@ QList<FakeRequest> FakeServer::requests(const QByteArray& method, const QString&
 
 int FakeServer::count(const QByteArray& method, const QString& path) const {
     return static_cast<int>(requests(method, path).size());
+}
+
+bool FakeServer::waitForRequest(const QByteArray& method, const QString& path, int count, int timeoutMs) const {
+    return runUntil([&] { return this->count(method, path) >= count; }, timeoutMs);
 }
 
 QSslCertificate FakeServer::certificate() {

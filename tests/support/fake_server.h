@@ -19,6 +19,29 @@
 
 class QTcpServer;
 
+// A gate the test opens: an answer held at it waits, once its request has come, until the test
+// calls release(). Copies share one gate, so a test keeps a handle and scripts the answer with
+// another. Separate gates let a test answer overlapping requests in the order it means.
+class FakeHold {
+public:
+    FakeHold();
+    // Sends every answer waiting here, in the order their requests came; any request that comes
+    // later is answered at once.
+    void release();
+    bool released() const;
+    // Requests that came and wait here now.
+    int waiting() const;
+    // Runs the event loop until a request waits here or the gate is open; false after the
+    // ceiling.
+    bool waitForRequest(int timeoutMs = 30000) const;
+
+    struct State;  // what the copies share; the server's connections wait in it
+
+private:
+    friend struct FakeResponse;
+    std::shared_ptr<State> _state;
+};
+
 struct FakeRequest {
     QByteArray method;
     QString path;  // decoded path, without the query
@@ -41,11 +64,14 @@ struct FakeResponse {
     bool drop = false;    // close the connection without any answer
     bool chunked = false; // the body in chunks, without a length
     QByteArray endlessPiece;  // chunked: this piece again and again until the client goes away
+    std::shared_ptr<FakeHold::State> holdAt;  // answered only once this gate is open
 
     FakeResponse& header(const QByteArray& name, const QByteArray& value);
     FakeResponse& delayHead(int ms);
     FakeResponse& stallBody(int ms);
     FakeResponse& inChunks();
+    // Waits at the gate until the test releases it.
+    FakeResponse& held(const FakeHold& gate);
 
     static FakeResponse json(const QJsonValue& body, int status = 200);
     static FakeResponse text(const QByteArray& body, int status = 200, const QByteArray& type = "text/plain");
@@ -89,6 +115,9 @@ public:
     const QList<FakeRequest>& requests() const { return _log; }
     QList<FakeRequest> requests(const QByteArray& method, const QString& path) const;
     int count(const QByteArray& method, const QString& path) const;
+    // Runs the event loop until the log holds at least `count` requests of this method and path
+    // (the answer scripted for the last one has been chosen by then); false after the ceiling.
+    bool waitForRequest(const QByteArray& method, const QString& path, int count = 1, int timeoutMs = 30000) const;
     void clearLog() { _log.clear(); }
     // A long-running server keeps no log.
     void setKeepLog(bool keep) { _keepLog = keep; }

@@ -7,6 +7,7 @@
 #include "../app/state/controller_fixture.h"
 #include "await_task.h"
 #include "dev_server.h"
+#include "screen_harness.h"
 
 #include <QJsonArray>
 
@@ -83,6 +84,14 @@ struct MenuFixture {
         response.delayHead(ms);
         server().queue(method, path(rest), std::move(response));
     }
+    // The next answer of this method and path waits until the test releases it.
+    FakeHold held(const QByteArray& method, const QString& rest, const QJsonValue& body) {
+        FakeHold gate;
+        server().queue(method, path(rest), FakeResponse::json(body).held(gate));
+        return gate;
+    }
+    // Every answer sent so far has reached whoever awaited it.
+    [[nodiscard]] bool answered() const { return allAnswered(*c().api().client()); }
     // The k-th request from now (counting from 1) gets a 500, unless a scripted answer takes it.
     void failAt(int k) {
         *countFrom = server().requests().size();

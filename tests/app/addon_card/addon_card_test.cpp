@@ -249,7 +249,7 @@ private Q_SLOTS:
         QTRY_VERIFY(h.enabled("saveAddon"));
         h.press("saveAddon");
         QTRY_VERIFY(!h.saved.isEmpty());
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(linesOf(writes), sent);
         QVERIFY(!card->dirty());
 
@@ -372,11 +372,11 @@ private Q_SLOTS:
                 QVERIFY(shown);
                 QVERIFY(!h.shows("addonPriceError"));
             }
-            QVERIFY(writesOf(m.server()).isEmpty());
+            QVERIFY(requestlog::writes(m.server()).isEmpty());
             return;
         }
         QTRY_COMPARE(h.saved, QStringList{"m-new"});
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(body(writes[0]).value("priceDelta").toString(), sent);
         const QJsonArray sizes = body(writes.last()).value("items").toArray();
         QCOMPARE(sizes[0].toObject().value("priceDelta"),
@@ -417,11 +417,11 @@ private Q_SLOTS:
                 shown = shown || (l->text() == u"Количество позиции: число больше нуля, например 30" &&
                                   l->isVisibleTo(&h.window));
             QVERIFY(shown);
-            QVERIFY(writesOf(m.server()).isEmpty());
+            QVERIFY(requestlog::writes(m.server()).isEmpty());
             return;
         }
         QTRY_COMPARE(h.saved, QStringList{"m1"});
-        const QJsonObject row = body(writesOf(m.server()).last()).value("items").toArray()[0].toObject();
+        const QJsonObject row = body(requestlog::writes(m.server()).last()).value("items").toArray()[0].toObject();
         QCOMPARE(row.value("qty").toString(), gross);
         QCOMPARE(row.contains("netQty"), !net.isEmpty());
         if (!net.isEmpty())
@@ -453,7 +453,7 @@ private Q_SLOTS:
         r.type("addonName", "Соус");
         r.press("saveAddon");
         QTRY_VERIFY(r.shows("addonReplacesError"));
-        QVERIFY(writesOf(m.server()).isEmpty());
+        QVERIFY(requestlog::writes(m.server()).isEmpty());
     }
 
     // The create went through, the PATCH did not: the screen adopts the add-on and the next save
@@ -474,16 +474,16 @@ private Q_SLOTS:
         QTRY_COMPARE(h.created, QStringList{"m-new"});
         QVERIFY(card->dirty());
         QVERIFY(h.saved.isEmpty());
-        QCOMPARE(linesOf(writesOf(m.server())), (QStringList{"POST /modifiers", "PATCH /modifiers/m-new"}));
+        QCOMPARE(linesOf(requestlog::writes(m.server())), (QStringList{"POST /modifiers", "PATCH /modifiers/m-new"}));
         // The screen reloads and hands over the created add-on.
         card->takeInputs(snapshot({addon(), store["m-new"]}));
         m.server().clearLog();
         QTRY_VERIFY(h.enabled("saveAddon"));
         h.press("saveAddon");
         QTRY_COMPARE(h.saved, QStringList{"m-new"});
-        QCOMPARE(linesOf(writesOf(m.server())),
+        QCOMPARE(linesOf(requestlog::writes(m.server())),
                  (QStringList{"PATCH /modifiers/m-new", "PUT /modifiers/m-new/variants"}));
-        QCOMPARE(body(writesOf(m.server())[0]), (QJsonObject{{"nameKk", "Халапеньо kk"}}));
+        QCOMPARE(body(requestlog::writes(m.server())[0]), (QJsonObject{{"nameKk", "Халапеньо kk"}}));
     }
 
     // Each branch asked in order; a failed one is skipped and named nowhere.
@@ -515,8 +515,8 @@ private Q_SLOTS:
 
         m.server().clearLog();
         h.press("lift-r1");
-        QTRY_COMPARE(writesOf(m.server()).size(), 2);
-        QList<FakeRequest> writes = writesOf(m.server());
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 2);
+        QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(body(writes[0]),
                  (QJsonObject{{"restaurantId", "r1"}, {"channel", "POS"}, {"status", "ACTIVE"}}));
         QCOMPARE(body(writes[1]),
@@ -524,8 +524,8 @@ private Q_SLOTS:
         QTRY_COMPARE(h.reloads, 1);
         m.server().clearLog();
         h.press("lift-r3");
-        QTRY_COMPARE(writesOf(m.server()).size(), 1);
-        QCOMPARE(body(writesOf(m.server())[0]), (QJsonObject{{"restaurantId", "r3"}, {"status", "ACTIVE"}}));
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
+        QCOMPARE(body(requestlog::writes(m.server())[0]), (QJsonObject{{"restaurantId", "r3"}, {"status", "ACTIVE"}}));
     }
 
     // Stopping in three branches: the second refuses, the third is never sent; menu and stops
@@ -550,7 +550,7 @@ private Q_SLOTS:
         h.press("stopReasonChip-NO_PRODUCT");
         h.press("confirmStop");
         QTRY_COMPARE(h.reloads, 1);
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(writes.size(), 2);
         QCOMPARE(body(writes[0]),
                  (QJsonObject{{"restaurantId", "r1"}, {"status", "STOP_LIST"}, {"reason", "Нет продукта"}}));
@@ -685,7 +685,7 @@ private Q_SLOTS:
         QCOMPARE(n.find<QLineEdit>("deltaGross-itm-cheese")->text(), QStringLiteral("-30"));
         n.type("addonNameKk", "Ірімшік соусы");
         n.press("saveAddon");
-        QVERIFY(writesOf(m.server()).isEmpty());
+        QVERIFY(requestlog::writes(m.server()).isEmpty());
         QVERIFY(n.enabled("saveAddon"));
 
         CardHost h;
@@ -744,7 +744,7 @@ private Q_SLOTS:
         h->show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h->calls(), "card-addon-m1"));
         h->type("addonNameKk", "Ірімшік соусы");
         h->press("saveAddon");
-        QTRY_COMPARE(writesOf(m.server()).size(), 1);
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
         h.reset();
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }

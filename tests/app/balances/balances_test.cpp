@@ -6,6 +6,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -99,13 +100,15 @@ struct Bal {
         window->resize(1000, 900);
     }
     ~Bal() {
-        (void)QTest::qWaitFor([this] { return f->controller->api().client()->inFlight() == 0; }, 5000);
+        (void)answered();
         window.reset();
         excelSaver() = excelBefore;
         pageSaver() = pageBefore;
         pagePrinter() = printerBefore;
     }
     BusinessController& c() const { return *f->controller; }
+    // Every answer sent so far has reached the page.
+    [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
     FakeServer& server() const { return f->server; }
     void balances(const QString& warehouse, QList<QJsonObject> items, QList<QJsonObject> hidden = {}) {
         server().on("GET", kBase + "/stock/balances?warehouseId=" + warehouse,
@@ -252,13 +255,17 @@ private Q_SLOTS:
         b.balances("A", {row("old", "1")});
         b.open();
         QTRY_VERIFY(b.tab->rows().has_value());
+        FakeHold older;
         b.server().queue("GET", kBase + "/stock/balances?warehouseId=A",
-                         FakeResponse::json(answer({row("slow", "1")})).delayHead(400));
+                         FakeResponse::json(answer({row("slow", "1")})).held(older));
         b.balances("A", {row("new", "1")});
         b.tab->_setIncludeEmpty(true);
         b.tab->_setIncludeEmpty(false);
-        QTest::qWait(600);
-        QTRY_COMPARE(ids(*b.tab->rows()), QStringList{"new"});
+        QVERIFY(older.waitForRequest());
+        QTRY_VERIFY(b.tab->rows() && ids(*b.tab->rows()) == QStringList{"new"});
+        older.release();
+        QVERIFY(b.answered());
+        QCOMPARE(ids(*b.tab->rows()), QStringList{"new"});
     }
 
     // Typing narrows the rows without remaking the bar: the field keeps its focus and text.
@@ -443,12 +450,15 @@ private Q_SLOTS:
         b.balances("A", {row("a", "1")});
         b.open({kA, kB});
         QTRY_VERIFY(b.tab->rows().has_value());
+        FakeHold second;
         b.server().on("GET", kBase + "/stock/balances?warehouseId=B",
-                      FakeResponse::json(answer({row("b", "1")})).delayHead(300));
+                      FakeResponse::json(answer({row("b", "1")})).held(second));
         b.tab->_setSummary(true);
         QTRY_COMPARE(b.balanceGets().size(), 3);
+        QVERIFY(second.waitForRequest());
         delete b.tab.data();
-        QTest::qWait(500);
+        second.release(); // to a page that is gone
+        QVERIFY(b.answered());
         QVERIFY(!b.tab);
     }
 
@@ -524,7 +534,7 @@ private Q_SLOTS:
                 b.tab->_setSummary(true);
                 QTRY_VERIFY(b.tab->summaryRows().has_value());
             }
-            QTest::qWait(100);
+            QTest::qWait(100); // gallery: lets late layouts settle before the picture; nothing is asserted on it
             QVERIFY(g.shoot(b.window.get(), QString::fromLatin1(shot.name)));
         }
     }

@@ -87,7 +87,7 @@ struct Section {
     // The request of a change, once the section has reloaded after it.
     QList<FakeRequest> writes(const QByteArray& method) const {
         QList<FakeRequest> found;
-        for (const FakeRequest& r : writesOf(m.server()))
+        for (const FakeRequest& r : requestlog::writes(m.server()))
             if (r.method == method)
                 found << r;
         return found;
@@ -330,7 +330,7 @@ private Q_SLOTS:
         s.commitPrice("addonPrice-m1-s1", typed);
         if (!sent) {
             QTRY_COMPARE(errorShown(s.h), "Цена добавки: число, например 150");
-            QVERIFY(writesOf(m.server()).isEmpty());
+            QVERIFY(requestlog::writes(m.server()).isEmpty());
             // What was typed stays.
             QCOMPARE(s.h.find<NumField>("addonPrice-m1-s1")->text(), typed);
             return;
@@ -377,11 +377,11 @@ private Q_SLOTS:
         s.h.press("addonCreate");
         if (price.isEmpty()) {
             QTRY_COMPARE(errorShown(s.h), "Цена добавки: число, например 150");
-            QVERIFY(writesOf(m.server()).isEmpty());
+            QVERIFY(requestlog::writes(m.server()).isEmpty());
             return;
         }
-        QTRY_VERIFY(!s.addons->busy() && writesOf(m.server()).size() == 2);
-        const QList<FakeRequest> writes = writesOf(m.server());
+        QTRY_VERIFY(!s.addons->busy() && requestlog::writes(m.server()).size() == 2);
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         const QJsonObject created = writes[0].json().toObject();
         QCOMPARE(created.value("groupId").toString(), "g1");
         QCOMPARE(created.value("name").toString(), "Мёд");
@@ -446,12 +446,12 @@ private Q_SLOTS:
             s.h.press("addonGroupRequired");
         QTRY_VERIFY(s.h.enabled("addonGroupCreate"));
         s.h.press("addonGroupCreate");
-        QTRY_VERIFY(!s.addons->busy() && writesOf(m.server()).size() == 2);
-        QJsonObject body = writesOf(m.server())[0].json().toObject();
+        QTRY_VERIFY(!s.addons->busy() && requestlog::writes(m.server()).size() == 2);
+        QJsonObject body = requestlog::writes(m.server())[0].json().toObject();
         QCOMPARE(body.take("name").toString(), "Соус");
         QVERIFY(!body.take("code").toString().isEmpty());
         QCOMPARE(body, limits);
-        QCOMPARE(writesOf(m.server())[1].json().toObject().value("productIds").toArray(), QJsonArray{"p1"});
+        QCOMPARE(requestlog::writes(m.server())[1].json().toObject().value("productIds").toArray(), QJsonArray{"p1"});
     }
 
     void createdGroupWhoseAttachFails() {
@@ -502,7 +502,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.ready());
         s.h.press("detachGroup-g1");
         QTRY_VERIFY(s.h.find("confirmDetachGroup"));
-        QVERIFY(writesOf(m.server()).isEmpty());
+        QVERIFY(requestlog::writes(m.server()).isEmpty());
         QVERIFY(s.h.window.findChildren<QLabel*>().size() > 0);
         bool titled = false;
         for (QLabel* l : s.h.window.findChildren<QLabel*>())
@@ -578,8 +578,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(m.c().api().client()->inFlight(), 1);
         delete s;
-        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        QTest::qWait(50);
+        QVERIFY(m.answered()); // to a section that is gone
     }
 
     // ---- in the dish card ----
@@ -598,7 +597,7 @@ private Q_SLOTS:
 
         CardHost fresh;
         fresh.show(new DishCard(m.c(), data, std::nullopt, fresh.calls(), "card-dish-new"));
-        QTest::qWait(50);
+        QVERIFY(m.answered());
         QVERIFY(!fresh.find("dishAddonsBlock"));
     }
 
@@ -615,7 +614,7 @@ private Q_SLOTS:
             static_cast<QVBoxLayout*>(s.h.window.layout())->addStretch(1);
             QTRY_VERIFY(s.ready());
             QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-            QTest::qWait(20);
+            QTest::qWait(20); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(g.shoot(&s.h.window, name));
         }
     }

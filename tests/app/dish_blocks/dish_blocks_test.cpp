@@ -38,9 +38,7 @@ MenuData snapshot() {
     return MenuData(f);
 }
 
-QList<FakeRequest> writes(const FakeServer& server) {
-    return writesOf(server);
-}
+using requestlog::writes;
 
 // An editable block: 0 the plov size's packaging, 1 the set's composition.
 QWidget* editable(MenuFixture& m, int block) {
@@ -182,12 +180,13 @@ private Q_SLOTS:
     void closedMidLoad() {
         QFETCH(int, block);
         MenuFixture m;
-        m.slow("GET", "/product-variants/v1/packaging", QJsonObject{}, 200);
-        m.slow("GET", "/product-variants/set/composition", QJsonObject{}, 200);
-        m.slow("GET", "/aggregators", QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}}}}}, 200);
-        m.slow("GET", "/products/p1/schedule", QJsonObject{}, 200);
-        m.slow("GET", "/menu-schedules", QJsonObject{}, 200);
-        m.slow("GET", "/menu-categories/cat1/schedule", QJsonObject{}, 200);
+        QList<FakeHold> answers{
+            m.held("GET", "/product-variants/v1/packaging", QJsonObject{}),
+            m.held("GET", "/product-variants/set/composition", QJsonObject{}),
+            m.held("GET", "/aggregators", QJsonObject{{"items", QJsonArray{QJsonObject{{"code", "wolt"}}}}}),
+            m.held("GET", "/products/p1/schedule", QJsonObject{}),
+            m.held("GET", "/menu-schedules", QJsonObject{}),
+            m.held("GET", "/menu-categories/cat1/schedule", QJsonObject{})};
         auto* h = new CardHost;
         if (block == 0)
             h->show(new SizePackaging(m.c(), {.size = plovSize, .data = snapshot(), .canEdit = true}));
@@ -199,9 +198,11 @@ private Q_SLOTS:
             h->show(new MenuScheduleBlock(m.c(), "products", "p1"));
         else
             h->show(new CategoryScheduleSection(m.c(), QJsonObject{{"id", "cat1"}}));
-        QTest::qWait(20);
+        QTRY_VERIFY(std::any_of(answers.begin(), answers.end(), [](const FakeHold& a) { return a.waiting() > 0; }));
         delete h;
-        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        for (FakeHold& answer : answers) // to a block that is gone
+            answer.release();
+        QVERIFY(m.answered());
     }
 
     // The first edit of a clean block draws it again to show its save button: the typing must
@@ -328,7 +329,7 @@ private Q_SLOTS:
         CardHost h;
         h.show(new DishAggregators(m.c(), "p1"));
         QTRY_COMPARE(m.server().requests().size(), 1);
-        QTest::qWait(50);
+        QVERIFY(m.answered());
         QCOMPARE(m.server().requests().size(), 1);
         QVERIFY(!h.find("dishAggregators"));
     }

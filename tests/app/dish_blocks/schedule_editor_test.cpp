@@ -188,8 +188,8 @@ private Q_SLOTS:
         e.h.type("scheduleTo-1", "04:00 ");
         e.m.server().clearLog();
         e.h.press("saveSchedule");
-        QTRY_COMPARE(writesOf(e.m.server()).size(), 1);
-        const FakeRequest put = writesOf(e.m.server()).first();
+        QTRY_COMPARE(requestlog::writes(e.m.server()).size(), 1);
+        const FakeRequest put = requestlog::writes(e.m.server()).first();
         QCOMPARE(put.method, QByteArray("PUT"));
         QCOMPARE(put.path, e.m.path(dishSchedule));
         QVERIFY(put.header("If-Match").isEmpty());
@@ -228,7 +228,7 @@ private Q_SLOTS:
         else
             click(e.h, "formCancel");
         QTRY_VERIFY(!e.h.find("saveSchedule"));
-        QTest::qWait(50);
+        QVERIFY(e.m.answered());
         QVERIFY(e.m.server().requests().isEmpty());
         QVERIFY(says(e.h, QStringLiteral("Пн-Пт 12:00-15:00")));
     }
@@ -272,8 +272,8 @@ private Q_SLOTS:
         e.m.server().clearLog();
         e.h.press("confirmRemoveSchedule");
         QTRY_VERIFY(!e.h.find("confirmRemoveSchedule"));
-        QCOMPARE(writesOf(e.m.server()).size(), 1);
-        QCOMPARE(writesOf(e.m.server()).first().method, QByteArray("DELETE"));
+        QCOMPARE(requestlog::writes(e.m.server()).size(), 1);
+        QCOMPARE(requestlog::writes(e.m.server()).first().method, QByteArray("DELETE"));
         QTRY_VERIFY(says(e.h, afterLine));
         QVERIFY(!e.h.find("removeSchedule"));
         QCOMPARE(e.h.find<TabroButton>("editSchedule")->params().label, afterEdit);
@@ -368,7 +368,7 @@ private Q_SLOTS:
             QTRY_VERIFY(checked(h, "choice-SHOW"));
             QVERIFY(!checked(h, "choice-HIDE"));
         }
-        QTest::qWait(30);
+        QVERIFY(m.answered());
         QCOMPARE(m.server().requests().size(), 1);
     }
 

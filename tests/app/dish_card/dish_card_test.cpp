@@ -127,7 +127,7 @@ QJsonObject twoSizes() {
 // Method and path of every write, the base left off.
 QStringList writeLines(const FakeServer& server) {
     QStringList lines;
-    for (const FakeRequest& r : writesOf(server))
+    for (const FakeRequest& r : requestlog::writes(server))
         lines << QString::fromLatin1(r.method) + u' ' + r.path.mid(QStringLiteral("/api/v1").size());
     return lines;
 }
@@ -183,7 +183,7 @@ private Q_SLOTS:
                  (QStringList{"POST /products", "POST /products/p-new/variants", "POST /recipes",
                               "POST /recipes/rec1/versions", "POST /product-variants/v-new1/prices",
                               "POST /products/p-new/variants", "POST /product-variants/v-new2/prices"}));
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(writes[0].header("Idempotency-Key"), s.card->createKey().toLatin1());
         const QJsonObject kitchen = writes[1].json().toObject();
         QCOMPARE(kitchen.value("name").toString(), QStringLiteral("Лагман 300 г"));
@@ -234,8 +234,8 @@ private Q_SLOTS:
         s.save();
         QTRY_COMPARE(s.h.saved.size(), 1);
         QCOMPARE(writeLines(m.server()), QStringList{"PATCH /product-variants/v1"});
-        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"sizeLabelKk", "300 г"}}));
-        QCOMPARE(writesOf(m.server())[0].header("If-Match"), QByteArray("\"1\""));
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(), (QJsonObject{{"sizeLabelKk", "300 г"}}));
+        QCOMPARE(requestlog::writes(m.server())[0].header("If-Match"), QByteArray("\"1\""));
     }
 
     void newDishNameCarriesOverToSizesNamedAfterIt() {
@@ -248,8 +248,8 @@ private Q_SLOTS:
         s.save();
         QTRY_COMPARE(s.h.saved.size(), 1);
         QCOMPARE(writeLines(m.server()), (QStringList{"PATCH /products/p1", "PATCH /product-variants/v1"}));
-        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"name", "Плов узбекский"}}));
-        QCOMPARE(writesOf(m.server())[1].json().toObject(), (QJsonObject{{"name", "Плов узбекский 300 г"}}));
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(), (QJsonObject{{"name", "Плов узбекский"}}));
+        QCOMPARE(requestlog::writes(m.server())[1].json().toObject(), (QJsonObject{{"name", "Плов узбекский 300 г"}}));
     }
 
     void validationStopsSendNothing_data() {
@@ -272,8 +272,9 @@ private Q_SLOTS:
         if (failing == 3)
             s.h.type("price-new-0", "12,5");
         s.h.press("saveDish");
-        QTest::qWait(0);
-        QVERIFY(writesOf(m.server()).isEmpty());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(m.answered());
+        QVERIFY(requestlog::writes(m.server()).isEmpty());
         const QString shown[] = {"productNameError", "", "productStationError", "priceError"};
         if (failing == 1)
             QVERIFY(s.h.window.findChild<SaveBar*>()->findChildren<QLabel*>().size() > 0);
@@ -424,7 +425,7 @@ private Q_SLOTS:
         s.h.press("uploadPhoto");
         s.settle();
         pickDishPhoto() = was;
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         if (sent.isEmpty()) {
             QVERIFY(writes.isEmpty());
             QTRY_VERIFY(s.h.find("errorText"));
@@ -462,7 +463,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.h.find("errorText"));
         s.settle();
         QStringList sent;
-        for (const FakeRequest& r : writesOf(m.server())) {
+        for (const FakeRequest& r : requestlog::writes(m.server())) {
             const QJsonObject body = r.json().toObject();
             sent << r.path.section(u'/', -2, -2) + u'@' + body.value("restaurantId").toString();
             QCOMPARE(body.value("status").toString(), QStringLiteral("STOP_LIST"));
@@ -515,8 +516,8 @@ private Q_SLOTS:
         m.server().clearLog();
         s.h.press("lift-r1");
         s.settle();
-        QTRY_COMPARE(writesOf(m.server()).size(), 1);
-        QCOMPARE(writesOf(m.server())[0].json().toObject(),
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(),
                  (QJsonObject{{"restaurantId", "r1"}, {"status", "ACTIVE"}}));
     }
 
@@ -676,8 +677,8 @@ private Q_SLOTS:
         QTRY_VERIFY(s.h.find("confirmRemoveDish"));
         s.h.press("confirmRemoveDish");
         QTRY_COMPARE(s.h.saved, QStringList{"p1"});
-        QCOMPARE(writesOf(m.server()).size(), 1);
-        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"active", false}}));
+        QCOMPARE(requestlog::writes(m.server()).size(), 1);
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(), (QJsonObject{{"active", false}}));
         QVERIFY(s.card->dirty());
     }
 
@@ -700,7 +701,7 @@ private Q_SLOTS:
         typeInto(s.h.find<QLineEdit>("reason"), "Новинка");
         s.h.press("confirmReason");
         QTRY_COMPARE(writeLines(m.server()), QStringList{"POST /product-variants/v1/activate"});
-        QCOMPARE(writesOf(m.server())[0].json().toObject(), (QJsonObject{{"reason", "Новинка"}}));
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(), (QJsonObject{{"reason", "Новинка"}}));
         QTRY_VERIFY(s.h.find<QLabel>("errorText"));
         QVERIFY(s.h.find<QLabel>("errorText")
                     ->text()
@@ -739,7 +740,7 @@ private Q_SLOTS:
         s.settle();
         QTRY_COMPARE(s.h.saved, QStringList{"p1"});
         QCOMPARE(writeLines(m.server()), QStringList{"PATCH /product-variants/v2"});
-        QCOMPARE(writesOf(m.server())[0].json().toObject(), sent);
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(), sent);
     }
 
     void cleanCardRetakesAReloadWithOpenRowsKept() {

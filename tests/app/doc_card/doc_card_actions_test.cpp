@@ -2,8 +2,8 @@
 // notes), deletion, restore, unposting and cancelling with their dialogs, requests and outcomes;
 // the editors' answers of fixes, revisions, corrections and copies; paying a receipt's supplier.
 #include "doc_card_fixture.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 
 #include "async/spawn.h"
 #include "state/models.h"
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(card->server().requests("POST", actionPath(action)).first().json().toObject(), body);
         QTRY_COMPARE(card->screen->loadedDocument()->value("status"), answer.value("status"));
         QTRY_COMPARE(card->message(), message);
-        QTest::qWait(30);
+        QVERIFY(card->answered());
         QCOMPARE(card->count(u"/stock-documents/d1"_s), reads);
         QCOMPARE(card->changed, reads - 1);
     }
@@ -153,7 +153,7 @@ private Q_SLOTS:
         // "Назад" ends the reversal before any reason is asked.
         press(shownWidget(u"cancelAction"_s));
         QTRY_VERIFY(!shownWidget(u"confirmOpeningReversal"_s));
-        QTest::qWait(30);
+        QVERIFY(card->answered());
         QVERIFY(!reasonField());
         QVERIFY(card->server().requests("POST", actionPath(u"reverse"_s)).isEmpty());
 
@@ -313,7 +313,7 @@ private Q_SLOTS:
             QList<QJsonObject> fixed;
             card.open(u"d1"_s, {.action = u"fix"_s, .onFix = [&fixed](const QJsonObject& d) { fixed << d; }});
             QTRY_COMPARE(fixed.size(), 1);
-            QTest::qWait(50);
+            QVERIFY(card.answered());
             QVERIFY(!openEditor());
         }
         // Fix of a write-off: the host reloads and shows the fixing document.

@@ -4,6 +4,7 @@
 
 #include "../stock_api/stock_fixture.h"
 #include "i18n/strings.h"
+#include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_editor_screen.h"
@@ -129,6 +130,8 @@ struct Card {
 
     FakeServer& server() { return f->server; }
     BusinessController& c() { return *f->controller; }
+    // Every answer sent so far has reached the card.
+    [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
     void warehouses(const QJsonArray& list) {
         server().on("GET", kBase + "/warehouses", FakeResponse::json(QJsonObject{{"items", list}}));
     }

@@ -110,14 +110,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownWidget(u"postConfirm"_s));
         awaitTask(card.screen->_load());
         QCOMPARE(card.changed, 1);
-        QTest::qWait(50);
+        QVERIFY(card.answered());
         QVERIFY(!shownWidget(u"postConfirm"_s));
         QVERIFY(card.server().requests("POST", card.postPath()).isEmpty());
 
         Card opened;
         opened.serve(writeOffDraft());
         opened.openLoaded(u"d1"_s, {.action = u"open"_s});
-        QTest::qWait(50);
+        QVERIFY(opened.answered());
         QVERIFY(!shownWidget(u"postConfirm"_s));
     }
 
@@ -192,10 +192,9 @@ private Q_SLOTS:
                     !card.find<TabroButton>(u"postDocument"_s)->face()->isEnabled());
         card.find<TabroButton>(u"postDocument"_s)->face()->click();
         card.screen->frame()->openMore();
-        QTest::qWait(20);
         QTRY_COMPARE(card.status(), u"POSTED"_s);
+        QVERIFY(card.answered());
         QCOMPARE(card.server().count("POST", card.postPath()), 1);
-        QTest::qWait(50);
         QVERIFY(!shownWidget(u"postConfirm"_s));
     }
 
@@ -239,7 +238,7 @@ private Q_SLOTS:
         awaitTask(card.c().api().get("/me")); // the link returns
         QTRY_COMPARE(card.status(), u"POSTED"_s);
         QTRY_COMPARE(card.changed, 1);
-        QTest::qWait(50);
+        QVERIFY(card.answered());
         const auto posts = card.server().requests("POST", card.postPath());
         QCOMPARE(posts.size(), 1);
         QCOMPARE(keyOfPost(posts.first()), key);
@@ -299,7 +298,7 @@ private Q_SLOTS:
             card.confirm();
             if (!right) {
                 QTRY_COMPARE(card.message(), u"Остатка не хватит"_s);
-                QTest::qWait(50);
+                QVERIFY(card.answered());
                 QVERIFY(!shownWidget(u"shortage"_s));
                 QCOMPARE(card.count(u"/stock-documents/d1/shortages"_s), 0);
                 continue;
@@ -456,15 +455,16 @@ private Q_SLOTS:
             Card card;
             card.serve(writeOffDraft());
             card.openLoaded(u"d1"_s);
-            card.server().on("POST", card.postPath(), FakeResponse::json(kPosted).delayHead(200));
+            FakeHold posting;
+            card.server().on("POST", card.postPath(), FakeResponse::json(kPosted).held(posting));
             card.server().on("GET", kBase + "/stock-documents/d1/shortages",
                              FakeResponse::json(QJsonObject{}));
             card.pressButton(u"postDocument"_s);
             card.confirm();
-            QTRY_VERIFY(card.c().api().client()->inFlight() > 0);
+            QVERIFY(posting.waitForRequest());
             delete card.screen.data();
-            QTRY_VERIFY(card.c().api().client()->inFlight() == 0);
-            QTest::qWait(20);
+            posting.release(); // to a card that is gone
+            QVERIFY(card.answered());
             QCOMPARE(card.changed, 0);
         }
     }

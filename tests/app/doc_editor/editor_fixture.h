@@ -6,6 +6,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "screen_harness.h"
 #include "ui/menu/branch_clock.h"
 #include "ui/stock/document_editor_screen.h"
 #include "widgets/controls.h"
@@ -91,14 +92,6 @@ inline QStringList editorRights() {
     return kStockRights + QStringList{"writeoff.category.change", "recipe.view"};
 }
 
-// The bodies of the writes the server got, in order.
-inline QList<QJsonObject> writesOf(const FakeServer& server) {
-    QList<QJsonObject> out;
-    for (const FakeRequest& r : server.requests())
-        if (r.method != "GET")
-            out << r.json().toObject();
-    return out;
-}
 
 struct EditorFixture {
     std::unique_ptr<ControllerFixture> f;
@@ -237,7 +230,7 @@ struct EditorFixture {
         QTRY_VERIFY(!shown(u"saveLine"_s));
     }
     QJsonObject sentBody(int index = -1) const {
-        const QList<QJsonObject> writes = writesOf(f->server);
+        const QList<QJsonObject> writes = requestlog::bodies(requestlog::writes(f->server));
         return writes.value(index < 0 ? writes.size() - 1 : index);
     }
     void save() {

@@ -221,8 +221,7 @@ private Q_SLOTS:
                                                                  {"itemName", "Маргарин"}}}}};
         EditorFixture e;
         e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draft});
-        QVERIFY(e.press(u"editLine-0"_s));
-        QTest::qWait(50);
+        QVERIFY(e.press(u"editLine-0"_s)); // a dialog would open within the press
         QVERIFY(!e.shown(u"lineQty"_s) && !e.shown(u"itemPicker"_s) && !e.shown(u"kind-ITEM"_s));
         e.save();
         e.waitClosed();

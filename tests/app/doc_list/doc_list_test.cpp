@@ -195,8 +195,7 @@ private Q_SLOTS:
         type(u"ko"_s);
         QTRY_COMPARE(sent.size(), 3);
         type(u"ko"_s);
-        QVERIFY(!l.list->searchTimer()->isActive());
-        QTest::qWait(0);
+        QVERIFY(!l.list->searchTimer()->isActive()); // no search is due, so none can go
         QCOMPARE(sent.size(), 3);
     }
 

@@ -151,28 +151,32 @@ private Q_SLOTS:
 
     void theNewestLoadWinsAndAnOvertakenPageIsDropped() {
         Tab t;
-        t.server().on("GET", kDocs, [](const FakeRequest& r) {
+        FakeHold oldSearch, nextPage;
+        t.server().on("GET", kDocs, [oldSearch, nextPage](const FakeRequest& r) {
             if (r.query.queryItemValue("status") == u"DRAFT")
                 return FakeResponse::json(pageOf({}));
             if (r.query.queryItemValue("q") == u"старый")
-                return FakeResponse::json(pageOf({doc(u"old"_s, u"POSTED"_s)})).delayHead(300);
+                return FakeResponse::json(pageOf({doc(u"old"_s, u"POSTED"_s)})).held(oldSearch);
             if (r.query.hasQueryItem("cursor"))
-                return FakeResponse::json(pageOf({doc(u"late"_s, u"POSTED"_s)})).delayHead(300);
+                return FakeResponse::json(pageOf({doc(u"late"_s, u"POSTED"_s)})).held(nextPage);
             return FakeResponse::json(pageOf({doc(u"new"_s, u"POSTED"_s)}, u"c2"_s));
         });
         t.openLoaded(u"WRITE_OFF"_s);
         t.tab->list()->params().onSearch(u"старый"_s);
-        QTRY_VERIFY(t.c().api().client()->inFlight() > 0);
+        QVERIFY(oldSearch.waitForRequest());
         t.tab->list()->params().onSearch(QString());
-        QTRY_VERIFY(t.c().api().client()->inFlight() == 0);
+        QTRY_COMPARE(t.rowIds(), QStringList{"new"});
+        oldSearch.release(); // the older search answers last
+        QVERIFY(allAnswered(*t.c().api().client()));
         QCOMPARE(t.rowIds(), QStringList{"new"});
 
         // A next page overtaken by a load adds nothing.
         spawn(t.tab->_more(), u"more"_s);
-        QTRY_VERIFY(t.c().api().client()->inFlight() > 0);
+        QVERIFY(nextPage.waitForRequest());
         QVERIFY(t.tab->list()->params().loadingMore);
         awaitTask(t.tab->_load());
-        QTRY_VERIFY(t.c().api().client()->inFlight() == 0);
+        nextPage.release();
+        QVERIFY(allAnswered(*t.c().api().client()));
         QCOMPARE(t.rowIds(), QStringList{"new"});
         QVERIFY(!t.tab->list()->params().loadingMore);
     }
@@ -321,11 +325,13 @@ private Q_SLOTS:
 
     void closedWithALoadInFlight() {
         Tab t;
-        t.server().on("GET", kDocs, FakeResponse::json(pageOf({})).delayHead(200));
+        FakeHold load;
+        t.server().on("GET", kDocs, FakeResponse::json(pageOf({})).held(load));
         t.open(u"TRANSFER"_s);
-        QTRY_VERIFY(t.c().api().client()->inFlight() > 0);
+        QVERIFY(load.waitForRequest());
         delete t.tab.data();
-        QTRY_VERIFY(t.c().api().client()->inFlight() == 0);
+        load.release(); // to a tab that is gone
+        QVERIFY(allAnswered(*t.c().api().client()));
     }
 };
 

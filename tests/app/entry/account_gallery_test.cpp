@@ -23,7 +23,7 @@ void darken(const Gallery& gallery, Home& h) {
 void shoot(const Gallery& gallery, Home& h, const QString& shown, const QString& name) {
     QTRY_VERIFY2(h.find(shown), qPrintable(shown));
     h.settle();
-    QTest::qWait(100);
+    QTest::qWait(100); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
     QVERIFY(gallery.shoot(h.root.get(), name));
 }
 

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "app_start.h"
 #include "await_task.h"
+#include "screen_harness.h"
 #include "business_app.h"
 #include "connect/connection_settings.h"
 #include "connect/entry_layout.h"
@@ -212,7 +213,7 @@ private Q_SLOTS:
         e.start([&] { usableAtOnce = e.formUsable(); });
         QVERIFY(usableAtOnce);
         QVERIFY(!e.screen()->findChild<QCheckBox*>(u"rememberMe"_qs));
-        QTest::qWait(50);
+        QVERIFY(allAnswered(*e.controller().api().client()));
         QVERIFY(e.formUsable());
         QCOMPARE(e.server.count("POST", b + "/auth/refresh"), 0);
     }

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(tab.findChild<TabroListRow*>(u"branchRow-r-abay"_qs));
         tabroSetTextScale(&tab, 1.5);
         tab.resize(1349, 700);
-        QTest::qWait(50);
+        QVERIFY(queuedWorkDone()); // a layout change is made at zero delay after a resize
         QVERIFY(!tab.findChild<QWidget*>(u"branchesTable"_qs));
         tab.resize(1350, 700);
         QTRY_VERIFY(tab.findChild<QWidget*>(u"branchesTable"_qs));

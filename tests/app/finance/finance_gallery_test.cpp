@@ -122,7 +122,7 @@ private Q_SLOTS:
         page->resize(1000, 900);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         shoot(page.get(), dark ? u"finance_controls_dark.png"_qs : u"finance_controls_light.png"_qs);
     }
 
@@ -155,7 +155,7 @@ private Q_SLOTS:
                                       },
                                       .errors = errors}));
         QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("formDialog")));
-        QTest::qWait(400);
+        QTest::qWait(400); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         shoot(&window, dark ? u"finance_form_dark.png"_qs : u"finance_form_light.png"_qs);
         TabroRoute::of(window.findChild<QWidget*>(QStringLiteral("formDialog")))->dismiss();
         QTRY_VERIFY(open.isDone());

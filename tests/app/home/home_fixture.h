@@ -5,6 +5,7 @@
 
 #include "app_start.h"
 #include "await_task.h"
+#include "screen_harness.h"
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
 #include "dev_server.h"

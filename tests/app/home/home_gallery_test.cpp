@@ -14,7 +14,7 @@ void shootHome(const Gallery& gallery, Home& h, const QString& name) {
         QTRY_VERIFY(TabroTheme::of().isDark());
     }
     QTRY_VERIFY(h.controller().waitingCount() > 0);
-    QTest::qWait(50);
+    QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
     QVERIFY(gallery.shoot(h.root.get(), name));
 }
 

@@ -453,7 +453,7 @@ private Q_SLOTS:
         QVERIFY(!h.controller().openPlace);
         h.settle();
         const int calls = h.server.count("GET", kApi + "/me/decisions");
-        QTest::qWait(500);
+        QTest::qWait(500); // a timer test: more than two of the shortened refresh intervals pass, and none polls
         QCOMPARE(h.server.count("GET", kApi + "/me/decisions"), calls);
     }
 

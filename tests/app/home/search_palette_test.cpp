@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "state/recent_places.h"
+#include "screen_harness.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
 #include "ui/shell/search/search.h"
@@ -123,23 +124,25 @@ private Q_SLOTS:
 
     void olderAnswersAreDroppedAndLettersFold() {
         Finder f;
-        f.server.on("GET", kApi + "/suppliers", [](const FakeRequest& r) {
+        FakeHold older;
+        f.server.on("GET", kApi + "/suppliers", [older](const FakeRequest& r) {
             const QString q = r.query.queryItemValue(u"q"_qs, QUrl::FullyDecoded);
             if (q == u"семе")
                 return FakeResponse::json(items({QJsonObject{{"id", "old"}, {"name", "Семёнов и сын"}}}))
-                    .delayHead(900);
+                    .held(older);
             return FakeResponse::json(items({QJsonObject{{"id", "new"}, {"name", "Семёнова"}},
                                              QJsonObject{{"id", "e"}, {"name", "Семенова Е."}}}));
         });
         f.start();
         f.openPalette();
         f.type(u"семе"_qs);
-        QTRY_VERIFY(!f.asked(u"/suppliers"_qs).isEmpty());
+        QVERIFY(older.waitForRequest());
         f.type(u"семён"_qs);
         QTRY_VERIFY(f.keys().contains(u"suppliers-new"_qs));
         // "ё" in the query finds "е" in the name.
         QVERIFY(f.keys().contains(u"suppliers-e"_qs));
-        QTest::qWait(1200);
+        older.release();
+        QVERIFY(allAnswered(*f.controller().api().client()));
         QVERIFY(!f.keys().contains(u"suppliers-old"_qs));
     }
 
@@ -282,8 +285,7 @@ private Q_SLOTS:
         // A click beside the palette does not close it.
         auto* route = f.root->findChild<TabroRoute*>(u"searchPalette"_qs);
         QVERIFY(route);
-        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::qWait(50);
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5)); // a dismissing click closes at once
         QVERIFY(f.palette() && !route->isClosed());
         f.type(u"ск"_qs);
         const int n = int(f.palette()->rows().size());
@@ -361,8 +363,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.palette());
         f.home()->account();
         QTRY_VERIFY(f.find(u"accountSheet"_qs));
-        QTest::keyClick(f.home(), Qt::Key_K, Qt::ControlModifier);
-        QTest::qWait(100);
+        QTest::keyClick(f.home(), Qt::Key_K, Qt::ControlModifier); // taken or refused at once
+        QVERIFY(!f.home()->searchOpen());
         QVERIFY(!f.palette());
     }
 
@@ -383,7 +385,7 @@ private Q_SLOTS:
             f.openPalette(compact);
             f.type(u"склад"_qs);
             QTRY_VERIFY(!f.palette()->waiting());
-            QTest::qWait(150);
+            QTest::qWait(150); // gallery: lets the rows settle before the picture; nothing is asserted on it
             QVERIFY(gallery.shoot(f.root.get(), compact ? u"search_compact"_qs : u"search_wide"_qs));
             QTest::keyClick(f.palette()->field(), Qt::Key_Escape);
             QTRY_VERIFY(f.shown->isDone());

@@ -258,7 +258,9 @@ private Q_SLOTS:
         dragBy(window->frame->findChild<QWidget*>(u"windowCorner"_qs), {QPoint(0, -10)});
         QVERIFY(window->userSized);
         content->setFixedHeight(100);
-        QTest::qWait(100);
+        // The layout request a smaller content posts, then the fit it queues at zero delay, have run.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(d.frame(window)->height(), grown - 10);
     }
 
@@ -305,12 +307,11 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) {
             d.press(windows[i], u"windowPin"_qs);
             QTRY_VERIFY(windows[i]->pinned);
-            // Distinct moments of pinning, so the earliest is plain.
-            QTest::qWait(5);
+            QTest::qWait(5); // a clock test: distinct moments of pinning, so the earliest is plain
         }
         QTRY_COMPARE(pinnedPuts(d.server), 1);
         QCOMPARE(lastPinned(d.server).size(), 3);
-        QTest::qWait(1200);
+        QTest::qWait(1200); // a timer test: the pin save's burst window passes with nothing more to send
         QCOMPARE(pinnedPuts(d.server), 1);
 
         d.press(windows[3], u"windowPin"_qs);
@@ -319,7 +320,7 @@ private Q_SLOTS:
         d.click(u"cancelAction"_qs);
         QTRY_VERIFY(!d.find(u"windowPinFull"_qs));
         QVERIFY(windows[0]->pinned && !windows[3]->pinned);
-        QTest::qWait(1200);
+        QTest::qWait(1200); // a timer test: the burst window passes; a refused pin saves nothing
         QCOMPARE(pinnedPuts(d.server), 1);
 
         d.press(windows[3], u"windowPin"_qs);
@@ -419,11 +420,11 @@ private Q_SLOTS:
         LeaveGuard::clear(LeaveGuard::current());
 
         // Closing the tab asks the window's page; staying keeps the tab, the window and the edit.
-        spawn(d.home()->closeTab(u"stock"_qs));
+        const TabroSharedTask<void> closing(d.home()->closeTab(u"stock"_qs));
         QTRY_VERIFY(d.find(u"unsavedChanges"_qs));
         d.tap(u"stayOnCard"_qs);
         QTRY_VERIFY(!d.find(u"unsavedChanges"_qs));
-        QTest::qWait(50);
+        QTRY_VERIFY(closing.isDone());
         QVERIFY(d.tabs().contains(u"stock"_qs));
         QVERIFY(d.area()->windows().contains(card));
         QCOMPARE(price->text(), u"150"_qs);
@@ -514,20 +515,20 @@ private Q_SLOTS:
         }
         AreaWindow* free = d.open(u"stock"_qs, suppliersWindow());
         QVERIFY(free);
-        QTest::qWait(100);
+        QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it
         QVERIFY(gallery.shoot(d.find(u"windowStrip"_qs), u"windows_strip"_qs));
-        QTest::qWait(100);
+        QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it
         QVERIFY(gallery.shoot(d.root.get(), u"windows_free"_qs));
         AreaWindow* docked = d.open(u"stock"_qs, problemWindow(u"p1"_qs, u"Касса не закрыта"_qs));
         dragTitleTo(d.area(), docked, 4);
         QCOMPARE(docked->dock, WindowDock::left);
-        QTest::qWait(100);
+        QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it
         QVERIFY(gallery.shoot(d.root.get(), u"windows_docked"_qs));
         d.press(free, u"windowPin"_qs);
         QTRY_VERIFY(free->pinned);
         awaitTask(d.home()->open(u"menu"_qs, true));
         QTRY_VERIFY(d.frame(free)->isVisible());
-        QTest::qWait(100);
+        QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it
         QVERIFY(gallery.shoot(d.root.get(), u"windows_pinned"_qs));
     }
 };

@@ -5,6 +5,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "i18n/strings.h"
 #include "ui/common/message_area.h"
+#include "screen_harness.h"
 #include "widgets/controls.h"
 
 #include <QAbstractButton>
@@ -75,11 +76,13 @@ struct InventoryFixture {
         window->resize(1200, 900);
     }
     ~InventoryFixture() {
-        (void)QTest::qWaitFor([this] { return f->controller->api().client()->inFlight() == 0; }, 5000);
+        (void)answered();
         window.reset();
     }
     BusinessController& c() const { return *f->controller; }
     FakeServer& server() const { return f->server; }
+    // Every answer sent so far has reached the screen.
+    [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
 
     template <typename Screen> Screen* show(Screen* screen) {
         window->layout()->addWidget(screen);

@@ -201,16 +201,19 @@ private Q_SLOTS:
 
     void pagesClosedMidLoad() {
         InventoryFixture x(kRuns);
+        FakeHold loads;
         x.server().on("GET", kBase + "/inventory-sessions",
-                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(150));
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(loads));
         x.server().on("GET", kBase + "/write-off-reasons",
-                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(150));
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(loads));
         auto* tab = x.show(new InventoryTab(x.c(), kWarehouse));
         auto* reasons = x.show(new WriteOffReasonsPage(x.c()));
-        QTRY_VERIFY(x.c().api().client()->inFlight() >= 2);
+        QVERIFY(x.server().waitForRequest("GET", kBase + "/inventory-sessions"));
+        QVERIFY(x.server().waitForRequest("GET", kBase + "/write-off-reasons"));
         delete tab;
         delete reasons;
-        QTRY_VERIFY(x.c().api().client()->inFlight() == 0);
+        loads.release(); // to pages that are gone
+        QVERIFY(x.answered());
     }
 
     void openAndBackReloads() {

@@ -249,7 +249,7 @@ private Q_SLOTS:
         o.x.type(u"countInline-i2"_s, typed);
         o.x.click(u"countSave-i2"_s);
         if (sent.isEmpty()) {
-            QTest::qWait(50); // nothing may leave; there is nothing to wait for
+            QVERIFY(o.x.answered()); // the refused press sent nothing
             QCOMPARE(o.x.writes(kCount + "/counts").size(), 0);
             return;
         }

@@ -2,8 +2,8 @@
 // made earlier under the same key, and a press repeated after a lost answer.
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 
 #include "ui/stock/item_create_form.h"
 #include "ui/stock/item_picker.h"
@@ -22,13 +22,14 @@
 
 namespace {
 
-struct FormHost {
+struct FormHost : ScreenHarness {
     QWidget window;
     QPointer<ItemCreateForm> form;
     QList<QJsonObject> created;
     int cancels = 0;
 
-    FormHost(BusinessController& c, ItemCreateFormParams params = {}) {
+    FormHost(BusinessController& c, ItemCreateFormParams params = {})
+        : ScreenHarness(&window) {
         window.resize(560, 1100);
         auto* layout = new QVBoxLayout(&window);
         params.onCreated = [this](const QJsonObject& item) { created << item; };
@@ -39,19 +40,6 @@ struct FormHost {
         layout->addWidget(form);
         layout->addStretch();
         window.show();
-    }
-    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
-    bool shows(const QString& name) const {
-        QWidget* w = find(name);
-        return w && w->isVisibleTo(&window);
-    }
-    void click(const QString& name) const {
-        QWidget* w = find(name);
-        QVERIFY2(w, qPrintable(name));
-        if (auto* button = qobject_cast<TabroButton*>(w))
-            QTest::mouseClick(button->face(), Qt::LeftButton);
-        else
-            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     }
     void name(const QString& text) const {
         auto* field = find<QLineEdit>("itemName");
@@ -72,14 +60,7 @@ struct FormHost {
     }
 };
 
-QList<FakeRequest> writes(const FakeServer& server) {
-    QList<FakeRequest> found;
-    for (const FakeRequest& r : server.requests()) {
-        if (r.method != "GET")
-            found << r;
-    }
-    return found;
-}
+using requestlog::writes;
 
 } // namespace
 
@@ -90,16 +71,16 @@ private Q_SLOTS:
         MenuFixture m;
         FormHost h(m.c(), {.name = QStringLiteral("Пакет")});
         QCOMPARE(h.form->group(), QStringLiteral("GROCERY"));
-        h.click("itemKind-PACKAGING");
+        h.press("itemKind-PACKAGING");
         QCOMPARE(h.form->kind(), QStringLiteral("PACKAGING"));
         QCOMPARE(h.form->baseUnit(), QStringLiteral("pcs"));
         QCOMPARE(h.form->group(), QStringLiteral("PACKAGING"));
-        h.click("itemKind-SEMI_FINISHED");
+        h.press("itemKind-SEMI_FINISHED");
         QCOMPARE(h.form->baseUnit(), QStringLiteral("pcs")); // other kinds leave the unit
         QCOMPARE(h.form->group(), QStringLiteral("SEMI"));
         // The host's group without a listed name reads as words.
         h.choose("itemGroup", QStringLiteral("Dairy"));
-        h.click("itemKind-CONSUMABLE");
+        h.press("itemKind-CONSUMABLE");
         QCOMPARE(h.form->group(), QStringLiteral("DAIRY"));
     }
 
@@ -132,7 +113,7 @@ private Q_SLOTS:
             h.choose("itemPackage", QStringLiteral("коробка"));
             h.size(size);
         }
-        h.click("createAndUse");
+        h.press("createAndUse");
         QCOMPARE(h.shows("itemNameError"), nameError);
         QCOMPARE(h.shows("packageSizeError"), sizeError);
         if (nameError)
@@ -154,7 +135,7 @@ private Q_SLOTS:
         h.choose("itemPackage", QStringLiteral("коробка"));
         QCOMPARE(h.find<QLabel>("packageSizeLabel")->text(), QStringLiteral("коробка: сколько г"));
         h.size(QStringLiteral("5 000,5"));
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_COMPARE(h.created.size(), 1);
         const QList<FakeRequest> sent = writes(m.server());
         // The server's item has the typed name and group: no change request.
@@ -178,7 +159,7 @@ private Q_SLOTS:
                                                         {"category", "GROCERY"}},
                                             201));
         FormHost h(m.c(), {.name = QStringLiteral("Соль")});
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_VERIFY(h.shows("itemMadeNote"));
         QTRY_VERIFY(!h.form->busy());
         QVERIFY(h.created.isEmpty());
@@ -186,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(h.find<QLabel>("itemKindFixed")->text(), QStringLiteral("Расходные материалы"));
         QCOMPARE(h.find<QLabel>("itemUnitFixed")->text(), QStringLiteral("Штуки"));
         QCOMPARE(h.form->kind(), QStringLiteral("CONSUMABLE"));
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_COMPARE(h.created.size(), 1);
         QCOMPARE(h.created.front().value("id").toString(), QStringLiteral("i-old"));
         // Name and group agree with the item: neither a second create nor a change request.
@@ -200,12 +181,12 @@ private Q_SLOTS:
         h.name(QStringLiteral("Кинза"));
         m.server().queue("PATCH", m.path("/inventory-items/*"),
                          FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_COMPARE(writes(m.server()).size(), 2);
         QTRY_VERIFY(!h.form->busy());
         QVERIFY(h.created.isEmpty());
         QVERIFY(h.form->made());
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_COMPARE(h.created.size(), 1);
         const QList<FakeRequest> sent = writes(m.server());
         QCOMPARE(sent.size(), 3);
@@ -224,11 +205,11 @@ private Q_SLOTS:
             return *dropping ? FakeResponse::dropped() : answer;
         });
         FormHost h(m.c(), {.name = QStringLiteral("Перец")});
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_VERIFY(!h.form->busy());
         QVERIFY(h.created.isEmpty());
         *dropping = false;
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_COMPARE(h.created.size(), 1);
         const QList<FakeRequest> posts = m.server().requests("POST", m.path("/inventory-items"));
         QVERIFY(posts.size() >= 2);
@@ -245,13 +226,14 @@ private Q_SLOTS:
     // Closed while its create is on the way: nothing is touched when the answer comes.
     void closedMidSave() {
         MenuFixture m;
-        m.slow("POST", "/inventory-items", QJsonObject{{"id", "i-x"}, {"type", "RAW"}, {"baseUnit", "g"}},
-               300);
+        FakeHold create = m.held("POST", "/inventory-items", QJsonObject{{"id", "i-x"}, {"type", "RAW"}, {"baseUnit", "g"}});
         auto h = std::make_unique<FormHost>(m.c(), ItemCreateFormParams{.name = QStringLiteral("Тмин")});
-        h->click("createAndUse");
-        QTRY_COMPARE(m.server().requests("POST", m.path("/inventory-items")).size(), 1);
+        h->press("createAndUse");
+        QVERIFY(create.waitForRequest());
+        QCOMPARE(m.server().requests("POST", m.path("/inventory-items")).size(), 1);
         h.reset();
-        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        create.release(); // to a form that is gone
+        QVERIFY(m.answered());
     }
 };
 

@@ -2,8 +2,8 @@
 // with a clock of the test's own, and the create form against the stand-in server.
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 
 #include "ui/stock/barcode_scan.h"
 #include "ui/stock/item_create_form.h"
@@ -46,7 +46,7 @@ struct TestClock {
     }
 };
 
-struct Host {
+struct Host : ScreenHarness {
     QWidget window;
     ItemPicker* picker;
     QList<QJsonObject> picked;
@@ -55,7 +55,8 @@ struct Host {
     QList<bool> formFlags;
     TestClock time;
 
-    Host(BusinessController& c, QList<QJsonObject> items, bool canCreate, QSet<QString> exclude = {}) {
+    Host(BusinessController& c, QList<QJsonObject> items, bool canCreate, QSet<QString> exclude = {})
+        : ScreenHarness(&window) {
         window.resize(520, 900);
         auto* layout = new QVBoxLayout(&window);
         picker = new ItemPicker(c,
@@ -79,7 +80,6 @@ struct Host {
         layout->addStretch();
         window.show();
     }
-    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
     QLineEdit* field() const { return picker->field(); }
     // Typed at once: every character at the clock's current time.
     void type(const QString& text) { typeInto(field(), text); }
@@ -92,28 +92,9 @@ struct Host {
         }
         return ids;
     }
-    bool shows(const QString& name) const {
-        QWidget* w = find(name);
-        return w && w->isVisibleTo(&window);
-    }
-    void click(const QString& name) const {
-        QWidget* w = find(name);
-        QVERIFY2(w, qPrintable(name));
-        if (auto* button = qobject_cast<TabroButton*>(w))
-            QTest::mouseClick(button->face(), Qt::LeftButton);
-        else
-            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2));
-    }
 };
 
-QList<FakeRequest> writes(const FakeServer& server) {
-    QList<FakeRequest> found;
-    for (const FakeRequest& r : server.requests()) {
-        if (r.method != "GET")
-            found << r;
-    }
-    return found;
-}
+using requestlog::writes;
 
 } // namespace
 
@@ -249,7 +230,7 @@ private Q_SLOTS:
         MenuFixture m;
         Host h(m.c(), sampleItems(), false);
         h.type(QStringLiteral("кор"));
-        h.click("pickerItem-box");
+        h.press("pickerItem-box");
         QCOMPARE(h.picked.size(), 1);
         QCOMPARE(h.picked.front().value("id").toString(), QStringLiteral("box"));
         QVERIFY(h.field()->text().isEmpty());
@@ -292,7 +273,7 @@ private Q_SLOTS:
         Host h(m.c(), sampleItems(), true);
         h.type(QStringLiteral("4600000000017"));
         h.enter();
-        h.click("createWithBarcode");
+        h.press("createWithBarcode");
         QVERIFY(h.picker->createForm());
         QCOMPARE(h.formFlags, QList<bool>{true});
         QVERIFY(!h.shows("pickerSearch"));
@@ -301,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(h.field()->text().isEmpty());
 
         // Cancel reports nothing and returns to the search field.
-        h.click("cancelCreate");
+        h.press("cancelCreate");
         QCOMPARE(h.formFlags, (QList<bool>{true, false}));
         QTRY_VERIFY(!h.find<ItemCreateForm>("itemCreateForm"));
         QVERIFY(h.shows("pickerSearch"));
@@ -309,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(h.picked.isEmpty() && h.created.isEmpty());
 
         h.type(QStringLiteral(" Базилик "));
-        h.click("pickerCreate");
+        h.press("pickerCreate");
         QCOMPARE(h.find<QLineEdit>("itemName")->text(), QStringLiteral("Базилик"));
         QVERIFY(!h.find("itemBarcode"));
         QCOMPARE(h.field()->text(), QStringLiteral(" Базилик "));
@@ -321,10 +302,10 @@ private Q_SLOTS:
         Host h(m.c(), sampleItems(), true);
         h.type(QStringLiteral("4600000000017"));
         h.enter();
-        h.click("createWithBarcode");
+        h.press("createWithBarcode");
         auto* name = h.find<QLineEdit>("itemName");
         typeInto(name, QStringLiteral("Базилик сушёный"));
-        h.click("createAndUse");
+        h.press("createAndUse");
         QTRY_COMPARE(h.order, (QStringList{"created", "pick"}));
         QCOMPARE(h.created.front(), h.picked.front());
         QCOMPARE(h.picked.front().value("barcode").toString(), QStringLiteral("4600000000017"));
@@ -357,7 +338,7 @@ private Q_SLOTS:
         h.type(QStringLiteral("4600000000017"));
         h.enter();
         QVERIFY(g.shoot(&h.window, QStringLiteral("item_picker_not_found")));
-        h.click("createWithBarcode");
+        h.press("createWithBarcode");
         QTRY_VERIFY(h.find<TabroSelect>("itemGroup")->combo()->count() > 3); // the groups loaded
         h.find<TabroSelect>("itemPackage")->combo()->setCurrentIndex(1);
         Q_EMIT h.find<TabroSelect>("itemPackage")->combo()->activated(1);

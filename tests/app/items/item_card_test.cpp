@@ -70,14 +70,7 @@ struct Host {
     }
 };
 
-QList<FakeRequest> writes(const FakeServer& server) {
-    QList<FakeRequest> found;
-    for (const FakeRequest& r : server.requests()) {
-        if (r.method != "GET")
-            found << r;
-    }
-    return found;
-}
+using requestlog::writes;
 
 QStringList writeLines(const FakeServer& server) {
     QStringList lines;
@@ -309,7 +302,7 @@ private Q_SLOTS:
         QTRY_VERIFY(anywhere("itemOffWarning"));
         const auto lists = [&] { return m.server().requests("GET", m.path("/inventory-items")).size(); };
         const qsizetype before = lists();
-        QTest::qWait(50);
+        QVERIFY(m.answered());
         QCOMPARE(lists(), before); // no reload while the warning shows
         const QJsonObject body = m.server()
                                      .requests("POST", m.path("/inventory-items/itm-egg/deactivate"))

@@ -313,16 +313,13 @@ private Q_SLOTS:
         }(t.tab));
         QTRY_VERIFY(!t.tab->card());
         t.window.resize(1300, 760);
-        auto reloadCall = t.tab->load();
-        spawn(std::move(reloadCall));
-        QTest::qWait(0);
-        QTRY_VERIFY(!t.tab->card());
+        awaitTask(t.tab->load());
+        QVERIFY(!t.tab->card());
         // "Позиция" twice makes one new card.
         t.click("newItem");
         QTRY_COMPARE(t.cardKey(), QStringLiteral("itemCard-new"));
         QPointer<ItemCard> card = t.tab->card();
-        t.click("newItem");
-        QTest::qWait(0);
+        t.click("newItem");  // refused at once: a new card is open
         QCOMPARE(t.tab->card(), card.data());
     }
 
@@ -341,7 +338,6 @@ private Q_SLOTS:
         const QRect cola = t.list()->rowRect(QStringLiteral("i-cola"));
         QTest::mousePress(t.list(), Qt::LeftButton, {}, cola.center());
         QTest::mouseRelease(t.list(), Qt::LeftButton, {}, flour.center());
-        QTest::qWait(0);
         QCOMPARE(t.cardKey(), QStringLiteral("itemCard-itm-flour"));
         // The arrow keys move on from the clicked row; Enter opens.
         const int at = int(t.rows().indexOf(QStringLiteral("itm-flour")));
@@ -399,16 +395,16 @@ private Q_SLOTS:
     // A load that ends after a newer one never overwrites the newer data.
     void newestLoadWins() {
         MenuFixture m(stockRights());
-        m.slow("GET", "/inventory-items",
-               QJsonObject{
-                   {"items", QJsonArray{QJsonObject{{"id", "stale"}, {"name", "Старое"}, {"active", true}}}}},
-               400);
+        FakeHold older = m.held(
+            "GET", "/inventory-items",
+            QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "stale"}, {"name", "Старое"}, {"active", true}}}}});
         Tab t(m.c(), 600);
-        QTRY_VERIFY(!m.server().requests().isEmpty());
+        QVERIFY(older.waitForRequest());
         spawn(t.tab->load());
         QTRY_VERIFY(t.tab->loaded());
         QTRY_COMPARE(m.server().requests("GET", MenuFixture::path("/inventory-items")).size(), 2);
-        QTest::qWait(600); // the older answer has come by now
+        older.release();
+        QVERIFY(m.answered());
         QVERIFY(!t.rows().contains("stale"));
         QVERIFY(t.rows().contains("itm-flour"));
     }

@@ -59,7 +59,7 @@ private Q_SLOTS:
             x.window->resize(width, 900);
             auto* e = x.show(new LabelTemplateEditor(x.c(), sampleTemplate("t1", "Полуфабрикаты кухни", {{"categories", QJsonArray{"DOUGH"}}})));
             QTRY_VERIFY(e->lastPreview().has_value());
-            QTest::qWait(50);
+            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(x.window.get(), name));
         }
     }

@@ -5,6 +5,7 @@
 #include "../inventory/inventory_fixture.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
+#include "picture_wait.h"
 #include "test_main.h"
 #include "../../kit/connect/trust_fake_certificate.h"
 #include "ui/menu/menu_rows.h"
@@ -278,17 +279,17 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         l.x.find<QCheckBox>(u"labelField-LOT"_s)->setChecked(true);
-        QTest::qWait(100);
+        QTest::qWait(100); // a timer test: the next change comes inside the pause
         l.x.find<TabroSwitchRow>(u"labelLogo"_s);
         e->moveField(0, 2);
-        QTest::qWait(100);
+        QTest::qWait(100); // a timer test: the next change comes inside the pause
         l.x.find<QCheckBox>(u"labelField-MADE_BY"_s)->setChecked(true);
         const qint64 last = clock.elapsed();
-        QTest::qWait(200);
+        QTest::qWait(200); // a timer test: two thirds of the pause, still nothing sent
         QCOMPARE(l.previews(), 1);
         QTRY_COMPARE(l.previews(), 2);
         QVERIFY(clock.elapsed() - last >= 290);
-        QTest::qWait(400);
+        QTest::qWait(400); // a timer test: more than the pause passes, and no second request follows
         QCOMPARE(l.previews(), 2);
         const QJsonObject sent = l.x.server().requests("POST", kBase + "/label-templates/preview").last().json().toObject();
         QCOMPARE(sent.value(u"fields"_s).toArray().size(), 6);
@@ -297,14 +298,14 @@ private Q_SLOTS:
         e->setPreviewDelay(10);
         QTest::keyClicks(l.x.find<QLineEdit>(u"labelName"_s), u"X"_s);
         QTest::mouseClick(l.x.find(u"labelDefault"_s), Qt::LeftButton);
-        QTest::qWait(100);
+        QTest::qWait(100); // a timer test: ten times the shortened pause passes
         QVERIFY(!e->previewTimer()->isActive());
         QCOMPARE(l.previews(), 2);
 
         // Nothing ticked sends nothing, and the old preview stays.
         for (const QString& key : e->displayOrder())
             l.x.find<QCheckBox>(u"labelField-"_s + key)->setChecked(false);
-        QTest::qWait(100);
+        QTest::qWait(100); // a timer test: ten times the shortened pause passes
         QCOMPARE(l.previews(), 2);
         QVERIFY(e->lastPreview().has_value());
 
@@ -314,15 +315,16 @@ private Q_SLOTS:
         e->moveField(0, 1);
         QVERIFY(e->previewTimer()->isActive());
         delete e;
-        QTest::qWait(300);
+        QTest::qWait(300); // a timer test: the pause the stopped timer had left passes
         QCOMPARE(l.previews(), 2);
     }
 
     void newestPreviewWins() {
         Labels l;
         LabelTemplateEditor* e = l.editor(std::nullopt, 1);
+        FakeHold older;
         l.x.server().queue("POST", kBase + "/label-templates/preview",
-                           FakeResponse::json(QJsonObject{{"lines", QJsonArray{"old"}}}).delayHead(400));
+                           FakeResponse::json(QJsonObject{{"lines", QJsonArray{"old"}}}).held(older));
         l.x.server().queue("POST", kBase + "/label-templates/preview",
                            FakeResponse::json(QJsonObject{{"lines", QJsonArray{"new"}}}));
         e->moveField(0, 1);
@@ -330,7 +332,9 @@ private Q_SLOTS:
         e->moveField(1, 0);
         QTRY_COMPARE(l.previews(), 3);
         QTRY_COMPARE(e->lastPreview()->value(u"lines"_s).toArray().first().toString(), u"new"_s);
-        QTest::qWait(600);
+        QVERIFY(older.waiting() == 1);
+        older.release();
+        QVERIFY(l.x.answered());
         QCOMPARE(e->lastPreview()->value(u"lines"_s).toArray().first().toString(), u"new"_s);
     }
 
@@ -478,6 +482,7 @@ private Q_SLOTS:
                     ++black;
             return black > 10;
         };
+
         previewWith(https.url(u"/logo.png"_s));
         QTRY_COMPARE(https.count("GET", u"/logo.png"_s), 1);
         QTRY_VERIFY(blackLogoDrawn());
@@ -485,12 +490,12 @@ private Q_SLOTS:
 
         // Plain http elsewhere is never fetched; an oversize body leaves the place empty.
         previewWith(u"http://192.0.2.1/logo.png"_s);
-        QTest::qWait(100);
+        QVERIFY(pictureEnded(u"http://192.0.2.1/logo.png"_s));
         QVERIFY(!blackLogoDrawn());
         MenuPictures::instance().setLimit(10);
         previewWith(https.url(u"/big.png"_s));
         QTRY_COMPARE(https.count("GET", u"/big.png"_s), 1);
-        QTest::qWait(100);
+        QVERIFY(pictureEnded(https.url(u"/big.png"_s)));
         QVERIFY(!blackLogoDrawn());
         MenuPictures::instance().setLimit(8 * 1024 * 1024);
     }
@@ -498,15 +503,19 @@ private Q_SLOTS:
     void closedWithPreviewAndSaveInFlight() {
         Labels l;
         LabelTemplateEditor* e = l.editor(templateJson(), 1);
+        FakeHold preview, save;
         l.x.server().on("POST", kBase + "/label-templates/preview",
-                        FakeResponse::json(QJsonObject{{"lines", QJsonArray{"x"}}}).delayHead(300));
-        l.x.server().on("PATCH", kBase + "/label-templates/t1", FakeResponse::json(templateJson()).delayHead(300));
+                        FakeResponse::json(QJsonObject{{"lines", QJsonArray{"x"}}}).held(preview));
+        l.x.server().on("PATCH", kBase + "/label-templates/t1", FakeResponse::json(templateJson()).held(save));
         e->moveField(0, 1);
         QTRY_COMPARE(l.previews(), 2);
+        QVERIFY(preview.waitForRequest());
         l.x.click(u"saveLabelTemplate"_s);
-        QTRY_COMPARE(l.x.server().count("PATCH", kBase + "/label-templates/t1"), 1);
+        QVERIFY(save.waitForRequest());
         delete e;
-        QTest::qWait(500);
+        save.release(); // both answers go to an editor that is gone
+        preview.release();
+        QVERIFY(l.x.answered());
     }
 
     void listOpensEditorAndReloadsAfterSave() {
@@ -527,7 +536,7 @@ private Q_SLOTS:
         QTRY_VERIFY(editorShown());
         press(editorShown()->findChild<TabroButton*>(u"labelEditorBack"_s)->face());
         QTRY_VERIFY(!editorShown());
-        QTest::qWait(100);
+        QVERIFY(l.x.answered());
         QCOMPARE(l.x.gets(u"/label-templates"_s), 1);
         // Saved: the list loads again.
         press(l.x.find(u"labelTemplate-t1"_s));

@@ -3,6 +3,7 @@
 #include "fake_server.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "picture_wait.h"
 #include "test_main.h"
 #include "ui/menu/dish_row.h"
 #include "ui/menu/menu_rows.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         for (const QString& path : {u"/missing.png"_qs, u"/big.png"_qs, u"/broken.png"_qs}) {
             MenuPhoto failed(48, server.url(path));
             QTRY_COMPARE(server.count("GET", path), 1);
-            QTest::qWait(50);
+            QVERIFY(pictureEnded(server.url(path)));
             QVERIFY2(!failed.hasPicture(), qPrintable(path));
             QCOMPARE(failed.toolTip(), QString());
         }
@@ -662,7 +663,7 @@ private Q_SLOTS:
         QTest::mouseClick(many->findChild<QPushButton*>("ownPrice-p1"), Qt::LeftButton);
         QTest::mouseClick(panel->findChild<QPushButton*>("whereOtherwise"), Qt::LeftButton);
         QTRY_VERIFY(panel->listOpen() && many->ownShown());
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(&page, "menu_rows"));
     }
 };

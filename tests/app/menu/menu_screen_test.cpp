@@ -56,19 +56,10 @@ struct Page {
 };
 
 QStringList pathsOf(const FakeServer& server) {
-    QStringList paths;
-    for (const FakeRequest& r : server.requests())
-        paths.append(QString::fromLatin1(r.method) + u' ' + r.path.mid(7));
-    return paths;
+    return requestlog::paths(server, QString::fromLatin1(MenuFixture::base));
 }
 
-QList<FakeRequest> writes(const FakeServer& server, const QString& tail) {
-    QList<FakeRequest> found;
-    for (const FakeRequest& r : server.requests())
-        if (r.method != "GET" && r.path.endsWith(tail))
-            found.append(r);
-    return found;
-}
+using requestlog::writes;
 
 QJsonObject dish(const QString& id, const QString& name, const QString& category, bool active = true,
                  QJsonObject extra = {}) {
@@ -623,8 +614,8 @@ private Q_SLOTS:
         {
             Page narrow(m.c(), 900);
             QTRY_VERIFY(narrow.screen->data());
-            QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-            QTest::qWait(0);
+            QVERIFY(m.answered());
+            QVERIFY(queuedWorkDone()); // a first pick is made at zero delay
             QVERIFY(!narrow.screen->pick());
         }
         Page page(m.c(), 1280);
@@ -634,8 +625,8 @@ private Q_SLOTS:
         spawn(page.screen->_select(std::nullopt));
         QTRY_VERIFY(!page.screen->pick());
         page.screen->refreshQuietly();
-        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        QTest::qWait(0);
+        QVERIFY(m.answered());
+        QVERIFY(queuedWorkDone());
         QVERIFY(!page.screen->pick());
     }
 
@@ -653,7 +644,7 @@ private Q_SLOTS:
         QVERIFY(page.screen->dirty());
         // The same pick asks nothing.
         spawn(page.screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
-        QTest::qWait(0);
+        QVERIFY(queuedWorkDone());
         QVERIFY(!page.find("unsavedChanges"));
         // Another pick asks; staying keeps the card and its mark.
         spawn(page.screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-lagman")}));
@@ -981,7 +972,7 @@ private Q_SLOTS:
             Page page(m.c(), size.width(), true, size.height());
             QTRY_VERIFY(page.screen->prices());
             QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-            QTest::qWait(50);
+            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(&page.window,
                                   QStringLiteral("menu_%1x%2").arg(size.width()).arg(size.height())));
         }

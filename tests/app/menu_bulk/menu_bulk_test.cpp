@@ -60,13 +60,7 @@ struct Page {
     QString messageText() const { return message() ? message()->text : QString(); }
 };
 
-QList<FakeRequest> writes(const FakeServer& server, const QString& tail) {
-    QList<FakeRequest> found;
-    for (const FakeRequest& r : server.requests())
-        if (r.method != "GET" && r.path.endsWith(tail))
-            found.append(r);
-    return found;
-}
+using requestlog::writes;
 
 bool reloaded(const FakeServer& server) {
     return !server.requests("GET", MenuFixture::path("/products")).isEmpty();
@@ -461,12 +455,12 @@ private Q_SLOTS:
         Page page(m->c());
         settle(*m, page);
         page.pick(kSoups);
-        m->slow(slowPath.endsWith(u"versions") ? "GET" : "POST", slowPath, Obj{{"items", QJsonArray{}}}, 300);
+        FakeHold answer = m->held(slowPath.endsWith(u"versions") ? "GET" : "POST", slowPath, Obj{{"items", QJsonArray{}}});
         page.press(button);
-        QTRY_VERIFY(m->c().api().client()->inFlight() > 0);
+        QVERIFY(answer.waitForRequest());
         delete page.screen.data();
-        QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
-        QTest::qWait(50);
+        answer.release(); // to a page that is gone
+        QVERIFY(m->answered());
         QVERIFY(!reloaded(m->server()));
     }
 
@@ -483,7 +477,7 @@ private Q_SLOTS:
             settle(*m, page);
             page.pick(kSoups);
             QTRY_VERIFY(page.host.find("bulkBand"));
-            QTest::qWait(50);
+            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(&page.host.window, QString::fromLatin1(name)));
         }
     }

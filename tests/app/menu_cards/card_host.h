@@ -3,7 +3,7 @@
 // fake server that answers the cards' writes as the server would (versions, echoes).
 
 #include "menu_fixture.h"
-#include "typing.h"
+#include "screen_harness.h"
 
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
@@ -19,7 +19,7 @@
 
 #include <memory>
 
-struct CardHost {
+struct CardHost : ScreenHarness {
     QWidget window;
     QPointer<QWidget> card;
     QList<bool> dirty;
@@ -28,7 +28,7 @@ struct CardHost {
     QList<MenuPick> selected;
     int reloads = 0;
 
-    CardHost() { window.resize(900, 1400); }
+    CardHost() : ScreenHarness(&window) { window.resize(900, 1400); }
 
     MenuCardCalls calls() {
         return {.onDirty = [this](bool d) { dirty << d; },
@@ -44,33 +44,6 @@ struct CardHost {
         card = made;
         window.show();
         return made;
-    }
-    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
-    bool shows(const QString& name) const {
-        QWidget* w = find(name);
-        return w && w->isVisibleTo(&window);
-    }
-    void type(const QString& field, const QString& text) const {
-        auto* edit = find<QLineEdit>(field);
-        QVERIFY2(edit, qPrintable(field));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        typeInto(edit, text);
-    }
-    // A button of the card or of a dialog over it.
-    void press(const QString& name) const {
-        QWidget* w = find(name);
-        QVERIFY2(w, qPrintable(name));
-        if (auto* button = qobject_cast<TabroButton*>(w))
-            QTest::mouseClick(button->face(), Qt::LeftButton);
-        else if (auto* plain = qobject_cast<QAbstractButton*>(w))
-            plain->click();
-        else
-            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2));
-    }
-    bool enabled(const QString& button) const {
-        auto* b = find<TabroButton>(button);
-        return b && bool(b->params().action);
     }
 };
 
@@ -102,10 +75,3 @@ struct Records {
     QJsonObject operator[](const QString& id) const { return byId->value(id); }
 };
 
-inline QList<FakeRequest> writesOf(const FakeServer& server) {
-    QList<FakeRequest> found;
-    for (const FakeRequest& r : server.requests())
-        if (r.method != "GET")
-            found << r;
-    return found;
-}

@@ -87,7 +87,7 @@ private Q_SLOTS:
             QCOMPARE(h.find<QLabel>("categoryNameError")->text(), nameError);
         if (!orderError.isEmpty())
             QCOMPARE(h.find<QLabel>("categoryOrderError")->text(), orderError);
-        QVERIFY(writesOf(m.server()).isEmpty());
+        QVERIFY(requestlog::writes(m.server()).isEmpty());
     }
 
     // A negative order is a whole number: sent as typed, alone, with the record's version.
@@ -99,7 +99,7 @@ private Q_SLOTS:
         h.type("categoryOrder", "-5");
         h.press("saveCategory");
         QTRY_COMPARE(h.saved, QStringList{"cB"});
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(body(sent[0]), (QJsonObject{{"sortOrder", -5}}));
         QCOMPARE(sent[0].header("If-Match"), QByteArray("\"1\""));
@@ -148,7 +148,7 @@ private Q_SLOTS:
             h.type("categoryNameKk", nameKk);
         h.press("saveCategory");
         QTRY_COMPARE(h.saved.size(), 1);
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), nameKk.isEmpty() ? 1 : 2);
         QCOMPARE(sent[0].path, m.path("/menu-categories"));
         QCOMPARE(body(sent[0]).value("name").toString(), QStringLiteral("Салаты"));
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(card->record()->value("id").toString(), h.created.front());
         h.press("saveCategory");
         QTRY_COMPARE(h.saved, h.created);
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[2].method, QByteArray("PATCH"));
         QCOMPARE(sent[2].path, m.path("/menu-categories/" + h.created.front()));
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(card->dirty());
         h.press("saveCategory");
         QTRY_COMPARE(h.saved.size(), 1);
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].header("If-Match"), QByteArray("\"4\""));
         QCOMPARE(body(sent[0]), (QJsonObject{{"name", "Первые блюда"}}));
@@ -289,7 +289,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(h.saved, QStringList{"cA"});
         QStringList got;
-        for (const FakeRequest& r : writesOf(m.server()))
+        for (const FakeRequest& r : requestlog::writes(m.server()))
             got << r.path.section(u'/', -1) + "=" + QString::number(body(r).value("sortOrder").toInt());
         QCOMPARE(got, sent);
     }
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(!h.find<QToolButton>("orderUp-d1")->isEnabled());
         QTRY_COMPARE(h.saved, QStringList{"cA"});
         QCOMPARE(order->items().front().value("id").toString(), QStringLiteral("d1"));
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(body(sent[0]), (QJsonObject{{"productIds", QJsonArray{"d2", "d1"}}}));
     }
@@ -385,7 +385,7 @@ private Q_SLOTS:
         h.press("stopReasonChip-NO_PRODUCT");
         h.press("confirmStop");
         QTRY_COMPARE(h.saved, QStringList{"cA"});
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 2);
         QCOMPARE(body(sent[0]),
                  (QJsonObject{{"restaurantId", "r1"}, {"status", "STOP_LIST"}, {"reason", "Нет продукта"}}));
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QTRY_VERIFY(h.find("confirmCategoryLift"));
         h.press("confirmCategoryLift");
         QTRY_COMPARE(h.saved, QStringList{"cA"});
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 2);
         QCOMPARE(body(sent[0]),
                  (QJsonObject{{"restaurantId", "r2"}, {"channel", "POS"}, {"status", "ACTIVE"}}));
@@ -421,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(!h.shows("removeCategory"));
         h.press("returnCard");
         QTRY_COMPARE(h.saved, QStringList{"cC"});
-        QCOMPARE(body(writesOf(m.server()).front()), (QJsonObject{{"active", true}}));
+        QCOMPARE(body(requestlog::writes(m.server()).front()), (QJsonObject{{"active", true}}));
     }
 
     // Closed while its save is on the way: the answer finds nothing to touch.
@@ -432,7 +432,7 @@ private Q_SLOTS:
         h->show(new CategoryCard(m.c(), snapshot(), abc[0], h->calls(), "card-category-cA"));
         h->type("categoryName", "Первые");
         h->press("saveCategory");
-        QTRY_COMPARE(writesOf(m.server()).size(), 1);
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
         h.reset();
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }

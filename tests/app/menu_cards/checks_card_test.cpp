@@ -66,7 +66,7 @@ private Q_SLOTS:
         h.type("reason", " Поправили выход ");
         h.press("confirmReason");
         QTRY_COMPARE(h.reloads, 1);
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes[0].json().toObject(), (QJsonObject{{"resolution", "Поправили выход"}}));
     }
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTRY_VERIFY(h.find("reason"));
         h.type("reason", "Поправили");
         h.press("confirmReason");
-        QTRY_COMPARE(writesOf(m.server()).size(), 1);
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(h.reloads, 0);

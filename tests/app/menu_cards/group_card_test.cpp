@@ -73,11 +73,11 @@ private Q_SLOTS:
         if (!valid) {
             QCOMPARE(h.find<QLabel>("addonGroupMinError")->text(),
                      QStringLiteral("«Не больше» должно быть числом не меньше «Не меньше»"));
-            QVERIFY(writesOf(m.server()).isEmpty());
+            QVERIFY(requestlog::writes(m.server()).isEmpty());
             return;
         }
         QTRY_COMPARE(h.saved.size(), 1);
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(writes.size(), 1);
         QJsonObject body = writes[0].json().toObject();
         QCOMPARE(body.take("name").toString(), QStringLiteral("Соусы"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
         h.type("addonGroupMax", "");
         h.press("saveGroup");
         QTRY_COMPARE(h.saved, QStringList{"g1"});
-        const QList<FakeRequest> writes = writesOf(m.server());
+        const QList<FakeRequest> writes = requestlog::writes(m.server());
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes[0].json().toObject(), (QJsonObject{{"maxSelect", QJsonValue::Null}}));
         QCOMPARE(writes[0].header("If-Match"), QByteArray("\"3\""));

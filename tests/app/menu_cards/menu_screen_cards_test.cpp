@@ -56,7 +56,7 @@ private Q_SLOTS:
         m.server().clearLog();
         QTest::mouseClick(window.findChild<TabroButton*>("saveCategory")->face(), Qt::LeftButton);
         QTRY_VERIFY(!screen->dirty());
-        const QList<FakeRequest> sent = writesOf(m.server());
+        const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].header("If-Match"),
                  "\"" + QByteArray::number(before.value("version").toInteger() + 1) + "\"");

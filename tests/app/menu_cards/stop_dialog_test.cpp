@@ -1,8 +1,8 @@
 // The stop dialog driven through its controls: which branches start ticked, when it may be
 // confirmed, the reason chips, the channel and what comes back.
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 
 #include "async/spawn.h"
 #include "ui/menu/stop_dialog.h"
@@ -17,12 +17,13 @@ namespace {
 
 const StopOffer threeBranches{{"r1", "Абай"}, {"r2", "Достык"}, {"r3", "Мангилик"}};
 
-struct Dialog {
+struct Dialog : ScreenHarness {
     QWidget window;
     std::optional<std::optional<StopChoice>> got;
 
     Dialog(StopOffer branches, std::optional<QString> current, StopOffer sizes,
-           std::optional<QStringList> chosen = std::nullopt) {
+           std::optional<QStringList> chosen = std::nullopt)
+        : ScreenHarness(&window) {
         window.resize(900, 900);
         window.show();
         spawn([this, branches, current, sizes, chosen]() -> QCoro::Task<void> {
@@ -39,13 +40,7 @@ struct Dialog {
             cancel->click();
         (void)QTest::qWaitFor([this] { return got.has_value(); }, 2000);
     }
-    template <typename T = QWidget> T* find(const QString& name) const { return window.findChild<T*>(name); }
     bool ticked(const QString& key) const { return find<QAbstractButton>(key)->isChecked(); }
-    bool shows(const QString& key) const {
-        QWidget* w = find(key);
-        return w && w->isVisibleTo(&window);
-    }
-    void press(const QString& key) const { QTest::mouseClick(find<QAbstractButton>(key), Qt::LeftButton); }
     bool confirmable() const { return bool(find<TabroButton>("confirmStop")->params().action); }
     void reason(const QString& text) const {
         auto* field = find<QLineEdit>("stopReason");
@@ -186,7 +181,7 @@ private Q_SLOTS:
         const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
         Dialog d(threeBranches, QStringLiteral("r1"), {{"v1", "25 см"}, {"v2", "30 см"}});
         d.press("stopReasonChip-NO_PRODUCT");
-        QTest::qWait(0);
+        QTest::qWait(0); // gallery: lets the chip's restyle land before the shot; nothing is asserted on it
         QVERIFY(g.shoot(&d.window, QStringLiteral("stop_dialog")));
     }
 };

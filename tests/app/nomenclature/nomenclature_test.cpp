@@ -4,8 +4,8 @@
 #include "kit_test_theme.h"
 #include "nomen_page_fixture.h"
 #include "test_file_dialogs.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 #include "xlsx_reader.h"
 
 #include "i18n/goods.h"
@@ -249,7 +249,7 @@ private Q_SLOTS:
         const QJsonObject grain = p.page->tree()->folder(QStringLiteral("f-grain")).value();
         spawn(p.page->moveFolder(grain, QStringLiteral("f-dry")));
         p.page->drop({.folderId = QStringLiteral("f-grain"), .name = "Крупы"}, QStringLiteral("f-dry"));
-        QTest::qWait(100);
+        QVERIFY(f.m.answered());
         QCOMPARE(writes(f.server()), QStringList{});
         QCOMPARE(p.note(), QString());
     }
@@ -364,7 +364,7 @@ private Q_SLOTS:
         f.server().clearLog();
         p.undo();
         QTRY_VERIFY(MessageArea::of(p.page)->shown() && MessageArea::of(p.page)->shown()->tone == PageMessage::Tone::error);
-        QTest::qWait(100);
+        QVERIFY(f.m.answered());
         QCOMPARE(writes(f.server()), (QStringList{"POST /inventory-folders", "POST /inventory-items/move"}));
         QCOMPARE(f.loads(), 0);
     }
@@ -409,7 +409,7 @@ private Q_SLOTS:
         f.server().clearLog();
         QVERIFY(!dragOver({.folderId = QStringLiteral("f-dry"), .name = "Бакалея"}, "folder-f-rice"));
         QVERIFY(!dragOver({.folderId = QStringLiteral("f-dry"), .name = "Бакалея"}, "folder-f-dry"));
-        QTest::qWait(50);
+        QVERIFY(f.m.answered());
         QCOMPARE(writes(f.server()), QStringList{});
 
         QVERIFY(dragOver({.itemId = QStringLiteral("i-flour"), .name = "Мука"}, "folder-f-empty"));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QCOMPARE(back.size(), 2);
         QCOMPARE(back[0].json().toObject(), (QJsonObject{{"itemIds", QJsonArray{"i-flour"}}, {"folderId", "f-dry"}}));
         QCOMPARE(back[1].json().toObject(), (QJsonObject{{"itemIds", QJsonArray{"i-milk"}}, {"folderId", "f-dairy"}}));
-        QTest::qWait(100);
+        QVERIFY(f.m.answered());
         QCOMPARE(f.loads(), 1);
     }
 
@@ -454,8 +454,7 @@ private Q_SLOTS:
     void rightClickWithoutEditOpensNothing() {
         Fixture f({"stock.view"});
         Page p(f.m.c(), 1200);
-        p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10));
-        QTest::qWait(50);
+        p.page->itemMenu(QJsonObject{{"id", "i-flour"}}, QPoint(10, 10)); // a menu opens at once or never
         QVERIFY(!anywhere("itemMove"));
         QVERIFY(!p.find("folderNew"));
         QVERIFY(!p.find("treeHint"));
@@ -494,26 +493,25 @@ private Q_SLOTS:
     void closedMidLoadAndMidUndo() {
         Fixture f;
         {
-            FakeResponse slow = FakeResponse::json(QJsonObject{{"items", items()}});
-            slow.delayHead(200);
-            f.server().queue("GET", MenuFixture::path("/stock/items-register"), slow);
+            FakeHold load = f.m.held("GET", "/stock/items-register", QJsonObject{{"items", items()}});
             auto p = std::make_unique<Shown<NomenclaturePage>>(
                 1200, [&](QWidget* parent) { return new NomenclaturePage(f.m.c(), kWarehouse, nullptr, parent); });
-            QTest::qWait(30);
+            QVERIFY(load.waitForRequest());
+            p.reset();
+            load.release(); // to a page that is gone
         }
-        QTest::qWait(300);
+        QVERIFY(f.m.answered());
         f.server().on("POST", MenuFixture::path("/inventory-items/move"),
                       FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"itemId", "i-flour"}, {"fromFolderId", "f-dry"}}}}}));
         auto p = std::make_unique<Page>(f.m.c(), 1200);
         spawn(p->page->moveItems({"i-flour"}, QStringLiteral("f-empty")));
         QTRY_VERIFY(!p->note().isEmpty());
-        FakeResponse slowMove = FakeResponse::json(QJsonObject{{"items", QJsonArray{}}});
-        slowMove.delayHead(200);
-        f.server().queue("POST", MenuFixture::path("/inventory-items/move"), slowMove);
+        FakeHold undoMove = f.m.held("POST", "/inventory-items/move", QJsonObject{{"items", QJsonArray{}}});
         p->undo();
-        QTest::qWait(30);
+        QVERIFY(undoMove.waitForRequest());
         p.reset();
-        QTest::qWait(300);
+        undoMove.release();
+        QVERIFY(f.m.answered());
     }
 
     void gallery_data() { Gallery::rows(); }
@@ -528,7 +526,7 @@ private Q_SLOTS:
             QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_wide")));
             spawn(p.page->deleteFolder(p.page->tree()->folder(QStringLiteral("f-dry")).value()));
             QTRY_VERIFY(anywhere("folderDeleteDialog"));
-            QTest::qWait(300);
+            QTest::qWait(300); // gallery: lets the dialog settle before the picture; nothing is asserted on it
             QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_delete")));
             anywhere<QPushButton>("folderDeleteCancel")->click();
         }

@@ -4,8 +4,8 @@
 #include "kit_test_theme.h"
 #include "nomen_helpers.h"
 #include "test_file_dialogs.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 #include "xlsx_reader.h"
 
 #include "ui/menu/menu_rows.h"

@@ -3,8 +3,8 @@
 // rename, the read-only view and overlapping reloads.
 #include "kit_test_theme.h"
 #include "nomen_helpers.h"
+#include "screen_harness.h"
 #include "test_main.h"
-#include "typing.h"
 
 #include "ui/stock/warehouses_screen.h"
 #include "widgets/controls.h"
@@ -156,7 +156,7 @@ private Q_SLOTS:
         anywhere<QLineEdit>("warehouseName")->setText(QStringLiteral("  "));
         press(QStringLiteral("saveWarehouse"));
         QTRY_VERIFY(!anywhere<QLineEdit>("warehouseName"));
-        QTest::qWait(50);
+        QVERIFY(m.answered());
         QCOMPARE(writes(m.server()), QStringList{});
     }
 
@@ -176,27 +176,27 @@ private Q_SLOTS:
     // A slow older load finishing last does not overwrite the newer one.
     void newestLoadWins() {
         MenuFixture m(QStringList{"inventory.post"});
-        FakeResponse slow = FakeResponse::json(settings("w-main"));
-        slow.delayHead(400);
-        m.server().queue("GET", MenuFixture::path(kSettings), slow);
+        FakeHold older = m.held("GET", kSettings, settings("w-main"));
         m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings("w-bar")));
         Screen s(m.c());
+        QVERIFY(older.waitForRequest());
         spawn(s.page->load());
         QTRY_VERIFY(s.find("warehouseList"));
         QCOMPARE(s.note("w-bar"), QStringLiteral("Включён · основной склад"));
-        QTest::qWait(600);
+        older.release();
+        QVERIFY(m.answered());
         QCOMPARE(s.note("w-bar"), QStringLiteral("Включён · основной склад"));
     }
 
     void closedMidLoad() {
         MenuFixture m(QStringList{"inventory.post"});
-        FakeResponse slow = FakeResponse::json(settings());
-        slow.delayHead(200);
-        m.server().on("GET", MenuFixture::path(kSettings), slow);
+        FakeHold load;
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()).held(load));
         auto s = std::make_unique<Screen>(m.c());
-        QTest::qWait(20);
+        QVERIFY(load.waitForRequest());
         s.reset();
-        QTest::qWait(300);
+        load.release(); // to a screen that is gone
+        QVERIFY(m.answered());
     }
 
     void gallery_data() { Gallery::rows(); }

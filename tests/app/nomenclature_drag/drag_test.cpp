@@ -52,8 +52,8 @@ bool dragFrom(QWidget* from, QPoint at, const std::function<void()>& during) {
             during();
     });
     Pointer::move(from, at + QPoint(QApplication::startDragDistance() + 4, 2));
-    // Without a drag the timer runs here, after the move; the button is let go then.
-    QTest::qWait(20);
+    // Without a drag the zero-delay check runs here, after the move; the button is let go then.
+    (void)queuedWorkDone();
     if (!dragging && top)
         QTest::mouseRelease(top->windowHandle(), Qt::LeftButton);
     return dragging;
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(overOther);
         QVERIFY(!subfolderAfter);
         QVERIFY(!outlined(p.find("folder-f-dairy")));
-        QTest::qWait(100);
+        QVERIFY(f.m.answered());
         QCOMPARE(writes(f.server()), QStringList{});
     }
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(moves.size(), back.size());
         for (qsizetype i = 0; i < back.size(); ++i)
             QCOMPARE(moves[i].json().toObject(), back[i].toObject());
-        QTest::qWait(100);
+        QVERIFY(f.m.answered());
         QCOMPARE(f.loads(), 1);
         QCOMPARE(writes(f.server()).size(), back.size());
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
             QTest::mouseRelease(p.window.windowHandle(), Qt::LeftButton, {}, at + QPoint(0, 4));
         }));
         QVERIFY(!p.page);
-        QTest::qWait(100);
+        QVERIFY(f.m.answered());
         QCOMPARE(writes(f.server()), QStringList{});
     }
 };

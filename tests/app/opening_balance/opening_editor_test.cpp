@@ -82,8 +82,7 @@ private Q_SLOTS:
         QVERIFY(!o.e.find<QWidget>(u"openingDate"_s));
         QCOMPARE(o.editor->day(), QDateTime(QDate(2025, 3, 2), QTime(0, 0), QTimeZone("Asia/Almaty")));
         // An item no longer active cannot be opened, only removed.
-        QVERIFY(o.e.press(u"editLine-1"_s));
-        QTest::qWait(50);
+        QVERIFY(o.e.press(u"editLine-1"_s)); // a dialog would open within the press
         QVERIFY(!o.e.shown(u"lineQty"_s));
         QVERIFY(o.e.press(u"removeLine-1"_s));
         QTRY_COMPARE(o.editor->lines().size(), 1);

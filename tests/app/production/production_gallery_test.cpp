@@ -25,30 +25,30 @@ private Q_SLOTS:
 
         p.x.click(u"make-p1"_s);
         QTRY_VERIFY(p.x.find(u"formDialog"_s));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_output"_s));
         p.x.clickPlain(u"formCancel"_s);
         QTRY_VERIFY(!p.x.find(u"formDialog"_s));
 
         p.tab->setView(ProductionTab::_View::journal);
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_journal"_s));
         awaitTask(p.tab->openBatchCard(p.tab->batches()->at(0)));
         QTRY_VERIFY(p.x.find(u"batch-b1-false"_s));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_batch"_s));
 
         p.tab->setView(ProductionTab::_View::waste);
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_waste"_s));
 
         p.tab->setView(ProductionTab::_View::board);
         p.x.window->resize(420, 900);
         QTRY_VERIFY(!p.tab->wide());
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_board_narrow"_s));
         p.tab->setView(ProductionTab::_View::waste);
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_waste_narrow"_s));
     }
 };

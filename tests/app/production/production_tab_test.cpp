@@ -428,24 +428,27 @@ private Q_SLOTS:
 
     void theNewestLoadWins() {
         ProductionPage p;
+        FakeHold older;
         p.x.server().queue("GET", kBase + "/production/board",
-                           FakeResponse::json(QJsonObject{{"items", QJsonArray{boardLine("old", "1")}}}).delayHead(400));
+                           FakeResponse::json(QJsonObject{{"items", QJsonArray{boardLine("old", "1")}}}).held(older));
         auto* tab = p.x.show(new ProductionTab(p.x.c()));
-        QTRY_VERIFY(p.x.gets(u"/production/board"_s) == 1);
+        QVERIFY(older.waitForRequest());
         spawn(tab->load(), u"second load"_s);
         QTRY_VERIFY(tab->board().has_value());
-        QTRY_VERIFY(p.x.c().api().client()->inFlight() == 0);
+        older.release();
+        QVERIFY(p.x.answered());
         QCOMPARE(tab->board()->first().value(u"itemId"_s).toString(), u"p1"_s);
     }
 
     void closedWhileLoading() {
         ProductionPage p;
-        p.x.server().on("GET", kBase + "/production/board",
-                        FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(200));
+        FakeHold load;
+        p.x.server().on("GET", kBase + "/production/board", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(load));
         auto* tab = p.x.show(new ProductionTab(p.x.c()));
-        QTRY_VERIFY(p.x.c().api().client()->inFlight() >= 1);
+        QVERIFY(load.waitForRequest());
         delete tab;
-        QTRY_VERIFY(p.x.c().api().client()->inFlight() == 0);
+        load.release(); // to a tab that is gone
+        QVERIFY(p.x.answered());
     }
 };
 

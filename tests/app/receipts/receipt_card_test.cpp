@@ -8,16 +8,14 @@
 #include "ui/stock/item_picker.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
 namespace {
 QStringList paths(const QList<FakeRequest>& requests) {
-    QStringList seen;
-    for (const FakeRequest& r : requests)
-        seen << QString::fromLatin1(r.method) + u' ' + r.path.mid(kBase.size());
-    return seen;
+    return requestlog::paths(requests, kBase);
 }
 
 QJsonObject bodyOf(const FakeRequest& r) {
@@ -80,6 +78,10 @@ private Q_SLOTS:
 
     // Box off: while the arrival follows the clock a press moves it; once set, a press sends nothing.
     void secondPress() {
+        // The branch clock is the test's, so the second press reads a later time for sure.
+        const auto now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
+        const auto clockBefore = std::exchange(BranchClock::menuNow(), [now] { return *now; });
+        const auto restoreClock = qScopeGuard([&clockBefore] { BranchClock::menuNow() = clockBefore; });
         ReceiptHost h;
         h.serveDrafts();
         h.open();
@@ -88,7 +90,7 @@ private Q_SLOTS:
         h.save();
         h.idle();
         const QString first = bodyOf(h.writes().last()).value("occurredAt").toString();
-        QTest::qWait(5); // the next press reads a later clock
+        *now = now->addSecs(60);
         h.save();
         h.idle();
         QCOMPARE(paths(h.writes()), (QStringList{"POST /stock-documents", "PATCH /stock-documents/d1"}));
@@ -145,11 +147,13 @@ private Q_SLOTS:
     // for an earlier text is dropped; creation from four letters when the name is new.
     void supplierSearch() {
         ReceiptHost h;
-        h.server().on("GET", kBase + "/suppliers", [](const FakeRequest& r) {
+        FakeHold firstSearch;
+        h.server().on("GET", kBase + "/suppliers", [firstSearch](const FakeRequest& r) {
             const QString q = r.query.queryItemValue("q");
             const QJsonArray found{QJsonObject{{"id", "s1"}, {"name", QString(q + u" Плюс"_s)}},
                                    QJsonObject{{"id", "s2"}, {"name", "Слитый"}, {"mergedIntoId", "s1"}}};
-            return FakeResponse::json(QJsonObject{{"items", found}}).delayHead(q == u"Фер" ? 300 : 0);
+            FakeResponse answer = FakeResponse::json(QJsonObject{{"items", found}});
+            return q == u"Фер" ? answer.held(firstSearch) : answer;
         });
         h.open();
         auto* field = h.find<QLineEdit>("supplier");
@@ -158,10 +162,11 @@ private Q_SLOTS:
         typeInto(field, u"Фер"_s);
         QVERIFY(h.find("pickSupplier-Фермер"));
         QVERIFY(!h.find("createSupplier")); // three letters never offer it
-        QTest::qWait(300);                  // the search for "Фер" is on its way, slowly
+        QVERIFY(firstSearch.waitForRequest()); // the search for "Фер" is on its way, held
         typeInto(field, u"ма"_s);
         QTRY_VERIFY(h.find("pickSupplier-Ферма Плюс"));
-        QTest::qWait(400); // the answer for "Фер" came meanwhile and was dropped
+        firstSearch.release(); // the answer for "Фер" comes last and is dropped
+        QVERIFY(allAnswered(*h.c().api().client()));
         QVERIFY(h.find("pickSupplier-Ферма Плюс"));
         QVERIFY(!h.find("pickSupplier-Фер Плюс"));
         QVERIFY(!h.find("pickSupplier-Слитый"));
@@ -482,7 +487,7 @@ private Q_SLOTS:
             QTRY_VERIFY(h->find<QLabel>("fixReasonError")->isVisibleTo(h->card));
             QCOMPARE(h->find<QLabel>("fixReasonError")->text(), u"Напишите причину, не короче трёх букв"_s);
             QVERIFY(scroll->verticalScrollBar()->value() > 0);
-            QTest::qWait(50);
+            QVERIFY(allAnswered(*h->c().api().client())); // the refused press sent nothing
             QVERIFY(h->writes().isEmpty());
             return;
         }

@@ -3,7 +3,7 @@
 // host in order.
 
 #include "../doc_card/doc_card_fixture.h"
-#include "typing.h"
+#include "screen_harness.h"
 
 #include "ui/menu/branch_clock.h"
 #include "ui/shell/card_parts.h"
@@ -120,13 +120,7 @@ struct ReceiptHost {
         auto* l = card->findChild<QLabel*>(u"saveError"_s);
         return l && l->isVisibleTo(card) ? l->text() : QString();
     }
-    QList<FakeRequest> writes() const {
-        QList<FakeRequest> found;
-        for (const FakeRequest& r : f->server.requests())
-            if (r.method != "GET")
-                found << r;
-        return found;
-    }
+    QList<FakeRequest> writes() const { return requestlog::writes(f->server); }
     // Answers creations with a draft of what was sent, and posts with it posted.
     void serveDrafts() {
         server().on("POST", kBase + "/stock-documents", [](const FakeRequest& r) {

@@ -147,14 +147,15 @@ private Q_SLOTS:
     void closedMidLoad() {
         Page p;
         p.serve({}, {});
-        p.h.server().on("GET", kBase + "/stock-documents?status=DRAFT",
-                        FakeResponse::json(page({})).delayHead(200));
+        FakeHold drafts;
+        p.h.server().on("GET", kBase + "/stock-documents?status=DRAFT", FakeResponse::json(page({})).held(drafts));
         p.window = std::make_unique<QWidget>();
         p.tab =
             new ReceiptsTab(p.h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, p.window.get());
-        QTRY_COMPARE(p.h.server().count("GET", kBase + "/stock-documents"), 1);
+        QVERIFY(drafts.waitForRequest());
         delete p.tab.data();
-        QTRY_COMPARE(p.h.c().api().client()->inFlight(), 0);
+        drafts.release(); // to a tab that is gone
+        QVERIFY(allAnswered(*p.h.c().api().client()));
     }
 };
 

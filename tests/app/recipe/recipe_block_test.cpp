@@ -25,7 +25,7 @@ using namespace recipe_tests;
 namespace {
 
 // What the user types into a quantity field, then Enter.
-void typeInto(QLineEdit* field, const QString& text) {
+void typeAndEnter(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -255,14 +255,16 @@ private Q_SLOTS:
         RecipeBlock* b = s.block;
         QTRY_VERIFY(child(b, "recipeLine-i-beef") && child(b, "recipeChip-2"));
         // The active version answers late, after the approved one chosen next.
-        m.slow("GET", "/recipe-versions/v-broth-2",
-               versionOf("v-broth-2", 2, "ACTIVE", Arr{lineOf("i-late", "g", "1", "1")}), 300);
+        FakeHold active =
+            m.held("GET", "/recipe-versions/v-broth-2", versionOf("v-broth-2", 2, "ACTIVE", Arr{lineOf("i-late", "g", "1", "1")}));
         QTest::mouseClick(child(b, "recipeChip-2"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "recipeChip-3") && child(b, "recipeChip-3")->isEnabled());
         QTest::mouseClick(child(b, "recipeChip-3"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "recipeChip-3")->property("selected").toBool() && child(b, "lineAmount-i-beef"));
-        QTRY_COMPARE(m.server().count("GET", api("/recipe-versions/v-broth-2")), 1);
-        QTest::qWait(400);
+        QVERIFY(active.waitForRequest());
+        QCOMPARE(m.server().count("GET", api("/recipe-versions/v-broth-2")), 1);
+        active.release();
+        QVERIFY(m.answered());
         QVERIFY(!child(b, "recipeLine-i-late"));
         QVERIFY(child(b, "recipeChip-3")->property("selected").toBool());
     }
@@ -385,13 +387,13 @@ private Q_SLOTS:
         RecipeBlock* b = s.block;
         QTRY_VERIFY(child<QLineEdit>(b, field));
         const QString path = api("/recipe-versions/v-broth-4/lines");
-        typeInto(child<QLineEdit>(b, field), typed);
+        typeAndEnter(child<QLineEdit>(b, field), typed);
         if (sent.isEmpty()) {
             const QString other =
                 field.startsWith("gross") ? QString("net-" + item) : QString("gross-" + item);
             QTRY_VERIFY(child(b, field)->property("error").toBool());
             QVERIFY(child(b, other)->property("error").toBool());
-            QTest::qWait(50);
+            QVERIFY(m.answered());
             QCOMPARE(m.server().count("PUT", path), 0);
             // Typing again clears the mark.
             QTest::keyClicks(child<QLineEdit>(b, field), "1");
@@ -421,7 +423,7 @@ private Q_SLOTS:
         QTRY_VERIFY(child<QLineEdit>(b, "gross-i-beef"));
         m.staleVersion("PUT", "/recipe-versions/v-broth-4/lines", 1, 2);
         m.server().clearLog();
-        typeInto(child<QLineEdit>(b, "gross-i-beef"), "400");
+        typeAndEnter(child<QLineEdit>(b, "gross-i-beef"), "400");
         QTRY_VERIFY(MessageArea::of(b)->shown());
         QCOMPARE(MessageArea::of(b)->shown()->tone, PageMessage::Tone::error);
         QTRY_COMPARE(m.server().count("GET", api("/recipe-versions/v-broth-4")), 1);
@@ -509,7 +511,7 @@ private Q_SLOTS:
                 !child(b, "smallQty-i-beef"));
 
         m.server().clearLog();
-        typeInto(child<QLineEdit>(b, "gross-i-beef"), "250");
+        typeAndEnter(child<QLineEdit>(b, "gross-i-beef"), "250");
         QTRY_COMPARE(m.server().count("PUT", api("/recipe-versions/d1/lines")), 1);
         QCOMPARE(m.server().requests("POST", api("/recipes/rc-soup/versions")).first().json().toObject(),
                  (Obj{{"sourceVersionId", "a1"}, {"scopeType", "NETWORK"}}));
@@ -531,12 +533,12 @@ private Q_SLOTS:
         MenuFixture m;
         auto s = std::make_unique<Shown>(showBlock(m, {.id = "item:i-broth", .title = "Техкарта"}));
         QTRY_VERIFY(child<QLineEdit>(s->block, "gross-i-beef"));
-        m.slow("PUT", "/recipe-versions/v-broth-4/lines", Obj{{"id", "v-broth-4"}}, 300);
-        typeInto(child<QLineEdit>(s->block, "gross-i-beef"), "390");
-        QTRY_COMPARE(m.server().count("PUT", api("/recipe-versions/v-broth-4/lines")), 1);
+        FakeHold save = m.held("PUT", "/recipe-versions/v-broth-4/lines", Obj{{"id", "v-broth-4"}});
+        typeAndEnter(child<QLineEdit>(s->block, "gross-i-beef"), "390");
+        QVERIFY(save.waitForRequest());
         s.reset();
-        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        QTest::qWait(50);
+        save.release(); // to a card that is gone
+        QVERIFY(m.answered());
     }
 
     void inTheSemiFinishedCard() {
@@ -584,7 +586,7 @@ private Q_SLOTS:
         QTRY_VERIFY(child(b, "recipeVersionList"));
         typeText(child<QLineEdit>(b, "pickerSearch"), "мук");
         QTRY_VERIFY(child(b, "pickerItem-itm-flour"));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(s.window.get(), width >= 560 ? "recipe_block_wide" : "recipe_block_narrow"));
     }
 };

@@ -118,9 +118,10 @@ std::unique_ptr<MenuFixture> fixture(const QStringList& rights, bool reasonRequi
 struct Drained {
     MenuFixture& m;
     ~Drained() {
-        QTest::qWait(20);
-        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        QTest::qWait(20);
+        // What the closed window posted runs (and may send its last calls), then every answer lands.
+        QCoreApplication::processEvents();
+        QVERIFY(m.answered());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
@@ -655,7 +656,7 @@ private Q_SLOTS:
         auto m = fixture({"recipe.view", "recipe.approve"});
         const Drained drained{*m};
         Road road(*m, {versionOf("v2", 2, "ON_REVIEW", oneLine)});
-        m->slow("GET", "/recipe-versions/v2/recalc-preview", Obj{{"sales", 4}}, 300);
+        FakeHold preview = m->held("GET", "/recipe-versions/v2/recalc-preview", Obj{{"sales", 4}});
         auto s = std::make_unique<Shown>(showBlock(*m, {.id = "item:x", .title = "Техкарта"}));
         QTRY_VERIFY(child(s->block, "approveRecipe"));
         press(s->block, "approveRecipe");
@@ -663,10 +664,10 @@ private Q_SLOTS:
         pickDay(s->window.get(), QDate(2024, 3, 1));
         child<QLineEdit>(s->window.get(), "reason")->setText("abc");
         press(s->window.get(), "confirmReason");
-        QTRY_COMPARE(m->server().count("GET", api("/recipe-versions/v2/recalc-preview")), 1);
+        QVERIFY(preview.waitForRequest());
         s.reset();
-        QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
-        QTest::qWait(50);
+        preview.release(); // to a block that is gone
+        QVERIFY(m->answered());
         QCOMPARE(m->server().count("POST", api("/recipe-versions/v2/approve")), 0);
     }
 
@@ -701,20 +702,20 @@ private Q_SLOTS:
         press(s.block, "compareVersions");
         QTRY_VERIFY(child(s.block, "recipeCompare"));
         QVERIFY(labelTexts(child(s.block, "recipeCompare")).contains("Говядина: было 350 г, стало 380 г"));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(s.window.get(), "recipe_workflow_block"));
         press(s.block, "approveRecipe");
         QTRY_VERIFY(child(s.window.get(), "approveDialog"));
         QCOMPARE(child<QLineEdit>(s.window.get(), "reason")->text(),
                  QString("Говядина: было 350 г, стало 380 г"));
         pickDay(s.window.get(), QDate(2026, 2, 1));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(s.window.get(), "recipe_workflow_approve"));
         press(s.window.get(), "confirmReason");
         QTRY_VERIFY(child(s.window.get(), "recalcDialog"));
         QVERIFY(labelTexts(s.window.get()).contains("Пересчитать 21 продажу с 01.02.2026?"));
         QVERIFY(child(s.window.get(), "recalcWithoutRecipe"));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(s.window.get(), "recipe_workflow_recalc"));
         press(s.window.get(), "recalcBack");
         QTRY_VERIFY(!child(s.window.get(), "recalcDialog"));

@@ -30,9 +30,9 @@ struct Receipt {
     std::unique_ptr<ControllerFixture> f = reportsFixture();
     QWidget window;
     OrderReceipt* receipt = nullptr;
-    Receipt(const QJsonObject& o = sampleOrder(), int fails = failsNone, int delay = 0,
+    Receipt(const QJsonObject& o = sampleOrder(), int fails = failsNone, const std::optional<FakeHold>& gate = std::nullopt,
             std::optional<QString> channel = std::nullopt) {
-        routeReceipt(f->server, u"o7"_s, o, fails, delay);
+        routeReceipt(f->server, u"o7"_s, o, fails, gate);
         window.resize(560, 1100);
         auto* layout = new QVBoxLayout(&window);
         receipt = new OrderReceipt(*f->controller, u"o7"_s, channel);
@@ -50,7 +50,7 @@ struct Receipt {
         return label ? label->text() : QString();
     }
     QWidget* part(const QString& name) const { return receipt->findChild<QWidget*>(name); }
-    void drain() { QTRY_COMPARE(f->controller->api().client()->inFlight(), 0); }
+    void drain() { QVERIFY(allAnswered(*f->controller->api().client())); }
 };
 } // namespace
 
@@ -60,13 +60,16 @@ private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 
     void readsRunTogether() {
-        Receipt r(sampleOrder(), failsNone, 300);
+        FakeHold reads;
+        Receipt r(sampleOrder(), failsNone, reads);
         r.open(false);
-        QTRY_VERIFY(r.f->server.count("GET", "/api/v1/orders/o7/financial-transactions") == 1 &&
-                    r.f->server.count("GET", "/api/v1/orders/o7/unit-economics") == 1 &&
-                    r.f->server.count("GET", "/api/v1/orders/o7") == 1);
+        QTRY_COMPARE(reads.waiting(), 3);
+        QCOMPARE(r.f->server.count("GET", "/api/v1/orders/o7/financial-transactions"), 1);
+        QCOMPARE(r.f->server.count("GET", "/api/v1/orders/o7/unit-economics"), 1);
+        QCOMPARE(r.f->server.count("GET", "/api/v1/orders/o7"), 1);
         QVERIFY(!r.receipt->loaded());
         QVERIFY(r.part(u"orderReceiptLoading"_s));
+        reads.release();
         QTRY_VERIFY(r.receipt->loaded());
         QCOMPARE(r.text(u"receiptNumber"_s), u"Заказ № 4821"_s);
     }
@@ -128,7 +131,7 @@ private Q_SLOTS:
                                                     {"method", "CASH"},
                                                     {"paymentTypeName", "Наличные в кассе"},
                                                     {"createdAt", "2025-03-04T09:01:00Z"}}});
-        Receipt r(o, failsNone, 0, u"POS"_s);
+        Receipt r(o, failsNone, std::nullopt, u"POS"_s);
         r.open();
         QCOMPARE(r.text(u"factChannel"_s), u"Касса"_s);
         QCOMPARE(r.text(u"factType"_s), u"Самовывоз · Абая, 10"_s);

@@ -5,6 +5,8 @@
 
 #include "fake_server.h"
 
+#include <optional>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -55,10 +57,11 @@ inline QJsonObject sampleOrder() {
 // Which of the receipt's reads fail.
 enum ReceiptFails { failsNone = 0, failsOrder = 1, failsEconomics = 2, failsMoney = 4 };
 
+// With a gate, the three reads wait at it until the test releases it.
 inline void routeReceipt(FakeServer& server, const QString& id, const QJsonObject& o, int fails = failsNone,
-                         int delay = 0) {
+                         const std::optional<FakeHold>& gate = std::nullopt) {
     const QString base = u"/api/v1/orders/"_s + id;
-    auto answer = [delay](FakeResponse r) { return std::move(r.delayHead(delay)); };
+    auto answer = [gate](FakeResponse r) { return gate ? std::move(r.held(*gate)) : r; };
     server.on("GET", base,
               answer(fails & failsOrder ? FakeResponse::error(404, "NOT_FOUND", u"Нет заказа"_s)
                                         : FakeResponse::json(o)));

@@ -140,7 +140,7 @@ private Q_SLOTS:
             window.layout()->setContentsMargins(0, 0, 0, 0);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTest::qWait(50);
+            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(&window, QString::fromLatin1(name)));
         }
     }
@@ -167,7 +167,7 @@ private Q_SLOTS:
         column->addStretch(1);
         window.show();
         QTRY_VERIFY(loader->error());
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(&window, u"report_failure"_s));
     }
 
@@ -188,22 +188,22 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(window.findChild<QWidget*>(u"order-o1"_s));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(&window, u"report_orders"_s));
         auto* first = window.findChild<QWidget*>(u"order-o1"_s);
         QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
         OrderReceipt* receipt = nullptr;
         QTRY_VERIFY((receipt = window.findChild<OrderReceipt*>()) && receipt->loaded());
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         window.resize(560, 1200);
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(&window, u"report_order_receipt"_s));
         delete sheet;
         auto* lines = new ReceiptLinesSheet(*f->controller, galleryFigure, u"Молоко 3,2 %"_s, {});
         column->addWidget(lines);
         window.resize(560, 700);
         QTRY_VERIFY(lines->loaded());
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(&window, u"report_receipt_lines"_s));
         QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
     }

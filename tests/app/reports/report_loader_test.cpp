@@ -35,7 +35,7 @@ struct Screen {
 };
 
 void waitIdle(ControllerFixture& f) {
-    QTRY_COMPARE(f.controller->api().client()->inFlight(), 0);
+    QVERIFY(allAnswered(*f.controller->api().client()));
 }
 } // namespace
 
@@ -70,15 +70,17 @@ private Q_SLOTS:
     void olderFailureKeepsNewerData() {
         auto f = reportsFixture();
         BusinessController& c = *f->controller;
-        answerByDay(f->server, [](const QString& from) {
+        FakeHold older;
+        answerByDay(f->server, [older](const QString& from) {
             if (from == "2025-03-01")
-                return FakeResponse::error(500, "INTERNAL_ERROR", "Сбой").delayHead(400);
+                return FakeResponse::error(500, "INTERNAL_ERROR", "Сбой").held(older);
             return named("fresh");
         });
         Screen screen(c);
         setReportPeriod(c, QDate(2025, 3, 1), QDate(2025, 3, 3));
         setReportPeriod(c, QDate(2025, 3, 2), QDate(2025, 3, 3));
         QTRY_COMPARE(screen.name(), u"fresh"_s);
+        older.release(); // the older failure answers last
         waitIdle(*f);
         QCOMPARE(screen.name(), u"fresh"_s);
         QVERIFY(!screen.loader->error());

@@ -80,7 +80,7 @@ struct Sheet {
     }
     QList<FakeRequest> pages() const { return f->server.requests("GET", "/api/v1/analytics/orders"); }
     TabroListRow* row(const QString& name) const { return window.findChild<TabroListRow*>(name); }
-    void drain() { QTRY_COMPARE(f->controller->api().client()->inFlight(), 0); }
+    void drain() { QVERIFY(allAnswered(*f->controller->api().client())); }
 };
 
 // Opens the orders sheet and marks its end.
@@ -242,15 +242,17 @@ private Q_SLOTS:
 
         Sheet s;
         s.f->server.on("GET", "/api/v1/analytics/orders", [](const FakeRequest& r) { return ordersPage(r); });
-        routeReceipt(s.f->server, u"o1"_s, sampleOrder(), failsNone, 300);
+        FakeHold reads;
+        routeReceipt(s.f->server, u"o1"_s, sampleOrder(), failsNone, reads);
         s.open();
         QTRY_VERIFY(s.row(u"order-o1"_s));
         tap(s.row(u"order-o1"_s));
         QTRY_VERIFY(s.window.findChild<OrderReceipt*>());
-        QTRY_COMPARE(s.f->server.count("GET", "/api/v1/orders/o1"), 1);
+        QVERIFY(reads.waitForRequest());
+        QCOMPARE(s.f->server.count("GET", "/api/v1/orders/o1"), 1);
         delete s.sheet;
+        reads.release(); // to a receipt that is gone
         s.drain();
-        QTest::qWait(20);
     }
 
     void receiptLines() {

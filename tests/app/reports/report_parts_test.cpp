@@ -400,7 +400,7 @@ private Q_SLOTS:
         // Clicking outside closes it and nothing is sent.
         QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(route->width() - 5, route->height() - 5));
         QTRY_VERIFY(route->isClosed());
-        QTest::qWait(50);
+        QVERIFY(allAnswered(*f->controller->api().client()));
         QCOMPARE(f->server.count("GET", "/api/v1/analytics/cashiers"), 1);
         QCOMPARE(reportFilterOf(c).value().channel, std::optional<QString>("AGGREGATOR"));
 

@@ -111,7 +111,7 @@ private Q_SLOTS:
             TabroRoute::of(shownWidget(u"confirmPostReturn"_s))->dismiss();
             QTRY_VERIFY(!shownWidget(u"confirmPostReturn"_s));
             awaitTask(r.card->load());
-            QTest::qWait(20);
+            QVERIFY(queuedWorkDone()); // an asked-for posting would be asked at zero delay
             QVERIFY(!shownWidget(u"confirmPostReturn"_s));
             QCOMPARE(r.writes(r.path(u"sr1"_s, u"post"_s)).size(), 0);
         }
@@ -131,7 +131,8 @@ private Q_SLOTS:
         r.pressButton(u"postReturn"_s);
         QTRY_VERIFY(shownWidget(u"confirmPostReturn"_s));
         TabroRoute::of(shownWidget(u"confirmPostReturn"_s))->dismiss();
-        QTest::qWait(20);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(r.answered());
         QCOMPARE(r.writes(post).size(), 0);
         // The first answer is lost; the second press carries the same key.
         r.server().on("POST", post, FakeResponse::dropped());
@@ -200,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(confirm->face()->isEnabled(), confirms);
         if (!confirms) {
             TabroRoute::of(confirm)->dismiss();
-            QTest::qWait(20);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(r.answered());
             QCOMPARE(r.writes(cancel).size(), 0);
             return;
         }
@@ -286,14 +288,15 @@ private Q_SLOTS:
     void closedDuringItsLoadAndDuringAPosting() {
         {
             Returns r;
-            r.server().on("GET", kBase + "/supplier-returns/sr1",
-                          FakeResponse::json(draftReturn()).delayHead(200));
+            FakeHold load;
+            r.server().on("GET", kBase + "/supplier-returns/sr1", FakeResponse::json(draftReturn()).held(load));
             r.openCard(u"sr1"_s, u"post"_s);
             QVERIFY(r.find(u"returnLoading"_s));
-            QTRY_VERIFY(r.c().api().client()->inFlight() > 0);
+            QVERIFY(load.waitForRequest());
             delete r.card.data();
-            QTRY_VERIFY(r.c().api().client()->inFlight() == 0);
-            QTest::qWait(20);
+            load.release(); // to a card that is gone
+            QVERIFY(r.answered());
+            QVERIFY(queuedWorkDone());
             QVERIFY(!shownWidget(u"confirmPostReturn"_s));
         }
         {
@@ -305,8 +308,7 @@ private Q_SLOTS:
             press(shownWidget(u"confirmPostReturn"_s));
             QTRY_VERIFY(r.c().api().client()->inFlight() > 0);
             delete r.card.data();
-            QTRY_VERIFY(r.c().api().client()->inFlight() == 0);
-            QTest::qWait(20);
+            QVERIFY(r.answered()); // to a card that is gone
         }
     }
 };

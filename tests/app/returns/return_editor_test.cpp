@@ -228,8 +228,7 @@ private Q_SLOTS:
             QVERIFY(e.editor->busy());
             QVERIFY(!e.saveEnabled());
             delete e.editor.data();
-            QTRY_VERIFY(e.c().api().client()->inFlight() == 0);
-            QTest::qWait(20);
+            QVERIFY(e.answered()); // to an editor that is gone
             QVERIFY(e.saved.isEmpty());
         }
     }

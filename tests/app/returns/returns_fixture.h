@@ -3,7 +3,6 @@
 // and goods receipts it serves, a card, the editor or the list in a window of a given width.
 
 #include "../doc_card/doc_card_fixture.h"
-#include "typing.h"
 
 #include "ui/finance/form_dialog.h"
 #include "ui/stock/doc_list.h"
@@ -71,6 +70,8 @@ struct Returns {
     }
     FakeServer& server() { return f->server; }
     BusinessController& c() { return *f->controller; }
+    // Every answer sent so far has reached the screen.
+    [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
     void serve(const QJsonObject& r) {
         server().on("GET", kBase + "/supplier-returns/" + r.value("id").toString(), FakeResponse::json(r));
     }

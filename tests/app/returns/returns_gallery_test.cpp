@@ -58,7 +58,7 @@ private Q_SLOTS:
             QTRY_VERIFY(r.find(u"returnQty-1"_s));
             typeInto(r.find<QLineEdit>(u"returnQty-1"_s), u"1,6"_s);
             r.window->resize(1100, 900);
-            QTest::qWait(50);
+            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(r.window.get(), u"return_editor_lines"_s));
         }
     }

@@ -158,12 +158,13 @@ private Q_SLOTS:
 
     void closedWithALoadInFlight() {
         Returns r;
-        r.server().on("GET", kBase + "/supplier-returns",
-                      FakeResponse::json(QJsonObject{{"items", sampleList()}}).delayHead(200));
+        FakeHold load;
+        r.server().on("GET", kBase + "/supplier-returns", FakeResponse::json(QJsonObject{{"items", sampleList()}}).held(load));
         r.openTab();
-        QTRY_VERIFY(r.c().api().client()->inFlight() > 0);
+        QVERIFY(load.waitForRequest());
         delete r.tab.data();
-        QTRY_VERIFY(r.c().api().client()->inFlight() == 0);
+        load.release(); // to a tab that is gone
+        QVERIFY(r.answered());
     }
 };
 

@@ -3,6 +3,7 @@
 // the status the page shows, and signing in with an app or backup code.
 #include "await_task.h"
 #include "fake_server.h"
+#include "screen_harness.h"
 #include "test_main.h"
 
 #include "api/api_exception.h"
@@ -277,15 +278,17 @@ private Q_SLOTS:
     void closingWithARequestInFlight() {
         Rig rig;
         rig.status({{"enabled", false}});
-        rig.server.on("POST", base + "/me/second-factor/setup",
-                      FakeResponse::json(setupAnswer).delayHead(200));
+        FakeHold answer;
+        rig.server.on("POST", base + "/me/second-factor/setup", FakeResponse::json(setupAnswer).held(answer));
         auto* page = new TabroSecondFactorPage(rig.calls());
         page->show();
         QVERIFY(click(page, "turnOnSecondFactor"));
-        QTRY_COMPARE(rig.server.count("POST", base + "/me/second-factor/setup"), 1);
+        QVERIFY(answer.waitForRequest());
+        QCOMPARE(rig.server.count("POST", base + "/me/second-factor/setup"), 1);
         const int failures = spawnFailures();
         delete page;
-        QTest::qWait(400); // the answer arrives for a page that is gone
+        answer.release(); // to a page that is gone
+        QVERIFY(allAnswered(*rig.api.client()));
         QCOMPARE(spawnFailures(), failures);
     }
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
             f.window->resize(1280, 800);
             f.window->setAutoFillBackground(true);
             f.show(new OnboardingScreen(f.c()));
-            QTest::qWait(400);
+            QTest::qWait(400); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(g.shoot(f.window.get(), QStringLiteral("onboarding_") + step));
         }
     }
@@ -73,7 +73,7 @@ private Q_SLOTS:
         f.window->resize(520, 860);
         f.window->setAutoFillBackground(true);
         f.show(new OnboardingScreen(f.c()));
-        QTest::qWait(300);
+        QTest::qWait(300); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(f.window.get(), QStringLiteral("onboarding_narrow")));
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         auto* tab = f.show(new BrandStyleTab(f.c()));
         QTRY_VERIFY(tab->networkTheme());
         f.type("brandColor", "#8C8C8C");
-        QTest::qWait(200);
+        QTest::qWait(200); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(f.window.get(), QStringLiteral("brand_style")));
     }
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
         f.window->setAutoFillBackground(true);
         auto* panel = f.show(new PlaceTemplatePanel(f.c()));
         QTRY_VERIFY(panel->templates());
-        QTest::qWait(200);
+        QTest::qWait(200); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(g.shoot(f.window.get(), QStringLiteral("place_templates")));
     }
 };

@@ -306,13 +306,13 @@ private Q_SLOTS:
         b.h.press("savePrice");
         if (sent.isEmpty()) {
             QTRY_COMPARE(b.textOf("priceAmountError").isEmpty() ? b.error() : b.textOf("priceAmountError"), error);
-            QVERIFY(writesOf(m.server()).isEmpty());
+            QVERIFY(requestlog::writes(m.server()).isEmpty());
             QVERIFY(b.h.find("priceForm-v1"));
             return;
         }
         QTRY_COMPARE(b.reloads, 1);
-        QCOMPARE(writesOf(m.server()).size(), 1);
-        QCOMPARE(writesOf(m.server())[0].json().toObject(), sent);
+        QCOMPARE(requestlog::writes(m.server()).size(), 1);
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject(), sent);
         QVERIFY(b.says(QStringLiteral("Цена сохранена")));
         // The form closes; opened again it starts empty.
         QTRY_VERIFY(!b.h.find("priceForm-v1"));
@@ -379,8 +379,8 @@ private Q_SLOTS:
         b.h.type("priceAmount", "100");
         m.server().clearLog();
         b.h.press("savePrice");
-        QTRY_COMPARE(writesOf(m.server()).size(), 1);
-        QCOMPARE(writesOf(m.server())[0].json().toObject().value("validFrom").toString(), validFrom);
+        QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
+        QCOMPARE(requestlog::writes(m.server())[0].json().toObject().value("validFrom").toString(), validFrom);
     }
 
     // ---- what the guest pays ----
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QTRY_VERIFY(b.h.find("guestPaysTable-v1"));
         m.server().clearLog();
         b.block->setRows({priceRow("p1")});
-        QTest::qWait(50);
+        QVERIFY(m.answered());
         QVERIFY(menuRequests(m.server()).isEmpty());
         b.block->setRows({priceRow("p1"), priceRow("p2", {{"price", "2590.00"}})});
         QTRY_VERIFY(b.h.find("price-p2"));
@@ -483,7 +483,7 @@ private Q_SLOTS:
         Block b(m, {priceRow("p1")});
         QVERIFY(b.h.shows("price-p1"));
         QVERIFY(!b.h.find("guestPays-v1"));
-        QTest::qWait(50);
+        QVERIFY(m.answered());
         QVERIFY(menuRequests(m.server()).isEmpty());
     }
 

@@ -249,7 +249,7 @@ private Q_SLOTS:
             // Started at once: marked tried, and (no installer can run here) the check goes on.
             QTRY_VERIFY(update.installer->kept(TabroUpdate::appKey)->tried);
         } else {
-            QTest::qWait(150);
+            QTest::qWait(150); // a timer test: inside the check's 400 ms delay nothing is asked yet
             QCOMPARE(server.count("GET", b + "/version"), 0);
         }
         QTRY_COMPARE(server.count("GET", b + "/version"), 1);

@@ -142,23 +142,28 @@ private Q_SLOTS:
         ReportsFixture x;
         QJsonObject older = cardJson();
         older.insert("rows", QJsonArray{});
-        x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(older).delayHead(600));
+        FakeHold olderAnswer;
+        x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(older).held(olderAnswer));
         auto* card = x.show(new ItemCardScreen(x.c(), kScope, u"i1"_s, u"Мука"_s));
-        QTRY_COMPARE(x.requestsTo("/stock/reports/item-card").size(), 1);
+        QVERIFY(olderAnswer.waitForRequest());
+        QCOMPARE(x.requestsTo("/stock/reports/item-card").size(), 1);
         x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(cardJson()));
         card->setPeriod(StockPeriod::of(u"week"_s, reportClock(x.c())));
         QTRY_VERIFY(card->card());
-        QTest::qWait(800);
+        olderAnswer.release();
+        QVERIFY(x.answered());
         QCOMPARE(card->card()->value("rows").toArray().size(), 4);
     }
 
     void closedMidLoad() {
         ReportsFixture x;
-        x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(cardJson()).delayHead(300));
+        FakeHold answer;
+        x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(cardJson()).held(answer));
         QPointer<ItemCardScreen> card = x.show(new ItemCardScreen(x.c(), kScope, u"i1"_s, u"Мука"_s));
         QTRY_COMPARE(x.requestsTo("/stock/reports/item-card").size(), 1);
         delete card.data();
-        QTest::qWait(500);
+        answer.release(); // to a screen that is gone
+        QVERIFY(x.answered());
     }
 };
 
@@ -237,12 +242,14 @@ private Q_SLOTS:
 
     void closedMidLoad() {
         ReportsFixture x;
+        FakeHold answer;
         x.server().on("GET", kBase + "/stock/movements",
-                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).delayHead(300));
+                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(answer));
         QPointer<KindMovementsScreen> page = x.show(new KindMovementsScreen(x.c(), kScope, line(), u"SALE"_s, march()));
         QTRY_COMPARE(x.requestsTo("/stock/movements").size(), 1);
         delete page.data();
-        QTest::qWait(500);
+        answer.release(); // to a screen that is gone
+        QVERIFY(x.answered());
     }
 };
 

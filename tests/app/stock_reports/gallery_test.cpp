@@ -41,7 +41,7 @@ class StockReportsGalleryTest : public QObject {
         serveSamples(x);
         QWidget* screen = x.show(make(x));
         QTRY_VERIFY(ready(screen));
-        QTest::qWait(50);
+        QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(x.window.get(), name));
     }
 private Q_SLOTS:

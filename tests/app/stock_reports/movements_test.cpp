@@ -78,15 +78,16 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
         QTRY_VERIFY(screen->cursor());
-        x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(5, "late", QJsonValue())).delayHead(600));
-        const int before = x.requestsTo("/stock/movements").size();
+        FakeHold nextPage;
+        x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(5, "late", QJsonValue())).held(nextPage));
         QTRY_VERIFY(x.find<TabroButton>("moreMovements"));
         x.click("moreMovements");
-        QTRY_COMPARE(x.requestsTo("/stock/movements").size(), before + 1);
+        QVERIFY(nextPage.waitForRequest());
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(2, "new", QJsonValue())));
         screen->setPeriod(QPair<QDate, QDate>(QDate(2025, 3, 1), QDate(2025, 3, 5)));
         QTRY_VERIFY(screen->movements() && screen->movements()->size() == 2);
-        QTest::qWait(800);
+        nextPage.release();
+        QVERIFY(x.answered());
         QCOMPARE(screen->movements()->size(), 2);
         QCOMPARE(screen->movements()->first().value("id").toString(), u"new0"_s);
     }
@@ -201,11 +202,13 @@ private Q_SLOTS:
 
     void closedMidLoad() {
         ReportsFixture x;
-        x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(2, "a", QJsonValue())).delayHead(300));
+        FakeHold answer;
+        x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(2, "a", QJsonValue())).held(answer));
         QPointer<MovementsScreen> screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
         QTRY_COMPARE(x.requestsTo("/stock/movements").size(), 1);
         delete screen.data();
-        QTest::qWait(500);
+        answer.release(); // to a screen that is gone
+        QVERIFY(x.answered());
     }
 };
 

@@ -104,23 +104,28 @@ private Q_SLOTS:
 
     void lateAnswerIsDropped() {
         ReportsFixture x;
-        x.server().on("GET", kBase + "/stock/reports/negatives", FakeResponse::json(negativesJson(11)).delayHead(600));
+        FakeHold olderAnswer;
+        x.server().on("GET", kBase + "/stock/reports/negatives", FakeResponse::json(negativesJson(11)).held(olderAnswer));
         auto* report = x.show(new NegativesReport(x.c()));
-        QTRY_COMPARE(x.requestsTo("/stock/reports/negatives").size(), 1);
+        QVERIFY(olderAnswer.waitForRequest());
+        QCOMPARE(x.requestsTo("/stock/reports/negatives").size(), 1);
         x.server().on("GET", kBase + "/stock/reports/negatives", FakeResponse::json(negativesJson(3)));
         report->setPeriod(StockPeriod::of(u"30"_s, reportClock(x.c())));
         QTRY_VERIFY(report->answer());
-        QTest::qWait(800);
+        olderAnswer.release();
+        QVERIFY(x.answered());
         QCOMPARE(report->answer()->value("total").toInt(), 3);
     }
 
     void closedMidLoad() {
         ReportsFixture x;
-        x.server().on("GET", kBase + "/stock/reports/negatives", FakeResponse::json(negativesJson(1)).delayHead(300));
+        FakeHold answer;
+        x.server().on("GET", kBase + "/stock/reports/negatives", FakeResponse::json(negativesJson(1)).held(answer));
         QPointer<NegativesReport> report = x.show(new NegativesReport(x.c()));
         QTRY_COMPARE(x.requestsTo("/stock/reports/negatives").size(), 1);
         delete report.data();
-        QTest::qWait(500);
+        answer.release(); // to a screen that is gone
+        QVERIFY(x.answered());
     }
 };
 

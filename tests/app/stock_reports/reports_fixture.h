@@ -8,6 +8,7 @@
 #include "ui/reports/report_export.h"
 #include "ui/stock/stock_reports.h"
 #include "widgets/controls.h"
+#include "screen_harness.h"
 #include "xlsx_reader.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,7 @@ struct ReportsFixture {
         window->resize(width, 900);
     }
     ~ReportsFixture() {
-        (void)QTest::qWaitFor([this] { return f->controller->api().client()->inFlight() == 0; }, 5000);
+        (void)answered();
         window.reset();
         excelSaver() = saverBefore;
         BranchClock::menuNow() = nowBefore;
@@ -61,22 +62,14 @@ struct ReportsFixture {
         QWidget* w = find(key);
         return w && w->isVisibleTo(window.get());
     }
-    void click(const QString& key) const {
-        auto* button = find<TabroButton>(key);
-        QVERIFY2(button, qPrintable(key));
-        QTest::mouseClick(button->face(), Qt::LeftButton);
-    }
+    void click(const QString& key) const { ScreenHarness(window.get()).press(key); }
     QString text(const QString& key) const {
         auto* label = find<QLabel>(key);
         return label ? label->text() : QString();
     }
-    QList<FakeRequest> requestsTo(const QString& path) const {
-        QList<FakeRequest> seen;
-        for (const FakeRequest& r : server().requests())
-            if (r.path == kBase + path)
-                seen << r;
-        return seen;
-    }
+    QList<FakeRequest> requestsTo(const QString& path) const { return requestlog::to(server(), kBase + path); }
+    // Every answer sent so far has reached the screen.
+    [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
     // Every text of the labels under a widget, joined by new lines.
     static QString textsOf(const QWidget* w) {
         QStringList texts;

@@ -223,13 +223,16 @@ private Q_SLOTS:
         QTRY_VERIFY(tab->report());
         QJsonObject older = turnoverJson();
         older.insert("rows", QJsonArray{});
-        x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(older).delayHead(600));
+        FakeHold olderAnswer;
+        x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(older).held(olderAnswer));
         tab->setPeriod(StockPeriod::of(u"week"_s, reportClock(x.c())));
-        QTRY_COMPARE(x.requestsTo("/stock/reports/turnover").size(), 2);
+        QVERIFY(olderAnswer.waitForRequest());
+        QCOMPARE(x.requestsTo("/stock/reports/turnover").size(), 2);
         x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()));
         tab->setPeriod(StockPeriod::of(u"30"_s, reportClock(x.c())));
         QTRY_VERIFY(tab->report());
-        QTest::qWait(800);
+        olderAnswer.release();
+        QVERIFY(x.answered());
         QCOMPARE(tab->report()->value("rows").toArray().size(), 2);
         QCOMPARE(tab->period().preset, u"30"_s);
     }
@@ -248,11 +251,13 @@ private Q_SLOTS:
 
     void closedMidLoad() {
         ReportsFixture x;
-        x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()).delayHead(300));
+        FakeHold answer;
+        x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()).held(answer));
         QPointer<TurnoverTab> tab = x.show(new TurnoverTab(x.c(), kWarehouses[0], kWarehouses));
         QTRY_COMPARE(x.requestsTo("/stock/reports/turnover").size(), 1);
         delete tab.data();
-        QTest::qWait(500);
+        answer.release(); // to a screen that is gone
+        QVERIFY(x.answered());
         QVERIFY(!tab);
     }
 };

@@ -3,6 +3,7 @@
 #include "../doc_card/doc_card_fixture.h"
 #include "async/spawn.h"
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "test_main.h"
 
 #include "state/recent_places.h"
@@ -36,9 +37,14 @@ struct Section {
         QTRY_VERIFY(c().api().client()->inFlight() == 0);
     }
     BusinessController& c() { return *f->controller; }
-    void warehouses(const QJsonArray& list, int delay = 0) {
-        f->server.on("GET", kBase + "/warehouses",
-                     FakeResponse::json(QJsonObject{{"items", list}}).delayHead(delay));
+    void warehouses(const QJsonArray& list) {
+        f->server.on("GET", kBase + "/warehouses", FakeResponse::json(QJsonObject{{"items", list}}));
+    }
+    // The list's answers wait until the test releases them.
+    FakeHold heldWarehouses(const QJsonArray& list) {
+        FakeHold gate;
+        f->server.on("GET", kBase + "/warehouses", FakeResponse::json(QJsonObject{{"items", list}}).held(gate));
+        return gate;
     }
     void open(int width = 1200) {
         window->resize(width, 800);
@@ -263,26 +269,27 @@ private Q_SLOTS:
 
     void theNewestWarehouseLoadWins() {
         Section s;
-        s.warehouses(QJsonArray{warehouse(u"old"_s, u"Старый"_s, u"BRANCH"_s)}, 300);
+        FakeHold older = s.heldWarehouses(QJsonArray{warehouse(u"old"_s, u"Старый"_s, u"BRANCH"_s)});
         s.open();
-        QTRY_VERIFY(s.c().api().client()->inFlight() > 0);
+        QVERIFY(older.waitForRequest());
         s.warehouses(kTwo);
         awaitTask(s.screen->_loadWarehouses());
         QCOMPARE(s.screen->chosen().value_or(QString()), u"w2"_s);
-        QTRY_VERIFY(s.c().api().client()->inFlight() == 0);
-        QTest::qWait(20);
+        older.release();
+        QVERIFY(allAnswered(*s.c().api().client()));
         QCOMPARE(s.screen->warehouses()->size(), 2);
         QCOMPARE(s.screen->chosen().value_or(QString()), u"w2"_s);
     }
 
     void closedDuringItsWarehouseLoad() {
         Section s;
-        s.warehouses(kTwo, 200);
+        FakeHold load = s.heldWarehouses(kTwo);
         s.open();
-        QTRY_VERIFY(s.c().api().client()->inFlight() > 0);
+        QVERIFY(load.waitForRequest());
         QVERIFY(s.screen->findChild<QLabel*>(u"loadingStock"_s));
         delete s.screen.data();
-        QTRY_VERIFY(s.c().api().client()->inFlight() == 0);
+        load.release(); // to a screen that is gone
+        QVERIFY(allAnswered(*s.c().api().client()));
     }
 
     void gallery_data() { Gallery::rows(); }
@@ -307,7 +314,7 @@ private Q_SLOTS:
         for (const int width : {1280, 760}) {
             s.openLoaded(width);
             QTRY_VERIFY(s.page<DocumentsTab>() && s.page<DocumentsTab>()->loaded());
-            QTest::qWait(50);
+            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             gallery.shoot(s.window.get(), width > 900 ? u"stock_write_offs_wide"_s : u"stock_write_offs_narrow"_s);
             delete s.screen.data();
             s.window = std::make_unique<QWidget>();

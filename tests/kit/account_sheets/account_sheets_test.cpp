@@ -16,6 +16,7 @@
 
 #include <QJsonDocument>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -321,8 +322,9 @@ private Q_SLOTS:
     void closedWhileSending() {
         FakeServer server;
         QVERIFY(server.listen());
+        FakeHold answer;
         server.on("POST", "/api/v1/me/account-deletion-request",
-                  FakeResponse::json(QJsonObject{}).delayHead(200));
+                  FakeResponse::json(QJsonObject{}).held(answer));
         QNetworkAccessManager net;
         Window window;
         TabroAccountDeletionParams params;
@@ -336,8 +338,11 @@ private Q_SLOTS:
         QVERIFY(!buttonOf(sheet, "confirmDeleteAccount")->face()->isEnabled()); // busy
         pressArea(sheet, "closeDeleteAccount");
         QTRY_VERIFY(closed.isDone());
-        QTRY_COMPARE(server.count("POST", "/api/v1/me/account-deletion-request"), 1);
-        QTest::qWait(300); // the answer comes for a sheet that is gone
+        QVERIFY(answer.waitForRequest());
+        QCOMPARE(server.count("POST", "/api/v1/me/account-deletion-request"), 1);
+        QSignalSpy answered(&net, &QNetworkAccessManager::finished);
+        answer.release(); // to a sheet that is gone
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 30000);
     }
 };
 

@@ -529,7 +529,8 @@ private Q_SLOTS:
         rig.updater.reset();
         QVERIFY(running.isDone());
         QVERIFY(!rig.installer->kept(TabroUpdate::appKey));
-        QTest::qWait(0);
+        // What the aborted download still had queued runs against the gone updater, under the sanitizer.
+        QCoreApplication::processEvents();
     }
 
     void laterHidesAndDisposeSilences() {

@@ -255,7 +255,7 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         TabroScrollFade small(fits, 32);
         small.resize(300, 40);
         small.show();
-        QTest::qWait(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
         QVERIFY(!small.fadeStart() && !small.fadeEnd());
     }
 };

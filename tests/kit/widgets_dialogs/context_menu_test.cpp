@@ -184,8 +184,7 @@ private Q_SLOTS:
         int runs = 0;
         TabroRoute* route = showTabroMenu(w.get(), {entry(QStringLiteral("open"), [&] { ++runs; })}, w->mapToGlobal(QPoint(40, 40)));
         clickAt(route, QPoint(800, 500));
-        QVERIFY(route->isClosed());
-        QTest::qWait(0);
+        QVERIFY(route->isClosed()); // a picked entry runs as the menu closes
         QCOMPARE(runs, 0);
     }
 

@@ -241,7 +241,7 @@ QWidget* screenBehind(int width, int height) {
 void shoot(const Gallery& gallery, QWidget* window, const QString& name) {
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
-    QTest::qWait(30);
+    QTest::qWait(30); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
     QVERIFY(gallery.save(window, name));
 }
 } // namespace
