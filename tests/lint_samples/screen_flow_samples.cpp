@@ -9,12 +9,36 @@ QCoro::Task<QJsonObject> readBoth(BusinessController& c, QString id) {
     co_return first;
 }
 
+// A lambda of such a function holds no screen either.
+void pushPage(QWidget* context, QString title) {
+    spawn([](QWidget* context, QString title) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(context, title);
+        co_await std::move(pageCall);
+    }(context, title));
+}
+
+// A lambda that watches a dialog of its own, not the screen, awaits plainly too.
+void sendFromDialog(TabroRoute* r, NameAsk ask) {
+    spawn([](QPointer<TabroRoute> route, NameAsk ask) -> QCoro::Task<void> {
+        auto sendCall = ask.send();
+        co_await std::move(sendCall);
+        if (route)
+            route->pop();
+    }(r, ask));
+}
+
 // One that takes a screen to look at after its wait is held to steps.
 QCoro::Task<void> reloadOf(QPointer<StockScreen> screen) {
     auto reloadCall = screen->reload();
     co_await std::move(reloadCall); // bad
 }
 } // namespace
+
+// A static member, as its header declares it, holds no screen either.
+QCoro::Task<QJsonObject> StockScreen::_fetch(BusinessController& c, QString id) {
+    auto documentCall = StockApi(c).document(id);
+    co_return co_await std::move(documentCall);
+}
 
 void StockScreen::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -59,6 +83,14 @@ QCoro::Task<void> StockScreen::_save(TabroCallTicket& ticket) {
     }
     auto later = [this]() -> QCoro::Task<void> {
         co_await sleepFor(delay); // bad
+    };
+    auto everything = [&]() -> QCoro::Task<void> {
+        co_await std::move(saveCall); // bad
+    };
+    // A lambda that holds nothing of the screen sends on its own.
+    auto send = [c = &controller(), id](QJsonObject body) -> QCoro::Task<void> {
+        auto sendCall = StockApi(*c).send(id, body);
+        co_await std::move(sendCall);
     };
 }
 

@@ -31,6 +31,10 @@
 //             co_return;
 //         _show(saved);
 //
+// A coroutine that does a part of a flow's work (asks a dialog, reads a list) takes the flow's
+// ticket and steps with it; the flow awaits it as a step too. runAwaited() and runFor() are
+// run() for a caller that waits for the flow's end or its value.
+//
 // A step ends the flow by throwing TabroFlowEnded, which run() swallows: a `catch (...)` around
 // a step lets it through first (`catch (const TabroFlowEnded&) { throw; }`). The co_await
 // lint holds screens to steps, through() and a named local as the awaited task.
@@ -53,6 +57,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -161,6 +166,11 @@ public:
     template <typename Flow>
     requires std::is_invocable_r_v<QCoro::Task<void>, Flow&, TabroCallTicket&>
     QCoro::Task<void> runAwaited(const QString& key, Flow flow);
+    // The same for a flow that gives a value (what a dialog it opened answered): none when the
+    // flow ended quietly or failed.
+    template <typename Flow, typename Value = typename std::invoke_result_t<Flow&, TabroCallTicket&>::value_type>
+    requires(!std::is_void_v<Value>)
+    QCoro::Task<std::optional<Value>> runFor(const QString& key, Flow flow);
 
     // A new call of the key: older calls of it are no longer the newest; busy until the ticket ends.
     TabroCallTicket begin(const QString& key);
@@ -263,6 +273,12 @@ template <typename Flow> QCoro::Task<void> runScreenFlow(QString key, TabroCallT
     if (calls)
         Q_EMIT calls->changed();
 }
+
+template <typename Value>
+QCoro::Task<std::optional<Value>> valueAfter(QCoro::Task<void> flow, std::shared_ptr<std::optional<Value>> given) {
+    co_await std::move(flow);
+    co_return std::move(*given);
+}
 } // namespace tabro_async_detail
 
 template <typename Inner> decltype(auto) tabro_async_detail::StepAwaiter<Inner>::await_resume() {
@@ -281,6 +297,18 @@ template <typename Flow>
 requires std::is_invocable_r_v<QCoro::Task<void>, Flow&, TabroCallTicket&>
 QCoro::Task<void> TabroScreenCalls::runAwaited(const QString& key, Flow flow) {
     return tabro_async_detail::runScreenFlow(key, take(key), std::move(flow));
+}
+
+template <typename Flow, typename Value>
+requires(!std::is_void_v<Value>)
+QCoro::Task<std::optional<Value>> TabroScreenCalls::runFor(const QString& key, Flow flow) {
+    auto given = std::make_shared<std::optional<Value>>();
+    auto flowCall = runAwaited(key, [flow = std::move(flow), given](TabroCallTicket& ticket) mutable
+                                   -> QCoro::Task<void> {
+        auto valueCall = flow(ticket);
+        *given = co_await std::move(valueCall);
+    });
+    return tabro_async_detail::valueAfter(std::move(flowCall), std::move(given));
 }
 
 template <typename Make, typename Deliver>

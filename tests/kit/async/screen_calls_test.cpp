@@ -349,6 +349,34 @@ private Q_SLOTS:
         QVERIFY(!calls.busy(kLoad));
     }
 
+    // A flow that gives a value gives it only when it ran to its end as the newest of its key.
+    void aFlowsValueComesOnlyFromItsEnd() {
+        TabroScreenCalls calls;
+        TestLatch given, overtaken, failing;
+        std::optional<std::optional<int>> values[3];
+        const auto ask = [&calls](TestLatch* latch, int answer, std::optional<std::optional<int>>* into) {
+            spawn([&calls, latch, answer, into]() -> QCoro::Task<void> {
+                auto valueCall =
+                    calls.runFor(kLoad, [latch, answer](TabroCallTicket& ticket) -> QCoro::Task<int> {
+                        auto answerCall = answerAt(latch, answer);
+                        co_return co_await ticket.step(answerCall);
+                    });
+                *into = co_await std::move(valueCall);
+            });
+        };
+        ask(&given, 4, &values[0]);
+        given.open();
+        QVERIFY(values[0]);
+        QCOMPARE(*values[0], std::optional<int>(4));
+        ask(&overtaken, 5, &values[1]);
+        ask(&failing, -1, &values[2]);
+        overtaken.open();
+        QVERIFY(values[1] && !*values[1]);
+        failing.open();
+        QVERIFY(values[2] && !*values[2]);
+        QVERIFY(calls.failure(kLoad));
+    }
+
     // A coroutine that awaits its own steps: begin() makes older tickets stale, drop() every one,
     // follow() watches without making the key busy; a ticket of calls that are gone is stale.
     void ticketsSayWhetherTheyAreStillTheNewest() {
