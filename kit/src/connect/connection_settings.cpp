@@ -183,7 +183,7 @@ void TabroConnectionSettingsScreen::save() {
     _saving = true;
     _error.reset();
     apply();
-    spawn(_save(), QStringLiteral("saving the server address"));
+    _save();
 }
 
 void TabroConnectionSettingsScreen::finish(bool saved) {
@@ -194,31 +194,30 @@ void TabroConnectionSettingsScreen::finish(bool saved) {
     deleteLater();
 }
 
-QCoro::Task<void> TabroConnectionSettingsScreen::_save() {
-    QPointer<TabroConnectionSettingsScreen> self(this);
-    // Kept in the frame: the screen may be gone when the answer comes.
-    const TabroSaveAddress saveAddress = _params.save;
-    const QString text = _address->text();
-    std::optional<QString> answer;
-    try {
-        if (saveAddress) {
-            auto addressSave = saveAddress(text);
-            answer = co_await std::move(addressSave);
+void TabroConnectionSettingsScreen::_save() {
+    _calls.run(QStringLiteral("save"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // Kept in the frame: its task may need it after the screen is gone.
+        const TabroSaveAddress saveAddress = _params.save;
+        const QString text = _address->text();
+        std::optional<QString> answer;
+        try {
+            if (saveAddress) {
+                auto addressSave = saveAddress(text);
+                answer = co_await ticket.step(addressSave);
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _saving = false;
+            apply();
+            throw;
         }
-    } catch (...) {
-        if (self) {
-            self->_saving = false;
-            self->apply();
-        }
-        throw;
-    }
-    if (!self)
-        co_return;
-    _saving = false;
-    _error = answer;
-    apply();
-    if (!answer)
-        finish(true);
+        _saving = false;
+        _error = answer;
+        apply();
+        if (!answer)
+            finish(true);
+    });
 }
 
 TabroConnectionSettingsScreen* showTabroConnectionSettings(QWidget* context, QString currentAddress,

@@ -2,6 +2,7 @@
 // The service screen that points the program at a server by its typed address (usually the
 // branch computer's local address) instead of finding the network by phone number.
 
+#include "async/screen_calls.h"
 #include "brand/ovelka_logo.h"
 #include "widgets/kit_control.h"
 
@@ -61,7 +62,7 @@ protected:
 private:
     void apply();
     void save();
-    QCoro::Task<void> _save();
+    void _save();
 
     Params _params;
     TabroEntryLayout* _layout;
@@ -74,6 +75,7 @@ private:
     TabroButton* _saveButton;
     TabroButton* _cancelButton;
     bool _saving = false;
+    TabroScreenCalls _calls;
     std::optional<QString> _error;
     std::shared_ptr<TabroPageOutcome> _outcome = std::make_shared<TabroPageOutcome>();
 };

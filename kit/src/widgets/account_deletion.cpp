@@ -1,6 +1,6 @@
 #include "widgets/account_deletion.h"
 
-#include "async/spawn.h"
+#include "async/screen_calls.h"
 #include "format/tabro_format.h"
 #include "i18n/tabro_strings.h"
 #include "widgets/components.h"
@@ -86,37 +86,35 @@ private:
         _busy = true;
         _error.reset();
         build();
-        QPointer<DeletionSheet> self(this);
-        const TabroAccountDeletionParams params = _params;
-        spawn(
-            [self, params]() -> QCoro::Task<void> {
-                std::optional<QDateTime> sent;
-                std::optional<QString> error;
-                try {
-                    const QString path = QStringLiteral("/me/account-deletion-request");
-                    const QJsonObject body;
-                    auto requestCall = params.post(path, body);
-                    const QJsonValue answer = co_await std::move(requestCall);
-                    QDateTime at;
-                    if (answer.isObject()) {
-                        const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));
-                        const QString text = v.isString() ? v.toString() : v.toVariant().toString();
-                        at = QDateTime::fromString(text, Qt::ISODateWithMs);
-                    }
-                    if (!at.isValid())
-                        at = params.now ? params.now() : QDateTime::currentDateTime();
-                    sent = at.toLocalTime();
-                } catch (...) {
-                    error = params.messageOf ? params.messageOf(std::current_exception()) : QString();
+        _calls.run(QStringLiteral("request"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            std::optional<QDateTime> sent;
+            std::optional<QString> error;
+            try {
+                const QString path = QStringLiteral("/me/account-deletion-request");
+                const QJsonObject body;
+                // The callable stays in the frame: its task may need it after the sheet is gone.
+                const auto post = _params.post;
+                auto requestCall = post(path, body);
+                const QJsonValue answer = co_await ticket.step(requestCall);
+                QDateTime at;
+                if (answer.isObject()) {
+                    const QJsonValue v = answer.toObject().value(QStringLiteral("requestedAt"));
+                    const QString text = v.isString() ? v.toString() : v.toVariant().toString();
+                    at = QDateTime::fromString(text, Qt::ISODateWithMs);
                 }
-                if (!self)
-                    co_return;
-                self->_busy = false;
-                self->_sentAt = sent;
-                self->_error = error;
-                self->build();
-            },
-            QStringLiteral("account deletion request"));
+                if (!at.isValid())
+                    at = _params.now ? _params.now() : QDateTime::currentDateTime();
+                sent = at.toLocalTime();
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                error = _params.messageOf ? _params.messageOf(std::current_exception()) : QString();
+            }
+            _busy = false;
+            _sentAt = sent;
+            _error = error;
+            build();
+        });
     }
 
     QPointer<TabroRoute> _route;
@@ -125,6 +123,7 @@ private:
     std::optional<QString> _error;
     std::optional<QDateTime> _sentAt;
     QPointer<TabroSheet> _sheet;
+    TabroScreenCalls _calls;
 };
 
 QIcon personRemoveIcon(const QColor& color) {

@@ -363,12 +363,8 @@ TabroRadioTile::TabroRadioTile(TabroRadioTileParams params, QWidget* parent) : T
 void TabroRadioTile::setParams(TabroRadioTileParams params) {
     _params = std::move(params);
     setAccessibleName(_params.title);
-    QPointer<TabroRadioTile> self(this);
     if (_params.onTap)
-        setOnTap([self] {
-            if (self)
-                self->_params.onTap();
-        });
+        setOnTap([this] { _params.onTap(); });
     else
         setOnTap(nullptr);
     updateGeometry();

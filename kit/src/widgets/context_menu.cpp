@@ -77,10 +77,9 @@ TabroMenuPoint::TabroMenuPoint(TabroMenuItem item, std::function<void(const Tabr
     setAccessibleName(_item.label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (_item.enabled()) {
-        QPointer<TabroMenuPoint> self(this);
-        setOnTap([self, onPick] {
-            if (self && onPick)
-                onPick(self->_item);
+        setOnTap([this, onPick] {
+            if (onPick)
+                onPick(_item);
         });
     } else {
         setOnTap(nullptr);

@@ -123,12 +123,9 @@ void TabroSelect::apply() {
     _combo->setVisible(!(empty && enabled));
     _empty->hint = _params.hint.value_or(QString());
     _empty->setVisible(empty && enabled);
-    QPointer<TabroSelect> self(this);
+    // The tap lives in a child: it never outlives the select.
     if (empty && enabled)
-        _empty->setOnTap([self] {
-            if (self)
-                showTabroEmptyChoice(self, self->_params.emptyText);
-        });
+        _empty->setOnTap([this] { showTabroEmptyChoice(this, _params.emptyText); });
     else
         _empty->setOnTap(nullptr);
     updateGeometry();
@@ -302,20 +299,14 @@ void TabroQuantityStepper::apply() {
     _less->setObjectName(_params.lessKey);
     _more->setObjectName(_params.moreKey);
     _value->setText(QString::number(_params.value));
-    QPointer<TabroQuantityStepper> self(this);
+    // The taps live in children: they never outlive the stepper.
     const bool can = bool(_params.onChanged);
     if (can && _params.value > _params.min)
-        _less->setOnTap([self] {
-            if (self)
-                self->_params.onChanged(self->_params.value - 1);
-        });
+        _less->setOnTap([this] { _params.onChanged(_params.value - 1); });
     else
         _less->setOnTap(nullptr);
     if (can)
-        _more->setOnTap([self] {
-            if (self)
-                self->_params.onChanged(self->_params.value + 1);
-        });
+        _more->setOnTap([this] { _params.onChanged(_params.value + 1); });
     else
         _more->setOnTap(nullptr);
 }
@@ -399,12 +390,8 @@ void TabroSwitchRow::apply() {
     static_cast<SwitchMark*>(_switch)->on = _params.value;
     _switch->update();
     setAccessibleName(_params.title);
-    QPointer<TabroSwitchRow> self(this);
     if (_params.onChanged)
-        setOnTap([self] {
-            if (self)
-                self->_params.onChanged(!self->_params.value);
-        });
+        setOnTap([this] { _params.onChanged(!_params.value); });
     else
         setOnTap(nullptr);
     _switch->setEnabled(bool(_params.onChanged));
@@ -447,12 +434,8 @@ void TabroOptionCard::setParams(TabroOptionCardParams params) {
     }
     setAccessibleName(_params.title);
     setAccessibleDescription(_params.subtitle);
-    QPointer<TabroOptionCard> self(this);
     if (_params.onTap)
-        setOnTap([self] {
-            if (self)
-                self->_params.onTap();
-        });
+        setOnTap([this] { _params.onTap(); });
     else
         setOnTap(nullptr);
     update();

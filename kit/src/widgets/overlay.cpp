@@ -182,11 +182,7 @@ bool TabroOverlay::eventFilter(QObject* watched, QEvent* event) {
                 r->relayout();
             }
         } else if (event->type() == QEvent::ChildAdded && isVisible()) {
-            QPointer<TabroOverlay> self(this);
-            QTimer::singleShot(0, this, [self] {
-                if (self)
-                    self->raise();
-            });
+            QTimer::singleShot(0, this, [this] { raise(); });
         }
     }
     return false;

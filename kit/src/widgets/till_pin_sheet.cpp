@@ -1,6 +1,6 @@
 #include "widgets/till_pin_sheet.h"
 
-#include "async/spawn.h"
+#include "async/screen_calls.h"
 #include "connect/entry_layout.h"
 #include "i18n/tabro_strings.h"
 #include "widgets/controls.h"
@@ -172,33 +172,33 @@ private:
         _busy = true;
         _problem.reset();
         showProblem();
-        QPointer<TillPinSheet> self(this);
-        const TabroPinSave call = _save;
-        spawn(
-            [self, call, pin, password, code]() -> QCoro::Task<void> {
-                std::optional<TabroPinSaveProblem> problem;
-                try {
-                    problem = co_await call(pin, password, code);
-                } catch (...) {
-                    if (self)
-                        self->_busy = false;
-                    if (self)
-                        self->showProblem();
-                    throw;
-                }
-                if (!self || !self->_route || self->_route->isClosed())
-                    co_return;
-                if (!problem) {
-                    self->_route->pop(true);
-                    co_return;
-                }
-                self->_busy = false;
-                self->_problem = problem;
-                if (problem->field == QStringLiteral("code"))
-                    self->_codeBlock->show();
-                self->showProblem();
-            },
-            QStringLiteral("till PIN save"));
+        _calls.run(QStringLiteral("save"),
+                   [this, pin, password, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                       std::optional<TabroPinSaveProblem> problem;
+                       try {
+                           // The callable stays in the frame: its task may need it after the sheet is gone.
+                           const TabroPinSave save = _save;
+                           auto saveCall = save(pin, password, code);
+                           problem = co_await ticket.step(saveCall);
+                       } catch (const TabroFlowEnded&) {
+                           throw;
+                       } catch (...) {
+                           _busy = false;
+                           showProblem();
+                           throw;
+                       }
+                       if (!_route || _route->isClosed())
+                           co_return;
+                       if (!problem) {
+                           _route->pop(true);
+                           co_return;
+                       }
+                       _busy = false;
+                       _problem = problem;
+                       if (problem->field == QStringLiteral("code"))
+                           _codeBlock->show();
+                       showProblem();
+                   });
     }
 
     QPointer<TabroRoute> _route;
@@ -213,6 +213,7 @@ private:
     QLabel* _passwordError = nullptr;
     QLabel* _codeError;
     QWidget* _codeBlock;
+    TabroScreenCalls _calls;
     QWidget* _problemHolder;
     TabroButton* _saveButton;
 };

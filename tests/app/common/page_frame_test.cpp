@@ -118,6 +118,39 @@ private Q_SLOTS:
         QCOMPARE(second->value->toObject()["sum"].toInt(), 5);
     }
 
+    // A failure that leaves a flow of the page is its key's, and the page frame shows it: the
+    // server's words in the red message, an already recorded operation as recorded.
+    void aFlowsFailureShowsInThePageFrame() {
+        Frame f;
+        f.server.on("GET", b + "/items", FakeResponse::json(itemsOf("Борщ")));
+        ModelPage* page = f.page();
+        QTRY_COMPARE(page->items()->text(), QStringLiteral("Борщ"));
+        f.server.queue("GET", b + "/totals", FakeResponse::error(403, "FORBIDDEN", "Доступ закрыт"));
+        f.server.queue("POST", b + "/archive", FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED"));
+        int passed = 0;
+        const QString totals = QStringLiteral("totals");
+        page->calls().run(totals, [api = f.api, &passed](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto totalsCall = api->get(QStringLiteral("/totals"));
+            co_await ticket.step(totalsCall);
+            ++passed;
+        });
+        QVERIFY(page->calls().busy(totals));
+        QTRY_VERIFY(f.message("errorText"));
+        QCOMPARE(qobject_cast<QLabel*>(f.message("errorText"))->text(), QStringLiteral("Доступ закрыт"));
+        QVERIFY(page->calls().failure(totals));
+        QVERIFY(!page->calls().busy(totals));
+        QCOMPARE(page->items()->text(), QStringLiteral("Борщ"));
+
+        page->calls().run(QStringLiteral("archive"), [api = f.api, &passed](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto archiveCall = api->postOnce(QStringLiteral("/archive"), QJsonObject(), QStringLiteral("archive"));
+            co_await ticket.step(archiveCall);
+            ++passed;
+        });
+        QTRY_VERIFY(f.message("operationRecorded"));
+        QVERIFY(page->calls().failure(totals));
+        QCOMPARE(passed, 0);
+    }
+
     void leavingThePageGivesTheWaitingGuardsNone() {
         Frame f;
         f.server.on("GET", b + "/items", FakeResponse::error(500, "INTERNAL_ERROR"));

@@ -95,6 +95,8 @@ struct Tab {
         }
         return seen;
     }
+    // The list's loads so far, as the server saw them: each asks for one page.
+    int loads() const { return int(asked().count(u"page"_s)); }
     void keepWriteOff() {
         c().api().setBaseUrl(closedPortUrl());
         try {
@@ -208,7 +210,7 @@ private Q_SLOTS:
         Tab t;
         t.serve({doc(u"d1"_s, u"DRAFT"_s)}, pageOf({doc(u"p1"_s, u"POSTED"_s)}));
         t.openLoaded(u"WRITE_OFF"_s);
-        const int loads = t.tab->loadCounter();
+        const int loads = t.loads();
         t.keepWriteOff();
         QTRY_COMPARE(t.rowIds().size(), 3);
         QVERIFY(t.rowIds().first().startsWith(u"kept-"_s));
@@ -225,8 +227,10 @@ private Q_SLOTS:
         QTRY_COMPARE(t.tab->_rows().first().state, DocState::refused);
         awaitTask(t.c().stockQueue().dismiss(t.c().stockQueue().presses().first().id));
         QTRY_COMPARE(t.rowIds(), (QStringList{"d1", "p1"}));
-        // Back reloaded once; the queue's changes alone reloaded nothing.
-        QCOMPARE(t.tab->loadCounter(), loads + 1);
+        // Back reloaded once (its page comes after the reconnection); the queue's changes alone
+        // reloaded nothing.
+        QTRY_VERIFY(!t.tab->loading());
+        QCOMPARE(t.loads(), loads + 1);
     }
 
     void rightsDecideNewSumsAndBulkPosting_data() {
@@ -304,23 +308,26 @@ private Q_SLOTS:
         t.openLoaded(u"WRITE_OFF"_s);
         spawn(t.tab->_new(), u"new"_s);
         QTRY_VERIFY(openEditor());
-        const int loads = t.tab->loadCounter();
+        const int loads = t.loads();
         closeWindowOf(openEditor(), QVariant::fromValue(QJsonObject{{"kept", "p3"}}));
         QTRY_VERIFY(qobject_cast<KeptDocumentScreen*>(t.tab->place()->document()));
         QCOMPARE(qobject_cast<KeptDocumentScreen*>(t.tab->place()->document())->pressId(), u"p3"_s);
         QTRY_VERIFY(!openEditor());
-        QCOMPARE(t.tab->loadCounter(), loads);
+        QVERIFY(!t.tab->loading());
+        QCOMPARE(t.loads(), loads);
 
         t.tab->_back();
         QTRY_VERIFY(!t.tab->place()->document());
         t.server().on("GET", kDocs + "/d5", FakeResponse::json(doc(u"d5"_s, u"DRAFT"_s)));
+        QTRY_VERIFY(!t.tab->loading());
         spawn(t.tab->_new(), u"new"_s);
         QTRY_VERIFY(openEditor());
-        const int before = t.tab->loadCounter();
+        const int before = t.loads();
         closeWindowOf(openEditor(), QVariant::fromValue(doc(u"d5"_s, u"DRAFT"_s)));
         QTRY_VERIFY(qobject_cast<DocumentScreen*>(t.tab->place()->document()));
         QCOMPARE(t.tab->place()->document()->objectName(), u"documentScreen-d5"_s);
-        QCOMPARE(t.tab->loadCounter(), before + 1);
+        QTRY_VERIFY(!t.tab->loading());
+        QCOMPARE(t.loads(), before + 1);
     }
 
     void closedWithALoadInFlight() {

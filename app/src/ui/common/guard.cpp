@@ -46,3 +46,11 @@ QCoro::Task<void> afterRecorded(QPointer<QWidget> page, OperationRecorded record
         std::rethrow_exception(refreshFailure);
 }
 } // namespace page_frame_detail
+
+void showPageFailure(QWidget* page, std::exception_ptr failure) {
+    using namespace page_frame_detail;
+    if (const std::optional<OperationRecorded> recorded = recordedOf(failure))
+        showRecorded(page, *recorded);
+    else
+        showError(page, failure);
+}

@@ -65,6 +65,10 @@ std::optional<OperationRecorded> recordedOf(std::exception_ptr failure);
 QCoro::Task<void> afterRecorded(QPointer<QWidget> page, OperationRecorded recorded, PageRefresh refresh);
 } // namespace page_frame_detail
 
+// A failure that has no place of its own on the page: an already recorded operation's message
+// (without a refresh), else the red message.
+void showPageFailure(QWidget* page, std::exception_ptr failure);
+
 // Runs the action for the page; gives its result, or none after a failure (shown) or when the
 // page is gone. A failure of refresh itself is passed on, after the recorded message is shown.
 template <typename Make>

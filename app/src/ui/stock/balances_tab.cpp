@@ -176,6 +176,7 @@ QCoro::Task<QList<QJsonObject>> loadSummary(BusinessController* c, QList<QJsonOb
     co_return mergeBalances(answers);
 }
 
+const QString kLoad = u"load"_s;
 } // namespace
 
 // ---- Rules ---------------------------------------------------------------------------------
@@ -326,31 +327,33 @@ QString BalancesTab::_dayText() const {
 }
 
 QCoro::Task<void> BalancesTab::_load() {
-    const QPointer<BalancesTab> self(this);
-    BusinessController* c = &controller();
-    const int load = ++_loads;
-    const std::optional<QDateTime> asOf = _asOf();
-    const bool includeEmpty = _includeEmpty;
-    if (_summary) {
-        const QList<QJsonObject> warehouses = _warehouses;
-        auto summaryCall =
-            guard(this, [c, warehouses, asOf, includeEmpty] { return loadSummary(c, warehouses, asOf, includeEmpty); });
-        const std::optional<QList<QJsonObject>> merged = co_await std::move(summaryCall);
-        if (!self || !merged || load != self->_loads)
-            co_return;
-        self->_summaryRows = *merged;
-    } else {
-        const QString id = _warehouse.value(u"id"_s).toString();
-        auto loadCall = guard(this, [c, id, asOf, includeEmpty] { return loadOne(c, id, asOf, includeEmpty); });
-        const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-        if (!self || !answer || load != self->_loads)
-            co_return;
-        const QJsonObject balances = answer->value(u"balances"_s).toObject();
-        self->_rows = answerItems(balances);
-        self->_hidden = objectsIn(balances.value(u"hidden"_s));
-        self->_counts = objectsIn(answer->value(u"counts"_s));
-    }
-    self->_rebuild();
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const std::optional<QDateTime> asOf = _asOf();
+        const bool includeEmpty = _includeEmpty;
+        if (_summary) {
+            const QList<QJsonObject> warehouses = _warehouses;
+            auto summaryCall = guard(this, [c, warehouses, asOf, includeEmpty] {
+                return loadSummary(c, warehouses, asOf, includeEmpty);
+            });
+            const std::optional<QList<QJsonObject>> merged = co_await ticket.step(summaryCall);
+            if (!merged)
+                co_return;
+            _summaryRows = *merged;
+        } else {
+            const QString id = _warehouse.value(u"id"_s).toString();
+            auto loadCall =
+                guard(this, [c, id, asOf, includeEmpty] { return loadOne(c, id, asOf, includeEmpty); });
+            const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+            if (!answer)
+                co_return;
+            const QJsonObject balances = answer->value(u"balances"_s).toObject();
+            _rows = answerItems(balances);
+            _hidden = objectsIn(balances.value(u"hidden"_s));
+            _counts = objectsIn(answer->value(u"counts"_s));
+        }
+        _rebuild();
+    });
 }
 
 void BalancesTab::_reload() {
@@ -384,18 +387,18 @@ void BalancesTab::_setView(BalancesView view) {
 }
 
 QCoro::Task<void> BalancesTab::_pickDay() {
-    const QPointer<BalancesTab> self(this);
-    const auto& branch = controller().currentBranch();
-    const BranchClock clock(branch ? branch->timezone : std::nullopt);
-    const QDate today = clock.now().date();
-    auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).goods().onDate(),
-                                               .first = QDate(today.year() - 3, 1, 1),
-                                               .last = today,
-                                               .initial = _day.value_or(today)});
-    const std::optional<QDate> picked = co_await std::move(pickCall);
-    if (!self || !picked)
-        co_return;
-    self->_setDay(*picked);
+    return calls().runAwaited(u"day"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto& branch = controller().currentBranch();
+        const BranchClock clock(branch ? branch->timezone : std::nullopt);
+        const QDate today = clock.now().date();
+        auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).goods().onDate(),
+                                                   .first = QDate(today.year() - 3, 1, 1),
+                                                   .last = today,
+                                                   .initial = _day.value_or(today)});
+        const std::optional<QDate> picked = co_await ticket.step(pickCall);
+        if (picked)
+            _setDay(*picked);
+    });
 }
 
 QList<QJsonObject> BalancesTab::visibleRows() const {
@@ -1091,18 +1094,18 @@ QWidget* BalancesTab::_movementsPanel(const QList<QJsonObject>& rows, int) {
 }
 
 QCoro::Task<void> BalancesTab::_openMovements(QJsonObject row) {
-    const QPointer<BalancesTab> self(this);
-    BusinessController* c = &controller();
-    const QJsonObject warehouse = _warehouse;
-    const QJsonObject item{{u"id"_s, row.value(u"itemId"_s)},
-                           {u"name"_s, row.value(u"itemName"_s)},
-                           {u"baseUnit"_s, row.value(u"baseUnit"_s)}};
-    auto pageCall = openFullPage(this, plainName(row), [c, warehouse, item, row](QWidget*) {
-        return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, item, row, false));
+    return calls().runAwaited(u"movements"_s, [this, row](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonObject warehouse = _warehouse;
+        const QJsonObject item{{u"id"_s, row.value(u"itemId"_s)},
+                               {u"name"_s, row.value(u"itemName"_s)},
+                               {u"baseUnit"_s, row.value(u"baseUnit"_s)}};
+        auto pageCall = openFullPage(this, plainName(row), [c, warehouse, item, row](QWidget*) {
+            return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, item, row, false));
+        });
+        co_await ticket.step(pageCall);
+        spawn(_load(), u"balances"_s);
     });
-    co_await std::move(pageCall);
-    if (self)
-        spawn(self->_load(), u"balances"_s);
 }
 
 QCoro::Task<void> BalancesTab::_excel(QList<QJsonObject> rows) {
@@ -1136,31 +1139,31 @@ QCoro::Task<void> BalancesTab::_excel(QList<QJsonObject> rows) {
             line << excelNumber(row.value(u"avgUnitCost"_s)) << excelNumber(row.value(u"value"_s));
         lines.append(line);
     }
-    auto exportCall = exportExcel(this, controller(), title, header, lines);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), title, header, lines);
 }
 
 QCoro::Task<void> BalancesTab::_print(QList<QJsonObject> rows) {
-    const QPointer<BalancesTab> self(this);
-    BusinessController* c = &controller();
-    std::optional<QString> network;
-    try {
-        auto settingsCall = ReceiptsControlApi::companySettings(*c);
-        const QJsonObject settings = co_await std::move(settingsCall);
-        if (settings.value(u"networkName"_s).isString())
-            network = settings.value(u"networkName"_s).toString();
-    } catch (...) {
-        // Only the network line depends on it.
-    }
-    if (!self)
-        co_return;
-    const Strings& s = Strings::of(self);
-    const auto& branch = c->currentBranch();
-    const BranchClock clock(branch ? branch->timezone : std::nullopt);
-    const QString date = self->_day ? self->_dayText() : clock.format(clock.now());
-    const QString place = self->_summary ? s.goods().allWarehouses() : self->_warehouse.value(u"name"_s).toString();
-    const QString html = balancesPrintHtml(date, s.goods(), self->_withCost(), network, place, rows, s.stock(),
-                                           self->_summary ? self->_warehouses : QList<QJsonObject>());
-    auto printCall = printHtmlPage(self, *c, s.goods().balancesPrintTitle(), html);
-    co_await std::move(printCall);
+    return calls().runAwaited(u"print"_s, [this, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        std::optional<QString> network;
+        try {
+            auto settingsCall = ReceiptsControlApi::companySettings(*c);
+            const QJsonObject settings = co_await ticket.step(settingsCall);
+            if (settings.value(u"networkName"_s).isString())
+                network = settings.value(u"networkName"_s).toString();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Only the network line depends on it.
+        }
+        const Strings& s = Strings::of(this);
+        const auto& branch = c->currentBranch();
+        const BranchClock clock(branch ? branch->timezone : std::nullopt);
+        const QString date = _day ? _dayText() : clock.format(clock.now());
+        const QString place = _summary ? s.goods().allWarehouses() : _warehouse.value(u"name"_s).toString();
+        const QString html = balancesPrintHtml(date, s.goods(), _withCost(), network, place, rows, s.stock(),
+                                               _summary ? _warehouses : QList<QJsonObject>());
+        auto printCall = printHtmlPage(this, *c, s.goods().balancesPrintTitle(), html);
+        co_await ticket.step(printCall);
+    });
 }

@@ -132,7 +132,6 @@ private:
     std::optional<QDate> _day;
     std::optional<QString> _tapped;
     // Only the newest load's answer is taken.
-    int _loads = 0;
     bool _started = false;
     std::optional<Layout> _shownLayout;
     QVBoxLayout* _layout;

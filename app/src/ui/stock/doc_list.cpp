@@ -830,52 +830,54 @@ void DocList::clearSelection() {
 }
 
 QCoro::Task<void> DocList::choosePeriod() {
-    const QPointer<DocList> self(this);
-    const QDate today = _c.viewToday().date();
-    const DocRange initial = _filter.range.value_or(DocRange(QDate(today.year(), today.month(), 1), today));
-    TabroDateRangeParams picker{.title = Strings::of(this).docs().customPeriod(),
-                                .first = QDate(today.year() - 5, 1, 1),
-                                .last = today,
-                                .initial = initial};
-    auto pickCall = showTabroDateRangePicker(this, picker, wide());
-    const std::optional<DocRange> picked = co_await std::move(pickCall);
-    if (!self)
-        co_return;
-    if (!picked || !OpenDocument::shownOf(self)) {
-        // The drop-down shows the window as it was.
-        self->refreshFilters();
-        co_return;
-    }
-    self->_filter.window = -1;
-    self->_filter.range = picked;
-    if (self->_params.onPeriod) {
-        auto onPeriod = self->_params.onPeriod;
-        onPeriod(picked);
-    }
-    if (self)
-        self->refresh();
+    return _calls.runAwaited(u"period"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate today = _c.viewToday().date();
+        const DocRange initial =
+            _filter.range.value_or(DocRange(QDate(today.year(), today.month(), 1), today));
+        TabroDateRangeParams picker{.title = Strings::of(this).docs().customPeriod(),
+                                    .first = QDate(today.year() - 5, 1, 1),
+                                    .last = today,
+                                    .initial = initial};
+        auto pickCall = showTabroDateRangePicker(this, picker, wide());
+        const std::optional<DocRange> picked = co_await ticket.step(pickCall);
+        if (!picked || !OpenDocument::shownOf(this)) {
+            // The drop-down shows the window as it was.
+            refreshFilters();
+            co_return;
+        }
+        _filter.window = -1;
+        _filter.range = picked;
+        if (_params.onPeriod) {
+            auto onPeriod = _params.onPeriod;
+            onPeriod(picked);
+        }
+        // The page may have replaced the list meanwhile.
+        if (ticket.newest())
+            refresh();
+    });
 }
 
 QCoro::Task<void> DocList::bulkPost() {
-    const QPointer<DocList> self(this);
-    const DocsTexts& d = Strings::of(this).docs();
-    const QList<DocRow> rows = postableRows();
-    if (rows.isEmpty()) {
-        showInfo(this, d.noDraftsToPost());
-        co_return;
-    }
-    auto askCall =
-        confirmKeyed(this, u"confirmPostDrafts"_s, d.postDraftsTitle(int(rows.size())), d.postDraftsText(),
-                     TabroStrings::of(this).back(), d.post(), u"confirmPostDrafts-yes"_s);
-    const bool yes = co_await std::move(askCall);
-    if (!yes || !self || !OpenDocument::shownOf(self) || !self->_params.onBulkPost)
-        co_return;
-    // The handler is held here: the page may go while it runs.
-    auto onBulkPost = self->_params.onBulkPost;
-    auto postCall = onBulkPost(rows);
-    co_await std::move(postCall);
-    if (self && OpenDocument::shownOf(self))
-        self->clearSelection();
+    return _calls.runAwaited(u"post"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DocsTexts& d = Strings::of(this).docs();
+        const QList<DocRow> rows = postableRows();
+        if (rows.isEmpty()) {
+            showInfo(this, d.noDraftsToPost());
+            co_return;
+        }
+        auto askCall = confirmKeyed(this, u"confirmPostDrafts"_s, d.postDraftsTitle(int(rows.size())),
+                                    d.postDraftsText(), TabroStrings::of(this).back(), d.post(),
+                                    u"confirmPostDrafts-yes"_s);
+        const bool yes = co_await ticket.step(askCall);
+        if (!yes || !OpenDocument::shownOf(this) || !_params.onBulkPost)
+            co_return;
+        // The handler is held here: the page may go while it runs.
+        auto onBulkPost = _params.onBulkPost;
+        auto postCall = onBulkPost(rows);
+        co_await ticket.step(postCall);
+        if (OpenDocument::shownOf(this))
+            clearSelection();
+    });
 }
 
 QString DocList::rowMenuTitle(const DocRow& row) const {

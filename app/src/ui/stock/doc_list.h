@@ -4,6 +4,7 @@
 // hint. The caller loads and pages the rows and runs the actions; the page keeps its filters,
 // search and selection across every new set of inputs.
 
+#include "async/screen_calls.h"
 #include "ui/stock/doc_frame.h"
 #include "widgets/table.h"
 
@@ -174,4 +175,5 @@ private:
     TabroButton* _more;
     QLabel* _hint;
     QPointer<TabroRoute> _menu;
+    TabroScreenCalls _calls;
 };

@@ -42,7 +42,7 @@ QLabel* label(const QString& text, double size, int weight, const QColor& color,
 }
 
 // An entry of the history panel: its texts one under another and, when given, a control at
-// the right; pressable only with onPress.
+// the right; pressable only with onPress. The panels are the card's: a press never outlives it.
 QWidget* entry(const QString& key, const std::vector<QWidget*>& lines, QWidget* trailing,
                std::function<void()> onPress) {
     auto* content = new QWidget;
@@ -82,7 +82,6 @@ QWidget* DocumentScreen::_versionsBlock(const QJsonObject& d) {
     const TabroTheme& t = theme();
     const bool costs = _costs();
     const QJsonValue shownId = d.value(u"id");
-    const QPointer<DocumentScreen> self(this);
     std::vector<QWidget*> rows;
     int number = 0;
     for (const QJsonObject& member : _versionChain) {
@@ -111,10 +110,7 @@ QWidget* DocumentScreen::_versionsBlock(const QJsonObject& d) {
             trailing = label(st.chOpen(), 14, 600, t.action());
         std::function<void()> onPress;
         if (!shown)
-            onPress = [self, id = textForm(member.value(u"id"))] {
-                if (self)
-                    self->_open(id);
-            };
+            onPress = [this, id = textForm(member.value(u"id"))] { _open(id); };
         rows.push_back(
             entry(u"version-"_s + textForm(member.value(u"id")), lines, trailing, std::move(onPress)));
     }
@@ -167,7 +163,6 @@ QWidget* DocumentScreen::_revisionsBlock(const QJsonObject& d) {
     const TabroTheme& t = theme();
     const bool costs = _costs();
     const QJsonValue shownId = d.value(u"id");
-    const QPointer<DocumentScreen> self(this);
     std::vector<QWidget*> rows;
     for (auto it = _revisionList.crbegin(); it != _revisionList.crend(); ++it) {
         const QJsonObject& revision = *it;
@@ -188,10 +183,7 @@ QWidget* DocumentScreen::_revisionsBlock(const QJsonObject& d) {
         std::function<void()> onPress;
         const QString versionId = textForm(revision.value(u"versionId"));
         if (!own && !versionId.isEmpty())
-            onPress = [self, versionId] {
-                if (self)
-                    self->_open(versionId);
-            };
+            onPress = [this, versionId] { _open(versionId); };
         rows.push_back(entry(u"revision-"_s + number + u'-' + action, lines, nullptr, std::move(onPress)));
     }
     return panel(u"revisions"_s, st.hvTitle(), rows, this);
@@ -211,11 +203,7 @@ std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject& d) {
         open->setObjectName(u"openLatest"_s);
         open->setProperty("kind", u"text"_s);
         open->setCursor(Qt::PointingHandCursor);
-        const QPointer<DocumentScreen> self(this);
-        connect(open, &QPushButton::clicked, this, [self, id = textForm(latest)] {
-            if (self)
-                self->_open(id);
-        });
+        connect(open, &QPushButton::clicked, this, [this, id = textForm(latest)] { _open(id); });
         return {spacer, new TabroNotice(TabroNoticeParams{.tone = TabroStatus::info,
                                                           .title = st.oldVersionBanner(),
                                                           .trailing = open,

@@ -278,13 +278,6 @@ QWidget* lineCard(const QString& title, const QString& key, const std::vector<QW
 
 } // namespace
 
-QCoro::Task<void> docvalues::reloadOf(QPointer<DocumentScreen> screen) {
-    if (!screen)
-        co_return;
-    auto loadCall = screen->_load();
-    co_await std::move(loadCall);
-}
-
 // ---- Page measures ---------------------------------------------------------------------------
 
 QMargins stockPagePaddingFor(int windowWidth, int maxWidth, int top) {
@@ -474,14 +467,16 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
 }
 
 QCoro::Task<void> DocumentScreen::_load() {
-    const QPointer<DocumentScreen> self(this);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) { return _loading(ticket); });
+}
+
+QCoro::Task<void> DocumentScreen::_loading(TabroCallTicket& ticket) {
     auto loadCall =
-        newestLoad(this, calls(), kLoad,
-                   [c = &controller(), id = _documentId, word = Strings::of(this).stock().warehouse()] {
-                       return _fetch(*c, id, word);
-                   });
-    std::optional<Loaded> loaded = co_await std::move(loadCall);
-    if (!loaded || !self)
+        guard(this, [c = &controller(), id = _documentId, word = Strings::of(this).stock().warehouse()] {
+            return _fetch(*c, id, word);
+        });
+    std::optional<Loaded> loaded = co_await ticket.step(loadCall);
+    if (!loaded)
         co_return;
     _loadedDocument = loaded->document;
     _versionChain = loaded->chain;
@@ -629,20 +624,14 @@ void DocumentScreen::_build() {
     if (_builtBusy)
         for (DocAction& a : acts)
             a.reason = QString();
-    const QPointer<DocumentScreen> self(this);
     const QString title = _docTitle(s, d, _clock());
-    auto print = [self, title, d] {
-        if (!self)
-            return;
-        const Strings& strings = Strings::of(self);
-        spawn(printDocs(self, self->controller(), title, {stockDocRow(strings, d, self->_clock())},
-                        self->_costs()),
+    // The frame is the card's: its callbacks never outlive it.
+    auto print = [this, title, d] {
+        const Strings& strings = Strings::of(this);
+        spawn(printDocs(this, controller(), title, {stockDocRow(strings, d, _clock())}, _costs()),
               u"document print"_s);
     };
-    auto onAct = [self](const QString& id) {
-        if (self)
-            self->_press(id);
-    };
+    auto onAct = [this](const QString& id) { _press(id); };
     const DocState state = kept && kept->waits && d.value(u"status").toString() == u"DRAFT"
                                ? DocState::waiting
                                : stockDocState(d);
@@ -681,11 +670,11 @@ QString DocumentScreen::_docTitle(const Strings& s, const QJsonObject& d, const 
     return QString(kind + u' ' + number).trimmed();
 }
 
-QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(QJsonObject d) {
+QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, QJsonObject d) {
     const QJsonValue warehouseId = d.value(u"warehouseId");
     QJsonObject fallback{{u"id"_s, warehouseId}, {u"name"_s, Strings::of(this).stock().warehouse()}};
     auto warehousesCall = guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
+    const std::optional<QList<QJsonObject>> warehouses = co_await ticket.step(warehousesCall);
     if (warehouses)
         for (const QJsonObject& w : *warehouses)
             if (w.value(u"id") == warehouseId)
@@ -768,13 +757,8 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
         layout->addWidget(separatedBy(facts));
     }
 
-    const QPointer<DocumentScreen> self(this);
-    const auto opener = [self](const QString& id) {
-        return [self, id] {
-            if (self)
-                self->_open(id);
-        };
-    };
+    // The links are the card's buttons: they never outlive it.
+    const auto opener = [this](const QString& id) { return [this, id] { _open(id); }; };
     std::vector<QWidget*> links;
     if (const auto id = linkOf(d, u"reversalOfDocumentId"))
         links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroGlyph::refresh, this, opener(*id)));
@@ -785,11 +769,9 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
             linkButton(st.settledWithShortage(), u"settlement"_s, TabroGlyph::check, this, opener(*id)));
     if (type == u"NO_REVENUE" && text(u"sourceType") == u"ORDER" && has(u"sourceId")) {
         const QString orderId = text(u"sourceId");
-        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroGlyph::info, this, [self, orderId] {
-            if (!self)
-                return;
-            BusinessController* c = &self->controller();
-            spawn(openFullPage(self, u"orderCardDialog"_s,
+        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroGlyph::info, this, [this, orderId] {
+            BusinessController* c = &controller();
+            spawn(openFullPage(this, u"orderCardDialog"_s,
                                [c, orderId](QWidget* window) -> QWidget* {
                                    return new OrderCardDialog(*c, orderId, window);
                                }),
@@ -1097,10 +1079,9 @@ QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key,
                                        const QJsonObject& d, bool main) {
     std::function<void()> action;
     if (!calls().busy(kAct)) {
-        const QPointer<DocumentScreen> self(this);
-        action = [self, run, d] {
-            if (self)
-                self->_busyRun([self, run, d] { return (self.data()->*run)(d); });
+        // The button is the card's: it never outlives it.
+        action = [this, run, d] {
+            _busyRun([this, run, d](TabroCallTicket& ticket) { return (this->*run)(ticket, d); });
         };
     }
     return new TabroButton(
@@ -1195,28 +1176,19 @@ DocActs DocumentScreen::_acts(const QJsonObject& d) {
 void DocumentScreen::_press(const QString& name) {
     if (!_loadedDocument)
         return;
-    const QPointer<DocumentScreen> self(this);
     const QJsonObject document = *_loadedDocument;
-    _busyRun([self, name, document] { return self.data()->_act(name, document); });
+    _busyRun([this, name, document](TabroCallTicket& ticket) { return _act(ticket, name, document); });
 }
 
-void DocumentScreen::_busyRun(std::function<QCoro::Task<void>()> make) {
-    // A press while an action runs starts nothing.
+void DocumentScreen::_busyRun(Action action) {
+    // A press while an action runs starts nothing; the end of the action tells the card, which
+    // builds again.
     if (calls().busy(kAct))
         return;
-    spawn(_running(std::move(make)), u"document action"_s);
+    calls().run(kAct, std::move(action));
 }
 
-QCoro::Task<void> DocumentScreen::_running(std::function<QCoro::Task<void>()> make) {
-    // The ticket ends with the action, failed or not, and tells the card, which builds again.
-    const TabroCallTicket ticket = calls().begin(kAct);
-    auto actionCall = make();
-    co_await std::move(actionCall);
-}
-
-QCoro::Task<void> DocumentScreen::_act(QString name, QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
-    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
+QCoro::Task<void> DocumentScreen::_act(TabroCallTicket& ticket, QString name, QJsonObject d) {
     static const QList<QPair<QString, Runner>> runners{
         {u"post"_s, &DocumentScreen::_post},       {u"send"_s, &DocumentScreen::_dispatch},
         {u"accept"_s, &DocumentScreen::_receive},  {u"fix"_s, &DocumentScreen::_fix},
@@ -1226,8 +1198,8 @@ QCoro::Task<void> DocumentScreen::_act(QString name, QJsonObject d) {
         {u"copy"_s, &DocumentScreen::_copy},       {u"pay"_s, &DocumentScreen::_pay}};
     for (const auto& [runnerName, run] : runners)
         if (runnerName == name) {
-            auto runCall = (this->*run)(d);
-            co_await std::move(runCall);
+            auto runCall = (this->*run)(ticket, d);
+            co_await ticket.step(runCall);
             co_return;
         }
     if (name == u"versions")
@@ -1280,33 +1252,30 @@ void DocumentScreen::_posted(const QJsonObject& answer) {
     showInfo(this, Strings::of(this).stock().posted());
 }
 
-QCoro::Task<void> DocumentScreen::_post(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, QJsonObject d) {
     // A posting of this document already waits in the queue: it is sent from there.
     if (const auto kept = _keptPost(); kept && kept->waits)
         co_return;
     const QString type = typeOf(d);
     const QString id = d.value(u"id").toString();
-    const PageRefresh reload = [self] { return reloadOf(self); };
+    const PageRefresh reload = [this] { return _load(); };
     if (type == u"TRANSFER") {
-        auto dispatchCall = _dispatch(d);
-        co_await std::move(dispatchCall);
+        auto dispatchCall = _dispatch(ticket, d);
+        co_await ticket.step(dispatchCall);
         co_return;
     }
     auto outcome = std::make_shared<PostOutcome>();
     if (type == u"OPENING_BALANCE") {
-        auto confirmCall = _confirmOpening(d);
-        const bool confirmed = co_await std::move(confirmCall);
-        if (!confirmed || !self)
+        auto confirmCall = _confirmOpening(ticket, d);
+        const bool confirmed = co_await ticket.step(confirmCall);
+        if (!confirmed)
             co_return;
         // Without a type, so that an opening balance is never kept offline.
         auto postCall = guard(
             this,
             [c = &controller(), id, outcome] { return postSorted(*c, id, std::nullopt, false, outcome); },
             reload);
-        const auto answer = co_await std::move(postCall);
-        if (!self)
-            co_return;
+        const auto answer = co_await ticket.step(postCall);
         if (outcome->openingClosed)
             _openingClosed(*outcome->openingClosed);
         else if (answer && *answer)
@@ -1317,8 +1286,8 @@ QCoro::Task<void> DocumentScreen::_post(QJsonObject d) {
     auto confirmCall =
         confirmKeyed(this, u"postConfirm"_s, s.stock().postDocumentTitle(type), s.stock().postDocumentText(),
                      TabroStrings::of(this).back(), s.stock().post(), u"confirmPost"_s);
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !self)
+    const bool confirmed = co_await ticket.step(confirmCall);
+    if (!confirmed)
         co_return;
     const bool mayGoNegative = StockApi(controller()).canPostNegative();
     auto postCall = guard(
@@ -1327,29 +1296,26 @@ QCoro::Task<void> DocumentScreen::_post(QJsonObject d) {
             return postSorted(*c, id, type, mayGoNegative, outcome);
         },
         reload);
-    const auto answer = co_await std::move(postCall);
-    if (!self)
-        co_return;
+    const auto answer = co_await ticket.step(postCall);
     if (outcome->duplicate) {
-        auto duplicateCall = _duplicate(*outcome->duplicate);
-        co_await std::move(duplicateCall);
+        auto duplicateCall = _duplicate(ticket, *outcome->duplicate);
+        co_await ticket.step(duplicateCall);
     } else if (outcome->kept) {
         _build();
         showInfo(this, Strings::of(this).stock().pressKept());
     } else if (outcome->shortage) {
-        auto shortageCall = _shortage(d, *outcome->shortage);
-        co_await std::move(shortageCall);
+        auto shortageCall = _shortage(ticket, d, *outcome->shortage);
+        co_await ticket.step(shortageCall);
     } else if (answer && *answer) {
         _posted(**answer);
     }
 }
 
-QCoro::Task<void> DocumentScreen::_shortage(QJsonObject d, QString message) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_shortage(TabroCallTicket& ticket, QJsonObject d, QString message) {
     const QString id = d.value(u"id").toString();
     auto shortagesCall = guard(this, [c = &controller(), id] { return StockApi(*c).documentShortages(id); });
-    const std::optional<QList<QJsonObject>> shortages = co_await std::move(shortagesCall);
-    if (!shortages || !self)
+    const std::optional<QList<QJsonObject>> shortages = co_await ticket.step(shortagesCall);
+    if (!shortages)
         co_return;
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
@@ -1373,34 +1339,30 @@ QCoro::Task<void> DocumentScreen::_shortage(QJsonObject d, QString message) {
         this, u"shortage"_s, g.shortTitle(), content, TabroStrings::of(this).back(), u"shortageBack"_s,
         mayGoNegative ? std::optional(g.postNegative()) : std::nullopt, u"postNegative"_s);
     auto answerCall = answerOf(route);
-    const bool negative = co_await std::move(answerCall);
-    if (!negative || !self)
+    const bool negative = co_await ticket.step(answerCall);
+    if (!negative)
         co_return;
     auto postCall = guard(
         this,
         [c = &controller(), id] {
             return StockApi(*c).postStockDocument(id, StockPosting{.allowNegative = true});
         },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(postCall);
-    if (answer && self)
+        [this] { return _load(); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+    if (answer)
         _posted(*answer);
 }
 
-QCoro::Task<void> DocumentScreen::_duplicate(ApiException error) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_duplicate(TabroCallTicket& ticket, ApiException error) {
     auto askCall = askDuplicateInvoice(this, std::move(error), _clock());
-    const std::optional<QString> chosen = co_await std::move(askCall);
-    if (chosen && self)
+    const std::optional<QString> chosen = co_await ticket.step(askCall);
+    if (chosen)
         _open(*chosen);
 }
 
-QCoro::Task<bool> DocumentScreen::_confirmOpening(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
-    auto warehouseCall = _warehouseOf(d);
-    const QJsonObject warehouse = co_await std::move(warehouseCall);
-    if (!self)
-        co_return false;
+QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, QJsonObject d) {
+    auto warehouseCall = _warehouseOf(ticket, d);
+    const QJsonObject warehouse = co_await ticket.step(warehouseCall);
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     QList<QJsonObject> priced;
@@ -1419,7 +1381,7 @@ QCoro::Task<bool> DocumentScreen::_confirmOpening(QJsonObject d) {
         openDialog(this, u"confirmOpening"_s, st.confirmOpeningTitle(), content,
                    TabroStrings::of(this).back(), u"confirmOpeningBack"_s, st.post(), u"confirmPost"_s);
     auto answerCall = answerOf(route);
-    co_return co_await std::move(answerCall);
+    co_return co_await ticket.step(answerCall);
 }
 
 void DocumentScreen::_openingClosed(const ApiException& error) {

@@ -110,6 +110,7 @@ public:
 
     // Loads everything anew; the page's refresh, the queue and the actions call it.
     QCoro::Task<void> _load();
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
 
     struct KeptPost {
         QString pressId;
@@ -120,7 +121,7 @@ public:
 
     static QString _docTitle(const Strings& strings, const QJsonObject& document, const BranchClock& clock);
     // The document's warehouse among the chosen branch's, else one named "Склад".
-    QCoro::Task<QJsonObject> _warehouseOf(QJsonObject document);
+    QCoro::Task<QJsonObject> _warehouseOf(TabroCallTicket& ticket, QJsonObject document);
 
     // The forms of a line's values.
     static std::pair<QString, std::optional<QString>> _qty(const Strings& strings, const QJsonObject& line);
@@ -172,7 +173,8 @@ private:
     QList<DocHistoryEntry> _events(const QJsonObject& document);
     std::vector<QWidget*> _movements(const QJsonObject& document, bool wide);
 
-    using Runner = QCoro::Task<void> (DocumentScreen::*)(QJsonObject);
+    using Runner = QCoro::Task<void> (DocumentScreen::*)(TabroCallTicket&, QJsonObject);
+    using Action = std::function<QCoro::Task<void>(TabroCallTicket&)>;
     // An action button that runs the operation with the document, while no action runs.
     QWidget* _actionButton(const QString& label, const QString& key, Runner run, const QJsonObject& document,
                            bool main = false);
@@ -182,33 +184,32 @@ private:
     DocActs _acts(const QJsonObject& document);
     // Runs the action of the name, or what make() starts, unless an action runs already.
     void _press(const QString& name);
-    void _busyRun(std::function<QCoro::Task<void>()> make);
-    QCoro::Task<void> _running(std::function<QCoro::Task<void>()> make);
-    QCoro::Task<void> _act(QString name, QJsonObject document);
+    void _busyRun(Action action);
+    QCoro::Task<void> _act(TabroCallTicket& ticket, QString name, QJsonObject document);
     void _open(const QString& documentId);
     void _show(QPointer<QWidget> anchor);
 
-    QCoro::Task<void> _post(QJsonObject document);
-    QCoro::Task<void> _shortage(QJsonObject document, QString message);
-    QCoro::Task<void> _duplicate(ApiException error);
-    QCoro::Task<bool> _confirmOpening(QJsonObject document);
+    QCoro::Task<void> _post(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _shortage(TabroCallTicket& ticket, QJsonObject document, QString message);
+    QCoro::Task<void> _duplicate(TabroCallTicket& ticket, ApiException error);
+    QCoro::Task<bool> _confirmOpening(TabroCallTicket& ticket, QJsonObject document);
     void _openingClosed(const ApiException& error);
     // The answered document takes the shown one's place.
     void _posted(const QJsonObject& answer);
 
     // The other operations; each goes on only while the screen is shown.
-    QCoro::Task<void> _cancel(QJsonObject document);
-    QCoro::Task<void> _edit(QJsonObject document);
-    QCoro::Task<void> _correct(QJsonObject document);
-    QCoro::Task<void> _revise(QJsonObject document);
-    QCoro::Task<void> _restore(QJsonObject document);
-    QCoro::Task<void> _fix(QJsonObject document);
-    QCoro::Task<void> _reverse(QJsonObject document);
-    QCoro::Task<void> _unpost(QJsonObject document);
-    QCoro::Task<void> _delete(QJsonObject document);
-    QCoro::Task<void> _copy(QJsonObject document);
-    QCoro::Task<void> _pay(QJsonObject document);
-    QCoro::Task<bool> _confirmOpeningReversal();
+    QCoro::Task<void> _cancel(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _edit(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _correct(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _revise(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _restore(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _fix(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _reverse(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _unpost(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _delete(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _copy(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _pay(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<bool> _confirmOpeningReversal(TabroCallTicket& ticket);
     QString _openingMistakes() const;
     bool _reasonOptional() const;
     // The host reloads its list, when it has one.
@@ -221,13 +222,13 @@ private:
     // One server call of an operation, given the reason (empty where none is asked).
     using Send = std::function<QCoro::Task<QJsonObject>(QString reason)>;
     // Asks the reason, sends, reloads and tells done.
-    QCoro::Task<void> _reasonedReload(ReasonAsk ask, Send send, QString done);
+    QCoro::Task<void> _reasonedReload(TabroCallTicket& ticket, ReasonAsk ask, Send send, QString done);
     // Asks the confirmation, sends, tells done and hands the answer's document on.
-    QCoro::Task<void> _confirmedReplace(QString label, QString key, QString text, QString title, Send send,
-                                        QString done);
-    QCoro::Task<void> _dispatch(QJsonObject document);
-    QCoro::Task<void> _receive(QJsonObject document);
-    QCoro::Task<void> _settle(QJsonObject document);
+    QCoro::Task<void> _confirmedReplace(TabroCallTicket& ticket, QString label, QString key, QString text,
+                                        QString title, Send send, QString done);
+    QCoro::Task<void> _dispatch(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _receive(TabroCallTicket& ticket, QJsonObject document);
+    QCoro::Task<void> _settle(TabroCallTicket& ticket, QJsonObject document);
 
     QString _documentId;
     DocumentScreenParams _params;

@@ -103,20 +103,19 @@ QString DocumentScreen::_openingMistakes() const {
     return Strings::of(this).stock().openingMistakes();
 }
 
-QCoro::Task<bool> DocumentScreen::_confirmOpeningReversal() {
+QCoro::Task<bool> DocumentScreen::_confirmOpeningReversal(TabroCallTicket& ticket) {
     const StockTexts& st = Strings::of(this).stock();
     auto askCall = confirmKeyed(this, u"confirmOpeningReversal"_s, st.reverseOpeningTitle(), _openingMistakes(),
                                 TabroStrings::of(this).back(), st.reverseAnyway(), u"confirmReverseOpening"_s);
-    co_return co_await std::move(askCall);
+    co_return co_await ticket.step(askCall);
 }
 
-QCoro::Task<void> DocumentScreen::_reverse(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_reverse(TabroCallTicket& ticket, QJsonObject d) {
     const QString type = d.value(u"type").toString();
     if (type == u"OPENING_BALANCE") {
-        auto confirmCall = _confirmOpeningReversal();
-        const bool confirmed = co_await std::move(confirmCall);
-        if (!confirmed || !self || !isVisible())
+        auto confirmCall = _confirmOpeningReversal(ticket);
+        const bool confirmed = co_await ticket.step(confirmCall);
+        if (!confirmed || !isVisible())
             co_return;
     }
     const StockTexts& st = Strings::of(this).stock();
@@ -127,83 +126,86 @@ QCoro::Task<void> DocumentScreen::_reverse(QJsonObject d) {
                    : st.reverseTransitTransfer(nameAt(d, u"warehouseName"));
     const QString id = docIdOf(d);
     auto reverseCall = _reasonedReload(
+        ticket,
         ReasonAsk{.title = st.reverse(), .hint = st.whyWrong(), .note = note, .optional = _reasonOptional()},
         [c = &controller(), id](QString reason) { return StockApi(*c).reverseStockDocument(id, reason); },
         st.reversedDone());
-    co_await std::move(reverseCall);
+    co_await ticket.step(reverseCall);
 }
 
-QCoro::Task<void> DocumentScreen::_reasonedReload(ReasonAsk ask, Send send, QString done) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_reasonedReload(TabroCallTicket& ticket, ReasonAsk ask, Send send,
+                                                  QString done) {
     auto reasonCall = askReason(this, std::move(ask));
-    const std::optional<QString> reason = co_await std::move(reasonCall);
-    if (!reason || !self || !isVisible())
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason || !isVisible())
         co_return;
     auto sendCall = guard(
-        this, [send, text = *reason] { return send(text); }, [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(sendCall);
-    if (!answer || !self)
+        this, [send, text = *reason] { return send(text); }, [this] { return _load(); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+    if (!answer)
         co_return;
-    auto reloadCall = reloadOf(self);
-    co_await std::move(reloadCall);
-    if (self)
-        showInfo(self, done);
+    auto reloadCall = _load();
+    co_await ticket.step(reloadCall);
+    showInfo(this, done);
 }
 
-QCoro::Task<void> DocumentScreen::_confirmedReplace(QString label, QString key, QString text, QString title,
-                                                    Send send, QString done) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QString label, QString key,
+                                                    QString text, QString title, Send send, QString done) {
     auto confirmCall = confirmAction(this, std::move(label), std::move(key), std::move(text), std::move(title));
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !self || !isVisible())
+    const bool confirmed = co_await ticket.step(confirmCall);
+    if (!confirmed || !isVisible())
         co_return;
     auto sendCall = guard(
-        this, [send] { return send(QString()); }, [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(sendCall);
-    if (!answer || !self)
+        this, [send] { return send(QString()); }, [this] { return _load(); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+    if (!answer)
         co_return;
     showInfo(this, done);
     _replaced(docIdOf(*answer));
 }
 
-QCoro::Task<void> DocumentScreen::_restore(QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_restore(TabroCallTicket& ticket, QJsonObject d) {
     const StockTexts& st = Strings::of(this).stock();
     return _confirmedReplace(
-        Strings::of(this).docs().restore(), u"confirmRestore"_s, st.restoreText(), st.restoreTitle(),
+        ticket, Strings::of(this).docs().restore(), u"confirmRestore"_s, st.restoreText(), st.restoreTitle(),
         [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).restoreStockDocument(id); },
         st.restoreDone());
 }
 
-QCoro::Task<void> DocumentScreen::_delete(QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_delete(TabroCallTicket& ticket, QJsonObject d) {
     const StockTexts& st = Strings::of(this).stock();
     return _reasonedReload(
-        ReasonAsk{
-            .title = st.deleteTitle(), .hint = st.deleteHint(), .note = st.deleteNote(), .optional = _reasonOptional()},
-        [c = &controller(), id = docIdOf(d)](QString reason) { return StockApi(*c).deleteStockDocument(id, reason); },
+        ticket,
+        ReasonAsk{.title = st.deleteTitle(),
+                  .hint = st.deleteHint(),
+                  .note = st.deleteNote(),
+                  .optional = _reasonOptional()},
+        [c = &controller(), id = docIdOf(d)](QString reason) {
+            return StockApi(*c).deleteStockDocument(id, reason);
+        },
         st.deleteDone());
 }
 
-QCoro::Task<void> DocumentScreen::_unpost(QJsonObject d) {
+QCoro::Task<void> DocumentScreen::_unpost(TabroCallTicket& ticket, QJsonObject d) {
     const StockTexts& st = Strings::of(this).stock();
     return _confirmedReplace(
-        Strings::of(this).docs().unpost(), u"confirmUnpost"_s, st.unpostText(), st.unpostTitle(),
+        ticket, Strings::of(this).docs().unpost(), u"confirmUnpost"_s, st.unpostText(), st.unpostTitle(),
         [c = &controller(), id = docIdOf(d)](QString) { return StockApi(*c).unpostStockDocument(id); },
         st.unpostDone());
 }
 
-QCoro::Task<void> DocumentScreen::_cancel(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, QJsonObject d) {
     auto reasonCall = askReason(
         this, ReasonAsk{.title = Strings::of(this).stock().cancelDraft(), .optional = _reasonOptional()});
-    const std::optional<QString> reason = co_await std::move(reasonCall);
-    if (!reason || !self || !isVisible())
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason || !isVisible())
         co_return;
     const QString id = docIdOf(d);
     // A plain request: a repeat after an unclear failure is a new one.
     auto cancelCall =
         guard(this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
-    const std::optional<QJsonObject> answer = co_await std::move(cancelCall);
-    if (answer && self)
+    const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+    if (answer)
         _shown(*answer);
 }
 
@@ -221,27 +223,23 @@ QCoro::Task<std::optional<QJsonObject>> DocumentScreen::_editor(DocumentEditorIn
     return DocumentEditorScreen::open(this, controller(), std::move(inputs));
 }
 
-QCoro::Task<void> DocumentScreen::_edit(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, QJsonObject d) {
     std::optional<QJsonObject> answer;
     if (d.value(u"type").toString() == u"OPENING_BALANCE") {
-        auto warehouseCall = _warehouseOf(d);
-        const QJsonObject warehouse = co_await std::move(warehouseCall);
-        if (!self)
-            co_return;
+        auto warehouseCall = _warehouseOf(ticket, d);
+        const QJsonObject warehouse = co_await ticket.step(warehouseCall);
         auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d);
-        answer = co_await std::move(editorCall);
+        answer = co_await ticket.step(editorCall);
     } else {
         auto editorCall = _editor(DocumentEditorInputs{
             .type = d.value(u"type").toString(), .warehouseId = textForm(d.value(u"warehouseId")), .draft = d});
-        answer = co_await std::move(editorCall);
+        answer = co_await ticket.step(editorCall);
     }
-    if (answer && self)
+    if (answer)
         _shown(*answer);
 }
 
-QCoro::Task<void> DocumentScreen::_fix(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_fix(TabroCallTicket& ticket, QJsonObject d) {
     const QString type = d.value(u"type").toString();
     if (_params.onFix && type == u"RECEIPT") {
         const auto onFix = _params.onFix;
@@ -250,8 +248,8 @@ QCoro::Task<void> DocumentScreen::_fix(QJsonObject d) {
     }
     auto editorCall = _editor(DocumentEditorInputs{
         .type = type, .warehouseId = textForm(d.value(u"warehouseId")), .source = d, .fix = true});
-    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
-    if (!answer || !self)
+    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    if (!answer)
         co_return;
     _tellChanged();
     if (_params.onOpen) {
@@ -262,25 +260,23 @@ QCoro::Task<void> DocumentScreen::_fix(QJsonObject d) {
     putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
 }
 
-QCoro::Task<void> DocumentScreen::_revise(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, QJsonObject d) {
     auto editorCall = _editor(DocumentEditorInputs{.type = d.value(u"type").toString(),
                                                    .warehouseId = textForm(d.value(u"warehouseId")),
                                                    .source = d,
                                                    .revision = true});
-    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
-    if (!answer || !self)
+    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    if (!answer)
         co_return;
     showInfo(this, Strings::of(this).stock().revisedDone(textForm(answer->value(u"revisionNo"))));
     _replaced(docIdOf(*answer));
 }
 
-QCoro::Task<void> DocumentScreen::_correct(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_correct(TabroCallTicket& ticket, QJsonObject d) {
     auto editorCall = _editor(DocumentEditorInputs{
         .type = d.value(u"type").toString(), .warehouseId = textForm(d.value(u"warehouseId")), .source = d});
-    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
-    if (!answer || !self)
+    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    if (!answer)
         co_return;
     // The correction always takes the screen's place, inside a list page too.
     if (const auto kept = keptOf(*answer))
@@ -289,14 +285,13 @@ QCoro::Task<void> DocumentScreen::_correct(QJsonObject d) {
         putInPlace(this, new DocumentScreen(controller(), docIdOf(*answer)));
 }
 
-QCoro::Task<void> DocumentScreen::_copy(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, QJsonObject d) {
     auto editorCall = _editor(DocumentEditorInputs{.type = d.value(u"type").toString(),
                                                    .warehouseId = textForm(d.value(u"warehouseId")),
                                                    .source = d,
                                                    .copy = true});
-    const std::optional<QJsonObject> answer = co_await std::move(editorCall);
-    if (!answer || !self)
+    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    if (!answer)
         co_return;
     _tellChanged();
     if (const auto kept = keptOf(*answer))
@@ -305,13 +300,12 @@ QCoro::Task<void> DocumentScreen::_copy(QJsonObject d) {
         _open(docIdOf(*answer));
 }
 
-QCoro::Task<void> DocumentScreen::_pay(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, QJsonObject d) {
     const QString supplierId = textForm(d.value(u"supplierId"));
     auto itemsCall =
         guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
-    const std::optional<QJsonObject> open = co_await std::move(itemsCall);
-    if (!open || !self)
+    const std::optional<QJsonObject> open = co_await ticket.step(itemsCall);
+    if (!open)
         co_return;
     const QString id = docIdOf(d);
     for (const QJsonValue& value : open->value(u"items").toArray()) {

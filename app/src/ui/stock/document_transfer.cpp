@@ -146,32 +146,29 @@ DocumentScreen::ActionSet DocumentScreen::_transferActions(const QJsonObject& d)
 
 // ---- Dispatch, receipt and settlement ----------------------------------------------------------------
 
-QCoro::Task<void> DocumentScreen::_dispatch(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, QJsonObject d) {
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     auto confirmCall =
         confirmKeyed(this, u"dispatchConfirm"_s, st.dispatchTitle(),
                      st.dispatchText(nameOf(d, u"warehouseName"), nameOf(d, u"destinationName")),
                      TabroStrings::of(this).back(), st.send(), u"confirmDispatch"_s);
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !self || !isVisible())
+    const bool confirmed = co_await ticket.step(confirmCall);
+    if (!confirmed || !isVisible())
         co_return;
     const QString id = d.value(u"id").toString();
     auto dispatchCall = guard(
         this, [c = &controller(), id] { return StockApi(*c).dispatchTransfer(id); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(dispatchCall);
-    if (!answer || !self)
+        [this] { return _load(); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(dispatchCall);
+    if (!answer)
         co_return;
     auto reloadCall = _load();
-    co_await std::move(reloadCall);
-    if (self)
-        showInfo(this, Strings::of(this).stock().sentInTransit());
+    co_await ticket.step(reloadCall);
+    showInfo(this, Strings::of(this).stock().sentInTransit());
 }
 
-QCoro::Task<void> DocumentScreen::_receive(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, QJsonObject d) {
     const StockTexts& st = Strings::of(this).stock();
     const QString id = d.value(u"id").toString();
     const bool required = controller().stockReasonRequired();
@@ -251,13 +248,13 @@ QCoro::Task<void> DocumentScreen::_receive(QJsonObject d) {
                                .body = body,
                                .valid = [receipt, required] { return receipt->valid(required); },
                                .errors = errors,
-                               .refresh = [self] { return reloadOf(self); },
+                               .refresh = [this] { return _load(); },
                                .submit = [c = &controller(), id, receipt, answer]() -> QCoro::Task<void> {
                                    auto receiveCall = StockApi(*c).receiveTransfer(id, receipt->body());
                                    *answer = co_await std::move(receiveCall);
                                }});
-    const bool received = co_await std::move(dialogCall);
-    if (!received || !*answer || !self || !isVisible())
+    const bool received = co_await ticket.step(dialogCall);
+    if (!received || !*answer || !isVisible())
         co_return;
     if (_loadedDocument) {
         for (auto it = (*answer)->begin(); it != (*answer)->end(); ++it)
@@ -265,31 +262,28 @@ QCoro::Task<void> DocumentScreen::_receive(QJsonObject d) {
     }
     const bool partly = (*answer)->value(u"status").toString() == u"PARTIAL";
     auto reloadCall = _load();
-    co_await std::move(reloadCall);
-    if (self)
-        showInfo(this, partly ? Strings::of(this).stock().acceptedPartly()
-                              : Strings::of(this).stock().receivedDone());
+    co_await ticket.step(reloadCall);
+    showInfo(this,
+             partly ? Strings::of(this).stock().acceptedPartly() : Strings::of(this).stock().receivedDone());
 }
 
-QCoro::Task<void> DocumentScreen::_settle(QJsonObject d) {
-    const QPointer<DocumentScreen> self(this);
+QCoro::Task<void> DocumentScreen::_settle(TabroCallTicket& ticket, QJsonObject d) {
     const StockTexts& st = Strings::of(this).stock();
     auto reasonCall = askReason(this, ReasonAsk{.title = st.closeTransfer(),
                                                 .hint = st.closeHint(),
                                                 .note = st.closeNote(),
                                                 .optional = !controller().stockReasonRequired()});
-    const std::optional<QString> reason = co_await std::move(reasonCall);
-    if (!reason || !self || !isVisible())
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason || !isVisible())
         co_return;
     const QString id = d.value(u"id").toString();
     auto settleCall = guard(
         this, [c = &controller(), id, text = *reason] { return StockApi(*c).settleTransfer(id, text); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(settleCall);
-    if (!answer || !self)
+        [this] { return _load(); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(settleCall);
+    if (!answer)
         co_return;
     auto reloadCall = _load();
-    co_await std::move(reloadCall);
-    if (self)
-        showInfo(this, Strings::of(this).stock().transferClosed());
+    co_await ticket.step(reloadCall);
+    showInfo(this, Strings::of(this).stock().transferClosed());
 }

@@ -37,7 +37,4 @@ inline std::optional<QString> decimalOf(const QJsonValue& value) {
     return text;
 }
 
-// The card's reload, when it is still there: the refresh its guarded actions hand on.
-QCoro::Task<void> reloadOf(QPointer<DocumentScreen> screen);
-
 } // namespace docvalues

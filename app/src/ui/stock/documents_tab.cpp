@@ -29,7 +29,15 @@ namespace {
 
 const QString kNoRevenue = u"NO_REVENUE"_s;
 const QString kWriteOff = u"WRITE_OFF"_s;
+// A load drops the page asked before it; a page asked during a load is its next page.
+const QString kLoad = u"load"_s;
+const QString kMore = u"more"_s;
+const QString kPost = u"post"_s;
+const QString kNew = u"new"_s;
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
 
 // The list's captions of one page type.
 struct PageTexts {
@@ -135,58 +143,53 @@ QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, Qu
 }
 
 QCoro::Task<void> DocumentsTab::_load() {
-    return _loading(this);
+    calls().drop(kMore);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c = &controller(), q = _query(), names = _namesWarehouses()] {
+            return _fetch(c, q, names);
+        });
+        const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _drafts = docPageItems(loaded->drafts);
+        _documents = docPageItems(loaded->page);
+        _nextCursor = docPageCursor(loaded->page);
+        _loadingMore = false;
+        if (loaded->warehouses) {
+            _warehouseNames.clear();
+            for (const QJsonObject& w : *loaded->warehouses)
+                _warehouseNames.insert(docIdOf(w), w.value(u"name"_s).toString());
+        }
+        _refresh();
+    });
 }
 
-QCoro::Task<void> DocumentsTab::_loading(QPointer<DocumentsTab> self) {
-    const int mine = ++self->_loadCounter;
-    BusinessController* c = &self->controller();
-    auto loadCall = guard(self.data(), [c, q = self->_query(), names = self->_namesWarehouses()] {
-        return _fetch(c, q, names);
-    });
-    const std::optional<Loaded> loaded = co_await std::move(loadCall);
-    if (!self || !loaded || self->_loadCounter != mine)
-        co_return;
-    self->_drafts = docPageItems(loaded->drafts);
-    self->_documents = docPageItems(loaded->page);
-    self->_nextCursor = docPageCursor(loaded->page);
-    self->_loadingMore = false;
-    if (loaded->warehouses) {
-        self->_warehouseNames.clear();
-        for (const QJsonObject& w : *loaded->warehouses)
-            self->_warehouseNames.insert(docIdOf(w), w.value(u"name"_s).toString());
-    }
-    self->_refresh();
+bool DocumentsTab::loading() const {
+    return calls().busy(kLoad);
 }
 
 QCoro::Task<void> DocumentsTab::_more() {
-    return _paging(this);
-}
-
-QCoro::Task<void> DocumentsTab::_paging(QPointer<DocumentsTab> self) {
-    if (!self->_nextCursor || self->_loadingMore)
-        co_return;
-    const int mine = self->_loadCounter;
-    self->_loadingMore = true;
-    self->_refresh();
-    BusinessController* c = &self->controller();
-    const Query q = self->_query();
-    const std::optional<QDate> from = q.period ? std::optional<QDate>(q.period->first) : std::nullopt;
-    const std::optional<QDate> to = q.period ? std::optional<QDate>(q.period->second) : std::nullopt;
-    auto pageCall = guard(self.data(), [c, q, from, to, cursor = self->_nextCursor] {
-        return StockApi(*c).stockDocuments(q.warehouseId, q.kind, from, q.search, to,
-                                           StockDocumentsPage{.cursor = cursor, .deleted = q.deleted});
-    });
-    const std::optional<QJsonObject> page = co_await std::move(pageCall);
+    if (!_nextCursor || _loadingMore)
+        return nothing();
+    _loadingMore = true;
+    _refresh();
     // A load started meanwhile drops the page and resets the flag itself.
-    if (!self || self->_loadCounter != mine)
-        co_return;
-    self->_loadingMore = false;
-    if (page && self->_documents) {
-        *self->_documents << docPageItems(*page);
-        self->_nextCursor = docPageCursor(*page);
-    }
-    self->_refresh();
+    return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const Query q = _query();
+        const std::optional<QDate> from = q.period ? std::optional<QDate>(q.period->first) : std::nullopt;
+        const std::optional<QDate> to = q.period ? std::optional<QDate>(q.period->second) : std::nullopt;
+        auto pageCall = guard(this, [c = &controller(), q, from, to, cursor = _nextCursor] {
+            return StockApi(*c).stockDocuments(q.warehouseId, q.kind, from, q.search, to,
+                                               StockDocumentsPage{.cursor = cursor, .deleted = q.deleted});
+        });
+        const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
+        _loadingMore = false;
+        if (page && _documents) {
+            *_documents << docPageItems(*page);
+            _nextCursor = docPageCursor(*page);
+        }
+        _refresh();
+    });
 }
 
 // ---- Rows and the list ------------------------------------------------------------------------
@@ -249,18 +252,13 @@ DocListParams DocumentsTab::_listParams() {
         p.canPost = [this, c](const DocRow& row) {
             return !row.raw.value(u"pressId"_s).isString() && canPostStock(*c, row.type) && !_postWaits(row.id);
         };
-        p.onBulkPost = [this](QList<DocRow> rows) -> QCoro::Task<void> {
-            const QPointer<DocumentsTab> self(this);
-            const PageRefresh reload = [self]() -> QCoro::Task<void> {
-                if (self) {
-                    auto reloadCall = self->_load();
-                    co_await std::move(reloadCall);
-                }
-            };
-            auto postCall = postDrafts(this, controller(), std::move(rows), reload);
-            co_await std::move(postCall);
-            auto reloadCall = reload();
-            co_await std::move(reloadCall);
+        p.onBulkPost = [this](QList<DocRow> rows) {
+            return calls().runAwaited(kPost, [this, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                auto postCall = postDrafts(this, controller(), rows, [this] { return _load(); });
+                co_await ticket.step(postCall);
+                auto reloadCall = _load();
+                co_await ticket.step(reloadCall);
+            });
         };
     } else {
         p.canPost = [](const DocRow&) { return false; };
@@ -276,20 +274,14 @@ DocListParams DocumentsTab::_listParams() {
     if (_chooser)
         p.filters.push_back(_chooser);
     if (_type == kWriteOff) {
-        const QPointer<DocumentsTab> self(this);
         auto* kind = new TabroSelect(TabroSelectParams{
             .value = _kind,
             .options = {{kWriteOff, s.goods().filterActs()}, {kNoRevenue, s.goods().filterNoRevenue()}},
             // After the signal: the list replaces this select while the kind changes.
             .onChanged =
-                [self](const QVariant& v) {
+                [this](const QVariant& v) {
                     QMetaObject::invokeMethod(
-                        self.data(),
-                        [self, chosen = v.toString()] {
-                            if (self)
-                                self->_setKind(chosen);
-                        },
-                        Qt::QueuedConnection);
+                        this, [this, chosen = v.toString()] { _setKind(chosen); }, Qt::QueuedConnection);
                 },
             .label = d.allKinds()});
         kind->setObjectName(u"writeOffKind"_s);
@@ -377,35 +369,21 @@ void DocumentsTab::_showDocument() {
         return;
     }
     QWidget* document = nullptr;
+    // The document lives in the place, a child of the tab: its callbacks never outlive the tab.
     if (_openId) {
-        const QPointer<DocumentsTab> self(this);
-        document = new DocumentScreen(controller(), *_openId,
-                                      DocumentScreenParams{.action = _openAction,
-                                                           .embedded = true,
-                                                           .onChanged =
-                                                               [self] {
-                                                                   if (self)
-                                                                       spawn(self->_load(), u"documents reload"_s);
-                                                               },
-                                                           .onOpen =
-                                                               [self](const QString& other) {
-                                                                   if (self)
-                                                                       self->_openDocument(other, std::nullopt);
-                                                               }});
+        document = new DocumentScreen(
+            controller(), *_openId,
+            DocumentScreenParams{
+                .action = _openAction,
+                .embedded = true,
+                .onChanged = [this] { spawn(_load(), u"documents reload"_s); },
+                .onOpen = [this](const QString& other) { _openDocument(other, std::nullopt); }});
     } else {
-        const QPointer<DocumentsTab> self(this);
-        document = new KeptDocumentScreen(controller(), *_openPress,
-                                          KeptDocumentParams{.embedded = true,
-                                                             .onOpen =
-                                                                 [self](const QString& id) {
-                                                                     if (self)
-                                                                         self->_openDocument(id, std::nullopt);
-                                                                 },
-                                                             .onBack =
-                                                                 [self] {
-                                                                     if (self)
-                                                                         self->_back();
-                                                                 }});
+        document = new KeptDocumentScreen(
+            controller(), *_openPress,
+            KeptDocumentParams{.embedded = true,
+                               .onOpen = [this](const QString& id) { _openDocument(id, std::nullopt); },
+                               .onBack = [this] { _back(); }});
     }
     document->setProperty("placeKey", key);
     _place->setDocument(document);
@@ -414,28 +392,26 @@ void DocumentsTab::_showDocument() {
 // ---- New documents ----------------------------------------------------------------------------
 
 QCoro::Task<void> DocumentsTab::_new() {
-    return _creating(this);
-}
-
-QCoro::Task<void> DocumentsTab::_creating(QPointer<DocumentsTab> self) {
-    std::optional<QJsonObject> result;
-    if (self->_type == u"OPENING_BALANCE") {
-        auto editorCall = openOpeningBalanceEditor(self, self->controller(), self->_warehouse);
-        result = co_await std::move(editorCall);
-    } else {
-        auto editorCall = DocumentEditorScreen::open(
-            self, self->controller(), DocumentEditorInputs{.type = self->_type, .warehouseId = self->_whId});
-        result = co_await std::move(editorCall);
-    }
-    if (!self || !result)
-        co_return;
-    if (const QJsonValue kept = result->value(u"kept"_s); kept.isString()) {
-        self->_openKept(kept.toString());
-        co_return;
-    }
-    const QString id = docIdOf(*result);
-    auto reloadCall = self->_load();
-    co_await std::move(reloadCall);
-    if (self && !id.isEmpty())
-        self->_openDocument(id, std::nullopt);
+    return calls().runAwaited(kNew, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> result;
+        if (_type == u"OPENING_BALANCE") {
+            auto editorCall = openOpeningBalanceEditor(this, controller(), _warehouse);
+            result = co_await ticket.step(editorCall);
+        } else {
+            auto editorCall = DocumentEditorScreen::open(
+                this, controller(), DocumentEditorInputs{.type = _type, .warehouseId = _whId});
+            result = co_await ticket.step(editorCall);
+        }
+        if (!result)
+            co_return;
+        if (const QJsonValue kept = result->value(u"kept"_s); kept.isString()) {
+            _openKept(kept.toString());
+            co_return;
+        }
+        const QString id = docIdOf(*result);
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
+        if (!id.isEmpty())
+            _openDocument(id, std::nullopt);
+    });
 }

@@ -28,8 +28,9 @@ public:
     const QString& kind() const { return _kind; }
     DocList* list() const { return _list; }
     DocPlace* place() const { return _place; }
-    int loadCounter() const { return _loadCounter; }
     bool loaded() const { return _documents.has_value(); }
+    // A load of the list is under way.
+    bool loading() const;
 
     QCoro::Task<void> _load();
     QCoro::Task<void> _more();
@@ -57,9 +58,6 @@ private:
         bool deleted = false;
     };
     static QCoro::Task<Loaded> _fetch(BusinessController* c, Query query, bool names);
-    static QCoro::Task<void> _loading(QPointer<DocumentsTab> self);
-    static QCoro::Task<void> _paging(QPointer<DocumentsTab> self);
-    static QCoro::Task<void> _creating(QPointer<DocumentsTab> self);
 
     Query _query() const;
     bool _namesWarehouses() const;
@@ -81,7 +79,6 @@ private:
     std::optional<QList<QJsonObject>> _documents;
     std::optional<QString> _nextCursor;
     bool _loadingMore = false;
-    int _loadCounter = 0;
     std::optional<QString> _search;
     bool _showDeleted = false;
     std::optional<DocRange> _period;

@@ -46,6 +46,7 @@ QLabel* plainLabel(const QString& text) {
     return label;
 }
 
+const QString kLoad = u"load"_s;
 } // namespace
 
 InventoryTab::InventoryTab(BusinessController& controller, QJsonObject warehouse, QWidget* picker,
@@ -88,19 +89,21 @@ const BranchClock& InventoryTab::_clockNow() {
 }
 
 QCoro::Task<void> InventoryTab::_load() {
-    const QPointer<InventoryTab> self(this);
-    BusinessController* c = &controller();
-    const QString warehouseId = _warehouse.value(u"id"_s).toString();
-    auto countsCall = guard(this, [c, warehouseId] { return StockApi(*c).inventorySessions(warehouseId); });
-    const std::optional<QList<QJsonObject>> counts = co_await std::move(countsCall);
-    if (!self || !counts)
-        co_return;
-    QList<QJsonObject> active;
-    QList<QJsonObject> finished;
-    for (const QJsonObject& count : *counts)
-        (isActive(count.value(u"status"_s).toString()) ? active : finished).append(count);
-    self->_counts = active + finished;
-    self->_refreshList();
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString warehouseId = _warehouse.value(u"id"_s).toString();
+        auto countsCall =
+            guard(this, [c, warehouseId] { return StockApi(*c).inventorySessions(warehouseId); });
+        const std::optional<QList<QJsonObject>> counts = co_await ticket.step(countsCall);
+        if (!counts)
+            co_return;
+        QList<QJsonObject> active;
+        QList<QJsonObject> finished;
+        for (const QJsonObject& count : *counts)
+            (isActive(count.value(u"status"_s).toString()) ? active : finished).append(count);
+        _counts = active + finished;
+        _refreshList();
+    });
 }
 
 DocRow InventoryTab::_row(const QJsonObject& count) {
@@ -154,44 +157,28 @@ void InventoryTab::_refreshList() {
     std::vector<QWidget*> filters;
     if (_picker)
         filters.push_back(_picker);
-    const QPointer<InventoryTab> self(this);
-    _list->setParams(
-        DocListParams{.title = d.kinds(u"INVENTORY"_s).value_or(QString()),
-                      .rows = rows,
-                      .subjectTitle = t.itemOption(),
-                      .allSubjects = d.allKinds(),
-                      .searchHint = d.searchAny(),
-                      .emptyText = t.noCounts(),
-                      .onOpen =
-                          [self](const DocRow& row) {
-                              if (self)
-                                  self->_open(row.raw);
-                          },
-                      .actsOf =
-                          [](const DocRow&) {
-                              return DocActs{{u"open"_s, std::nullopt}, {u"history"_s, std::nullopt}};
-                          },
-                      .onAct =
-                          [self](const DocRow& row, const QString& action) {
-                              if (self)
-                                  self->_open(row.raw, action == u"history"_s);
-                          },
-                      .listKey = u"counts"_s,
-                      .newKey = u"newCount"_s,
-                      .newLabel = d.newOf(u"INVENTORY"_s).value_or(QString()),
-                      .onNew = runs ? std::function<void()>([self] {
-                          if (self)
-                              spawn(self->_new(), u"new count"_s);
-                      })
-                                    : std::function<void()>(),
-                      .filters = filters,
-                      .underHead = notes,
-                      .onRefresh = [self]() -> QCoro::Task<void> {
-                          if (!self)
-                              co_return;
-                          auto loadCall = self->_load();
-                          co_await std::move(loadCall);
-                      }});
+    // The list is a child of the tab: its callbacks never outlive it.
+    _list->setParams(DocListParams{
+        .title = d.kinds(u"INVENTORY"_s).value_or(QString()),
+        .rows = rows,
+        .subjectTitle = t.itemOption(),
+        .allSubjects = d.allKinds(),
+        .searchHint = d.searchAny(),
+        .emptyText = t.noCounts(),
+        .onOpen = [this](const DocRow& row) { _open(row.raw); },
+        .actsOf =
+            [](const DocRow&) {
+                return DocActs{{u"open"_s, std::nullopt}, {u"history"_s, std::nullopt}};
+            },
+        .onAct = [this](const DocRow& row, const QString& action) { _open(row.raw, action == u"history"_s); },
+        .listKey = u"counts"_s,
+        .newKey = u"newCount"_s,
+        .newLabel = d.newOf(u"INVENTORY"_s).value_or(QString()),
+        .onNew =
+            runs ? std::function<void()>([this] { spawn(_new(), u"new count"_s); }) : std::function<void()>(),
+        .filters = filters,
+        .underHead = notes,
+        .onRefresh = [this] { return _load(); }});
 }
 
 void InventoryTab::_open(const QJsonObject& count, bool history) {
@@ -239,11 +226,14 @@ QCoro::Task<void> InventoryTab::_startCount(BusinessController* c, QString wareh
 }
 
 QCoro::Task<void> InventoryTab::_new() {
-    const QPointer<InventoryTab> self(this);
+    return calls().runAwaited(u"new"_s, [this](TabroCallTicket& ticket) { return _newCount(ticket); });
+}
+
+QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
-    if (!self || !items)
+    const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+    if (!items)
         co_return;
     auto draft = std::make_shared<NewCountDraft>();
     draft->items = *items;
@@ -333,12 +323,10 @@ QCoro::Task<void> InventoryTab::_new() {
                 return _startCount(c, warehouseId, draft,
                                    texts->noItemsOfKind(texts->itemType(draft->itemType)));
             }});
-    const bool started = co_await std::move(dialogCall);
-    if (!started || !self || !draft->started)
+    const bool started = co_await ticket.step(dialogCall);
+    if (!started || !draft->started)
         co_return;
-    auto reloadCall = self->_load();
-    co_await std::move(reloadCall);
-    if (!self)
-        co_return;
-    self->_open(*draft->started);
+    auto reloadCall = _load();
+    co_await ticket.step(reloadCall);
+    _open(*draft->started);
 }

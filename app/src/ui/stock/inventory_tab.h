@@ -45,6 +45,7 @@ public:
     void _open(const QJsonObject& count, bool history = false);
     void _back();
     QCoro::Task<void> _new();
+    QCoro::Task<void> _newCount(TabroCallTicket& ticket);
 
     const std::optional<QList<QJsonObject>>& counts() const { return _counts; }
     DocList* list() const { return _list; }

@@ -49,6 +49,9 @@ QWidget* fieldBlock(QWidget* parent, std::initializer_list<QWidget*> parts) {
     return box;
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 ItemCreateForm::ItemCreateForm(BusinessController& controller, ItemCreateFormParams params, QWidget* parent)
@@ -280,14 +283,11 @@ void ItemCreateForm::apply() {
     std::vector<std::pair<QVariant, QString>> groups;
     for (const QString& code : groupOptions())
         groups.emplace_back(code, itemGroupName(_groupList, code));
-    QPointer<ItemCreateForm> self(this);
+    // The controls are the form's children: their callbacks never outlive it.
     _groupSelect->setParams({.value = _group,
                              .options = std::move(groups),
                              .onChanged = _busy ? std::function<void(const QVariant&)>()
-                                                : [self](const QVariant& v) {
-                                                      if (self)
-                                                          self->chooseGroup(v.toString());
-                                                  },
+                                                : [this](const QVariant& v) { chooseGroup(v.toString()); },
                              .label = m.category()});
 
     std::vector<TabroSegment> kinds;
@@ -296,9 +296,9 @@ void ItemCreateForm::apply() {
     _kinds->setParams({.segments = std::move(kinds),
                        .selected = _type,
                        .onChanged =
-                           [self](const QVariant& v) {
-                               if (self && !self->_busy)
-                                   self->chooseKind(v.toString());
+                           [this](const QVariant& v) {
+                               if (!_busy)
+                                   chooseKind(v.toString());
                            },
                        .wrap = true});
     std::vector<TabroSegment> units;
@@ -307,9 +307,9 @@ void ItemCreateForm::apply() {
     _units->setParams({.segments = std::move(units),
                        .selected = _unit,
                        .onChanged =
-                           [self](const QVariant& v) {
-                               if (self && !self->_busy)
-                                   self->chooseUnit(v.toString());
+                           [this](const QVariant& v) {
+                               if (!_busy)
+                                   chooseUnit(v.toString());
                            },
                        .wrap = true});
     _kinds->setVisible(!made);
@@ -326,11 +326,9 @@ void ItemCreateForm::apply() {
         packages.emplace_back(code, s.stock().unit(code));
     _packageSelect->setParams({.value = _package,
                                .options = std::move(packages),
-                               .onChanged = _busy ? std::function<void(const QVariant&)>()
-                                                  : [self](const QVariant& v) {
-                                                        if (self)
-                                                            self->choosePackage(v.toString());
-                                                    },
+                               .onChanged = _busy
+                                                ? std::function<void(const QVariant&)>()
+                                                : [this](const QVariant& v) { choosePackage(v.toString()); },
                                .label = m.itemPackage()});
 
     const QString unitShort = s.common().unit(_unit);
@@ -349,19 +347,16 @@ void ItemCreateForm::apply() {
     _note->setText(m.itemAlreadyMade());
     _note->setVisible(_madeNote);
 
-    _createButton->setAction(_busy ? std::function<void()>() : [self] {
-        if (self)
-            spawn(self->create());
-    });
-    _cancelButton->setAction(_busy || !_params.onCancel ? std::function<void()>() : [self] {
-        if (self && self->_params.onCancel)
-            self->_params.onCancel();
+    _createButton->setAction(_busy ? std::function<void()>() : [this] { spawn(create()); });
+    _cancelButton->setAction(_busy || !_params.onCancel ? std::function<void()>() : [this] {
+        if (_params.onCancel)
+            _params.onCancel();
     });
 }
 
 QCoro::Task<void> ItemCreateForm::create() {
     if (_busy)
-        co_return;
+        return nothing();
     const Strings& s = Strings::of(this);
     const QString name = _name->text().trimmed();
     std::optional<QString> size;
@@ -372,48 +367,48 @@ QCoro::Task<void> ItemCreateForm::create() {
                                               : std::nullopt;
     if (_nameError || _sizeError) {
         apply();
-        co_return;
+        return nothing();
     }
     _busy = true;
     apply();
-    const QPointer<ItemCreateForm> self(this);
-    auto runCall = guard(this, [self, c = &controller(), name, size] { return run(self, *c, name, size); });
-    const std::optional<std::optional<QJsonObject>> item = co_await std::move(runCall);
-    if (!self)
-        co_return;
-    _busy = false;
-    apply();
-    if (item && *item && _params.onCreated)
-        _params.onCreated(**item);
+    return calls().runAwaited(
+        QStringLiteral("create"), [this, name, size](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto runCall = guard(this, [this, &ticket, name, size] { return _run(ticket, name, size); });
+            const std::optional<std::optional<QJsonObject>> item = co_await ticket.step(runCall);
+            _busy = false;
+            apply();
+            if (item && *item && _params.onCreated)
+                _params.onCreated(**item);
+        });
 }
 
-QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::run(QPointer<ItemCreateForm> form,
-                                                            BusinessController& c, QString name,
-                                                            std::optional<QString> size) {
-    if (!form)
-        co_return std::nullopt;
-    const QString kind = form->_type;
-    const QString unit = form->_unit;
-    const QString group = form->_group;
-    const QString package = form->_package;
-    const std::optional<QString> barcode = form->_params.barcode;
-    std::optional<QJsonObject> item = form->_made;
+// The action of a guard, which may run it again: it never ends the flow itself, so it awaits
+// through() and looks at the ticket after each answer.
+QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ticket, QString name,
+                                                             std::optional<QString> size) {
+    BusinessController& c = controller();
+    const QString kind = _type;
+    const QString unit = _unit;
+    const QString group = _group;
+    const QString package = _package;
+    const std::optional<QString> barcode = _params.barcode;
+    std::optional<QJsonObject> item = _made;
     if (!item) {
-        auto createCall = MenuApi(c).createInventoryItem(unit, group, form->_key, name, kind);
-        const QJsonObject created = co_await std::move(createCall);
-        if (!form)
+        auto createCall = MenuApi(c).createInventoryItem(unit, group, _key, name, kind);
+        const QJsonObject created = co_await ticket.through(createCall);
+        if (!ticket.newest())
             co_return std::nullopt;
-        form->_made = created;
+        _made = created;
         if (created.value(u"type").toString() != kind || created.value(u"baseUnit").toString() != unit) {
             // The key already made an item, with another kind or unit: show it as it is.
-            form->_type = created.value(u"type").toString();
-            form->_unit = created.value(u"baseUnit").toString();
-            form->_madeNote = true;
-            form->apply();
+            _type = created.value(u"type").toString();
+            _unit = created.value(u"baseUnit").toString();
+            _madeNote = true;
+            apply();
             co_return std::nullopt;
         }
         item = created;
-        form->apply();
+        apply();
     }
     QJsonObject changes;
     if (name != item->value(u"name").toString())
@@ -424,16 +419,16 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::run(QPointer<ItemCreateF
         changes.insert(u"barcode", *barcode);
     if (!changes.isEmpty()) {
         auto updateCall = MenuApi(c).updateInventoryItem(*item, changes);
-        const QJsonObject updated = co_await std::move(updateCall);
-        if (!form)
+        const QJsonObject updated = co_await ticket.through(updateCall);
+        if (!ticket.newest())
             co_return std::nullopt;
         item = updated;
-        form->_made = updated;
+        _made = updated;
     }
     if (!package.isEmpty() && size) {
         auto conversionCall = MenuApi(c).addItemConversion(item->value(u"id").toString(), *size, package);
-        co_await std::move(conversionCall);
-        if (!form)
+        co_await ticket.through(conversionCall);
+        if (!ticket.newest())
             co_return std::nullopt;
     }
     co_return item;

@@ -65,8 +65,8 @@ private:
     QCoro::Task<void> create();
     // The steps of one press, from where the last press stopped; none when the server showed an
     // item made earlier with another kind or unit.
-    static QCoro::Task<std::optional<QJsonObject>> run(QPointer<ItemCreateForm> form, BusinessController& c,
-                                                       QString name, std::optional<QString> size);
+    QCoro::Task<std::optional<QJsonObject>> _run(TabroCallTicket& ticket, QString name,
+                                                 std::optional<QString> size);
 
     ItemCreateFormParams _params;
     QString _type;

@@ -63,6 +63,14 @@ QWidget* panel(QWidget* parent, const QString& key) {
     return frame;
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
+
+// Ends when the page closes, whatever it answered.
+QCoro::Task<void> closed(QCoro::Task<std::optional<QVariant>> pageCall) {
+    co_await std::move(pageCall);
+}
 } // namespace
 
 QString usageScopeText(const Strings& s, const BranchClock& clock, const QJsonObject& version) {
@@ -114,15 +122,16 @@ ItemUsageScreen::ItemUsageScreen(BusinessController& controller, QString itemId,
 }
 
 QCoro::Task<void> ItemUsageScreen::load() {
-    const QPointer<ItemUsageScreen> self(this);
-    BusinessController* c = &controller();
-    const QString id = _itemId;
-    auto usageCall = guard(this, [c, id] { return StockApi(*c).itemUsage(id); });
-    const std::optional<QJsonObject> usage = co_await std::move(usageCall);
-    if (!self || !usage)
-        co_return;
-    _usage = usage;
-    _rebuild();
+    return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _itemId;
+        auto usageCall = guard(this, [c, id] { return StockApi(*c).itemUsage(id); });
+        const std::optional<QJsonObject> usage = co_await ticket.step(usageCall);
+        if (!usage)
+            co_return;
+        _usage = usage;
+        _rebuild();
+    });
 }
 
 void ItemUsageScreen::retranslate() {
@@ -282,7 +291,7 @@ void ItemUsageScreen::_rebuild() {
 
 QCoro::Task<void> ItemUsageScreen::excel() {
     if (!_usage)
-        co_return;
+        return nothing();
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
@@ -302,29 +311,30 @@ QCoro::Task<void> ItemUsageScreen::excel() {
         }
     }
     // The report kit makes the suggested name a valid file name.
-    auto exportCall =
-        exportExcel(this, controller(), t.whereUsedOf(_itemName),
-                    {g.colName(), t.dish(), t.version(QString()).trimmed(), g.colBalance()}, rows);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), t.whereUsedOf(_itemName),
+                       {g.colName(), t.dish(), t.version(QString()).trimmed(), g.colBalance()}, rows);
 }
 
 QCoro::Task<void> ItemUsageScreen::_openRecipe(QString versionId) {
     controller().focusRequest = QPair<QString, QString>(QStringLiteral("recipe_version"), versionId);
     BusinessController* c = &controller();
     const QString title = Strings::of(this).goods().secRecipes();
-    auto pageCall =
-        openFullPage(this, title, [c](QWidget*) { return static_cast<QWidget*>(new MenuScreen(*c)); });
-    co_await std::move(pageCall);
+    return closed(
+        openFullPage(this, title, [c](QWidget*) { return static_cast<QWidget*>(new MenuScreen(*c)); }));
 }
 
 QCoro::Task<void> ItemUsageScreen::replace() {
     if (!_usage)
-        co_return;
-    const QPointer<ItemUsageScreen> self(this);
+        return nothing();
+    return calls().runAwaited(QStringLiteral("replace"),
+                              [this](TabroCallTicket& ticket) { return _replacing(ticket); });
+}
+
+QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
-    if (!self || !items || !_usage)
+    const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+    if (!items || !_usage)
         co_return;
     const QString unit = _usage->value(u"baseUnit").toString();
     QList<QJsonObject> candidates;
@@ -333,13 +343,13 @@ QCoro::Task<void> ItemUsageScreen::replace() {
             item.value(u"active") != QJsonValue(false))
             candidates.append(item);
     }
-    auto pickCall = _pick(candidates);
-    const std::optional<QJsonObject> chosen = co_await std::move(pickCall);
-    if (!self || !chosen)
+    auto pickCall = _pick(ticket, candidates);
+    const std::optional<QJsonObject> chosen = co_await ticket.step(pickCall);
+    if (!chosen)
         co_return;
-    auto whenCall = _when();
-    const std::optional<std::optional<QDateTime>> when = co_await std::move(whenCall);
-    if (!self || !when)
+    auto whenCall = _when(ticket);
+    const std::optional<std::optional<QDateTime>> when = co_await ticket.step(whenCall);
+    if (!when)
         co_return;
     const QString itemId = _itemId;
     const QString replacementId = chosen->value(u"id").toString();
@@ -347,8 +357,8 @@ QCoro::Task<void> ItemUsageScreen::replace() {
     auto previewCall = guard(this, [c, itemId, replacementId, from] {
         return StockApi(*c).replacePreview(itemId, replacementId, from);
     });
-    const std::optional<QJsonObject> preview = co_await std::move(previewCall);
-    if (!self || !preview)
+    const std::optional<QJsonObject> preview = co_await ticket.step(previewCall);
+    if (!preview)
         co_return;
     const QString name = _itemName;
     const QJsonObject shown = *preview;
@@ -358,8 +368,8 @@ QCoro::Task<void> ItemUsageScreen::replace() {
             page->onDone = [page](const QJsonObject& answer) { closeWindowOf(page, QVariant(answer)); };
             return static_cast<QWidget*>(page);
         });
-    const std::optional<QVariant> result = co_await std::move(pageCall);
-    if (!self || !result || !result->isValid())
+    const std::optional<QVariant> result = co_await ticket.step(pageCall);
+    if (!result || !result->isValid())
         co_return;
     const QJsonObject answer = result->toJsonObject();
     int made = 0;
@@ -370,10 +380,11 @@ QCoro::Task<void> ItemUsageScreen::replace() {
     showInfo(this, Strings::of(this).stock().replacedIn(
                        made, _clock.format(answer.value(u"effectiveFrom").toString())));
     auto reloadCall = load();
-    co_await std::move(reloadCall);
+    co_await ticket.step(reloadCall);
 }
 
-QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(QList<QJsonObject> candidates) {
+QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(TabroCallTicket& ticket,
+                                                               QList<QJsonObject> candidates) {
     const Strings& s = Strings::of(this);
     const QString title = s.stock().replaceWith(_itemName);
     TabroRoute* route = showTabroDialog(
@@ -427,14 +438,13 @@ QCoro::Task<std::optional<QJsonObject>> ItemUsageScreen::_pick(QList<QJsonObject
         },
         520);
     auto resultCall = TabroRoute::result(route);
-    const std::optional<QVariant> picked = co_await std::move(resultCall);
+    const std::optional<QVariant> picked = co_await ticket.step(resultCall);
     if (!picked || !picked->isValid())
         co_return std::nullopt;
     co_return picked->toJsonObject();
 }
 
-QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when() {
-    const QPointer<ItemUsageScreen> self(this);
+QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when(TabroCallTicket& ticket) {
     const Strings& s = Strings::of(this);
     const QString title = s.stock().fromWhen();
     TabroRoute* route = showTabroDialog(
@@ -457,8 +467,8 @@ QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when() {
         },
         420);
     auto choiceCall = TabroRoute::result(route);
-    const std::optional<QVariant> choice = co_await std::move(choiceCall);
-    if (!self || !choice || !choice->isValid())
+    const std::optional<QVariant> choice = co_await ticket.step(choiceCall);
+    if (!choice || !choice->isValid())
         co_return std::nullopt;
     if (choice->toString() == u"now")
         co_return std::optional<QDateTime>{};
@@ -493,8 +503,8 @@ QCoro::Task<std::optional<std::optional<QDateTime>>> ItemUsageScreen::_when() {
         },
         420);
     auto dayCall = TabroRoute::result(dayRoute);
-    const std::optional<QVariant> day = co_await std::move(dayCall);
-    if (!self || !day || !day->isValid())
+    const std::optional<QVariant> day = co_await ticket.step(dayCall);
+    if (!day || !day->isValid())
         co_return std::nullopt;
     const QDate date = day->toDate();
     co_return std::optional<QDateTime>(_clock.at(date.year(), date.month(), date.day()));
@@ -630,10 +640,15 @@ void ReplacePreviewScreen::apply() {
 QCoro::Task<void> ReplacePreviewScreen::confirm() {
     const QList<QJsonObject> doable = _doable();
     if (_busy || doable.isEmpty() || !_reasonOk())
-        co_return;
+        return nothing();
     _busy = true;
     apply();
-    const QPointer<ReplacePreviewScreen> self(this);
+    return calls().runAwaited(QStringLiteral("confirm"), [this, doable](TabroCallTicket& ticket) {
+        return _confirming(ticket, doable);
+    });
+}
+
+QCoro::Task<void> ReplacePreviewScreen::_confirming(TabroCallTicket& ticket, QList<QJsonObject> doable) {
     BusinessController* c = &controller();
     QStringList ids;
     for (const QJsonObject& change : doable)
@@ -645,9 +660,7 @@ QCoro::Task<void> ReplacePreviewScreen::confirm() {
     auto replaceCall = guard(this, [c, itemId, replacementId, from, reason, ids] {
         return StockApi(*c).replaceItem(itemId, replacementId, from, reason, ids);
     });
-    const std::optional<QJsonObject> answer = co_await std::move(replaceCall);
-    if (!self)
-        co_return;
+    const std::optional<QJsonObject> answer = co_await ticket.step(replaceCall);
     _busy = false;
     apply();
     if (answer && onDone)

@@ -47,9 +47,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QCoro::Task<std::optional<QJsonObject>> _pick(QList<QJsonObject> candidates);
+    QCoro::Task<void> _replacing(TabroCallTicket& ticket);
+    QCoro::Task<std::optional<QJsonObject>> _pick(TabroCallTicket& ticket, QList<QJsonObject> candidates);
     // None: the flow ends; an empty moment: "now".
-    QCoro::Task<std::optional<std::optional<QDateTime>>> _when();
+    QCoro::Task<std::optional<std::optional<QDateTime>>> _when(TabroCallTicket& ticket);
     QCoro::Task<void> _openRecipe(QString versionId);
     void _rebuild();
 
@@ -71,6 +72,7 @@ public:
     // Called with the server's answer once the replacement went through.
     std::function<void(const QJsonObject&)> onDone;
     QCoro::Task<void> confirm();
+    QCoro::Task<void> _confirming(TabroCallTicket& ticket, QList<QJsonObject> doable);
     bool busy() const { return _busy; }
 
 protected:

@@ -44,6 +44,9 @@ QVariant numberCell(const QJsonValue& value) {
     return text ? QVariant::fromValue(XlsxNumber{*text}) : QVariant();
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 bool registerLineMatches(const QJsonObject& line, const std::optional<QString>& category, const QString& query) {
@@ -78,13 +81,14 @@ ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     root->addWidget(_scroll, 1);
-    const QPointer<ItemsRegisterPage> self(this);
-    _search = new SearchField([self](const QString& query) {
-        if (!self || self->_query == query)
-            return;
-        self->_query = query;
-        self->_rebuild();
-    }, this);
+    _search = new SearchField(
+        [this](const QString& query) {
+            if (_query == query)
+                return;
+            _query = query;
+            _rebuild();
+        },
+        this);
     _search->setObjectName(QStringLiteral("registerSearch"));
     _search->hide();
     retranslate();
@@ -122,23 +126,26 @@ void ItemsRegisterPage::resizeEvent(QResizeEvent* event) {
 }
 
 QCoro::Task<void> ItemsRegisterPage::load() {
-    const QPointer<ItemsRegisterPage> self(this);
-    BusinessController* c = &controller();
-    const bool active = !_deleted;
-    auto loadCall = guard(this, [c, active]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
-        auto linesCall = StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED"));
-        QList<QJsonObject> lines = co_await std::move(linesCall);
-        auto categoriesCall = MenuApi(*c).itemCategories();
-        QList<QJsonObject> categories = co_await std::move(categoriesCall);
-        co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(lines), std::move(categories));
+    // A switch flipped meanwhile starts its own load: the older answer is for the other view.
+    return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool active = !_deleted;
+        auto loadCall =
+            guard(this, [c, active]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
+                auto linesCall = StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED"));
+                QList<QJsonObject> lines = co_await std::move(linesCall);
+                auto categoriesCall = MenuApi(*c).itemCategories();
+                QList<QJsonObject> categories = co_await std::move(categoriesCall);
+                co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(lines),
+                                                                        std::move(categories));
+            });
+        const auto loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _categories = loaded->second;
+        _lines = loaded->first;
+        _rebuild();
     });
-    const auto loaded = co_await std::move(loadCall);
-    // A switch flipped meanwhile started its own load; this answer is for the other view.
-    if (!self || !loaded || active == _deleted)
-        co_return;
-    _categories = loaded->second;
-    _lines = loaded->first;
-    _rebuild();
 }
 
 void ItemsRegisterPage::_rebuild() {
@@ -149,7 +156,7 @@ void ItemsRegisterPage::_rebuild() {
     const bool wide = width() >= 860 * tabroTextScale(this);
     _builtWide = int(wide);
     const bool cost = _has("stock.cost.view");
-    const QPointer<ItemsRegisterPage> self(this);
+    // The controls and rows are the page's; a replaced body is hidden until it is deleted.
     _search->setParent(this);
     _search->hide();
     // The section's warehouse chooser is the section's: it must not go with the old body.
@@ -197,12 +204,13 @@ void ItemsRegisterPage::_rebuild() {
         auto* select = new TabroSelect({.value = QVariant(_chosenCategory.value_or(QString())),
                                         .options = options,
                                         .onChanged =
-                                            [self](const QVariant& v) {
-                                                if (!self)
-                                                    return;
+                                            [this](const QVariant& v) {
                                                 const QString code = v.toString();
-                                                self->_chosenCategory = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-                                                QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
+                                                _chosenCategory = code.isEmpty()
+                                                                      ? std::nullopt
+                                                                      : std::optional<QString>(code);
+                                                QMetaObject::invokeMethod(
+                                                    this, [this] { _rebuild(); }, Qt::QueuedConnection);
                                             },
                                         .label = g.colFolder()},
                                        body);
@@ -210,37 +218,39 @@ void ItemsRegisterPage::_rebuild() {
         select->setMaximumWidth(260);
         controls->addWidget(select);
     }
-    controls->addWidget(new TabroButton({.label = (_deleted ? QStringLiteral("✓ ") : QString()) + g.showDeleted(),
-                                         .action =
-                                             [self] {
-                                                 if (!self)
-                                                     return;
-                                                 self->_deleted = !self->_deleted;
-                                                 self->_lines.reset();
-                                                 QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
-                                                 spawn(self->load(), QStringLiteral("register load"));
-                                             },
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = QStringLiteral("showDeleted")},
-                                        body));
+    controls->addWidget(
+        new TabroButton({.label = (_deleted ? QStringLiteral("✓ ") : QString()) + g.showDeleted(),
+                         .action =
+                             [this] {
+                                 _deleted = !_deleted;
+                                 _lines.reset();
+                                 QMetaObject::invokeMethod(
+                                     this, [this] { _rebuild(); }, Qt::QueuedConnection);
+                                 spawn(load(), QStringLiteral("register load"));
+                             },
+                         .kind = TabroButtonKind::secondary,
+                         .compact = true,
+                         .key = QStringLiteral("showDeleted")},
+                        body));
     const QList<QJsonObject> shown = matching();
-    controls->addWidget(new TabroButton(
-        {.label = g.excel(),
-         .action = shown.isEmpty() ? std::function<void()>()
-                                   : std::function<void()>([self] { if (self) spawn(self->excel(), QStringLiteral("register excel")); }),
-         .glyph = TabroGlyph::download,
-         .kind = TabroButtonKind::secondary,
-         .compact = true,
-         .key = QStringLiteral("registerExcel")},
-        body));
+    controls->addWidget(
+        new TabroButton({.label = g.excel(),
+                         .action = shown.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
+                             spawn(excel(), QStringLiteral("register excel"));
+                         }),
+                         .glyph = TabroGlyph::download,
+                         .kind = TabroButtonKind::secondary,
+                         .compact = true,
+                         .key = QStringLiteral("registerExcel")},
+                        body));
     const bool edit = _has("recipe.edit");
-    controls->addWidget(new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
-                                         .action = [self] { if (self) spawn(self->openCards(), QStringLiteral("register cards")); },
-                                         .glyph = TabroGlyph::chevronRight,
-                                         .compact = true,
-                                         .key = QStringLiteral("registerCards")},
-                                        body));
+    controls->addWidget(
+        new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
+                         .action = [this] { spawn(openCards(), QStringLiteral("register cards")); },
+                         .glyph = TabroGlyph::chevronRight,
+                         .compact = true,
+                         .key = QStringLiteral("registerCards")},
+                        body));
     if (_chooser) {
         controls->addWidget(_chooser);
         _chooser->show();
@@ -284,12 +294,18 @@ void ItemsRegisterPage::_rebuild() {
             TabroTableCellStyle onHandStyle{.weight = 700, .detail = onHand.second.value_or(QString())};
             if (onHand.main.contains(QChar(0x2212)))
                 onHandStyle.color = theme.problem.foreground;
-            TabroTableRow row{.cells = {line.value(u"name").toString(), line.value(u"article").toString(), _category(line),
-                                        t.unit(unit), onHand.main, yield ? yieldParts.main : g.noRecipe()},
-                              .onTap = [self, id] { if (self) spawn(self->openCards(id), QStringLiteral("register cards")); },
-                              .key = QStringLiteral("register-") + id,
-                              .styles = {{.weight = 600}, muted, muted, {}, onHandStyle,
-                                         yield ? TabroTableCellStyle{.detail = yieldParts.second.value_or(QString())} : muted}};
+            TabroTableRow row{
+                .cells = {line.value(u"name").toString(), line.value(u"article").toString(), _category(line),
+                          t.unit(unit), onHand.main, yield ? yieldParts.main : g.noRecipe()},
+                .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
+                .key = QStringLiteral("register-") + id,
+                .styles = {{.weight = 600},
+                           muted,
+                           muted,
+                           {},
+                           onHandStyle,
+                           yield ? TabroTableCellStyle{.detail = yieldParts.second.value_or(QString())}
+                                 : muted}};
             if (cost) {
                 const std::optional<QString> recipeCost = decimalOf(line.value(u"recipeCost"));
                 row.cells << (recipeCost ? stockTengeWhole(*recipeCost) : QString());
@@ -328,12 +344,13 @@ void ItemsRegisterPage::_rebuild() {
             }
             lines.removeAll(QString());
             QWidget* trailing = line.value(u"active").toBool() ? nullptr : new TabroChip(g.statusDeleted(), TabroStatus::neutral);
-            auto* row = new TabroListRow({.title = line.value(u"name").toString(),
-                                          .subtitle = lines.join(u'\n'),
-                                          .trailing = trailing,
-                                          .onTap = [self, id] { if (self) spawn(self->openCards(id), QStringLiteral("register cards")); },
-                                          .last = i == shown.size() - 1},
-                                         card);
+            auto* row = new TabroListRow(
+                {.title = line.value(u"name").toString(),
+                 .subtitle = lines.join(u'\n'),
+                 .trailing = trailing,
+                 .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
+                 .last = i == shown.size() - 1},
+                card);
             row->setObjectName(QStringLiteral("register-") + id);
             box->addWidget(row);
         }
@@ -346,7 +363,7 @@ void ItemsRegisterPage::_rebuild() {
 QCoro::Task<void> ItemsRegisterPage::excel() {
     const QList<QJsonObject> shown = matching();
     if (shown.isEmpty())
-        co_return;
+        return nothing();
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const bool cost = _has("stock.cost.view");
@@ -364,22 +381,20 @@ QCoro::Task<void> ItemsRegisterPage::excel() {
         row << (line.value(u"active").toBool() ? g.statusActive() : g.statusDeleted());
         rows << row;
     }
-    auto exportCall = exportExcel(this, controller(), g.semisFile(), header, rows);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), g.semisFile(), header, rows);
 }
 
 QCoro::Task<void> ItemsRegisterPage::openCards(std::optional<QString> itemId) {
     if (itemId)
         controller().focusRequest = QPair<QString, QString>(QStringLiteral("inventory_item"), *itemId);
-    const QPointer<ItemsRegisterPage> self(this);
-    BusinessController* c = &controller();
-    const QJsonObject warehouse = _warehouse;
-    auto pageCall = openFullPage(this, Strings::of(this).goods().secSemis(), [c, warehouse](QWidget*) {
-        return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse}));
+    return calls().runAwaited(QStringLiteral("cards"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonObject warehouse = _warehouse;
+        auto pageCall = openFullPage(this, Strings::of(this).goods().secSemis(), [c, warehouse](QWidget*) {
+            return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse}));
+        });
+        co_await ticket.step(pageCall);
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
     });
-    co_await std::move(pageCall);
-    if (!self)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
 }

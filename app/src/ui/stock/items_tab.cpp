@@ -84,6 +84,15 @@ QLabel* mutedLine(const QString& text, const QString& key, QWidget* parent) {
     return label;
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
+
+// The leave check of a tab that went meanwhile lets the user go.
+QCoro::Task<bool> orLeave(QCoro::Task<std::optional<bool>> answerCall) {
+    const std::optional<bool> answer = co_await std::move(answerCall);
+    co_return answer.value_or(true);
+}
 } // namespace
 
 ItemMark itemMark(const ItemsData& data, const QJsonObject& item) {
@@ -233,10 +242,10 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
         this);
     root->addWidget(_body, 1);
 
-    std::function<QCoro::Task<bool>()> check = [self = QPointer<ItemsTab>(this)]() -> QCoro::Task<bool> {
-        if (!self)
-            return []() -> QCoro::Task<bool> { co_return true; }();
-        return self->_mayLeave();
+    // The tab clears the check when it goes.
+    std::function<QCoro::Task<bool>()> check = [this] {
+        return orLeave(calls().runFor(QStringLiteral("leave"),
+                                      [this](TabroCallTicket& ticket) { return _mayLeave(ticket); }));
     };
     _leaveCheck = std::make_shared<const LeaveCheckFn>(std::move(check));
 
@@ -255,20 +264,20 @@ QCoro::Task<void> ItemsTab::load() {
 }
 
 QCoro::Task<void> ItemsTab::_load() {
-    const QPointer<ItemsTab> self(this);
+    // A refresh during a card's save may overlap an older load: only the newest one applies.
+    return calls().runAwaited(QStringLiteral("load"),
+                              [this](TabroCallTicket& ticket) { return _loading(ticket); });
+}
+
+QCoro::Task<void> ItemsTab::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     const QString warehouseId = _params.warehouse.value(u"id").toString();
-    // A refresh during a card's save may overlap an older load: only the newest one applies.
-    TabroCallTicket ticket = calls().begin(QStringLiteral("load"));
     auto listsCall = guard(this, [c, warehouseId] { return loadLists(c, warehouseId); });
-    const std::optional<Lists> lists = co_await std::move(listsCall);
-    if (!self || !lists || !ticket.newest())
+    const std::optional<Lists> lists = co_await ticket.step(listsCall);
+    if (!lists)
         co_return;
     auto levelsCall = quietMinLevels(c, warehouseId);
-    const QList<QJsonObject> levels = co_await std::move(levelsCall);
-    if (!self || !ticket.newest())
-        co_return;
-    ticket.finish();
+    const QList<QJsonObject> levels = co_await ticket.step(levelsCall);
 
     ItemsData data;
     data.items = lists->items;
@@ -341,71 +350,73 @@ void ItemsTab::_submitted() {
 }
 
 QCoro::Task<void> ItemsTab::_createWithCode(QString code) {
-    const QPointer<ItemsTab> self(this);
-    auto leaveCall = _mayLeave();
-    const bool allowed = co_await std::move(leaveCall);
-    if (!self || !allowed)
-        co_return;
-    _clearSearch();
-    _fixedKey.reset();
-    _selected.reset();
-    _creating = true;
-    _pendingBarcode = code;
-    apply();
+    return calls().runAwaited(QStringLiteral("create"),
+                              [this, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto leaveCall = _mayLeave(ticket);
+                                  const bool allowed = co_await ticket.step(leaveCall);
+                                  if (!allowed)
+                                      co_return;
+                                  _clearSearch();
+                                  _fixedKey.reset();
+                                  _selected.reset();
+                                  _creating = true;
+                                  _pendingBarcode = code;
+                                  apply();
+                              });
 }
 
 QCoro::Task<void> ItemsTab::_select(std::optional<QString> id, bool fresh) {
     if (!fresh && id == _selected && !_creating)
-        co_return;
+        return nothing();
     if (fresh && _creating)
-        co_return;
-    const QPointer<ItemsTab> self(this);
-    auto leaveCall = _mayLeave();
-    const bool allowed = co_await std::move(leaveCall);
-    if (!self || !allowed)
-        co_return;
-    _fixedKey.reset();
-    _selected = fresh ? std::nullopt : id;
-    _creating = fresh;
-    if (!fresh)
-        _pendingBarcode.reset();
-    apply();
+        return nothing();
+    return calls().runAwaited(QStringLiteral("select"),
+                              [this, id, fresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto leaveCall = _mayLeave(ticket);
+                                  const bool allowed = co_await ticket.step(leaveCall);
+                                  if (!allowed)
+                                      co_return;
+                                  _fixedKey.reset();
+                                  _selected = fresh ? std::nullopt : id;
+                                  _creating = fresh;
+                                  if (!fresh)
+                                      _pendingBarcode.reset();
+                                  apply();
+                              });
 }
 
 QCoro::Task<void> ItemsTab::_saved(QString id) {
-    const QPointer<ItemsTab> self(this);
     _setDirty(false);
-    auto loadCall = _load();
-    co_await std::move(loadCall);
-    if (!self)
-        co_return;
-    _fixedKey.reset();
-    _selected = id;
-    _creating = false;
-    apply();
+    return calls().runAwaited(QStringLiteral("saved"),
+                              [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto loadCall = _load();
+                                  co_await ticket.step(loadCall);
+                                  _fixedKey.reset();
+                                  _selected = id;
+                                  _creating = false;
+                                  apply();
+                              });
 }
 
 QCoro::Task<void> ItemsTab::_adopt(QString id) {
-    const QPointer<ItemsTab> self(this);
     const QString key = cardKey();
-    auto loadCall = _load();
-    co_await std::move(loadCall);
-    if (!self)
-        co_return;
-    _fixedKey = key;
-    _selected = id;
-    _creating = false;
-    apply();
+    return calls().runAwaited(QStringLiteral("adopt"),
+                              [this, id, key](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto loadCall = _load();
+                                  co_await ticket.step(loadCall);
+                                  _fixedKey = key;
+                                  _selected = id;
+                                  _creating = false;
+                                  apply();
+                              });
 }
 
-QCoro::Task<bool> ItemsTab::_mayLeave() {
+QCoro::Task<bool> ItemsTab::_mayLeave(TabroCallTicket& ticket) {
     if (!_dirty)
         co_return true;
-    const QPointer<ItemsTab> self(this);
+    // A tab that went meanwhile ends the flow here: its leave check then lets the user go.
     auto askCall = confirmDiscard(this);
-    const bool discard = co_await std::move(askCall);
-    if (!self)
-        co_return true;
+    const bool discard = co_await ticket.step(askCall);
     if (discard)
         _setDirty(false);
     co_return discard;
@@ -844,26 +855,15 @@ void ItemsTab::_placeCard() {
     }
     for (const QJsonObject& each : _data.items)
         params.groups.insert(each.value(u"category").toString());
-    const QPointer<ItemsTab> self(this);
-    params.onDirty = [self](bool dirty) {
-        if (self)
-            self->_setDirty(dirty);
+    // A replaced card lives on, detached, until it is deleted: its callbacks look for the tab.
+    const QPointer<ItemsTab> tab(this);
+    params.onDirty = [tab](bool dirty) {
+        if (tab)
+            tab->_setDirty(dirty);
     };
-    params.onSaved = [self](QString id) -> QCoro::Task<void> {
-        if (!self)
-            return []() -> QCoro::Task<void> { co_return; }();
-        return self->_saved(std::move(id));
-    };
-    params.onAdopt = [self](QString id) -> QCoro::Task<void> {
-        if (!self)
-            return []() -> QCoro::Task<void> { co_return; }();
-        return self->_adopt(std::move(id));
-    };
-    params.onReload = [self]() -> QCoro::Task<void> {
-        if (!self)
-            return []() -> QCoro::Task<void> { co_return; }();
-        return self->_load();
-    };
+    params.onSaved = [tab](QString id) { return tab ? tab->_saved(std::move(id)) : nothing(); };
+    params.onAdopt = [tab](QString id) { return tab ? tab->_adopt(std::move(id)) : nothing(); };
+    params.onReload = [tab] { return tab ? tab->_load() : nothing(); };
 
     const QString key = cardKey();
     const PageScope* scope = PageScope::maybeOf(this);
@@ -893,11 +893,15 @@ ItemsPage::ItemsPage(BusinessController& controller, QWidget* parent)
 }
 
 QCoro::Task<void> ItemsPage::_load() {
-    const QPointer<ItemsPage> self(this);
+    return calls().runAwaited(QStringLiteral("load"),
+                              [this](TabroCallTicket& ticket) { return _loading(ticket); });
+}
+
+QCoro::Task<void> ItemsPage::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto warehousesCall = guard(this, [c] { return StockApi(*c).allWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
-    if (!self || !warehouses)
+    const std::optional<QList<QJsonObject>> warehouses = co_await ticket.step(warehousesCall);
+    if (!warehouses)
         co_return;
     const std::optional<QString> branch = c->place().restaurantId;
     std::optional<QJsonObject> chosen;
@@ -917,4 +921,3 @@ QCoro::Task<void> ItemsPage::_load() {
     }
     _layout->addWidget(new ItemsTab(controller(), {.warehouse = *chosen}, this));
 }
-

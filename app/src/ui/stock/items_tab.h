@@ -142,11 +142,12 @@ protected:
 
 private:
     QCoro::Task<void> _load();
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
     QCoro::Task<void> _select(std::optional<QString> id, bool fresh = false);
     QCoro::Task<void> _createWithCode(QString code);
     QCoro::Task<void> _saved(QString id);
     QCoro::Task<void> _adopt(QString id);
-    QCoro::Task<bool> _mayLeave();
+    QCoro::Task<bool> _mayLeave(TabroCallTicket& ticket);
     void _setDirty(bool dirty);
     void _submitted();
     void _textChanged(const QString& text);
@@ -203,5 +204,6 @@ public:
 
 private:
     QCoro::Task<void> _load();
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
     QVBoxLayout* _layout;
 };

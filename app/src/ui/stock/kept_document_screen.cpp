@@ -113,7 +113,7 @@ void KeptDocumentScreen::_build() {
     if (_bar)
         _bar->title()->setText(title);
 
-    const QPointer<KeptDocumentScreen> self(this);
+    // The buttons are the screen's; a replaced frame is hidden until it is deleted.
     std::vector<QWidget*> notes;
     if (!press) {
         notes.push_back(
@@ -124,10 +124,8 @@ void KeptDocumentScreen::_build() {
         notes.push_back(
             text(st.notSent(press->refusal.value_or(QString())), t.problem.foreground, u"keptRefused"_s));
         QPushButton* read = textButton(st.understood(), u"keptRefusedRead"_s);
-        connect(read, &QPushButton::clicked, this, [self, id = press->id] {
-            if (self)
-                spawn(self->_read(id, true), u"reading a refused kept document"_s);
-        });
+        connect(read, &QPushButton::clicked, this,
+                [this, id = press->id] { spawn(_read(id, true), u"reading a refused kept document"_s); });
         notes.push_back(read);
     }
     if (post && post->waiting()) {
@@ -140,10 +138,8 @@ void KeptDocumentScreen::_build() {
         notes.push_back(
             text(st.notSent(post->refusal.value_or(QString())), t.problem.foreground, u"postRefused"_s));
         QPushButton* read = textButton(st.understood(), u"postRefusedRead"_s);
-        connect(read, &QPushButton::clicked, this, [self, id = post->id] {
-            if (self)
-                spawn(self->_read(id), u"reading a refused kept posting"_s);
-        });
+        connect(read, &QPushButton::clicked, this,
+                [this, id = post->id] { spawn(_read(id), u"reading a refused kept posting"_s); });
         notes.push_back(read);
     }
 
@@ -190,24 +186,16 @@ void KeptDocumentScreen::_build() {
     std::vector<QWidget*> actions;
     if (sentId) {
         actions.push_back(new TabroButton(TabroButtonParams{.label = st.openDocument(),
-                                                            .action =
-                                                                [self, id = *sentId] {
-                                                                    if (self)
-                                                                        self->_open(id);
-                                                                },
+                                                            .action = [this, id = *sentId] { _open(id); },
                                                             .compact = true,
                                                             .key = u"openSentDocument"_s}));
     } else if (press && press->waiting() && !post && canPostStock(controller(), type)) {
-        actions.push_back(new TabroButton(TabroButtonParams{.label = st.post(),
-                                                            .action =
-                                                                [self] {
-                                                                    if (self)
-                                                                        spawn(self->_post(),
-                                                                              u"posting a kept document"_s);
-                                                                },
-                                                            .glyph = TabroGlyph::check,
-                                                            .compact = true,
-                                                            .key = u"postKept"_s}));
+        actions.push_back(new TabroButton(
+            TabroButtonParams{.label = st.post(),
+                              .action = [this] { spawn(_post(), u"posting a kept document"_s); },
+                              .glyph = TabroGlyph::check,
+                              .compact = true,
+                              .key = u"postKept"_s}));
     }
 
     if (_content) {
@@ -230,21 +218,24 @@ void KeptDocumentScreen::_build() {
 }
 
 QCoro::Task<void> KeptDocumentScreen::_post() {
-    const QPointer<KeptDocumentScreen> self(this);
-    std::exception_ptr failure;
-    try {
-        auto postCall = StockApi(controller()).postKeptDocument(_pressId);
-        co_await std::move(postCall);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !isVisible())
-        co_return;
-    // The no-connection message only once the press is saved; a queue that could not be saved says so.
-    if (failure)
-        showError(this, failure);
-    else
-        showInfo(this, Strings::of(this).stock().pressKept());
+    return calls().runAwaited(u"post"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            auto postCall = StockApi(controller()).postKeptDocument(_pressId);
+            co_await ticket.step(postCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!isVisible())
+            co_return;
+        // The no-connection message only once the press is saved; a queue that could not be saved says so.
+        if (failure)
+            showError(this, failure);
+        else
+            showInfo(this, Strings::of(this).stock().pressKept());
+    });
 }
 
 void KeptDocumentScreen::_open(const QString& documentId) {
@@ -269,15 +260,17 @@ void KeptDocumentScreen::_open(const QString& documentId) {
 }
 
 QCoro::Task<void> KeptDocumentScreen::_read(QString pressId, bool leave) {
-    const QPointer<KeptDocumentScreen> self(this);
-    auto dismissCall = controller().stockQueue().dismiss(std::move(pressId));
-    co_await std::move(dismissCall);
-    if (!leave || !self || !isVisible())
-        co_return;
-    if (_params.onBack) {
-        const auto onBack = _params.onBack;
-        onBack();
-        co_return;
-    }
-    closeWindowOf(this);
+    return calls().runAwaited(u"read-"_s + pressId,
+                              [this, pressId, leave](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto dismissCall = controller().stockQueue().dismiss(pressId);
+                                  co_await ticket.step(dismissCall);
+                                  if (!leave || !isVisible())
+                                      co_return;
+                                  if (_params.onBack) {
+                                      const auto onBack = _params.onBack;
+                                      onBack();
+                                      co_return;
+                                  }
+                                  closeWindowOf(this);
+                              });
 }

@@ -32,7 +32,7 @@ void LabelTemplatesView::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     if (std::exchange(_started, true))
         return;
-    spawn(_load(this), u"label templates"_s);
+    spawn(_load(), u"label templates"_s);
 }
 
 std::optional<LabelChip> LabelTemplatesView::chip(const StockTexts& t, const QJsonObject& labelTemplate) {
@@ -55,24 +55,27 @@ QString LabelTemplatesView::subtitle(const StockTexts& t, const QJsonObject& lab
     return t.sizeMm(mm(u"widthMm"_s), mm(u"heightMm"_s)) + u" · "_s + names.join(u", "_s);
 }
 
-QCoro::Task<void> LabelTemplatesView::_load(QPointer<LabelTemplatesView> self) {
-    BusinessController* c = &self->controller();
-    auto listCall = guard(self, [c] { return ProductionApi(*c).labelTemplates(); });
-    std::optional<QList<QJsonObject>> list = co_await std::move(listCall);
-    if (!self || !list)
-        co_return;
-    self->_templates = std::move(list);
-    self->_redraw();
+QCoro::Task<void> LabelTemplatesView::_load() {
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listCall = guard(this, [c] { return ProductionApi(*c).labelTemplates(); });
+        std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return;
+        _templates = std::move(list);
+        _redraw();
+    });
 }
 
-QCoro::Task<void> LabelTemplatesView::_open(QPointer<LabelTemplatesView> self,
-                                            std::optional<QJsonObject> labelTemplate) {
-    auto pageCall = LabelTemplateEditor::open(self, self->controller(), std::move(labelTemplate));
-    const std::optional<QJsonObject> saved = co_await std::move(pageCall);
-    if (!self || !saved)
-        co_return;
-    auto loadCall = _load(self);
-    co_await std::move(loadCall);
+QCoro::Task<void> LabelTemplatesView::_open(std::optional<QJsonObject> labelTemplate) {
+    return calls().runAwaited(u"open"_s, [this, labelTemplate](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = LabelTemplateEditor::open(this, controller(), labelTemplate);
+        const std::optional<QJsonObject> saved = co_await ticket.step(pageCall);
+        if (!saved)
+            co_return;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
 }
 
 void LabelTemplatesView::retranslate() {
@@ -102,12 +105,13 @@ void LabelTemplatesView::_redraw() {
     headRow->addWidget(intro, 1, Qt::AlignTop);
     headRow->addStretch(0);
     if (ProductionApi::canEditLabels(controller()))
-        headRow->addWidget(new TabroButton({.label = t.newTemplate(),
-                                            .action = [this] { spawn(_open(this, std::nullopt), u"label template"_s); },
-                                            .glyph = TabroGlyph::plus,
-                                            .key = u"newLabelTemplate"_s},
-                                           head),
-                           0, Qt::AlignTop);
+        headRow->addWidget(
+            new TabroButton({.label = t.newTemplate(),
+                             .action = [this] { spawn(_open(std::nullopt), u"label template"_s); },
+                             .glyph = TabroGlyph::plus,
+                             .key = u"newLabelTemplate"_s},
+                            head),
+            0, Qt::AlignTop);
     _layout->addWidget(head);
 
     if (!_templates) {
@@ -128,14 +132,12 @@ void LabelTemplatesView::_redraw() {
             QWidget* trailing = nullptr;
             if (const std::optional<LabelChip> c = chip(t, labelTemplate))
                 trailing = new TabroChip(c->text, c->tone);
-            auto* row = new TabroListRow({.title = labelTemplate.value(u"name"_s).toString(),
-                                          .subtitle = subtitle(t, labelTemplate),
-                                          .trailing = trailing,
-                                          .onTap =
-                                              [this, labelTemplate] {
-                                                  spawn(_open(this, labelTemplate), u"label template"_s);
-                                              },
-                                          .last = i + 1 == _templates->size()});
+            auto* row = new TabroListRow(
+                {.title = labelTemplate.value(u"name"_s).toString(),
+                 .subtitle = subtitle(t, labelTemplate),
+                 .trailing = trailing,
+                 .onTap = [this, labelTemplate] { spawn(_open(labelTemplate), u"label template"_s); },
+                 .last = i + 1 == _templates->size()});
             row->setObjectName(u"labelTemplate-"_s + labelTemplate.value(u"id"_s).toString());
             rows->addWidget(row);
         }

@@ -37,8 +37,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static QCoro::Task<void> _load(QPointer<LabelTemplatesView> self);
-    static QCoro::Task<void> _open(QPointer<LabelTemplatesView> self, std::optional<QJsonObject> labelTemplate);
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _open(std::optional<QJsonObject> labelTemplate);
     void _redraw();
 
     std::optional<QList<QJsonObject>> _templates;

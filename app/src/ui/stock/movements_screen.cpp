@@ -47,6 +47,13 @@ QString dayText(const QDate& day) {
     return day.toString(u"dd.MM.yyyy"_s);
 }
 
+const QString kLoad = u"load"_s;
+// A load drops the page asked before it.
+const QString kMore = u"more"_s;
+
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
@@ -88,57 +95,56 @@ QCoro::Task<std::optional<QJsonObject>> MovementsScreen::_page(std::optional<QSt
 }
 
 QCoro::Task<void> MovementsScreen::_load() {
-    const int mine = ++_generation;
     _cursor.reset();
     _moreLoading = false;
-    const QPointer<MovementsScreen> self(this);
-    auto pageCall = _page(std::nullopt);
-    const std::optional<QJsonObject> answer = co_await std::move(pageCall);
-    if (!self || !answer)
-        co_return;
-    if (mine != _generation)
-        co_return;
-    QList<QJsonObject> items;
-    for (const QJsonValue& v : answer->value(u"items").toArray())
-        items.append(v.toObject());
-    _movements = items;
-    const QJsonValue next = answer->value(u"nextCursor");
-    _cursor = next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
-    _rebuild();
-    BusinessController* c = &controller();
-    const QString warehouseId = _warehouse.value(u"id").toString();
-    const QString itemId = _item.value(u"itemId").toString();
-    try {
-        auto lotsCall = StockApi(*c).itemLots(warehouseId, itemId);
-        const QList<QJsonObject> lots = co_await std::move(lotsCall);
-        if (!self || mine != _generation)
+    calls().drop(kMore);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = _page(std::nullopt);
+        const std::optional<QJsonObject> answer = co_await ticket.step(pageCall);
+        if (!answer)
             co_return;
-        _lots = lots;
+        QList<QJsonObject> items;
+        for (const QJsonValue& v : answer->value(u"items").toArray())
+            items.append(v.toObject());
+        _movements = items;
+        const QJsonValue next = answer->value(u"nextCursor");
+        _cursor =
+            next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
         _rebuild();
-    } catch (...) {
-        // The lots are extras: their failure keeps the ones shown.
-    }
+        BusinessController* c = &controller();
+        const QString warehouseId = _warehouse.value(u"id").toString();
+        const QString itemId = _item.value(u"itemId").toString();
+        try {
+            auto lotsCall = StockApi(*c).itemLots(warehouseId, itemId);
+            const QList<QJsonObject> lots = co_await ticket.step(lotsCall);
+            _lots = lots;
+            _rebuild();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The lots are extras: their failure keeps the ones shown.
+        }
+    });
 }
 
 QCoro::Task<void> MovementsScreen::_more() {
     if (!_cursor || !_movements || _moreLoading)
-        co_return;
-    const int mine = _generation;
+        return nothing();
     _moreLoading = true;
     _rebuild();
-    const QPointer<MovementsScreen> self(this);
-    auto pageCall = _page(_cursor);
-    const std::optional<QJsonObject> answer = co_await std::move(pageCall);
-    if (!self || mine != _generation)
-        co_return;
-    _moreLoading = false;
-    if (answer) {
-        for (const QJsonValue& v : answer->value(u"items").toArray())
-            _movements->append(v.toObject());
-        const QJsonValue next = answer->value(u"nextCursor");
-        _cursor = next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
-    }
-    _rebuild();
+    return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = _page(_cursor);
+        const std::optional<QJsonObject> answer = co_await ticket.step(pageCall);
+        _moreLoading = false;
+        if (answer) {
+            for (const QJsonValue& v : answer->value(u"items").toArray())
+                _movements->append(v.toObject());
+            const QJsonValue next = answer->value(u"nextCursor");
+            _cursor =
+                next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
+        }
+        _rebuild();
+    });
 }
 
 void MovementsScreen::setPeriod(std::optional<QPair<QDate, QDate>> period) {
@@ -149,19 +155,19 @@ void MovementsScreen::setPeriod(std::optional<QPair<QDate, QDate>> period) {
 }
 
 QCoro::Task<void> MovementsScreen::_pickPeriod() {
-    const QPointer<MovementsScreen> self(this);
-    const QDate first(2020, 1, 1);
-    const QDate last = StockPeriod::today(_clock);
-    TabroDateRangeParams picker{.title = Strings::of(this).stock().allTime(),
-                                .first = first,
-                                .last = last,
-                                .initial = _period ? clampedRange(_period->first, _period->second, first, last)
-                                                   : std::nullopt};
-    auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
-    const std::optional<QPair<QDate, QDate>> picked = co_await std::move(pickCall);
-    if (!self || !picked)
-        co_return;
-    setPeriod(picked);
+    return calls().runAwaited(u"period"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate first(2020, 1, 1);
+        const QDate last = StockPeriod::today(_clock);
+        TabroDateRangeParams picker{
+            .title = Strings::of(this).stock().allTime(),
+            .first = first,
+            .last = last,
+            .initial = _period ? clampedRange(_period->first, _period->second, first, last) : std::nullopt};
+        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
+        if (picked)
+            setPeriod(picked);
+    });
 }
 
 void MovementsScreen::_allTime() {

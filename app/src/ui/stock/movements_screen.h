@@ -64,7 +64,6 @@ private:
     std::optional<QString> _cursor;
     bool _moreLoading = false;
     std::optional<QPair<QDate, QDate>> _period;
-    int _generation = 0;
     QList<QJsonObject> _lots;
     QVBoxLayout* _root;
     QWidget* _body = nullptr;

@@ -48,22 +48,23 @@ void NegativesReport::toggle(const QString& itemId) {
 }
 
 QCoro::Task<void> NegativesReport::_load() {
-    const int mine = ++_loads;
-    _answer.reset();
-    _rebuild();
-    const QPointer<NegativesReport> self(this);
-    BusinessController* c = &controller();
-    if (!c->currentBranch())
-        co_return; // no branch: the page stays on its loading note
-    const QString branchId = c->currentBranch()->id;
-    const QDateTime from = _period.start(_clock);
-    const QDateTime to = _period.end(_clock);
-    auto loadCall = guard(this, [c, from, branchId, to] { return StockApi(*c).stockNegatives(from, branchId, to); });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || mine != _loads || !answer)
-        co_return;
-    _answer = answer;
-    _rebuild();
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _answer.reset();
+        _rebuild();
+        BusinessController* c = &controller();
+        if (!c->currentBranch())
+            co_return; // no branch: the page stays on its loading note
+        const QString branchId = c->currentBranch()->id;
+        const QDateTime from = _period.start(_clock);
+        const QDateTime to = _period.end(_clock);
+        auto loadCall =
+            guard(this, [c, from, branchId, to] { return StockApi(*c).stockNegatives(from, branchId, to); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer)
+            co_return;
+        _answer = answer;
+        _rebuild();
+    });
 }
 
 void NegativesReport::_document(const QString& documentId) {

@@ -38,7 +38,6 @@ private:
     BranchClock _clock;
     StockPeriod _period;
     std::optional<QJsonObject> _answer;
-    int _loads = 0;
     QSet<QString> _expanded;
     StockReportScroll* _scroll;
     StockPeriodBar* _bar;

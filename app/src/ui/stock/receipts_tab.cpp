@@ -33,6 +33,22 @@ template <typename T> QCoro::Task<T> quiet(QCoro::Task<T> call) {
         co_return T{};
     }
 }
+const QString kLoad = u"load"_s;
+// A load drops the page asked before it; a page asked during a load is its next page.
+const QString kMore = u"more"_s;
+const QString kPost = u"post"_s;
+const QString kSelect = u"select"_s;
+const QString kLeave = u"leave"_s;
+
+QCoro::Task<void> nothing() {
+    co_return;
+}
+
+// The leave check of a tab that went meanwhile lets the user go.
+QCoro::Task<bool> orLeave(QCoro::Task<std::optional<bool>> answerCall) {
+    const std::optional<bool> answer = co_await std::move(answerCall);
+    co_return answer.value_or(true);
+}
 } // namespace
 
 ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
@@ -47,7 +63,7 @@ ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, 
     _place = new DocPlace(
         _list, title, [this] { spawn(select(std::nullopt), u"receipts back"_s); }, this);
     layout->addWidget(_place);
-    spawn(_load(this), u"receipts load"_s);
+    spawn(load(), u"receipts load"_s);
 }
 
 ReceiptsTab::~ReceiptsTab() {
@@ -107,68 +123,63 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, QStr
 }
 
 QCoro::Task<void> ReceiptsTab::load() {
-    return _load(this);
-}
-
-QCoro::Task<void> ReceiptsTab::_load(QPointer<ReceiptsTab> self) {
-    const int mine = ++self->_loadCounter;
-    BusinessController* c = &self->controller();
-    const std::optional<QDate> from =
-        self->_period ? std::optional<QDate>(self->_period->first) : std::nullopt;
-    const std::optional<QDate> to =
-        self->_period ? std::optional<QDate>(self->_period->second) : std::nullopt;
-    auto loadCall =
-        guard(self.data(), [c, id = self->_whId, from, to, search = self->_search,
-                            deleted = self->_showDeleted, items = self->_items, units = self->_units] {
+    calls().drop(kMore);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const std::optional<QDate> from = _period ? std::optional<QDate>(_period->first) : std::nullopt;
+        const std::optional<QDate> to = _period ? std::optional<QDate>(_period->second) : std::nullopt;
+        auto loadCall = guard(this, [c = &controller(), id = _whId, from, to, search = _search,
+                                     deleted = _showDeleted, items = _items, units = _units] {
             return _fetch(c, id, from, to, search, deleted, items, units);
         });
-    const std::optional<Loaded> loaded = co_await std::move(loadCall);
-    if (!self || !loaded || self->_loadCounter != mine)
-        co_return;
-    self->_drafts = docPageItems(loaded->drafts);
-    self->_documents = docPageItems(loaded->page);
-    self->_nextCursor = docPageCursor(loaded->page);
-    self->_loadingMore = false;
-    self->_items = loaded->items;
-    self->_units = loaded->units;
-    QStringList names = loaded->names;
-    for (const QList<QJsonObject>* list : {&self->_drafts, &*self->_documents})
-        for (const QJsonObject& d : *list)
-            if (d.value(u"supplierName"_s).isString())
-                names << d.value(u"supplierName"_s).toString();
-    names.removeDuplicates();
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
-    self->_supplierNames = names;
-    self->_goodsReceipts = loaded->goodsReceipts;
-    self->_refresh();
+        const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _drafts = docPageItems(loaded->drafts);
+        _documents = docPageItems(loaded->page);
+        _nextCursor = docPageCursor(loaded->page);
+        _loadingMore = false;
+        _items = loaded->items;
+        _units = loaded->units;
+        QStringList names = loaded->names;
+        for (const QList<QJsonObject>* list : {&_drafts, &*_documents})
+            for (const QJsonObject& d : *list)
+                if (d.value(u"supplierName"_s).isString())
+                    names << d.value(u"supplierName"_s).toString();
+        names.removeDuplicates();
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+        _supplierNames = names;
+        _goodsReceipts = loaded->goodsReceipts;
+        _refresh();
+    });
 }
 
-QCoro::Task<void> ReceiptsTab::_more(QPointer<ReceiptsTab> self) {
-    if (!self->_nextCursor || self->_loadingMore)
-        co_return;
-    const int mine = self->_loadCounter;
-    self->_loadingMore = true;
-    self->_refresh();
-    BusinessController* c = &self->controller();
-    const std::optional<QDate> from =
-        self->_period ? std::optional<QDate>(self->_period->first) : std::nullopt;
-    const std::optional<QDate> to =
-        self->_period ? std::optional<QDate>(self->_period->second) : std::nullopt;
-    auto pageCall = guard(self.data(), [c, id = self->_whId, from, to, search = self->_search,
-                                        cursor = self->_nextCursor, deleted = self->_showDeleted] {
-        return StockApi(*c).stockDocuments(id, u"RECEIPT"_s, from, search, to,
-                                           StockDocumentsPage{.cursor = cursor, .deleted = deleted});
+bool ReceiptsTab::loading() const {
+    return calls().busy(kLoad);
+}
+
+QCoro::Task<void> ReceiptsTab::_more() {
+    if (!_nextCursor || _loadingMore)
+        return nothing();
+    _loadingMore = true;
+    _refresh();
+    // A load started meanwhile drops the page and resets the flag itself.
+    return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const std::optional<QDate> from = _period ? std::optional<QDate>(_period->first) : std::nullopt;
+        const std::optional<QDate> to = _period ? std::optional<QDate>(_period->second) : std::nullopt;
+        auto pageCall = guard(this, [c = &controller(), id = _whId, from, to, search = _search,
+                                     cursor = _nextCursor, deleted = _showDeleted] {
+            return StockApi(*c).stockDocuments(id, u"RECEIPT"_s, from, search, to,
+                                               StockDocumentsPage{.cursor = cursor, .deleted = deleted});
+        });
+        const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
+        _loadingMore = false;
+        if (page) {
+            *_documents << docPageItems(*page);
+            _nextCursor = docPageCursor(*page);
+        }
+        _refresh();
     });
-    const std::optional<QJsonObject> page = co_await std::move(pageCall);
-    if (!self || self->_loadCounter != mine)
-        co_return;
-    self->_loadingMore = false;
-    if (page) {
-        *self->_documents << docPageItems(*page);
-        self->_nextCursor = docPageCursor(*page);
-    }
-    self->_refresh();
 }
 
 // ---- Rows and the list ------------------------------------------------------------------------
@@ -253,18 +264,17 @@ DocListParams ReceiptsTab::_listParams() {
         p.sumTitle = d.colSum();
     p.hasMore = _nextCursor.has_value();
     p.loadingMore = _loadingMore;
-    p.onMore = [this] { spawn(_more(this), u"receipts more"_s); };
+    p.onMore = [this] { spawn(_more(), u"receipts more"_s); };
     p.onRefresh = [this] { return load(); };
     const bool posts = controller().permissions().contains(u"receipt.post"_s);
     p.canPost = [posts](const DocRow& row) { return posts && row.type == u"RECEIPT"; };
-    p.onBulkPost = [this](QList<DocRow> rows) -> QCoro::Task<void> {
-        QPointer<ReceiptsTab> self(this);
-        auto postCall = postDrafts(this, controller(), std::move(rows));
-        co_await std::move(postCall);
-        if (self) {
-            auto reloadCall = self->load();
-            co_await std::move(reloadCall);
-        }
+    p.onBulkPost = [this](QList<DocRow> rows) {
+        return calls().runAwaited(kPost, [this, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto postCall = postDrafts(this, controller(), rows);
+            co_await ticket.step(postCall);
+            auto reloadCall = load();
+            co_await ticket.step(reloadCall);
+        });
     };
     p.onSearch = [this](const QString& text) {
         _search = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
@@ -293,31 +303,31 @@ void ReceiptsTab::_refresh() {
 
 QCoro::Task<void> ReceiptsTab::select(std::optional<Pick> pick, std::optional<QString> action,
                                       std::optional<QJsonObject> fixOf) {
-    return _select(this, std::move(pick), std::move(action), std::move(fixOf));
+    if (pick == _selection && !fixOf && action == _action)
+        return nothing();
+    return calls().runAwaited(
+        kSelect,
+        [this, pick = std::move(pick), action = std::move(action),
+         fixOf = std::move(fixOf)](TabroCallTicket& ticket) mutable -> QCoro::Task<void> {
+            auto leaveCall = _mayLeave(ticket);
+            const bool leave = co_await ticket.step(leaveCall);
+            if (!leave)
+                co_return;
+            if (!pick)
+                spawn(load(), u"receipts reload"_s);
+            _apply(std::move(pick), std::move(action), std::move(fixOf));
+        });
 }
 
-QCoro::Task<bool> ReceiptsTab::_mayLeave() {
-    QPointer<ReceiptsTab> self(this);
+QCoro::Task<bool> ReceiptsTab::_mayLeave(TabroCallTicket& ticket) {
     if (!isVisible() || !_dirty)
         co_return true;
     auto askCall = confirmDiscard(this);
-    const bool discard = co_await std::move(askCall);
-    if (discard && self)
-        self->_setDirty(false);
+    // The answer stands even when the tab went meanwhile.
+    const bool discard = co_await ticket.through(askCall);
+    if (discard && ticket.newest())
+        _setDirty(false);
     co_return discard;
-}
-
-QCoro::Task<void> ReceiptsTab::_select(QPointer<ReceiptsTab> self, std::optional<Pick> pick,
-                                       std::optional<QString> action, std::optional<QJsonObject> fixOf) {
-    if (pick == self->_selection && !fixOf && action == self->_action)
-        co_return;
-    auto leaveCall = self->_mayLeave();
-    const bool leave = co_await std::move(leaveCall);
-    if (!self || !leave)
-        co_return;
-    if (!pick)
-        spawn(self->load(), u"receipts reload"_s);
-    self->_apply(std::move(pick), std::move(action), std::move(fixOf));
 }
 
 void ReceiptsTab::_apply(std::optional<Pick> pick, std::optional<QString> action,
@@ -338,12 +348,10 @@ void ReceiptsTab::_setDirty(bool dirty) {
         return;
     _dirty = dirty;
     if (dirty) {
-        QPointer<ReceiptsTab> self(this);
-        _guard = std::make_shared<const LeaveCheckFn>([self]() -> QCoro::Task<bool> {
-            if (!self)
-                co_return true;
-            auto askCall = self->_mayLeave();
-            co_return co_await std::move(askCall);
+        // The tab clears the check when it goes.
+        _guard = std::make_shared<const LeaveCheckFn>([this] {
+            return orLeave(
+                calls().runFor(kLeave, [this](TabroCallTicket& ticket) { return _mayLeave(ticket); }));
         });
         LeaveGuard::set(_guard);
     } else if (_guard) {

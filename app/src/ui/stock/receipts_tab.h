@@ -40,7 +40,8 @@ public:
     QWidget* detail() const;
     const std::optional<Pick>& selection() const { return _selection; }
     bool loaded() const { return _documents && _items; }
-    int loadCounter() const { return _loadCounter; }
+    // A load of the list is under way.
+    bool loading() const;
 
     QCoro::Task<void> load();
     // As a row, the new button or a host asks.
@@ -62,11 +63,8 @@ private:
     static QCoro::Task<Loaded> _fetch(BusinessController* c, QString warehouseId, std::optional<QDate> from,
                                       std::optional<QDate> to, std::optional<QString> search, bool deleted,
                                       std::optional<QList<QJsonObject>> items, QList<QJsonObject> units);
-    static QCoro::Task<void> _load(QPointer<ReceiptsTab> self);
-    static QCoro::Task<void> _more(QPointer<ReceiptsTab> self);
-    static QCoro::Task<void> _select(QPointer<ReceiptsTab> self, std::optional<Pick> pick,
-                                     std::optional<QString> action, std::optional<QJsonObject> fixOf);
-    QCoro::Task<bool> _mayLeave();
+    QCoro::Task<void> _more();
+    QCoro::Task<bool> _mayLeave(TabroCallTicket& ticket);
     void _setDirty(bool dirty);
     void _apply(std::optional<Pick> pick, std::optional<QString> action, std::optional<QJsonObject> fixOf);
 
@@ -87,7 +85,6 @@ private:
     std::optional<QList<QJsonObject>> _documents;
     std::optional<QString> _nextCursor;
     bool _loadingMore = false;
-    int _loadCounter = 0;
     std::optional<QString> _search;
     bool _showDeleted = false;
     std::optional<DocRange> _period;

@@ -83,22 +83,23 @@ void RecipesPage::retranslate() {
 }
 
 QCoro::Task<void> RecipesPage::load() {
-    const QPointer<RecipesPage> self(this);
-    BusinessController* c = &controller();
-    auto loadCall = guard(this, [c]() -> QCoro::Task<QList<RecipeLine>> {
-        auto recipesCall = RecipeApi(*c).recipes();
-        const QList<QJsonObject> recipes = co_await std::move(recipesCall);
-        auto catalogCall = MenuApi(*c).catalog();
-        const QList<QJsonObject> products = co_await std::move(catalogCall);
-        auto itemsCall = StockApi(*c).inventoryItems();
-        const QList<QJsonObject> items = co_await std::move(itemsCall);
-        co_return recipeLines(recipes, products, items);
+    return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c]() -> QCoro::Task<QList<RecipeLine>> {
+            auto recipesCall = RecipeApi(*c).recipes();
+            const QList<QJsonObject> recipes = co_await std::move(recipesCall);
+            auto catalogCall = MenuApi(*c).catalog();
+            const QList<QJsonObject> products = co_await std::move(catalogCall);
+            auto itemsCall = StockApi(*c).inventoryItems();
+            const QList<QJsonObject> items = co_await std::move(itemsCall);
+            co_return recipeLines(recipes, products, items);
+        });
+        const std::optional<QList<RecipeLine>> lines = co_await ticket.step(loadCall);
+        if (!lines)
+            co_return;
+        _lines = *lines;
+        _rebuild();
     });
-    const std::optional<QList<RecipeLine>> lines = co_await std::move(loadCall);
-    if (!self || !lines)
-        co_return;
-    _lines = *lines;
-    _rebuild();
 }
 
 void RecipesPage::_rebuild() {
@@ -120,7 +121,7 @@ void RecipesPage::_rebuild() {
         _scroll->setWidget(wait);
         return;
     }
-    const QPointer<RecipesPage> self(this);
+    // The rows are the page's; a replaced list is hidden until it is deleted.
     auto* body = new QWidget;
     auto* outer = new QHBoxLayout(body);
     outer->setContentsMargins(pagePadding(this));
@@ -154,12 +155,13 @@ void RecipesPage::_rebuild() {
             const RecipeLine line = passing[i];
             auto* badge = new StatusBadge(line.active ? TabroStatus::success : TabroStatus::attention,
                                           line.active ? g.recipeActive() : g.recipeNoActive());
-            auto* row = new TabroListRow({.title = line.name,
-                                          .subtitle = line.dish ? g.kindDish() : g.kindSemi(),
-                                          .trailing = badge,
-                                          .onTap = [self, line] { if (self) spawn(self->open(line), QStringLiteral("recipe open")); },
-                                          .last = i == passing.size() - 1},
-                                         card);
+            auto* row =
+                new TabroListRow({.title = line.name,
+                                  .subtitle = line.dish ? g.kindDish() : g.kindSemi(),
+                                  .trailing = badge,
+                                  .onTap = [this, line] { spawn(open(line), QStringLiteral("recipe open")); },
+                                  .last = i == passing.size() - 1},
+                                 card);
             row->setObjectName(QStringLiteral("recipe-") + line.targetId);
             box->addWidget(row);
         }
@@ -170,17 +172,17 @@ void RecipesPage::_rebuild() {
 }
 
 QCoro::Task<void> RecipesPage::open(RecipeLine line) {
-    if (line.dish) {
-        controller().focusRequest = QPair<QString, QString>(QStringLiteral("product"), line.targetId);
-        if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
-            scope->data().open(QStringLiteral("menu"));
-        co_return;
-    }
-    const QPointer<RecipesPage> self(this);
-    auto windowCall = openSemiRecipe(this, controller(), line.item.value_or(QJsonObject()));
-    co_await std::move(windowCall);
-    if (!self)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(
+        QStringLiteral("open"), [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (line.dish) {
+                controller().focusRequest = QPair<QString, QString>(QStringLiteral("product"), line.targetId);
+                if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+                    scope->data().open(QStringLiteral("menu"));
+                co_return;
+            }
+            auto windowCall = openSemiRecipe(this, controller(), line.item.value_or(QJsonObject()));
+            co_await ticket.step(windowCall);
+            auto reloadCall = load();
+            co_await ticket.step(reloadCall);
+        });
 }

@@ -114,7 +114,7 @@ ReturnScreen::ReturnScreen(BusinessController& controller, QString id, std::opti
     _body->setContentsMargins(0, 0, 0, 0);
     root->addLayout(_body, 1);
     _build();
-    spawn(_load(this), u"return load"_s);
+    spawn(load(), u"return load"_s);
 }
 
 ReturnScreen::~ReturnScreen() {
@@ -138,13 +138,13 @@ void ReturnScreen::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     if (!_steps || _steps->parent() != window()) {
         delete _steps.data();
-        const QPointer<ReturnScreen> self(this);
-        // Decided by the window's new width, which the resize carries before the card has it.
-        _steps = new WidthSteps(window(), {wideWindow}, [self](int step) {
-            if (self && self->_return && (step >= 1) != self->_builtWide)
-                QTimer::singleShot(0, self, [self] {
-                    if (self && self->wide() != self->_builtWide)
-                        self->_build();
+        // Decided by the window's new width, which the resize carries before the card has it. The
+        // watch goes with the card.
+        _steps = new WidthSteps(window(), {wideWindow}, [this](int step) {
+            if (_return && (step >= 1) != _builtWide)
+                QTimer::singleShot(0, this, [this] {
+                    if (wide() != _builtWide)
+                        _build();
                 });
         });
     }
@@ -158,39 +158,29 @@ void ReturnScreen::retranslate() {
 }
 
 QCoro::Task<void> ReturnScreen::load() {
-    return _load(this);
-}
-
-QCoro::Task<void> ReturnScreen::_load(QPointer<ReturnScreen> self) {
-    auto loadCall = guard(self.data(), [c = &self->controller(), id = self->_id] {
-        return StockApi(*c).supplierReturn(id);
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall =
+            guard(this, [c = &controller(), id = _id] { return StockApi(*c).supplierReturn(id); });
+        const std::optional<QJsonObject> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        const bool first = !_return;
+        _return = *loaded;
+        _build();
+        if (first && _action)
+            act(*_action);
     });
-    const std::optional<QJsonObject> loaded = co_await std::move(loadCall);
-    if (!self || !loaded)
-        co_return;
-    const bool first = !self->_return;
-    self->_return = *loaded;
-    self->_build();
-    if (first && self->_action)
-        self->act(*self->_action);
-}
-
-QCoro::Task<void> ReturnScreen::_reload(QPointer<ReturnScreen> self) {
-    if (!self)
-        co_return;
-    auto reloadCall = _load(self);
-    co_await std::move(reloadCall);
 }
 
 void ReturnScreen::act(const QString& key) {
     if (!_return)
         return;
     if (key == u"post")
-        spawn(_post(this), u"return post"_s);
+        calls().run(key, [this](TabroCallTicket& ticket) { return _post(ticket); });
     else if (key == u"cancel")
-        spawn(_cancel(this), u"return cancel"_s);
+        calls().run(key, [this](TabroCallTicket& ticket) { return _cancel(ticket); });
     else if (key == u"fix")
-        spawn(_fix(this), u"return fix"_s);
+        calls().run(key, [this](TabroCallTicket& ticket) { return _fix(ticket); });
     else if (key == u"moves")
         _openStockDocument();
     else if (key == u"history") {
@@ -239,8 +229,7 @@ void ReturnScreen::_build() {
     const QString status = r.value(u"status").toString();
     const bool mayReturn = StockApi(controller()).canReturnToSupplier();
     const bool mayFix = FinanceApi(controller()).has(u"receipt.post"_s);
-    const QPointer<ReturnScreen> self(this);
-
+    // The buttons and the frame are the card's: they never outlive it.
     std::vector<QWidget*> buttons;
     const auto button = [&](const QString& label, const QString& key, std::function<void()> run,
                             bool main = false) {
@@ -253,39 +242,19 @@ void ReturnScreen::_build() {
     };
     if (has(r, u"correctedByReturnId"))
         button(st.chActs(), u"correctedReturn"_s,
-               [self, id = textForm(r.value(u"correctedByReturnId"))] {
-                   if (self)
-                       self->_open(id);
-               });
+               [this, id = textForm(r.value(u"correctedByReturnId"))] { _open(id); });
     if (has(r, u"correctionOfReturnId"))
         button(st.chVersion(1), u"correctionOfReturn"_s,
-               [self, id = textForm(r.value(u"correctionOfReturnId"))] {
-                   if (self)
-                       self->_open(id);
-               });
+               [this, id = textForm(r.value(u"correctionOfReturnId"))] { _open(id); });
     if (has(r, u"stockDocumentId"))
-        button(st.stockDocument(), u"returnDocument"_s, [self] {
-            if (self)
-                self->act(u"moves"_s);
-        });
+        button(st.stockDocument(), u"returnDocument"_s, [this] { act(u"moves"_s); });
     if (status == u"DRAFT" && mayReturn)
-        button(st.cancelDraft(), u"cancelReturn"_s, [self] {
-            if (self)
-                self->act(u"cancel"_s);
-        });
+        button(st.cancelDraft(), u"cancelReturn"_s, [this] { act(u"cancel"_s); });
     if (status == u"POSTED" && !has(r, u"correctedByReturnId") && mayFix)
-        button(st.fix(), u"fixReturn"_s, [self] {
-            if (self)
-                self->act(u"fix"_s);
-        });
+        button(st.fix(), u"fixReturn"_s, [this] { act(u"fix"_s); });
     if (status == u"DRAFT" && mayReturn)
         button(
-            st.post(), u"postReturn"_s,
-            [self] {
-                if (self)
-                    self->act(u"post"_s);
-            },
-            true);
+            st.post(), u"postReturn"_s, [this] { act(u"post"_s); }, true);
 
     QList<DocHistoryEntry> history;
     const DocsTexts& d = s.docs();
@@ -299,19 +268,16 @@ void ReturnScreen::_build() {
         history << DocHistoryEntry{.caption = QString(), .text = d.reversedPlain()};
 
     const QString title = _title();
-    auto print = [self, title] {
-        if (!self || !self->_return)
+    auto print = [this, title] {
+        if (!_return)
             return;
-        const Strings& strings = Strings::of(self);
-        const bool sums = FinanceApi(self->controller()).has(u"stock.cost.view"_s);
-        const DocRow row = returnRow(strings, *self->_return, self->_clock(),
-                                     ReturnRowOf{.fullDate = true, .wholeTotal = false});
-        spawn(printDocs(self, self->controller(), title, {row}, sums), u"return print"_s);
+        const Strings& strings = Strings::of(this);
+        const bool sums = FinanceApi(controller()).has(u"stock.cost.view"_s);
+        const DocRow row =
+            returnRow(strings, *_return, _clock(), ReturnRowOf{.fullDate = true, .wholeTotal = false});
+        spawn(printDocs(this, controller(), title, {row}, sums), u"return print"_s);
     };
-    auto onAct = [self](const QString& key) {
-        if (self)
-            self->act(key);
-    };
+    auto onAct = [this](const QString& key) { act(key); };
     const QString frameKey = u"frame-"_s + (_historyFirst ? u"true"_s : u"false"_s);
     _frame = new DocFrame(DocFrameParams{.title = title,
                                          .state = returnState(r),
@@ -411,40 +377,40 @@ QWidget* ReturnScreen::_lines(const QJsonObject& r, bool wideCard) {
 
 // ---- Actions ---------------------------------------------------------------------------------------
 
-QCoro::Task<void> ReturnScreen::_post(QPointer<ReturnScreen> self) {
-    const Strings& s = Strings::of(self);
-    auto confirmCall = confirmKeyed(self, u"postReturnConfirm"_s, s.stock().postReturnTitle(),
-                                    s.stock().postReturnText(), TabroStrings::of(self).back(), s.stock().post(),
-                                    u"confirmPostReturn"_s);
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !self)
+QCoro::Task<void> ReturnScreen::_post(TabroCallTicket& ticket) {
+    const Strings& s = Strings::of(this);
+    auto confirmCall =
+        confirmKeyed(this, u"postReturnConfirm"_s, s.stock().postReturnTitle(), s.stock().postReturnText(),
+                     TabroStrings::of(this).back(), s.stock().post(), u"confirmPostReturn"_s);
+    const bool confirmed = co_await ticket.step(confirmCall);
+    if (!confirmed)
         co_return;
     auto postCall = guard(
-        self.data(), [c = &self->controller(), id = self->_id] { return StockApi(*c).postSupplierReturn(id); },
-        [self] { return _reload(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(postCall);
-    if (!self || !answer)
+        this, [c = &controller(), id = _id] { return StockApi(*c).postSupplierReturn(id); },
+        [this] { return load(); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+    if (!answer)
         co_return;
-    self->_return = *answer;
-    self->_build();
-    showInfo(self, Strings::of(self).stock().returnPosted());
+    _return = *answer;
+    _build();
+    showInfo(this, Strings::of(this).stock().returnPosted());
 }
 
-QCoro::Task<void> ReturnScreen::_cancel(QPointer<ReturnScreen> self) {
-    const bool optional = !self->controller().stockReasonRequired();
+QCoro::Task<void> ReturnScreen::_cancel(TabroCallTicket& ticket) {
+    const bool optional = !controller().stockReasonRequired();
     auto reasonCall =
-        askReason(self, ReasonAsk{.title = Strings::of(self).stock().cancelDraft(), .optional = optional});
-    const std::optional<QString> reason = co_await std::move(reasonCall);
-    if (!reason || !self)
+        askReason(this, ReasonAsk{.title = Strings::of(this).stock().cancelDraft(), .optional = optional});
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason)
         co_return;
-    auto cancelCall = guard(self.data(), [c = &self->controller(), id = self->_id, text = *reason] {
+    auto cancelCall = guard(this, [c = &controller(), id = _id, text = *reason] {
         return StockApi(*c).cancelSupplierReturn(id, text);
     });
-    const std::optional<QJsonObject> answer = co_await std::move(cancelCall);
-    if (!self || !answer)
+    const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+    if (!answer)
         co_return;
-    self->_return = *answer;
-    self->_build();
+    _return = *answer;
+    _build();
 }
 
 namespace {
@@ -483,14 +449,14 @@ struct ReturnFix {
 
 } // namespace
 
-QCoro::Task<void> ReturnScreen::_fix(QPointer<ReturnScreen> self) {
-    const Strings& s = Strings::of(self);
+QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
+    const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
-    BusinessController* c = &self->controller();
+    BusinessController* c = &controller();
     auto fix = std::make_shared<ReturnFix>();
-    for (const QJsonObject& line : documentLines(*self->_return))
+    for (const QJsonObject& line : documentLines(*_return))
         fix->lines << ReturnFix::Line{.source = line, .typed = fieldNumber(decimalOf(line.value(u"qty")))};
-    const QString reasonCaption = reasonLabel(self, *c, st.fxReason());
+    const QString reasonCaption = reasonLabel(this, *c, st.fxReason());
     auto body = [fix, st = &st, reasonCaption](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
         const TabroTheme& t = TabroTheme::of(dialog);
         QList<QWidget*> controls{stockLabel(st->fxReturnNote(), 14, 400, t.neutrals.muted, u"fixReturnNote"_s)};
@@ -528,21 +494,22 @@ QCoro::Task<void> ReturnScreen::_fix(QPointer<ReturnScreen> self) {
         return controls;
     };
     auto answer = std::make_shared<std::optional<QJsonObject>>();
-    const QString id = self->_id;
-    auto dialogCall = formDialog(
-        self, FormDialogParams{.actionLabel = st.fxSave(),
-                               .actionKey = u"saveReturnFix"_s,
-                               .title = st.fxReturnTitle(),
-                               .body = body,
-                               .valid = [fix, c] { return fix->valid(*c); },
-                               .errors = std::make_shared<FormErrors>(),
-                               .refresh = [self] { return _reload(self); },
-                               .submit = [c, id, fix, answer]() -> QCoro::Task<void> {
-                                   auto correctCall = StockApi(*c).correctSupplierReturn(id, fix->body());
-                                   *answer = co_await std::move(correctCall);
-                               }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !*answer || !self)
+    const QString id = _id;
+    auto dialogCall =
+        formDialog(this, FormDialogParams{.actionLabel = st.fxSave(),
+                                          .actionKey = u"saveReturnFix"_s,
+                                          .title = st.fxReturnTitle(),
+                                          .body = body,
+                                          .valid = [fix, c] { return fix->valid(*c); },
+                                          .errors = std::make_shared<FormErrors>(),
+                                          .refresh = [this] { return load(); },
+                                          .submit = [c, id, fix, answer]() -> QCoro::Task<void> {
+                                              auto correctCall =
+                                                  StockApi(*c).correctSupplierReturn(id, fix->body());
+                                              *answer = co_await std::move(correctCall);
+                                          }});
+    const bool saved = co_await ticket.step(dialogCall);
+    if (!saved || !*answer)
         co_return;
-    self->_open(textForm((*answer)->value(u"id")));
+    _open(textForm((*answer)->value(u"id")));
 }

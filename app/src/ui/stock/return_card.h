@@ -60,11 +60,9 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> _load(QPointer<ReturnScreen> self);
-    static QCoro::Task<void> _reload(QPointer<ReturnScreen> self);
-    static QCoro::Task<void> _post(QPointer<ReturnScreen> self);
-    static QCoro::Task<void> _cancel(QPointer<ReturnScreen> self);
-    static QCoro::Task<void> _fix(QPointer<ReturnScreen> self);
+    QCoro::Task<void> _post(TabroCallTicket& ticket);
+    QCoro::Task<void> _cancel(TabroCallTicket& ticket);
+    QCoro::Task<void> _fix(TabroCallTicket& ticket);
     void _build();
     const BranchClock& _clock() const;
     QString _title() const;

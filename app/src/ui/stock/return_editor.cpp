@@ -47,6 +47,9 @@ bool nonZero(const QString& value) {
     }
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent)
@@ -61,7 +64,7 @@ ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, QJsonObje
     _body->setContentsMargins(0, 0, 0, 0);
     root->addLayout(_body, 1);
     _build();
-    spawn(_load(this), u"return receipts load"_s);
+    spawn(_load(), u"return receipts load"_s);
 }
 
 void ReturnEditorScreen::retranslate() {
@@ -78,15 +81,17 @@ const BranchClock& ReturnEditorScreen::_clock() const {
     return *_branchClock;
 }
 
-QCoro::Task<void> ReturnEditorScreen::_load(QPointer<ReturnEditorScreen> self) {
-    auto loadCall = guard(self.data(), [c = &self->controller(), id = textForm(self->_warehouse.value(u"id"))] {
-        return StockApi(*c).postedGoodsReceipts(id);
+QCoro::Task<void> ReturnEditorScreen::_load() {
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c = &controller(), id = textForm(_warehouse.value(u"id"))] {
+            return StockApi(*c).postedGoodsReceipts(id);
+        });
+        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _receipts = *loaded;
+        _build();
     });
-    const std::optional<QList<QJsonObject>> loaded = co_await std::move(loadCall);
-    if (!self || !loaded)
-        co_return;
-    self->_receipts = *loaded;
-    self->_build();
 }
 
 // ---- What the lines say ------------------------------------------------------------------------
@@ -210,7 +215,7 @@ QWidget* ReturnEditorScreen::_pickReceipt() {
     auto* rowsLayout = new QVBoxLayout(rows);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
     rowsLayout->setSpacing(0);
-    const QPointer<ReturnEditorScreen> self(this);
+    // The rows are the screen's: they never outlive it.
     for (qsizetype i = 0; i < _receipts->size(); ++i) {
         const QJsonObject& receipt = _receipts->at(i);
         QStringList names;
@@ -218,14 +223,11 @@ QWidget* ReturnEditorScreen::_pickReceipt() {
             names << l.value(u"itemName").toString();
         const QJsonValue supplier = receipt.value(u"supplierName");
         auto* row = new TabroListRow(TabroListRowParams{
-            .title = supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
+            .title =
+                supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
             .subtitle = st.acceptedAt(_clock().format(receipt.value(u"occurredAt").toString())) + u'\n' +
                         names.join(u", "_s),
-            .onTap =
-                [self, receipt] {
-                    if (self)
-                        self->choose(receipt);
-                },
+            .onTap = [this, receipt] { choose(receipt); },
             .last = i == _receipts->size() - 1});
         row->setObjectName(u"pickReceipt-"_s + textForm(receipt.value(u"id")));
         rowsLayout->addWidget(row);
@@ -241,7 +243,6 @@ QWidget* ReturnEditorScreen::_lines() {
     const StockTexts& st = s.stock();
     const TabroTheme& t = theme();
     const QJsonObject& receipt = *_chosen;
-    const QPointer<ReturnEditorScreen> self(this);
     auto* step = new QWidget;
     auto* col = new QVBoxLayout(step);
     col->setContentsMargins(0, 0, 0, 0);
@@ -251,10 +252,7 @@ QWidget* ReturnEditorScreen::_lines() {
     other->setObjectName(u"otherReceipt"_s);
     other->setProperty("kind", u"text"_s);
     other->setCursor(Qt::PointingHandCursor);
-    connect(other, &QPushButton::clicked, this, [self] {
-        if (self)
-            self->choose(std::nullopt);
-    });
+    connect(other, &QPushButton::clicked, this, [this] { choose(std::nullopt); });
     const QJsonValue supplier = receipt.value(u"supplierName");
     auto* head = new TabroPanel(TabroPanel::Params{
         .title = supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
@@ -382,40 +380,34 @@ void ReturnEditorScreen::_follow() {
                 error->setVisible(line(l).tooMuch);
     if (!_saveButton)
         return;
-    const QPointer<ReturnEditorScreen> self(this);
-    _saveButton->setAction(valid() && !_busy ? std::function<void()>([self] {
-        if (self)
-            spawn(self->save(), u"return save"_s);
-    })
-                                             : std::function<void()>());
+    _saveButton->setAction(valid() && !_busy
+                               ? std::function<void()>([this] { spawn(save(), u"return save"_s); })
+                               : std::function<void()>());
 }
 
 // ---- Saving --------------------------------------------------------------------------------------
 
 QCoro::Task<void> ReturnEditorScreen::save() {
-    return _save(this);
-}
-
-QCoro::Task<void> ReturnEditorScreen::_save(QPointer<ReturnEditorScreen> self) {
-    if (self->_busy || !self->valid())
-        co_return;
-    self->_busy = true;
-    self->_follow();
-    auto createCall = guard(self.data(), [c = &self->controller(), op = self->_operationId, body = self->body()] {
-        return StockApi(*c).createSupplierReturn(op, body);
+    if (_busy || !valid())
+        return nothing();
+    _busy = true;
+    _follow();
+    return calls().runAwaited(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto createCall = guard(this, [c = &controller(), op = _operationId, body = body()] {
+            return StockApi(*c).createSupplierReturn(op, body);
+        });
+        const std::optional<QJsonObject> saved = co_await ticket.step(createCall);
+        _busy = false;
+        _follow();
+        if (!saved)
+            co_return;
+        if (onSaved) {
+            const auto handOn = onSaved;
+            handOn(*saved);
+        }
+        // A page of its own ends with the created return as its result; the handler may have
+        // closed the screen already.
+        if (ticket.newest())
+            closeWindowOf(this, QVariant(*saved));
     });
-    const std::optional<QJsonObject> saved = co_await std::move(createCall);
-    if (!self)
-        co_return;
-    self->_busy = false;
-    self->_follow();
-    if (!saved)
-        co_return;
-    if (self->onSaved) {
-        const auto onSaved = self->onSaved;
-        onSaved(*saved);
-    }
-    // A page of its own ends with the created return as its result.
-    if (self)
-        closeWindowOf(self, QVariant(*saved));
 }

@@ -54,8 +54,7 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> _load(QPointer<ReturnEditorScreen> self);
-    static QCoro::Task<void> _save(QPointer<ReturnEditorScreen> self);
+    QCoro::Task<void> _load();
     void _build();
     QWidget* _pickReceipt();
     QWidget* _lines();

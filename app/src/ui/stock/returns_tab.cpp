@@ -31,7 +31,7 @@ ReturnsTab::ReturnsTab(BusinessController& controller, QJsonObject warehouse, QW
     const QString title = Strings::of(this).docs().kinds(u"SUPPLIER_RETURN"_s).value_or(QString());
     _place = new DocPlace(_list, title, [this] { close(); }, this);
     layout->addWidget(_place);
-    spawn(_load(this), u"returns load"_s);
+    spawn(load(), u"returns load"_s);
 }
 
 ReturnScreen* ReturnsTab::card() const {
@@ -52,20 +52,15 @@ void ReturnsTab::retranslate() {
 }
 
 QCoro::Task<void> ReturnsTab::load() {
-    return _load(this);
-}
-
-QCoro::Task<void> ReturnsTab::_load(QPointer<ReturnsTab> self) {
-    ++self->_loads;
-    auto loadCall = newestLoad(self.data(), self->calls(), u"returns"_s,
-                               [c = &self->controller(), id = self->_warehouseId] {
-                                   return StockApi(*c).supplierReturns(id);
-                               });
-    const std::optional<QList<QJsonObject>> loaded = co_await std::move(loadCall);
-    if (!self || !loaded)
-        co_return;
-    self->_returns = *loaded;
-    self->_refresh();
+    return calls().runAwaited(u"returns"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall =
+            guard(this, [c = &controller(), id = _warehouseId] { return StockApi(*c).supplierReturns(id); });
+        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _returns = *loaded;
+        _refresh();
+    });
 }
 
 DocListParams ReturnsTab::_listParams() {
@@ -137,30 +132,26 @@ void ReturnsTab::_showDetail() {
     for (const QJsonObject& r : _returns.value_or(QList<QJsonObject>()))
         if (idOf(r) == *_openId)
             title = QString(title + u' ' + shortDocumentNo(r.value(u"number"_s).toVariant())).trimmed();
-    auto* card = new ReturnScreen(controller(), *_openId, _openAction,
-                                  [self = QPointer<ReturnsTab>(this)](const QString& other) {
-                                      if (self)
-                                          self->open(other);
-                                  });
+    // The card lives in the place, a child of the tab: it never outlives it.
+    auto* card =
+        new ReturnScreen(controller(), *_openId, _openAction, [this](const QString& other) { open(other); });
     card->setObjectName(key);
     _place->setDocument(card, title);
 }
 
 QCoro::Task<void> ReturnsTab::create() {
-    return _new(this);
-}
-
-QCoro::Task<void> ReturnsTab::_new(QPointer<ReturnsTab> self) {
-    BusinessController* c = &self->controller();
-    const QJsonObject warehouse = self->_warehouse;
-    auto pageCall = openFullPage(self, u"returnEditor"_s, [c, warehouse](QWidget*) {
-        return static_cast<QWidget*>(new ReturnEditorScreen(*c, warehouse));
+    return calls().runAwaited(u"new"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonObject warehouse = _warehouse;
+        auto pageCall = openFullPage(this, u"returnEditor"_s, [c, warehouse](QWidget*) {
+            return static_cast<QWidget*>(new ReturnEditorScreen(*c, warehouse));
+        });
+        const std::optional<QVariant> result = co_await ticket.step(pageCall);
+        if (!result || !result->isValid())
+            co_return;
+        const QJsonObject saved = result->toJsonObject();
+        if (saved.isEmpty())
+            co_return;
+        open(idOf(saved));
     });
-    const std::optional<QVariant> result = co_await std::move(pageCall);
-    if (!self || !result || !result->isValid())
-        co_return;
-    const QJsonObject saved = result->toJsonObject();
-    if (saved.isEmpty())
-        co_return;
-    self->open(idOf(saved));
 }

@@ -27,7 +27,6 @@ public:
     DocPlace* place() const { return _place; }
     ReturnScreen* card() const;
     const std::optional<QList<QJsonObject>>& returns() const { return _returns; }
-    int loads() const { return _loads; }
 
     QCoro::Task<void> load();
     // Shows the return in the card; the action runs once it has loaded ("open" runs none).
@@ -41,8 +40,6 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> _load(QPointer<ReturnsTab> self);
-    static QCoro::Task<void> _new(QPointer<ReturnsTab> self);
     DocListParams _listParams();
     void _refresh();
     void _showDetail();
@@ -56,7 +53,6 @@ private:
     std::optional<QString> _openAction;
     std::optional<BranchClock> _clockMade;
     QString _detailKey;
-    int _loads = 0;
     DocList* _list = nullptr;
     DocPlace* _place = nullptr;
 };

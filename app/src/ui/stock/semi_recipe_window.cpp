@@ -32,31 +32,31 @@ SemiRecipeWindow::SemiRecipeWindow(BusinessController& controller, QJsonObject i
 SemiCard* SemiRecipeWindow::card() const { return _card; }
 
 QCoro::Task<void> SemiRecipeWindow::load() {
-    const QPointer<SemiRecipeWindow> self(this);
-    BusinessController* c = &controller();
-    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
-    if (!self || !items)
-        co_return;
-    QList<QJsonObject> flags;
-    const FinanceApi rights(controller());
-    if (rights.has(QStringLiteral("recipe.view")) || rights.has(QStringLiteral("recipe.edit"))) {
-        // No flags is what a failure here means; the card shows none.
-        try {
-            auto flagsCall = ImportApi(*c).reviewFlags();
-            flags = co_await std::move(flagsCall);
-        } catch (...) {
-            flags.clear();
-        }
-        if (!self)
+    return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
+        const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+        if (!items)
             co_return;
-    }
-    _data = MenuData(MenuData::Fields{.items = *items, .flags = flags});
-    _showCard();
+        QList<QJsonObject> flags;
+        const FinanceApi rights(controller());
+        if (rights.has(QStringLiteral("recipe.view")) || rights.has(QStringLiteral("recipe.edit"))) {
+            // No flags is what a failure here means; the card shows none.
+            try {
+                auto flagsCall = ImportApi(*c).reviewFlags();
+                flags = co_await ticket.step(flagsCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                flags.clear();
+            }
+        }
+        _data = MenuData(MenuData::Fields{.items = *items, .flags = flags});
+        _showCard();
+    });
 }
 
 void SemiRecipeWindow::_showCard() {
-    const QPointer<SemiRecipeWindow> self(this);
     const QString id = _item.value(u"id").toString();
     QJsonObject item = _data->item(id).value_or(_item);
     if (_waiting) {
@@ -71,12 +71,13 @@ void SemiRecipeWindow::_showCard() {
     _card = new SemiCard({.controller = &controller(),
                           .data = *_data,
                           .item = item,
-                          .onChanged = [self] { if (self) spawn(self->load(), QStringLiteral("semi recipe reload")); },
+                          // The card is the window's child, even while it waits for deletion.
+                          .onChanged = [this] { spawn(load(), QStringLiteral("semi recipe reload")); },
                           .onItemCreated =
-                              [self](const QJsonObject& created) {
+                              [this](const QJsonObject& created) {
                                   // Offered at once: the card keeps its edits, the snapshot holds the item.
-                                  if (self && self->_data)
-                                      self->_data = self->_data->withItem(created);
+                                  if (_data)
+                                      _data = _data->withItem(created);
                               },
                           .recipeVersionId = _versionId},
                          this);

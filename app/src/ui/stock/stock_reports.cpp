@@ -74,6 +74,11 @@ QWidget* textPanel(QWidget* parent, const QString& text, const QString& key) {
     return panelWith(l, key);
 }
 
+const QString kLoad = u"load"_s;
+
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 // ---- Period ---------------------------------------------------------------------------------
@@ -173,29 +178,30 @@ void StockPeriodBar::retranslate() {
 }
 
 QCoro::Task<void> StockPeriodBar::pick(QString preset) {
-    const QPointer<StockPeriodBar> self(this);
     if (preset != u"custom") {
         const StockPeriod chosen = StockPeriod::of(preset, _params.clock);
         if (_params.onChanged)
             _params.onChanged(chosen);
-        co_return;
+        return nothing();
     }
-    const QDate first = stockReportsFirstDay();
-    const QDate last = StockPeriod::today(_params.clock);
-    TabroDateRangeParams picker{.title = _params.period.text(),
-                                .first = first,
-                                .last = last,
-                                .initial = clampedRange(_params.period.from, _params.period.to, first, last)};
-    auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
-    const std::optional<QPair<QDate, QDate>> picked = co_await std::move(pickCall);
-    if (!self)
-        co_return;
-    if (!picked) {
-        retranslate(); // the current preset stays selected
-        co_return;
-    }
-    if (_params.onChanged)
-        _params.onChanged(StockPeriod{.preset = u"custom"_s, .from = picked->first, .to = picked->second});
+    return _calls.runAwaited(u"pick"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate first = stockReportsFirstDay();
+        const QDate last = StockPeriod::today(_params.clock);
+        TabroDateRangeParams picker{.title = _params.period.text(),
+                                    .first = first,
+                                    .last = last,
+                                    .initial =
+                                        clampedRange(_params.period.from, _params.period.to, first, last)};
+        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
+        if (!picked) {
+            retranslate(); // the current preset stays selected
+            co_return;
+        }
+        if (_params.onChanged)
+            _params.onChanged(
+                StockPeriod{.preset = u"custom"_s, .from = picked->first, .to = picked->second});
+    });
 }
 
 // ---- Cells ----------------------------------------------------------------------------------
@@ -529,24 +535,23 @@ void TurnoverTab::setPeriod(const StockPeriod& period) {
 }
 
 QCoro::Task<void> TurnoverTab::_load() {
-    const int mine = ++_loads;
-    _report.reset();
-    _all.clear();
-    _names.clear();
-    _rebuild();
-    const QPointer<TurnoverTab> self(this);
-    BusinessController* c = &controller();
-    const auto [warehouseId, branchId] = scopeOf(_scope, *c);
-    const QDateTime from = _period.start(_clock);
-    const QDateTime to = _period.end(_clock);
-    const std::optional<QString> type = _type;
-    auto loadCall = guard(this, [c, from, to, warehouseId, branchId, type] {
-        return StockApi(*c).stockTurnover(from, to, warehouseId, branchId, type);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _report.reset();
+        _all.clear();
+        _names.clear();
+        _rebuild();
+        BusinessController* c = &controller();
+        const auto [warehouseId, branchId] = scopeOf(_scope, *c);
+        const QDateTime from = _period.start(_clock);
+        const QDateTime to = _period.end(_clock);
+        const std::optional<QString> type = _type;
+        auto loadCall = guard(this, [c, from, to, warehouseId, branchId, type] {
+            return StockApi(*c).stockTurnover(from, to, warehouseId, branchId, type);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (answer)
+            _show(*answer);
     });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || mine != _loads || !answer)
-        co_return;
-    _show(*answer);
 }
 
 void TurnoverTab::_show(QJsonObject report) {
@@ -908,7 +913,7 @@ void TurnoverTab::_drill(const QJsonObject& row, const QString& kind) {
 
 QCoro::Task<void> TurnoverTab::_excel() {
     if (!_report)
-        co_return;
+        return nothing();
     const StockTexts& texts = Strings::of(this).stock();
     const QList<QJsonObject> rows = _rows();
     const auto [incoming, outgoing] = _kinds();
@@ -941,9 +946,8 @@ QCoro::Task<void> TurnoverTab::_excel() {
              << excelNumber(closing.value(u"amount"));
         cells.append(line);
     }
-    auto exportCall = exportExcel(this, controller(), texts.turnoverFile(_scope.value(u"name").toString()), header,
-                                  cells);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), texts.turnoverFile(_scope.value(u"name").toString()), header,
+                       cells);
 }
 
 // ---- Item card ------------------------------------------------------------------------------
@@ -982,22 +986,21 @@ void ItemCardScreen::setPeriod(const StockPeriod& period) {
 }
 
 QCoro::Task<void> ItemCardScreen::_load() {
-    const int mine = ++_loads;
-    _card.reset();
-    _rebuild();
-    const QPointer<ItemCardScreen> self(this);
-    BusinessController* c = &controller();
-    const auto [warehouseId, branchId] = scopeOf(_scope, *c);
-    const QDateTime from = _period.start(_clock);
-    const QDateTime to = _period.end(_clock);
-    const QString itemId = _itemId;
-    auto loadCall = guard(this, [c, from, to, itemId, warehouseId, branchId] {
-        return StockApi(*c).itemCard(from, to, itemId, warehouseId, branchId);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _card.reset();
+        _rebuild();
+        BusinessController* c = &controller();
+        const auto [warehouseId, branchId] = scopeOf(_scope, *c);
+        const QDateTime from = _period.start(_clock);
+        const QDateTime to = _period.end(_clock);
+        const QString itemId = _itemId;
+        auto loadCall = guard(this, [c, from, to, itemId, warehouseId, branchId] {
+            return StockApi(*c).itemCard(from, to, itemId, warehouseId, branchId);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (answer)
+            _show(*answer);
     });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || mine != _loads || !answer)
-        co_return;
-    _show(*answer);
 }
 
 void ItemCardScreen::_show(QJsonObject card) {
@@ -1190,7 +1193,7 @@ QWidget* ItemCardScreen::_narrow() {
 
 QCoro::Task<void> ItemCardScreen::_excel() {
     if (!_card)
-        co_return;
+        return nothing();
     const StockTexts& texts = Strings::of(this).stock();
     const QJsonObject card = *_card;
     const QString u = texts.unit(card.value(u"baseUnit").toString());
@@ -1211,8 +1214,7 @@ QCoro::Task<void> ItemCardScreen::_excel() {
     const QJsonObject closing = card.value(u"closing").toObject();
     cells.append({QString(), texts.periodClosing(), QString(), QVariant(), QVariant(), QVariant(),
                   excelNumber(closing.value(u"qty")), excelNumber(closing.value(u"amount"))});
-    auto exportCall = exportExcel(this, controller(), texts.itemReportFile(_itemName), header, cells);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), texts.itemReportFile(_itemName), header, cells);
 }
 
 QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scope, QJsonObject item) {
@@ -1244,27 +1246,28 @@ KindMovementsScreen::KindMovementsScreen(BusinessController& controller, QJsonOb
 }
 
 QCoro::Task<void> KindMovementsScreen::_load() {
-    const QPointer<KindMovementsScreen> self(this);
-    BusinessController* c = &controller();
-    const auto [warehouseId, branchId] = scopeOf(_scope, *c);
-    const QString itemId = _line.value(u"itemId").toString();
-    const QString kind = _kind;
-    const QDateTime from = _period.start(_clock);
-    const QDateTime to = _period.end(_clock);
-    auto loadCall = guard(this, [c, warehouseId, branchId, itemId, kind, from, to] {
-        return StockApi(*c).kindMovements(warehouseId, branchId, itemId, kind, from, to);
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const auto [warehouseId, branchId] = scopeOf(_scope, *c);
+        const QString itemId = _line.value(u"itemId").toString();
+        const QString kind = _kind;
+        const QDateTime from = _period.start(_clock);
+        const QDateTime to = _period.end(_clock);
+        auto loadCall = guard(this, [c, warehouseId, branchId, itemId, kind, from, to] {
+            return StockApi(*c).kindMovements(warehouseId, branchId, itemId, kind, from, to);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer)
+            co_return;
+        QList<QJsonObject> items;
+        for (const QJsonValue& v : answer->value(u"items").toArray())
+            items.append(v.toObject());
+        // The page asks for 200: a full page or a next cursor means the server holds more.
+        const QJsonValue next = answer->value(u"nextCursor");
+        _cut = items.size() >= 200 || (next.isString() && !next.toString().isEmpty());
+        _movements = items;
+        _rebuild();
     });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || !answer)
-        co_return;
-    QList<QJsonObject> items;
-    for (const QJsonValue& v : answer->value(u"items").toArray())
-        items.append(v.toObject());
-    // The page asks for 200: a full page or a next cursor means the server holds more.
-    const QJsonValue next = answer->value(u"nextCursor");
-    _cut = items.size() >= 200 || (next.isString() && !next.toString().isEmpty());
-    _movements = items;
-    _rebuild();
 }
 
 void KindMovementsScreen::_rebuild() {

@@ -83,6 +83,7 @@ private:
     StockPeriodBarParams _params;
     TabroSegmented* _segments;
     ReportBarButton* _excel = nullptr;
+    TabroScreenCalls _calls;
 };
 
 // ---- Cells ----------------------------------------------------------------------------------
@@ -235,7 +236,6 @@ private:
     std::optional<QString> _type;
     QString _search;
     std::optional<QJsonObject> _report;
-    int _loads = 0;
     int _builtWide = -1;
     QVBoxLayout* _root;
     StockPeriodBar* _bar = nullptr;
@@ -288,7 +288,6 @@ private:
     BranchClock _clock;
     StockPeriod _period;
     std::optional<QJsonObject> _card;
-    int _loads = 0;
     int _builtWide = -1;
     QVBoxLayout* _root;
     QWidget* _titleBar = nullptr;

@@ -120,34 +120,31 @@ void StockScreen::retranslate() {
 }
 
 QCoro::Task<void> StockScreen::_loadWarehouses() {
-    return _loading(this);
-}
-
-QCoro::Task<void> StockScreen::_loading(QPointer<StockScreen> self) {
-    BusinessController* c = &self->controller();
     // Of overlapping loads the newest sets the list.
-    auto loadCall = newestLoad(self.data(), self->calls(), u"warehouses"_s,
-                               [c] { return StockApi(*c).branchWarehouses(); });
-    const std::optional<QList<QJsonObject>> loaded = co_await std::move(loadCall);
-    if (!self || !loaded)
-        co_return;
-    QStringList ids;
-    for (const QJsonObject& w : *loaded)
-        ids << docIdOf(w);
-    if (const auto& request = c->receiptRequest; request && ids.contains(request->warehouseId))
-        self->_chosen = request->warehouseId;
-    self->_warehouses = *loaded;
-    if (!self->_chosen || !ids.contains(*self->_chosen)) {
-        self->_chosen.reset();
+    return calls().runAwaited(u"warehouses"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return StockApi(*c).branchWarehouses(); });
+        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        QStringList ids;
         for (const QJsonObject& w : *loaded)
-            if (w.value(u"kind"_s).toString() == u"BRANCH") {
-                self->_chosen = docIdOf(w);
-                break;
-            }
-        if (!self->_chosen && !ids.isEmpty())
-            self->_chosen = ids.first();
-    }
-    self->_build();
+            ids << docIdOf(w);
+        if (const auto& request = c->receiptRequest; request && ids.contains(request->warehouseId))
+            _chosen = request->warehouseId;
+        _warehouses = *loaded;
+        if (!_chosen || !ids.contains(*_chosen)) {
+            _chosen.reset();
+            for (const QJsonObject& w : *loaded)
+                if (w.value(u"kind"_s).toString() == u"BRANCH") {
+                    _chosen = docIdOf(w);
+                    break;
+                }
+            if (!_chosen && !ids.isEmpty())
+                _chosen = ids.first();
+        }
+        _build();
+    });
 }
 
 void StockScreen::_choose(const QString& warehouseId) {
@@ -191,22 +188,16 @@ QWidget* StockScreen::_chooser() {
     std::vector<std::pair<QVariant, QString>> options;
     for (const QJsonObject& w : *_warehouses)
         options.push_back({docIdOf(w), w.value(u"name"_s).toString()});
-    const QPointer<StockScreen> self(this);
-    auto* select = new TabroSelect(TabroSelectParams{
-        .value = _chosen.value_or(QString()),
-        .options = options,
-        // After the signal: the choice rebuilds the section, this select with it.
-        .onChanged =
-            [self](const QVariant& v) {
-                QMetaObject::invokeMethod(
-                    self.data(),
-                    [self, id = v.toString()] {
-                        if (self)
-                            self->_choose(id);
-                    },
-                    Qt::QueuedConnection);
-            },
-        .label = Strings::of(this).stock().warehouse()});
+    auto* select = new TabroSelect(
+        TabroSelectParams{.value = _chosen.value_or(QString()),
+                          .options = options,
+                          // After the signal: the choice rebuilds the section, this select with it.
+                          .onChanged =
+                              [this](const QVariant& v) {
+                                  QMetaObject::invokeMethod(
+                                      this, [this, id = v.toString()] { _choose(id); }, Qt::QueuedConnection);
+                              },
+                          .label = Strings::of(this).stock().warehouse()});
     select->setObjectName(u"warehouse"_s);
     return select;
 }
@@ -241,23 +232,16 @@ QWidget* StockScreen::_page(const QString& id) {
         page = new InventoryTab(c, warehouse, _chooser());
     } else if (id == u"balances") {
         StockApi api(c);
-        const QPointer<StockScreen> self(this);
+        // The page is the screen's: its actions never outlive it.
         BalancesActions actions;
         if (api.canRunInventory()) {
-            actions.openingBalances = [self, warehouse] {
-                if (self)
-                    spawn(self->_openingBalances(warehouse), u"opening balances"_s);
+            actions.openingBalances = [this, warehouse] {
+                spawn(_openingBalances(warehouse), u"opening balances"_s);
             };
-            actions.branchWarehouses = [self] {
-                if (self)
-                    spawn(self->_branchWarehouses(), u"branch warehouses"_s);
-            };
+            actions.branchWarehouses = [this] { spawn(_branchWarehouses(), u"branch warehouses"_s); };
         }
         if (api.canDraftWriteOff())
-            actions.newWriteOff = [self, warehouse] {
-                if (self)
-                    spawn(self->_newWriteOff(warehouse), u"new write-off"_s);
-            };
+            actions.newWriteOff = [this, warehouse] { spawn(_newWriteOff(warehouse), u"new write-off"_s); };
         const QSet<QString>& rights = c.permissions();
         if (!(rights.contains(u"receipt.post"_s) && rights.contains(u"inventory.post"_s)) && _wide())
             actions.note = Strings::of(this).stock().accountantPosts();
@@ -322,7 +306,7 @@ void StockScreen::_build() {
     } else {
         if (!open)
             open = _firstPage();
-        const QPointer<StockScreen> self(this);
+        // The contents are the screen's: their callbacks never outlive it.
         QHash<QString, QIcon> icons{{u"items"_s, sectionIcon(u"folder_tree"_s)},
                                     {u"semis"_s, sectionIcon(u"blender"_s)},
                                     {u"recipes"_s, sectionIcon(u"book"_s)},
@@ -331,14 +315,10 @@ void StockScreen::_build() {
                                     {s.goods().groupSettings(), sectionIcon(u"tune"_s)}};
         _contents = new SectionContents(SectionContents::Params{
             .groups = stockContents(this, controller(),
-                                    [self](const QString& id) -> QWidget* { return self ? self->_page(id) : nullptr; }),
+                                    [this](const QString& id) -> QWidget* { return _page(id); }),
             .icons = icons,
             .tabbed = true,
-            .onOpen =
-                [self](const QString& id) {
-                    if (self)
-                        self->controller().recent().visit(u"stock"_s, id);
-                },
+            .onOpen = [this](const QString& id) { controller().recent().visit(u"stock"_s, id); },
             .initial = open,
             .key = u"stockContents"_s});
         _view = _contents;
@@ -352,61 +332,50 @@ void StockScreen::_build() {
 // ---- The balances page's flows ----------------------------------------------------------------
 
 QCoro::Task<void> StockScreen::_newWriteOff(QJsonObject warehouse) {
-    return _writingOff(this, std::move(warehouse));
-}
-
-QCoro::Task<void> StockScreen::_writingOff(QPointer<StockScreen> self, QJsonObject warehouse) {
-    BusinessController* c = &self->controller();
-    auto editorCall = DocumentEditorScreen::open(
-        self, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = docIdOf(warehouse)});
-    const std::optional<QJsonObject> result = co_await std::move(editorCall);
-    if (!result || !self)
-        co_return;
-    const QJsonValue kept = result->value(u"kept"_s);
-    const QString id = docIdOf(*result);
-    auto pageCall = openFullPage(self, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
-        if (kept.isString())
-            return new KeptDocumentScreen(*c, kept.toString(), {}, window);
-        return new DocumentScreen(*c, id, window);
+    return calls().runAwaited(u"writeOff"_s, [this, warehouse](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto editorCall = DocumentEditorScreen::open(
+            this, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = docIdOf(warehouse)});
+        const std::optional<QJsonObject> result = co_await ticket.step(editorCall);
+        if (!result)
+            co_return;
+        const QJsonValue kept = result->value(u"kept"_s);
+        const QString id = docIdOf(*result);
+        auto pageCall =
+            openFullPage(this, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
+                if (kept.isString())
+                    return new KeptDocumentScreen(*c, kept.toString(), {}, window);
+                return new DocumentScreen(*c, id, window);
+            });
+        co_await ticket.step(pageCall);
+        ++_generation;
+        _build();
     });
-    co_await std::move(pageCall);
-    if (!self)
-        co_return;
-    ++self->_generation;
-    self->_build();
 }
 
 QCoro::Task<void> StockScreen::_openingBalances(QJsonObject warehouse) {
-    return _openings(this, std::move(warehouse));
-}
-
-QCoro::Task<void> StockScreen::_openings(QPointer<StockScreen> self, QJsonObject warehouse) {
-    BusinessController* c = &self->controller();
-    auto pageCall = openFullPage(self, u"openingBalancePage"_s, [c, warehouse](QWidget* window) -> QWidget* {
-        return new OpeningBalancePage(*c, warehouse, window);
+    return calls().runAwaited(u"openings"_s, [this, warehouse](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto pageCall =
+            openFullPage(this, u"openingBalancePage"_s, [c, warehouse](QWidget* window) -> QWidget* {
+                return new OpeningBalancePage(*c, warehouse, window);
+            });
+        co_await ticket.step(pageCall);
+        ++_generation;
+        _build();
     });
-    co_await std::move(pageCall);
-    if (!self)
-        co_return;
-    ++self->_generation;
-    self->_build();
 }
 
 QCoro::Task<void> StockScreen::_branchWarehouses() {
-    return _warehousesFlow(this);
-}
-
-QCoro::Task<void> StockScreen::_warehousesFlow(QPointer<StockScreen> self) {
-    BusinessController* c = &self->controller();
-    auto pageCall = openFullPage(self, u"warehousesPage"_s,
-                                 [c](QWidget* window) -> QWidget* { return new WarehousesScreen(*c, window); });
-    co_await std::move(pageCall);
-    if (!self)
-        co_return;
-    auto loadCall = self->_loadWarehouses();
-    co_await std::move(loadCall);
-    if (!self)
-        co_return;
-    ++self->_generation;
-    self->_build();
+    return calls().runAwaited(u"branchWarehouses"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto pageCall = openFullPage(this, u"warehousesPage"_s, [c](QWidget* window) -> QWidget* {
+            return new WarehousesScreen(*c, window);
+        });
+        co_await ticket.step(pageCall);
+        auto loadCall = _loadWarehouses();
+        co_await ticket.step(loadCall);
+        ++_generation;
+        _build();
+    });
 }

@@ -49,11 +49,6 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> _loading(QPointer<StockScreen> self);
-    static QCoro::Task<void> _writingOff(QPointer<StockScreen> self, QJsonObject warehouse);
-    static QCoro::Task<void> _openings(QPointer<StockScreen> self, QJsonObject warehouse);
-    static QCoro::Task<void> _warehousesFlow(QPointer<StockScreen> self);
-
     std::optional<QString> _requestedPage();
     std::optional<QString> _firstPage();
     QJsonObject _warehouse() const;

@@ -40,6 +40,9 @@ std::optional<QString> choiceOf(const QVariant& value) {
 
 QJsonValue nullable(const std::optional<QString>& id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 QJsonObject warehouseDefaultsBody(const std::optional<QString>& main, const std::optional<QString>& receipt,
@@ -80,13 +83,16 @@ void WarehousesScreen::retranslate() {
 }
 
 QCoro::Task<void> WarehousesScreen::load() {
-    const QPointer<WarehousesScreen> self(this);
-    BusinessController* c = &controller();
     // Adds, renames and switches may overlap, each reloading: the newest load wins.
-    auto settingsCall =
-        newestLoad(this, calls(), QStringLiteral("load"), [c] { return StockApi(*c).branchWarehouseSettings(); });
-    const std::optional<QJsonObject> settings = co_await std::move(settingsCall);
-    if (!self || !settings)
+    return calls().runAwaited(QStringLiteral("load"),
+                              [this](TabroCallTicket& ticket) { return _loading(ticket); });
+}
+
+QCoro::Task<void> WarehousesScreen::_loading(TabroCallTicket& ticket) {
+    BusinessController* c = &controller();
+    auto settingsCall = guard(this, [c] { return StockApi(*c).branchWarehouseSettings(); });
+    const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
+    if (!settings)
         co_return;
     _settings = *settings;
     _main = idOrNone(settings->value(u"mainWarehouseId"));
@@ -141,7 +147,7 @@ void WarehousesScreen::_rebuild() {
         _scroll->setWidget(loadingNote(t.loadingWarehouses()));
         return;
     }
-    const QPointer<WarehousesScreen> self(this);
+    // Everything below is the screen's: its callbacks never outlive it.
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("warehouses"));
     auto* column = new QVBoxLayout(body);
@@ -155,7 +161,7 @@ void WarehousesScreen::_rebuild() {
     head->addWidget(note, 1);
     if (may)
         head->addWidget(new TabroButton({.label = t.newWarehouse(),
-                                         .action = [self] { if (self) spawn(self->add(), QStringLiteral("warehouse add")); },
+                                         .action = [this] { spawn(add(), QStringLiteral("warehouse add")); },
                                          .glyph = TabroGlyph::plus,
                                          .key = QStringLiteral("addWarehouse")},
                                         body),
@@ -170,16 +176,14 @@ void WarehousesScreen::_rebuild() {
         row->setObjectName(QStringLiteral("warehouse-") + id);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* active = new TabroSwitchRow(
-            {.title = warehouse.value(u"name").toString(),
-             .note = _note(warehouse),
-             .value = warehouse.value(u"active").toBool(),
-             .onChanged = may ? std::function<void(bool)>([self, id](bool on) {
-                 if (self)
-                     spawn(self->_switch(id, on), QStringLiteral("warehouse switch"));
-             })
-                              : std::function<void(bool)>()},
-            row);
+        auto* active = new TabroSwitchRow({.title = warehouse.value(u"name").toString(),
+                                           .note = _note(warehouse),
+                                           .value = warehouse.value(u"active").toBool(),
+                                           .onChanged = may ? std::function<void(bool)>([this, id](bool on) {
+                                               spawn(_switch(id, on), QStringLiteral("warehouse switch"));
+                                           })
+                                                            : std::function<void(bool)>()},
+                                          row);
         active->setObjectName(QStringLiteral("warehouseActive-") + id);
         line->addWidget(active, 1);
         if (may) {
@@ -188,10 +192,8 @@ void WarehousesScreen::_rebuild() {
             edit->setToolTip(t.rename());
             edit->setProperty("kind", QStringLiteral("text"));
             edit->setFixedSize(40, 40);
-            connect(edit, &QPushButton::clicked, this, [self, id] {
-                if (self)
-                    spawn(self->rename(id), QStringLiteral("warehouse rename"));
-            });
+            connect(edit, &QPushButton::clicked, this,
+                    [this, id] { spawn(rename(id), QStringLiteral("warehouse rename")); });
             line->addWidget(edit);
         }
         rows.push_back(row);
@@ -205,12 +207,11 @@ void WarehousesScreen::_rebuild() {
         auto* field = new TabroSelect(
             {.value = choiceValue(chosen),
              .options = _options(chosen, withMain),
-             .onChanged = may ? std::function<void(const QVariant&)>([self, set](const QVariant& v) {
-                 if (!self)
-                     return;
+             .onChanged = may ? std::function<void(const QVariant&)>([this, set](const QVariant& v) {
                  set(choiceOf(v));
                  // Rebuilt later: the select itself is still handing on its change.
-                 QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
+                 QMetaObject::invokeMethod(
+                     this, [this] { _rebuild(); }, Qt::QueuedConnection);
              })
                               : std::function<void(const QVariant&)>(),
              .label = label});
@@ -219,32 +220,34 @@ void WarehousesScreen::_rebuild() {
     };
     std::vector<QWidget*> defaults;
     defaults.push_back(select(QStringLiteral("mainWarehouse"), t.mainWarehouse(), _main, false,
-                              [self](std::optional<QString> id) { self->_main = id; }));
+                              [this](std::optional<QString> id) { _main = id; }));
     defaults.push_back(select(QStringLiteral("receiptWarehouse"), t.receiptWarehouse(), _receipt, true,
-                              [self](std::optional<QString> id) { self->_receipt = id; }));
+                              [this](std::optional<QString> id) { _receipt = id; }));
     QHash<QString, QString> stationNames;
     for (const QJsonValue& st : _settings->value(u"stations").toArray())
         stationNames.insert(st.toObject().value(u"stationId").toString(),
                             st.toObject().value(u"stationName").toString());
     for (qsizetype i = 0; i < _stations.size(); ++i) {
         const QString station = _stations[i].first;
-        defaults.push_back(select(QStringLiteral("stationWarehouse-") + station, t.station(stationNames.value(station)),
-                                  _stations[i].second, true, [self, i](std::optional<QString> id) {
-                                      if (i < self->_stations.size())
-                                          self->_stations[i].second = id;
+        defaults.push_back(select(QStringLiteral("stationWarehouse-") + station,
+                                  t.station(stationNames.value(station)), _stations[i].second, true,
+                                  [this, i](std::optional<QString> id) {
+                                      if (i < _stations.size())
+                                          _stations[i].second = id;
                                   }));
     }
     column->addWidget(new TabroFormSection({.title = t.defaults(), .note = t.defaultsNote(), .fields = defaults}, body));
     if (may) {
         auto* saveRow = new QHBoxLayout;
         saveRow->addStretch(1);
-        saveRow->addWidget(new TabroButton(
-            {.label = s.common().save(),
-             .action = _saving ? std::function<void()>()
-                               : std::function<void()>([self] { if (self) spawn(self->save(), QStringLiteral("warehouse defaults")); }),
-             .glyph = TabroGlyph::check,
-             .key = QStringLiteral("saveWarehouseDefaults")},
-            body));
+        saveRow->addWidget(
+            new TabroButton({.label = s.common().save(),
+                             .action = _saving ? std::function<void()>() : std::function<void()>([this] {
+                                 spawn(save(), QStringLiteral("warehouse defaults"));
+                             }),
+                             .glyph = TabroGlyph::check,
+                             .key = QStringLiteral("saveWarehouseDefaults")},
+                            body));
         column->addLayout(saveRow);
     }
     column->addStretch(1);
@@ -252,103 +255,105 @@ void WarehousesScreen::_rebuild() {
 }
 
 QCoro::Task<void> WarehousesScreen::_switch(QString id, bool on) {
-    const QPointer<WarehousesScreen> self(this);
-    BusinessController* c = &controller();
-    auto switchCall =
-        guard(this, [c, id, on] { return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("active"), on}}); });
-    const std::optional<QJsonObject> done = co_await std::move(switchCall);
-    if (!self)
-        co_return;
-    if (!done) {
-        // The switch shows the loaded value again.
-        _rebuild();
-        co_return;
-    }
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(
+        QStringLiteral("switch-") + id, [this, id, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            auto switchCall = guard(this, [c, id, on] {
+                return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("active"), on}});
+            });
+            const std::optional<QJsonObject> done = co_await ticket.step(switchCall);
+            if (!done) {
+                // The switch shows the loaded value again.
+                _rebuild();
+                co_return;
+            }
+            auto reloadCall = load();
+            co_await ticket.step(reloadCall);
+        });
 }
 
-QCoro::Task<bool> WarehousesScreen::_create(QString operationId, QString name) {
-    const QPointer<WarehousesScreen> self(this);
+QCoro::Task<bool> WarehousesScreen::_create(TabroCallTicket& ticket, QString operationId, QString name) {
     BusinessController* c = &controller();
     auto createCall = guard(this, [c, operationId, name] { return StockApi(*c).createWarehouse(operationId, name); });
-    const std::optional<QJsonObject> created = co_await std::move(createCall);
-    if (!self || !created)
+    const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+    if (!created)
         co_return false;
     spawn(load(), QStringLiteral("warehouses load"));
     co_return true;
 }
 
 QCoro::Task<void> WarehousesScreen::add() {
-    const StockTexts& t = Strings::of(this).stock();
-    const QPointer<WarehousesScreen> self(this);
-    // One id for this dialog: a retry after a lost answer is the same operation.
-    const QString operationId = uuidV7();
-    auto nameCall = askName(this, NameAsk{.title = t.newWarehouseTitle(),
-                                          .note = t.newWarehouseNote(),
-                                          .label = t.nameField(),
-                                          .maxLength = 100,
-                                          .confirm = t.add(),
-                                          .cancel = Strings::of(this).common().cancel(),
-                                          .fieldKey = QStringLiteral("warehouseName"),
-                                          .confirmKey = QStringLiteral("saveWarehouse"),
-                                          .send = [self, operationId](QString name) -> QCoro::Task<bool> {
-                                              if (!self)
-                                                  return []() -> QCoro::Task<bool> { co_return false; }();
-                                              return self->_create(operationId, name);
-                                          }});
-    co_await std::move(nameCall);
+    return calls().runAwaited(QStringLiteral("add"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = Strings::of(this).stock();
+        // One id for this dialog: a retry after a lost answer is the same operation.
+        const QString operationId = uuidV7();
+        auto nameCall = askName(this, NameAsk{.title = t.newWarehouseTitle(),
+                                              .note = t.newWarehouseNote(),
+                                              .label = t.nameField(),
+                                              .maxLength = 100,
+                                              .confirm = t.add(),
+                                              .cancel = Strings::of(this).common().cancel(),
+                                              .fieldKey = QStringLiteral("warehouseName"),
+                                              .confirmKey = QStringLiteral("saveWarehouse"),
+                                              // Sent while this flow waits for the dialog.
+                                              .send = [this, &ticket, operationId](QString name) {
+                                                  return _create(ticket, operationId, name);
+                                              }});
+        co_await ticket.step(nameCall);
+    });
 }
 
 QCoro::Task<void> WarehousesScreen::rename(QString id) {
     if (!_settings)
-        co_return;
-    QString current;
-    for (const QJsonValue& w : _settings->value(u"warehouses").toArray())
-        if (w.toObject().value(u"id").toString() == id)
-            current = w.toObject().value(u"name").toString();
-    const Strings& s = Strings::of(this);
-    const QPointer<WarehousesScreen> self(this);
-    auto nameCall = askName(this, NameAsk{.title = s.stock().warehouseName(),
-                                          .label = s.stock().nameField(),
-                                          .initial = current,
-                                          .maxLength = 100,
-                                          .confirm = s.common().save(),
-                                          .cancel = s.common().cancel(),
-                                          .needsText = false,
-                                          .fieldKey = QStringLiteral("warehouseName"),
-                                          .confirmKey = QStringLiteral("saveWarehouse")});
-    const std::optional<QString> name = co_await std::move(nameCall);
-    if (!self || !name || name->isEmpty())
-        co_return;
-    BusinessController* c = &controller();
-    const QString newName = *name;
-    auto renameCall =
-        guard(this, [c, id, newName] { return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("name"), newName}}); });
-    const std::optional<QJsonObject> renamed = co_await std::move(renameCall);
-    if (!self || !renamed)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
+        return nothing();
+    return calls().runAwaited(
+        QStringLiteral("rename-") + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            QString current;
+            for (const QJsonValue& w : _settings->value(u"warehouses").toArray())
+                if (w.toObject().value(u"id").toString() == id)
+                    current = w.toObject().value(u"name").toString();
+            const Strings& s = Strings::of(this);
+            auto nameCall = askName(this, NameAsk{.title = s.stock().warehouseName(),
+                                                  .label = s.stock().nameField(),
+                                                  .initial = current,
+                                                  .maxLength = 100,
+                                                  .confirm = s.common().save(),
+                                                  .cancel = s.common().cancel(),
+                                                  .needsText = false,
+                                                  .fieldKey = QStringLiteral("warehouseName"),
+                                                  .confirmKey = QStringLiteral("saveWarehouse")});
+            const std::optional<QString> name = co_await ticket.step(nameCall);
+            if (!name || name->isEmpty())
+                co_return;
+            BusinessController* c = &controller();
+            const QString newName = *name;
+            auto renameCall = guard(this, [c, id, newName] {
+                return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("name"), newName}});
+            });
+            const std::optional<QJsonObject> renamed = co_await ticket.step(renameCall);
+            if (!renamed)
+                co_return;
+            auto reloadCall = load();
+            co_await ticket.step(reloadCall);
+        });
 }
 
 QCoro::Task<void> WarehousesScreen::save() {
     if (_saving || !_settings)
-        co_return;
+        return nothing();
     _saving = true;
     _rebuild();
-    const QPointer<WarehousesScreen> self(this);
-    BusinessController* c = &controller();
-    const QJsonObject body = warehouseDefaultsBody(_main, _receipt, _stations);
-    auto saveCall = guard(this, [c, body] { return StockApi(*c).saveBranchWarehouseSettings(body); });
-    const std::optional<QJsonObject> saved = co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    _saving = false;
-    _rebuild();
-    if (!saved)
-        co_return;
-    showInfo(this, Strings::of(this).stock().defaultsSaved());
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(QStringLiteral("save"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonObject body = warehouseDefaultsBody(_main, _receipt, _stations);
+        auto saveCall = guard(this, [c, body] { return StockApi(*c).saveBranchWarehouseSettings(body); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        _saving = false;
+        _rebuild();
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).stock().defaultsSaved());
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
 }

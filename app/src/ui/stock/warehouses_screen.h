@@ -37,7 +37,8 @@ protected:
 
 private:
     QCoro::Task<void> _switch(QString id, bool on);
-    QCoro::Task<bool> _create(QString operationId, QString name);
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
+    QCoro::Task<bool> _create(TabroCallTicket& ticket, QString operationId, QString name);
     void _rebuild();
     QString _note(const QJsonObject& warehouse) const;
     // The active warehouses, and a switched-off one that a choice still names.
