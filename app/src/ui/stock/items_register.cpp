@@ -229,7 +229,7 @@ void ItemsRegisterPage::_rebuild() {
         {.label = g.excel(),
          .action = shown.isEmpty() ? std::function<void()>()
                                    : std::function<void()>([self] { if (self) spawn(self->excel(), QStringLiteral("register excel")); }),
-         .glyph = TabroGlyph::download,
+         .glyph = TabroIcon::named(u"download"),
          .kind = TabroButtonKind::secondary,
          .compact = true,
          .key = QStringLiteral("registerExcel")},
@@ -237,7 +237,7 @@ void ItemsRegisterPage::_rebuild() {
     const bool edit = _has("recipe.edit");
     controls->addWidget(new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
                                          .action = [self] { if (self) spawn(self->openCards(), QStringLiteral("register cards")); },
-                                         .glyph = TabroGlyph::chevronRight,
+                                         .glyph = TabroIcon::named(u"chevron_right"),
                                          .compact = true,
                                          .key = QStringLiteral("registerCards")},
                                         body));

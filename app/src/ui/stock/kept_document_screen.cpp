@@ -205,7 +205,7 @@ void KeptDocumentScreen::_build() {
                                                                         spawn(self->_post(),
                                                                               u"posting a kept document"_s);
                                                                 },
-                                                            .glyph = TabroGlyph::check,
+                                                            .glyph = TabroIcon::named(u"check"),
                                                             .compact = true,
                                                             .key = u"postKept"_s}));
     }

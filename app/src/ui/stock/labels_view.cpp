@@ -104,7 +104,7 @@ void LabelTemplatesView::_redraw() {
     if (ProductionApi::canEditLabels(controller()))
         headRow->addWidget(new TabroButton({.label = t.newTemplate(),
                                             .action = [this] { spawn(_open(this, std::nullopt), u"label template"_s); },
-                                            .glyph = TabroGlyph::plus,
+                                            .glyph = TabroIcon::named(u"add"),
                                             .key = u"newLabelTemplate"_s},
                                            head),
                            0, Qt::AlignTop);

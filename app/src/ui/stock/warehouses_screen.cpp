@@ -156,7 +156,7 @@ void WarehousesScreen::_rebuild() {
     if (may)
         head->addWidget(new TabroButton({.label = t.newWarehouse(),
                                          .action = [self] { if (self) spawn(self->add(), QStringLiteral("warehouse add")); },
-                                         .glyph = TabroGlyph::plus,
+                                         .glyph = TabroIcon::named(u"add"),
                                          .key = QStringLiteral("addWarehouse")},
                                         body),
                         0, Qt::AlignTop);
@@ -183,7 +183,7 @@ void WarehousesScreen::_rebuild() {
         active->setObjectName(QStringLiteral("warehouseActive-") + id);
         line->addWidget(active, 1);
         if (may) {
-            auto* edit = new QPushButton(QStringLiteral("✎"), row);
+            auto* edit = new QPushButton(TabroIcon::named(u"edit").toIcon(), QString(), row);
             edit->setObjectName(QStringLiteral("renameWarehouse-") + id);
             edit->setToolTip(t.rename());
             edit->setProperty("kind", QStringLiteral("text"));
@@ -242,7 +242,7 @@ void WarehousesScreen::_rebuild() {
             {.label = s.common().save(),
              .action = _saving ? std::function<void()>()
                                : std::function<void()>([self] { if (self) spawn(self->save(), QStringLiteral("warehouse defaults")); }),
-             .glyph = TabroGlyph::check,
+             .glyph = TabroIcon::named(u"check"),
              .key = QStringLiteral("saveWarehouseDefaults")},
             body));
         column->addLayout(saveRow);
