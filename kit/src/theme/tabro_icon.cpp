@@ -93,7 +93,8 @@ QColor faded(QColor color) {
     return color;
 }
 
-// Paints the glyph for each size and mode it is asked for, in the caller's colour or the theme's;
+// Paints the glyph for each size and mode it is asked for, in the caller's colour or the theme's
+// (selected: on the action colour, as selected rows and tabs are filled);
 // the few pictures the widgets ask for are kept, so a repaint draws none.
 class GlyphEngine : public QIconEngine {
 public:
@@ -143,7 +144,7 @@ private:
         case QIcon::Disabled:
             return faded(normal);
         case QIcon::Selected:
-            return _color ? normal : theme.action();
+            return _color ? normal : theme.onAction();
         default:
             return normal;
         }

@@ -36,7 +36,7 @@ public:
     void paint(QPainter& painter, const QRectF& box, const QColor& color) const;
 
     // For widgets that take a QIcon, at any size: the theme's icon colour, faded when disabled
-    // and the action colour when selected, read from the theme in force when it is drawn.
+    // and the colour on the action fill when selected, read from the theme in force when drawn.
     QIcon toIcon() const;
     // The same in one colour of the caller's (faded when disabled).
     QIcon toIcon(const QColor& color) const;

@@ -135,8 +135,9 @@ private Q_SLOTS:
         QVERIFY(!TabroIcon::named(u"check").isNull());
     }
 
-    // Widgets that take a QIcon get the theme's colours by mode, read when drawn, so a theme
-    // change recolours them; a given colour holds and only fades when disabled.
+    // Widgets that take a QIcon get the theme's colours by mode (selected: on the action fill),
+    // read when drawn, so a theme change recolours them; a given colour holds and only fades
+    // when disabled.
     void theQIconTakesItsColoursFromTheTheme() {
         for (const bool dark : {false, true}) {
             const KitScope scope({.theme = kitTheme(dark, QColor(0x1e, 0x88, 0xe5))});
@@ -146,7 +147,7 @@ private Q_SLOTS:
                 return strongest(icon.pixmap(QSize(24, 24), 2.0, mode).toImage());
             };
             QCOMPARE(colour(QIcon::Normal).rgb(), theme.neutrals.icon.rgb());
-            QCOMPARE(colour(QIcon::Selected).rgb(), theme.action().rgb());
+            QCOMPARE(colour(QIcon::Selected).rgb(), theme.onAction().rgb());
             QVERIFY(colour(QIcon::Disabled).alpha() < 128);
             const QPixmap sharp = icon.pixmap(QSize(24, 24), 2.0);
             QCOMPARE(sharp.size(), QSize(48, 48));
