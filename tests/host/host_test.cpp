@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,9 +27,14 @@ struct Run {
     QString err;
 };
 
+// The build's own data folder, laid out as the program ships.
+QDir builtData() {
+    return QDir(QFileInfo(QStringLiteral(HOST_EXE)).dir().filePath(QStringLiteral("data")));
+}
+
 // A program folder as shipped: the host beside data/ with the given app library (or none), the
-// network module and, when asked, the native plug-in.
-bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlugin = false) {
+// network module, the icon font unless told otherwise and, when asked, the native plug-in.
+bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlugin = false, bool iconFont = true) {
     const QString exe = dir.filePath(QStringLiteral("ovelka_business"));
     if (!QFile::copy(QStringLiteral(HOST_EXE), exe))
         return false;
@@ -41,7 +47,9 @@ bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlug
                        dir.filePath(QStringLiteral("data/") + QFileInfo(QStringLiteral(NETWORK_MODULE)).fileName())) &&
            (!nativePlugin ||
             QFile::copy(QStringLiteral(NATIVE_PLUGIN),
-                        dir.filePath(QStringLiteral("data/") + ovelkaNativePluginFileName())));
+                        dir.filePath(QStringLiteral("data/") + ovelkaNativePluginFileName()))) &&
+           (!iconFont || QFile::copy(builtData().filePath(QStringLiteral("MaterialIcons-Regular.ttf")),
+                                     dir.filePath(QStringLiteral("data/MaterialIcons-Regular.ttf"))));
 }
 
 // The program's environment is this one with env set and the variables named in unset removed.
@@ -148,12 +156,31 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains(QStringLiteral("ovelka_business: the main window cannot be created")), qPrintable(run.err));
     }
 
+    // Laid out without the icon font: the first frame draws no icon, so nothing looks for it.
     void realAppReachesItsFirstFrame() {
         QTemporaryDir dir;
-        QVERIFY(layOut(dir, QStringLiteral(APP_LIB)));
+        QVERIFY(layOut(dir, QStringLiteral(APP_LIB), false, false));
         const Run run = start(dir, {}, {QStringLiteral("OVELKA_EXIT_AFTER_FIRST_FRAME=1")});
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.err.contains(QStringLiteral("icon font")), qPrintable(run.err));
+    }
+
+    // The build lays the icon font out beside the app library with its license, so the program
+    // folder ships them.
+    void theProgramFolderHoldsTheIconFontAndItsLicense() {
+        const QDir data = builtData();
+        QVERIFY(QFileInfo::exists(data.filePath(AppLibrary::fileName())));
+        const QRawFont font(data.filePath(QStringLiteral("MaterialIcons-Regular.ttf")), 24);
+        QVERIFY(font.isValid());
+        QCOMPARE(font.familyName(), QStringLiteral("Material Icons"));
+        QVERIFY(font.supportsCharacter(QChar(0xe8b6))); // search
+        QFile license(data.filePath(QStringLiteral("MaterialIcons-LICENSE.txt")));
+        QVERIFY(license.open(QIODevice::ReadOnly));
+        QVERIFY(license.readAll().contains("Apache License"));
+        QFile copyright(data.filePath(QStringLiteral("MaterialIcons-COPYRIGHT.txt")));
+        QVERIFY(copyright.open(QIODevice::ReadOnly));
+        QVERIFY(copyright.readAll().contains("Material Design Authors"));
     }
 
     // A session bus is named but not there: the keyring is asked through the native plug-in and

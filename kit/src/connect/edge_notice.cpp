@@ -44,7 +44,7 @@ void TabroEdgeAloneNotice::paintEvent(QPaintEvent*) {
 void TabroEdgeAloneNotice::restyle() {
     const QColor fg = theme().status(TabroStatus::attention).foreground;
     tabroStyleLabel(_text, 14, 500, fg);
-    _icon->setPixmap(tabroGlyphIcon(TabroGlyph::cloudOff, fg, 18).pixmap(18, 18));
+    _icon->setPixmap(TabroIcon::named(u"cloud_off").toIcon(fg).pixmap(18, 18));
     update();
 }
 

@@ -46,7 +46,7 @@ TabroEntryProblem::TabroEntryProblem(const QString& message, std::function<void(
         TabroButtonParams p;
         p.label = TabroStrings::of(this).retry();
         p.kind = TabroButtonKind::secondary;
-        p.glyph = TabroGlyph::refresh;
+        p.glyph = TabroIcon::named(u"refresh");
         p.action = _onRetry;
         p.key = QStringLiteral("entryProblemRetry");
         _retry = new TabroButton(p, this);

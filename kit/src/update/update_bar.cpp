@@ -55,7 +55,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        tabroPaintGlyph(p, TabroGlyph::refresh, QRectF(rect()), theme().action());
+        TabroIcon::named(u"refresh").paint(p, QRectF(rect()), theme().action());
     }
 };
 
@@ -71,7 +71,7 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(theme().palette.soft);
         p.drawEllipse(QRectF(rect()));
-        tabroPaintGlyph(p, TabroGlyph::refresh, QRectF(rect()).adjusted(20, 20, -20, -20), theme().action());
+        TabroIcon::named(u"refresh").paint(p, QRectF(rect()).adjusted(20, 20, -20, -20), theme().action());
     }
 };
 

@@ -127,16 +127,7 @@ private:
 };
 
 QIcon personRemoveIcon(const QColor& color) {
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(9, 6, 16, 16));
-    p.drawArc(QRectF(3, 26, 28, 26), 0, 180 * 16);
-    p.drawLine(QPointF(32, 22), QPointF(45, 22));
-    return QIcon(pm);
+    return TabroIcon::named(u"person_remove").toIcon(color);
 }
 
 } // namespace

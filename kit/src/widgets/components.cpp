@@ -40,7 +40,7 @@ void TabroCard::paintSurface(QPainter& p) {
 
 // ---- StatusBadge -----------------------------------------------------------------------------
 
-StatusBadge::StatusBadge(TabroStatus tone, const QString& label, std::optional<TabroGlyph> icon, QWidget* parent)
+StatusBadge::StatusBadge(TabroStatus tone, const QString& label, TabroIcon icon, QWidget* parent)
     : TabroControl(parent), _tone(tone), _glyph(icon) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 4, 10, 4);
@@ -69,7 +69,7 @@ void StatusBadge::restyle() {
     const StatusColors c = theme().status(_tone);
     tabroStyleLabel(_label, 13, 600, c.foreground);
     if (_icon)
-        _icon->setPixmap(tabroGlyphIcon(*_glyph, c.foreground, 16).pixmap(16, 16));
+        _icon->setPixmap(_glyph.toIcon(c.foreground).pixmap(16, 16));
     update();
 }
 
@@ -114,7 +114,7 @@ void TabroNotice::restyle() {
     if (_text)
         tabroStyleLabel(_text, 13, 400, c.foreground);
     if (_icon)
-        _icon->setPixmap(tabroGlyphIcon(*_params.icon, c.foreground, 20).pixmap(20, 20));
+        _icon->setPixmap(_params.icon.toIcon(c.foreground).pixmap(20, 20));
     update();
 }
 
@@ -286,7 +286,7 @@ void TabroListRow::paintSurface(QPainter& p) {
         p.drawLine(QPointF(12, height() - 0.5), QPointF(width() - 12, height() - 0.5));
     }
     if (_params.onTap)
-        tabroPaintGlyph(p, TabroGlyph::chevronRight, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20), t.neutrals.muted);
+        TabroIcon::named(u"chevron_right").paint(p, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20), t.neutrals.muted);
 }
 
 void TabroListRow::restyle() {

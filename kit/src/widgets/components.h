@@ -30,7 +30,7 @@ protected:
 class StatusBadge : public TabroControl {
     Q_OBJECT
 public:
-    StatusBadge(TabroStatus tone, const QString& label, std::optional<TabroGlyph> icon = std::nullopt,
+    StatusBadge(TabroStatus tone, const QString& label, TabroIcon icon = {},
                 QWidget* parent = nullptr);
     QLabel* label() const { return _label; }
 
@@ -42,14 +42,14 @@ private:
     TabroStatus _tone;
     QLabel* _label;
     QLabel* _icon = nullptr;
-    std::optional<TabroGlyph> _glyph;
+    TabroIcon _glyph;
 };
 
 struct TabroNoticeParams {
     TabroStatus tone = TabroStatus::info;
     QString title{};
     std::optional<QString> text{};
-    std::optional<TabroGlyph> icon{};
+    TabroIcon icon{};
     QWidget* trailing = nullptr;
     QString key{};
 };

@@ -133,7 +133,7 @@ void TabroMenuPoint::paintSurface(QPainter& p) {
     const int top = std::max(7, (height() - block) / 2);
     const QRectF iconBox(10, top + (QFontMetrics(labelFont).height() - 18) / 2.0, 18, 18);
     if (_item.glyph)
-        tabroPaintGlyph(p, *_item.glyph, iconBox, ink);
+        _item.glyph.paint(p, iconBox, ink);
     else if (!_item.icon.isNull())
         _item.icon.paint(&p, iconBox.toRect(), Qt::AlignCenter, _item.enabled() ? QIcon::Normal : QIcon::Disabled);
     p.setFont(labelFont);

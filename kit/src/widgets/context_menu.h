@@ -10,7 +10,7 @@ struct TabroMenuItem {
     QString id{};
     QString label{};
     QIcon icon{};
-    std::optional<TabroGlyph> glyph{};
+    TabroIcon glyph{};
     std::function<void()> action{};
     std::optional<QString> disabledReason{};
     std::optional<QString> note{};

@@ -132,7 +132,7 @@ protected:
         if (hasIcon) {
             const QRectF box(x, (height() - iconSize) / 2.0, iconSize, iconSize);
             if (pr.glyph)
-                tabroPaintGlyph(p, *pr.glyph, box, text);
+                pr.glyph.paint(p, box, text);
             else
                 pr.icon.paint(&p, box.toRect());
             x += iconSize + 8;
@@ -256,7 +256,7 @@ void TabroCloseButton::paintEvent(QPaintEvent*) {
     p.setBrush(fill);
     p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     const QColor ink = isEnabled() ? t.neutrals.text : t.neutrals.muted;
-    tabroPaintGlyph(p, TabroGlyph::close, QRectF((width() - 22) / 2.0, (height() - 22) / 2.0, 22, 22), ink);
+    TabroIcon::named(u"close").paint(p, QRectF((width() - 22) / 2.0, (height() - 22) / 2.0, 22, 22), ink);
 }
 
 void TabroCloseButton::changeEvent(QEvent* event) {

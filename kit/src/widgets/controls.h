@@ -28,7 +28,7 @@ enum class TabroButtonKind { main, secondary, danger, inverse, row };
 struct TabroButtonParams {
     QString label{};
     std::function<void()> action{}; // none: disabled
-    std::optional<TabroGlyph> glyph{};
+    TabroIcon glyph{};
     QIcon icon{};
     TabroButtonKind kind = TabroButtonKind::main;
     bool fullWidth = false;

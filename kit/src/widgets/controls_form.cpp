@@ -28,8 +28,7 @@ protected:
         QComboBox::paintEvent(event);
         const TabroTheme& t = TabroTheme::of(this);
         QPainter p(this);
-        tabroPaintGlyph(p, TabroGlyph::arrowDown, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20),
-                        isEnabled() ? t.neutrals.icon : t.neutrals.muted);
+        TabroIcon::named(u"arrow_drop_down").paint(p, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20), isEnabled() ? t.neutrals.icon : t.neutrals.muted);
     }
 };
 
@@ -55,8 +54,7 @@ protected:
         p.setFont(tabroFont(14, 600));
         p.setPen(t.neutrals.muted);
         p.drawText(QRectF(12, 0, width() - 48, height()), Qt::AlignVCenter | Qt::AlignLeft, hint);
-        tabroPaintGlyph(p, TabroGlyph::arrowDown, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20),
-                        on ? t.neutrals.icon : t.neutrals.muted);
+        TabroIcon::named(u"arrow_drop_down").paint(p, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20), on ? t.neutrals.icon : t.neutrals.muted);
     }
 };
 
@@ -246,7 +244,7 @@ void TabroButtonRow::place() {
 namespace {
 class StepButton : public TabroPressable {
 public:
-    StepButton(TabroGlyph glyph, QWidget* parent)
+    StepButton(TabroIcon glyph, QWidget* parent)
         : TabroPressable(parent, 12, TabroPressable::Node::widget), _glyph(glyph) {}
 
 protected:
@@ -259,13 +257,12 @@ protected:
         p.setPen(QPen(t.neutrals.outline, 1));
         p.setBrush(t.neutrals.surface);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        tabroPaintGlyph(p, _glyph, QRectF((width() - 20) / 2.0, (height() - 20) / 2.0, 20, 20),
-                        isEnabled() ? t.neutrals.text : t.neutrals.outline);
+        _glyph.paint(p, QRectF((width() - 20) / 2.0, (height() - 20) / 2.0, 20, 20), isEnabled() ? t.neutrals.text : t.neutrals.outline);
         p.resetTransform();
     }
 
 private:
-    TabroGlyph _glyph;
+    TabroIcon _glyph;
 };
 } // namespace
 
@@ -274,8 +271,8 @@ TabroQuantityStepper::TabroQuantityStepper(TabroQuantityStepperParams params, QW
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    _less = new StepButton(TabroGlyph::minus, this);
-    _more = new StepButton(TabroGlyph::plus, this);
+    _less = new StepButton(TabroIcon::named(u"remove"), this);
+    _more = new StepButton(TabroIcon::named(u"add"), this);
     _value = new QLabel(this);
     _value->setAlignment(Qt::AlignCenter);
     _value->setMinimumWidth(36);

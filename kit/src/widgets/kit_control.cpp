@@ -6,9 +6,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 
 TabroControl::TabroControl(QWidget* parent) : QWidget(parent) {
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
@@ -37,99 +34,6 @@ double TabroTextScale::factor() {
 }
 void TabroTextScale::setFactor(double factor) {
     qApp->setProperty("tabroTextScale", factor > 0 ? factor : 1.0);
-}
-
-void tabroPaintGlyph(QPainter& p, TabroGlyph glyph, const QRectF& box, const QColor& color) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(box.width(), box.height());
-    const QPointF c = box.center();
-    QPen pen(color, std::max(1.5, s / 12.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const double u = s / 24.0; // glyphs are drawn on a 24-unit grid
-    auto pt = [&](double x, double y) { return QPointF(c.x() + (x - 12) * u, c.y() + (y - 12) * u); };
-    switch (glyph) {
-    case TabroGlyph::close:
-        p.drawLine(pt(6.5, 6.5), pt(17.5, 17.5));
-        p.drawLine(pt(17.5, 6.5), pt(6.5, 17.5));
-        break;
-    case TabroGlyph::chevronRight:
-        p.drawPolyline(QPolygonF{pt(9.5, 6), pt(15.5, 12), pt(9.5, 18)});
-        break;
-    case TabroGlyph::arrowDown:
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawPolygon(QPolygonF{pt(7, 10), pt(17, 10), pt(12, 15)});
-        break;
-    case TabroGlyph::minus:
-        p.drawLine(pt(6, 12), pt(18, 12));
-        break;
-    case TabroGlyph::plus:
-        p.drawLine(pt(6, 12), pt(18, 12));
-        p.drawLine(pt(12, 6), pt(12, 18));
-        break;
-    case TabroGlyph::check:
-        p.drawPolyline(QPolygonF{pt(5.5, 12.5), pt(10, 17), pt(18.5, 7.5)});
-        break;
-    case TabroGlyph::info:
-        p.drawEllipse(pt(12, 12), 9 * u, 9 * u);
-        p.drawLine(pt(12, 11), pt(12, 16.5));
-        p.drawPoint(pt(12, 7.8));
-        break;
-    case TabroGlyph::cloudOff: {
-        QPainterPath cloud;
-        cloud.moveTo(pt(7, 18));
-        cloud.cubicTo(pt(3.5, 18), pt(2.5, 13), pt(6.2, 12.2));
-        cloud.cubicTo(pt(6.5, 7.5), pt(12.5, 5.5), pt(15, 9.2));
-        cloud.cubicTo(pt(19.5, 8.5), pt(22, 12.5), pt(20.2, 15.5));
-        cloud.cubicTo(pt(19.6, 17.2), pt(18.5, 18), pt(17, 18));
-        cloud.closeSubpath();
-        p.drawPath(cloud);
-        p.drawLine(pt(3.5, 3.5), pt(20.5, 20.5));
-        break;
-    }
-    case TabroGlyph::flag: {
-        p.drawLine(pt(6, 3.5), pt(6, 21));
-        QPainterPath cloth;
-        cloth.moveTo(pt(6, 4.5));
-        cloth.lineTo(pt(18.5, 4.5));
-        cloth.lineTo(pt(15.5, 9));
-        cloth.lineTo(pt(18.5, 13.5));
-        cloth.lineTo(pt(6, 13.5));
-        p.drawPath(cloth);
-        break;
-    }
-    case TabroGlyph::download:
-        p.drawLine(pt(12, 4), pt(12, 15));
-        p.drawPolyline(QPolygonF{pt(7.5, 10.5), pt(12, 15), pt(16.5, 10.5)});
-        p.drawLine(pt(5, 19.5), pt(19, 19.5));
-        break;
-    case TabroGlyph::refresh: {
-        const QRectF arc(pt(5, 5), pt(19, 19));
-        p.drawArc(arc, 60 * 16, 280 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawPolygon(QPolygonF{pt(14.2, 2.8), pt(19.6, 5.6), pt(14.4, 9)});
-        break;
-    }
-    }
-    p.restore();
-}
-
-QIcon tabroGlyphIcon(TabroGlyph glyph, const QColor& color, int size) {
-    QIcon icon;
-    for (int ratio : {1, 2}) {
-        QPixmap pixmap(size * ratio, size * ratio);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter p(&pixmap);
-            tabroPaintGlyph(p, glyph, QRectF(0, 0, size * ratio, size * ratio), color);
-        }
-        pixmap.setDevicePixelRatio(ratio);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 QString tabroCss(const QColor& c) {

@@ -1,7 +1,8 @@
 #pragma once
 // What every kit control shares: it restyles when the theme changes and re-texts when the
-// language changes, keeping its own state; plus the kit's drawn glyphs and label styling.
+// language changes, keeping its own state; plus label styling.
 
+#include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 
 #include <QIcon>
@@ -40,10 +41,6 @@ public:
     static double factor();
     static void setFactor(double factor);
 };
-
-enum class TabroGlyph { close, chevronRight, arrowDown, minus, plus, cloudOff, refresh, check, info, flag, download };
-void tabroPaintGlyph(QPainter& painter, TabroGlyph glyph, const QRectF& box, const QColor& color);
-QIcon tabroGlyphIcon(TabroGlyph glyph, const QColor& color, int size);
 
 QString tabroCss(const QColor& color);
 QColor tabroAlpha(QColor color, double alpha);

@@ -40,54 +40,26 @@ std::optional<TabroNavEditSection> TabroNavLayout::section(const QString& code) 
 namespace {
 enum class Glyph { drag, pin, eye, eyeOff, chevronDown, chevronRight };
 
-void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c = box.center();
-    QPen pen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
+TabroIcon iconOf(Glyph glyph) {
     switch (glyph) {
     case Glyph::drag:
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        for (int col = 0; col < 2; ++col)
-            for (int row = 0; row < 3; ++row)
-                p.drawEllipse(QPointF(c.x() - 3 + 6 * col, c.y() - 6 + 6 * row), 1.6, 1.6);
-        break;
-    case Glyph::pin: {
-        QPainterPath head;
-        head.moveTo(c + QPointF(-4, -7));
-        head.lineTo(c + QPointF(4, -7));
-        head.lineTo(c + QPointF(3, -1));
-        head.lineTo(c + QPointF(6, 2));
-        head.lineTo(c + QPointF(-6, 2));
-        head.lineTo(c + QPointF(-3, -1));
-        head.closeSubpath();
-        p.drawPath(head);
-        p.drawLine(c + QPointF(0, 2), c + QPointF(0, 8));
-        break;
-    }
+        return TabroIcon::named(u"drag_indicator");
+    case Glyph::pin:
+        return TabroIcon::named(u"push_pin");
     case Glyph::eye:
-    case Glyph::eyeOff: {
-        QPainterPath eye;
-        eye.moveTo(c + QPointF(-8, 0));
-        eye.quadTo(c + QPointF(0, -8), c + QPointF(8, 0));
-        eye.quadTo(c + QPointF(0, 8), c + QPointF(-8, 0));
-        p.drawPath(eye);
-        p.drawEllipse(c, 2.5, 2.5);
-        if (glyph == Glyph::eyeOff)
-            p.drawLine(c + QPointF(-7, -7), c + QPointF(7, 7));
-        break;
-    }
+        return TabroIcon::named(u"visibility");
+    case Glyph::eyeOff:
+        return TabroIcon::named(u"visibility_off");
     case Glyph::chevronDown:
-        p.drawPolyline(QPolygonF{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
-        break;
+        return TabroIcon::named(u"expand_more");
     case Glyph::chevronRight:
-        p.drawPolyline(QPolygonF{c + QPointF(-2.5, -5), c + QPointF(2.5, 0), c + QPointF(-2.5, 5)});
-        break;
+        return TabroIcon::named(u"chevron_right");
     }
-    p.restore();
+    return {};
+}
+
+void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color) {
+    iconOf(glyph).paint(p, box, color);
 }
 
 // A square pin or visibility toggle; without an action it is dimmed and does not react.

@@ -31,8 +31,7 @@ QLabel* plainLabel(const QString& text, const QFont& font, bool wrap = true) {
 }
 
 void drawChevronRight(QPainter& p, const QPointF& c, const QColor& color) {
-    p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{c + QPointF(-2.5, -5), c + QPointF(2.5, 0), c + QPointF(-2.5, 5)});
+    TabroIcon::named(u"chevron_right").paint(p, QRectF(c - QPointF(10, 10), QSizeF(20, 20)), color);
 }
 } // namespace
 
@@ -354,15 +353,10 @@ void TabroRoundButton::paintEvent(QPaintEvent*) {
     if (!_icon.isNull()) {
         _icon.paint(&p, iconBox.toRect());
     } else {
-        p.setPen(QPen(t.neutrals.text, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF c = iconBox.center();
-        if (_glyph == Glyph::close) {
-            p.drawLine(c + QPointF(-6, -6), c + QPointF(6, 6));
-            p.drawLine(c + QPointF(6, -6), c + QPointF(-6, 6));
-        } else if (_glyph == Glyph::back) {
-            p.drawLine(c + QPointF(-7, 0), c + QPointF(7, 0));
-            p.drawPolyline(QPolygonF{c + QPointF(-1, -6), c + QPointF(-7, 0), c + QPointF(-1, 6)});
-        }
+        if (_glyph == Glyph::close)
+            TabroIcon::named(u"close").paint(p, iconBox, t.neutrals.text);
+        else if (_glyph == Glyph::back)
+            TabroIcon::named(u"arrow_back").paint(p, iconBox, t.neutrals.text);
     }
     if (hasTap() && (hovered() || hasFocus())) {
         QColor tint = t.neutrals.text;

@@ -21,7 +21,8 @@ namespace {
 
 const QString kStep = QStringLiteral("step");
 
-// An eye, struck through while the text is shown (the action then hides it).
+// An eye, struck through while the text is shown (the action then hides it). Drawn here rather
+// than taken from the icon font: the password field is on the first frame, which reads no font.
 QIcon eyeIcon(const QColor& colour, bool struck) {
     QPixmap pixmap(40, 40);
     pixmap.fill(Qt::transparent);
@@ -513,7 +514,7 @@ protected:
         for (QLabel* name : _names)
             tabroStyleLabel(name, 16, 600, t.neutrals.text);
         for (QLabel* chevron : _chevrons)
-            chevron->setPixmap(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 20).pixmap(20, 20));
+            chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon).pixmap(20, 20));
     }
 
 private:

@@ -59,7 +59,7 @@ void TabroStateBlock::setTitle(const QString& title) { _title->setText(title); }
 
 void TabroStateBlock::restyle() {
     const TabroTheme& t = theme();
-    const QIcon icon = _params.customIcon.isNull() ? tabroGlyphIcon(_params.icon, t.neutrals.muted, 32) : _params.customIcon;
+    const QIcon icon = _params.customIcon.isNull() ? _params.icon.toIcon(t.neutrals.muted) : _params.customIcon;
     _icon->setPixmap(icon.pixmap(32, 32));
     tabroStyleLabel(_title, 16, 600, t.neutrals.text);
     if (_text)
@@ -96,13 +96,13 @@ TabroStateBlockParams emptyBlock(TabroEmptyParams p) {
 
 TabroStateBlockParams errorBlock(const TabroLoadErrorParams& p) {
     TabroStateBlockParams b;
-    b.icon = TabroGlyph::cloudOff;
+    b.icon = TabroIcon::named(u"cloud_off");
     b.title = TabroStrings::of().loadFailed();
     b.text = p.message;
     TabroButtonParams button;
     button.label = TabroStrings::of().retry();
     button.action = p.onRetry;
-    button.glyph = TabroGlyph::refresh;
+    button.glyph = TabroIcon::named(u"refresh");
     button.kind = TabroButtonKind::secondary;
     button.key = p.retryKey;
     b.action = button;

@@ -5,7 +5,7 @@
 #include "widgets/controls.h"
 
 struct TabroStateBlockParams {
-    TabroGlyph icon = TabroGlyph::info;
+    TabroIcon icon = TabroIcon::named(u"info");
     QIcon customIcon{};
     QString title{};
     std::optional<QString> text{};
@@ -37,7 +37,7 @@ private:
 };
 
 struct TabroEmptyParams {
-    TabroGlyph icon = TabroGlyph::info;
+    TabroIcon icon = TabroIcon::named(u"info");
     QIcon customIcon{};
     QString title{};
     std::optional<QString> text{};

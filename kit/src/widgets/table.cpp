@@ -31,7 +31,7 @@ void paintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t)
         p.setPen(Qt::NoPen);
         p.setBrush(t.action());
         p.drawRoundedRect(mark, 4, 4);
-        tabroPaintGlyph(p, TabroGlyph::check, mark.adjusted(2, 2, -2, -2), t.onAction());
+        TabroIcon::named(u"check").paint(p, mark.adjusted(2, 2, -2, -2), t.onAction());
     } else {
         p.setPen(QPen(t.neutrals.muted, 1.5));
         p.setBrush(Qt::NoBrush);

@@ -288,7 +288,7 @@ protected:
         double y = pill.top() + (pill.height() - contentH) / 2;
         const QRectF iconBox(pill.center().x() - 11, y, 22, 22);
         if (!d.icon.isNull())
-            d.icon.paint(&p, iconBox.toRect(), Qt::AlignCenter, QIcon::Normal);
+            d.icon.paint(&p, iconBox.toRect(), Qt::AlignCenter, selected ? QIcon::Selected : QIcon::Normal);
         else {
             p.setPen(QPen(fg, 2));
             p.drawEllipse(iconBox.adjusted(4, 4, -4, -4));

@@ -66,7 +66,7 @@ QWidget* cardPage() {
              .trailing = new HintIcon(QStringLiteral("Цена"), QStringLiteral("Цена для гостей в зале")),
              .body = inline_}),
         new CardSection({.title = QStringLiteral("Добавки"),
-                         .body = new CardPlaceholder(TabroGlyph::info, QStringLiteral("Добавок пока нет"),
+                         .body = new CardPlaceholder(TabroIcon::named(u"info"), QStringLiteral("Добавок пока нет"),
                                                      QStringLiteral("Добавьте соусы или топпинги"))}),
         new RemoveButton(QStringLiteral("remove"), QStringLiteral("Вывести из работы"), [] {})};
     auto* bar = new SaveBar({.saveLabel = QStringLiteral("Сохранить"),

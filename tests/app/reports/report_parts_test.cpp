@@ -255,7 +255,7 @@ private Q_SLOTS:
 
     void barButton() {
         ReportBarButton disabled(
-            {.label = "Скачать Excel", .glyph = TabroGlyph::download, .key = "reportExcel"});
+            {.label = "Скачать Excel", .glyph = TabroIcon::named(u"download"), .key = "reportExcel"});
         QVERIFY(!disabled.isEnabled());
         QCOMPARE(disabled.accessibleName(), u"Скачать Excel"_s);
         QVERIFY(disabled.sizeHint().height() >= 40);

@@ -101,7 +101,7 @@ QWidget* formsGallery() {
     auto* kinds2 = new QHBoxLayout;
     TabroButtonParams row = button(QStringLiteral("Обновить"), TabroButtonKind::row);
     row.compact = true;
-    row.glyph = TabroGlyph::refresh;
+    row.glyph = TabroIcon::named(u"refresh");
     kinds2->addWidget(new TabroButton(row));
     TabroButtonParams inverse = button(QStringLiteral("Принять"), TabroButtonKind::inverse);
     inverse.compact = true;
@@ -141,21 +141,21 @@ QWidget* cardsGallery() {
     left->addLayout(header);
     auto* badges = new QHBoxLayout;
     badges->addWidget(new StatusBadge(TabroStatus::attention, QStringLiteral("Ждёт")));
-    badges->addWidget(new StatusBadge(TabroStatus::info, QStringLiteral("Черновик"), TabroGlyph::info));
+    badges->addWidget(new StatusBadge(TabroStatus::info, QStringLiteral("Черновик"), TabroIcon::named(u"info")));
     badges->addWidget(new StatusBadge(TabroStatus::problem, QStringLiteral("Расхождение")));
     badges->addWidget(new StatusBadge(TabroStatus::neutral, QStringLiteral("Закрыт")));
-    badges->addWidget(new StatusBadge(TabroStatus::success, QStringLiteral("Проведён"), TabroGlyph::check));
+    badges->addWidget(new StatusBadge(TabroStatus::success, QStringLiteral("Проведён"), TabroIcon::named(u"check")));
     badges->addStretch();
     left->addLayout(badges);
     left->addWidget(new TabroNotice({TabroStatus::attention, QStringLiteral("Смена не закрыта"),
                                      QStringLiteral("Кассир Айгерим не закрыла смену 12 декабря. Примите кассу, чтобы увидеть выручку."),
-                                     TabroGlyph::info, new TabroButton([] {
+                                     TabroIcon::named(u"info"), new TabroButton([] {
                                          TabroButtonParams p = button(QStringLiteral("Принять"), TabroButtonKind::row);
                                          p.compact = true;
                                          return p;
                                      }()),
                                      QString()}));
-    left->addWidget(new TabroNotice({TabroStatus::success, QStringLiteral("Документ проведён"), std::nullopt, TabroGlyph::check, nullptr, QString()}));
+    left->addWidget(new TabroNotice({TabroStatus::success, QStringLiteral("Документ проведён"), std::nullopt, TabroIcon::named(u"check"), nullptr, QString()}));
     auto* steps = new QWidget;
     auto* stepsLayout = new QVBoxLayout(steps);
     stepsLayout->setContentsMargins(0, 0, 0, 0);
@@ -198,7 +198,7 @@ QWidget* cardsGallery() {
                                          std::make_pair(QStringLiteral("Основной"), TabroStatus::success), true, [] {}}));
     right->addWidget(new TabroRadioTile({QStringLiteral("Kaspi QR"), std::nullopt, std::nullopt, false, [] {}}));
     auto* states = new QHBoxLayout;
-    auto* empty = new TabroEmpty({TabroGlyph::info, QIcon(), QStringLiteral("Складов пока нет"),
+    auto* empty = new TabroEmpty({TabroIcon::named(u"info"), QIcon(), QStringLiteral("Складов пока нет"),
                                   QStringLiteral("Добавьте первый склад, чтобы принимать товар."), QStringLiteral("Добавить склад"),
                                   [] {}, QStringLiteral("addStock")});
     auto* error = new TabroLoadError({QStringLiteral("Сервер не ответил. Проверьте интернет."), [] {}, QStringLiteral("loadRetry")});
@@ -275,7 +275,7 @@ private Q_SLOTS:
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(16);
             column->addWidget(new TabroNotice({TabroStatus::info, QStringLiteral("Остатки пересчитаются"),
-                                               QStringLiteral("После проведения склад увидит новые количества."), TabroGlyph::info, nullptr, QString()}));
+                                               QStringLiteral("После проведения склад увидит новые количества."), TabroIcon::named(u"info"), nullptr, QString()}));
             column->addWidget(new TabroFieldGroup({QStringLiteral("Склад"), std::nullopt,
                                                    new TabroSelect({QVariant(1), {{1, QStringLiteral("Основной склад")}}, [](const QVariant&) {},
                                                                     std::nullopt, std::nullopt, QString()})}));
@@ -291,7 +291,7 @@ private Q_SLOTS:
         TabroOverlay::find(behind.get())->top()->dismiss();
 
         std::vector<TabroMenuItem> items;
-        auto add = [&](const QString& id, const QString& label, TabroGlyph glyph, bool danger = false,
+        auto add = [&](const QString& id, const QString& label, TabroIcon glyph, bool danger = false,
                        std::optional<QString> reason = std::nullopt, std::optional<QString> note = std::nullopt) {
             TabroMenuItem item;
             item.id = id;
@@ -303,12 +303,12 @@ private Q_SLOTS:
             item.note = note;
             items.push_back(item);
         };
-        add(QStringLiteral("open"), QStringLiteral("Открыть"), TabroGlyph::chevronRight);
-        add(QStringLiteral("print"), QStringLiteral("Печать"), TabroGlyph::check, false, std::nullopt, QStringLiteral("Накладная и акт"));
-        add(QStringLiteral("operations"), QStringLiteral("Операции"), TabroGlyph::info);
+        add(QStringLiteral("open"), QStringLiteral("Открыть"), TabroIcon::named(u"chevron_right"));
+        add(QStringLiteral("print"), QStringLiteral("Печать"), TabroIcon::named(u"check"), false, std::nullopt, QStringLiteral("Накладная и акт"));
+        add(QStringLiteral("operations"), QStringLiteral("Операции"), TabroIcon::named(u"info"));
         items.push_back(TabroMenuItem::separator());
-        add(QStringLiteral("reverse"), QStringLiteral("Сторнировать"), TabroGlyph::refresh, true, QStringLiteral("Период закрыт"));
-        add(QStringLiteral("delete"), QStringLiteral("Удалить"), TabroGlyph::close, true);
+        add(QStringLiteral("reverse"), QStringLiteral("Сторнировать"), TabroIcon::named(u"refresh"), true, QStringLiteral("Период закрыт"));
+        add(QStringLiteral("delete"), QStringLiteral("Удалить"), TabroIcon::named(u"close"), true);
         showTabroMenu(behind.get(), items, behind->mapToGlobal(QPoint(700, 180)), QStringLiteral("Приход № 1022"));
         shoot(gallery, behind.get(), QStringLiteral("controls_menu"));
         TabroOverlay::find(behind.get())->top()->dismiss();

@@ -59,6 +59,5 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(x, 0, width() - x - right, height()), Qt::AlignVCenter | Qt::AlignLeft,
                fontMetrics().elidedText(text(), Qt::ElideNone, int(width() - x - right)));
     if (_params.check && _params.selected)
-        tabroPaintGlyph(p, TabroGlyph::check, QRectF(width() - 30, (height() - 18) / 2.0, 18, 18),
-                        t.palette.onSoft);
+        TabroIcon::named(u"check").paint(p, QRectF(width() - 30, (height() - 18) / 2.0, 18, 18), t.palette.onSoft);
 }

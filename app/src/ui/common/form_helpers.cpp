@@ -311,7 +311,7 @@ TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answ
         TabroNoticeParams{.tone = failed.isEmpty() ? TabroStatus::success : TabroStatus::attention,
                           .title = s.control().approveReport(int(approved.size()), int(failed.size())),
                           .text = failed.isEmpty() ? std::nullopt : std::optional<QString>(lines.join(u'\n')),
-                          .icon = std::nullopt,
+                          .icon = {},
                           .trailing = nullptr,
                           .key = QStringLiteral("approveReport")});
 }

@@ -102,7 +102,7 @@ void BranchesStep::apply() {
     _cancel->setAction(_busy ? std::function<void()>() : [this] { _clear(); });
     _add->setParams({.label = _changing ? kit.save() : s.addBranch(),
                      .action = _busy ? std::function<void()>() : [this] { _save(); },
-                     .glyph = _changing ? std::nullopt : std::optional(TabroGlyph::plus),
+                     .glyph = _changing ? TabroIcon() : TabroIcon::named(u"add"),
                      .kind = _changing ? TabroButtonKind::secondary : TabroButtonKind::main,
                      .key = QStringLiteral("branchAdd")});
     for (auto* edit : findChildren<TabroButton*>(QRegularExpression(QStringLiteral("^branchEdit-"))))

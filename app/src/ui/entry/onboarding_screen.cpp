@@ -106,7 +106,7 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(t.palette.color);
             p.drawEllipse(mark);
-            tabroPaintGlyph(p, TabroGlyph::check, mark.adjusted(5, 5, -5, -5), Qt::white);
+            TabroIcon::named(u"check").paint(p, mark.adjusted(5, 5, -5, -5), Qt::white);
         } else {
             p.setPen(QPen(_current ? t.palette.color : t.neutrals.border, 1.5));
             p.setBrush(Qt::NoBrush);
@@ -426,7 +426,7 @@ QWidget* OnboardingScreen::_makeStep(int index) {
         auto* notice = new TabroNotice({.tone = TabroStatus::info,
                                         .title = s.noOwnDelivery(),
                                         .text = s.noOwnDeliveryText(),
-                                        .icon = TabroGlyph::info,
+                                        .icon = TabroIcon::named(u"info"),
                                         .key = QStringLiteral("zonesOff")});
         notice->setObjectName(QStringLiteral("zonesOff"));
         column->addWidget(notice);

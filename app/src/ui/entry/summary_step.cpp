@@ -32,7 +32,7 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(theme().success.foreground);
             p.drawEllipse(box);
-            tabroPaintGlyph(p, TabroGlyph::check, box.adjusted(4, 4, -4, -4), Qt::white);
+            TabroIcon::named(u"check").paint(p, box.adjusted(4, 4, -4, -4), Qt::white);
         } else {
             p.setPen(QPen(theme().neutrals.muted, 1.5));
             p.drawEllipse(box);

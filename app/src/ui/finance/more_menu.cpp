@@ -28,8 +28,7 @@ void MoreMenu::paintSurface(QPainter& p) {
         p.setPen(t.neutrals.text);
         const QRect text = rect().adjusted(12, 0, -32, 0);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, _params.label);
-        tabroPaintGlyph(p, TabroGlyph::arrowDown, QRectF(width() - 28, height() / 2.0 - 8, 16, 16),
-                        t.neutrals.icon);
+        TabroIcon::named(u"arrow_drop_down").paint(p, QRectF(width() - 28, height() / 2.0 - 8, 16, 16), t.neutrals.icon);
     }
 }
 

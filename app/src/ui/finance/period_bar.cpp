@@ -15,23 +15,13 @@
 
 namespace {
 QIcon calendarIcon(const QColor& color) {
-    QPixmap pixmap(36, 36);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.5));
-    p.drawRoundedRect(QRectF(2.5, 3.5, 13, 12), 2, 2);
-    p.drawLine(QPointF(2.5, 7.5), QPointF(15.5, 7.5));
-    p.drawLine(QPointF(6, 2), QPointF(6, 5));
-    p.drawLine(QPointF(12, 2), QPointF(12, 5));
-    return QIcon(pixmap);
+    return TabroIcon::named(u"calendar_today").toIcon(color);
 }
 
 QWidget* refreshButton(QWidget* parent, std::function<void()> onRefresh) {
     const TabroTheme& t = TabroTheme::of(parent);
     auto* button =
-        new TabroRoundButton(tabroGlyphIcon(TabroGlyph::refresh, t.neutrals.icon, 20),
+        new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon),
                              Strings::of(parent).finance().refresh(), std::move(onRefresh), false, parent);
     button->setObjectName(QStringLiteral("refresh"));
     return button;

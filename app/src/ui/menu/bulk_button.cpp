@@ -117,6 +117,6 @@ void MenuBulkButton::paintSurface(QPainter& p) {
     p.drawText(QRectF(x, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, _params.label);
     x += textWidth;
     if (_params.opensList)
-        tabroPaintGlyph(p, TabroGlyph::arrowDown, QRectF(x + kGap, (height() - 12) / 2.0, 12, 12), ink);
+        TabroIcon::named(u"arrow_drop_down").paint(p, QRectF(x + kGap, (height() - 12) / 2.0, 12, 12), ink);
     p.setOpacity(1);
 }

@@ -160,7 +160,7 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
                                      if (self)
                                          spawn(self->liftCategory(), QStringLiteral("category lift"));
                                  },
-                             .glyph = TabroGlyph::check,
+                             .glyph = TabroIcon::named(u"check"),
                              .kind = TabroButtonKind::secondary,
                              .compact = true,
                              .key = QStringLiteral("categoryStopOff")},

@@ -128,7 +128,7 @@ QWidget* ChecksCard::flagBlock(const QJsonObject& flag, bool history) {
                                      if (self)
                                          spawn(self->resolve(flag), QStringLiteral("chef flag resolve"));
                                  },
-                             .glyph = TabroGlyph::check,
+                             .glyph = TabroIcon::named(u"check"),
                              .kind = TabroButtonKind::secondary,
                              .compact = true,
                              .key = QStringLiteral("resolve-") + id},

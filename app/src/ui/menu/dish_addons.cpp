@@ -464,7 +464,7 @@ void DishAddons::_toggleMenu(QWidget* anchor) {
                 self->start(self->_attach(id), QStringLiteral("attach add-on group"));
         });
     }
-    QAction* fresh = _menu->addAction(tabroGlyphIcon(TabroGlyph::plus, theme().neutrals.icon, 16), m.newAddonGroup());
+    QAction* fresh = _menu->addAction(TabroIcon::named(u"add").toIcon(theme().neutrals.icon), m.newAddonGroup());
     fresh->setObjectName(QStringLiteral("addonGroupNew"));
     connect(fresh, &QAction::triggered, this, [self] {
         if (!self)
@@ -535,7 +535,7 @@ QWidget* DishAddons::build() {
             label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted, QStringLiteral("noDishGroups")));
     if (can) {
         auto* add = new TabroButton({.label = m.addAddon(),
-                                     .glyph = TabroGlyph::plus,
+                                     .glyph = TabroIcon::named(u"add"),
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = QStringLiteral("addAddon")});
@@ -583,7 +583,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
     auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
     if (can && count >= 2) {
         QToolButton* handle = toolButton(QStringLiteral("moveGroup-") + id, m.dishGroupsNote(count));
-        handle->setText(QStringLiteral("⋮⋮"));
+        handle->setIcon(TabroIcon::named(u"drag_indicator").toIcon());
         handle->setEnabled(!_busy);
         connect(handle, &QToolButton::clicked, this, [self, handle, index, count] {
             if (self)
@@ -609,7 +609,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
         headLayout->addWidget(label(head, m.emptyGroupHidden(), 12, QFont::Medium, warning.foreground,
                                     QStringLiteral("emptyGroup-") + id));
     QToolButton* open = toolButton(QStringLiteral("openGroup-") + id, m.openGroupCard());
-    open->setIcon(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 16));
+    open->setIcon(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon));
     connect(open, &QToolButton::clicked, this, [self, id] {
         if (self && self->_params.onOpen)
             self->_params.onOpen(MenuPick{.kind = MenuKind::group, .id = id});
@@ -664,7 +664,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
                                                                  self->_addonFormGroup = id;
                                                                  self->rebuild();
                                                              },
-                                                         .glyph = TabroGlyph::plus,
+                                                         .glyph = TabroIcon::named(u"add"),
                                                          .kind = TabroButtonKind::secondary,
                                                          .compact = true,
                                                          .key = QStringLiteral("addonNewIn-") + id}));
@@ -821,7 +821,7 @@ QWidget* DishAddons::_groupForm() {
     auto* buttons = row(form, 8);
     auto* buttonsLayout = static_cast<QHBoxLayout*>(buttons->layout());
     auto* create = new TabroButton({.label = m.create(),
-                                    .glyph = TabroGlyph::check,
+                                    .glyph = TabroIcon::named(u"check"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = QStringLiteral("addonGroupCreate")});
@@ -877,7 +877,7 @@ QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
     price->setText(_addonPrice);
     price->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     auto* create = new TabroButton({.label = m.add(),
-                                    .glyph = TabroGlyph::plus,
+                                    .glyph = TabroIcon::named(u"add"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = QStringLiteral("addonCreate")});

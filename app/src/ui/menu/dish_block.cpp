@@ -101,7 +101,7 @@ QWidget* actionsRow(QWidget* parent, const BlockActions& a) {
     auto* layout = static_cast<QHBoxLayout*>(actions->layout());
     layout->addWidget(new TabroButton({.label = a.addLabel,
                                        .action = a.onAdd,
-                                       .glyph = TabroGlyph::plus,
+                                       .glyph = TabroIcon::named(u"add"),
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = a.addKey}));

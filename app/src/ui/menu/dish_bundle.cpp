@@ -249,7 +249,7 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
                                                 if (self)
                                                     self->_change([&](QList<_Slot>& s) { s.removeAt(index); }, true);
                                             },
-                                        .glyph = TabroGlyph::close,
+                                        .glyph = TabroIcon::named(u"close"),
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = QStringLiteral("removeSlot-") + part});
@@ -306,7 +306,7 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
                                                         self->_change(
                                                             [&](QList<_Slot>& s) { s[index].options.removeAt(o); }, true);
                                                 },
-                                            .glyph = TabroGlyph::close,
+                                            .glyph = TabroIcon::named(u"close"),
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
                                             .key = QStringLiteral("removeOption-") + optionPart});

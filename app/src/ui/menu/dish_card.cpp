@@ -1433,7 +1433,7 @@ QWidget* DishCard::makeHeader() {
                                      self->_showMain = !self->_showMain;
                                      self->redraw();
                                  },
-                             .glyph = _showMain ? TabroGlyph::arrowDown : TabroGlyph::chevronRight,
+                             .glyph = _showMain ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
                              .kind = TabroButtonKind::secondary,
                              .compact = true,
                              .key = QStringLiteral("editProduct")}));
@@ -1509,7 +1509,7 @@ QWidget* DishCard::makeHeader() {
         notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                                       .title = m.stationMissingTitle(),
                                                       .text = m.stationMissingText(),
-                                                      .icon = TabroGlyph::info,
+                                                      .icon = TabroIcon::named(u"info"),
                                                       .key = QStringLiteral("stationMissing")}));
     // Sizes that the branch does not sell by itself (out of stock, out of schedule).
     if (p) {
@@ -1914,7 +1914,7 @@ void DishCard::rebuildSizes() {
                                        if (self)
                                            self->_addSize();
                                    },
-                               .glyph = TabroGlyph::plus,
+                               .glyph = TabroIcon::named(u"add"),
                                .kind = TabroButtonKind::secondary,
                                .compact = true,
                                .key = QStringLiteral("newVariant")});
@@ -2034,7 +2034,7 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
                                                         r.open = !r.open;
                                                 self->rebuildSizes();
                                             },
-                                        .glyph = row.open ? TabroGlyph::arrowDown : TabroGlyph::chevronRight,
+                                        .glyph = row.open ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = QStringLiteral("expandSize-") + part});

@@ -153,7 +153,7 @@ void GroupCard::rebuildAddons() {
                                            self->_calls.onSelect(
                                                MenuPick{.kind = MenuKind::addon, .parentId = self->id()});
                                    },
-                               .glyph = TabroGlyph::plus,
+                               .glyph = TabroIcon::named(u"add"),
                                .kind = TabroButtonKind::secondary,
                                .compact = true,
                                .key = QStringLiteral("addonNew-") + id()});

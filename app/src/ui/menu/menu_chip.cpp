@@ -36,7 +36,7 @@ void MenuChip::paintEvent(QPaintEvent*) {
     QRectF text = box.adjusted(14, 0, -14, 0);
     const QColor ink = isChecked() ? t.palette.onSoft : t.neutrals.text;
     if (_tick && isChecked()) {
-        tabroPaintGlyph(p, TabroGlyph::check, QRectF(text.left(), box.center().y() - 7, 14, 14), ink);
+        TabroIcon::named(u"check").paint(p, QRectF(text.left(), box.center().y() - 7, 14, 14), ink);
         text.setLeft(text.left() + 18);
     }
     p.setPen(ink);

@@ -136,14 +136,7 @@ void paintNoPictureIcon(QPainter& p, const QRectF& b, const QColor& color) {
 } // namespace
 
 QIcon searchIcon(const QColor& color) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(QRectF(6, 6, 15, 15));
-    p.drawLine(QPointF(19, 19), QPointF(26, 26));
-    return QIcon(pixmap);
+    return TabroIcon::named(u"search").toIcon(color);
 }
 
 namespace {
@@ -966,7 +959,7 @@ void DishWhereSold::rebuild() {
     if (!offBranches.isEmpty()) {
         QPushButton* more =
             flatButton(header, QStringLiteral("whereOtherwise"), texts.otherwiseIn(int(offBranches.size())));
-        more->setIcon(tabroGlyphIcon(_open ? TabroGlyph::minus : TabroGlyph::arrowDown, theme.action(), 14));
+        more->setIcon((_open ? TabroIcon::named(u"remove") : TabroIcon::named(u"arrow_drop_down")).toIcon(theme.action()));
         styleButtonText(more, theme.action(), 13, 500);
         connect(more, &QPushButton::clicked, this, [this] {
             _open = !_open;

@@ -215,7 +215,7 @@ private:
                                                         _edit([&] { _draft->rows.removeAt(i); });
                                                         QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
                                                     },
-                                                .glyph = TabroGlyph::close,
+                                                .glyph = TabroIcon::named(u"close"),
                                                 .kind = TabroButtonKind::secondary,
                                                 .compact = true,
                                                 .key = QStringLiteral("scheduleRemoveRow-") + QString::number(i)});
@@ -234,7 +234,7 @@ private:
                                              });
                                              QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
                                          },
-                                     .glyph = TabroGlyph::plus,
+                                     .glyph = TabroIcon::named(u"add"),
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = QStringLiteral("scheduleAddRow")});

@@ -142,7 +142,7 @@ QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {
 
 TabroButton* compactButton(QWidget* parent, const QString& label, const QString& key,
                            std::function<void()> action, TabroButtonKind kind = TabroButtonKind::secondary,
-                           std::optional<TabroGlyph> glyph = std::nullopt) {
+                           TabroIcon glyph = {}) {
     return new TabroButton({.label = label,
                             .action = std::move(action),
                             .glyph = glyph,
@@ -507,15 +507,15 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent) : AppScreen(c, pa
     if (has("recipe.edit")) {
         leftLayout->addWidget(compactButton(
             left, m.dishWord(), QStringLiteral("newProduct"), [this] { _newDish(); }, TabroButtonKind::main,
-            TabroGlyph::plus));
+            TabroIcon::named(u"add")));
         leftLayout->addWidget(compactButton(
             left, m.category(), QStringLiteral("newCategory"),
             [this] { spawn(_select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category")); },
-            TabroButtonKind::secondary, TabroGlyph::plus));
+            TabroButtonKind::secondary, TabroIcon::named(u"add")));
         leftLayout->addWidget(compactButton(
             left, m.addonGroupAction(), QStringLiteral("newGroup"),
             [this] { spawn(_select(MenuPick{.kind = MenuKind::group}), QStringLiteral("new group")); },
-            TabroButtonKind::secondary, TabroGlyph::plus));
+            TabroButtonKind::secondary, TabroIcon::named(u"add")));
     }
     if (has("recipe.edit") || has("recipe.approve")) {
         _selectTool = compactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _toggleSelecting(); });
@@ -525,7 +525,7 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent) : AppScreen(c, pa
     tools->addWidget(compactButton(
         _toolbar, Strings::of(this).docs().excel(), QStringLiteral("menuExcel"),
         [this] { spawn(_excel(), QStringLiteral("menu excel")); }, TabroButtonKind::secondary,
-        TabroGlyph::download));
+        TabroIcon::named(u"download")));
     auto* print = compactButton(_toolbar, QString(), QStringLiteral("menuPrint"),
                                 [this] { spawn(_print(), QStringLiteral("menu print")); });
     print->setToolTip(Strings::of(this).docs().print());
@@ -562,11 +562,11 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent) : AppScreen(c, pa
     auto* newLayout = new WrapLayout(_newButtons, 8);
     newLayout->addWidget(compactButton(
         _newButtons, m.dishWord(), QStringLiteral("newProduct"), [this] { _newDish(); },
-        TabroButtonKind::secondary, TabroGlyph::plus));
+        TabroButtonKind::secondary, TabroIcon::named(u"add")));
     newLayout->addWidget(compactButton(
         _newButtons, m.category(), QStringLiteral("newCategory"),
         [this] { spawn(_select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category")); },
-        TabroButtonKind::secondary, TabroGlyph::plus));
+        TabroButtonKind::secondary, TabroIcon::named(u"add")));
     topLayout->addWidget(_newButtons);
     _filters = new FlowBox(_top);
     _filters->setObjectName(QStringLiteral("menuFilters"));
@@ -752,7 +752,7 @@ void MenuScreen::placeToolbar() {
         const MenuTexts& m = menuTexts(this);
         _selectTool->setParams({.label = _selecting ? m.selectDone() : m.select(),
                                 .action = _selectTool->params().action,
-                                .glyph = _selecting ? std::optional(TabroGlyph::check) : std::nullopt,
+                                .glyph = _selecting ? TabroIcon::named(u"check") : TabroIcon(),
                                 .kind = TabroButtonKind::secondary,
                                 .compact = true,
                                 .key = QStringLiteral("menuSelect")});
@@ -937,7 +937,7 @@ void MenuScreen::refreshBulk() {
         auto* button = compactButton(
             _bulkBox, _selecting ? m.selectDone() : m.select(), QStringLiteral("menuSelect"),
             [this] { QTimer::singleShot(0, this, [this] { _toggleSelecting(); }); },
-            TabroButtonKind::secondary, _selecting ? std::optional(TabroGlyph::check) : std::nullopt);
+            TabroButtonKind::secondary, _selecting ? TabroIcon::named(u"check") : TabroIcon());
         auto* holder = new QWidget(_bulkBox);
         auto* holderLayout = new QHBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);
@@ -1058,7 +1058,7 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
                                                 if (self)
                                                     spawn(self->_select(pick), QStringLiteral("menu new"));
                                             },
-                                        .glyph = TabroGlyph::plus,
+                                        .glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = key});
@@ -1161,7 +1161,7 @@ std::vector<MenuListEntryDraft> MenuScreen::_slivers(const MenuData& data, bool 
                                              self->_fold(listedIds, !allFolded);
                                      });
                              },
-                         .glyph = allFolded ? TabroGlyph::chevronRight : TabroGlyph::arrowDown,
+                         .glyph = allFolded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
                          .kind = TabroButtonKind::secondary,
                          .compact = true,
                          .key = QStringLiteral("foldAll")});
@@ -1479,7 +1479,7 @@ QWidget* MenuScreen::_categoryHeader(const MenuData&, const QJsonObject& categor
         {.label = QString(),
          .action = [this, id,
                     folded] { QTimer::singleShot(0, this, [this, id, folded] { _fold({id}, !folded); }); },
-         .glyph = folded ? TabroGlyph::chevronRight : TabroGlyph::arrowDown,
+         .glyph = folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
          .kind = TabroButtonKind::secondary,
          .compact = true,
          .key = QStringLiteral("fold-") + id},
@@ -1514,7 +1514,7 @@ QWidget* MenuScreen::_categoryHeader(const MenuData&, const QJsonObject& categor
                                              spawn(_select(MenuPick{.kind = MenuKind::dish, .parentId = id}),
                                                    QStringLiteral("menu new dish"));
                                          },
-                                     .glyph = TabroGlyph::plus,
+                                     .glyph = TabroIcon::named(u"add"),
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = QStringLiteral("listDishNew-") + id},

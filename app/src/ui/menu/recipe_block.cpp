@@ -1221,7 +1221,7 @@ std::vector<QWidget*> RecipeBlock::_actions() {
     QPointer<RecipeBlock> self(this);
     const auto action = [&](const QString& key, const QString& label,
                             std::optional<QCoro::Task<void> (RecipeBlock::*)()> run,
-                            std::optional<TabroGlyph> glyph = std::nullopt, bool main = false) {
+                            TabroIcon glyph = {}, bool main = false) {
         std::function<void()> tap;
         if (run && !_busy)
             tap = [self, run = *run, key] {
@@ -1258,7 +1258,7 @@ std::vector<QWidget*> RecipeBlock::_actions() {
         action(u"returnRecipe"_s, m.giveBack(), Run(&RecipeBlock::_return));
         action(u"approveRecipe"_s, m.approve(), Run(&RecipeBlock::_approve), {}, true);
     } else if (activeEditable()) {
-        action(u"editRecipe"_s, m.edit(), Run(&RecipeBlock::_edit), TabroGlyph::flag);
+        action(u"editRecipe"_s, m.edit(), Run(&RecipeBlock::_edit), TabroIcon::named(u"flag"));
     }
     return actions;
 }
@@ -1296,7 +1296,7 @@ QWidget* RecipeBlock::_draftBanner() {
         TabroNoticeParams{.tone = TabroStatus::attention,
                           .title = m.draftOfVersion(versionNoOf(*_version), versionNoOf(*_sourceVersion)),
                           .text = lines.join(u'\n'),
-                          .icon = TabroGlyph::info,
+                          .icon = TabroIcon::named(u"info"),
                           .trailing = toggle,
                           .key = u"recipeDraftBanner"_s});
     return notice;
@@ -1502,7 +1502,7 @@ QWidget* RecipeBlock::_flagsNotice() {
                                          if (self)
                                              self->start(self->_resolveFlag(flag), u"recipe flag"_s);
                                      },
-                                 .glyph = TabroGlyph::check,
+                                 .glyph = TabroIcon::named(u"check"),
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
                                  .key = u"resolve-"_s + id});
@@ -1644,7 +1644,7 @@ QWidget* RecipeBlock::_body(bool wide) {
                 };
             auto* button = new TabroButton({.label = m.createRecipe(),
                                             .action = std::move(create),
-                                            .glyph = TabroGlyph::plus,
+                                            .glyph = TabroIcon::named(u"add"),
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"createRecipe"_s});
             button->setObjectName(u"createRecipe"_s);
@@ -1775,7 +1775,7 @@ QWidget* RecipeBlock::_lineRow(const QJsonObject& line, const std::optional<QJso
         remove = slot(kRemoveSlot);
     } else {
         QPushButton* button = plainButton(QString(), t.neutrals.icon, u"removeLine-"_s + itemId,
-                                          tabroGlyphIcon(TabroGlyph::close, t.neutrals.icon, 18));
+                                          TabroIcon::named(u"close").toIcon(t.neutrals.icon));
         button->setToolTip(m.removeFromComposition());
         button->setAccessibleName(m.removeFromComposition());
         button->setFixedWidth(kRemoveSlot);
@@ -1927,12 +1927,12 @@ QWidget* RecipeBlock::_pendingRow(bool wide) {
         };
     auto* addButton = new TabroButton({.label = m.add(),
                                        .action = std::move(add),
-                                       .glyph = TabroGlyph::check,
+                                       .glyph = TabroIcon::named(u"check"),
                                        .kind = TabroButtonKind::secondary,
                                        .key = u"addLine"_s});
     addButton->setObjectName(u"addLine"_s);
     QPushButton* cancel = plainButton(QString(), t.neutrals.icon, u"cancelLine"_s,
-                                      tabroGlyphIcon(TabroGlyph::close, t.neutrals.icon, 18));
+                                      TabroIcon::named(u"close").toIcon(t.neutrals.icon));
     cancel->setToolTip(Strings::of(this).common().cancel());
     cancel->setAccessibleName(Strings::of(this).common().cancel());
     connect(cancel, &QPushButton::clicked, this, [self] {

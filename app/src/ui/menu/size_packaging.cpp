@@ -197,7 +197,7 @@ QWidget* SizePackaging::build() {
                                                     self->_change([&](QList<_PackLine>& l) { l.removeAt(i); });
                                                     self->rebuild();
                                                 },
-                                            .glyph = TabroGlyph::close,
+                                            .glyph = TabroIcon::named(u"close"),
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
                                             .key = QStringLiteral("removePack-") + part});

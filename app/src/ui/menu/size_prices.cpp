@@ -424,7 +424,7 @@ QWidget* SizePrices::_guestPays() {
                                                                       spawn(self->_loadNow(),
                                                                             QStringLiteral("guest pays now"));
                                                                   },
-                                                              .glyph = TabroGlyph::refresh,
+                                                              .glyph = TabroIcon::named(u"refresh"),
                                                               .kind = TabroButtonKind::secondary,
                                                               .compact = true,
                                                               .key = QStringLiteral("guestPaysRetry-") + id})));
@@ -558,7 +558,7 @@ void SizePrices::_refreshForm() {
                                                            self->_formOpen = true;
                                                            self->_refreshForm();
                                                        },
-                                                   .glyph = TabroGlyph::plus,
+                                                   .glyph = TabroIcon::named(u"add"),
                                                    .kind = TabroButtonKind::secondary,
                                                    .compact = true,
                                                    .key = QStringLiteral("newPrice-") + _id()})));
@@ -731,7 +731,7 @@ QWidget* SizePrices::_form() {
                                                                           if (self)
                                                                               spawn(self->_add(), QStringLiteral("add price"));
                                                                       },
-                                                  .glyph = TabroGlyph::check,
+                                                  .glyph = TabroIcon::named(u"check"),
                                                   .kind = TabroButtonKind::secondary,
                                                   .compact = true,
                                                   .key = QStringLiteral("savePrice")}));

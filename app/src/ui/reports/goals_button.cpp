@@ -11,7 +11,7 @@
 
 GoalsButton::GoalsButton(BusinessController& controller, std::function<void()> onSaved, QWidget* parent)
     : ReportBarButton({.label = Strings::of(parent).reports().goals(),
-                       .glyph = TabroGlyph::flag,
+                       .glyph = TabroIcon::named(u"flag"),
                        .onTap = {},
                        .key = QStringLiteral("networkGoals")},
                       parent),

@@ -520,7 +520,7 @@ QWidget* OrderReceipt::trace(const ReportsTexts& texts) {
         if (e.path) {
             auto* icon = new QLabel(content);
             icon->setPixmap(
-                tabroGlyphIcon(TabroGlyph::chevronRight, theme().neutrals.muted, 16).pixmap(16, 16));
+                TabroIcon::named(u"chevron_right").toIcon(theme().neutrals.muted).pixmap(16, 16));
             row->addWidget(icon, 0, Qt::AlignVCenter);
             open = [this, title = e.title, path = *e.path] {
                 spawn(openCoreObject(this, _c, title, path), QStringLiteral("order trace"));

@@ -44,7 +44,7 @@ ReportFilterBar::ReportFilterBar(ReportFilterBarParams params, QWidget* parent)
         row->addWidget(extra);
     if (_params.onExcel) {
         _excel = new ReportBarButton({.label = texts.downloadExcel(),
-                                      .glyph = TabroGlyph::download,
+                                      .glyph = TabroIcon::named(u"download"),
                                       .onTap = _params.onExcel,
                                       .key = QStringLiteral("reportExcel")},
                                      rowHolder);

@@ -86,7 +86,7 @@ ReportWaiting::ReportWaiting(std::function<void()> onRetry, QWidget* parent)
                                       if (_onRetry)
                                           _onRetry();
                                   },
-                              .glyph = TabroGlyph::refresh,
+                              .glyph = TabroIcon::named(u"refresh"),
                               .kind = TabroButtonKind::secondary,
                               .key = QStringLiteral("reportRetry")});
     auto* retryRow = new QHBoxLayout;

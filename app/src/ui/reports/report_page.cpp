@@ -168,8 +168,7 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
         }
         const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
         if (l.onTap)
-            tabroPaintGlyph(p, TabroGlyph::chevronRight,
-                            QRectF(box.right() - 32, box.center().y() - 10, 20, 20), t.neutrals.muted);
+            TabroIcon::named(u"chevron_right").paint(p, QRectF(box.right() - 32, box.center().y() - 10, 20, 20), t.neutrals.muted);
         // The trailing column: the figure over the badge.
         double rightWidth = 0;
         if (l.value)
@@ -505,7 +504,7 @@ void ReportBarButton::paintSurface(QPainter& p) {
     if (icon) {
         const QRectF iconBox(x, (height() - 18) / 2.0, 18, 18);
         if (_params.glyph)
-            tabroPaintGlyph(p, *_params.glyph, iconBox, t.neutrals.muted);
+            _params.glyph.paint(p, iconBox, t.neutrals.muted);
         else
             _params.icon.paint(&p, iconBox.toRect());
         x += 18 + 8;

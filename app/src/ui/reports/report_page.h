@@ -198,7 +198,7 @@ private:
 
 struct ReportBarButtonParams {
     QString label;
-    std::optional<TabroGlyph> glyph{};
+    TabroIcon glyph{};
     QIcon icon{};
     std::function<void()> onTap{}; // none: disabled
     QString key{};

@@ -29,26 +29,9 @@ namespace {
 
 enum class BranchMark { edit, clock };
 
-// The row actions' marks, drawn in the icon colour.
+// The row actions' marks, in the icon colour.
 QIcon branchMarkIcon(BranchMark mark, const QColor& color) {
-    QPixmap pixmap(36, 36);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    if (mark == BranchMark::edit) {
-        p.drawPolygon(
-            QPolygonF{QPointF(8, 28), QPointF(9, 22), QPointF(23, 8), QPointF(28, 13), QPointF(14, 27)});
-        p.drawLine(QPointF(19, 12), QPointF(24, 17));
-    } else {
-        p.drawEllipse(QRectF(6, 6, 24, 24));
-        p.drawLine(QPointF(18, 11), QPointF(18, 18));
-        p.drawLine(QPointF(18, 18), QPointF(23, 21));
-    }
-    p.end();
-    pixmap.setDevicePixelRatio(2);
-    return QIcon(pixmap);
+    return (mark == BranchMark::edit ? TabroIcon::named(u"edit") : TabroIcon::named(u"schedule")).toIcon(color);
 }
 
 std::optional<QString> textOf(const QJsonObject& o, const char* key) {

@@ -595,7 +595,7 @@ void BrandStyleTab::_rebuild() {
         const bool fits = white >= 4.5;
         auto* advice = new TabroNotice({.tone = fits ? TabroStatus::success : TabroStatus::problem,
                                         .title = fits ? s.whiteReads(r) : s.whiteReadsPoorly(r),
-                                        .icon = fits ? TabroGlyph::check : TabroGlyph::info,
+                                        .icon = fits ? TabroIcon::named(u"check") : TabroIcon::named(u"info"),
                                         .key = QStringLiteral("contrast")});
         advice->setObjectName(QStringLiteral("contrast"));
         advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsPoorly(r));

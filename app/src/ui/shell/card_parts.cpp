@@ -304,7 +304,7 @@ void Captioned::restyle() {
     tabroStyleLabel(_caption, 12, 400, theme().neutrals.muted);
 }
 
-CardPlaceholder::CardPlaceholder(TabroGlyph icon, QString title, std::optional<QString> text, QWidget* parent)
+CardPlaceholder::CardPlaceholder(TabroIcon icon, QString title, std::optional<QString> text, QWidget* parent)
     : TabroControl(parent), _glyph(icon), _icon(new QLabel(this)),
       _title(styledLabel(this, title, QStringLiteral("placeholderTitle"))) {
     setMaximumWidth(360);
@@ -326,7 +326,7 @@ CardPlaceholder::CardPlaceholder(TabroGlyph icon, QString title, std::optional<Q
 
 void CardPlaceholder::restyle() {
     const TabroTheme& t = theme();
-    _icon->setPixmap(tabroGlyphIcon(_glyph, t.neutrals.muted, 40).pixmap(40, 40));
+    _icon->setPixmap(_glyph.toIcon(t.neutrals.muted).pixmap(40, 40));
     tabroStyleLabel(_title, 17, 600, t.neutrals.text);
     if (_text)
         tabroStyleLabel(_text, 14, 400, t.neutrals.muted);
@@ -334,20 +334,7 @@ void CardPlaceholder::restyle() {
 
 namespace {
 QIcon eyeOffIcon(const QColor& color) {
-    QPixmap pixmap(36, 36);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath eye;
-    eye.moveTo(2, 9);
-    eye.quadTo(9, 1.5, 16, 9);
-    eye.quadTo(9, 16.5, 2, 9);
-    p.drawPath(eye);
-    p.drawEllipse(QPointF(9, 9), 2.6, 2.6);
-    p.drawLine(QPointF(3, 15.5), QPointF(15, 2.5));
-    return QIcon(pixmap);
+    return TabroIcon::named(u"visibility_off").toIcon(color);
 }
 } // namespace
 

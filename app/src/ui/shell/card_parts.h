@@ -135,14 +135,14 @@ private:
 class CardPlaceholder : public TabroControl {
     Q_OBJECT
 public:
-    CardPlaceholder(TabroGlyph icon, QString title, std::optional<QString> text = std::nullopt,
+    CardPlaceholder(TabroIcon icon, QString title, std::optional<QString> text = std::nullopt,
                     QWidget* parent = nullptr);
 
 protected:
     void restyle() override;
 
 private:
-    TabroGlyph _glyph;
+    TabroIcon _glyph;
     QLabel* _icon;
     QLabel* _title;
     QLabel* _text = nullptr;

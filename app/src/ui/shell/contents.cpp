@@ -210,7 +210,7 @@ QWidget* SectionContents::backRow(const ContentsItem& current) {
     auto* back = new QToolButton(row);
     back->setObjectName(QStringLiteral("contentsBack"));
     back->setToolTip(TabroStrings::of(this).back());
-    back->setIcon(tabroGlyphIcon(TabroGlyph::chevronRight, theme().neutrals.text, 20)
+    back->setIcon(TabroIcon::named(u"chevron_right").toIcon(theme().neutrals.text)
                       .pixmap(20, 20)
                       .transformed(QTransform().rotate(180)));
     back->setCursor(Qt::PointingHandCursor);

@@ -593,9 +593,9 @@ void HomeScreen::buildPhone(const Built& built) {
                                 QStringLiteral("nav-") + section.id, QString()});
     }
     const int count = int(bottom.size());
-    destinations.push_back({s.searchTitle(), QString(), sectionIcon(QStringLiteral("search")), 0,
+    destinations.push_back({s.searchTitle(), QString(), TabroIcon::named(u"search").toIcon(), 0,
                             QStringLiteral("nav-search"), QString()});
-    destinations.push_back({s.sectionsTab(), QString(), sectionIcon(QStringLiteral("apps")), 0,
+    destinations.push_back({s.sectionsTab(), QString(), TabroIcon::named(u"apps").toIcon(), 0,
                             QStringLiteral("nav-more"), QString()});
     if (selected < 0)
         selected = count + 1;
@@ -1290,7 +1290,7 @@ QList<SearchEntry> HomeScreen::_searchSections() const {
     }
     if (visible.contains(QStringLiteral("stock"))) {
         const QString stock = s.sectionName(QStringLiteral("stock"));
-        const QIcon document = sectionIcon(QStringLiteral("document"));
+        const QIcon document = TabroIcon::named(u"description").toIcon();
         static const QList<QPair<QString, QString>> pages{{"receipts", "RECEIPT"},     {"writeOffs", "WRITE_OFF"},
                                                           {"processing", "PROCESSING"}, {"transfers", "TRANSFER"},
                                                           {"returns", "SUPPLIER_RETURN"}, {"inventory", "INVENTORY"}};
@@ -1300,7 +1300,7 @@ QList<SearchEntry> HomeScreen::_searchSections() const {
             add({document, QStringLiteral("stock/cooking"), s.docs().kinds(QStringLiteral("PRODUCTION")).value_or(QStringLiteral("PRODUCTION")), stock,
                  s.searchWords(QStringLiteral("cooking"))});
         if (RecipeApi::canSeeRecipes(c))
-            add({sectionIcon(QStringLiteral("book")), QStringLiteral("stock/recipes"), s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
+            add({TabroIcon::named(u"menu_book").toIcon(), QStringLiteral("stock/recipes"), s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
     }
     if (visible.contains(QStringLiteral("money"))) {
         const QString money = s.sectionName(QStringLiteral("money"));
@@ -1308,13 +1308,13 @@ QList<SearchEntry> HomeScreen::_searchSections() const {
         const bool reads = readsFinance(c);
         const FinanceTexts& f = s.finance();
         if (finance.canSeeTillReports())
-            add({sectionIcon(QStringLiteral("pointOfSale")), QStringLiteral("money/tillShifts"), f.pgTillShifts(), money, s.searchWords(QStringLiteral("tillShifts"))});
+            add({TabroIcon::named(u"point_of_sale").toIcon(), QStringLiteral("money/tillShifts"), f.pgTillShifts(), money, s.searchWords(QStringLiteral("tillShifts"))});
         if (reads && finance.canSeePnl())
-            add({sectionIcon(QStringLiteral("insights")), QStringLiteral("money/pnl"), f.tabPnl(), money, s.searchWords(QStringLiteral("pnl"))});
+            add({TabroIcon::named(u"insights").toIcon(), QStringLiteral("money/pnl"), f.tabPnl(), money, s.searchWords(QStringLiteral("pnl"))});
         if (c.networkSettings() || reads)
-            add({sectionIcon(QStringLiteral("list")), QStringLiteral("money/paymentTypes"), f.pgPaymentTypes(), money, s.searchWords(QStringLiteral("paymentTypes"))});
+            add({TabroIcon::named(u"list").toIcon(), QStringLiteral("money/paymentTypes"), f.pgPaymentTypes(), money, s.searchWords(QStringLiteral("paymentTypes"))});
         if (finance.canCreateTransactions() && reads)
-            add({sectionIcon(QStringLiteral("list")), QStringLiteral("money/cashTypes"), f.tabCashTypes(), money, s.searchWords(QStringLiteral("cashTypes"))});
+            add({TabroIcon::named(u"list").toIcon(), QStringLiteral("money/cashTypes"), f.tabCashTypes(), money, s.searchWords(QStringLiteral("cashTypes"))});
     }
     for (const BusinessSection& section : sections) {
         if (!section.listed || !section.contents)

@@ -23,27 +23,11 @@ QString keyOf(const ViewPlace& place) {
 
 // Drawn marks for the three kinds of place: a globe, a city building, a shop front.
 QIcon placeIcon(const ViewPlace& place, const QColor& color) {
-    QPixmap pixmap(36, 36);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.5));
-    p.setBrush(Qt::NoBrush);
-    if (place.scope == u"NETWORK") {
-        p.drawEllipse(QRectF(2, 2, 14, 14));
-        p.drawEllipse(QRectF(6, 2, 6, 14));
-        p.drawLine(QPointF(2, 9), QPointF(16, 9));
-    } else if (place.scope == u"CITY") {
-        p.drawRect(QRectF(3, 5, 6, 11));
-        p.drawRect(QRectF(9, 2, 6, 14));
-    } else {
-        p.drawRect(QRectF(3, 7, 12, 9));
-        p.drawLine(QPointF(2, 7), QPointF(16, 7));
-        p.drawLine(QPointF(4, 3), QPointF(14, 3));
-        p.drawRect(QRectF(7, 11, 4, 5));
-    }
-    return QIcon(pixmap);
+    if (place.scope == u"NETWORK")
+        return TabroIcon::named(u"public").toIcon(color);
+    if (place.scope == u"CITY")
+        return TabroIcon::named(u"location_city").toIcon(color);
+    return TabroIcon::named(u"store").toIcon(color);
 }
 } // namespace
 
@@ -72,7 +56,7 @@ PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRou
         _search = new QLineEdit(this);
         _search->setObjectName(QStringLiteral("placeSearch"));
         _search->setPlaceholderText(s.placeSearch());
-        _search->addAction(tabroGlyphIcon(TabroGlyph::info, t.neutrals.muted, 18),
+        _search->addAction(TabroIcon::named(u"info").toIcon(t.neutrals.muted),
                            QLineEdit::LeadingPosition);
         connect(_search, &QLineEdit::textChanged, this, &PlacePicker::fill);
         column->addWidget(_search);

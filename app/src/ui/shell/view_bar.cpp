@@ -263,7 +263,7 @@ QToolButton* periodStepButton(BusinessController& c, int direction, QWidget* par
     const auto follow = [step, back, direction, &c] {
         step->setToolTip(back ? c.strings().periodBack() : c.strings().periodForward());
         QPixmap chevron =
-            tabroGlyphIcon(TabroGlyph::chevronRight, TabroTheme::of(step).neutrals.text, 20).pixmap(20, 20);
+            TabroIcon::named(u"chevron_right").toIcon(TabroTheme::of(step).neutrals.text).pixmap(20, 20);
         step->setIcon(back ? QIcon(chevron.transformed(QTransform().rotate(180))) : QIcon(chevron));
         const ViewPeriod next = c.period().step(direction, c.viewToday());
         step->setEnabled(back || next.range(c.viewToday()).first <= c.viewToday().date());

@@ -315,44 +315,44 @@ QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, con
 
 QList<QuickAction> quickActionsOf(const Rights& rights, const QSet<QString>& visible) {
     static const QList<QuickAction> table{
-        {QStringLiteral("note_add"),
+        {TabroIcon::named(u"note_add"),
          QStringLiteral("newReceipt"),
          QStringLiteral("receipts"),
          {QStringLiteral("receipt.post"), QStringLiteral("stock.document.create"),
           QStringLiteral("po.create")},
          QStringLiteral("stock")},
-        {QStringLiteral("delete"),
+        {TabroIcon::named(u"delete"),
          QStringLiteral("newWriteOff"),
          QStringLiteral("writeOffs"),
          {QStringLiteral("writeoff.approve"), QStringLiteral("stock.document.create"),
           QStringLiteral("stock.discrepancy.report")},
          QStringLiteral("stock")},
-        {QStringLiteral("fact_check"),
+        {TabroIcon::named(u"fact_check"),
          QStringLiteral("startInventory"),
          QStringLiteral("inventory"),
          {QStringLiteral("inventory.post")},
          QStringLiteral("stock")},
-        {QStringLiteral("point_of_sale"),
+        {TabroIcon::named(u"point_of_sale"),
          QStringLiteral("acceptTills"),
          QStringLiteral("tillShifts"),
          {QStringLiteral("till.accept"), QStringLiteral("till.accept_full")},
          QStringLiteral("money")},
-        {QStringLiteral("block"),
+        {TabroIcon::named(u"block"),
          QStringLiteral("stopList"),
          std::nullopt,
          {QStringLiteral("stoplist.manage")},
          QStringLiteral("menu")},
-        {QStringLiteral("local_shipping"),
+        {TabroIcon::named(u"local_shipping"),
          QStringLiteral("dispatch"),
          std::nullopt,
          {QStringLiteral("delivery.assign")},
          QStringLiteral("delivery")},
-        {QStringLiteral("shopping_cart"),
+        {TabroIcon::named(u"shopping_cart"),
          QStringLiteral("orderSupplies"),
          std::nullopt,
          {QStringLiteral("po.create")},
          QStringLiteral("purchase")},
-        {QStringLiteral("badge"),
+        {TabroIcon::named(u"badge"),
          QStringLiteral("staffShifts"),
          std::nullopt,
          {QStringLiteral("shift.correct")},
@@ -401,29 +401,6 @@ QWidget* _plain(QWidget* page) {
     return column;
 }
 
-QIcon sectionIcon(const QString& name) {
-    // One neutral mark for every section until the icon set comes; the name picks its shape.
-    QPixmap pixmap(40, 40);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x6b, 0x72, 0x80), 3));
-    painter.setBrush(Qt::NoBrush);
-    const QRectF box(7, 7, 26, 26);
-    switch (qHash(name) % 3) {
-    case 0:
-        painter.drawRoundedRect(box, 6, 6);
-        break;
-    case 1:
-        painter.drawEllipse(box);
-        break;
-    default:
-        painter.drawRoundedRect(box.adjusted(0, 4, 0, -4), 4, 4);
-        break;
-    }
-    return QIcon(pixmap);
-}
-
 QList<BusinessSection> businessSections(BusinessController& c) {
     const Strings& s = stringsFor(c.language().value());
     const Rights rights = Rights::of(c);
@@ -452,7 +429,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         subPages.append({QStringLiteral("shiftQr"), false});
 
     QList<BusinessSection> result;
-    const auto add = [&](const QString& id, const char* icon, bool plain, std::optional<QString> key,
+    const auto add = [&](const QString& id, const TabroIcon& icon, bool plain, std::optional<QString> key,
                          QString name = {}, QString title = {}) {
         BusinessSection section;
         section.id = id;
@@ -460,7 +437,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         section.listed = id != QLatin1String("till-approvals") && id != QLatin1String("approvals");
         section.name = name.isEmpty() ? s.sectionName(id) : name;
         section.title = title.isEmpty() ? s.sectionTitle(id) : title;
-        section.icon = sectionIcon(QLatin1String(icon));
+        section.icon = icon.toIcon();
         section.pageKey = std::move(key);
         const QString shown = section.title;
         section.page = [shown, plain] {
@@ -471,7 +448,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         return &result.last();
     };
 
-    add(QStringLiteral("today"), "today", true, keyed("today"));
+    add(QStringLiteral("today"), TabroIcon::named(u"today"), true, keyed("today"));
     {
         // Today reads the place but not the period.
         BusinessController* controller = &c;
@@ -485,57 +462,57 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         };
     }
     if (ReceiptsControlApi::canApproveOperations(c))
-        add(QStringLiteral("till-approvals"), "point_of_sale", true, keyed("till-approvals"));
+        add(QStringLiteral("till-approvals"), TabroIcon::named(u"point_of_sale"), true, keyed("till-approvals"));
     if (seesApprovals(c))
-        add(QStringLiteral("approvals"), "task_alt", true, keyed("approvals"));
+        add(QStringLiteral("approvals"), TabroIcon::named(u"task_alt"), true, keyed("approvals"));
     if (has("control.view")) {
-        add(QStringLiteral("overview"), "dashboard", false, keyed("overview"))->shortTitle =
+        add(QStringLiteral("overview"), TabroIcon::named(u"dashboard"), false, keyed("overview"))->shortTitle =
             s.sectionName(QStringLiteral("overview"));
-        add(QStringLiteral("problems"), "report_problem", false, keyed("problems"));
+        add(QStringLiteral("problems"), TabroIcon::named(u"report_problem"), false, keyed("problems"));
     }
     if (OrdersApi::canRefund(c))
-        add(QStringLiteral("orders"), "receipt_long", true, keyed("orders"));
+        add(QStringLiteral("orders"), TabroIcon::named(u"receipt_long"), true, keyed("orders"));
     if (OrdersApi::canSeePreorders(c))
-        add(QStringLiteral("preorders"), "event_note", true, keyed("preorders"));
+        add(QStringLiteral("preorders"), TabroIcon::named(u"event_note"), true, keyed("preorders"));
     if (c.canSeeDelivery())
-        add(QStringLiteral("delivery"), "local_shipping", false, keyed("dcc"));
+        add(QStringLiteral("delivery"), TabroIcon::named(u"local_shipping"), false, keyed("dcc"));
     if (c.canSeeCouriers())
-        add(QStringLiteral("couriers"), "delivery_dining", true, keyed("couriers"));
+        add(QStringLiteral("couriers"), TabroIcon::named(u"delivery_dining"), true, keyed("couriers"));
     if (MenuApi::canSeeMenu(c)) {
-        add(QStringLiteral("menu"), "restaurant_menu", false, keyed("menu"));
+        add(QStringLiteral("menu"), TabroIcon::named(u"restaurant_menu"), false, keyed("menu"));
         BusinessController* controller = &c;
         result.last().page = [controller] { return static_cast<QWidget*>(new MenuScreen(*controller)); };
     }
     if (StockApi::canSeeStock(c)) {
-        add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
+        add(QStringLiteral("stock"), TabroIcon::named(u"inventory_2"), false, keyed("stock"));
         BusinessController* controller = &c;
         result.last().page = [controller] { return static_cast<QWidget*>(new StockScreen(*controller)); };
     }
     if (PurchaseApi::canSeePurchase(c))
-        add(QStringLiteral("purchase"), "shopping_cart", false, keyed("purchase"));
+        add(QStringLiteral("purchase"), TabroIcon::named(u"shopping_cart"), false, keyed("purchase"));
     if (StaffApi::canSeeStaff(c))
-        add(QStringLiteral("staff"), "badge", false, keyed("staff"));
+        add(QStringLiteral("staff"), TabroIcon::named(u"badge"), false, keyed("staff"));
     if (FinanceApi(c).canSeePayroll())
-        add(QStringLiteral("payroll"), "request_quote", false, keyed("payroll"));
+        add(QStringLiteral("payroll"), TabroIcon::named(u"request_quote"), false, keyed("payroll"));
     const QString customersWords = c.canSeeCrm() ? QStringLiteral("customers") : QStringLiteral("tasks");
-    add(QStringLiteral("customers"), "people", false, std::nullopt, s.sectionName(customersWords),
+    add(QStringLiteral("customers"), TabroIcon::named(u"people"), false, std::nullopt, s.sectionName(customersWords),
         s.sectionTitle(customersWords));
     if (WhatsappApi::canSeeChats(c))
-        add(QStringLiteral("messages"), "forum", true, keyed("messages"));
+        add(QStringLiteral("messages"), TabroIcon::named(u"forum"), true, keyed("messages"));
     if (GuestCareApi::canSeeRatings(c))
-        add(QStringLiteral("ratings"), "star_outline", false, keyed("ratings"));
+        add(QStringLiteral("ratings"), TabroIcon::named(u"star_outline"), false, keyed("ratings"));
     if (LoyaltyApi::canSeeLoyalty(c))
-        add(QStringLiteral("promo"), "sell", false, std::nullopt);
+        add(QStringLiteral("promo"), TabroIcon::named(u"sell"), false, std::nullopt);
     if (BannersApi::canManageBanners(c))
-        add(QStringLiteral("banners"), "view_carousel", true, std::nullopt);
+        add(QStringLiteral("banners"), TabroIcon::named(u"view_carousel"), true, std::nullopt);
     if (seesFinance(c))
-        add(QStringLiteral("money"), "account_balance_wallet", false, keyed("finance"));
+        add(QStringLiteral("money"), TabroIcon::named(u"account_balance_wallet"), false, keyed("finance"));
     if (ControlApi::canSeeControl(c) || c.canSeeCouriers() || has("pnl.view") ||
         AnalyticsApi::canSeePurchaseAnalytics(c) || ReceiptsControlApi::canSeeRiskJournal(c) ||
         c.canSeeCrm() || StockApi::canSeeStock(c))
-        add(QStringLiteral("reports"), "bar_chart", false, keyed("reports"));
+        add(QStringLiteral("reports"), TabroIcon::named(u"bar_chart"), false, keyed("reports"));
     if (!subPages.isEmpty()) {
-        BusinessSection* branch = add(QStringLiteral("branch"), "storefront", false, keyed("branch-section"));
+        BusinessSection* branch = add(QStringLiteral("branch"), TabroIcon::named(u"storefront"), false, keyed("branch-section"));
         PageList pages;
         for (const SubPage& sub : subPages)
             pages.append({sub.id, s.sectionTab(sub.id)});
@@ -562,14 +539,14 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         };
     }
     if (seesNetworkSettings(c)) {
-        add(QStringLiteral("settings"), "tune", false, std::nullopt);
+        add(QStringLiteral("settings"), TabroIcon::named(u"tune"), false, std::nullopt);
         BusinessController* controller = &c;
         result.last().page = [controller] { return new NetworkSettingsScreen(*controller); };
     }
     if (JournalApi::canSeeJournal(c))
-        add(QStringLiteral("journal"), "history", false, keyed("journal"));
+        add(QStringLiteral("journal"), TabroIcon::named(u"history"), false, keyed("journal"));
     if (IntegrationsApi::canSeeIntegrations(c))
-        add(QStringLiteral("integrations"), "link", false, keyed("integrations"));
+        add(QStringLiteral("integrations"), TabroIcon::named(u"link"), false, keyed("integrations"));
 
     for (BusinessSection& section : result) {
         if (section.id == QLatin1String("today") || section.id == QLatin1String("till-approvals") ||

@@ -562,7 +562,7 @@ void BalancesTab::_refreshRows() {
                                         : std::function<void()>());
     if (_negativeToggle) {
         TabroButtonParams params = _negativeToggle->params();
-        params.glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt;
+        params.glyph = _view.negativeOnly ? TabroIcon::named(u"check") : TabroIcon();
         _negativeToggle->setParams(params);
     }
     if (_typeButton)
@@ -620,7 +620,7 @@ QWidget* BalancesTab::_wideBar() {
     row->addWidget(search);
     auto* empty = new TabroButton({.label = t.outOfStock(),
                                    .action = [self] { if (self) self->_setIncludeEmpty(!self->_includeEmpty); },
-                                   .glyph = _includeEmpty ? std::optional(TabroGlyph::check) : std::nullopt,
+                                   .glyph = _includeEmpty ? TabroIcon::named(u"check") : TabroIcon(),
                                    .kind = TabroButtonKind::secondary,
                                    .compact = true,
                                    .key = u"includeEmpty"_s});
@@ -628,7 +628,7 @@ QWidget* BalancesTab::_wideBar() {
     row->addWidget(empty);
     row->addWidget(new TabroButton({.label = t.howCounted(),
                                     .action = [self] { if (self) self->_hint(); },
-                                    .glyph = TabroGlyph::info,
+                                    .glyph = TabroIcon::named(u"info"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"balanceHint"_s}));
@@ -652,7 +652,7 @@ QWidget* BalancesTab::_wideBar() {
     if (_actions.newWriteOff)
         row->addWidget(new TabroButton({.label = s.docs().newOf(u"WRITE_OFF"_s).value_or(QString()),
                                         .action = _actions.newWriteOff,
-                                        .glyph = TabroGlyph::plus,
+                                        .glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = u"newWriteOffTop"_s}));
@@ -712,7 +712,7 @@ void BalancesTab::_moreMenu(QWidget* anchor) {
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
     const QPointer<BalancesTab> self(this);
-    const auto checked = [](bool on) { return on ? std::optional(TabroGlyph::check) : std::nullopt; };
+    const auto checked = [](bool on) { return on ? TabroIcon::named(u"check") : TabroIcon(); };
     std::vector<TabroMenuItem> items;
     items.push_back({.id = u"empty"_s, .label = t.outOfStock(), .glyph = checked(_includeEmpty),
                      .action = [self] { if (self) self->_setIncludeEmpty(!self->_includeEmpty); },
@@ -780,7 +780,7 @@ QWidget* BalancesTab::_reportBar() {
                                         .key = u"balanceNow"_s}));
     _negativeToggle = new TabroButton({.label = g.negativeOnly(),
                                        .action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
-                                       .glyph = _view.negativeOnly ? std::optional(TabroGlyph::check) : std::nullopt,
+                                       .glyph = _view.negativeOnly ? TabroIcon::named(u"check") : TabroIcon(),
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = u"negativeOnly"_s});
@@ -807,7 +807,7 @@ QWidget* BalancesTab::_reportBar() {
     row->addWidget(sort);
     // Their actions follow the rows shown.
     _reportExcel = new TabroButton({.label = g.excel(),
-                                    .glyph = TabroGlyph::download,
+                                    .glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"balanceExcel"_s});

@@ -61,7 +61,7 @@ std::vector<TabroMenuItem> docMenu(const QWidget* context, const DocActs& acts,
     struct Entry {
         QString id;
         QString label;
-        std::optional<TabroGlyph> glyph;
+        TabroIcon glyph;
         std::optional<QString> note;
         bool danger = false;
     };
@@ -86,15 +86,15 @@ std::vector<TabroMenuItem> docMenu(const QWidget* context, const DocActs& acts,
     if (inList)
         actionEntries.push_back({u"open"_s, d.open()});
     actionEntries.insert(actionEntries.end(),
-                         {{u"post"_s, d.post(), TabroGlyph::check},
+                         {{u"post"_s, d.post(), TabroIcon::named(u"check")},
                           {u"send"_s, st.send()},
                           {u"accept"_s, st.accept()},
                           {u"edit"_s, d.edit(), std::nullopt, d.editNote()},
                           {u"unpost"_s, d.unpost(), std::nullopt, d.unpostNote()},
-                          {u"restore"_s, d.restore(), TabroGlyph::refresh, d.restoreNote()},
+                          {u"restore"_s, d.restore(), TabroIcon::named(u"refresh"), d.restoreNote()},
                           {u"fix"_s, d.fixNew(), std::nullopt, d.fixNote()},
                           {u"reverse"_s, d.reverse(), std::nullopt, d.reverseNote(), true},
-                          {u"reversal"_s, d.openReversal(), TabroGlyph::chevronRight},
+                          {u"reversal"_s, d.openReversal(), TabroIcon::named(u"chevron_right")},
                           {u"pay"_s, s.suppliers().pay()}});
     const auto actions = offered(actionEntries);
     auto info = offered({{u"moves"_s, d.moves()},
@@ -104,8 +104,8 @@ std::vector<TabroMenuItem> docMenu(const QWidget* context, const DocActs& acts,
     info.push_back(TabroMenuItem{.id = u"print"_s, .label = d.print(), .action = std::move(onPrint)});
     info.push_back(TabroMenuItem{
         .id = u"favorite"_s, .label = d.favorite(), .action = [] {}, .disabledReason = d.favoriteLater()});
-    const auto danger = offered({{u"cancel"_s, st.cancelDraft(), TabroGlyph::close, std::nullopt, true},
-                                 {u"delete"_s, d.del(), TabroGlyph::close, d.deleteNote(), true}});
+    const auto danger = offered({{u"cancel"_s, st.cancelDraft(), TabroIcon::named(u"close"), std::nullopt, true},
+                                 {u"delete"_s, d.del(), TabroIcon::named(u"close"), d.deleteNote(), true}});
     std::vector<TabroMenuItem> out = actions;
     if (!actions.empty())
         out.push_back(TabroMenuItem::separator());
@@ -421,7 +421,7 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     row->setSpacing(6);
     auto* backButton = new QToolButton;
     backButton->setObjectName(u"masterBack"_s);
-    backButton->setText(u"←"_s);
+    backButton->setIcon(TabroIcon::named(u"arrow_back").toIcon());
     backButton->setToolTip(TabroStrings::of(this).back());
     backButton->setAutoRaise(true);
     connect(backButton, &QToolButton::clicked, this, [this] { back(); });

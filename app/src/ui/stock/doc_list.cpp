@@ -285,7 +285,7 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
         _bulkCount->setObjectName(u"docsBulkCount"_s);
         row->addWidget(_bulkCount);
         row->addStretch(1);
-        _bulkPost = new TabroButton(TabroButtonParams{.glyph = TabroGlyph::check,
+        _bulkPost = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"check"),
                                                       .kind = TabroButtonKind::secondary,
                                                       .compact = true,
                                                       .key = u"bulkPost"_s});
@@ -307,7 +307,7 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
                                                       chosenRows(), _params.sumTitle.has_value()),
                                             u"saving documents"_s);
                                   },
-                              .glyph = TabroGlyph::download,
+                              .glyph = TabroIcon::named(u"download"),
                               .kind = TabroButtonKind::secondary,
                               .compact = true,
                               .key = u"bulkExcel"_s});
@@ -455,7 +455,7 @@ void DocList::applyWidth() {
         delete bar;
     }
     if (_params.onNew && !_new) {
-        _new = new TabroButton(TabroButtonParams{.glyph = TabroGlyph::plus, .compact = true}, _headRow);
+        _new = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"add"), .compact = true}, _headRow);
     } else if (!_params.onNew && _new) {
         delete _new;
         _new = nullptr;
@@ -915,7 +915,7 @@ std::vector<TabroMenuItem> DocList::rowMenuItems(const DocRow& row) {
         const bool none = postableRows().isEmpty();
         out.push_back(TabroMenuItem{.id = u"postDrafts"_s,
                                     .label = d.postDrafts(),
-                                    .glyph = TabroGlyph::check,
+                                    .glyph = TabroIcon::named(u"check"),
                                     .action = [this] { spawn(bulkPost(), u"posting drafts"_s); },
                                     .disabledReason =
                                         none ? std::optional<QString>(d.noDraftsToPost()) : std::nullopt});
@@ -925,7 +925,7 @@ std::vector<TabroMenuItem> DocList::rowMenuItems(const DocRow& row) {
                                           u"printing documents"_s);
                                 }});
     out.push_back(TabroMenuItem{
-        .id = u"excel"_s, .label = d.toExcel(), .glyph = TabroGlyph::download, .action = [this, sums] {
+        .id = u"excel"_s, .label = d.toExcel(), .glyph = TabroIcon::named(u"download"), .action = [this, sums] {
             spawn(excelDocs(this, _c, _params.title, _params.subjectTitle, chosenRows(), sums),
                   u"saving documents"_s);
         }});

@@ -492,7 +492,7 @@ void DocumentEditorScreen::_build() {
                               : _mode == Mode::fix    ? _t().fxSave()
                                                       : _t().saveDraft();
     _saveButton = new TabroButton({.label = saveLabel,
-                                   .glyph = TabroGlyph::check,
+                                   .glyph = TabroIcon::named(u"check"),
                                    .kind = TabroButtonKind::main,
                                    .key = u"saveDocument"_s},
                                   columnWidget);
@@ -850,7 +850,7 @@ QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& k
     auto* button = new TabroButton(
         {.label = label,
          .action = [this, role] { spawn(_editLine(this, std::nullopt, role), u"add line"_s); },
-         .glyph = TabroGlyph::plus,
+         .glyph = TabroIcon::named(u"add"),
          .kind = TabroButtonKind::secondary,
          .compact = true,
          .key = key});
@@ -885,7 +885,7 @@ QWidget* DocumentEditorScreen::_lineTile(int position) {
     remove->setObjectName(u"removeLine-"_s + QString::number(position));
     remove->setToolTip(t.removeItem());
     remove->setAccessibleName(t.removeItem());
-    remove->setIcon(tabroGlyphIcon(TabroGlyph::close, theme().neutrals.icon, 18));
+    remove->setIcon(TabroIcon::named(u"close").toIcon(theme().neutrals.icon));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
     connect(remove, &QToolButton::clicked, this, [this, position] {
@@ -1566,7 +1566,7 @@ QWidget* stockStandInPage(BusinessController& controller, const QString& title) 
     BusinessController* c = &controller;
     auto* button =
         new TabroButton({.label = Strings::of(page).docs().newTitle(u"WRITE_OFF"_s).value_or(QString()),
-                         .glyph = TabroGlyph::plus,
+                         .glyph = TabroIcon::named(u"add"),
                          .key = u"newWriteOff"_s});
     button->setAction([page, c] { spawn(newWriteOff(page, c), u"new write-off"_s); });
     auto* row = new QHBoxLayout;

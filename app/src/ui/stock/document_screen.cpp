@@ -77,13 +77,13 @@ QLabel* plainLabel(const QString& text, double size, int weight, const QColor& c
     return label;
 }
 
-QPushButton* linkButton(const QString& label, const QString& key, TabroGlyph glyph, const QWidget* context,
+QPushButton* linkButton(const QString& label, const QString& key, TabroIcon glyph, const QWidget* context,
                         std::function<void()> onPress) {
     auto* button = new QPushButton(label);
     button->setObjectName(key);
     button->setProperty("kind", u"text"_s);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(tabroGlyphIcon(glyph, TabroTheme::of(context).action(), 16));
+    button->setIcon(glyph.toIcon(TabroTheme::of(context).action()));
     QObject::connect(button, &QPushButton::clicked, button, [onPress = std::move(onPress)] { onPress(); });
     return button;
 }
@@ -327,7 +327,7 @@ QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiExc
         line->setContentsMargins(8, 8, 8, 8);
         line->setSpacing(10);
         auto* icon = new QLabel;
-        icon->setPixmap(tabroGlyphIcon(TabroGlyph::info, t.neutrals.icon, 20).pixmap(20, 20));
+        icon->setPixmap(TabroIcon::named(u"info").toIcon(t.neutrals.icon).pixmap(20, 20));
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
@@ -341,7 +341,7 @@ QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiExc
                        12, 400, t.neutrals.muted, u"duplicateRowSubtitle"_s));
         line->addLayout(texts, 1);
         auto* arrow = new QLabel;
-        arrow->setPixmap(tabroGlyphIcon(TabroGlyph::chevronRight, t.neutrals.icon, 16).pixmap(16, 16));
+        arrow->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon).pixmap(16, 16));
         line->addWidget(arrow);
         for (QLabel* label : row->findChildren<QLabel*>()) {
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -761,15 +761,15 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
     const auto opener = [this](const QString& id) { return [this, id] { _open(id); }; };
     std::vector<QWidget*> links;
     if (const auto id = linkOf(d, u"reversalOfDocumentId"))
-        links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroGlyph::refresh, this, opener(*id)));
+        links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroIcon::named(u"refresh"), this, opener(*id)));
     if (const auto id = linkOf(d, u"reversedByDocumentId"))
-        links.push_back(linkButton(st.reversedBy(), u"reversedBy"_s, TabroGlyph::refresh, this, opener(*id)));
+        links.push_back(linkButton(st.reversedBy(), u"reversedBy"_s, TabroIcon::named(u"refresh"), this, opener(*id)));
     if (const auto id = linkOf(d, u"settlementDocumentId"))
         links.push_back(
-            linkButton(st.settledWithShortage(), u"settlement"_s, TabroGlyph::check, this, opener(*id)));
+            linkButton(st.settledWithShortage(), u"settlement"_s, TabroIcon::named(u"check"), this, opener(*id)));
     if (type == u"NO_REVENUE" && text(u"sourceType") == u"ORDER" && has(u"sourceId")) {
         const QString orderId = text(u"sourceId");
-        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroGlyph::info, this, [this, orderId] {
+        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroIcon::named(u"info"), this, [this, orderId] {
             BusinessController* c = &controller();
             spawn(openFullPage(this, u"orderCardDialog"_s,
                                [c, orderId](QWidget* window) -> QWidget* {
@@ -801,7 +801,7 @@ QWidget* DocumentScreen::_header(const QJsonObject& d, bool wideCard) {
         const QString label =
             g.recostLine(documentType, g.docNo(documentType, decimalOf(recost.value(u"documentNo"))), amount);
         recosts.push_back(linkButton(label, u"recost-"_s + textForm(recost.value(u"movementId")),
-                                     TabroGlyph::refresh, this,
+                                     TabroIcon::named(u"refresh"), this,
                                      opener(textForm(recost.value(u"documentId")))));
     }
     if (!recosts.empty())

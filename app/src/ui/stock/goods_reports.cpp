@@ -166,7 +166,7 @@ void WriteOffReasonsPage::_rebuild() {
                                              if (self)
                                                  spawn(self->_edit(), u"new reason"_s);
                                          },
-                                     .glyph = TabroGlyph::plus,
+                                     .glyph = TabroIcon::named(u"add"),
                                      .key = u"newReason"_s},
                                     top),
                     0, Qt::AlignRight | Qt::AlignVCenter);
@@ -363,7 +363,7 @@ void UsageReportPage::_rebuild() {
     if (!_unused.isEmpty())
         headRow->addWidget(new TabroButton({.label = g.excel(),
                                             .action = [self] { if (self) spawn(self->_excel(), u"unused excel"_s); },
-                                            .glyph = TabroGlyph::download,
+                                            .glyph = TabroIcon::named(u"download"),
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
                                             .key = u"unusedExcel"_s}));

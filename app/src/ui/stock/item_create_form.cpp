@@ -128,7 +128,7 @@ ItemCreateForm::ItemCreateForm(BusinessController& controller, ItemCreateFormPar
     column->addWidget(_note);
 
     _createButton =
-        new TabroButton({.glyph = TabroGlyph::check, .key = QStringLiteral("createAndUse")}, this);
+        new TabroButton({.glyph = TabroIcon::named(u"check"), .key = QStringLiteral("createAndUse")}, this);
     _cancelButton = new TabroButton(
         {.kind = TabroButtonKind::secondary, .compact = true, .key = QStringLiteral("cancelCreate")}, this);
     auto* buttons = new QHBoxLayout;

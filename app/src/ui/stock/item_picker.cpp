@@ -81,7 +81,7 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
                                                 self->_field->clear();
                                                 self->_scan.changed(QString());
                                             },
-                                        .glyph = TabroGlyph::plus,
+                                        .glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = QStringLiteral("createWithBarcode")},
@@ -287,7 +287,7 @@ void ItemPicker::rebuildBox() {
                                                 self->_notFound.reset();
                                                 self->openForm(true);
                                             },
-                                        .glyph = TabroGlyph::plus,
+                                        .glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::row,
                                         .fullWidth = true,
                                         .key = QStringLiteral("pickerCreate")},
@@ -316,7 +316,7 @@ void ItemPicker::restyle() {
     tabroStyleLabel(_noteText, 14, QFont::DemiBold, t.neutrals.text);
     _note->setStyleSheet(QStringLiteral("#pickerNotFound { background: %1; border-radius: 10px; }")
                              .arg(tabroCss(t.attention.background)));
-    _plus->setIcon(tabroGlyphIcon(TabroGlyph::plus, t.neutrals.muted, 16));
+    _plus->setIcon(TabroIcon::named(u"add").toIcon(t.neutrals.muted));
     rebuildBox();
 }
 

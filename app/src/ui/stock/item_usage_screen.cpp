@@ -173,7 +173,7 @@ void ItemUsageScreen::_rebuild() {
             head->addWidget(
                 new TabroButton({.label = g.excel(),
                                  .action = [this] { spawn(excel(), QStringLiteral("usage excel")); },
-                                 .glyph = TabroGlyph::download,
+                                 .glyph = TabroIcon::named(u"download"),
                                  .kind = TabroButtonKind::secondary,
                                  .key = QStringLiteral("usageExcel")},
                                 body));
@@ -181,7 +181,7 @@ void ItemUsageScreen::_rebuild() {
                 head->addWidget(
                     new TabroButton({.label = t.replaceEverywhere(),
                                      .action = [this] { spawn(replace(), QStringLiteral("replace")); },
-                                     .glyph = TabroGlyph::refresh,
+                                     .glyph = TabroIcon::named(u"refresh"),
                                      .key = QStringLiteral("replaceEverywhere")},
                                     body));
         }
@@ -198,7 +198,7 @@ void ItemUsageScreen::_rebuild() {
             column->addWidget(new TabroNotice({.tone = TabroStatus::info,
                                                .title = t.alsoElsewhere(),
                                                .text = parts.join(QStringLiteral(", ")),
-                                               .icon = TabroGlyph::info,
+                                               .icon = TabroIcon::named(u"info"),
                                                .key = QStringLiteral("usageElsewhere")},
                                               body));
         }
@@ -591,7 +591,7 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
     connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
     column->addWidget(_reasonLabel);
     column->addWidget(_reason);
-    _confirm = new TabroButton({.glyph = TabroGlyph::refresh, .key = QStringLiteral("confirmReplace")}, body);
+    _confirm = new TabroButton({.glyph = TabroIcon::named(u"refresh"), .key = QStringLiteral("confirmReplace")}, body);
     column->addWidget(_confirm, 0, Qt::AlignRight);
     column->addStretch(1);
     scroll->setWidget(body);

@@ -238,7 +238,7 @@ void ItemsRegisterPage::_rebuild() {
                          .action = shown.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
                              spawn(excel(), QStringLiteral("register excel"));
                          }),
-                         .glyph = TabroGlyph::download,
+                         .glyph = TabroIcon::named(u"download"),
                          .kind = TabroButtonKind::secondary,
                          .compact = true,
                          .key = QStringLiteral("registerExcel")},
@@ -247,7 +247,7 @@ void ItemsRegisterPage::_rebuild() {
     controls->addWidget(
         new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
                          .action = [this] { spawn(openCards(), QStringLiteral("register cards")); },
-                         .glyph = TabroGlyph::chevronRight,
+                         .glyph = TabroIcon::named(u"chevron_right"),
                          .compact = true,
                          .key = QStringLiteral("registerCards")},
                         body));

@@ -178,7 +178,7 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
 
     _newItem =
         new TabroButton({.action = [this] { spawn(_select(std::nullopt, true), QStringLiteral("new item")); },
-                         .glyph = TabroGlyph::plus,
+                         .glyph = TabroIcon::named(u"add"),
                          .kind = TabroButtonKind::secondary,
                          .key = QStringLiteral("newItem")},
                         _master);
@@ -230,7 +230,7 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     column->addWidget(_list, 1);
 
     const ItemsTexts& t = Strings::of(this).items();
-    _placeholder = new CardPlaceholder(TabroGlyph::info, t.pickTitle(), t.pickText());
+    _placeholder = new CardPlaceholder(TabroIcon::named(u"info"), t.pickTitle(), t.pickText());
     _body = new TabroMasterDetail(
         {.master = _master,
          .detail = nullptr,

@@ -193,7 +193,7 @@ void KeptDocumentScreen::_build() {
         actions.push_back(new TabroButton(
             TabroButtonParams{.label = st.post(),
                               .action = [this] { spawn(_post(), u"posting a kept document"_s); },
-                              .glyph = TabroGlyph::check,
+                              .glyph = TabroIcon::named(u"check"),
                               .compact = true,
                               .key = u"postKept"_s}));
     }

@@ -517,7 +517,7 @@ void LabelTemplateEditor::_build() {
     }
     column->addSpacing(16);
     _saveButton = new TabroButton({.label = _t().saveTemplate(),
-                                   .glyph = TabroGlyph::check,
+                                   .glyph = TabroIcon::named(u"check"),
                                    .key = u"saveLabelTemplate"_s},
                                   inner);
     column->addWidget(_saveButton, 0, Qt::AlignRight);
@@ -690,7 +690,8 @@ void LabelTemplateEditor::_fillFields() {
             _changed();
         });
         h->addWidget(box, 1);
-        auto* handle = new QLabel(u"⋮⋮"_s, row);
+        auto* handle = new QLabel(row);
+        handle->setPixmap(TabroIcon::named(u"drag_indicator").toIcon().pixmap(20, 20));
         handle->setObjectName(u"labelFieldHandle-"_s + key);
         handle->setProperty("fieldKey", key);
         handle->setAccessibleName(_t().dragToReorder());

@@ -108,7 +108,7 @@ void LabelTemplatesView::_redraw() {
         headRow->addWidget(
             new TabroButton({.label = t.newTemplate(),
                              .action = [this] { spawn(_open(std::nullopt), u"label template"_s); },
-                             .glyph = TabroGlyph::plus,
+                             .glyph = TabroIcon::named(u"add"),
                              .key = u"newLabelTemplate"_s},
                             head),
             0, Qt::AlignTop);

@@ -618,7 +618,7 @@ QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
     const QPointer<NomenclaturePage> self(this);
     return new TabroButton({.label = edit ? g.addItem() : g.cards(),
                             .action = [self] { if (self) spawn(self->openCards(), QStringLiteral("nomenclature cards")); },
-                            .glyph = edit ? std::optional<TabroGlyph>(TabroGlyph::plus) : std::optional<TabroGlyph>(TabroGlyph::chevronRight),
+                            .glyph = edit ? TabroIcon(TabroIcon::named(u"add")) : TabroIcon(TabroIcon::named(u"chevron_right")),
                             .kind = edit ? TabroButtonKind::main : TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("registerCards")},
@@ -643,7 +643,7 @@ QWidget* NomenclaturePage::_toolbar() {
     const QPointer<NomenclaturePage> self(this);
     row->addWidget(new TabroButton({.label = g.excel(),
                                     .action = [self] { if (self) spawn(self->excel(), QStringLiteral("nomenclature excel")); },
-                                    .glyph = TabroGlyph::download,
+                                    .glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = QStringLiteral("registerExcel")},
@@ -695,7 +695,7 @@ QWidget* NomenclaturePage::_treePanel() {
         slot->setFixedWidth(28);
         if (expanded && folder) {
             auto* toggle = new QToolButton(slot);
-            toggle->setText(*expanded ? QStringLiteral("▾") : QStringLiteral("▸"));
+            toggle->setIcon((*expanded ? TabroIcon::named(u"expand_more") : TabroIcon::named(u"chevron_right")).toIcon());
             toggle->setObjectName(key + QStringLiteral("-toggle"));
             toggle->setAutoRaise(true);
             toggle->setFixedSize(28, 28);
@@ -703,8 +703,9 @@ QWidget* NomenclaturePage::_treePanel() {
             connect(toggle, &QToolButton::clicked, this, [self, id] { if (self) self->_toggle(id); });
         }
         line->addWidget(slot);
-        auto* icon = new QLabel(folder ? (selected || (self->_view.selected && self->_tree->branch(idOf(*folder)).contains(*self->_view.selected)) ? QStringLiteral("■") : QStringLiteral("□")) : QStringLiteral("▦"), row);
-        icon->setStyleSheet(QStringLiteral("color: %1;").arg((selected ? t.palette.color : t.neutrals.icon).name()));
+        auto* icon = new QLabel(row);
+        const TabroIcon mark = folder ? (selected || (self->_view.selected && self->_tree->branch(idOf(*folder)).contains(*self->_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
+        icon->setPixmap(mark.toIcon(selected ? t.palette.color : t.neutrals.icon).pixmap(20, 20));
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
@@ -799,7 +800,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     _search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
     searchRow->addWidget(_search, wideForm ? 0 : 1);
     if (searching) {
-        auto* clear = new QPushButton(QStringLiteral("✕"), panel);
+        auto* clear = new QPushButton(TabroIcon::named(u"close").toIcon(), QString(), panel);
         clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
         clear->setProperty("kind", QStringLiteral("text"));
         connect(clear, &QPushButton::clicked, this, [self] { if (self) self->_search->clear(); });
@@ -959,12 +960,14 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
-    auto* icon = new QLabel(strong ? QStringLiteral("▦") : QStringLiteral("□"), inner);
+    auto* icon = new QLabel(inner);
+    icon->setPixmap((strong ? TabroIcon::named(u"inventory_2") : TabroIcon::named(u"folder"))
+                        .toIcon(strong ? t.neutrals.surface : t.palette.onSoft)
+                        .pixmap(24, 24));
     icon->setFixedSize(48, 48);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("border-radius: 12px; background: %1; color: %2; font-size: 20px;")
-                            .arg((strong ? t.palette.color : t.palette.soft).name(),
-                                 (strong ? t.neutrals.surface : t.palette.onSoft).name()));
+    icon->setStyleSheet(QStringLiteral("border-radius: 12px; background: %1;")
+                            .arg((strong ? t.palette.color : t.palette.soft).name()));
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -1045,7 +1048,7 @@ QWidget* NomenclaturePage::_phoneList() {
         auto* header = new QWidget(page);
         auto* row = new QHBoxLayout(header);
         row->setContentsMargins(8, 8, 8, 0);
-        auto* back = new QPushButton(QStringLiteral("←"), header);
+        auto* back = new QPushButton(TabroIcon::named(u"arrow_back").toIcon(), QString(), header);
         back->setObjectName(QStringLiteral("folderBack"));
         back->setToolTip(Strings::of(this).common().back());
         back->setProperty("kind", QStringLiteral("text"));
@@ -1058,7 +1061,7 @@ QWidget* NomenclaturePage::_phoneList() {
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
         if (folder && _has("inventory_folder.manage")) {
-            auto* more = new QPushButton(QStringLiteral("⋮"), header);
+            auto* more = new QPushButton(TabroIcon::named(u"more_vert").toIcon(), QString(), header);
             more->setObjectName(QStringLiteral("folderActions"));
             more->setToolTip(g.folderActions());
             more->setProperty("kind", QStringLiteral("text"));

@@ -267,7 +267,7 @@ void OpeningBalanceEditorScreen::_build() {
     column->addWidget(new TabroNotice({.tone = TabroStatus::info,
                                        .title = t.openingNoticeTitle(),
                                        .text = t.openingNoticeText(),
-                                       .icon = TabroGlyph::info,
+                                       .icon = TabroIcon::named(u"info"),
                                        .key = u"openingNotice"_s}));
     column->addWidget(_header(columnWidget));
     _linesHolder = holder(columnWidget);
@@ -276,9 +276,9 @@ void OpeningBalanceEditorScreen::_build() {
     column->addWidget(_noticeHolder);
 
     _checkButton = new TabroButton(
-        {.label = t.check(), .glyph = TabroGlyph::check, .kind = TabroButtonKind::secondary, .key = u"checkOpening"_s});
+        {.label = t.check(), .glyph = TabroIcon::named(u"check"), .kind = TabroButtonKind::secondary, .key = u"checkOpening"_s});
     _saveButton = new TabroButton({.label = t.saveDraft(),
-                                   .glyph = TabroGlyph::download,
+                                   .glyph = TabroIcon::named(u"download"),
                                    .kind = TabroButtonKind::main,
                                    .key = u"saveDocument"_s});
     // Stacked when narrow, the row puts its last button, the save, on top.
@@ -349,13 +349,13 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
 
     auto* add = new TabroButton({.label = t.addItem(),
                                  .action = [this] { spawn(_editLine(this, std::nullopt), u"add opening line"_s); },
-                                 .glyph = TabroGlyph::plus,
+                                 .glyph = TabroIcon::named(u"add"),
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
                                  .key = u"addLine"_s});
     auto* upload = new TabroButton({.label = t.uploadCsv(),
                                     .action = [this] { spawn(_import(this), u"opening import"_s); },
-                                    .glyph = TabroGlyph::download,
+                                    .glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"importCsv"_s});
@@ -415,7 +415,7 @@ QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
     remove->setObjectName(u"removeLine-"_s + index);
     remove->setToolTip(t.removeItem());
     remove->setAccessibleName(t.removeItem());
-    remove->setIcon(tabroGlyphIcon(TabroGlyph::close, theme.neutrals.icon, 18));
+    remove->setIcon(TabroIcon::named(u"close").toIcon(theme.neutrals.icon));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
     connect(remove, &QToolButton::clicked, this, [this, i] {

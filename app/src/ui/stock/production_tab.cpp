@@ -98,28 +98,9 @@ QWidget* spacer(int height) {
     return gap;
 }
 
-// The kitchen's tune and scissors marks, drawn so that no picture files are needed.
+// The kitchen's tune and scissors marks.
 QIcon drawnIcon(const QColor& color, bool scissors) {
-    QPixmap pixmap(40, 40);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
-    if (scissors) {
-        p.drawEllipse(QPointF(5.5, 14.5), 2.8, 2.8);
-        p.drawEllipse(QPointF(14.5, 14.5), 2.8, 2.8);
-        p.drawLine(QPointF(7.5, 12.5), QPointF(15, 3.5));
-        p.drawLine(QPointF(12.5, 12.5), QPointF(5, 3.5));
-    } else {
-        for (int i = 0; i < 3; ++i) {
-            const double y = 5 + i * 5;
-            p.drawLine(QPointF(3, y), QPointF(17, y));
-            p.setBrush(color);
-            p.drawEllipse(QPointF(i == 1 ? 13 : 7, y), 1.8, 1.8);
-        }
-    }
-    return QIcon(pixmap);
+    return (scissors ? TabroIcon::named(u"content_cut") : TabroIcon::named(u"tune")).toIcon(color);
 }
 
 QString kitchenCode(const QString& baseUnit) {
@@ -447,7 +428,7 @@ QWidget* ProductionTab::_actions(const QJsonObject& line) {
                      spawn(self->make(line), u"output"_s);
              })
                                 : std::function<void()>(),
-             .glyph = TabroGlyph::check,
+             .glyph = TabroIcon::named(u"check"),
              .kind = TabroButtonKind::secondary,
              .compact = true,
              .key = u"make-"_s + id});
@@ -471,7 +452,7 @@ QWidget* ProductionTab::_boardView(bool isWide) {
     column->addWidget(new TabroNotice({.tone = TabroStatus::info,
                                        .title = needed == 0 ? t.allByNorm() : t.needToMake(needed),
                                        .text = t.boardRule(),
-                                       .icon = TabroGlyph::info,
+                                       .icon = TabroIcon::named(u"info"),
                                        .key = u"productionRule"_s}));
     column->addWidget(spacer(14));
     if (_board->isEmpty()) {

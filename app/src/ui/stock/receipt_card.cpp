@@ -807,7 +807,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
     if (editable) {
         remove = new QToolButton(w);
         setKey(remove, u"removeLine-"_s + n);
-        remove->setText(u"✕"_s);
+        remove->setIcon(TabroIcon::named(u"close").toIcon());
         remove->setToolTip(t.removeLine());
         connect(remove, &QToolButton::clicked, this, [this, lineIndex] {
             const int i = lineIndex();

@@ -144,7 +144,7 @@ StockPeriodBar::StockPeriodBar(StockPeriodBarParams params, QWidget* parent)
         row->addWidget(filter);
     if (_params.onExcel) {
         _excel = new ReportBarButton({.label = Strings::of(this).stock().downloadExcel(),
-                                      .glyph = TabroGlyph::download,
+                                      .glyph = TabroIcon::named(u"download"),
                                       .onTap = _params.onExcel,
                                       .key = u"stockExcel"_s},
                                      this);
@@ -382,8 +382,7 @@ void StockRowList::paintEvent(QPaintEvent* event) {
         const int left = 16 + r.indent * kIndentStep;
         int right = box.right() - 16;
         if (r.onTap) {
-            tabroPaintGlyph(p, TabroGlyph::chevronRight, QRectF(right - 18, box.center().y() - 9, 18, 18),
-                            th.neutrals.muted);
+            TabroIcon::named(u"chevron_right").paint(p, QRectF(right - 18, box.center().y() - 9, 18, 18), th.neutrals.muted);
             right -= 24;
         }
         int valueWidth = 0;

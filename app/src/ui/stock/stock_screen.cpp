@@ -307,12 +307,12 @@ void StockScreen::_build() {
         if (!open)
             open = _firstPage();
         // The contents are the screen's: their callbacks never outlive it.
-        QHash<QString, QIcon> icons{{u"items"_s, sectionIcon(u"folder_tree"_s)},
-                                    {u"semis"_s, sectionIcon(u"blender"_s)},
-                                    {u"recipes"_s, sectionIcon(u"book"_s)},
-                                    {s.goods().groupDocuments(), sectionIcon(u"description"_s)},
-                                    {s.goods().groupReports(), sectionIcon(u"bar_chart"_s)},
-                                    {s.goods().groupSettings(), sectionIcon(u"tune"_s)}};
+        QHash<QString, QIcon> icons{{u"items"_s, TabroIcon::named(u"account_tree").toIcon()},
+                                    {u"semis"_s, TabroIcon::named(u"blender").toIcon()},
+                                    {u"recipes"_s, TabroIcon::named(u"menu_book").toIcon()},
+                                    {s.goods().groupDocuments(), TabroIcon::named(u"description").toIcon()},
+                                    {s.goods().groupReports(), TabroIcon::named(u"bar_chart").toIcon()},
+                                    {s.goods().groupSettings(), TabroIcon::named(u"tune").toIcon()}};
         _contents = new SectionContents(SectionContents::Params{
             .groups = stockContents(this, controller(),
                                     [this](const QString& id) -> QWidget* { return _page(id); }),

@@ -162,7 +162,7 @@ void WarehousesScreen::_rebuild() {
     if (may)
         head->addWidget(new TabroButton({.label = t.newWarehouse(),
                                          .action = [this] { spawn(add(), QStringLiteral("warehouse add")); },
-                                         .glyph = TabroGlyph::plus,
+                                         .glyph = TabroIcon::named(u"add"),
                                          .key = QStringLiteral("addWarehouse")},
                                         body),
                         0, Qt::AlignTop);
@@ -187,7 +187,7 @@ void WarehousesScreen::_rebuild() {
         active->setObjectName(QStringLiteral("warehouseActive-") + id);
         line->addWidget(active, 1);
         if (may) {
-            auto* edit = new QPushButton(QStringLiteral("✎"), row);
+            auto* edit = new QPushButton(TabroIcon::named(u"edit").toIcon(), QString(), row);
             edit->setObjectName(QStringLiteral("renameWarehouse-") + id);
             edit->setToolTip(t.rename());
             edit->setProperty("kind", QStringLiteral("text"));
@@ -245,7 +245,7 @@ void WarehousesScreen::_rebuild() {
                              .action = _saving ? std::function<void()>() : std::function<void()>([this] {
                                  spawn(save(), QStringLiteral("warehouse defaults"));
                              }),
-                             .glyph = TabroGlyph::check,
+                             .glyph = TabroIcon::named(u"check"),
                              .key = QStringLiteral("saveWarehouseDefaults")},
                             body));
         column->addLayout(saveRow);

@@ -98,9 +98,11 @@ void ClassicTree::rebuild() {
             auto* text = new QLabel(row.heading.value_or(QString()), header);
             text->setTextFormat(Qt::PlainText);
             tabroStyleLabel(text, 12, 700, t.neutrals.muted);
-            auto* chevron = new QLabel(folded ? QStringLiteral("›") : QStringLiteral("⌄"), header);
+            auto* chevron = new QLabel(header);
             chevron->setObjectName(QStringLiteral("foldChevron"));
-            tabroStyleLabel(chevron, 13, 700, t.neutrals.muted);
+            chevron->setPixmap((folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"expand_more"))
+                                   .toIcon(t.neutrals.muted)
+                                   .pixmap(16, 16));
             line->addWidget(text, 1);
             line->addWidget(chevron);
             const auto onFold = _params.onFold;

@@ -18,35 +18,12 @@
 
 namespace {
 
-QIcon searchMark(const QColor& color, int size) {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.6));
-    const double r = size * 0.3;
-    p.drawEllipse(QPointF(size * 0.42, size * 0.42), r, r);
-    p.drawLine(QPointF(size * 0.64, size * 0.64), QPointF(size * 0.9, size * 0.9));
-    return QIcon(pixmap);
+QIcon searchMark(const QColor& color) {
+    return TabroIcon::named(u"search").toIcon(color);
 }
 
 QIcon starMark(const QColor& color, bool filled) {
-    QPixmap pixmap(40, 40);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 8.5 : 3.8;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        star << QPointF(10 + radius * std::cos(angle), 10.5 + radius * std::sin(angle));
-    }
-    p.setPen(QPen(color, 1.4));
-    p.setBrush(filled ? QBrush(color) : Qt::NoBrush);
-    p.drawPolygon(star);
-    return QIcon(pixmap);
+    return (filled ? TabroIcon::named(u"star") : TabroIcon::named(u"star_border")).toIcon(color);
 }
 
 } // namespace
@@ -149,14 +126,14 @@ void SearchButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& t = theme();
     if (!_field) {
-        searchMark(t.neutrals.icon, 20).paint(&p, QRect((width() - 20) / 2, (height() - 20) / 2, 20, 20));
+        searchMark(t.neutrals.icon).paint(&p, QRect((width() - 20) / 2, (height() - 20) / 2, 20, 20));
         return;
     }
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(t.neutrals.border, 1));
     p.setBrush(t.neutrals.surface);
     p.drawRoundedRect(box, 12, 12);
-    searchMark(t.neutrals.muted, 18).paint(&p, QRect(12, (height() - 18) / 2, 18, 18));
+    searchMark(t.neutrals.muted).paint(&p, QRect(12, (height() - 18) / 2, 18, 18));
     p.setFont(tabroFont(14));
     p.setPen(t.neutrals.muted);
     const QString cap = QStringLiteral("Ctrl K");

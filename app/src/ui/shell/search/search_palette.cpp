@@ -174,7 +174,7 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
             subtitle.append(TabroStrings::of(nullptr).dayMonth(when->date().day(), when->date().month()));
         BusinessController* c = x.c;
         hits.append(SearchHit{.key = QStringLiteral("documents-") + id,
-                              .icon = sectionIcon(QStringLiteral("document")),
+                              .icon = TabroIcon::named(u"description").toIcon(),
                               .title = title,
                               .subtitle = subtitle.join(QStringLiteral(", ")),
                               .extra = DocStatusBadge::label(s.docs(), stockDocState(document), type),
@@ -210,7 +210,7 @@ QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
         const SearchOpener opener = x.opener;
         hits.append(SearchHit{
             .key = QStringLiteral("suppliers-") + id,
-            .icon = sectionIcon(QStringLiteral("storefront")),
+            .icon = TabroIcon::named(u"storefront").toIcon(),
             .title = name,
             .subtitle = subtitle.isEmpty() ? std::nullopt
                                            : std::optional<QString>(subtitle.join(QStringLiteral(", "))),
@@ -240,7 +240,7 @@ QCoro::Task<QList<SearchHit>> lookItems(LookupContext x, TabroSharedTask<Records
         static const QStringList known{"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
         const QString id = textOf(item, u"id");
         hits.append(SearchHit{.key = QStringLiteral("items-") + id,
-                              .icon = sectionIcon(QStringLiteral("box")),
+                              .icon = TabroIcon::named(u"inventory_2").toIcon(),
                               .title = name,
                               .subtitle = known.contains(type)
                                               ? std::optional<QString>(s.stock().itemType(type))
@@ -291,7 +291,7 @@ QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Recor
         if (!variant.isEmpty() && variants.contains(variant)) {
             const auto [label, productId] = variants.value(variant);
             hits.append(SearchHit{.key = key,
-                                  .icon = sectionIcon(QStringLiteral("book")),
+                                  .icon = TabroIcon::named(u"menu_book").toIcon(),
                                   .title = label,
                                   .subtitle = s.searchRecipe(),
                                   .open = thingAction(x.c, x.opener, QStringLiteral("menu"), std::nullopt,
@@ -300,7 +300,7 @@ QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Recor
             const QString name = itemNames.value(output);
             hits.append(
                 SearchHit{.key = key,
-                          .icon = sectionIcon(QStringLiteral("book")),
+                          .icon = TabroIcon::named(u"menu_book").toIcon(),
                           .title = name,
                           .subtitle = s.searchSemiRecipe(),
                           .open = thingAction(x.c, x.opener, QStringLiteral("stock"), QStringLiteral("semis"),
@@ -322,7 +322,7 @@ QCoro::Task<QList<SearchHit>> lookDishes(LookupContext x, TabroSharedTask<Record
             continue;
         const QString id = textOf(product, u"id");
         hits.append(SearchHit{.key = QStringLiteral("dishes-") + id,
-                              .icon = sectionIcon(QStringLiteral("menu")),
+                              .icon = TabroIcon::named(u"restaurant_menu").toIcon(),
                               .title = name,
                               .open = thingAction(x.c, x.opener, QStringLiteral("menu"), std::nullopt,
                                                   QStringLiteral("product"), id, name)});
@@ -352,7 +352,7 @@ QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
         BusinessController* c = x.c;
         hits.append(
             SearchHit{.key = QStringLiteral("orders-") + id,
-                      .icon = sectionIcon(QStringLiteral("receipt")),
+                      .icon = TabroIcon::named(u"receipt").toIcon(),
                       .title = s.delivery().order() + QStringLiteral(" № ") + textOf(order, u"number"),
                       .subtitle = subtitle.join(QStringLiteral(", ")),
                       .open = [c, id](QWidget* context) {
@@ -377,7 +377,7 @@ QCoro::Task<QList<SearchHit>> lookStaff(LookupContext x, TabroSharedTask<Records
         const QString id = textOf(employee, u"id");
         hits.append(SearchHit{
             .key = QStringLiteral("staff-") + id,
-            .icon = sectionIcon(QStringLiteral("badge")),
+            .icon = TabroIcon::named(u"badge").toIcon(),
             .title = name,
             .subtitle = employee.value(u"phone").isString()
                             ? std::optional<QString>(TabroFormat::phone(employee.value(u"phone").toString()))
@@ -400,7 +400,7 @@ QCoro::Task<QList<SearchHit>> lookGuests(LookupContext x) {
         BusinessController* c = x.c;
         hits.append(SearchHit{
             .key = QStringLiteral("guests-") + id,
-            .icon = sectionIcon(QStringLiteral("person")),
+            .icon = TabroIcon::named(u"person").toIcon(),
             .title = name.isEmpty() ? textOf(guest, u"phone") : name,
             .subtitle = guest.value(u"phone").isString()
                             ? std::optional<QString>(TabroFormat::phone(guest.value(u"phone").toString()))
@@ -432,7 +432,7 @@ SearchPalette::SearchPalette(Params params, QWidget* parent)
     if (_params.compact) {
         auto* back = new QToolButton(top);
         back->setObjectName(QStringLiteral("searchBack"));
-        back->setText(QStringLiteral("←"));
+        back->setIcon(TabroIcon::named(u"arrow_back").toIcon());
         back->setAutoRaise(true);
         back->setToolTip(s.searchClose());
         connect(back, &QToolButton::clicked, this, [this] {
@@ -445,7 +445,7 @@ SearchPalette::SearchPalette(Params params, QWidget* parent)
     } else {
         auto* mark = new QLabel(top);
         mark->setObjectName(QStringLiteral("searchMark"));
-        mark->setPixmap(sectionIcon(QStringLiteral("search")).pixmap(20, 20));
+        mark->setPixmap(TabroIcon::named(u"search").toIcon().pixmap(20, 20));
         topRow->addWidget(mark);
     }
     _field = new QLineEdit(top);
@@ -623,7 +623,7 @@ bool SearchPalette::waiting() const {
 SearchHit SearchPalette::sectionHit(const SearchEntry& entry, std::optional<QString> subtitle) const {
     const bool page = entry.note.has_value();
     return SearchHit{.key = QStringLiteral("sections-") + entry.id,
-                     .icon = sectionIcon(page ? QStringLiteral("subdirectory") : QStringLiteral("dashboard")),
+                     .icon = (page ? TabroIcon::named(u"subdirectory_arrow_right") : TabroIcon::named(u"dashboard")).toIcon(),
                      .title = entry.label,
                      .subtitle = subtitle ? subtitle : entry.note,
                      .value = page ? std::nullopt : std::optional<QString>(entry.id),
@@ -645,7 +645,7 @@ QList<SearchPalette::Group> SearchPalette::start() const {
         const QString key = QStringLiteral("recent-") + QString::number(recent.hits.size());
         SearchHit hit{
             .key = key,
-            .icon = sectionIcon(place.documentId ? QStringLiteral("document") : QStringLiteral("history")),
+            .icon = (place.documentId ? TabroIcon::named(u"description") : TabroIcon::named(u"history")).toIcon(),
             .title = recentPlaceLabel(s, place)};
         if (place.documentId) {
             const QString id = *place.documentId;
@@ -682,7 +682,7 @@ QList<SearchPalette::Group> SearchPalette::start() const {
     for (const QuickAction& action : quickActionsOf(Rights::of(_c), visible)) {
         actions.hits.append(SearchHit{
             .key = QStringLiteral("actions-") + action.id,
-            .icon = sectionIcon(action.icon),
+            .icon = action.icon.toIcon(),
             .title = s.quickAction(action.id),
             .open =
                 placeAction(opener, action.page ? action.section + u'/' + *action.page : action.section)});

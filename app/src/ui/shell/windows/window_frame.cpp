@@ -22,42 +22,34 @@ namespace {
 enum class Mark { back, pin, pinned, minimize, maximize, restore, close };
 
 QIcon markIcon(Mark mark, const QColor& color) {
-    QPixmap pixmap(32, 32);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (mark) {
     case Mark::back:
-        p.drawLine(QPointF(3, 8), QPointF(13, 8));
-        p.drawLine(QPointF(3, 8), QPointF(7, 4));
-        p.drawLine(QPointF(3, 8), QPointF(7, 12));
-        break;
+        return TabroIcon::named(u"arrow_back").toIcon(color);
     case Mark::pin:
-    case Mark::pinned:
+    case Mark::pinned: {
+        // Drawn: the font has no hollow pin, and hollow or filled is what tells the two apart.
+        QPixmap pixmap(32, 32);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (mark == Mark::pinned)
             p.setBrush(color);
         p.drawEllipse(QRectF(5, 2, 6, 6));
         p.drawLine(QPointF(8, 8), QPointF(8, 14));
-        break;
-    case Mark::minimize:
-        p.drawLine(QPointF(3, 11), QPointF(13, 11));
-        break;
-    case Mark::maximize:
-        p.drawRect(QRectF(3.5, 3.5, 9, 9));
-        break;
-    case Mark::restore:
-        p.drawRect(QRectF(3.5, 5.5, 7, 7));
-        p.drawPolyline(QPolygonF({QPointF(5.5, 5.5), QPointF(5.5, 3.5), QPointF(12.5, 3.5),
-                                  QPointF(12.5, 10.5), QPointF(10.5, 10.5)}));
-        break;
-    case Mark::close:
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-        break;
+        return QIcon(pixmap);
     }
-    return QIcon(pixmap);
+    case Mark::minimize:
+        return TabroIcon::named(u"minimize").toIcon(color);
+    case Mark::maximize:
+        return TabroIcon::named(u"crop_square").toIcon(color);
+    case Mark::restore:
+        return TabroIcon::named(u"filter_none").toIcon(color);
+    case Mark::close:
+        return TabroIcon::named(u"close").toIcon(color);
+    }
+    return {};
 }
 
 // The title's drag zone: moves the window, a double click maximises or restores it.
