@@ -6,7 +6,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/document_editor_screen.h"
 #include "widgets/controls.h"
 

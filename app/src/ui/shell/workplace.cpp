@@ -1,7 +1,5 @@
 #include "ui/shell/workplace.h"
 
-#include "ui/settings/network_settings.h"
-
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
@@ -24,16 +22,13 @@
 #include "state/stock_api.h"
 #include "state/today_api.h"
 #include "state/whatsapp_api.h"
-#include "ui/shell/merged_section.h"
-#include "ui/shell/page.h"
-#include "ui/menu/menu_screen.h"
-#include "ui/shell/stand_in_page.h"
-#include "ui/shell/view_bar.h"
-#include "ui/stock/stock_screen.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/merged_section.h"
+#include "ui/common/page.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/view_bar.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -401,29 +396,6 @@ QWidget* _plain(QWidget* page) {
     return column;
 }
 
-QIcon sectionIcon(const QString& name) {
-    // One neutral mark for every section until the icon set comes; the name picks its shape.
-    QPixmap pixmap(40, 40);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x6b, 0x72, 0x80), 3));
-    painter.setBrush(Qt::NoBrush);
-    const QRectF box(7, 7, 26, 26);
-    switch (qHash(name) % 3) {
-    case 0:
-        painter.drawRoundedRect(box, 6, 6);
-        break;
-    case 1:
-        painter.drawEllipse(box);
-        break;
-    default:
-        painter.drawRoundedRect(box.adjusted(0, 4, 0, -4), 4, 4);
-        break;
-    }
-    return QIcon(pixmap);
-}
-
 QList<BusinessSection> businessSections(BusinessController& c) {
     const Strings& s = stringsFor(c.language().value());
     const Rights rights = Rights::of(c);
@@ -467,6 +439,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             QWidget* page = new StandInPage(shown);
             return plain ? _plain(page) : page;
         };
+        // The page of an area that offers the section stands in the stand-in's place.
+        if (std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(id)) {
+            BusinessController* controller = &c;
+            section.page = [controller, build = std::move(*areaPage)] { return build(*controller); };
+        }
         result.append(section);
         return &result.last();
     };
@@ -501,16 +478,10 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         add(QStringLiteral("delivery"), "local_shipping", false, keyed("dcc"));
     if (c.canSeeCouriers())
         add(QStringLiteral("couriers"), "delivery_dining", true, keyed("couriers"));
-    if (MenuApi::canSeeMenu(c)) {
+    if (MenuApi::canSeeMenu(c))
         add(QStringLiteral("menu"), "restaurant_menu", false, keyed("menu"));
-        BusinessController* controller = &c;
-        result.last().page = [controller] { return static_cast<QWidget*>(new MenuScreen(*controller)); };
-    }
-    if (StockApi::canSeeStock(c)) {
+    if (StockApi::canSeeStock(c))
         add(QStringLiteral("stock"), "inventory_2", false, keyed("stock"));
-        BusinessController* controller = &c;
-        result.last().page = [controller] { return static_cast<QWidget*>(new StockScreen(*controller)); };
-    }
     if (PurchaseApi::canSeePurchase(c))
         add(QStringLiteral("purchase"), "shopping_cart", false, keyed("purchase"));
     if (StaffApi::canSeeStaff(c))
@@ -561,11 +532,8 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             return section;
         };
     }
-    if (seesNetworkSettings(c)) {
+    if (seesNetworkSettings(c))
         add(QStringLiteral("settings"), "tune", false, std::nullopt);
-        BusinessController* controller = &c;
-        result.last().page = [controller] { return new NetworkSettingsScreen(*controller); };
-    }
     if (JournalApi::canSeeJournal(c))
         add(QStringLiteral("journal"), "history", false, keyed("journal"));
     if (IntegrationsApi::canSeeIntegrations(c))

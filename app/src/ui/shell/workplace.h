@@ -4,6 +4,7 @@
 // order of sections, the phone bar, quick actions and old place ids.
 
 #include "state/view_settings.h"
+#include "ui/common/section_icon.h"
 
 #include <QIcon>
 #include <QList>
@@ -93,6 +94,3 @@ QList<BusinessSection> businessSections(BusinessController& c);
 
 // A page whose screen has no title of its own, under the page title bar.
 QWidget* _plain(QWidget* page);
-
-// A neutral mark for a section, by the name of its look.
-QIcon sectionIcon(const QString& name);
