@@ -66,6 +66,20 @@ private:
     std::string _text;
 };
 
+// A failure that carries the very text the user is to see.
+class UserTextException : public std::exception {
+public:
+    explicit UserTextException(QString text) : text(std::move(text)), _text(this->text.toStdString()) {}
+    QString text;
+    const char* what() const noexcept override { return _text.c_str(); }
+
+private:
+    std::string _text;
+};
+
+// The text of any failure in the catalogue's language: what the state and the screens show.
+QString errorMessage(std::exception_ptr error, const Strings& strings);
+
 // 502, 503 or 504 that is not the server's own JSON error envelope.
 bool gatewayDown(int status, const QByteArray& body);
 

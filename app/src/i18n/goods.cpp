@@ -1,6 +1,6 @@
 #include "i18n/goods.h"
 
-#include "state/models.h"
+#include "format/display_forms.h"
 
 QString GoodsTexts::groupReports() const {
     return QStringLiteral("Отчёты");

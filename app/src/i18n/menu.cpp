@@ -1,6 +1,6 @@
 #include "i18n/menu.h"
 
-#include "state/models.h"
+#include "format/display_forms.h"
 
 QString MenuTexts::findInMenu() const {
     return QStringLiteral("Найти блюдо, добавку, код");

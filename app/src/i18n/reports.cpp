@@ -1,6 +1,6 @@
 #include "i18n/reports.h"
 
-#include "state/models.h"
+#include "format/display_forms.h"
 
 #include <QHash>
 

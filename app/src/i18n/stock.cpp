@@ -1,8 +1,8 @@
 #include "i18n/stock.h"
 
+#include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/models.h"
 
 QString StockTexts::loadingStock() const {
     return QStringLiteral("Загружаем склад");

@@ -1,8 +1,8 @@
 #include "i18n/strings.h"
 
+#include "format/display_forms.h"
 #include "i18n/strings_kk.h"
 #include "i18n/tabro_strings.h"
-#include "state/models.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -7,8 +7,8 @@
 // needs to outlive the first suspension.
 
 #include "state/business_controller.h"
+#include "state/report_filter.h"
 #include "state/rights.h"
-#include "ui/reports/report_filter.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,5 +1,6 @@
 #include "state/business_controller.h"
 
+#include "api/api_exception.h"
 #include "api/operation_keys.h"
 #include "api/server_address.h"
 #include "async/screen_calls.h"
@@ -19,7 +20,6 @@
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
 #include "theme/theme_choice.h"
-#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 #include <QTimer>

@@ -1,7 +1,8 @@
 #pragma once
-// The display forms shared by every screen (money, numbers, dates) and the typed records
-// of the branch and delivery answers. Readers fail the whole answer on a missing key.
+// The typed records of the branch and delivery answers, with the display forms shared by
+// every screen (format/display_forms.h). Readers fail the whole answer on a missing key.
 
+#include "format/display_forms.h"
 #include "state/model_reader.h"
 #include "state/money.h"
 #include "state/zone_models.h"
@@ -17,36 +18,11 @@
 #include <optional>
 #include <stdexcept>
 
-// ---- Display texts -------------------------------------------------------------------------
+// ---- Display texts of amounts --------------------------------------------------------------
 
-// A date-time text that is not ISO 8601, or a value that is not a text at all.
-class DateFormatError : public std::runtime_error {
-public:
-    explicit DateFormatError(const QString& message);
-};
-
-// 1 234 567,50 ₸ with no-break spaces; the fraction only when it is not zero, never rounded.
-QString tenge(const QString& money);
+// The forms of format/display_forms.h for an amount.
 QString tenge(const Money& money);
-// Rounded half away from zero to whole tenge: 1 234 568 ₸.
-QString tengeWhole(const QString& money);
 QString tengeWhole(const Money& money);
-// Digits in groups of three with no-break spaces; no value counts as 0.
-QString grouped(std::optional<qint64> value);
-// Shortest decimal with a comma and the minus sign U+2212; a null text gives an empty one.
-QString decimalText(const QString& text);
-QString decimalText(double value);
-QString decimalText(qint64 value);
-QString decimalText(int value);
-QString plural(qint64 n, const QString& one, const QString& few, const QString& many);
-// 2024-03-07: the form sent to the server.
-QString ymd(const QDate& date);
-QString ymd(const QDateTime& dateTime);
-// A server date-time text in local time; null stays null. Throws DateFormatError.
-std::optional<QDateTime> date(const QJsonValue& value);
-QString hhmm(const QTime& time);
-QString hhmm(const QDateTime& dateTime);
-QString codeLabel(const QHash<QString, QString>& table, const QString& code);
 
 // ---- Branch and delivery records ----------------------------------------------------------
 

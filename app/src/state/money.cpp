@@ -93,8 +93,6 @@ int signOf(const BigInt& value) {
 
 } // namespace
 
-DecimalFormatError::DecimalFormatError(const QString& message) : std::runtime_error(message.toStdString()) {}
-
 const Money Money::zero;
 
 Money Money::parse(const QString& text) {
@@ -309,17 +307,6 @@ std::optional<QString> exactQuotient(const QString& a, const QString& b) {
     return out;
 }
 
-QString groupDigits(const QString& digits) {
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.append(u' ');
-        out.append(digits[i]);
-    }
-    return out;
-}
-
 QString amountInputText(const QString& text) {
     if (text.isNull())
         return {};
@@ -340,12 +327,3 @@ QString amountInputText(const Money& money) {
     return amountInputText(money.toApi());
 }
 
-bool asciiDigits(QStringView text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}

@@ -2,6 +2,7 @@
 // Money is whole tiyn (1 tenge = 100 tiyn) held as an exact integer. Nothing on the way
 // from a server text to a display text passes through floating point.
 
+#include "format/display_forms.h"
 #include "state/exact_int.h"
 
 #include <QHashFunctions>
@@ -18,12 +19,6 @@
 using Tiyn = boost::multiprecision::checked_int128_t;
 // Products and scaled values that can outgrow even that.
 using BigInt = boost::multiprecision::cpp_int;
-
-// A money or decimal text that cannot be read where a reading is required.
-class DecimalFormatError : public std::runtime_error {
-public:
-    explicit DecimalFormatError(const QString& message);
-};
 
 class Money {
 public:
@@ -78,10 +73,6 @@ double chartTenge(const QString& text);
 QString divideMoneyWhole(const QString& text, qint64 count);
 std::optional<QString> exactQuotient(const QString& a, const QString& b);
 
-// True for a non-empty run of the ASCII digits 0-9 (not other scripts' digits).
-bool asciiDigits(QStringView text);
-// Digits grouped by three with plain spaces, for texts that go back into amount fields.
-QString groupDigits(const QString& digits);
 // The text an amount field starts with; Money::tryInput reads it back to the same amount.
 QString amountInputText(const QString& text);
 QString amountInputText(const Money& money);

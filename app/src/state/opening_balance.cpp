@@ -1,7 +1,7 @@
 #include "state/opening_balance.h"
 
 #include "i18n/stock.h"
-#include "ui/stock/stock_common.h"
+#include "state/stock_decimal.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -7,7 +7,6 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
-#include "ui/common/error_message.h"
 
 using namespace Qt::Literals::StringLiterals;
 

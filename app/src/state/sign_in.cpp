@@ -2,6 +2,7 @@
 // ways themselves, the server address and the remember-me choice.
 #include "state/business_controller.h"
 
+#include "api/api_exception.h"
 #include "api/operation_keys.h"
 #include "api/server_address.h"
 #include "async/spawn.h"
@@ -18,7 +19,6 @@
 #include "state/stock_queue.h"
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
-#include "ui/common/error_message.h"
 
 #include <QJsonArray>
 

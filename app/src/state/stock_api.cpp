@@ -10,7 +10,6 @@
 #include "state/menu_api.h"
 #include "state/models.h"
 #include "state/stock_queue.h"
-#include "ui/common/error_message.h"
 
 #include <QSet>
 

@@ -4,9 +4,9 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
+#include "ui/common/card_parts.h"
 #include "ui/menu/addon_card.h"
 #include "ui/menu/group_card.h"
-#include "ui/shell/card_parts.h"
 #include "ui/stock/item_picker.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

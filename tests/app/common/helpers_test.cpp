@@ -5,11 +5,11 @@
 #include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "ui/common/error_message.h"
-#include "ui/menu/branch_clock.h"
-#include "ui/shell/card_parts.h"
-#include "ui/shell/chosen_branch_zone.h"
 
 #include <QTest>
 #include <QTimeZone>

@@ -6,10 +6,10 @@
 #include "async/spawn.h"
 #include "state/business_controller.h"
 #include "ui/app_screen.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
-#include "ui/shell/card_parts.h"
-#include "ui/shell/leave_guard.h"
-#include "ui/shell/reload_mixins.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/reload_mixins.h"
 
 #include <QJsonArray>
 #include <QLabel>

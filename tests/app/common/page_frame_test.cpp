@@ -8,7 +8,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
-#include "ui/shell/page.h"
+#include "ui/common/page.h"
 #include "widgets/states.h"
 #include "widgets/workspace.h"
 

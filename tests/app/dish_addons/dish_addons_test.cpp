@@ -6,9 +6,9 @@
 #include "test_main.h"
 
 #include "i18n/strings.h"
+#include "ui/common/card_parts.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_card.h"
-#include "ui/shell/card_parts.h"
 
 #include <QCheckBox>
 #include <QLabel>

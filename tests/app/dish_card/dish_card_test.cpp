@@ -5,9 +5,9 @@
 #include "test_main.h"
 
 #include "state/models.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/card_parts.h"
 #include "ui/menu/dish_card.h"
-#include "ui/shell/card_parts.h"
 #include "widgets/components.h"
 #include "widgets/date_time_pickers.h"
 

@@ -8,7 +8,7 @@
 #include "async/spawn.h"
 #include "state/models.h"
 #include "state/money.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/kept_document_screen.h"
 

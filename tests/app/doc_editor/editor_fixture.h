@@ -7,7 +7,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "screen_harness.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/document_editor_screen.h"
 #include "widgets/controls.h"
 

@@ -2,7 +2,7 @@
 // the document menu's groups.
 #include "doc_list_fixture.h"
 #include "test_main.h"
-#include "ui/shell/announcers.h"
+#include "ui/common/announcers.h"
 #include "ui/stock/doc_frame.h"
 #include "widgets/screen_parts.h"
 

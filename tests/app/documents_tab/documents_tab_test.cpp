@@ -5,8 +5,8 @@
 #include "async/spawn.h"
 #include "test_main.h"
 
+#include "ui/common/windows/floating_windows.h"
 #include "ui/orders/order_card_dialog.h"
-#include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/documents_tab.h"
 #include "ui/stock/kept_document_screen.h"

@@ -6,10 +6,10 @@
 #include "async/spawn.h"
 #include "state/business_controller.h"
 #include "test_main.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/leave_guard.h"
 #include "ui/settings/notifications.h"
 #include "ui/settings/notifications_screen.h"
-#include "ui/shell/card_parts.h"
-#include "ui/shell/leave_guard.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 

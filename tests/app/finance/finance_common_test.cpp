@@ -4,9 +4,9 @@
 #include "i18n/strings.h"
 #include "i18n/strings_kk.h"
 #include "test_main.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/form_errors.h"
-#include "ui/shell/chosen_branch_zone.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -9,10 +9,11 @@
 #include "state/recent_places.h"
 #include "state/today_api.h"
 #include "test_main.h"
-#include "ui/shell/contents.h"
-#include "ui/shell/leave_guard.h"
-#include "ui/shell/merged_section.h"
-#include "ui/shell/section_tabs.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/contents.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/merged_section.h"
+#include "ui/common/section_tabs.h"
 #include "widgets/about_card.h"
 #include "widgets/controls.h"
 #include "widgets/nav_editor.h"
@@ -24,6 +25,9 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -78,6 +82,43 @@ private Q_SLOTS:
         QCOMPARE(h.tabs(), QStringList{u"today"_qs});
         // The waiting count of the sample data stands on today.
         QTRY_COMPARE(h.controller().waitingCount(), 3);
+    }
+
+    void theAreasGiveTheShellTheirPages() {
+        Home h;
+        h.start();
+        // A section an area offers opens the area's screen; one no area offers yet stands in.
+        const QHash<QString, QString> screens{{u"menu"_qs, u"MenuScreen"_qs},
+                                              {u"stock"_qs, u"StockScreen"_qs},
+                                              {u"settings"_qs, u"NetworkSettingsScreen"_qs},
+                                              {u"customers"_qs, u"StandInPage"_qs}};
+        QStringList built;
+        for (const BusinessSection& section : businessSections(h.controller())) {
+            if (!screens.contains(section.id))
+                continue;
+            const std::unique_ptr<QWidget> page(section.page());
+            QVERIFY2(page->inherits(qPrintable(screens.value(section.id))), qPrintable(section.id));
+            built.append(section.id);
+        }
+        QCOMPARE(built.size(), screens.size());
+        // The pages opened by reference, as a found record opens them.
+        const QList<std::tuple<QString, QJsonObject, QString>> pages{
+            {u"document"_qs, QJsonObject{{"id", "d1"}}, u"DocumentScreen"_qs},
+            {u"supplier"_qs, QJsonObject{{"id", "s1"}, {"name", "Арман"}}, u"supplierOperations-s1"_qs},
+            {u"order"_qs, QJsonObject{{"id", "o1"}}, u"orderCard-o1"_qs},
+            {u"guest"_qs, QJsonObject{{"id", "g1"}}, u"customer360-g1"_qs}};
+        for (const auto& [name, ref, shown] : pages) {
+            const std::optional<AreaRegistry::RefPage> build = AreaRegistry::page(name);
+            QVERIFY2(build, qPrintable(name));
+            QWidget window;
+            QWidget* page = (*build)(h.controller(), ref, &window);
+            QVERIFY2(page->inherits(qPrintable(shown)) || page->objectName() == shown, qPrintable(name));
+            QCOMPARE(page->parentWidget(), &window);
+        }
+        QVERIFY(!AreaRegistry::page(u"nothing"_qs));
+        // The window kinds the shell reopens after a restart.
+        const WindowKinds kinds = windowKinds(h.controller());
+        QCOMPARE(QSet<QString>(kinds.keyBegin(), kinds.keyEnd()), (QSet<QString>{u"PROBLEM"_qs, u"SUPPLIERS"_qs}));
     }
 
     void aUserWithoutRightsGetsTodayAndTasks() {

@@ -8,7 +8,7 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "ui/shell/leave_guard.h"
+#include "ui/common/leave_guard.h"
 #include "ui/stock/item_card.h"
 #include "ui/stock/items_tab.h"
 #include "widgets/components.h"

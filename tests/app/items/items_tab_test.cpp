@@ -5,8 +5,8 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "ui/shell/leave_guard.h"
-#include "ui/shell/page.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/page.h"
 #include "ui/stock/item_card.h"
 #include "ui/stock/items_tab.h"
 #include "widgets/components.h"

@@ -3,7 +3,7 @@
 // UTC+5, so old and new zone data agree on them.
 #include "menu_fixture.h"
 #include "test_main.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QTest>
 

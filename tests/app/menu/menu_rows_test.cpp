@@ -5,9 +5,9 @@
 #include "kit_test_theme.h"
 #include "picture_wait.h"
 #include "test_main.h"
+#include "ui/common/inline_edit.h"
 #include "ui/menu/dish_row.h"
 #include "ui/menu/menu_rows.h"
-#include "ui/shell/inline_edit.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -8,14 +8,14 @@
 
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/page.h"
 #include "ui/menu/dish_card.h"
 #include "ui/menu/dish_row.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
-#include "ui/shell/leave_guard.h"
-#include "ui/shell/page.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 

@@ -9,9 +9,9 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "ui/common/message_area.h"
+#include "ui/common/page.h"
 #include "ui/menu/bulk_button.h"
 #include "ui/menu/menu_screen.h"
-#include "ui/shell/page.h"
 #include "widgets/context_menu.h"
 
 #include <QJsonArray>

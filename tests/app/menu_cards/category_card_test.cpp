@@ -6,9 +6,9 @@
 
 #include "async/spawn.h"
 #include "state/menu_api.h"
+#include "ui/common/card_parts.h"
 #include "ui/menu/category_card.h"
 #include "ui/menu/order_section.h"
-#include "ui/shell/card_parts.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,11 +5,11 @@
 
 #include "async/spawn.h"
 #include "state/menu_api.h"
+#include "ui/common/page.h"
 #include "ui/menu/category_card.h"
 #include "ui/menu/dish_card.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/menu/order_section.h"
-#include "ui/shell/page.h"
 
 namespace {
 

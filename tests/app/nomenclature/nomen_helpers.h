@@ -6,7 +6,7 @@
 #include "menu_fixture.h"
 #include "xlsx_reader.h"
 
-#include "ui/shell/page.h"
+#include "ui/common/page.h"
 
 #include <QComboBox>
 #include <QJsonDocument>

@@ -8,8 +8,8 @@
 #include "test_main.h"
 #include "xlsx_reader.h"
 
+#include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_rows.h"
-#include "ui/shell/windows/floating_windows.h"
 #include "ui/stock/items_register.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/recipes_page.h"

@@ -5,8 +5,8 @@
 #include "../doc_card/doc_card_fixture.h"
 #include "screen_harness.h"
 
-#include "ui/menu/branch_clock.h"
-#include "ui/shell/card_parts.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/card_parts.h"
 #include "ui/stock/receipt_card.h"
 
 #include <QCheckBox>

@@ -4,11 +4,11 @@
 #include "menu_fixture.h"
 #include "recipe_test_parts.h"
 #include "test_main.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/recipe_block.h"
-#include "ui/shell/card_parts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,9 +6,9 @@
 #include "kit_test_theme.h"
 #include "recipe_test_parts.h"
 #include "test_main.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "ui/common/message_area.h"
-#include "ui/menu/branch_clock.h"
-#include "ui/shell/chosen_branch_zone.h"
 #include "widgets/controls.h"
 
 #include <QCalendarWidget>

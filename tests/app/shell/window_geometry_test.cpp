@@ -1,7 +1,7 @@
 // Where floating windows stand and how large they are: placement, fitting, the shown rectangle,
 // the wanted size, the stored sizes and the boxes of pinned windows.
 #include "test_main.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

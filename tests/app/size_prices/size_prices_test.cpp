@@ -6,7 +6,7 @@
 #include "test_main.h"
 
 #include "state/menu_api.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/menu/size_prices.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"

@@ -4,7 +4,7 @@
 
 #include "../stock_api/stock_fixture.h"
 #include "i18n/strings.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/stock_reports.h"
 #include "widgets/controls.h"

@@ -7,7 +7,7 @@
 #include "test_main.h"
 
 #include "state/recent_places.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/stock/balances_tab.h"
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/documents_tab.h"

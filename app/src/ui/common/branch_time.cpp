@@ -1,7 +1,7 @@
 #include "ui/common/branch_time.h"
 
-#include "ui/menu/branch_clock.h"
-#include "ui/shell/chosen_branch_zone.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/chosen_branch_zone.h"
 
 namespace {
 BranchClock chosenClock() {

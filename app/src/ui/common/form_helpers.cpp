@@ -2,7 +2,7 @@
 
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
-#include "ui/shell/announcers.h"
+#include "ui/common/announcers.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/overlay.h"

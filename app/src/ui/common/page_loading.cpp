@@ -2,7 +2,7 @@
 
 #include "async/spawn.h"
 #include "ui/app_screen.h"
-#include "ui/control/control_common.h"
+#include "ui/common/load_failed.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QList>

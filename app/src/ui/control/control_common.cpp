@@ -6,14 +6,13 @@
 #include "state/control_api.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
 #include "ui/reports/report_cells.h"
-#include "ui/shell/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/states.h"
 
-#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -90,42 +89,6 @@ void HintIcon::open() {
                 TabroDialogFrameParams{.title = title, .content = text, .footer = footer});
         },
         420);
-}
-
-// ---- LoadFailed ---------------------------------------------------------------------------------
-
-LoadFailed::LoadFailed(std::exception_ptr failure, std::function<void()> onRetry, QWidget* parent)
-    : TabroControl(parent), _failure(std::move(failure)), _onRetry(std::move(onRetry)) {
-    setObjectName(QStringLiteral("loadError"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    retranslate();
-}
-
-void LoadFailed::retranslate() {
-    // The panel's words are made from the failure in the current language.
-    auto* panel = new TabroLoadError(TabroLoadErrorParams{.message = loadFailure(_failure, Strings::of(this)),
-                                                          .onRetry = _onRetry,
-                                                          .retryKey = QStringLiteral("loadRetry")},
-                                     this);
-    if (_panel) {
-        layout()->replaceWidget(_panel, panel);
-        tabroDropLater(_panel);
-    } else {
-        layout()->addWidget(panel);
-    }
-    _panel = panel;
-}
-
-void LoadFailed::showEvent(QShowEvent* event) {
-    // A scrolling list offers unbounded height: the panel takes a box of 320 there.
-    bool inScroll = false;
-    for (const QWidget* w = parentWidget(); w && !inScroll; w = w->parentWidget())
-        if (auto* scroll = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
-            inScroll = scroll->viewport() == w;
-    if (inScroll)
-        setFixedHeight(320);
-    TabroControl::showEvent(event);
 }
 
 // ---- WholeWords ---------------------------------------------------------------------------------

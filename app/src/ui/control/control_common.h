@@ -1,7 +1,8 @@
 #pragma once
-// Small controls many screens share: the hint icon, the load-failure panel and a text that
-// never breaks inside a word.
+// Small controls many screens share: the hint icon, the load-failure panel (ui/common) and a
+// text that never breaks inside a word.
 
+#include "ui/common/load_failed.h"
 #include "widgets/kit_control.h"
 #include "widgets/workspace.h"
 
@@ -14,7 +15,6 @@
 
 class BusinessController;
 class QAbstractButton;
-class TabroLoadError;
 
 // An info mark with the hint as its tooltip; a press opens the hint in a dialog.
 class HintIcon : public TabroControl {
@@ -32,24 +32,6 @@ private:
     void open();
     QString _name;
     QString _hint;
-};
-
-// The kit's load-error panel worded by loadFailure, keyed "loadError" with its retry
-// "loadRetry"; inside a scrolling list it stands in a box 320 high.
-class LoadFailed : public TabroControl {
-    Q_OBJECT
-public:
-    LoadFailed(std::exception_ptr failure, std::function<void()> onRetry, QWidget* parent = nullptr);
-    TabroLoadError* panel() const { return _panel; }
-
-protected:
-    void retranslate() override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    std::exception_ptr _failure;
-    std::function<void()> _onRetry;
-    TabroLoadError* _panel = nullptr;
 };
 
 // A text that breaks only between words: when its widest word does not fit the width, the

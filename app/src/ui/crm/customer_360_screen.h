@@ -1,7 +1,7 @@
 #pragma once
 // The full card of one guest; it stands in, naming the guest, until the guests section comes.
 
-#include "ui/shell/stand_in_page.h"
+#include "ui/common/stand_in_page.h"
 
 #include <QString>
 

@@ -6,6 +6,8 @@
 #include "state/business_controller.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/section_tabs.h"
 #include "ui/crm/guest_import_tab.h"
 #include "ui/delivery/zone_editor_screen.h"
 #include "ui/entry/branches_step.h"
@@ -16,8 +18,6 @@
 #include "ui/payments/payment_types_tab.h"
 #include "ui/settings/brand_style_tab.h"
 #include "ui/settings/place_template_panel.h"
-#include "ui/shell/page.h"
-#include "ui/shell/section_tabs.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
-#include "ui/shell/page.h"
+#include "ui/common/page.h"
 #include "widgets/controls.h"
 
 #include <QLineEdit>

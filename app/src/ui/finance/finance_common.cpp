@@ -12,32 +12,6 @@
 
 #include <cmath>
 
-namespace {
-const FinanceTexts& textsOr(const FinanceTexts* texts) {
-    return texts ? *texts : appStrings().finance();
-}
-} // namespace
-
-QString money(const std::optional<QString>& value, const FinanceTexts* texts) {
-    return value ? tenge(*value) : textsOr(texts).none();
-}
-
-QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts) {
-    return value ? tengeWhole(*value) : textsOr(texts).none();
-}
-
-QString pct(const std::optional<QString>& value, const FinanceTexts* texts) {
-    return value ? decimalText(*value) + QStringLiteral(" %") : textsOr(texts).none();
-}
-
-QString dmy(const QVariant& value) {
-    if (value.isNull() || !value.isValid())
-        return QString();
-    if (const std::optional<QDateTime> moment = branchTime(value))
-        return moment->toString(QStringLiteral("dd.MM.yyyy"));
-    return value.toString();
-}
-
 QString ym(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM"));
 }
@@ -48,14 +22,6 @@ QDateTime monthStart(const QDate& date) {
 
 QDateTime firstOfPreviousMonths(const QDate& date, int months) {
     return QDateTime(QDate(date.year(), date.month(), 1).addMonths(-months), QTime(0, 0));
-}
-
-QString dayMonth(const QDate& date, const TabroStrings& kit) {
-    return kit.dayMonth(date.day(), date.month());
-}
-
-QString periodText(const QDate& from, const QDate& to, const FinanceTexts* texts) {
-    return textsOr(texts).periodText(from, to);
 }
 
 QString personShort(const std::optional<QString>& name) {
@@ -69,17 +35,6 @@ QString personShort(const std::optional<QString>& name) {
         return pieces.front();
     const QString& second = pieces[1];
     return pieces.front() + u' ' + (second.endsWith(u'.') ? second : second.left(1) + u'.');
-}
-
-QString plainText(QString text) {
-    text.replace(QStringLiteral(" — "), QStringLiteral(", "));
-    text.replace(QStringLiteral(" – "), QStringLiteral(", "));
-    text.replace(QChar(0x2014), u'-');
-    text.replace(QChar(0x2013), u'-');
-    text.remove(QChar(0x2026));
-    text.replace(QStringLiteral(" → "), QStringLiteral(" - "));
-    text.replace(QChar(0x2192), u'-');
-    return text;
 }
 
 QString str(const QVariant& value) {
@@ -115,6 +70,3 @@ int cardsPerRow(const QWidget*, int most, double width) {
     return std::clamp(fit, 1, std::max(1, most));
 }
 
-QString dmyDate(const QDate& day) {
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}

@@ -3,7 +3,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "i18n/tabro_strings.h"
 #include "ui/common/form_helpers.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 

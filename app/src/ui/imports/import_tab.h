@@ -3,7 +3,7 @@
 // area.
 
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "ui/common/stand_in_page.h"
 
 class BusinessController;
 

@@ -6,11 +6,11 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/menu/order_section.h"
 #include "ui/menu/stop_dialog.h"
-#include "ui/shell/card_parts.h"
 #include "widgets/components.h"
 
 #include <QHBoxLayout>

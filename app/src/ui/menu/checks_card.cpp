@@ -6,10 +6,10 @@
 #include "state/finance_api.h"
 #include "state/import_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/shell/card_parts.h"
 #include "widgets/states.h"
 
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
-#include "ui/shell/card_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 

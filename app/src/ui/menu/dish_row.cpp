@@ -3,7 +3,7 @@
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
-#include "ui/shell/inline_edit.h"
+#include "ui/common/inline_edit.h"
 #include "widgets/components.h"
 
 #include <QAbstractButton>

@@ -5,9 +5,9 @@
 #include "i18n/strings.h"
 #include "state/menu_api.h"
 #include "state/models.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
-#include "ui/finance/finance_common.h"
-#include "ui/shell/card_parts.h"
+#include "ui/common/value_texts.h"
 #include "widgets/components.h"
 
 #include <QHBoxLayout>

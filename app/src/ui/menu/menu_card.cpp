@@ -1,6 +1,6 @@
 #include "ui/menu/menu_card.h"
 
-#include "ui/shell/card_parts.h"
+#include "ui/common/card_parts.h"
 
 #include <QVBoxLayout>
 

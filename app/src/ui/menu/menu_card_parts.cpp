@@ -5,7 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "ui/shell/card_parts.h"
+#include "ui/common/card_parts.h"
 #include "widgets/components.h"
 
 #include <QHBoxLayout>

@@ -11,10 +11,10 @@
 #include "state/exact_int.h"
 #include "state/models.h"
 #include "theme/tabro_theme_data.h"
-#include "ui/finance/finance_common.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/inline_edit.h"
+#include "ui/common/value_texts.h"
 #include "ui/menu/recipe_block.h"
-#include "ui/shell/card_parts.h"
-#include "ui/shell/inline_edit.h"
 #include "widgets/components.h"
 
 #include <QAbstractButton>

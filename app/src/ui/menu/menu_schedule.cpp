@@ -4,12 +4,12 @@
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/menu_schedule_api.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_chip.h"
 #include "ui/menu/menu_rows.h"
-#include "ui/shell/card_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 

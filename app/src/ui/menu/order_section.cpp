@@ -2,9 +2,9 @@
 
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
-#include "ui/finance/finance_common.h"
-#include "ui/shell/card_parts.h"
+#include "ui/common/value_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/menu_api.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/shell/card_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 

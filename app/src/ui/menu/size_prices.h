@@ -6,7 +6,7 @@
 // one in force from its start.
 
 #include "async/shared_task.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The card of one order shown as a dialog; it stands in, naming the order, until the orders section comes.
 
-#include "ui/shell/stand_in_page.h"
+#include "ui/common/stand_in_page.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The payment types of the network. For now a page that names itself; the editor comes with its own area.
 
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "ui/common/stand_in_page.h"
 
 class BusinessController;
 

@@ -2,9 +2,9 @@
 
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/report_filter.h"
+#include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/finance/finance_common.h"
-#include "ui/reports/report_filter.h"
 #include "ui/reports/report_page.h"
 #include "widgets/context_menu.h"
 #include "widgets/workspace.h"

@@ -8,7 +8,7 @@
 // The screen puts placeholder() under its filter bar and builds its body from data() on changed().
 
 #include "async/screen_calls.h"
-#include "ui/reports/report_filter.h"
+#include "state/report_filter.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonObject>

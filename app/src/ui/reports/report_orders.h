@@ -3,7 +3,7 @@
 // with the totals of the whole set, each opening its receipt in the same sheet; and the goods
 // receipt lines behind a purchases figure, each opening its stock document.
 
-#include "ui/reports/report_filter.h"
+#include "state/report_filter.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
-#include "ui/shell/page.h"
+#include "ui/common/page.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
 #include "widgets/table.h"

@@ -8,9 +8,9 @@
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/entry/setup_parts.h"
-#include "ui/shell/page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 

@@ -4,13 +4,13 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
+#include "ui/common/stand_in_page.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
 #include "ui/settings/modules_screen.h"
 #include "ui/settings/notifications_screen.h"
 #include "ui/settings/place_template_panel.h"
-#include "ui/shell/stand_in_page.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

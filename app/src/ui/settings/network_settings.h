@@ -2,7 +2,7 @@
 // The settings section: its table of contents in seven headed groups, each page listed only for
 // the users whose rights it needs, and the screen that shows it.
 
-#include "ui/shell/contents.h"
+#include "ui/common/contents.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 #include "state/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
 #include "ui/entry/setup_parts.h"
-#include "ui/shell/reload_mixins.h"
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>

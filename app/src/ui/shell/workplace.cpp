@@ -1,7 +1,5 @@
 #include "ui/shell/workplace.h"
 
-#include "ui/settings/network_settings.h"
-
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
@@ -24,16 +22,13 @@
 #include "state/stock_api.h"
 #include "state/today_api.h"
 #include "state/whatsapp_api.h"
-#include "ui/shell/merged_section.h"
-#include "ui/shell/page.h"
-#include "ui/menu/menu_screen.h"
-#include "ui/shell/stand_in_page.h"
-#include "ui/shell/view_bar.h"
-#include "ui/stock/stock_screen.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/merged_section.h"
+#include "ui/common/page.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/view_bar.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -444,6 +439,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             QWidget* page = new StandInPage(shown);
             return plain ? _plain(page) : page;
         };
+        // The page of an area that offers the section stands in the stand-in's place.
+        if (std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(id)) {
+            BusinessController* controller = &c;
+            section.page = [controller, build = std::move(*areaPage)] { return build(*controller); };
+        }
         result.append(section);
         return &result.last();
     };
@@ -478,16 +478,10 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         add(QStringLiteral("delivery"), TabroIcon::named(u"local_shipping"), false, keyed("dcc"));
     if (c.canSeeCouriers())
         add(QStringLiteral("couriers"), TabroIcon::named(u"delivery_dining"), true, keyed("couriers"));
-    if (MenuApi::canSeeMenu(c)) {
+    if (MenuApi::canSeeMenu(c))
         add(QStringLiteral("menu"), TabroIcon::named(u"restaurant_menu"), false, keyed("menu"));
-        BusinessController* controller = &c;
-        result.last().page = [controller] { return static_cast<QWidget*>(new MenuScreen(*controller)); };
-    }
-    if (StockApi::canSeeStock(c)) {
+    if (StockApi::canSeeStock(c))
         add(QStringLiteral("stock"), TabroIcon::named(u"inventory_2"), false, keyed("stock"));
-        BusinessController* controller = &c;
-        result.last().page = [controller] { return static_cast<QWidget*>(new StockScreen(*controller)); };
-    }
     if (PurchaseApi::canSeePurchase(c))
         add(QStringLiteral("purchase"), TabroIcon::named(u"shopping_cart"), false, keyed("purchase"));
     if (StaffApi::canSeeStaff(c))
@@ -538,11 +532,8 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             return section;
         };
     }
-    if (seesNetworkSettings(c)) {
+    if (seesNetworkSettings(c))
         add(QStringLiteral("settings"), TabroIcon::named(u"tune"), false, std::nullopt);
-        BusinessController* controller = &c;
-        result.last().page = [controller] { return new NetworkSettingsScreen(*controller); };
-    }
     if (JournalApi::canSeeJournal(c))
         add(QStringLiteral("journal"), TabroIcon::named(u"history"), false, keyed("journal"));
     if (IntegrationsApi::canSeeIntegrations(c))

@@ -2,9 +2,9 @@
 
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "ui/common/announcers.h"
+#include "ui/common/classic/classic.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/shell/announcers.h"
-#include "ui/shell/classic/classic.h"
 #include "widgets/charts.h"
 #include "widgets/screen_parts.h"
 

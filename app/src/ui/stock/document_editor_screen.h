@@ -6,7 +6,7 @@
 // only key "kept" holds the id of the press kept offline, or none when the user left.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "state/models.h"
 #include "state/money.h"
 #include "theme/tabro_pressable.h"
-#include "ui/finance/finance_common.h"
+#include "ui/common/value_texts.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/document_values.h"

@@ -6,7 +6,7 @@
 // second press starts nothing.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
 
 #include <QCoro/QCoroTask>

@@ -5,7 +5,7 @@
 // The page sends nothing but its loads and the bulk posting of drafts.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
 
 #include <QCoro/QCoroTask>

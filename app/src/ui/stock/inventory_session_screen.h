@@ -9,7 +9,7 @@
 
 #include "state/stock_queue.h"
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

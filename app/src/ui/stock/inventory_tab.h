@@ -3,7 +3,7 @@
 // its three steps, and one count opened in place of the list.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
 
 #include <QCoro/QCoroTask>

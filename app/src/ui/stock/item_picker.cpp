@@ -1,7 +1,7 @@
 #include "ui/stock/item_picker.h"
 
 #include "i18n/strings.h"
-#include "ui/finance/finance_common.h"
+#include "ui/common/value_texts.h"
 #include "ui/stock/item_create_form.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

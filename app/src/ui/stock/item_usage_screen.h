@@ -4,7 +4,7 @@
 // recipe, confirmed on the preview of what changes.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QDateTime>
 #include <QJsonObject>

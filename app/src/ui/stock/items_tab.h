@@ -5,7 +5,7 @@
 // from a scanned code that matched nothing.
 
 #include "ui/app_screen.h"
-#include "ui/shell/leave_guard.h"
+#include "ui/common/leave_guard.h"
 #include "ui/stock/barcode_scan.h"
 #include "ui/stock/item_card.h"
 #include "widgets/kit_control.h"

@@ -7,7 +7,7 @@
 #include "state/stock_queue.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/stock_common.h"

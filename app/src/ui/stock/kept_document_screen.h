@@ -5,7 +5,7 @@
 // document, it opens the real one.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QPointer>
 

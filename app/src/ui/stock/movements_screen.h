@@ -4,7 +4,7 @@
 // balances page it is a short card with the three newest movements.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

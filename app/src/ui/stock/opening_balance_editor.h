@@ -5,7 +5,7 @@
 // opener awaits the result: the saved document, or none when the user left.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

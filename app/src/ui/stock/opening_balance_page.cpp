@@ -3,7 +3,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "ui/common/form_helpers.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/stock/documents_tab.h"
 #include "ui/stock/opening_balance_editor.h"
 

@@ -5,7 +5,7 @@
 // change; the newest load wins.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -6,7 +6,7 @@
 
 #include "async/shared_task.h"
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -5,8 +5,8 @@
 // sends nothing but its loads and the bulk posting of drafts.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
-#include "ui/shell/leave_guard.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/leave_guard.h"
 #include "ui/stock/doc_list.h"
 
 #include <QCoro/QCoroTask>

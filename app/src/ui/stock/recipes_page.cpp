@@ -8,7 +8,7 @@
 #include "state/recipe_api.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
-#include "ui/shell/page.h"
+#include "ui/common/page.h"
 #include "ui/stock/semi_recipe_window.h"
 #include "widgets/components.h"
 #include "widgets/states.h"

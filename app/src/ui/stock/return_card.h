@@ -5,7 +5,7 @@
 // which the host then shows in this card's place.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
 
 #include <QCoro/QCoroTask>

@@ -5,7 +5,7 @@
 // Typed values are kept by receipt line, so going to another receipt and back keeps them.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

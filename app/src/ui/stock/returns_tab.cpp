@@ -5,7 +5,7 @@
 #include "state/business_controller.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/return_card.h"
 #include "ui/stock/return_editor.h"

@@ -4,7 +4,7 @@
 // New returns are drafted in an editor page of their own.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
 
 #include <QCoro/QCoroTask>

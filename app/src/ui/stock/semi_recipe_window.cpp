@@ -6,8 +6,8 @@
 #include "state/import_api.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_rows.h"
-#include "ui/shell/windows/floating_windows.h"
 #include "ui/window_kinds/window_kinds.h"
 #include "widgets/tabro_spinner.h"
 

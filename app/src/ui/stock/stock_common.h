@@ -1,11 +1,10 @@
 #pragma once
-// Stock quantities, factors, prices and costs are exact decimal texts ("12.5", "-3", "0.125").
-// Everything that computes with them or shows them goes through this module, never through
-// floating point.
+// The display of stock quantities, factors, prices and costs: exact decimal texts, whose
+// arithmetic is state/stock_decimal.h, never through floating point.
 //
-// The arithmetic raises DecimalFormatError for a text that is not a decimal; the display
-// functions never raise: a value they cannot read is shown as the server wrote it.
+// The display functions never raise: a value they cannot read is shown as the server wrote it.
 
+#include "state/stock_decimal.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonObject>
@@ -18,24 +17,6 @@
 class Strings;
 class StockTexts;
 class QLabel;
-class QRegularExpression;
-
-// ---- Arithmetic on decimal texts -----------------------------------------------------------
-
-QString decAdd(const QString& a, const QString& b);
-QString decSub(const QString& a, const QString& b);
-QString decMul(const QString& a, const QString& b);
-bool decLess(const QString& a, const QString& b);
-// Rounded to n decimals, half away from zero; never adds decimals.
-QString decRound(const QString& a, int decimals);
-// Money to two decimals: digits after the third dropped, then half up on the third (12.3449
-// gives 12.34, -7.005 gives -7.01, -0.004 gives 0.00).
-QString money2(const QString& money);
-// The exact difference of two money texts, each brought to two decimals first.
-QString subtractMoney(const QString& first, const QString& second);
-// a / b rounded to n decimals, half away from zero, written with exactly n decimals; b must not
-// be zero.
-QString decDiv(const QString& a, const QString& b, int decimals);
 
 // ---- Display of numbers and quantities -----------------------------------------------------
 
@@ -64,16 +45,6 @@ QString kitchenToBase(const QString& qty, const QString& baseUnit);
 
 // What an input field starts with: 12,5; empty for none.
 QString fieldNumber(const std::optional<QString>& value);
-
-// ---- Checks of typed input -----------------------------------------------------------------
-
-// The cleaned quantity to send (1234.5), or none when the input is refused.
-std::optional<QString> qtyOrNull(const QString& typed, bool allowZero = false);
-// The cleaned price to send, or none; zero prices are refused.
-std::optional<QString> priceOrNull(const QString& typed);
-// The typed number without its spaces and with "," read as ".", when it matches the anchored
-// pattern (and, unless allowed, holds a digit other than zero).
-std::optional<QString> cleanedInput(const QString& typed, const QRegularExpression& pattern, bool allowZero);
 
 // ---- Units and prices of an item -----------------------------------------------------------
 

@@ -7,9 +7,9 @@
 #include "state/models.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
+#include "ui/common/branch_clock.h"
 #include "ui/common/error_message.h"
-#include "ui/finance/finance_common.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/value_texts.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 

@@ -7,7 +7,7 @@
 // server's decimal texts.
 
 #include "ui/app_screen.h"
-#include "ui/menu/branch_clock.h"
+#include "ui/common/branch_clock.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>

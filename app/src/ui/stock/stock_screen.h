@@ -4,7 +4,7 @@
 // a new write-off, the opening balances and the branch warehouses from here.
 
 #include "ui/app_screen.h"
-#include "ui/shell/contents.h"
+#include "ui/common/contents.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // The operations page of one supplier; it stands in, naming the supplier, until the supplier debts screens
 // come.
 
-#include "ui/shell/stand_in_page.h"
+#include "ui/common/stand_in_page.h"
 
 #include <QString>
 

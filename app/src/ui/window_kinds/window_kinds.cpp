@@ -1,7 +1,7 @@
 #include "ui/window_kinds/window_kinds.h"
 
 #include "i18n/strings.h"
-#include "ui/shell/stand_in_page.h"
+#include "ui/common/stand_in_page.h"
 #include "ui/stock/semi_recipe_window.h"
 
 WindowSpec problemWindow(QString id, QString title) {
@@ -42,15 +42,19 @@ WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item, st
                       }};
 }
 
-WindowKinds windowKinds(BusinessController&) {
-    WindowKinds kinds;
-    kinds.insert(QStringLiteral("PROBLEM"), [](const QJsonObject& ref) {
+// The kinds this file builds, added for the shell's window area.
+namespace {
+
+[[maybe_unused]] const bool problemKind =
+    AreaRegistry::addWindowKind(QStringLiteral("PROBLEM"), [](BusinessController&, const QJsonObject& ref) {
         const QJsonValue id = ref.value(u"id");
         const QString idText = id.isString()   ? id.toString()
                                : id.isDouble() ? QString::number(id.toInteger())
                                                : QString();
         return problemWindow(idText, ref.value(u"title").toString());
     });
-    kinds.insert(QStringLiteral("SUPPLIERS"), [](const QJsonObject&) { return suppliersWindow(); });
-    return kinds;
-}
+
+[[maybe_unused]] const bool suppliersKind = AreaRegistry::addWindowKind(
+    QStringLiteral("SUPPLIERS"), [](BusinessController&, const QJsonObject&) { return suppliersWindow(); });
+
+} // namespace

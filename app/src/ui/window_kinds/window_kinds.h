@@ -1,21 +1,16 @@
 #pragma once
-// The kinds of floating windows the shell can build again from a stored reference: pinned
-// windows are saved by kind and reference and reopened at the next start.
+// Floating windows the shell can build again from a stored reference: pinned windows are saved
+// by kind and reference and reopened at the next start. Their kinds are added to the area
+// registry, whose windowKinds the shell reads.
 
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/area_registry.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class BusinessController;
-
-using WindowKinds = QHash<QString, std::function<WindowSpec(const QJsonObject& ref)>>;
-
-WindowKinds windowKinds(BusinessController& controller);
 
 // The windows of the kinds the shell knows itself.
 WindowSpec problemWindow(QString id, QString title);

@@ -11,16 +11,13 @@
 #include "state/staff_api.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
+#include "ui/common/area_registry.h"
 #include "ui/common/branch_time.h"
-#include "ui/crm/customer_360_screen.h"
-#include "ui/orders/order_card_dialog.h"
-#include "ui/shell/windows/floating_windows.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/stock_pages.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/shell/search/recent_place_label.h"
 #include "ui/shell/workplace.h"
-#include "ui/stock/doc_template.h"
-#include "ui/stock/stock_pages.h"
-#include "ui/stock/document_screen.h"
-#include "ui/suppliers/supplier_operations_screen.h"
-#include "ui/today/recent_place_label.h"
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
@@ -74,6 +71,15 @@ std::optional<QDateTime> localTime(const QJsonValue& value, const BusinessContro
 
 // ---- Open actions -------------------------------------------------------------------------------
 
+// The page an area offers under the name, for the record of the reference; a stand-in when no
+// area offers it.
+std::function<QWidget*(QWidget*)> areaPage(BusinessController* c, const QString& name, const QJsonObject& ref) {
+    std::optional<AreaRegistry::RefPage> build = AreaRegistry::page(name);
+    if (!build)
+        return [name](QWidget* window) -> QWidget* { return new StandInPage(name, window); };
+    return [c, ref, build = std::move(*build)](QWidget* window) { return build(*c, ref, window); };
+}
+
 QCoro::Task<void> openPlace(SearchOpener opener, QString place) {
     if (opener)
         opener(place);
@@ -92,9 +98,8 @@ QCoro::Task<void> openThing(BusinessController* c, SearchOpener opener, QString 
 QCoro::Task<void> openDocument(QWidget* context, BusinessController* c, QString id, QString type,
                                QString number) {
     c->recent().document(id, type, number);
-    auto pageCall =
-        openFullPage(context, QStringLiteral("documentPage"),
-                     [c, id](QWidget* window) -> QWidget* { return new DocumentScreen(*c, id, window); });
+    auto pageCall = openFullPage(context, QStringLiteral("documentPage"),
+                                 areaPage(c, QStringLiteral("document"), {{QStringLiteral("id"), id}}));
     co_await std::move(pageCall);
 }
 
@@ -177,7 +182,7 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
                               .icon = TabroIcon::named(u"description").toIcon(),
                               .title = title,
                               .subtitle = subtitle.join(QStringLiteral(", ")),
-                              .extra = DocStatusBadge::label(s.docs(), stockDocState(document), type),
+                              .extra = AreaRegistry::label(QStringLiteral("stockDocumentState"), document, type),
                               .open = [c, id, type, number](QWidget* context) {
                                   return openDocument(context, c, id, type, number);
                               }});
@@ -218,9 +223,8 @@ QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
                 if (!c->permissions().contains(QStringLiteral("supplier.debt.view")))
                     return openPlace(opener, QStringLiteral("purchase"));
                 return openFullPageOf(context, QStringLiteral("supplierPage"),
-                                      [c, id, name](QWidget* window) -> QWidget* {
-                                          return new SupplierOperationsScreen(*c, id, name, window);
-                                      });
+                                      areaPage(c, QStringLiteral("supplier"),
+                                               {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}}));
             }});
     }
     co_return hits;
@@ -357,9 +361,7 @@ QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
                       .subtitle = subtitle.join(QStringLiteral(", ")),
                       .open = [c, id](QWidget* context) {
                           return openFullPageOf(context, QStringLiteral("orderCardDialog"),
-                                                [c, id](QWidget* window) -> QWidget* {
-                                                    return new OrderCardDialog(*c, id, window);
-                                                });
+                                                areaPage(c, QStringLiteral("order"), {{QStringLiteral("id"), id}}));
                       }});
     }
     co_return hits;
@@ -406,9 +408,8 @@ QCoro::Task<QList<SearchHit>> lookGuests(LookupContext x) {
                             ? std::optional<QString>(TabroFormat::phone(guest.value(u"phone").toString()))
                             : std::nullopt,
             .open = [c, id](QWidget* context) {
-                return openFullPageOf(
-                    context, QStringLiteral("guestPage"),
-                    [c, id](QWidget* window) -> QWidget* { return new Customer360Screen(*c, id, window); });
+                return openFullPageOf(context, QStringLiteral("guestPage"),
+                                      areaPage(c, QStringLiteral("guest"), {{QStringLiteral("id"), id}}));
             }});
     }
     co_return hits;

@@ -1,0 +1,172 @@
+#include "format/display_forms.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using BigInt = boost::multiprecision::cpp_int;
+
+const QChar noBreakSpace(0x00A0);
+const QString tengeSign = u"\u00A0\u20B8"_s;
+
+// Digits in groups of three with no-break spaces. Characters are moved, never read as a number.
+QString groups(const QString& digits) {
+    QString out = groupDigits(digits);
+    out.replace(u' ', noBreakSpace);
+    return out;
+}
+
+
+QString twoDigits(int value) {
+    return u"%1"_s.arg(value, 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
+DateFormatError::DateFormatError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+QString tenge(const QString& money) {
+    QString text = money;
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    const QStringList pieces = text.split(u'.');
+    QString fraction;
+    if (pieces.size() > 1) {
+        static const QRegularExpression nonZero(u"[1-9]"_s);
+        if (pieces.at(1).contains(nonZero))
+            fraction = QChar(u',') + pieces.at(1);
+    }
+    return (negative ? u"-"_s : QString()) + groups(pieces.at(0)) + fraction + tengeSign;
+}
+
+QString tengeWhole(const QString& money) {
+    QString text = money;
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    const QStringList pieces = text.split(u'.');
+    const QString& whole = pieces.at(0);
+    BigInt value = 0;
+    if (asciiDigits(whole)) {
+        for (QChar c : whole)
+            value = value * 10 + (c.unicode() - u'0');
+    }
+    // Only the first fraction digit counts: half up on the magnitude. A fraction that is not
+    // digits ("1.x", "1.e2") is no amount, and is not rounded as if it were one.
+    if (pieces.size() > 1 && !pieces.at(1).isEmpty()) {
+        if (!asciiDigits(pieces.at(1)))
+            throw DecimalFormatError(u"not a money amount: \"%1\""_s.arg(money));
+        if (pieces.at(1).at(0).unicode() >= 0x35)
+            value += 1;
+    }
+    const bool minus = negative && value != 0;
+    return (minus ? u"-"_s : QString()) + groups(QString::fromStdString(value.str())) + tengeSign;
+}
+
+QString grouped(std::optional<qint64> value) {
+    const QString text = QString::number(value.value_or(0));
+    if (text.startsWith(u'-'))
+        return QChar(u'-') + groups(text.mid(1));
+    return groups(text);
+}
+
+QString decimalText(const QString& text) {
+    if (text.isNull())
+        return {};
+    QString out = text;
+    if (out.contains(u'.')) {
+        while (out.endsWith(u'0'))
+            out.chop(1);
+        if (out.endsWith(u'.'))
+            out.chop(1);
+    }
+    if (out.startsWith(u'-'))
+        out = QChar(0x2212) + out.mid(1);
+    out.replace(u'.', u',');
+    return out;
+}
+
+QString decimalText(double value) {
+    return decimalText(QString::number(value, 'f', QLocale::FloatingPointShortest));
+}
+
+QString decimalText(qint64 value) {
+    return decimalText(QString::number(value));
+}
+
+QString decimalText(int value) {
+    return decimalText(static_cast<qint64>(value));
+}
+
+QString plural(qint64 n, const QString& one, const QString& few, const QString& many) {
+    const quint64 magnitude = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    const quint64 d = magnitude % 10;
+    const quint64 h = magnitude % 100;
+    if (d == 1 && h != 11)
+        return one;
+    if (d >= 2 && d <= 4 && (h < 12 || h > 14))
+        return few;
+    return many;
+}
+
+QString ymd(const QDate& date) {
+    return QString::number(date.year()) + u'-' + twoDigits(date.month()) + u'-' + twoDigits(date.day());
+}
+
+QString ymd(const QDateTime& dateTime) {
+    return ymd(dateTime.date());
+}
+
+std::optional<QDateTime> date(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    if (!value.isString())
+        throw DateFormatError(u"must be a date-time text"_s);
+    const QString text = value.toString();
+    // A text with "Z" or an offset is an instant; one without is the machine's local time.
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        throw DateFormatError(u"is not an ISO 8601 date-time: \"%1\""_s.arg(text));
+    return parsed.toLocalTime();
+}
+
+QString hhmm(const QTime& time) {
+    return twoDigits(time.hour()) + u':' + twoDigits(time.minute());
+}
+
+QString hhmm(const QDateTime& dateTime) {
+    return hhmm(dateTime.time());
+}
+
+QString codeLabel(const QHash<QString, QString>& table, const QString& code) {
+    const auto found = table.constFind(code);
+    return found == table.constEnd() ? u""_s : *found;
+}
+
+DecimalFormatError::DecimalFormatError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+bool asciiDigits(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+QString groupDigits(const QString& digits) {
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.append(u' ');
+        out.append(digits[i]);
+    }
+    return out;
+}

@@ -1,0 +1,392 @@
+#include "ui/common/contents.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/choice_row.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/page.h"
+#include "widgets/context_menu.h"
+#include "widgets/states.h"
+#include "widgets/workspace.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SectionContents::SectionContents(Params params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)), _openId(_params.initial),
+      _column(new QVBoxLayout(this)) {
+    setObjectName(_params.key);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    apply();
+}
+
+void SectionContents::open(QWidget* context, const QString& id) {
+    for (QWidget* w = context; w; w = w->parentWidget())
+        if (auto* contents = qobject_cast<SectionContents*>(w)) {
+            spawn(contents->choose(id), QStringLiteral("opening a contents page"));
+            return;
+        }
+}
+
+QCoro::Task<void> SectionContents::choose(std::optional<QString> id) {
+    return runChoose(this, std::move(id));
+}
+
+QCoro::Task<void> SectionContents::runChoose(QPointer<SectionContents> self, std::optional<QString> id) {
+    if (!self || (id && self->_openId == id))
+        co_return;
+    auto allowCall = LeaveGuard::allow();
+    const bool allowed = co_await std::move(allowCall);
+    if (!allowed || !self)
+        co_return;
+    if (!id) {
+        self->_backToList = true;
+        if (!self->wide())
+            self->_openId.reset();
+    } else {
+        self->_backToList = false;
+        self->_openId = id;
+    }
+    self->apply();
+    if (id && self->_params.onOpen)
+        self->_params.onOpen(*id);
+}
+
+std::vector<const ContentsItem*> SectionContents::allItems() const {
+    std::vector<const ContentsItem*> items;
+    for (const ContentsGroup& group : _params.groups)
+        for (const ContentsItem& item : group.items)
+            items.push_back(&item);
+    return items;
+}
+
+const ContentsItem* SectionContents::item(const std::optional<QString>& id) const {
+    if (!id)
+        return nullptr;
+    for (const ContentsItem* item : allItems())
+        if (item->id == *id)
+            return item;
+    return nullptr;
+}
+
+bool SectionContents::wide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    return scope && scope->data().wide;
+}
+
+QWidget* SectionContents::page(const ContentsItem& item) {
+    QWidget* built = _pages.value(item.id);
+    if (!built) {
+        built = new TabPage(item.page ? item.page() : new QWidget);
+        built->setObjectName(QStringLiteral("contentsPage-") + item.id);
+        _pages.insert(item.id, built);
+    }
+    return built;
+}
+
+void SectionContents::showEvent(QShowEvent* event) {
+    if (window() != _window) {
+        if (_window)
+            _window->removeEventFilter(this);
+        _window = window();
+        _window->installEventFilter(this);
+    }
+    apply();
+    TabroControl::showEvent(event);
+}
+
+bool SectionContents::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _window && event->type() == QEvent::Resize)
+        apply();
+    return TabroControl::eventFilter(watched, event);
+}
+
+void SectionContents::keyPressEvent(QKeyEvent* event) {
+    // The back action of an opened page returns to the list, unless the page keeps it for its
+    // own unsaved-changes question.
+    if ((event->key() == Qt::Key_Back ||
+         (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier)) &&
+        _layout == Layout::opened) {
+        const ContentsItem* current = item(_openId);
+        if (!current || !holdsBack(_pages.value(current->id)))
+            spawn(choose(std::nullopt), QStringLiteral("closing a contents page"));
+        event->accept();
+        return;
+    }
+    TabroControl::keyPressEvent(event);
+}
+
+void SectionContents::retranslate() {
+    _shownKey.clear();
+    apply();
+}
+
+QWidget* SectionContents::header() {
+    const PageScope* scope = PageScope::maybeOf(this);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(24, 18, 24, 8);
+    column->addWidget(
+        new TabroPageHeader(TabroPageHeader::Params{.title = scope ? scope->data().title : QString(),
+                                                    .tabs = nullptr,
+                                                    .tabsWidth = std::nullopt,
+                                                    .trailing = nullptr}));
+    return box;
+}
+
+QWidget* SectionContents::listView(const std::optional<QString>& selected, bool dense) {
+    const TabroTheme& t = theme();
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(_params.key + QStringLiteral("List"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    const QMargins pad = dense ? QMargins(16, 0, 8, 24) : pagePadding(this);
+    column->setContentsMargins(pad);
+    column->setSpacing(0);
+    bool first = true;
+    for (const ContentsGroup& group : _params.groups) {
+        if (group.items.empty())
+            continue;
+        if (group.heading) {
+            QLabel* heading = tabroMakeLabel(holder, group.heading->toUpper());
+            heading->setAccessibleName(*group.heading);
+            tabroStyleLabel(heading, 12, 600, t.neutrals.muted);
+            heading->setContentsMargins(dense ? 10 : 4, first ? 4 : (dense ? 16 : 20), 10, 6);
+            column->addWidget(heading);
+        } else if (!first) {
+            column->addSpacing(dense ? 16 : 20);
+        }
+        auto* card = new QWidget;
+        card->setObjectName(QStringLiteral("contentsCard"));
+        auto* rows = new QVBoxLayout(card);
+        rows->setContentsMargins(dense ? 0 : 6, dense ? 0 : 6, dense ? 0 : 6, dense ? 0 : 6);
+        rows->setSpacing(2);
+        if (!dense) {
+            card->setAttribute(Qt::WA_StyledBackground);
+            card->setStyleSheet(
+                QStringLiteral("#contentsCard { background: %1; border: 1px solid %2; border-radius: 16px; }")
+                    .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.border)));
+        }
+        for (const ContentsItem& entry : group.items) {
+            const QString id = entry.id;
+            const QPointer<SectionContents> self(this);
+            rows->addWidget(new ChoiceRow(ChoiceRow::Params{.label = entry.label,
+                                                            .key = QStringLiteral("contents:") + entry.label,
+                                                            .selected = dense && selected == id,
+                                                            .indent = 14,
+                                                            .fontSize = dense ? 14.0 : 15.0,
+                                                            .minHeight = dense ? 40 : 48},
+                                          [self, id] {
+                                              if (self)
+                                                  spawn(self->choose(id),
+                                                        QStringLiteral("choosing a contents page"));
+                                          }));
+        }
+        column->addWidget(card);
+        first = false;
+    }
+    column->addStretch(1);
+    holder->setMaximumWidth(dense ? QWIDGETSIZE_MAX : 720);
+    scroll->setWidget(holder);
+    return scroll;
+}
+
+QWidget* SectionContents::backRow(const ContentsItem& current) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(wide() ? 12 : 4, 4, 16, 4);
+    auto* back = new QToolButton(row);
+    back->setObjectName(QStringLiteral("contentsBack"));
+    back->setToolTip(TabroStrings::of(this).back());
+    back->setIcon(TabroIcon::named(u"chevron_right").toIcon(theme().neutrals.text)
+                      .pixmap(20, 20)
+                      .transformed(QTransform().rotate(180)));
+    back->setCursor(Qt::PointingHandCursor);
+    const QPointer<SectionContents> self(this);
+    connect(back, &QToolButton::clicked, this, [self] {
+        if (self)
+            spawn(self->choose(std::nullopt), QStringLiteral("back to the contents"));
+    });
+    line->addWidget(back);
+    QLabel* title = tabroMakeLabel(row, current.label);
+    title->setObjectName(QStringLiteral("contentsTitle"));
+    tabroStyleLabel(title, 17, 700, theme().neutrals.text);
+    line->addWidget(title, 1);
+    return row;
+}
+
+QWidget* SectionContents::tabRow(const ContentsItem& current) {
+    const TabroTheme& t = theme();
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
+    line->setSpacing(8);
+    const QPointer<SectionContents> self(this);
+    bool firstGroup = true;
+    for (const ContentsGroup& group : _params.groups) {
+        if (group.items.empty())
+            continue;
+        auto makeTab = [&](const QString& label, bool selected, const QString& key) {
+            auto* tab = new QPushButton(label, row);
+            tab->setObjectName(key);
+            tab->setCursor(Qt::PointingHandCursor);
+            tab->setFont(tabroFont(14, selected ? 700 : 500));
+            tab->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
+                                              " border-radius: 20px; padding: 10px 16px; }")
+                                   .arg(tabroCss(selected ? t.neutrals.surface : t.neutrals.text),
+                                        tabroCss(selected ? t.neutrals.text : t.neutrals.surface),
+                                        tabroCss(selected ? t.neutrals.text : t.neutrals.border)));
+            line->addWidget(tab);
+            return tab;
+        };
+        if (firstGroup) {
+            for (const ContentsItem& entry : group.items) {
+                QPushButton* tab =
+                    makeTab(entry.label, entry.id == current.id, QStringLiteral("contents:") + entry.label);
+                const QString id = entry.id;
+                connect(tab, &QPushButton::clicked, this, [self, id] {
+                    if (self)
+                        spawn(self->choose(id), QStringLiteral("choosing a contents tab"));
+                });
+            }
+        } else {
+            const QString heading = group.heading.value_or(QString());
+            const ContentsItem* chosen = nullptr;
+            for (const ContentsItem& entry : group.items)
+                if (entry.id == current.id)
+                    chosen = &entry;
+            QPushButton* tab = makeTab(chosen ? heading + QStringLiteral(": ") + chosen->label : heading,
+                                       chosen, QStringLiteral("contentsMenu:") + heading);
+            std::vector<std::pair<QString, QString>> entries;
+            for (const ContentsItem& entry : group.items)
+                entries.emplace_back(entry.id, entry.label);
+            connect(tab, &QPushButton::clicked, this, [self, tab, entries] {
+                std::vector<TabroMenuItem> menu;
+                for (const auto& [id, label] : entries)
+                    menu.push_back(TabroMenuItem{
+                        .id = QStringLiteral("contents:") + label, .label = label, .action = [self, id = id] {
+                            if (self)
+                                spawn(self->choose(id), QStringLiteral("choosing from a contents menu"));
+                        }});
+                showTabroMenu(tab, menu, tab->mapToGlobal(QPoint(0, tab->height())));
+            });
+        }
+        firstGroup = false;
+    }
+    line->addStretch(1);
+    return row;
+}
+
+void SectionContents::apply() {
+    const std::vector<const ContentsItem*> items = allItems();
+    const bool isWide = wide();
+    const int windowWidth = window()->width();
+    const ContentsItem* current = item(_openId);
+    Layout layout;
+    const ContentsItem* shown = nullptr;
+    if (items.size() == 1) {
+        layout = Layout::single;
+        shown = items.front();
+    } else if (_params.tabbed && !items.empty()) {
+        layout = Layout::tabbed;
+        shown = current ? current : items.front();
+    } else if (isWide && windowWidth - 200 >= 1000 && !items.empty()) {
+        layout = Layout::sideBySide;
+        shown = current ? current : items.front();
+    } else {
+        if (isWide && !items.empty())
+            shown = _backToList ? nullptr : (current ? current : items.front());
+        else
+            shown = current;
+        layout = shown ? Layout::opened : Layout::list;
+    }
+    const QString key = QString::number(int(layout)) + u'/' + (shown ? shown->id : QString()) + u'/' +
+                        QString::number(isWide);
+    if (key == _shownKey)
+        return;
+    _shownKey = key;
+    _layout = layout;
+    // Built pages are kept; only the frame around them is made anew.
+    for (QWidget* built : std::as_const(_pages))
+        if (built->parentWidget())
+            built->setParent(this), built->hide();
+    if (_view) {
+        _column->removeWidget(_view);
+        tabroDropLater(_view);
+    }
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (isWide && layout != Layout::single && layout != Layout::tabbed)
+        column->addWidget(header());
+    switch (layout) {
+    case Layout::single:
+        column->addWidget(page(*shown), 1);
+        break;
+    case Layout::tabbed:
+        column->addWidget(tabRow(*shown));
+        column->addWidget(page(*shown), 1);
+        break;
+    case Layout::sideBySide: {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        QWidget* side = listView(shown->id, true);
+        side->setFixedWidth(200);
+        row->addWidget(side);
+        row->addWidget(page(*shown), 1);
+        column->addLayout(row, 1);
+        break;
+    }
+    case Layout::opened:
+        column->addWidget(backRow(*shown));
+        column->addWidget(page(*shown), 1);
+        break;
+    case Layout::list:
+        column->addWidget(listView(std::nullopt, false), 1);
+        break;
+    }
+    if (shown)
+        page(*shown)->show();
+    _view = view;
+    _column->addWidget(view);
+}
+
+PlaceLink::PlaceLink(QString label, QString place, QWidget* parent) : TabroControl(parent) {
+    const Strings& s = Strings::of(this);
+    const QString section = s.sectionName(place.section(u'/', 0, 0));
+    const QPointer<PlaceLink> self(this);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new TabroEmpty(TabroEmptyParams{.title = s.placeElsewhere(label, section),
+                                                      .text = s.placeElsewhereText(),
+                                                      .actionLabel = s.placeOpen(section),
+                                                      .onAction =
+                                                          [self, place] {
+                                                              const PageScope* scope =
+                                                                  PageScope::maybeOf(self);
+                                                              if (scope && scope->data().open)
+                                                                  scope->data().open(place);
+                                                          },
+                                                      .actionKey = QStringLiteral("placeOpen-") + place}));
+}
+
+ContentsItem linkTo(const QString& id, const QString& label, const QString& place) {
+    return ContentsItem{.id = id, .label = label, .page = [id, label, place] {
+                            auto* link = new PlaceLink(label, place);
+                            link->setObjectName(QStringLiteral("placeLink-") + id);
+                            return static_cast<QWidget*>(link);
+                        }};
+}
+

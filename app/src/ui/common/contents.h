@@ -1,0 +1,96 @@
+#pragma once
+// A section's table of contents: its pages in headed groups, shown as a list with the chosen
+// page behind it, as a 200 px side list beside the page on very wide windows, or as a row of
+// tabs above the page. Pages are built once, when first opened, and kept.
+
+#include "widgets/kit_control.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QVBoxLayout;
+
+struct ContentsItem {
+    QString id;
+    QString label;
+    std::function<QWidget*()> page;
+};
+
+struct ContentsGroup {
+    std::optional<QString> heading;
+    std::vector<ContentsItem> items;
+};
+
+class SectionContents : public TabroControl {
+    Q_OBJECT
+public:
+    enum class Layout { single, list, opened, sideBySide, tabbed };
+    struct Params {
+        std::vector<ContentsGroup> groups;
+        QHash<QString, QIcon> icons{};
+        bool tabbed = false;
+        std::function<void(const QString& id)> onOpen{};
+        std::optional<QString> initial{};
+        QString key = QStringLiteral("contents");
+    };
+    explicit SectionContents(Params params, QWidget* parent = nullptr);
+
+    // Asks the nearest contents around the context to show that page.
+    static void open(QWidget* context, const QString& id);
+    // Chooses a page (none: back to the list) once the leave guard allows it.
+    QCoro::Task<void> choose(std::optional<QString> id);
+
+    Layout layout() const { return _layout; }
+    const std::optional<QString>& openId() const { return _openId; }
+    // The page of an item, when it was built.
+    QWidget* pageOf(const QString& id) const { return _pages.value(id); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void retranslate() override;
+
+private:
+    static QCoro::Task<void> runChoose(QPointer<SectionContents> self, std::optional<QString> id);
+    const ContentsItem* item(const std::optional<QString>& id) const;
+    std::vector<const ContentsItem*> allItems() const;
+    bool wide() const;
+    void apply();
+    QWidget* page(const ContentsItem& item);
+    QWidget* listView(const std::optional<QString>& selected, bool dense);
+    QWidget* backRow(const ContentsItem& item);
+    QWidget* tabRow(const ContentsItem& current);
+    QWidget* header();
+
+    Params _params;
+    std::optional<QString> _openId;
+    bool _backToList = false;
+    Layout _layout = Layout::list;
+    QString _shownKey;
+    QVBoxLayout* _column;
+    QWidget* _view = nullptr;
+    QHash<QString, QWidget*> _pages;
+    QPointer<QWidget> _window;
+};
+
+// A page that lives in another section stands in this one as a link there.
+class PlaceLink : public TabroControl {
+    Q_OBJECT
+public:
+    PlaceLink(QString label, QString place, QWidget* parent = nullptr);
+};
+
+// A contents item whose page is a PlaceLink marked "placeLink-" + id.
+ContentsItem linkTo(const QString& id, const QString& label, const QString& place);
+
+// SectionTabs::show, which opens the page "tab" + number under a contents, is declared with
+// the section tabs.
+#include "ui/common/section_tabs.h"

@@ -1,0 +1,42 @@
+#include "ui/common/load_failed.h"
+
+#include "i18n/strings.h"
+#include "ui/common/error_message.h"
+#include "widgets/states.h"
+
+#include <QAbstractScrollArea>
+#include <QVBoxLayout>
+
+LoadFailed::LoadFailed(std::exception_ptr failure, std::function<void()> onRetry, QWidget* parent)
+    : TabroControl(parent), _failure(std::move(failure)), _onRetry(std::move(onRetry)) {
+    setObjectName(QStringLiteral("loadError"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    retranslate();
+}
+
+void LoadFailed::retranslate() {
+    // The panel's words are made from the failure in the current language.
+    auto* panel = new TabroLoadError(TabroLoadErrorParams{.message = loadFailure(_failure, Strings::of(this)),
+                                                          .onRetry = _onRetry,
+                                                          .retryKey = QStringLiteral("loadRetry")},
+                                     this);
+    if (_panel) {
+        layout()->replaceWidget(_panel, panel);
+        tabroDropLater(_panel);
+    } else {
+        layout()->addWidget(panel);
+    }
+    _panel = panel;
+}
+
+void LoadFailed::showEvent(QShowEvent* event) {
+    // A scrolling list offers unbounded height: the panel takes a box of 320 there.
+    bool inScroll = false;
+    for (const QWidget* w = parentWidget(); w && !inScroll; w = w->parentWidget())
+        if (auto* scroll = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+            inScroll = scroll->viewport() == w;
+    if (inScroll)
+        setFixedHeight(320);
+    TabroControl::showEvent(event);
+}

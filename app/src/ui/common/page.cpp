@@ -1,0 +1,116 @@
+#include "ui/common/page.h"
+
+#include "widgets/workspace.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+PageScope::PageScope(QWidget* holder, PageScopeData data) : QObject(holder), _data(std::move(data)) {
+    setObjectName(QStringLiteral("pageScope"));
+}
+
+PageScope* PageScope::maybeOf(const QWidget* context) {
+    for (const QWidget* w = context; w; w = w->parentWidget())
+        if (auto* scope = w->findChild<PageScope*>(QString(), Qt::FindDirectChildrenOnly))
+            return scope;
+    return nullptr;
+}
+
+void PageScope::setData(PageScopeData data) {
+    const bool visible = data.title != _data.title || data.wide != _data.wide || data.inTab != _data.inTab;
+    _data = std::move(data);
+    if (visible)
+        Q_EMIT changed();
+}
+
+QMargins pagePadding(const QWidget* context) {
+    const PageScope* scope = PageScope::maybeOf(context);
+    const bool wide = scope ? scope->data().wide : (context && context->window()->width() >= 900);
+    return wide ? QMargins(24, 8, 24, 24) : QMargins(16, 4, 16, 16);
+}
+
+TabPage::TabPage(QWidget* child, QWidget* parent) : QWidget(parent), _child(child) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(child);
+    follow();
+}
+
+bool TabPage::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange)
+        follow();
+    return QWidget::event(event);
+}
+
+void TabPage::follow() {
+    // Our own scope is a direct child: look from the parent outwards.
+    PageScope* outer = parentWidget() ? PageScope::maybeOf(parentWidget()) : nullptr;
+    if (!outer) {
+        delete _scope;
+        _scope = nullptr;
+        return;
+    }
+    PageScopeData data = outer->data();
+    data.inTab = true;
+    if (_scope) {
+        _scope->setData(data);
+    } else {
+        _scope = new PageScope(this, data);
+        connect(outer, &PageScope::changed, _scope, [this, outer] {
+            PageScopeData copy = outer->data();
+            copy.inTab = true;
+            _scope->setData(copy);
+        });
+    }
+}
+
+PageTitle::PageTitle(QWidget* trailing, QWidget* parent) : TabroControl(parent), _trailing(trailing) {
+    setObjectName(QStringLiteral("pageTitle"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (_trailing)
+        _trailing->setParent(this);
+    rebuild();
+}
+
+bool PageTitle::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange)
+        rebuild();
+    return TabroControl::event(event);
+}
+
+void PageTitle::rebuild() {
+    PageScope* scope = PageScope::maybeOf(this);
+    if (scope != _scope) {
+        if (_scope)
+            disconnect(_scope, nullptr, this, nullptr);
+        _scope = scope;
+        if (scope)
+            connect(scope, &PageScope::changed, this, &PageTitle::rebuild);
+    }
+    const bool wide = scope && scope->data().wide;
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (_shown && _shown != _trailing) {
+        column->removeWidget(_shown);
+        if (_trailing && _trailing->parentWidget() == _shown)
+            _trailing->setParent(this);
+        tabroDropLater(_shown);
+    }
+    _shown = nullptr;
+    if (wide && !scope->data().inTab) {
+        auto* header = new TabroPageHeader(TabroPageHeader::Params{
+            .title = scope->data().title, .tabs = nullptr, .tabsWidth = std::nullopt, .trailing = _trailing});
+        column->setContentsMargins(24, 18, 24, 8);
+        column->addWidget(header);
+        _shown = header;
+    } else if (_trailing) {
+        const int side = wide ? 24 : 16;
+        column->setContentsMargins(side, scope && scope->data().inTab ? 8 : 0, side, 8);
+        column->addWidget(_trailing, 0, Qt::AlignRight);
+        _trailing->show();
+        _shown = _trailing;
+    } else {
+        column->setContentsMargins(0, 0, 0, 0);
+    }
+}

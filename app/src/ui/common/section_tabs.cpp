@@ -1,0 +1,181 @@
+#include "ui/common/section_tabs.h"
+
+#include "ui/common/contents.h"
+#include "ui/common/page.h"
+#include "widgets/workspace.h"
+
+#include <QEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Held out of sight between layouts, but not marked hidden, so the next layout shows it.
+void park(QWidget* page, QWidget* owner) {
+    page->setParent(owner);
+    page->hide();
+    page->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+}
+
+} // namespace
+
+SectionTabs::SectionTabs(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(QStringLiteral("sectionTabs"));
+    for (const SectionTab& tab : _params.tabs) {
+        _pages.append(tab.page);
+        park(tab.page, this);
+    }
+    _current = _pages.isEmpty() ? 0 : std::clamp(_params.initialIndex, 0, int(_pages.size()) - 1);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+}
+
+int SectionTabs::widthOf(const QWidget* context, const QStringList& labels) {
+    const TabroTextStyle style{.size = 14, .weight = 600, .lineHeight = 1.2, .letterSpacing = std::nullopt};
+    int sum = 0;
+    for (const QString& label : labels)
+        sum += tabroTextWidth(context, {label}, style) + 22;
+    return sum;
+}
+
+QStringList SectionTabs::labels() const {
+    QStringList result;
+    for (const SectionTab& tab : _params.tabs)
+        result.append(tab.label);
+    return result;
+}
+
+bool SectionTabs::wide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    return scope && scope->data().wide;
+}
+
+void SectionTabs::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    relayout();
+}
+
+bool SectionTabs::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !_built)
+        relayout(true);
+    return TabroControl::event(event);
+}
+
+void SectionTabs::retranslate() {
+    relayout(true);
+}
+
+void SectionTabs::relayout(bool force) {
+    const int available = width() - (wide() ? 48 : 32);
+    const bool strip = _pages.size() <= 6 && 1.25 * widthOf(this, labels()) <= available;
+    if (_built && !force && strip == _strip)
+        return;
+    _built = true;
+    _strip = strip;
+    reclaimPages();
+    if (_view) {
+        _column->removeWidget(_view);
+        _view->deleteLater();
+        _view->hide();
+        _view = nullptr;
+    }
+    if (strip)
+        buildStrip();
+    else
+        buildContents();
+}
+
+// Pages live on across layouts: they come back from the view before it goes.
+void SectionTabs::reclaimPages() {
+    for (QWidget* page : _pages) {
+        if (page->parentWidget() != this)
+            park(page, this);
+    }
+}
+
+void SectionTabs::buildStrip() {
+    auto* view = new QWidget(this);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const QPointer<SectionTabs> self(this);
+    auto* bar = new TabroPageTabs({labels(), _current,
+                                   [self](int index) {
+                                       if (!self)
+                                           return;
+                                       self->_onTab(index);
+                                       self->relayout(true);
+                                   },
+                                   _params.key},
+                                  view);
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (wide() && scope) {
+        auto* header =
+            new TabroPageHeader({scope->data().title, bar, widthOf(this, labels()), nullptr}, view);
+        auto* holder = new QWidget(view);
+        auto* row = new QVBoxLayout(holder);
+        row->setContentsMargins(24, 18, 24, 8);
+        row->addWidget(header);
+        column->addWidget(holder);
+    } else {
+        auto* holder = new QWidget(view);
+        auto* row = new QVBoxLayout(holder);
+        row->setContentsMargins(16, 0, 16, 0);
+        row->addWidget(bar);
+        column->addWidget(holder);
+    }
+    _stack = new QStackedWidget(view);
+    _stack->setObjectName(QStringLiteral("sectionTabsPages"));
+    for (QWidget* page : _pages)
+        _stack->addWidget(page);
+    if (!_pages.isEmpty())
+        _stack->setCurrentWidget(_pages[_current]);
+    column->addWidget(_stack, 1);
+    _view = view;
+    _column->addWidget(view);
+}
+
+void SectionTabs::buildContents() {
+    _stack = nullptr;
+    ContentsGroup group{.heading = std::nullopt, .items = {}};
+    for (qsizetype i = 0; i < _pages.size(); ++i) {
+        const QPointer<QWidget> page = _pages[i];
+        group.items.push_back({QStringLiteral("tab") + QString::number(i), _params.tabs[size_t(i)].label,
+                               [page]() -> QWidget* { return page ? page.data() : new QWidget; }});
+    }
+    std::optional<QString> open;
+    if (_chosen || _current > 0 || _params.openAtOnce)
+        open = QStringLiteral("tab") + QString::number(_current);
+    const QPointer<SectionTabs> self(this);
+    auto* contents =
+        new SectionContents({.groups = {group},
+                             .icons = {},
+                             .tabbed = false,
+                             .onOpen =
+                                 [self](const QString& id) {
+                                     bool ok = false;
+                                     const int index = id.mid(3).toInt(&ok);
+                                     if (self && ok)
+                                         self->_onTab(index);
+                                 },
+                             .initial = open,
+                             .key = _params.key.isEmpty() ? QStringLiteral("contents") : _params.key},
+                            this);
+    _contents = contents;
+    _view = contents;
+    _column->addWidget(contents);
+}
+
+void SectionTabs::_onTab(int index) {
+    if (index < 0 || index >= _pages.size())
+        return;
+    _current = index;
+    _chosen = true;
+}
+
+void SectionTabs::show(QWidget* context, int tab) {
+    SectionContents::open(context, QStringLiteral("tab") + QString::number(tab));
+}

@@ -1,0 +1,55 @@
+#include "ui/common/value_texts.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/models.h"
+#include "ui/common/branch_time.h"
+
+namespace {
+const FinanceTexts& textsOr(const FinanceTexts* texts) {
+    return texts ? *texts : appStrings().finance();
+}
+} // namespace
+
+QString money(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? tenge(*value) : textsOr(texts).none();
+}
+
+QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? tengeWhole(*value) : textsOr(texts).none();
+}
+
+QString pct(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? decimalText(*value) + QStringLiteral(" %") : textsOr(texts).none();
+}
+
+QString dmy(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return QString();
+    if (const std::optional<QDateTime> moment = branchTime(value))
+        return moment->toString(QStringLiteral("dd.MM.yyyy"));
+    return value.toString();
+}
+
+QString dmyDate(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString dayMonth(const QDate& date, const TabroStrings& kit) {
+    return kit.dayMonth(date.day(), date.month());
+}
+
+QString periodText(const QDate& from, const QDate& to, const FinanceTexts* texts) {
+    return textsOr(texts).periodText(from, to);
+}
+
+QString plainText(QString text) {
+    text.replace(QStringLiteral(" — "), QStringLiteral(", "));
+    text.replace(QStringLiteral(" – "), QStringLiteral(", "));
+    text.replace(QChar(0x2014), u'-');
+    text.replace(QChar(0x2013), u'-');
+    text.remove(QChar(0x2026));
+    text.replace(QStringLiteral(" → "), QStringLiteral(" - "));
+    text.replace(QChar(0x2192), u'-');
+    return text;
+}

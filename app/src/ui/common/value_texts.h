@@ -1,0 +1,33 @@
+#pragma once
+// The screens' ways of showing amounts, percentages, dates and periods. A text that stands in
+// for a missing value comes from the given finance texts, else from the current catalogue's.
+
+#include "i18n/finance.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class TabroStrings;
+
+// An amount of the server (decimal text) with grouped digits and "₸"; none reads "нет".
+QString money(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
+// The same in whole tenge.
+QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
+// A percentage with a decimal comma and " %"; none reads "нет".
+QString pct(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
+
+// A date or date-time (text or value) as dd.MM.yyyy in branch time; an empty text for none,
+// the text itself when it is no date.
+QString dmy(const QVariant& value);
+// A day as dd.MM.yyyy.
+QString dmyDate(const QDate& day);
+// "5 марта" in the kit texts' language.
+QString dayMonth(const QDate& date, const TabroStrings& kit);
+// The period between two days in the given or the current finance texts.
+QString periodText(const QDate& from, const QDate& to, const FinanceTexts* texts = nullptr);
+
+// A title without typographic dashes, ellipses and arrows, for places that cannot show them.
+QString plainText(QString text);

@@ -1,0 +1,13 @@
+// The guests area's part of the shell: a guest's card opened by its id ({"id"}).
+
+#include "ui/common/area_registry.h"
+#include "ui/crm/customer_360_screen.h"
+
+namespace {
+
+[[maybe_unused]] const bool guestPage = AreaRegistry::addPage(
+    QStringLiteral("guest"), [](BusinessController& c, const QJsonObject& ref, QWidget* window) -> QWidget* {
+        return new Customer360Screen(c, ref.value(u"id").toString(), window);
+    });
+
+} // namespace

@@ -1,0 +1,2 @@
+#pragma once
+#include "i18n/stock.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "widgets/tabro_label.h"

@@ -1,0 +1,2 @@
+#include "format/display_forms.h"
+#include "state/money.h" // bad

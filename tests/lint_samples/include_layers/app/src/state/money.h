@@ -1,0 +1,2 @@
+#pragma once
+#include "api/api_exception.h"

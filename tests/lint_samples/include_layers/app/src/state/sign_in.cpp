@@ -1,0 +1,4 @@
+#include "money.h"
+#include "ui/common/page.h" // bad
+#include "ui/stock/stock_page.h" // bad
+#include "generated_by_the_build.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/stock/stock_page.h"
+#include "app_start.h" // bad

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/menu/menu_common.h"
+#include "ui/shell/workplace.h" // bad

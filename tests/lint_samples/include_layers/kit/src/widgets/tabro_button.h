@@ -1,0 +1,3 @@
+#pragma once
+#include "widgets/tabro_label.h"
+#include "state/money.h" // bad
