@@ -24,7 +24,7 @@
 
 namespace {
 constexpr int kRows = 20000;
-const QString kBase = QStringLiteral("/api/v1");
+const QString kBase = BenchSignedIn::base;
 const char* const kTypes[] = {"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
 
 QJsonObject balanceRow(int i, int warehouse) {
@@ -55,28 +55,11 @@ QJsonObject answerOf(int warehouse) {
     return {{"items", items}};
 }
 
-struct Signed {
-    FakeServer server;
-    std::unique_ptr<BenchController> bench;
-    Signed() {
-        server.listen();
-        server.on("GET", kBase + "/me",
-                  FakeResponse::json(QJsonObject{
-                      {"language", "ru"},
-                      {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
-                      {"permissions", QJsonArray{"stock.view", "inventory.post", "stock.cost.view"}}}));
-        server.on("GET", kBase + "/restaurants",
-                  FakeResponse::json(QJsonObject{
-                      {"items", QJsonArray{QJsonObject{{"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"stock.view", "inventory.post", "stock.cost.view"}, [](FakeServer& server) {
         server.on("GET", kBase + "/stock/balances", FakeResponse::json(answerOf(0)));
         server.setFallback([](const FakeRequest&) { return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}); });
-        bench = std::make_unique<BenchController>(server.url(kBase));
-        bench->signIn(server.url(kBase));
-    }
-};
-
-Signed& signedIn() {
-    static Signed* made = new Signed;
+    });
     return *made;
 }
 
@@ -98,7 +81,7 @@ void BM_BalancesOpen(benchmark::State& state) {
         QWidget window;
         window.resize(kSize);
         const auto start = std::chrono::steady_clock::now();
-        auto* tab = new BalancesTab(*signedIn().bench->c, warehouse, {warehouse}, {}, &window);
+        auto* tab = new BalancesTab(signedIn().controller(), warehouse, {warehouse}, {}, &window);
         tab->resize(kSize);
         window.show();
         while (!tab->rows())
@@ -230,10 +213,7 @@ BENCHMARK(BM_PlainMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        for (const char* what : {"open", "search", "sort", "merge"}) {
-            const std::string plain = std::string("plain ") + what;
-            std::printf("balances %s: %.1f ms, plain %.1f ms, ratio %.2f\n", what, gBenchMs[what], gBenchMs[plain],
-                        benchRatio(what, plain));
-        }
+        for (const char* what : {"open", "search", "sort", "merge"})
+            benchVerdict(std::string("balances of 20,000, ") + what, what, std::string("plain ") + what, kBenchLimit);
     });
 }

@@ -126,10 +126,7 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        const auto ratio = [](double ours, double plain) { return plain > 0 ? ours / plain : 0.0; };
-        std::printf("5,000 notifications: opening %.1f ms against %.1f ms for a plain list (ratio %.2f); "
-                    "scrolling end to end %.1f ms against %.1f ms (ratio %.2f)\n",
-                    gOpen["page"], gOpen["plain"], ratio(gOpen["page"], gOpen["plain"]), gScroll["page"],
-                    gScroll["plain"], ratio(gScroll["page"], gScroll["plain"]));
+        benchVerdict("5,000 notifications, opening", gOpen["page"], gOpen["plain"], kBenchLimit);
+        benchVerdict("5,000 notifications, scrolling end to end", gScroll["page"], gScroll["plain"], kBenchScrollLimit);
     });
 }

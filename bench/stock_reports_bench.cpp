@@ -279,8 +279,7 @@ void BM_ItemCardPlain(benchmark::State& state) {
 }
 
 void ratio(const char* what, const std::string& ours, const std::string& plain) {
-    const double a = gMs[ours], b = gMs[plain];
-    std::printf("%-34s ours %8.1f ms, plain %8.1f ms, ratio %.2f\n", what, a, b, b > 0 ? a / b : 0.0);
+    benchVerdict(what, gMs[ours], gMs[plain], std::string(what).ends_with("scroll") ? kBenchScrollLimit : kBenchLimit);
 }
 } // namespace
 
