@@ -1,7 +1,7 @@
 // The balances page with 20,000 rows against a plain QTableView over a QSortFilterProxyModel of
-// the same rows: from the server's answer to the first painted frame, one typed search text and
-// one sort change, each until painted; and the summary merge of 5 warehouses of 20,000 rows
-// against a plain QHash sum of doubles. Prints the times and their ratios.
+// the same rows, both loaded from the same fake server: from the request to the first painted
+// frame, one typed search text and one sort change, each until painted; and the summary merge of
+// 5 warehouses of 20,000 rows against a plain QHash sum of doubles. Prints the ratios.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/stock/balances_tab.h"
@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -115,11 +117,16 @@ void BM_BalancesOpen(benchmark::State& state) {
 void BM_PlainOpen(benchmark::State& state) {
     double open = 0, search = 0, sort = 0;
     long n = 0;
-    const QJsonObject answer = answerOf(0);
-    const QByteArray bytes = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    // The same answer from the same server as the page's.
+    QNetworkAccessManager net;
+    const QUrl url(signedIn().server.url(kBase + "/stock/balances"));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QJsonArray items = QJsonDocument::fromJson(bytes).object().value("items").toArray();
+        QNetworkReply* reply = net.get(QNetworkRequest(url));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value("items").toArray();
+        reply->deleteLater();
         QStandardItemModel model(0, 6);
         for (const QJsonValue& v : items) {
             const QJsonObject r = v.toObject();

@@ -126,10 +126,19 @@ inline int scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
 // Milliseconds by name, for the ratios printed at the end.
 inline std::map<std::string, double> gBenchMs;
 
+// The least of the repetitions is kept: with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving, ours and the plain view each get their least
+// disturbed run on a busy machine.
 inline void record(benchmark::State& state, const std::string& name, double seconds, long count) {
     const double ms = count ? seconds * 1000 / double(count) : 0;
-    gBenchMs[name] = ms;
+    const auto known = gBenchMs.find(name);
+    gBenchMs[name] = known == gBenchMs.end() ? ms : std::min(known->second, ms);
     state.counters["ms"] = ms;
+}
+// The same for a benchmark's own map of milliseconds.
+inline void keepLeast(std::map<std::string, double>& map, const std::string& name, double ms) {
+    const auto known = map.find(name);
+    map[name] = known == map.end() ? ms : std::min(known->second, ms);
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {

@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <limits>
+
 namespace {
 int unreadOf(const QJsonObject& list) {
     return clampedInt(jsonInteger(list.value(QStringLiteral("unread"))).value_or(0));
@@ -145,13 +147,16 @@ int NotificationLine::height(int width) const {
             continue;
         }
         const QRect room(0, 0, textWidth(width), 1 << 20);
-        // A text that fits on one line is as tall as one line: measuring its advance is much
-        // cheaper than wrapping it, and an inbox measures thousands.
-        const bool oneLine = !text.text.isEmpty() && !text.text.contains(u'\n') &&
-                             !text.text.contains(QChar::LineSeparator) &&
-                             metrics.horizontalAdvance(text.text) <= room.width();
-        height += oneLine ? metrics.boundingRect(room, Qt::TextWordWrap, QStringLiteral("X")).height()
-                          : metrics.boundingRect(room, Qt::TextWordWrap, text.text).height();
+        // A text that fits on one line is as tall as one line: its advance, measured once, is
+        // much cheaper than wrapping it at every width, and an inbox measures thousands.
+        if (text.advance < 0) {
+            const bool breaks = text.text.isEmpty() || text.text.contains(u'\n') ||
+                                text.text.contains(QChar::LineSeparator);
+            text.advance = breaks ? std::numeric_limits<int>::max() : metrics.horizontalAdvance(text.text);
+            text.lineHeight = metrics.boundingRect(room, Qt::TextWordWrap, QStringLiteral("X")).height();
+        }
+        height += text.advance <= room.width() ? text.lineHeight
+                                               : metrics.boundingRect(room, Qt::TextWordWrap, text.text).height();
     }
     return height;
 }

@@ -49,6 +49,10 @@ struct NotificationLine {
         QFont font;
         bool muted;
         bool wrap;
+        // Its width on one line and the height of one line, measured when first asked: the
+        // same at every width.
+        mutable int advance = -1;
+        mutable int lineHeight = -1;
     };
     QString id;
     QString kind;

@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -253,7 +254,8 @@ BalanceIndex::BalanceIndex(QList<QJsonObject> rows) : _rows(std::move(rows)) {
     _negative.reserve(size_t(_rows.size()));
     std::vector<QString> texts;
     texts.reserve(size_t(_rows.size()));
-    for (const QJsonObject& row : _rows) {
+    // Read without detaching: the tab knows its rows by the data this list shares with them.
+    for (const QJsonObject& row : std::as_const(_rows)) {
         _types.push_back(row.value(u"itemType"_s).toString());
         _negative.push_back(row.value(u"onHand"_s).toString().startsWith(u'-'));
         // The query is lower-cased as the names are; a separator no typed text holds keeps the

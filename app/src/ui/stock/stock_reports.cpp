@@ -278,6 +278,27 @@ QString reportMoment(const BranchClock& clock, const QJsonValue& value) {
     return clock.format(value.toVariant());
 }
 
+namespace {
+// The moments of one load's movements: the lines of one document share theirs, and each
+// distinct text is read and put in the branch's zone once.
+class MomentTexts {
+public:
+    explicit MomentTexts(const BranchClock& clock) : _clock(clock) {}
+    QString of(const QJsonValue& value) {
+        if (!value.isString())
+            return reportMoment(_clock, value);
+        const QString text = value.toString();
+        if (const auto made = _made.constFind(text); made != _made.cend())
+            return *made;
+        return *_made.insert(text, reportMoment(_clock, value));
+    }
+
+private:
+    const BranchClock& _clock;
+    QHash<QString, QString> _made;
+};
+} // namespace
+
 void pushReportPage(QWidget* context, const QString& title, std::function<QWidget*(QWidget* window)> make) {
     spawn(
         [](QWidget* context, QString title, std::function<QWidget*(QWidget*)> make) -> QCoro::Task<void> {
@@ -1080,6 +1101,7 @@ QWidget* ItemCardScreen::_body() {
     std::vector<TabroTableRow> lines;
     lines.reserve(size_t(rows.size()) + 2);
     lines.push_back(edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject(), QString()));
+    MomentTexts moments(_clock);
     for (const QJsonValue& v : rows) {
         const QJsonObject row = v.toObject();
         const QString documentId = row.value(u"documentId").toString();
@@ -1097,7 +1119,7 @@ QWidget* ItemCardScreen::_body() {
                                        ? unitCostParts(texts, textOf(row.value(u"unitCost")), unit)
                                        : UnitCostParts{};
         const auto balance = qm(reportText(row.value(u"balanceAfter")), reportText(row.value(u"valueAfter")), 400);
-        line.cells << reportMoment(_clock, row.value(u"occurredAt")) << _doc(texts, row)
+        line.cells << moments.of(row.value(u"occurredAt")) << _doc(texts, row)
                    << signedQty(texts, row.value(u"quantity"), unit).value_or(QString())
                    << (cost.money.isEmpty() ? texts.noValue() : cost.money)
                    << signedMoney(textOf(row.value(u"amount"))) << balance.first;
@@ -1146,11 +1168,12 @@ QWidget* ItemCardScreen::_narrow() {
     } else {
         std::vector<StockListRow> list;
         list.reserve(size_t(rows.size()));
+        MomentTexts moments(_clock);
         for (int i = 0; i < rows.size(); ++i) {
             const QJsonObject row = rows[i].toObject();
             const QString documentId = row.value(u"documentId").toString();
             const bool moved = _nonZero(row.value(u"quantity"));
-            QStringList sub{reportMoment(_clock, row.value(u"occurredAt"))};
+            QStringList sub{moments.of(row.value(u"occurredAt"))};
             if (moved) {
                 const std::optional<QString> cost = reportText(row.value(u"unitCost"));
                 if (cost) {
@@ -1294,11 +1317,12 @@ void KindMovementsScreen::_rebuild() {
     } else {
         std::vector<StockListRow> rows;
         rows.reserve(size_t(_movements->size()));
+        MomentTexts moments(_clock);
         for (int i = 0; i < _movements->size(); ++i) {
             const QJsonObject m = _movements->at(i);
             const QString type = texts.documentType(m.value(u"documentType").toString());
             const std::optional<QString> no = reportText(m.value(u"documentExternalNo"));
-            QStringList first{reportMoment(_clock, m.value(u"occurredAt"))};
+            QStringList first{moments.of(m.value(u"occurredAt"))};
             if (m.value(u"type").toString() == u"REVERSAL")
                 first << texts.reversalLower();
             if (!m.value(u"actorName").toString().isEmpty())
