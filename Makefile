@@ -56,7 +56,11 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/fuzz-run build/fuzz/fuzz $(FUZZ_SECONDS) $(JOBS)
 
+# Each benchmark appends its ratios to the plain Qt views to one file; the table of them all ends the run.
+BENCH_SUMMARY := build/release/bench-ratios.tsv
+bench: export TABRO_BENCH_SUMMARY = $(abspath $(BENCH_SUMMARY))
 bench: build
+	@rm -f $(BENCH_SUMMARY)
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
@@ -71,6 +75,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_items_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_nomenclature
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
+	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
 	rm -rf build

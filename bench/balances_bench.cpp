@@ -1,7 +1,7 @@
 // The balances page with 20,000 rows against a plain QTableView over a QSortFilterProxyModel of
-// the same rows: from the server's answer to the first painted frame, one typed search text and
-// one sort change, each until painted; and the summary merge of 5 warehouses of 20,000 rows
-// against a plain QHash sum of doubles. Prints the times and their ratios.
+// the same rows, both loaded from the same fake server: from the request to the first painted
+// frame, one typed search text and one sort change, each until painted; and the summary merge of
+// 5 warehouses of 20,000 rows against a plain QHash sum of doubles. Prints the ratios.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/stock/balances_tab.h"
@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -24,7 +26,7 @@
 
 namespace {
 constexpr int kRows = 20000;
-const QString kBase = QStringLiteral("/api/v1");
+const QString kBase = BenchSignedIn::base;
 const char* const kTypes[] = {"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
 
 QJsonObject balanceRow(int i, int warehouse) {
@@ -55,28 +57,11 @@ QJsonObject answerOf(int warehouse) {
     return {{"items", items}};
 }
 
-struct Signed {
-    FakeServer server;
-    std::unique_ptr<BenchController> bench;
-    Signed() {
-        server.listen();
-        server.on("GET", kBase + "/me",
-                  FakeResponse::json(QJsonObject{
-                      {"language", "ru"},
-                      {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
-                      {"permissions", QJsonArray{"stock.view", "inventory.post", "stock.cost.view"}}}));
-        server.on("GET", kBase + "/restaurants",
-                  FakeResponse::json(QJsonObject{
-                      {"items", QJsonArray{QJsonObject{{"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"stock.view", "inventory.post", "stock.cost.view"}, [](FakeServer& server) {
         server.on("GET", kBase + "/stock/balances", FakeResponse::json(answerOf(0)));
         server.setFallback([](const FakeRequest&) { return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}); });
-        bench = std::make_unique<BenchController>(server.url(kBase));
-        bench->signIn(server.url(kBase));
-    }
-};
-
-Signed& signedIn() {
-    static Signed* made = new Signed;
+    });
     return *made;
 }
 
@@ -98,7 +83,7 @@ void BM_BalancesOpen(benchmark::State& state) {
         QWidget window;
         window.resize(kSize);
         const auto start = std::chrono::steady_clock::now();
-        auto* tab = new BalancesTab(*signedIn().bench->c, warehouse, {warehouse}, {}, &window);
+        auto* tab = new BalancesTab(signedIn().controller(), warehouse, {warehouse}, {}, &window);
         tab->resize(kSize);
         window.show();
         while (!tab->rows())
@@ -132,11 +117,16 @@ void BM_BalancesOpen(benchmark::State& state) {
 void BM_PlainOpen(benchmark::State& state) {
     double open = 0, search = 0, sort = 0;
     long n = 0;
-    const QJsonObject answer = answerOf(0);
-    const QByteArray bytes = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    // The same answer from the same server as the page's.
+    QNetworkAccessManager net;
+    const QUrl url(signedIn().server.url(kBase + "/stock/balances"));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QJsonArray items = QJsonDocument::fromJson(bytes).object().value("items").toArray();
+        QNetworkReply* reply = net.get(QNetworkRequest(url));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value("items").toArray();
+        reply->deleteLater();
         QStandardItemModel model(0, 6);
         for (const QJsonValue& v : items) {
             const QJsonObject r = v.toObject();
@@ -230,10 +220,7 @@ BENCHMARK(BM_PlainMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        for (const char* what : {"open", "search", "sort", "merge"}) {
-            const std::string plain = std::string("plain ") + what;
-            std::printf("balances %s: %.1f ms, plain %.1f ms, ratio %.2f\n", what, gBenchMs[what], gBenchMs[plain],
-                        benchRatio(what, plain));
-        }
+        for (const char* what : {"open", "search", "sort", "merge"})
+            benchVerdict(std::string("balances of 20,000, ") + what, what, std::string("plain ") + what, kBenchLimit);
     });
 }

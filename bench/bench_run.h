@@ -1,13 +1,15 @@
 #pragma once
 // What the benchmarks of the program's own code share: running a task to its end on the event
-// loop, timing, a controller with its stores in memory, scrolling a list end to end, and the
-// main of a benchmark that prints its ratios after the runs.
+// loop, timing, a controller with its stores in memory (signed in at the in-process fake server
+// where a screen loads its own rows), scrolling a list end to end, the ratios to the plain Qt
+// views held to their limits, and the main of a benchmark that prints them after the runs.
 
 #include "api/core_api.h"
 #include "async/shared_task.h"
 #include "connect/network_directory.h"
 #include "connect/phone_sign_in.h"
 #include "connect/remember_me.h"
+#include "fake_server.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "native/memory_secure_storage.h"
@@ -16,8 +18,11 @@
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
 
+#include "bench_verdict.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QScrollBar>
 
@@ -78,6 +83,30 @@ struct BenchController {
     }
 };
 
+// A fake server that answers the sign-in reads (/me with the rights given, /restaurants with one
+// branch in Asia/Almaty) and whatever the benchmark adds, and a controller signed in there. Made
+// once and kept for the run, as BenchController.
+struct BenchSignedIn {
+    inline static const QString base = QStringLiteral("/api/v1");
+    FakeServer server;
+    std::unique_ptr<BenchController> bench;
+
+    BenchSignedIn(const QStringList& rights, const std::function<void(FakeServer&)>& routes) {
+        server.listen();
+        server.on("GET", base + "/me",
+                  FakeResponse::json(QJsonObject{{"language", "ru"},
+                                                 {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
+                                                 {"permissions", QJsonArray::fromStringList(rights)}}));
+        server.on("GET", base + "/restaurants",
+                  FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{
+                                                               {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+        routes(server);
+        bench = std::make_unique<BenchController>(server.url(base));
+        bench->signIn(server.url(base));
+    }
+    BusinessController& controller() const { return *bench->c; }
+};
+
 // From the top to the end one page per repainted frame; returns the frames painted. Rows a
 // screen replaced are deleted between frames, as the event loop would.
 inline int scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
@@ -97,14 +126,28 @@ inline int scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
 // Milliseconds by name, for the ratios printed at the end.
 inline std::map<std::string, double> gBenchMs;
 
+// The least of the repetitions is kept: with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving, ours and the plain view each get their least
+// disturbed run on a busy machine.
 inline void record(benchmark::State& state, const std::string& name, double seconds, long count) {
     const double ms = count ? seconds * 1000 / double(count) : 0;
-    gBenchMs[name] = ms;
+    const auto known = gBenchMs.find(name);
+    gBenchMs[name] = known == gBenchMs.end() ? ms : std::min(known->second, ms);
     state.counters["ms"] = ms;
+}
+// The same for a benchmark's own map of milliseconds.
+inline void keepLeast(std::map<std::string, double>& map, const std::string& name, double ms) {
+    const auto known = map.find(name);
+    map[name] = known == map.end() ? ms : std::min(known->second, ms);
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {
     return gBenchMs[plain] > 0 ? gBenchMs[mine] / gBenchMs[plain] : 0.0;
+}
+
+// The same for two of the times recorded by name.
+inline void benchVerdict(const std::string& what, const std::string& mine, const std::string& plain, double limit) {
+    benchVerdict(what, gBenchMs[mine], gBenchMs[plain], limit);
 }
 
 enum class BenchLook { themed, bare };
@@ -123,6 +166,7 @@ inline int benchMain(int argc, char** argv, const std::function<void()>& report,
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     report();
+    benchKeepVerdicts(argv[0]);
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int kLines = 3000;
-const QString kBase = QStringLiteral("/api/v1");
+const QString kBase = BenchSignedIn::base;
 
 QJsonObject bigCount(int counted) {
     QJsonArray lines;
@@ -49,33 +49,12 @@ QStringList plainLines(int counted) {
     return out;
 }
 
-struct Signed {
-    FakeServer server;
-    std::unique_ptr<BenchController> bench;
-    Signed() {
-        server.listen();
-        server.on(
-            "GET", kBase + "/me",
-            FakeResponse::json(QJsonObject{{"language", "ru"},
-                                           {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
-                                           {"permissions", QJsonArray{"stock.view", "inventory.post"}}}));
-        server.on("GET", kBase + "/restaurants",
-                  FakeResponse::json(QJsonObject{
-                      {"items", QJsonArray{QJsonObject{
-                                    {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"stock.view", "inventory.post"}, [](FakeServer& server) {
         // The screen's own loads are answered, and the benchmark hands it the counts.
-        server.on("GET", kBase + "/inventory-sessions/s1",
-                  FakeResponse::error(404, QStringLiteral("NOT_FOUND")));
-        server.setFallback([](const FakeRequest&) {
-            return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}});
-        });
-        bench = std::make_unique<BenchController>(server.url(kBase));
-        bench->signIn(server.url(kBase));
-    }
-};
-
-Signed& signedIn() {
-    static Signed* made = new Signed;
+        server.on("GET", kBase + "/inventory-sessions/s1", FakeResponse::error(404, QStringLiteral("NOT_FOUND")));
+        server.setFallback([](const FakeRequest&) { return FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}); });
+    });
     return *made;
 }
 
@@ -88,7 +67,7 @@ void paint(QWidget* screen) {
 }
 
 std::unique_ptr<InventorySessionScreen> openCount(const QJsonObject& count) {
-    auto screen = std::make_unique<InventorySessionScreen>(*signedIn().bench->c, QStringLiteral("s1"), true);
+    auto screen = std::make_unique<InventorySessionScreen>(signedIn().controller(), QStringLiteral("s1"), true);
     screen->resize(kSize);
     screen->show();
     screen->_publish(count);
@@ -178,11 +157,9 @@ int main(int argc, char** argv) {
     return benchMain(
         argc, argv,
         [] {
-            std::printf("count open %.1f ms, plain list %.1f ms, ratio %.1f\n", gBenchMs["count open"],
-                        gBenchMs["plain open"], benchRatio("count open", "plain open"));
-            std::printf("reload after one count %.1f ms, plain list %.1f ms, ratio %.1f\n",
-                        gBenchMs["count reload"], gBenchMs["plain reload"],
-                        benchRatio("count reload", "plain reload"));
+            benchVerdict("count of 3,000 positions, open", "count open", "plain open", kBenchLimit);
+            benchVerdict("count of 3,000 positions, reload after one count", "count reload", "plain reload",
+                         kBenchLimit);
         },
         BenchLook::bare);
 }

@@ -117,8 +117,6 @@ BENCHMARK(BM_PlainView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        std::printf("5,000 documents scrolled, filtered and searched: DocList %.1f ms, plain view %.1f ms, "
-                    "ratio %.2f (limit 1.5)\n",
-                    gBenchMs["doclist"], gBenchMs["plain"], benchRatio("doclist", "plain"));
+        benchVerdict("5,000 documents scrolled, filtered and searched", "doclist", "plain", kBenchLimit);
     });
 }

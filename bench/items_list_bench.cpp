@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kItems = 10000;
-const QString kBase = QStringLiteral("/api/v1");
+const QString kBase = BenchSignedIn::base;
 const char* const kKinds[] = {"RAW", "SEMI_FINISHED", "PACKAGING", "CONSUMABLE"};
 const char* const kKindNames[] = {"Сырьё", "Полуфабрикат", "Упаковка", "Расходник"};
 // Narrow, so that the list has the whole width and no card opens beside it.
@@ -65,30 +65,12 @@ QJsonObject minLevels() {
     return {{"items", out}};
 }
 
-struct Signed {
-    FakeServer server;
-    std::unique_ptr<BenchController> bench;
-    Signed() {
-        server.listen();
-        server.on("GET", kBase + "/me",
-                  FakeResponse::json(QJsonObject{
-                      {"language", "ru"},
-                      {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
-                      {"permissions", QJsonArray{"stock.view", "inventory.post", "recipe.edit"}}}));
-        server.on("GET", kBase + "/restaurants",
-                  FakeResponse::json(QJsonObject{
-                      {"items", QJsonArray{QJsonObject{
-                                    {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"stock.view", "inventory.post", "recipe.edit"}, [](FakeServer& server) {
         server.on("GET", kBase + "/inventory-items", FakeResponse::json(items()));
         server.on("GET", kBase + "/stock/balances", FakeResponse::json(balances()));
         server.on("GET", kBase + "/warehouses/w1/min-levels", FakeResponse::json(minLevels()));
-        bench = std::make_unique<BenchController>(server.url(kBase));
-        bench->signIn(server.url(kBase));
-    }
-};
-
-Signed& signedIn() {
-    static Signed* made = new Signed;
+    });
     return *made;
 }
 
@@ -100,7 +82,7 @@ struct ShownTab {
     QScrollArea* list;
     ShownTab() {
         window.resize(kSize);
-        tab = new ItemsTab(*signedIn().bench->c, {.warehouse = QJsonObject{{"id", "w1"}, {"name", "Склад"}}},
+        tab = new ItemsTab(signedIn().controller(), {.warehouse = QJsonObject{{"id", "w1"}, {"name", "Склад"}}},
                            &window);
         tab->resize(kSize);
         window.show();
@@ -223,13 +205,8 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        std::printf("10,000 items, a search keystroke: items tab %.2f ms, plain view %.2f ms, ratio %.2f "
-                    "(limit 2)\n",
-                    gBenchMs["items keystroke"], gBenchMs["plain keystroke"],
-                    benchRatio("items keystroke", "plain keystroke"));
-        std::printf("10,000 items, scrolling a page per frame: items tab %.3f ms, plain view %.3f ms, "
-                    "ratio %.2f (limit 2)\n",
-                    gBenchMs["items scroll"], gBenchMs["plain scroll"],
-                    benchRatio("items scroll", "plain scroll"));
+        benchVerdict("10,000 items, a search keystroke", "items keystroke", "plain keystroke", kBenchLimit);
+        benchVerdict("10,000 items, scrolling end to end (per frame)", "items scroll", "plain scroll",
+                     kBenchScrollLimit);
     });
 }

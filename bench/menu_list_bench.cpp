@@ -208,8 +208,7 @@ BENCHMARK(BM_PlainLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         for (const std::string what : {"build", "scroll", "letter"})
-            std::printf("%s: menu list %.3f ms, plain view %.3f ms, ratio %.2f (limit 2)\n", what.c_str(),
-                        gBenchMs["menu " + what], gBenchMs["plain " + what],
-                        benchRatio("menu " + what, "plain " + what));
+            benchVerdict("menu list, " + what, "menu " + what, "plain " + what,
+                         what == "scroll" ? kBenchScrollLimit : kBenchLimit);
     });
 }

@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
         plain.push_back(plainKeystroke(view, proxy, QStringLiteral("1")));
     }
     const double a = median(ours) * 1000, b = median(plain) * 1000;
-    std::printf("search keystroke over %d items: nomenclature %.2f ms, plain view %.2f ms, ratio %.2f\n", kItems, a, b,
-                b > 0 ? a / b : 0.0);
+    benchVerdict("nomenclature, search keystroke over " + std::to_string(kItems) + " items", a, b, kBenchLimit);
+    benchKeepVerdicts(argv[0]);
     std::fflush(stdout);
     std::_Exit(0);
 }

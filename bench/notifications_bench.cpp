@@ -1,7 +1,7 @@
-// The notification page's inbox with 5,000 notifications against a plain QListWidget of the
-// same texts: opening (the page loads settings and inbox from the in-process fake server and
-// paints its first frame; the list fills and paints) and scrolling the inbox end to end one
-// page per repainted frame. Prints both times and their ratio.
+// The notification page's inbox with 5,000 notifications against a plain QListView over a
+// QSortFilterProxyModel of the same texts, both loaded from the in-process fake server: opening
+// (the page loads settings and inbox and paints its first frame; the plain list gets the same
+// answer, fills and paints) and scrolling the inbox end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/settings/notifications_screen.h"
@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QListWidget>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
 #include <QScrollArea>
 
 namespace {
@@ -89,22 +93,37 @@ void BM_NotificationsPage(benchmark::State& state) {
         scroll += msSince(scrolled);
         benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
     }
-    gOpen["page"] = open / double(state.iterations());
-    gScroll["page"] = scroll / double(state.iterations());
+    keepLeast(gOpen, "page", open / double(state.iterations()));
+    keepLeast(gScroll, "page", scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen["page"];
     state.counters["scroll_ms"] = gScroll["page"];
 }
 
+// The plain list loads the same answer from the same server, so both pay for the transfer.
 void BM_PlainList(benchmark::State& state) {
-    const QJsonArray all = items();
+    FakeServer server;
+    server.on("GET", kApi + "/me/notifications",
+              FakeResponse::json(QJsonObject{{"items", items()}, {"unread", kCount / 3}}));
+    server.listen();
+    QNetworkAccessManager net;
     double open = 0;
     double scroll = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        QListWidget list;
+        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(server.url(kApi + "/me/notifications"))));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+        reply->deleteLater();
+        QStringList lines;
+        lines.reserve(all.size());
         for (const QJsonValue& item : all)
-            list.addItem(item[QStringLiteral("title")].toString() + u'\n' +
-                         item[QStringLiteral("body")].toString());
+            lines << item[QStringLiteral("title")].toString() + u'\n' + item[QStringLiteral("body")].toString();
+        QStringListModel model(lines);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QListView list;
+        list.setModel(&proxy);
         list.resize(1280, 800);
         list.show();
         QCoreApplication::processEvents();
@@ -114,8 +133,8 @@ void BM_PlainList(benchmark::State& state) {
         scrollEndToEnd(list.verticalScrollBar(), list.viewport());
         scroll += msSince(scrolled);
     }
-    gOpen["plain"] = open / double(state.iterations());
-    gScroll["plain"] = scroll / double(state.iterations());
+    keepLeast(gOpen, "plain", open / double(state.iterations()));
+    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["scroll_ms"] = gScroll["plain"];
 }
@@ -126,10 +145,7 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        const auto ratio = [](double ours, double plain) { return plain > 0 ? ours / plain : 0.0; };
-        std::printf("5,000 notifications: opening %.1f ms against %.1f ms for a plain list (ratio %.2f); "
-                    "scrolling end to end %.1f ms against %.1f ms (ratio %.2f)\n",
-                    gOpen["page"], gOpen["plain"], ratio(gOpen["page"], gOpen["plain"]), gScroll["page"],
-                    gScroll["plain"], ratio(gScroll["page"], gScroll["plain"]));
+        benchVerdict("5,000 notifications, opening", gOpen["page"], gOpen["plain"], kBenchLimit);
+        benchVerdict("5,000 notifications, scrolling end to end", gScroll["page"], gScroll["plain"], kBenchScrollLimit);
     });
 }

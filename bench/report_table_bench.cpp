@@ -2,6 +2,7 @@
 // list rows), against a plain QTableView and QListView of the same texts: the time to the
 // first painted frame from rows made beforehand, and scrolling from the first line to the last one page per
 // frame. Prints both and their ratios at the end (the goal is at most 1.5).
+#include "bench_verdict.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/reports/report_page.h"
@@ -225,8 +226,9 @@ int main(int argc, char** argv) {
         for (const char* what : {"first", "scroll"}) {
             const double ours = gMs[std::string("page ") + form + " " + what];
             const double plain = gMs[std::string("plain ") + form + " " + what];
-            std::printf("%s %s: report page %.3f ms, plain view %.3f ms, ratio %.2f (limit 1.5)\n", form,
-                        what, ours, plain, plain > 0 ? ours / plain : 0.0);
+            benchVerdict(std::string("report page ") + form + ", " + what, ours, plain,
+                         std::string(what) == "scroll" ? kBenchScrollLimit : kBenchLimit);
         }
+    benchKeepVerdicts(argv[0]);
     return 0;
 }

@@ -155,9 +155,9 @@ void BM_Turnover(benchmark::State& state) {
         scroll += msSince(start);
     }
     const std::string name = wide ? "turnover wide" : "turnover narrow";
-    gMs[name + " first"] = first / double(state.iterations());
-    gMs[name + " search"] = search / double(state.iterations());
-    gMs[name + " scroll"] = scroll / double(state.iterations());
+    keepLeast(gMs, name + " first", first / double(state.iterations()));
+    keepLeast(gMs, name + " search", search / double(state.iterations()));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
 }
 
 void BM_TurnoverPlain(benchmark::State& state) {
@@ -199,9 +199,9 @@ void BM_TurnoverPlain(benchmark::State& state) {
         scroll += msSince(start);
     }
     const std::string name = wide ? "plain table" : "plain list";
-    gMs[name + " first"] = first / double(state.iterations());
-    gMs[name + " search"] = search / double(state.iterations());
-    gMs[name + " scroll"] = scroll / double(state.iterations());
+    keepLeast(gMs, name + " first", first / double(state.iterations()));
+    keepLeast(gMs, name + " search", search / double(state.iterations()));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
 }
 
 void BM_ItemCard(benchmark::State& state) {
@@ -227,8 +227,8 @@ void BM_ItemCard(benchmark::State& state) {
         scroll += msSince(start);
     }
     const std::string name = wide ? "card wide" : "card narrow";
-    gMs[name + " first"] = first / double(state.iterations());
-    gMs[name + " scroll"] = scroll / double(state.iterations());
+    keepLeast(gMs, name + " first", first / double(state.iterations()));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
 }
 
 void BM_ItemCardPlain(benchmark::State& state) {
@@ -274,13 +274,12 @@ void BM_ItemCardPlain(benchmark::State& state) {
         scroll += msSince(start);
     }
     const std::string name = wide ? "card plain table" : "card plain list";
-    gMs[name + " first"] = first / double(state.iterations());
-    gMs[name + " scroll"] = scroll / double(state.iterations());
+    keepLeast(gMs, name + " first", first / double(state.iterations()));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
 }
 
 void ratio(const char* what, const std::string& ours, const std::string& plain) {
-    const double a = gMs[ours], b = gMs[plain];
-    std::printf("%-34s ours %8.1f ms, plain %8.1f ms, ratio %.2f\n", what, a, b, b > 0 ? a / b : 0.0);
+    benchVerdict(what, gMs[ours], gMs[plain], std::string(what).ends_with("scroll") ? kBenchScrollLimit : kBenchLimit);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The kit table against a plain QTableView over the same 50,000 x 8 data: building it,
 // painting it, and scrolling from the first line to the last one page at a time, with a
 // repaint per step. Prints the time per frame of both and their ratio at the end.
+#include "bench_verdict.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/table.h"
 
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (gPerFrame.count("tabro") && gPerFrame.count("qtableview") && gPerFrame["qtableview"] > 0)
-        std::printf("scroll: TabroTable %.3f ms/frame, QTableView %.3f ms/frame, ratio %.2f (limit 1.5)\n",
-                    gPerFrame["tabro"] * 1000, gPerFrame["qtableview"] * 1000, gPerFrame["tabro"] / gPerFrame["qtableview"]);
+        benchVerdict("kit table, scroll (per frame)", gPerFrame["tabro"] * 1000, gPerFrame["qtableview"] * 1000,
+                     kBenchScrollLimit);
+    benchKeepVerdicts(argv[0]);
     return 0;
 }

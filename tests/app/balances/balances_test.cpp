@@ -16,6 +16,7 @@
 #include "ui/stock/balances_tab.h"
 #include "ui/stock/goods_reports.h"
 #include "widgets/controls.h"
+#include "widgets/painted_list.h"
 #include "widgets/table.h"
 #include "xlsx_reader.h"
 
@@ -283,6 +284,65 @@ private Q_SLOTS:
         QCOMPARE(b.find<SearchField>("menuSearch")->field(), field);
         QCOMPARE(field->text(), u"mo"_s);
         QTRY_VERIFY(!b.find("balance-b") || !b.find<TabroTable>("balanceTable"));
+    }
+
+    // Narrowing and ordering give the same panel other rows: no widget is made or dropped, in
+    // the painted narrow list as in the table.
+    void aSearchKeepsTheListsWidgets_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("narrow") << 700 << u"balanceRows"_s;
+        QTest::newRow("wide") << 1000 << u"balanceTable"_s;
+    }
+    void aSearchKeepsTheListsWidgets() {
+        QFETCH(int, width);
+        QFETCH(QString, list);
+        Bal b(kCostRights);
+        QList<QJsonObject> rows;
+        for (int i = 0; i < 200; ++i)
+            rows << row(QString::number(i), QString::number(i % 7), {{"itemName", u"Позиция %1"_s.arg(i)}});
+        b.balances("A", rows);
+        b.open({kA}, {}, width);
+        QTRY_VERIFY(b.tab->rows().has_value());
+        QTRY_VERIFY(b.find(list));
+        QPointer<QWidget> shown = b.find(list);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype widgets = b.tab->findChildren<QWidget*>().size();
+        if (qobject_cast<TabroRowList*>(shown.data()))
+            QVERIFY(shown->findChildren<QWidget*>().isEmpty());
+        BalancesView view = b.tab->view();
+        view.query = u"позиция 1"_s;
+        b.tab->_setView(view);
+        view.sort = u"qty"_s;
+        b.tab->_setView(view);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(b.find(list), shown.data());
+        QCOMPARE(b.tab->findChildren<QWidget*>().size(), widgets);
+        QCOMPARE(b.tab->visibleRows().size(), 111); // 1, 10-19, 100-199
+        if (auto* painted = qobject_cast<TabroRowList*>(shown.data())) {
+            QCOMPARE(painted->count(), 111);
+            QCOMPARE(painted->rows().front().key, u"balance-13"_s); // the first of the largest, 6
+        } else {
+            QCOMPARE(static_cast<TabroTable*>(shown.data())->params().rows.size(), size_t(111));
+        }
+    }
+
+    // A reload shows the new figures of an item it showed before.
+    void aReloadShowsTheNewFigures() {
+        Bal b(kCostRights);
+        b.balances("A", {row("a", "1")});
+        b.open();
+        QTRY_VERIFY(b.find<TabroTable>("balanceTable"));
+        const auto balanceCell = [&b] {
+            auto* table = b.find<TabroTable>("balanceTable");
+            return table && !table->params().rows.empty() ? table->params().rows.front().cells.value(1) : QString();
+        };
+        const QString before = balanceCell();
+        b.balances("A", {row("a", "7")});
+        b.tab->_setIncludeEmpty(false);
+        QTRY_VERIFY(b.tab->rows() && b.tab->rows()->front().value("onHand") == u"7"_s);
+        QTRY_VERIFY(!balanceCell().isEmpty() && balanceCell() != before);
+        QVERIFY(balanceCell().startsWith(u'7'));
     }
 
     void layoutsByWidth_data() {

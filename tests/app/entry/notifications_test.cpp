@@ -289,10 +289,8 @@ private Q_SLOTS:
             QTest::mouseClick(find(name), Qt::LeftButton, {}, find(name)->rect().center());
         };
         QTRY_VERIFY(find(u"notificationsInbox"_qs));
-        int rows = 0;
-        for (QWidget* w : screen.findChildren<QWidget*>())
-            rows += w->isVisible() && w->objectName().startsWith(u"notification-");
-        QCOMPARE(rows, 25);
+        QTRY_VERIFY(find(u"notificationList"_qs));
+        QCOMPARE(static_cast<NotificationList*>(find(u"notificationList"_qs))->count(), 25);
         // The important kind is on and locked; the only channel cannot be switched off.
         QVERIFY(!static_cast<TabroSwitchRow*>(find(u"kind-ORDER_CANCELLED"_qs))->hasTap());
         QVERIFY(!static_cast<TabroSwitchRow*>(find(u"channel-BUSINESS"_qs))->hasTap());
@@ -357,6 +355,45 @@ private Q_SLOTS:
         QTRY_COMPARE(h.controller().unreadCount(), 0);
         QTRY_VERIFY(!find(u"readAll"_qs));
         QCOMPARE(h.find<NotificationBell>(u"bell"_qs)->findChild<QLabel*>(u"bellCount"_qs), nullptr);
+        h.settle();
+    }
+
+    // The inbox is one painted list: as many widgets for 300 notifications as for 25, none
+    // made or dropped by a reload, and a press of a row marks it read and loads again.
+    void theInboxIsOnePaintedList() {
+        Home h;
+        h.server.on("GET", kApi + "/me/notification-settings", FakeResponse::json(settingsSample()));
+        h.server.on("POST", kApi + "/me/notifications/read", FakeResponse::json(inbox(0, 1)));
+        h.start();
+        const auto open = [&h](int count) {
+            QJsonArray items;
+            for (int i = 1; i <= count; ++i)
+                items.append(notification(i, u"shift"_qs));
+            h.server.on("GET", kApi + "/me/notifications",
+                        FakeResponse::json(QJsonObject{{"items", items}, {"unread", 2}}));
+            auto screen = std::make_unique<NotificationsScreen>(h.controller());
+            screen->resize(1100, 900);
+            screen->show();
+            return screen;
+        };
+        const auto listOf = [](QWidget* screen) { return screen->findChild<NotificationList*>(u"notificationList"_qs); };
+        auto few = open(25);
+        QTRY_VERIFY(listOf(few.get()));
+        auto many = open(300);
+        QTRY_VERIFY(listOf(many.get()) && listOf(many.get())->count() == 300);
+        QCOMPARE(many->findChildren<QWidget*>().size(), few->findChildren<QWidget*>().size());
+        QVERIFY(listOf(many.get())->findChildren<QWidget*>().isEmpty());
+        NotificationList* list = listOf(many.get());
+        QCOMPARE(list->line(0).id, u"n1"_qs);
+        QVERIFY(list->line(0).unread);
+        const qsizetype widgets = many->findChildren<QWidget*>().size();
+        h.server.clearLog();
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(2).center());
+        QTRY_COMPARE(bodiesTo(h.server, "POST", kApi + "/me/notifications/read"),
+                     (QList<QJsonObject>{QJsonObject{{"ids", QJsonArray{"n3"}}}}));
+        QTRY_VERIFY(listOf(many.get()) && listOf(many.get()) != list);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(many->findChildren<QWidget*>().size(), widgets);
         h.settle();
     }
 

@@ -128,6 +128,33 @@ private Q_SLOTS:
         QVERIFY(x.find("itemCardOpening") && x.find("itemCardClosing"));
     }
 
+    // The movements are one painted list, narrow as wide: a reload makes no widget per row.
+    void aReloadMakesNoRowWidgets_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 600;
+        QTest::newRow("wide") << 1280;
+    }
+    void aReloadMakesNoRowWidgets() {
+        QFETCH(int, width);
+        ReportsFixture x({"stock.view"}, width);
+        x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(cardJson()));
+        auto* card = x.show(new ItemCardScreen(x.c(), kScope, u"i1"_s, u"Мука"_s));
+        QTRY_VERIFY(card->card());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype widgets = card->findChildren<QWidget*>().size();
+        QJsonObject more = cardJson();
+        QJsonArray rows = more.value("rows").toArray();
+        for (int i = 0; i < 40; ++i) {
+            QJsonObject extra = rows.first().toObject();
+            extra.insert("movementId", u"x%1"_s.arg(i));
+            rows.append(extra);
+        }
+        more.insert("rows", rows);
+        card->_show(more);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(card->findChildren<QWidget*>().size(), widgets);
+    }
+
     void emptyPeriod() {
         ReportsFixture x({"stock.view"}, 600);
         QJsonObject empty = cardJson();

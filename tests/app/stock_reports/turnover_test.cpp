@@ -183,6 +183,43 @@ private Q_SLOTS:
         }
     }
 
+    // A search narrows the rows made for the report: the page keeps its widgets, the list has
+    // none of its own, and clearing the search shows every row again with the same texts.
+    void aSearchKeepsTheWidgets() {
+        QFETCH(int, width);
+        QFETCH(bool, table);
+        ReportsFixture x({"stock.view"}, width);
+        x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()));
+        auto* tab = x.show(new TurnoverTab(x.c(), kWarehouses[0], kWarehouses));
+        QTRY_VERIFY(tab->report());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype widgets = tab->findChildren<QWidget*>().size();
+        const auto lines = [&x, table] {
+            QStringList out;
+            if (table) {
+                for (const TabroTableRow& r : x.find<TabroTable>("turnoverGrid")->params().rows)
+                    out << r.key + u':' + r.cells.join(u'|');
+            } else {
+                auto* cards = x.find<StockRowList>("turnoverCards");
+                for (int i = 0; i < cards->count(); ++i)
+                    out << cards->row(i).key + u':' + cards->row(i).title + cards->row(i).trailing.value_or(QString());
+                if (!cards->findChildren<QWidget*>().isEmpty())
+                    out << u"a row widget"_s;
+            }
+            return out;
+        };
+        const QStringList all = lines();
+        QLineEdit* search = tab->findChild<SearchField*>()->field();
+        search->setText(u"соус"_s);
+        QTRY_VERIFY(lines().size() < all.size() && !lines().isEmpty());
+        QVERIFY(lines().first().startsWith(u"turnover-i2:"_s));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(tab->findChildren<QWidget*>().size(), widgets);
+        search->clear();
+        QTRY_COMPARE(lines(), all);
+    }
+    void aSearchKeepsTheWidgets_data() { widths_data(); }
+
     void spreadsheet() {
         ReportsFixture x;
         x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()));

@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <limits>
+
 namespace {
 int unreadOf(const QJsonObject& list) {
     return clampedInt(jsonInteger(list.value(QStringLiteral("unread"))).value_or(0));
@@ -113,58 +115,73 @@ QString notificationTime(const QString& createdAt, const std::optional<QString>&
     return at->toString(QStringLiteral("dd.MM, HH:mm"));
 }
 
-NotificationRow::NotificationRow(const QJsonObject& n, std::function<void()> onTap, bool last,
-                                 QWidget* parent)
-    : TabroPressable(parent, 0, Node::widget), _last(last),
-      _unread(n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined()) {
-    setObjectName(QStringLiteral("notification-") + n.value(QStringLiteral("id")).toString());
-    setOnTap(std::move(onTap));
-    _texts.push_back(
-        {n.value(QStringLiteral("title")).toString(), tabroFont(15, _unread ? 600 : 400), false, true});
+NotificationLine NotificationLine::of(const QJsonObject& n) {
+    NotificationLine line{
+        .id = n.value(QStringLiteral("id")).toString(),
+        .kind = n.value(QStringLiteral("kind")).toString(),
+        .important = n.value(QStringLiteral("important")).toBool(),
+        .unread = n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined(),
+    };
+    line.texts.push_back(
+        {n.value(QStringLiteral("title")).toString(), tabroFont(15, line.unread ? 600 : 400), false, true});
     if (n.value(QStringLiteral("body")).isString())
-        _texts.push_back({n.value(QStringLiteral("body")).toString(), tabroFont(13, 400), true, true});
-    _texts.push_back(
+        line.texts.push_back({n.value(QStringLiteral("body")).toString(), tabroFont(13, 400), true, true});
+    line.texts.push_back(
         {notificationTime(n.value(QStringLiteral("createdAt")).toString()), tabroFont(12, 400), true, false});
+    return line;
+}
+
+QString NotificationLine::spoken() const {
     QStringList spoken;
-    for (const Text& t : _texts)
+    for (const Text& t : texts)
         spoken.append(t.text);
-    setAccessibleName(spoken.join(QStringLiteral(", ")));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setProperty("important", n.value(QStringLiteral("important")).toBool());
-    setProperty("kind", n.value(QStringLiteral("kind")).toString());
+    return spoken.join(QStringLiteral(", "));
 }
 
-int NotificationRow::textHeight(const Text& text, int width) const {
-    const QFontMetrics metrics(text.font);
-    if (!text.wrap)
-        return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text.text).height();
-}
-
-int NotificationRow::heightForWidth(int width) const {
-    for (const auto& [measuredWidth, height] : _measured)
-        if (measuredWidth == width)
-            return height;
-    int height = 20 + 2 * (int(_texts.size()) - 1);
-    for (const Text& text : _texts)
-        height += textHeight(text, textWidth(width));
-    _measured[_nextMeasure] = {width, height};
-    _nextMeasure = (_nextMeasure + 1) % int(_measured.size());
+int NotificationLine::height(int width) const {
+    int height = 20 + 2 * (int(texts.size()) - 1);
+    for (const Text& text : texts) {
+        const QFontMetrics metrics(text.font);
+        if (!text.wrap) {
+            height += metrics.height();
+            continue;
+        }
+        const QRect room(0, 0, textWidth(width), 1 << 20);
+        // A text that fits on one line is as tall as one line: its advance, measured once, is
+        // much cheaper than wrapping it at every width, and an inbox measures thousands.
+        if (text.advance < 0) {
+            const bool breaks = text.text.isEmpty() || text.text.contains(u'\n') ||
+                                text.text.contains(QChar::LineSeparator);
+            text.advance = breaks ? std::numeric_limits<int>::max() : metrics.horizontalAdvance(text.text);
+            text.lineHeight = metrics.boundingRect(room, Qt::TextWordWrap, QStringLiteral("X")).height();
+        }
+        height += text.advance <= room.width() ? text.lineHeight
+                                               : metrics.boundingRect(room, Qt::TextWordWrap, text.text).height();
+    }
     return height;
 }
 
-QSize NotificationRow::sizeHint() const {
-    return {360, heightForWidth(360)};
+std::vector<QStaticText> NotificationLine::laidOut(int width) const {
+    const int textWide = textWidth(width);
+    std::vector<QStaticText> laid;
+    laid.reserve(texts.size());
+    for (const Text& text : texts) {
+        QStaticText one(text.wrap ? text.text : QFontMetrics(text.font).elidedText(text.text, Qt::ElideRight, textWide));
+        one.setTextFormat(Qt::PlainText);
+        if (text.wrap)
+            one.setTextWidth(textWide);
+        one.prepare(QTransform(), text.font);
+        laid.push_back(std::move(one));
+    }
+    return laid;
 }
 
-void NotificationRow::paintSurface(QPainter& painter) {
-    const TabroTheme& t = theme();
+void NotificationLine::paint(QPainter& painter, const QRect& box, const TabroTheme& t,
+                             const std::vector<QStaticText>& laid, bool last) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor tone =
-        property("important").toBool() ? t.status(TabroStatus::problem).foreground : t.neutrals.muted;
+    const QColor tone = important ? t.status(TabroStatus::problem).foreground : t.neutrals.muted;
     // The kind's mark: a star for ratings, a cross for cancellations, a box for stock, else a check list.
-    const QString kind = property("kind").toString();
-    const QRectF icon(4, 12, 20, 20);
+    const QRectF icon(box.left() + 4, box.top() + 12, 20, 20);
     painter.setPen(QPen(tone, 1.8));
     painter.setBrush(Qt::NoBrush);
     if (kind == u"LOW_RATING") {
@@ -189,38 +206,96 @@ void NotificationRow::paintSurface(QPainter& painter) {
         for (int i = 0; i < 3; ++i)
             painter.drawPoint(QPointF(icon.left() + 3, icon.top() + 5 + i * 5));
     }
-    const int textWide = textWidth(width());
-    if (_paintedWidth != textWide) {
-        _painted.clear();
-        for (const Text& text : _texts) {
-            QStaticText laid(text.wrap
-                                 ? text.text
-                                 : QFontMetrics(text.font).elidedText(text.text, Qt::ElideRight, textWide));
-            laid.setTextFormat(Qt::PlainText);
-            if (text.wrap)
-                laid.setTextWidth(textWide);
-            laid.prepare(QTransform(), text.font);
-            _painted.push_back(std::move(laid));
-        }
-        _paintedWidth = textWide;
-    }
-    int y = 10;
-    for (std::size_t i = 0; i < _texts.size(); ++i) {
-        const Text& text = _texts[i];
+    int y = box.top() + 10;
+    for (std::size_t i = 0; i < texts.size() && i < laid.size(); ++i) {
+        const Text& text = texts[i];
         painter.setFont(text.font);
         painter.setPen(text.muted ? t.neutrals.muted : t.neutrals.text);
-        painter.drawStaticText(QPoint(36, y), _painted[i]);
-        y += qCeil(_painted[i].size().height()) + 2;
+        painter.drawStaticText(QPoint(box.left() + 36, y), laid[i]);
+        y += qCeil(laid[i].size().height()) + 2;
     }
-    if (_unread) {
+    if (unread) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(t.status(TabroStatus::problem).foreground);
-        painter.drawEllipse(QRectF(width() - 12, height() / 2.0 - 4, 8, 8));
+        painter.drawEllipse(QRectF(box.left() + box.width() - 12, box.top() + box.height() / 2.0 - 4, 8, 8));
     }
-    if (!_last) {
+    if (!last) {
         painter.setPen(QPen(t.neutrals.border, 1));
-        painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+        painter.drawLine(QPointF(box.left(), box.top() + box.height() - 0.5),
+                         QPointF(box.left() + box.width(), box.top() + box.height() - 0.5));
     }
+}
+
+NotificationRow::NotificationRow(const QJsonObject& n, std::function<void()> onTap, bool last,
+                                 QWidget* parent)
+    : TabroPressable(parent, 0, Node::widget), _line(NotificationLine::of(n)), _last(last) {
+    setObjectName(QStringLiteral("notification-") + _line.id);
+    setOnTap(std::move(onTap));
+    setAccessibleName(_line.spoken());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setProperty("important", _line.important);
+    setProperty("kind", _line.kind);
+}
+
+int NotificationRow::heightForWidth(int width) const {
+    for (const auto& [measuredWidth, height] : _measured)
+        if (measuredWidth == width)
+            return height;
+    const int height = _line.height(width);
+    _measured[_nextMeasure] = {width, height};
+    _nextMeasure = (_nextMeasure + 1) % int(_measured.size());
+    return height;
+}
+
+QSize NotificationRow::sizeHint() const {
+    return {360, heightForWidth(360)};
+}
+
+void NotificationRow::paintSurface(QPainter& painter) {
+    if (_paintedWidth != width()) {
+        _painted = _line.laidOut(width());
+        _paintedWidth = width();
+    }
+    _line.paint(painter, rect(), theme(), _painted, _last);
+}
+
+NotificationList::NotificationList(const QJsonArray& notifications, std::function<void(const QJsonObject&)> onTap,
+                                   QWidget* parent)
+    : TabroPaintedList(parent), _notifications(notifications), _onTap(std::move(onTap)) {
+    setObjectName(QStringLiteral("notificationList"));
+    _lines.reserve(size_t(notifications.size()));
+    for (const QJsonValue& n : notifications)
+        _lines.push_back(NotificationLine::of(n.toObject()));
+    rowsChanged();
+}
+
+QString NotificationList::measureKey(int row) const {
+    const NotificationLine& line = _lines[size_t(row)];
+    // The title's weight follows the unread mark; the time is one line.
+    QString key = line.unread ? QStringLiteral("u") : QStringLiteral("r");
+    for (const NotificationLine::Text& text : line.texts)
+        if (text.wrap)
+            key += u'\x1f' + text.text;
+    return key;
+}
+
+void NotificationList::paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) {
+    if (_laidWidth != box.width()) {
+        _laid.assign(_lines.size(), {});
+        _laidWidth = box.width();
+    }
+    std::vector<QStaticText>& laid = _laid[size_t(row)];
+    if (laid.empty())
+        laid = _lines[size_t(row)].laidOut(box.width());
+    const TabroTheme& t = theme();
+    _lines[size_t(row)].paint(painter, box, t, laid, row + 1 == count());
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(painter, QRectF(box), 0, t, state.hovered, state.focused);
+}
+
+void NotificationList::pressRow(int row, int) {
+    const QJsonObject n = _notifications.at(row).toObject();
+    _onTap(n); // may replace this list
 }
 
 // ---- Opening ----------------------------------------------------------------------------------

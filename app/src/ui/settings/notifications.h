@@ -1,11 +1,14 @@
 #pragma once
 // The user's notifications: the bell with the unread count, the panel it opens, one
-// notification's row (shared with the settings page's inbox), its time label, and opening the
+// notification's row (painted alike in the settings page's inbox), its time label, and opening the
 // place a notification is about.
 
 #include "theme/tabro_pressable.h"
+#include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
+#include <QFont>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QStaticText>
@@ -14,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class BusinessController;
 
@@ -37,6 +41,37 @@ private:
     int _count = 0;
 };
 
+// One notification as plain values for painting: its texts made once, when it is read.
+struct NotificationLine {
+    // The texts are painted, not labels: an inbox shows every notification the server has.
+    struct Text {
+        QString text;
+        QFont font;
+        bool muted;
+        bool wrap;
+        // Its width on one line and the height of one line, measured when first asked: the
+        // same at every width.
+        mutable int advance = -1;
+        mutable int lineHeight = -1;
+    };
+    QString id;
+    QString kind;
+    bool important = false;
+    bool unread = false;
+    std::vector<Text> texts;
+
+    static NotificationLine of(const QJsonObject& notification);
+    // Every text, as a screen reader hears the row.
+    QString spoken() const;
+    int height(int width) const;
+    // The texts laid out for painting at a width, kept by the caller.
+    std::vector<QStaticText> laidOut(int width) const;
+    void paint(QPainter& painter, const QRect& box, const TabroTheme& theme, const std::vector<QStaticText>& laid,
+               bool last) const;
+    static int textWidth(int width) { return std::max(1, width - 36 - 24); }
+};
+
+// A row of the notifications panel.
 class NotificationRow : public TabroPressable {
     Q_OBJECT
 public:
@@ -53,25 +88,40 @@ protected:
     void paintSurface(QPainter& painter) override;
 
 private:
-    // The texts are painted, not labels: an inbox shows every notification the server has.
-    struct Text {
-        QString text;
-        QFont font;
-        bool muted;
-        bool wrap;
-    };
-    int textHeight(const Text& text, int width) const;
-    int textWidth(int width) const { return std::max(1, width - 36 - 24); }
-
-    std::vector<Text> _texts;
+    NotificationLine _line;
     bool _last;
-    bool _unread;
     // Heights at the last few widths asked: one layout pass asks at several.
     mutable std::array<std::pair<int, int>, 4> _measured{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
     mutable int _nextMeasure = 0;
     // The texts laid out for painting at _paintedWidth.
     std::vector<QStaticText> _painted;
     int _paintedWidth = -1;
+};
+
+// The settings page's inbox: every notification painted in one list, the panel's rows' look.
+class NotificationList : public TabroPaintedList {
+    Q_OBJECT
+public:
+    NotificationList(const QJsonArray& notifications, std::function<void(const QJsonObject&)> onTap,
+                     QWidget* parent = nullptr);
+    const NotificationLine& line(int row) const { return _lines[size_t(row)]; }
+
+protected:
+    int rowCount() const override { return int(_lines.size()); }
+    int measureRow(int row, int width) const override { return _lines[size_t(row)].height(width); }
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override { return _lines[size_t(row)].spoken(); }
+    bool pressable(int, int cell) const override { return cell < 0; }
+    void pressRow(int row, int cell) override;
+
+private:
+    QJsonArray _notifications;
+    std::vector<NotificationLine> _lines;
+    std::function<void(const QJsonObject&)> _onTap;
+    // Laid-out texts by row at _laidWidth, made when a row is first painted.
+    std::vector<std::vector<QStaticText>> _laid;
+    int _laidWidth = -1;
 };
 
 // "05.03, 09:07" in the chosen branch's zone (or the zone given).

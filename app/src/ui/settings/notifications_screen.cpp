@@ -419,25 +419,12 @@ QWidget* NotificationsScreen::_inboxCard() {
         column->addWidget(empty);
     }
     BusinessController* c = &controller();
-    // Rows go in blocks of 50: a widget paints by walking its siblings, and thousands of rows
-    // under one parent made opening and scrolling a long inbox crawl.
-    constexpr qsizetype kBlock = 50;
-    QVBoxLayout* block = nullptr;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i % kBlock == 0) {
-            auto* blockWidget = new QWidget(body);
-            block = new QVBoxLayout(blockWidget);
-            block->setContentsMargins(0, 0, 0, 0);
-            block->setSpacing(0);
-            column->addWidget(blockWidget);
-        }
-        const QJsonObject n = items.at(i).toObject();
-        block->addWidget(new NotificationRow(
-            n,
-            [this, c, n] {
+    if (!items.isEmpty())
+        column->addWidget(new NotificationList(
+            items,
+            [this, c](const QJsonObject& n) {
                 const QPointer<NotificationsScreen> self(this);
-                PlaceOpen open =
-                    c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
+                PlaceOpen open = c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
                 spawn(
                     [](QPointer<NotificationsScreen> self, BusinessController* c, QJsonObject n,
                        PlaceOpen open) -> QCoro::Task<void> {
@@ -448,8 +435,7 @@ QWidget* NotificationsScreen::_inboxCard() {
                     }(self, c, n, open),
                     QStringLiteral("open notification"));
             },
-            i == items.size() - 1));
-    }
+            body));
     // Rows keep their height when the card is taller than its rows.
     column->addStretch(1);
     QWidget* readAll = nullptr;

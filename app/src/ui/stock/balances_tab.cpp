@@ -9,6 +9,7 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/money.h"
 #include "state/models.h"
 #include "state/receipts_control_api.h"
 #include "state/stock_api.h"
@@ -47,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -85,48 +87,6 @@ bool plainDecimal(QStringView text) {
 QString decOrZero(const std::optional<QString>& text) {
     return text && plainDecimal(*text) ? *text : u"0"_s;
 }
-
-// A decimal as parts that compare exactly without arithmetic: sign, whole digits without
-// leading zeros, fraction without trailing zeros.
-struct DecKey {
-    bool negative = false;
-    QString whole;
-    QString fraction;
-
-    static DecKey of(const QString& text) {
-        DecKey key;
-        QStringView rest(text);
-        if (rest.startsWith(u'-')) {
-            key.negative = true;
-            rest = rest.mid(1);
-        }
-        const qsizetype point = rest.indexOf(u'.');
-        QStringView whole = point < 0 ? rest : rest.left(point);
-        QStringView fraction = point < 0 ? QStringView() : rest.mid(point + 1);
-        while (whole.startsWith(u'0'))
-            whole = whole.mid(1);
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
-        key.whole = whole.toString();
-        key.fraction = fraction.toString();
-        if (key.whole.isEmpty() && key.fraction.isEmpty())
-            key.negative = false;
-        return key;
-    }
-    // |a| < |b|
-    static bool lessAbs(const DecKey& a, const DecKey& b) {
-        if (a.whole.size() != b.whole.size())
-            return a.whole.size() < b.whole.size();
-        if (const int c = QString::compare(a.whole, b.whole); c != 0)
-            return c < 0;
-        return QString::compare(a.fraction, b.fraction) < 0;
-    }
-    friend bool operator<(const DecKey& a, const DecKey& b) {
-        if (a.negative != b.negative)
-            return a.negative;
-        return a.negative ? lessAbs(b, a) : lessAbs(a, b);
-    }
-};
 
 bool hasDigit(const QString& text) {
     for (QChar c : text)
@@ -196,74 +156,214 @@ bool balanceMatches(const QJsonObject& row, const BalancesView& view) {
            row.value(u"itemArticle"_s).toString().toLower().contains(view.query);
 }
 
-QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const BalancesView& view) {
-    QList<QJsonObject> kept;
-    for (const QJsonObject& row : rows)
-        if (balanceMatches(row, view))
-            kept.append(row);
-    // Keys made once per row, not once per comparison.
-    std::vector<qsizetype> order(kept.size());
-    for (qsizetype i = 0; i < kept.size(); ++i)
-        order[i] = i;
-    if (view.sort == u"qty"_s || view.sort == u"value"_s) {
-        const QString key = view.sort == u"qty"_s ? u"onHand"_s : u"value"_s;
-        std::vector<DecKey> keys;
-        keys.reserve(kept.size());
-        for (const QJsonObject& row : kept)
-            keys.push_back(DecKey::of(decOrZero(textOf(row, key))));
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[b] < keys[a]; });
-    } else {
-        std::vector<QString> names;
-        names.reserve(kept.size());
-        for (const QJsonObject& row : kept)
-            names.push_back(plainName(row).toLower());
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return names[a] < names[b]; });
+namespace {
+
+// A plain decimal text's digits as a whole number and the count of its decimals.
+std::pair<BigInt, qsizetype> digitsOf(const QString& plain) {
+    BigInt mantissa = 0;
+    qint64 run = 0;
+    int runDigits = 0;
+    qsizetype decimals = -1;
+    for (QChar c : plain) {
+        if (c == u'.') {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            continue;
+        // Eighteen digits at a time in 64 bits, then into the wide number.
+        run = run * 10 + (c.unicode() - u'0');
+        if (++runDigits == 18) {
+            mantissa = mantissa * BigInt(1'000'000'000'000'000'000LL) + run;
+            run = 0;
+            runDigits = 0;
+        }
+        if (decimals >= 0)
+            ++decimals;
     }
-    QList<QJsonObject> sorted;
-    sorted.reserve(kept.size());
-    for (qsizetype i : order)
-        sorted.append(kept.at(i));
-    kept = std::move(sorted);
-    return kept;
+    if (runDigits) {
+        qint64 scale = 1;
+        for (int i = 0; i < runDigits; ++i)
+            scale *= 10;
+        mantissa = mantissa * scale + run;
+    }
+    if (plain.startsWith(u'-'))
+        mantissa = -mantissa;
+    return {mantissa, std::max<qsizetype>(decimals, 0)};
+}
+
+BigInt timesTenTo(BigInt value, qsizetype n) {
+    for (; n >= 18; n -= 18)
+        value *= BigInt(1'000'000'000'000'000'000LL);
+    qint64 rest = 1;
+    for (; n > 0; --n)
+        rest *= 10;
+    return value * rest;
+}
+
+// Plain decimal texts as whole numbers at their largest scale: compared exactly, as numbers.
+std::vector<BigInt> decimalKeys(const std::vector<QString>& texts) {
+    std::vector<std::pair<BigInt, qsizetype>> parsed;
+    parsed.reserve(texts.size());
+    qsizetype scale = 0;
+    for (const QString& text : texts) {
+        parsed.push_back(digitsOf(text));
+        scale = std::max(scale, parsed.back().second);
+    }
+    std::vector<BigInt> keys;
+    keys.reserve(parsed.size());
+    for (auto& [mantissa, decimals] : parsed)
+        keys.push_back(decimals == scale ? std::move(mantissa) : timesTenTo(std::move(mantissa), scale - decimals));
+    return keys;
+}
+
+// An exact sum of plain decimal texts, written as the decimal arithmetic writes it.
+struct DecimalSum {
+    BigInt mantissa = 0;
+    qsizetype scale = 0;
+
+    void add(const QString& plain) {
+        auto [m, decimals] = digitsOf(plain);
+        if (decimals > scale) {
+            mantissa = timesTenTo(std::move(mantissa), decimals - scale);
+            scale = decimals;
+        } else if (decimals < scale) {
+            m = timesTenTo(std::move(m), scale - decimals);
+        }
+        mantissa += m;
+    }
+    QString text() const {
+        const bool negative = mantissa < 0;
+        QString digits = QString::fromStdString((negative ? BigInt(-mantissa) : mantissa).str());
+        if (digits.size() < scale + 1)
+            digits.prepend(QString(scale + 1 - digits.size(), u'0'));
+        QString fraction = digits.right(scale);
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        QString out = negative ? u"-"_s : QString();
+        out += digits.left(digits.size() - scale);
+        if (!fraction.isEmpty())
+            out += u'.' + fraction;
+        return out;
+    }
+};
+
+} // namespace
+
+BalanceIndex::BalanceIndex(QList<QJsonObject> rows) : _rows(std::move(rows)) {
+    _types.reserve(size_t(_rows.size()));
+    _negative.reserve(size_t(_rows.size()));
+    std::vector<QString> texts;
+    texts.reserve(size_t(_rows.size()));
+    // Read without detaching: the tab knows its rows by the data this list shares with them.
+    for (const QJsonObject& row : std::as_const(_rows)) {
+        _types.push_back(row.value(u"itemType"_s).toString());
+        _negative.push_back(row.value(u"onHand"_s).toString().startsWith(u'-'));
+        // The query is lower-cased as the names are; a separator no typed text holds keeps the
+        // name and the article apart.
+        texts.push_back(plainName(row).toLower() + u'\x1f' + row.value(u"itemArticle"_s).toString().toLower());
+    }
+    _search.setTexts(std::move(texts));
+}
+
+const std::vector<int>& BalanceIndex::_order(const QString& sort) const {
+    const QString kind = sort == u"qty"_s || sort == u"value"_s ? sort : u"name"_s;
+    if (const auto made = _orders.constFind(kind); made != _orders.cend())
+        return *made;
+    const int n = int(_rows.size());
+    std::vector<int> order;
+    if (kind == u"name"_s) {
+        std::vector<QString> names;
+        names.reserve(size_t(n));
+        for (const QJsonObject& row : _rows)
+            names.push_back(plainName(row).toLower());
+        order = tabroSortedRows(n, [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
+    } else {
+        const QString key = kind == u"qty"_s ? u"onHand"_s : u"value"_s;
+        std::vector<QString> texts;
+        texts.reserve(size_t(n));
+        for (const QJsonObject& row : _rows)
+            texts.push_back(decOrZero(textOf(row, key)));
+        const std::vector<BigInt> keys = decimalKeys(texts);
+        // The largest first.
+        order = tabroSortedRows(n, [&keys](int a, int b) { return keys[size_t(b)] < keys[size_t(a)]; });
+    }
+    return *_orders.insert(kind, std::move(order));
+}
+
+std::vector<int> BalanceIndex::visible(const BalancesView& view) const {
+    const std::vector<int>& order = _order(view.sort);
+    std::vector<int> kept;
+    kept.reserve(order.size());
+    for (int i : order) {
+        if (!view.type.isEmpty() && _types[size_t(i)] != view.type)
+            continue;
+        if (view.negativeOnly && !_negative[size_t(i)])
+            continue;
+        kept.push_back(i);
+    }
+    if (view.query.isEmpty())
+        return kept;
+    return _search.matching(view.query, &kept);
+}
+
+QList<QJsonObject> BalanceIndex::rowsAt(const std::vector<int>& indexes) const {
+    QList<QJsonObject> out;
+    out.reserve(qsizetype(indexes.size()));
+    for (int i : indexes)
+        out.append(_rows.at(i));
+    return out;
+}
+
+QList<QJsonObject> visibleBalances(const QList<QJsonObject>& rows, const BalancesView& view) {
+    const BalanceIndex index(rows);
+    return index.rowsAt(index.visible(view));
 }
 
 QList<QJsonObject> mergeBalances(const QList<QPair<QString, QList<QJsonObject>>>& byWarehouse) {
-    QList<QString> order;
-    QHash<QString, QJsonObject> merged;
+    // One pass over every warehouse's rows, summing exactly; the rows are written once at the end.
+    struct Merged {
+        QJsonObject first;
+        QJsonObject qty;
+        DecimalSum onHand;
+        DecimalSum value;
+        bool hasValue = false;
+    };
+    std::vector<Merged> merged;
+    QHash<QString, size_t> byItem;
     for (const auto& [warehouseId, rows] : byWarehouse) {
         for (const QJsonObject& row : rows) {
             const QString itemId = row.value(u"itemId"_s).toString();
-            auto it = merged.find(itemId);
-            if (it == merged.end()) {
-                QJsonObject first = row;
-                first.insert(u"qty"_s, QJsonObject());
-                first.insert(u"onHand"_s, u"0"_s);
-                if (row.contains(u"value"_s))
-                    first.insert(u"value"_s, u"0"_s);
-                else
-                    first.remove(u"value"_s);
-                it = merged.insert(itemId, first);
-                order.append(itemId);
+            auto it = byItem.find(itemId);
+            if (it == byItem.end()) {
+                it = byItem.insert(itemId, merged.size());
+                merged.push_back({.first = row, .hasValue = row.contains(u"value"_s)});
             }
-            QJsonObject& sum = *it;
-            QJsonObject qty = sum.value(u"qty"_s).toObject();
-            qty.insert(warehouseId, row.value(u"onHand"_s));
-            sum.insert(u"qty"_s, qty);
-            sum.insert(u"onHand"_s, decAdd(decOrZero(textOf(sum, u"onHand"_s)), decOrZero(textOf(row, u"onHand"_s))));
-            if (sum.contains(u"value"_s) && row.contains(u"value"_s))
-                sum.insert(u"value"_s,
-                           decAdd(decOrZero(textOf(sum, u"value"_s)), decOrZero(textOf(row, u"value"_s))));
+            Merged& sum = merged[*it];
+            sum.qty.insert(warehouseId, row.value(u"onHand"_s));
+            sum.onHand.add(decOrZero(textOf(row, u"onHand"_s)));
+            if (sum.hasValue && row.contains(u"value"_s))
+                sum.value.add(decOrZero(textOf(row, u"value"_s)));
         }
     }
     QList<QJsonObject> out;
-    out.reserve(order.size());
-    for (const QString& id : order) {
-        QJsonObject row = merged.value(id);
-        const QString onHand = decOrZero(textOf(row, u"onHand"_s));
-        if (row.contains(u"value"_s) && decLess(u"0"_s, onHand))
-            row.insert(u"avgUnitCost"_s, decDiv(decOrZero(textOf(row, u"value"_s)), onHand, 6));
-        else
+    out.reserve(qsizetype(merged.size()));
+    for (Merged& sum : merged) {
+        QJsonObject row = std::move(sum.first);
+        const QString onHand = sum.onHand.text();
+        row.insert(u"qty"_s, sum.qty);
+        row.insert(u"onHand"_s, onHand);
+        if (sum.hasValue) {
+            const QString value = sum.value.text();
+            row.insert(u"value"_s, value);
+            if (sum.onHand.mantissa > 0)
+                row.insert(u"avgUnitCost"_s, decDiv(value, onHand, 6));
+            else
+                row.remove(u"avgUnitCost"_s);
+        } else {
+            row.remove(u"value"_s);
             row.remove(u"avgUnitCost"_s);
+        }
         out.append(row);
     }
     return out;
@@ -401,9 +501,26 @@ QCoro::Task<void> BalancesTab::_pickDay() {
     });
 }
 
-QList<QJsonObject> BalancesTab::visibleRows() const {
+const BalanceIndex* BalancesTab::_index() const {
     const std::optional<QList<QJsonObject>>& rows = _summary ? _summaryRows : _rows;
-    return rows ? visibleBalances(*rows, _view) : QList<QJsonObject>();
+    std::optional<BalanceIndex>& index = _summary ? _summaryIndex : _rowsIndex;
+    if (!rows) {
+        index.reset();
+        return nullptr;
+    }
+    // The index holds the list it was made of, so the same data means the same load.
+    if (!index || index->rows().constData() != rows->constData() || index->rows().size() != rows->size()) {
+        index.emplace(*rows);
+        // Lines made from an earlier load would show its figures.
+        if (!_summary)
+            _lines.clear();
+    }
+    return &*index;
+}
+
+QList<QJsonObject> BalancesTab::visibleRows() const {
+    const BalanceIndex* index = _index();
+    return index ? index->rowsAt(index->visible(_view)) : QList<QJsonObject>();
 }
 
 QList<QJsonObject> BalancesTab::visibleHidden() const {
@@ -431,6 +548,7 @@ std::optional<QString> BalancesTab::_selectedIn(const QList<QJsonObject>& rows) 
 void BalancesTab::_rebuild() {
     dropLater(_body);
     _rowsBox = nullptr;
+    _rowsPanel = nullptr;
     _side = nullptr;
     _sideItem.reset();
     _reportExcel = nullptr;
@@ -510,8 +628,15 @@ void BalancesTab::_refreshRows() {
     const StockTexts& t = Strings::of(this).stock();
     const std::optional<QList<QJsonObject>>& loaded = _summary ? _summaryRows : _rows;
     const Layout layout = *_shownLayout;
+    // The panel of rows stays while it shows the same kind of rows: narrowing only gives it others.
+    const QString kind = _summary && layout != Layout::narrow ? u"pivot"_s
+                         : layout == Layout::narrow           ? u"narrow"_s
+                         : layout == Layout::widest           ? u"selects"_s
+                                                              : u"table"_s;
+    QWidget* keep = _rowsPanel && _rowsPanel->parentWidget() == _rowsBox && _rowsKind == kind ? _rowsPanel.data() : nullptr;
     for (QWidget* old : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        dropLater(old);
+        if (old != keep)
+            dropLater(old);
     auto* column = static_cast<QVBoxLayout*>(_rowsBox->layout());
     const QList<QJsonObject> rows = visibleRows();
     const QList<QJsonObject> hidden = visibleHidden();
@@ -523,12 +648,16 @@ void BalancesTab::_refreshRows() {
     if (!hidden.isEmpty())
         column->addWidget(_hiddenBlock(hidden));
     if (!rows.isEmpty()) {
-        if (_summary && layout != Layout::narrow)
-            column->addWidget(_pivotTable(rows));
-        else if (layout == Layout::narrow)
-            column->addWidget(_narrowList(rows));
-        else
-            column->addWidget(_balanceTable(rows, layout == Layout::widest));
+        QWidget* panel = kind == u"pivot"_s    ? _pivotTable(rows, keep)
+                         : kind == u"narrow"_s ? _narrowList(rows, keep)
+                                               : _balanceTable(rows, layout == Layout::widest, keep);
+        column->removeWidget(panel);
+        column->addWidget(panel);
+        _rowsPanel = panel;
+        _rowsKind = kind;
+    } else if (keep) {
+        dropLater(keep);
+        _rowsPanel = nullptr;
     }
     for (QWidget* w : _rowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         w->show();
@@ -927,7 +1056,7 @@ void costCells(TabroTableRow& line, const StockTexts& t, const QJsonObject& row,
 
 } // namespace
 
-QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects) {
+QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects, QWidget* reuse) {
     const StockTexts& t = Strings::of(this).stock();
     const bool cost = _withCost();
     std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4},
@@ -991,12 +1120,16 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
             };
         lines.push_back(std::move(line));
     }
+    if (TabroTable* table = reuse ? reuse->findChild<TabroTable*>(u"balanceTable"_s) : nullptr) {
+        table->setParams({.columns = columns, .rows = std::move(lines), .fitRows = true});
+        return reuse;
+    }
     auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
     table->setObjectName(u"balanceTable"_s);
     return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
 }
 
-QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows) {
+QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows, QWidget* reuse) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const bool cost = _withCost();
@@ -1030,21 +1163,22 @@ QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows) {
         }
         lines.push_back(std::move(line));
     }
+    if (TabroTable* table = reuse ? reuse->findChild<TabroTable*>(u"pivotTable"_s) : nullptr) {
+        table->setParams({.columns = columns, .rows = std::move(lines), .fitRows = true});
+        return reuse;
+    }
     auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
     table->setObjectName(u"pivotTable"_s);
     return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
 }
 
-QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows) {
+QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows, QWidget* reuse) {
     const StockTexts& t = Strings::of(this).stock();
     const bool cost = _withCost();
     const QPointer<BalancesTab> self(this);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QJsonObject& row = rows.at(i);
+    std::vector<TabroRowValues> values;
+    values.reserve(size_t(rows.size()));
+    for (const QJsonObject& row : rows) {
         const QString unit = row.value(u"baseUnit"_s).toString();
         QStringList lines{t.typeAndQty(t.itemType(row.value(u"itemType"_s).toString()),
                                        qtyText(t, textOf(row, u"onHand"_s), unit))};
@@ -1059,19 +1193,23 @@ QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows) {
         else if (cost && value && hasDigit(*value))
             lines << t.worthCap(moneyWhole(value));
         const bool zero = balanceIsZero(row.value(u"onHand"_s).toString());
-        auto* line = new TabroListRow({.title = plainName(row),
-                                       .subtitle = lines.join(u'\n'),
-                                       .trailing = zero ? new StatusBadge(TabroStatus::problem, t.outOfStock())
-                                                        : nullptr,
-                                       .onTap = [self, row] {
-                                           if (self)
-                                               spawn(self->_openMovements(row), u"balance movements"_s);
-                                       },
-                                       .last = i == rows.size() - 1});
-        line->setObjectName(u"balance-"_s + row.value(u"itemId"_s).toString());
-        column->addWidget(line);
+        values.push_back({.key = u"balance-"_s + row.value(u"itemId"_s).toString(),
+                          .title = plainName(row),
+                          .subtitle = lines.join(u'\n'),
+                          .badge = zero ? t.outOfStock() : QString(),
+                          .badgeTone = TabroStatus::problem,
+                          .onTap = [self, row] {
+                              if (self)
+                                  spawn(self->_openMovements(row), u"balance movements"_s);
+                          }});
     }
-    auto* card = new TabroCard({.child = body, .padding = QMargins(0, 4, 0, 4)});
+    if (auto* list = reuse ? reuse->findChild<TabroRowList*>(u"balanceRows"_s) : nullptr) {
+        list->setRows(std::move(values));
+        return reuse;
+    }
+    auto* list = new TabroRowList(std::move(values));
+    list->setObjectName(u"balanceRows"_s);
+    auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"balanceList"_s);
     return card;
 }

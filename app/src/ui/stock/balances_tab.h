@@ -6,6 +6,7 @@
 // exports or prints what it shows.
 
 #include "ui/app_screen.h"
+#include "widgets/painted_list.h"
 #include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
@@ -16,6 +17,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 #include <optional>
 
 class QPushButton;
@@ -38,6 +40,25 @@ struct BalancesView {
     bool negativeOnly = false;
     // "name", "qty" or "value".
     QString sort = QStringLiteral("name");
+};
+
+// The rows with what the view narrows and orders them by, made once per load: a keystroke
+// only walks indexes in an order sorted before.
+class BalanceIndex {
+public:
+    explicit BalanceIndex(QList<QJsonObject> rows);
+    const QList<QJsonObject>& rows() const { return _rows; }
+    // The rows kept by the view, in its order (quantities and values compared exactly).
+    std::vector<int> visible(const BalancesView& view) const;
+    QList<QJsonObject> rowsAt(const std::vector<int>& indexes) const;
+
+private:
+    const std::vector<int>& _order(const QString& sort) const;
+    QList<QJsonObject> _rows;
+    std::vector<QString> _types;
+    std::vector<bool> _negative;
+    TabroRowSearch _search; // name and article
+    mutable QHash<QString, std::vector<int>> _orders;
 };
 
 // No digit 1 to 9: "0", "0.000" and "-0" are nothing on hand.
@@ -107,9 +128,10 @@ private:
     QWidget* _reportBar();
     void _refreshRows();
     QWidget* _openCount(const QJsonObject& count);
-    QWidget* _balanceTable(const QList<QJsonObject>& rows, bool selects);
-    QWidget* _pivotTable(const QList<QJsonObject>& rows);
-    QWidget* _narrowList(const QList<QJsonObject>& rows);
+    // Each makes its panel of rows, or gives the panel made before (reuse) the rows.
+    QWidget* _balanceTable(const QList<QJsonObject>& rows, bool selects, QWidget* reuse);
+    QWidget* _pivotTable(const QList<QJsonObject>& rows, QWidget* reuse);
+    QWidget* _narrowList(const QList<QJsonObject>& rows, QWidget* reuse);
     QWidget* _hiddenBlock(const QList<QJsonObject>& hidden);
     QWidget* _movementsPanel(const QList<QJsonObject>& rows, int width);
     void _hint();
@@ -118,6 +140,8 @@ private:
     bool _withCost() const;
     std::optional<QString> _selectedIn(const QList<QJsonObject>& rows) const;
     QString _dayText() const;
+    // The index of the rows the mode shows, made again when they were loaded again.
+    const BalanceIndex* _index() const;
 
     QJsonObject _warehouse;
     QList<QJsonObject> _warehouses;
@@ -144,5 +168,9 @@ private:
     TabroButton* _negativeToggle = nullptr;
     QPushButton* _typeButton = nullptr;
     // The balance table's lines by item, as made from the last load.
-    QHash<QString, TabroTableRow> _lines;
+    mutable QHash<QString, TabroTableRow> _lines;
+    QPointer<QWidget> _rowsPanel;
+    QString _rowsKind;
+    mutable std::optional<BalanceIndex> _rowsIndex;
+    mutable std::optional<BalanceIndex> _summaryIndex;
 };

@@ -617,23 +617,13 @@ void ItemsTab::_rebuildRows() {
 // ---- the painted rows
 
 ItemRows::ItemRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroControl(parent), _onTap(std::move(onTap)) {
+    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
     setObjectName(QStringLiteral("itemsRows"));
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
 }
 
 void ItemRows::setRows(QList<Row> rows) {
     _rows = std::move(rows);
-    _laidWidth = -1;
-    _hovered = _pressed = -1;
-    _current = std::min(_current, int(_rows.size()) - 1);
-    updateGeometry();
-    update();
+    rowsChanged();
 }
 
 const ItemRows::Row* ItemRows::row(const QString& id) const {
@@ -647,185 +637,49 @@ const ItemRows::Row* ItemRows::row(const QString& id) const {
 QRect ItemRows::rowRect(const QString& id) const {
     for (int i = 0; i < _rows.size(); ++i) {
         if (_rows[i].id == id)
-            return _rect(i);
+            return rowRect(i);
     }
     return {};
 }
 
-int ItemRows::_heightOf(const Row& row, int width) const {
-    // Measured once per width and texts (the layout asks at more than one width), and forgotten
-    // before the cache outgrows a few lists' worth.
-    constexpr int kKept = 100'000;
-    if (_measured.size() > kKept)
-        _measured.clear();
-    const QString key =
-        QString::number(width) + u'\x1f' + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.mark;
-    if (const auto known = _measured.constFind(key); known != _measured.cend())
-        return *known;
-    const int trailing = row.mark.isEmpty() ? 0 : TabroChip::chipSize(row.mark).width();
-    const int height = TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
-    _measured.insert(key, height);
-    return height;
-}
-
-void ItemRows::_layOut(int width) const {
-    if (width == _laidWidth)
-        return;
-    _laidWidth = width;
-    _tops.resize(_rows.size() + 1);
-    int y = 0;
-    for (int i = 0; i < _rows.size(); ++i) {
-        _tops[i] = y;
-        y += _heightOf(_rows[i], width);
-    }
-    _tops[_rows.size()] = y;
-}
-
-int ItemRows::heightForWidth(int width) const {
-    _layOut(width);
-    return _tops.last();
-}
-
-QSize ItemRows::sizeHint() const {
-    return {280, heightForWidth(std::max(width(), 280))};
-}
-
-QRect ItemRows::_rect(int index) const {
-    _layOut(width());
-    if (index < 0 || index >= _rows.size())
-        return {};
-    return QRect(0, _tops[index], width(), _tops[index + 1] - _tops[index]);
-}
-
-int ItemRows::_indexAt(int y) const {
-    _layOut(width());
-    if (y < 0 || _rows.isEmpty() || y >= _tops.last())
-        return -1;
-    return int(std::upper_bound(_tops.cbegin(), _tops.cend() - 1, y) - _tops.cbegin()) - 1;
-}
-
-void ItemRows::paintEvent(QPaintEvent* event) {
-    if (_rows.isEmpty())
-        return;
-    QPainter p(this);
-    const TabroTheme& t = theme();
-    const QRect exposed = event->rect();
-    const int first = std::max(0, _indexAt(exposed.top()));
-    int last = _indexAt(exposed.bottom());
-    if (last < 0)
-        last = int(_rows.size()) - 1;
-    for (int i = first; i <= last; ++i) {
-        const Row& row = _rows[i];
-        const QRect box = _rect(i);
-        QSize chip;
-        if (!row.mark.isEmpty())
-            chip = TabroChip::chipSize(row.mark);
-        TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
-        if (!row.mark.isEmpty()) {
-            const QRectF chipBox(box.right() + 1 - 10 - chip.width(),
-                                 box.top() + (box.height() - chip.height()) / 2, chip.width(), chip.height());
-            TabroChip::paintChip(p, chipBox, row.mark, t.status(row.tone));
-        }
-        if (row.selected)
-            TabroSelectedMark::paintBeside(p, QRectF(box), t);
-        const bool focused = hasFocus() && i == _current;
-        if (i == _hovered || focused)
-            TabroPressable::paintTint(p, QRectF(box), 12, t, i == _hovered, focused);
-    }
-}
-
-void ItemRows::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return TabroControl::mousePressEvent(event);
-    _pressed = _indexAt(event->position().toPoint().y());
-}
-
-void ItemRows::mouseReleaseEvent(QMouseEvent* event) {
-    const int pressed = std::exchange(_pressed, -1);
-    if (event->button() != Qt::LeftButton || pressed < 0 ||
-        _indexAt(event->position().toPoint().y()) != pressed || !rect().contains(event->position().toPoint()))
-        return;
-    _current = pressed;
-    // The tap may set new rows.
-    const QString id = _rows[pressed].id;
-    _onTap(id);
-}
-
-void ItemRows::mouseMoveEvent(QMouseEvent* event) {
-    const int hovered = _indexAt(event->position().toPoint().y());
-    if (hovered == _hovered)
-        return;
-    update(_rect(_hovered));
-    _hovered = hovered;
-    update(_rect(_hovered));
-}
-
-void ItemRows::leaveEvent(QEvent* event) {
-    TabroControl::leaveEvent(event);
-    update(_rect(_hovered));
-    _hovered = -1;
-}
-
-void ItemRows::keyPressEvent(QKeyEvent* event) {
-    const int n = int(_rows.size());
-    int next = _current;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        next = std::max(0, _current - 1);
-        break;
-    case Qt::Key_Down:
-        next = std::min(n - 1, _current + 1);
-        break;
-    case Qt::Key_Home:
-        next = 0;
-        break;
-    case Qt::Key_End:
-        next = n - 1;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (_current >= 0 && _current < n) {
-            const QString id = _rows[_current].id;
-            _onTap(id);
-        }
-        return;
-    default:
-        return TabroControl::keyPressEvent(event);
-    }
-    if (n == 0)
-        return;
-    update(_rect(_current));
-    _current = next;
-    _showRow(_current);
-}
-
-void ItemRows::_showRow(int index) {
-    if (index < 0 || index >= _rows.size())
-        return;
+QString ItemRows::measureKey(int index) const {
     const Row& row = _rows[index];
-    setAccessibleName(row.subtitle.isEmpty() ? row.title : row.title + QStringLiteral(", ") + row.subtitle);
-    const QRect box = _rect(index);
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(w)) {
-            const QPoint top = mapTo(area->widget(), box.topLeft());
-            area->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
-            break;
-        }
+    return row.title + u'\x1f' + row.subtitle + u'\x1f' + row.mark;
+}
+
+int ItemRows::measureRow(int index, int width) const {
+    const Row& row = _rows[index];
+    const int trailing = row.mark.isEmpty() ? 0 : TabroChip::chipSize(row.mark).width();
+    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
+}
+
+void ItemRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[index];
+    QSize chip;
+    if (!row.mark.isEmpty())
+        chip = TabroChip::chipSize(row.mark);
+    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
+    if (!row.mark.isEmpty()) {
+        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2,
+                             chip.width(), chip.height());
+        TabroChip::paintChip(p, chipBox, row.mark, t.status(row.tone));
     }
-    update(box);
+    if (row.selected)
+        TabroSelectedMark::paintBeside(p, QRectF(box), t);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
 }
 
-void ItemRows::focusInEvent(QFocusEvent* event) {
-    TabroControl::focusInEvent(event);
-    if (_current < 0 && !_rows.isEmpty())
-        _current = 0;
-    _showRow(_current);
+QString ItemRows::spokenRow(int index) const {
+    const Row& row = _rows[index];
+    return row.subtitle.isEmpty() ? row.title : row.title + QStringLiteral(", ") + row.subtitle;
 }
 
-void ItemRows::focusOutEvent(QFocusEvent* event) {
-    TabroControl::focusOutEvent(event);
-    update(_rect(_current));
+void ItemRows::pressRow(int index, int) {
+    // The tap may set new rows.
+    const QString id = _rows[index].id;
+    _onTap(id);
 }
 
 void ItemsTab::_placeCard() {

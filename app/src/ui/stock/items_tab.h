@@ -9,6 +9,7 @@
 #include "ui/stock/barcode_scan.h"
 #include "ui/stock/item_card.h"
 #include "widgets/kit_control.h"
+#include "widgets/painted_list.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -67,7 +68,7 @@ QString itemDisplayName(const QJsonObject& item, const QString& langCode);
 // The listed items as one painted widget in the look of the kit's master rows: a list of ten
 // thousand items is one widget, and only the rows in view are laid out and drawn. A click, or
 // Enter or Space on the current row (moved with the arrow keys), taps a row.
-class ItemRows : public TabroControl {
+class ItemRows : public TabroPaintedList {
     Q_OBJECT
 public:
     struct Row {
@@ -86,37 +87,20 @@ public:
     const Row* row(const QString& id) const;
     // Its place in this widget; empty when not listed.
     QRect rowRect(const QString& id) const;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
+    using TabroPaintedList::rowRect;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int cell) const override { return cell < 0; }
+    void pressRow(int row, int cell) override;
 
 private:
-    int _heightOf(const Row& row, int width) const;
-    void _layOut(int width) const;
-    int _indexAt(int y) const;
-    QRect _rect(int index) const;
-    void _showRow(int index);
-
     std::function<void(const QString&)> _onTap;
     QList<Row> _rows;
-    // Tops of the rows and the total height at the laid-out width; heights measured at that
-    // width by the row's texts, so a search that shows the same rows again measures nothing.
-    mutable int _laidWidth = -1;
-    mutable QList<int> _tops;
-    mutable QHash<QString, int> _measured;
-    int _hovered = -1;
-    int _pressed = -1;
-    int _current = -1;
 };
 
 class ItemsTab : public AppScreen {

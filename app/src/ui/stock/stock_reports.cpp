@@ -20,6 +20,7 @@
 #include "ui/reports/report_page.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/stock_common.h"
+#include "theme/tabro_pressable.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/date_range_picker.h"
@@ -283,6 +284,27 @@ QString reportMoment(const BranchClock& clock, const QJsonValue& value) {
     return clock.format(value.toVariant());
 }
 
+namespace {
+// The moments of one load's movements: the lines of one document share theirs, and each
+// distinct text is read and put in the branch's zone once.
+class MomentTexts {
+public:
+    explicit MomentTexts(const BranchClock& clock) : _clock(clock) {}
+    QString of(const QJsonValue& value) {
+        if (!value.isString())
+            return reportMoment(_clock, value);
+        const QString text = value.toString();
+        if (const auto made = _made.constFind(text); made != _made.cend())
+            return *made;
+        return *_made.insert(text, reportMoment(_clock, value));
+    }
+
+private:
+    const BranchClock& _clock;
+    QHash<QString, QString> _made;
+};
+} // namespace
+
 void pushReportPage(QWidget* context, const QString& title, std::function<QWidget*(QWidget* window)> make) {
     spawn(
         [](QWidget* context, QString title, std::function<QWidget*(QWidget*)> make) -> QCoro::Task<void> {
@@ -310,31 +332,19 @@ constexpr int kIndentStep = 24;
 } // namespace
 
 StockRowList::StockRowList(std::vector<StockListRow> rows, QWidget* parent)
-    : TabroControl(parent), _rows(std::move(rows)) {
+    : TabroPaintedList(parent), _rows(std::move(rows)) {
     setObjectName(u"stockRows"_s);
-    setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    measure();
+    rowsChanged();
 }
 
-void StockRowList::measure() {
-    const int title = QFontMetrics(tabroFont(15, 500)).height();
-    const int sub = QFontMetrics(tabroFont(13, 400)).height();
-    _tops.assign(_rows.size() + 1, 0);
-    int y = 0;
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        _tops[i] = y;
-        const StockListRow& r = _rows[i];
-        const int left = title + int(r.subtitle.size()) * (sub + 1);
-        const int right = title + (r.trailingDetail ? sub : 0);
-        y += std::max(r.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (r.heading ? 8 : 0));
-    }
-    _tops[_rows.size()] = y;
-    setFixedHeight(y);
-}
-
-QSize StockRowList::sizeHint() const {
-    return {320, _tops.back()};
+int StockRowList::measureRow(int index, int) const {
+    // As tall as its lines at any width: the texts are cut, not wrapped.
+    static const int title = QFontMetrics(tabroFont(15, 500)).height();
+    static const int sub = QFontMetrics(tabroFont(13, 400)).height();
+    const StockListRow& r = _rows[size_t(index)];
+    const int left = title + int(r.subtitle.size()) * (sub + 1);
+    const int right = title + (r.trailingDetail ? sub : 0);
+    return std::max(r.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (r.heading ? 8 : 0));
 }
 
 int StockRowList::indexOf(const QString& key) const {
@@ -344,120 +354,87 @@ int StockRowList::indexOf(const QString& key) const {
     return -1;
 }
 
-QRect StockRowList::rowRect(int index) const {
-    if (index < 0 || index >= count())
-        return {};
-    return QRect(0, _tops[size_t(index)], width(), _tops[size_t(index) + 1] - _tops[size_t(index)]);
+QString StockRowList::spokenRow(int index) const {
+    const StockListRow& r = _rows[size_t(index)];
+    QStringList parts{r.title};
+    parts << r.subtitle;
+    if (r.trailing)
+        parts << *r.trailing;
+    if (r.trailingDetail)
+        parts << *r.trailingDetail;
+    return parts.join(u", "_s);
 }
 
-int StockRowList::rowAt(const QPoint& pos) const {
-    if (_rows.empty() || pos.y() < 0 || pos.y() >= _tops.back())
-        return -1;
-    const auto it = std::upper_bound(_tops.begin(), _tops.end(), pos.y());
-    return int(it - _tops.begin()) - 1;
+void StockRowList::pressRow(int index, int) {
+    const auto tap = _rows[size_t(index)].onTap;
+    tap(); // may replace this list
 }
 
-void StockRowList::paintEvent(QPaintEvent* event) {
-    if (_rows.empty())
-        return;
-    QPainter p(this);
+void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRowState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& th = theme();
-    const QRect area = event->rect();
-    const int first = std::max(0, rowAt(QPoint(0, area.top())));
-    int last = rowAt(QPoint(0, area.bottom()));
-    if (last < 0)
-        last = count() - 1;
-    _lastPainted = {first, last};
-    const QFont titleFont = tabroFont(15, 500);
-    const QFont strongFont = tabroFont(15, 600);
-    const QFont subFont = tabroFont(13, 400);
-    const QFont valueFont = tabroFont(15, 600);
+    static const QFont titleFont = tabroFont(15, 500);
+    static const QFont strongFont = tabroFont(15, 600);
+    static const QFont headingFont = tabroFont(16, 700);
+    static const QFont subFont = tabroFont(13, 400);
+    static const QFont valueFont = tabroFont(15, 600);
+    static const QFont linkFont = tabroFont(14, 600);
     const int subHeight = QFontMetrics(subFont).height() + 1;
-    for (int i = first; i <= last; ++i) {
-        const StockListRow& r = _rows[size_t(i)];
-        const QRect box = rowRect(i);
-        if (i == _hover && r.onTap)
-            p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
-        const int left = 16 + r.indent * kIndentStep;
-        int right = box.right() - 16;
-        if (r.onTap) {
-            TabroIcon::named(u"chevron_right").paint(p, QRectF(right - 18, box.center().y() - 9, 18, 18), th.neutrals.muted);
-            right -= 24;
-        }
-        int valueWidth = 0;
-        if (r.trailing) {
-            const QFont font = r.link ? tabroFont(14, 600) : valueFont;
-            p.setFont(font);
-            p.setPen(r.link ? th.info.foreground
-                            : (r.trailing->startsWith(u'−') ? th.problem.foreground : th.neutrals.text));
-            valueWidth = QFontMetrics(font).horizontalAdvance(*r.trailing);
-            if (r.trailingDetail) {
-                const int detailWidth = QFontMetrics(subFont).horizontalAdvance(*r.trailingDetail);
-                const int h = QFontMetrics(font).height() + subHeight;
-                const int top = box.top() + (box.height() - h) / 2;
-                p.drawText(QRect(right - valueWidth, top, valueWidth, QFontMetrics(font).height()),
-                           Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
-                p.setFont(subFont);
-                p.setPen(th.neutrals.muted);
-                p.drawText(QRect(right - detailWidth, top + QFontMetrics(font).height(), detailWidth, subHeight),
-                           Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail);
-                valueWidth = std::max(valueWidth, detailWidth);
-            } else {
-                p.drawText(QRect(right - valueWidth, box.top(), valueWidth, box.height()),
-                           Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
-            }
-            valueWidth += 12;
-        }
-        const int textWidth = std::max(40, right - valueWidth - left);
-        const int textHeight = QFontMetrics(titleFont).height() + int(r.subtitle.size()) * subHeight;
-        int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
-        p.setFont(r.heading ? tabroFont(16, 700) : (r.strong ? strongFont : titleFont));
-        p.setPen(th.neutrals.text);
-        const QFontMetrics tm(p.font());
-        p.drawText(QRect(left, y, textWidth, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   tm.elidedText(r.title, Qt::ElideRight, textWidth));
-        y += tm.height();
-        p.setFont(subFont);
-        p.setPen(th.neutrals.muted);
-        const QFontMetrics sm(subFont);
-        for (const QString& line : r.subtitle) {
-            p.drawText(QRect(left, y + 1, textWidth, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       sm.elidedText(line, Qt::ElideRight, textWidth));
-            y += subHeight;
-        }
-        if (r.divider && i + 1 < count()) {
-            p.setPen(th.neutrals.border);
-            p.drawLine(left, box.bottom(), box.right(), box.bottom());
-        }
+    const StockListRow& r = _rows[size_t(i)];
+    if (state.hovered && r.onTap)
+        p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
+    const int left = 16 + r.indent * kIndentStep;
+    int right = box.right() - 16;
+    if (r.onTap) {
+        TabroIcon::named(u"chevron_right").paint(p, QRectF(right - 18, box.center().y() - 9, 18, 18), th.neutrals.muted);
+        right -= 24;
     }
-}
-
-void StockRowList::mouseReleaseEvent(QMouseEvent* event) {
-    const int i = rowAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && i >= 0 && _rows[size_t(i)].onTap) {
-        const auto tap = _rows[size_t(i)].onTap;
-        tap(); // may replace this list
-        return;
+    int valueWidth = 0;
+    if (r.trailing) {
+        const QFont& font = r.link ? linkFont : valueFont;
+        p.setFont(font);
+        p.setPen(r.link ? th.info.foreground : (r.trailing->startsWith(u'−') ? th.problem.foreground : th.neutrals.text));
+        valueWidth = QFontMetrics(font).horizontalAdvance(*r.trailing);
+        if (r.trailingDetail) {
+            const int detailWidth = QFontMetrics(subFont).horizontalAdvance(*r.trailingDetail);
+            const int h = QFontMetrics(font).height() + subHeight;
+            const int top = box.top() + (box.height() - h) / 2;
+            p.drawText(QRect(right - valueWidth, top, valueWidth, QFontMetrics(font).height()),
+                       Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
+            p.setFont(subFont);
+            p.setPen(th.neutrals.muted);
+            p.drawText(QRect(right - detailWidth, top + QFontMetrics(font).height(), detailWidth, subHeight),
+                       Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail);
+            valueWidth = std::max(valueWidth, detailWidth);
+        } else {
+            p.drawText(QRect(right - valueWidth, box.top(), valueWidth, box.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       *r.trailing);
+        }
+        valueWidth += 12;
     }
-    TabroControl::mouseReleaseEvent(event);
-}
-
-void StockRowList::mouseMoveEvent(QMouseEvent* event) {
-    const int i = rowAt(event->position().toPoint());
-    if (i != _hover) {
-        const int was = _hover;
-        _hover = i;
-        update(rowRect(was));
-        update(rowRect(i));
-        setCursor(i >= 0 && _rows[size_t(i)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const int textWidth = std::max(40, right - valueWidth - left);
+    const int textHeight = QFontMetrics(titleFont).height() + int(r.subtitle.size()) * subHeight;
+    int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
+    p.setFont(r.heading ? headingFont : (r.strong ? strongFont : titleFont));
+    p.setPen(th.neutrals.text);
+    const QFontMetrics tm(p.font());
+    p.drawText(QRect(left, y, textWidth, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               tm.elidedText(r.title, Qt::ElideRight, textWidth));
+    y += tm.height();
+    p.setFont(subFont);
+    p.setPen(th.neutrals.muted);
+    const QFontMetrics sm(subFont);
+    for (const QString& line : r.subtitle) {
+        p.drawText(QRect(left, y + 1, textWidth, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   sm.elidedText(line, Qt::ElideRight, textWidth));
+        y += subHeight;
     }
-}
-
-void StockRowList::leaveEvent(QEvent* event) {
-    const int was = std::exchange(_hover, -1);
-    update(rowRect(was));
-    TabroControl::leaveEvent(event);
+    if (r.divider && i + 1 < count()) {
+        p.setPen(th.neutrals.border);
+        p.drawLine(left, box.bottom(), box.right(), box.bottom());
+    }
+    if (state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 0, th, false, true);
 }
 
 // ---- Page frame -----------------------------------------------------------------------------
@@ -565,19 +542,34 @@ void TurnoverTab::_show(QJsonObject report) {
         _all.append(v.toObject());
         _names.append(_all.last().value(u"itemName").toString().toLower());
     }
+    _dropLines();
     _rebuild();
 }
 
-QList<QJsonObject> TurnoverTab::_rows() const {
+std::vector<int> TurnoverTab::_matching() const {
+    std::vector<int> kept;
     if (!_report)
-        return {};
-    if (_search.isEmpty())
-        return _all;
-    QList<QJsonObject> rows;
+        return kept;
+    kept.reserve(size_t(_all.size()));
     for (qsizetype i = 0; i < _all.size(); ++i)
-        if (_names[i].contains(_search))
-            rows.append(_all[i]);
+        if (_search.isEmpty() || _names[i].contains(_search))
+            kept.push_back(int(i));
+    return kept;
+}
+
+QList<QJsonObject> TurnoverTab::_rows() const {
+    if (_search.isEmpty())
+        return _report ? _all : QList<QJsonObject>();
+    QList<QJsonObject> rows;
+    for (int i : _matching())
+        rows.append(_all[i]);
     return rows;
+}
+
+void TurnoverTab::_dropLines() {
+    _wideLines.clear();
+    _wideKinds.clear();
+    _narrowLines.clear();
 }
 
 std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QString& side, const QString& kind) {
@@ -685,7 +677,11 @@ void TurnoverTab::_rebuild() {
         column->addWidget(_note);
     }
     _bar->setPeriod(_period);
-    _shownRows = _rows();
+    _shownIndexes = _matching();
+    _shownRows.clear();
+    _shownRows.reserve(qsizetype(_shownIndexes.size()));
+    for (int i : _shownIndexes)
+        _shownRows.append(_all[i]);
     _bar->setExcelShown(_report && !_shownRows.isEmpty());
     // The choices show the state's values.
     if (_scopeSelect) {
@@ -721,9 +717,14 @@ void TurnoverTab::_body() {
         column->addWidget(panelWith(_table(), u"turnoverTable"_s));
     } else {
         // One painted list for every card: a report may hold tens of thousands of items.
+        _narrowLines.resize(size_t(_all.size()));
         std::vector<StockListRow> lines;
-        for (const QJsonObject& row : _shownRows)
-            _card2(lines, row);
+        for (int i : _shownIndexes) {
+            std::vector<StockListRow>& made = _narrowLines[size_t(i)];
+            if (made.empty())
+                _card2(made, _all[i]);
+            lines.insert(lines.end(), made.begin(), made.end());
+        }
         auto* list = new StockRowList(std::move(lines));
         list->setObjectName(u"turnoverCards"_s);
         column->addWidget(panelWith(list, u"turnoverCardsPanel"_s, QMargins(0, 4, 0, 4)));
@@ -784,9 +785,18 @@ QWidget* TurnoverTab::_table() {
         return std::pair(t.qty.value_or(t.money.value_or(QString())),
                          TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
     };
+    if (_wideKinds != incoming + outgoing || _wideLines.size() != size_t(_all.size())) {
+        _wideLines.assign(size_t(_all.size()), std::nullopt);
+        _wideKinds = incoming + outgoing;
+    }
     std::vector<TabroTableRow> rows;
     rows.reserve(size_t(_shownRows.size()));
-    for (const QJsonObject& row : _shownRows) {
+    for (int index : _shownIndexes) {
+        if (_wideLines[size_t(index)]) {
+            rows.push_back(*_wideLines[size_t(index)]);
+            continue;
+        }
+        const QJsonObject& row = _all[index];
         const QString unit = row.value(u"baseUnit").toString();
         TabroTableRow line{.key = u"turnover-"_s + row.value(u"itemId").toString()};
         const QString type = texts.itemType(row.value(u"itemType").toString());
@@ -807,6 +817,7 @@ QWidget* TurnoverTab::_table() {
             add(entry ? qm(*entry, unit, 400) : std::pair(QString(), TabroTableCellStyle{}));
         }
         add(qm(row.value(u"closing").toObject(), unit, 600));
+        _wideLines[size_t(index)] = line;
         rows.push_back(std::move(line));
     }
     Q_UNUSED(th);
@@ -1092,6 +1103,7 @@ QWidget* ItemCardScreen::_body() {
     std::vector<TabroTableRow> lines;
     lines.reserve(size_t(rows.size()) + 2);
     lines.push_back(edge(texts.opening(), u"itemCardOpening"_s, _card->value(u"opening").toObject(), QString()));
+    MomentTexts moments(_clock);
     for (const QJsonValue& v : rows) {
         const QJsonObject row = v.toObject();
         const QString documentId = row.value(u"documentId").toString();
@@ -1109,7 +1121,7 @@ QWidget* ItemCardScreen::_body() {
                                        ? unitCostParts(texts, textOf(row.value(u"unitCost")), unit)
                                        : UnitCostParts{};
         const auto balance = qm(reportText(row.value(u"balanceAfter")), reportText(row.value(u"valueAfter")), 400);
-        line.cells << reportMoment(_clock, row.value(u"occurredAt")) << _doc(texts, row)
+        line.cells << moments.of(row.value(u"occurredAt")) << _doc(texts, row)
                    << signedQty(texts, row.value(u"quantity"), unit).value_or(QString())
                    << (cost.money.isEmpty() ? texts.noValue() : cost.money)
                    << signedMoney(textOf(row.value(u"amount"))) << balance.first;
@@ -1158,11 +1170,12 @@ QWidget* ItemCardScreen::_narrow() {
     } else {
         std::vector<StockListRow> list;
         list.reserve(size_t(rows.size()));
+        MomentTexts moments(_clock);
         for (int i = 0; i < rows.size(); ++i) {
             const QJsonObject row = rows[i].toObject();
             const QString documentId = row.value(u"documentId").toString();
             const bool moved = _nonZero(row.value(u"quantity"));
-            QStringList sub{reportMoment(_clock, row.value(u"occurredAt"))};
+            QStringList sub{moments.of(row.value(u"occurredAt"))};
             if (moved) {
                 const std::optional<QString> cost = reportText(row.value(u"unitCost"));
                 if (cost) {
@@ -1306,11 +1319,12 @@ void KindMovementsScreen::_rebuild() {
     } else {
         std::vector<StockListRow> rows;
         rows.reserve(size_t(_movements->size()));
+        MomentTexts moments(_clock);
         for (int i = 0; i < _movements->size(); ++i) {
             const QJsonObject m = _movements->at(i);
             const QString type = texts.documentType(m.value(u"documentType").toString());
             const std::optional<QString> no = reportText(m.value(u"documentExternalNo"));
-            QStringList first{reportMoment(_clock, m.value(u"occurredAt"))};
+            QStringList first{moments.of(m.value(u"occurredAt"))};
             if (m.value(u"type").toString() == u"REVERSAL")
                 first << texts.reversalLower();
             if (!m.value(u"actorName").toString().isEmpty())

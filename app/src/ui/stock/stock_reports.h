@@ -9,6 +9,8 @@
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/controls.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -147,30 +149,24 @@ struct StockListRow {
 };
 
 // Rows painted as list rows, only those in view: a report may hold tens of thousands.
-class StockRowList : public TabroControl {
+class StockRowList : public TabroPaintedList {
     Q_OBJECT
 public:
     explicit StockRowList(std::vector<StockListRow> rows, QWidget* parent = nullptr);
-    int count() const { return int(_rows.size()); }
     const StockListRow& row(int index) const { return _rows[size_t(index)]; }
     int indexOf(const QString& key) const;
-    QRect rowRect(int index) const;
-    int rowAt(const QPoint& pos) const;
-    std::pair<int, int> lastPainted() const { return _lastPainted; }
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    void pressRow(int row, int cell) override;
 
 private:
-    void measure();
     std::vector<StockListRow> _rows;
-    std::vector<int> _tops;
-    int _hover = -1;
-    std::pair<int, int> _lastPainted{-1, -1};
 };
 
 // ---- Page frame -----------------------------------------------------------------------------
@@ -218,7 +214,10 @@ public:
     static const QStringList& outgoingKinds();
 
 protected:
-    void retranslate() override { _rebuild(); }
+    void retranslate() override {
+        _dropLines();
+        _rebuild();
+    }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -228,6 +227,9 @@ private:
     QWidget* _totals();
     QWidget* _table();
     void _card2(std::vector<StockListRow>& lines, const QJsonObject& row);
+    // The rows of _all the search keeps, in order.
+    std::vector<int> _matching() const;
+    void _dropLines();
 
     QJsonObject _scope;
     QList<QJsonObject> _warehouses;
@@ -250,8 +252,14 @@ private:
     QWidget* _tableViewport = nullptr;
     QWidget* _content = nullptr;
     QList<QJsonObject> _shownRows;
+    std::vector<int> _shownIndexes; // of _shownRows in _all
     QList<QJsonObject> _all;
     QStringList _names; // lower case, by row
+    // Each row's lines, made when first shown and kept for the report: a search only picks them
+    // (the wide ones for the kind columns they were made for).
+    std::vector<std::optional<TabroTableRow>> _wideLines;
+    QStringList _wideKinds;
+    std::vector<std::vector<StockListRow>> _narrowLines;
 };
 
 // ---- Item card ------------------------------------------------------------------------------

@@ -1,0 +1,492 @@
+#include "widgets/painted_list.h"
+
+#include "theme/tabro_icon.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+// Measurements kept across loads before the cache is dropped: a few long lists' worth.
+constexpr int kKeptHeights = 100'000;
+
+QScrollArea* pageOf(const QWidget* widget) {
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            return area;
+    return nullptr;
+}
+} // namespace
+
+TabroPaintedList::TabroPaintedList(QWidget* parent) : TabroControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void TabroPaintedList::setStickyHeadings(bool on) {
+    _sticky = on;
+    update();
+}
+
+void TabroPaintedList::rowsChanged() {
+    _laidWidth = -1;
+    _hovered = _pressed = -1;
+    _current = std::min(_current, rowCount() - 1);
+    updateGeometry();
+    update();
+}
+
+void TabroPaintedList::rowChanged(int row) {
+    if (row < 0 || row >= rowCount() || _laidWidth < 0 || size_t(rowCount()) + 1 != _tops.size()) {
+        rowsChanged();
+        return;
+    }
+    const int was = _tops[size_t(row) + 1] - _tops[size_t(row)];
+    const int now = _heightOf(row, _laidWidth);
+    if (now != was) {
+        for (size_t i = size_t(row) + 1; i < _tops.size(); ++i)
+            _tops[i] += now - was;
+        updateGeometry();
+        update();
+    } else {
+        update(rowRect(row));
+    }
+}
+
+int TabroPaintedList::_heightOf(int row, int width) const {
+    const QString key = measureKey(row);
+    if (key.isEmpty())
+        return measureRow(row, width);
+    // One layout pass asks at a few widths: each keeps its own heights.
+    if (_measuredCount > kKeptHeights) {
+        _measured.clear();
+        _measuredCount = 0;
+    }
+    QHash<QString, int>& atWidth = _measured[width];
+    if (const auto known = atWidth.constFind(key); known != atWidth.cend())
+        return *known;
+    const int height = measureRow(row, width);
+    atWidth.insert(key, height);
+    ++_measuredCount;
+    return height;
+}
+
+void TabroPaintedList::_layOut(int width) const {
+    const int n = rowCount();
+    if (width == _laidWidth && _tops.size() == size_t(n) + 1)
+        return;
+    _laidWidth = width;
+    _tops.resize(size_t(n) + 1);
+    int y = 0;
+    for (int i = 0; i < n; ++i) {
+        _tops[size_t(i)] = y;
+        y += _heightOf(i, width);
+    }
+    _tops[size_t(n)] = y;
+}
+
+int TabroPaintedList::heightForWidth(int width) const {
+    _layOut(width);
+    return _tops.back();
+}
+
+QSize TabroPaintedList::sizeHint() const {
+    return {280, heightForWidth(std::max(width(), 280))};
+}
+
+QRect TabroPaintedList::rowRect(int row) const {
+    _layOut(width());
+    if (row < 0 || row >= rowCount())
+        return {};
+    return QRect(0, _tops[size_t(row)], width(), _tops[size_t(row) + 1] - _tops[size_t(row)]);
+}
+
+int TabroPaintedList::rowAt(const QPoint& pos) const {
+    _layOut(width());
+    if (pos.y() < 0 || rowCount() == 0 || pos.y() >= _tops.back() || pos.x() < 0 || pos.x() >= width())
+        return -1;
+    return int(std::upper_bound(_tops.cbegin(), _tops.cend() - 1, pos.y()) - _tops.cbegin()) - 1;
+}
+
+QRect TabroPaintedList::_viewed() const {
+    if (QScrollArea* page = pageOf(this)) {
+        const QPoint top = mapFrom(page->viewport(), QPoint(0, 0));
+        return QRect(top, page->viewport()->size()).intersected(rect());
+    }
+    return rect();
+}
+
+void TabroPaintedList::paintEvent(QPaintEvent* event) {
+    const int n = rowCount();
+    if (n == 0)
+        return;
+    QPainter p(this);
+    const QRect exposed = event->rect();
+    const int first = std::max(0, rowAt(QPoint(0, exposed.top())));
+    int last = rowAt(QPoint(0, exposed.bottom()));
+    if (last < 0)
+        last = n - 1;
+    _lastPainted = {first, last};
+    const auto stateOf = [this](int row) {
+        return TabroRowState{.hovered = row == _hovered,
+                             .pressed = row == _pressed,
+                             .current = row == _current,
+                             .focused = row == _current && hasFocus()};
+    };
+    for (int i = first; i <= last; ++i) {
+        p.save();
+        paintRow(p, i, rowRect(i), stateOf(i));
+        p.restore();
+    }
+    if (!_sticky)
+        return;
+    // The heading of the group at the top of the view, held there until the next one pushes it.
+    const QRect viewed = _viewed();
+    const int top = rowAt(QPoint(0, viewed.top()));
+    int heading = top;
+    while (heading >= 0 && !headingRow(heading))
+        --heading;
+    if (heading < 0 || rowRect(heading).top() >= viewed.top())
+        return;
+    QRect box = rowRect(heading);
+    box.moveTop(viewed.top());
+    int next = top + 1;
+    while (next < n && !headingRow(next))
+        ++next;
+    if (next < n)
+        box.moveTop(std::min(box.top(), rowRect(next).top() - box.height()));
+    if (!box.intersects(exposed))
+        return;
+    p.save();
+    p.fillRect(box, theme().neutrals.surface); // the rows scroll under it
+    paintRow(p, heading, box, stateOf(heading));
+    p.restore();
+}
+
+void TabroPaintedList::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return TabroControl::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at);
+    if (row < 0 || headingRow(row))
+        return;
+    _pressed = row;
+    _pressedCell = cellAt(row, at.x());
+    update(rowRect(row));
+}
+
+void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = std::exchange(_pressed, -1);
+    const int cell = std::exchange(_pressedCell, -1);
+    if (event->button() != Qt::LeftButton || pressed < 0)
+        return TabroControl::mouseReleaseEvent(event);
+    update(rowRect(pressed));
+    const QPoint at = event->position().toPoint();
+    if (rowAt(at) != pressed || cellAt(pressed, at.x()) != cell)
+        return;
+    const int target = pressable(pressed, cell) ? cell : -1;
+    if (!pressable(pressed, target))
+        return;
+    _current = pressed;
+    pressRow(pressed, target); // may replace the rows
+}
+
+void TabroPaintedList::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    int hovered = rowAt(at);
+    if (hovered >= 0 && !pressable(hovered, cellAt(hovered, at.x())) && !pressable(hovered, -1))
+        hovered = -1;
+    setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (hovered == _hovered)
+        return;
+    update(rowRect(_hovered));
+    _hovered = hovered;
+    update(rowRect(_hovered));
+}
+
+void TabroPaintedList::leaveEvent(QEvent* event) {
+    TabroControl::leaveEvent(event);
+    update(rowRect(_hovered));
+    _hovered = -1;
+}
+
+int TabroPaintedList::_step(int from, int by) const {
+    const int n = rowCount();
+    int row = from;
+    for (int next = from + by; next >= 0 && next < n; next += by > 0 ? 1 : -1) {
+        if (!headingRow(next)) {
+            row = next;
+            if (std::abs(next - from) >= std::abs(by))
+                break;
+        }
+    }
+    return row;
+}
+
+void TabroPaintedList::keyPressEvent(QKeyEvent* event) {
+    const int n = rowCount();
+    const int page = std::max(1, _viewed().height() / std::max(1, rowRect(std::max(0, _current)).height()));
+    int next = _current;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        next = _step(_current, -1);
+        break;
+    case Qt::Key_Down:
+        next = _step(_current, 1);
+        break;
+    case Qt::Key_PageUp:
+        next = _step(_current, -page);
+        break;
+    case Qt::Key_PageDown:
+        next = _step(_current, page);
+        break;
+    case Qt::Key_Home:
+        next = _step(-1, 1);
+        break;
+    case Qt::Key_End:
+        next = _step(n, -1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (_current >= 0 && _current < n && pressable(_current, -1))
+            pressRow(_current, -1);
+        return;
+    default:
+        return TabroControl::keyPressEvent(event);
+    }
+    if (n == 0 || next < 0 || next >= n)
+        return;
+    setCurrent(next);
+}
+
+void TabroPaintedList::setCurrent(int row) {
+    if (row < -1 || row >= rowCount())
+        return;
+    update(rowRect(_current));
+    _current = row;
+    _showRow(row);
+}
+
+void TabroPaintedList::_showRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    setAccessibleName(spokenRow(row));
+    const QRect box = rowRect(row);
+    if (QScrollArea* page = pageOf(this)) {
+        const QPoint top = mapTo(page->widget(), box.topLeft());
+        page->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
+    }
+    update(box);
+}
+
+void TabroPaintedList::focusInEvent(QFocusEvent* event) {
+    TabroControl::focusInEvent(event);
+    if (_current < 0)
+        _current = _step(-1, 1);
+    _showRow(_current);
+}
+
+void TabroPaintedList::focusOutEvent(QFocusEvent* event) {
+    TabroControl::focusOutEvent(event);
+    update(rowRect(_current));
+}
+
+// ---- Rows in the list row's look ------------------------------------------------------------
+
+namespace {
+const QFont& rowTitleFont() {
+    static const QFont font = tabroFont(16, 600);
+    return font;
+}
+const QFont& rowSubtitleFont(bool toned) {
+    static const QFont muted = tabroFont(13, 400);
+    static const QFont strong = tabroFont(13, 600);
+    return toned ? strong : muted;
+}
+const QFont& rowValueFont() {
+    static const QFont font = tabroFont(15, 700);
+    return font;
+}
+const QFont& rowBadgeFont() {
+    static const QFont font = tabroFont(13, 600);
+    return font;
+}
+int wrappedHeight(const QFont& font, int width, const QString& text) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text).height();
+}
+} // namespace
+
+struct TabroRowList::Parts {
+    QRect texts;   // the title and subtitle, from the row's top left
+    int titleHeight = 0;
+    QSize value;   // none: empty
+    QSize badge;   // none: empty
+    int height = 0;
+};
+
+TabroRowList::TabroRowList(std::vector<TabroRowValues> rows, QWidget* parent)
+    : TabroPaintedList(parent), _rows(std::move(rows)) {
+    rowsChanged();
+}
+
+void TabroRowList::setRows(std::vector<TabroRowValues> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+int TabroRowList::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) const {
+    Parts parts;
+    if (!row.value.isEmpty()) {
+        const QFontMetrics fm(rowValueFont());
+        parts.value = QSize(fm.horizontalAdvance(row.value), fm.height());
+    }
+    if (!row.badge.isEmpty()) {
+        const QFontMetrics fm(rowBadgeFont());
+        // As wide as the window's 40 % at most, as the list row keeps its trailing part.
+        parts.badge = QSize(std::min(fm.horizontalAdvance(row.badge) + 20, std::max(40, int(window()->width() * 0.4))),
+                            fm.height() + 8);
+    }
+    const int right = std::max(parts.value.width(), parts.badge.width());
+    const int rightHeight = parts.value.height() + parts.badge.height() +
+                            (parts.value.isEmpty() || parts.badge.isEmpty() ? 0 : 4);
+    const int textWidth = width - 12 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0);
+    parts.titleHeight = wrappedHeight(rowTitleFont(), textWidth, row.title);
+    int textHeight = parts.titleHeight;
+    if (!row.subtitle.isEmpty())
+        textHeight += 2 + wrappedHeight(rowSubtitleFont(bool(row.tone)), textWidth, row.subtitle);
+    parts.height = std::max({52, textHeight + 16, rightHeight + 16});
+    parts.texts = QRect(12, (parts.height - textHeight) / 2, std::max(1, textWidth), textHeight);
+    return parts;
+}
+
+QString TabroRowList::measureKey(int index) const {
+    const TabroRowValues& row = _rows[size_t(index)];
+    return row.title + u'\x1f' + row.subtitle + u'\x1f' + row.value + u'\x1f' + row.badge + u'\x1f' +
+           (row.onTap ? u'1' : u'0') + (row.tone ? u'1' : u'0');
+}
+
+int TabroRowList::measureRow(int index, int width) const {
+    return _parts(_rows[size_t(index)], width).height;
+}
+
+void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const TabroRowValues& row = _rows[size_t(index)];
+    const Parts parts = _parts(row, box.width());
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect texts = parts.texts.translated(box.topLeft());
+    p.setFont(rowTitleFont());
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(texts.left(), texts.top(), texts.width(), parts.titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
+               row.title);
+    if (!row.subtitle.isEmpty()) {
+        p.setFont(rowSubtitleFont(bool(row.tone)));
+        p.setPen(row.tone ? t.status(*row.tone).foreground : t.neutrals.muted);
+        p.drawText(QRect(texts.left(), texts.top() + parts.titleHeight + 2, texts.width(),
+                         texts.height() - parts.titleHeight - 2),
+                   Qt::TextWordWrap | Qt::AlignLeft, row.subtitle);
+    }
+    const int rightEdge = box.right() + 1 - (row.onTap ? 36 : 12);
+    const int rightHeight = parts.value.height() + parts.badge.height() +
+                            (parts.value.isEmpty() || parts.badge.isEmpty() ? 0 : 4);
+    int y = box.top() + (box.height() - rightHeight) / 2;
+    if (!parts.value.isEmpty()) {
+        p.setFont(rowValueFont());
+        p.setPen(t.neutrals.text);
+        p.drawText(QRect(rightEdge - parts.value.width(), y, parts.value.width(), parts.value.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, row.value);
+        y += parts.value.height() + 4;
+    }
+    if (!parts.badge.isEmpty()) {
+        const StatusColors colors = t.status(row.badgeTone);
+        const QRectF badge(rightEdge - parts.badge.width(), y, parts.badge.width(), parts.badge.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(colors.background);
+        const double r = std::min(badge.height() / 2.0, 14.0);
+        p.drawRoundedRect(badge, r, r);
+        p.setFont(rowBadgeFont());
+        p.setPen(colors.foreground);
+        p.drawText(badge.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(rowBadgeFont()).elidedText(row.badge, Qt::ElideRight, int(badge.width()) - 20));
+    }
+    if (index + 1 < count()) {
+        p.setPen(QPen(t.neutrals.divider, 1));
+        p.drawLine(QPointF(box.left() + 12, box.bottom() + 0.5), QPointF(box.right() + 1 - 12, box.bottom() + 0.5));
+    }
+    if (row.onTap)
+        TabroIcon::named(u"chevron_right")
+            .paint(p, QRectF(box.right() + 1 - 32, box.top() + (box.height() - 20) / 2.0, 20, 20), t.neutrals.muted);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString TabroRowList::spokenRow(int index) const {
+    const TabroRowValues& row = _rows[size_t(index)];
+    QStringList parts{row.title};
+    for (const QString& part : {row.subtitle, row.value, row.badge})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(", "));
+}
+
+void TabroRowList::pressRow(int index, int) {
+    const auto tap = _rows[size_t(index)].onTap;
+    tap(); // may replace the rows
+}
+
+// ---- Search and sort ------------------------------------------------------------------------
+
+QString TabroRowSearch::fold(const QString& text) {
+    return text.toCaseFolded();
+}
+
+void TabroRowSearch::setTexts(std::vector<QString> texts) {
+    _folded = std::move(texts);
+    for (QString& text : _folded)
+        text = fold(text);
+}
+
+std::vector<int> TabroRowSearch::matching(const QString& query, const std::vector<int>* among) const {
+    const QString folded = fold(query);
+    std::vector<int> out;
+    const auto take = [&](int row) {
+        if (row >= 0 && row < size() && _folded[size_t(row)].contains(folded))
+            out.push_back(row);
+    };
+    if (among) {
+        out.reserve(among->size());
+        for (int row : *among)
+            take(row);
+    } else {
+        out.reserve(_folded.size());
+        for (int row = 0; row < size(); ++row)
+            take(row);
+    }
+    return out;
+}
+
+std::vector<int> tabroSortedRows(int count, const std::function<bool(int a, int b)>& less) {
+    std::vector<int> rows(size_t(std::max(0, count)));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(), less);
+    return rows;
+}

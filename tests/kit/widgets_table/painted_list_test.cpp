@@ -1,0 +1,206 @@
+// The painted list measures a row once per width and texts, paints only what is in view, keeps
+// a heading in view over its group, and routes keys and presses to rows and cells; its search
+// and sort work on indexes made once.
+#include "test_main.h"
+
+#include "theme/tabro_theme_data.h"
+#include "widgets/painted_list.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// Rows of one text each; a row whose text starts with "#" is a heading. The second half of a
+// row (x past the middle) is its own pressable cell 1.
+class Rows : public TabroPaintedList {
+public:
+    QStringList texts;
+    mutable int measured = 0;
+    std::vector<std::pair<int, int>> presses; // row, cell
+    std::vector<std::pair<int, QRect>> painted;
+
+    explicit Rows(QStringList rows) : texts(std::move(rows)) { rowsChanged(); }
+    void set(QStringList rows) {
+        texts = std::move(rows);
+        rowsChanged();
+    }
+
+protected:
+    int rowCount() const override { return int(texts.size()); }
+    int measureRow(int row, int width) const override {
+        ++measured;
+        return 20 + int(texts[row].size()) % 3 * 10 + (width > 500 ? 0 : 5);
+    }
+    QString measureKey(int row) const override { return texts[row]; }
+    void paintRow(QPainter&, int row, const QRect& box, const TabroRowState&) override { painted.push_back({row, box}); }
+    QString spokenRow(int row) const override { return texts[row]; }
+    bool headingRow(int row) const override { return texts[row].startsWith(u'#'); }
+    int cellAt(int, int x) const override { return x > width() / 2 ? 1 : -1; }
+    bool pressable(int row, int) const override { return !headingRow(row); }
+    void pressRow(int row, int cell) override { presses.push_back({row, cell}); }
+};
+
+QStringList numbered(int n, int groupEvery = 0) {
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << (groupEvery && i % groupEvery == 0 ? QStringLiteral("# group %1").arg(i) : QStringLiteral("row %1").arg(i));
+    return out;
+}
+
+// The list in a page that scrolls, shown.
+struct Page {
+    QScrollArea area;
+    Rows* rows;
+    explicit Page(QStringList texts, QSize size = QSize(600, 300)) {
+        area.setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        rows = new Rows(std::move(texts));
+        column->addWidget(rows);
+        area.setWidget(body);
+        area.resize(size);
+        area.show();
+        exposed = QTest::qWaitForWindowExposed(&area);
+    }
+    bool exposed = false;
+    // The next frame, as the event loop paints it.
+    bool paint() {
+        rows->painted.clear();
+        rows->update();
+        return QTest::qWaitFor([this] { return !rows->painted.empty(); });
+    }
+};
+} // namespace
+
+class PaintedListTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tabroRegisterFonts(); }
+
+    // Equal texts share one measurement; new rows of known texts and a width seen before cost none.
+    void measuresOncePerWidthAndText() {
+        Rows rows({"a", "bb", "a", "ccc", "bb"});
+        QCOMPARE(rows.heightForWidth(600), 30 + 40 + 30 + 20 + 40);
+        QCOMPARE(rows.measured, 3);
+        rows.heightForWidth(600);
+        rows.set({"ccc", "a", "bb", "a"});
+        QCOMPARE(rows.heightForWidth(600), 20 + 30 + 40 + 30);
+        QCOMPARE(rows.measured, 3);
+        QCOMPARE(rows.heightForWidth(400), 4 * 5 + 20 + 30 + 40 + 30);
+        QCOMPARE(rows.measured, 6);
+        rows.heightForWidth(600);
+        rows.heightForWidth(400);
+        QCOMPARE(rows.measured, 6);
+    }
+
+    void paintsOnlyTheRowsInView() {
+        Page page(numbered(20000));
+        QVERIFY(page.exposed);
+        QTRY_VERIFY(page.area.verticalScrollBar()->maximum() > 0);
+        QVERIFY(page.paint());
+        QCOMPARE(page.rows->lastPainted().first, 0);
+        QVERIFY(page.rows->lastPainted().second < 20);
+        page.area.verticalScrollBar()->setValue(page.area.verticalScrollBar()->maximum());
+        QVERIFY(page.paint());
+        QCOMPARE(page.rows->lastPainted().second, 19999);
+        QVERIFY(page.rows->lastPainted().first > 19970);
+        QVERIFY(page.rows->painted.size() < 30);
+    }
+
+    // The heading of the group at the top stays there; the next heading pushes it up.
+    void headingStaysOverItsGroup() {
+        Page page(numbered(400, 50));
+        QVERIFY(page.exposed);
+        page.rows->setStickyHeadings(true);
+        QTRY_VERIFY(page.area.verticalScrollBar()->maximum() > 0);
+        const QRect row120 = page.rows->rowRect(120);
+        page.area.verticalScrollBar()->setValue(row120.top());
+        QVERIFY(page.paint());
+        const auto sticky = std::find_if(page.rows->painted.begin(), page.rows->painted.end(),
+                                         [](const auto& p) { return p.first == 100; });
+        QVERIFY(sticky != page.rows->painted.end());
+        QCOMPARE(sticky->second.top(), row120.top());
+        // Just above the next heading, the held one sits on top of it.
+        const QRect next = page.rows->rowRect(150);
+        page.area.verticalScrollBar()->setValue(next.top() - 5);
+        QVERIFY(page.paint());
+        QRect held;
+        for (const auto& [row, box] : page.rows->painted)
+            if (row == 100)
+                held = box;
+        QCOMPARE(held.bottom() + 1, next.top());
+        // Without sticky headings nothing is painted twice.
+        page.rows->setStickyHeadings(false);
+        QVERIFY(page.paint());
+        QVERIFY(std::none_of(page.rows->painted.begin(), page.rows->painted.end(),
+                             [](const auto& p) { return p.first == 100; }));
+    }
+
+    void keysSkipHeadingsAndNameTheRow() {
+        Page page(numbered(12, 4));
+        page.area.activateWindow();
+        page.rows->setFocus();
+        QTRY_VERIFY(page.rows->hasFocus());
+        QCOMPARE(page.rows->current(), 1);
+        QCOMPARE(page.rows->accessibleName(), u"row 1"_qs);
+        QTest::keyClick(page.rows, Qt::Key_Down);
+        QTest::keyClick(page.rows, Qt::Key_Down);
+        QCOMPARE(page.rows->current(), 3);
+        QTest::keyClick(page.rows, Qt::Key_Down); // over the heading at 4
+        QCOMPARE(page.rows->current(), 5);
+        QCOMPARE(page.rows->accessibleName(), u"row 5"_qs);
+        QTest::keyClick(page.rows, Qt::Key_End);
+        QCOMPARE(page.rows->current(), 11);
+        QTest::keyClick(page.rows, Qt::Key_Home);
+        QCOMPARE(page.rows->current(), 1);
+        QTest::keyClick(page.rows, Qt::Key_Up); // nothing above but a heading
+        QCOMPARE(page.rows->current(), 1);
+        QTest::keyClick(page.rows, Qt::Key_Return);
+        QCOMPARE(page.rows->presses, (std::vector<std::pair<int, int>>{{1, -1}}));
+    }
+
+    void pressesReachTheRowAndCell() {
+        Page page(numbered(12, 4));
+        QTRY_VERIFY(page.rows->rowRect(5).height() > 0);
+        const QRect five = page.rows->rowRect(5);
+        QTest::mouseClick(page.rows, Qt::LeftButton, {}, QPoint(10, five.center().y()));
+        QTest::mouseClick(page.rows, Qt::LeftButton, {}, QPoint(five.right() - 10, five.center().y()));
+        QTest::mouseClick(page.rows, Qt::LeftButton, {}, page.rows->rowRect(4).center()); // a heading
+        // Pressed on one row and let go over another: no press.
+        QTest::mousePress(page.rows, Qt::LeftButton, {}, page.rows->rowRect(6).center());
+        QTest::mouseRelease(page.rows, Qt::LeftButton, {}, page.rows->rowRect(7).center());
+        QCOMPARE(page.rows->presses, (std::vector<std::pair<int, int>>{{5, -1}, {5, 1}}));
+        QCOMPARE(page.rows->current(), 5);
+    }
+
+    void searchAndSortOnIndexes_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("amongSome");
+        QTest::addColumn<std::vector<int>>("found");
+        QTest::newRow("case is folded") << u"МОЛ"_qs << false << std::vector<int>{0, 2};
+        QTest::newRow("only among those given, in their order") << u"о"_qs << true << std::vector<int>{3, 0};
+        QTest::newRow("empty finds all given") << QString() << false << std::vector<int>{0, 1, 2, 3};
+        QTest::newRow("nothing") << u"кофе"_qs << false << std::vector<int>{};
+    }
+    void searchAndSortOnIndexes() {
+        QFETCH(QString, query);
+        QFETCH(bool, amongSome);
+        QFETCH(std::vector<int>, found);
+        TabroRowSearch search;
+        search.setTexts({u"Молоко"_qs, u"Сахар"_qs, u"сливки · мол-2"_qs, u"Соль"_qs});
+        const std::vector<int> among{3, 1, 0};
+        QCOMPARE(search.matching(query, amongSome ? &among : nullptr), found);
+    }
+
+    void sortKeepsTheOrderOfEqualKeys() {
+        const std::vector<int> keys{3, 1, 3, 0, 1};
+        QCOMPARE(tabroSortedRows(5, [&](int a, int b) { return keys[a] < keys[b]; }), (std::vector<int>{3, 1, 4, 0, 2}));
+        QCOMPARE(tabroSortedRows(0, [](int, int) { return false; }), std::vector<int>{});
+    }
+};
+
+TABRO_TEST(PaintedListTest)
+#include "painted_list_test.moc"
