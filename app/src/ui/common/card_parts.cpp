@@ -569,9 +569,10 @@ void NumField::focusOutEvent(QFocusEvent* event) {
 
 void NumField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QPointer<NumField> self(this);
+        // The commit may close what holds the field.
+        const QPointer<NumField> field(this);
         commit();
-        if (self && _params.onNext)
+        if (field && _params.onNext)
             _params.onNext();
         event->accept();
         return;

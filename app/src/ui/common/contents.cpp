@@ -38,27 +38,26 @@ void SectionContents::open(QWidget* context, const QString& id) {
 }
 
 QCoro::Task<void> SectionContents::choose(std::optional<QString> id) {
-    return runChoose(this, std::move(id));
-}
-
-QCoro::Task<void> SectionContents::runChoose(QPointer<SectionContents> self, std::optional<QString> id) {
-    if (!self || (id && self->_openId == id))
-        co_return;
-    auto allowCall = LeaveGuard::allow();
-    const bool allowed = co_await std::move(allowCall);
-    if (!allowed || !self)
-        co_return;
-    if (!id) {
-        self->_backToList = true;
-        if (!self->wide())
-            self->_openId.reset();
-    } else {
-        self->_backToList = false;
-        self->_openId = id;
-    }
-    self->apply();
-    if (id && self->_params.onOpen)
-        self->_params.onOpen(*id);
+    return _calls.runAwaited(QStringLiteral("choose"),
+                             [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                 if (id && _openId == id)
+                                     co_return;
+                                 auto allowCall = LeaveGuard::allow();
+                                 const bool allowed = co_await ticket.step(allowCall);
+                                 if (!allowed)
+                                     co_return;
+                                 if (!id) {
+                                     _backToList = true;
+                                     if (!wide())
+                                         _openId.reset();
+                                 } else {
+                                     _backToList = false;
+                                     _openId = id;
+                                 }
+                                 apply();
+                                 if (id && _params.onOpen)
+                                     _params.onOpen(*id);
+                             });
 }
 
 std::vector<const ContentsItem*> SectionContents::allItems() const {
@@ -181,18 +180,14 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
         }
         for (const ContentsItem& entry : group.items) {
             const QString id = entry.id;
-            const QPointer<SectionContents> self(this);
-            rows->addWidget(new ChoiceRow(ChoiceRow::Params{.label = entry.label,
-                                                            .key = QStringLiteral("contents:") + entry.label,
-                                                            .selected = dense && selected == id,
-                                                            .indent = 14,
-                                                            .fontSize = dense ? 14.0 : 15.0,
-                                                            .minHeight = dense ? 40 : 48},
-                                          [self, id] {
-                                              if (self)
-                                                  spawn(self->choose(id),
-                                                        QStringLiteral("choosing a contents page"));
-                                          }));
+            rows->addWidget(
+                new ChoiceRow(ChoiceRow::Params{.label = entry.label,
+                                                .key = QStringLiteral("contents:") + entry.label,
+                                                .selected = dense && selected == id,
+                                                .indent = 14,
+                                                .fontSize = dense ? 14.0 : 15.0,
+                                                .minHeight = dense ? 40 : 48},
+                              [this, id] { spawn(choose(id), QStringLiteral("choosing a contents page")); }));
         }
         column->addWidget(card);
         first = false;
@@ -214,11 +209,8 @@ QWidget* SectionContents::backRow(const ContentsItem& current) {
                       .pixmap(20, 20)
                       .transformed(QTransform().rotate(180)));
     back->setCursor(Qt::PointingHandCursor);
-    const QPointer<SectionContents> self(this);
-    connect(back, &QToolButton::clicked, this, [self] {
-        if (self)
-            spawn(self->choose(std::nullopt), QStringLiteral("back to the contents"));
-    });
+    connect(back, &QToolButton::clicked, this,
+            [this] { spawn(choose(std::nullopt), QStringLiteral("back to the contents")); });
     line->addWidget(back);
     QLabel* title = tabroMakeLabel(row, current.label);
     title->setObjectName(QStringLiteral("contentsTitle"));
@@ -233,7 +225,6 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
     line->setSpacing(8);
-    const QPointer<SectionContents> self(this);
     bool firstGroup = true;
     for (const ContentsGroup& group : _params.groups) {
         if (group.items.empty())
@@ -256,10 +247,8 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
                 QPushButton* tab =
                     makeTab(entry.label, entry.id == current.id, QStringLiteral("contents:") + entry.label);
                 const QString id = entry.id;
-                connect(tab, &QPushButton::clicked, this, [self, id] {
-                    if (self)
-                        spawn(self->choose(id), QStringLiteral("choosing a contents tab"));
-                });
+                connect(tab, &QPushButton::clicked, this,
+                        [this, id] { spawn(choose(id), QStringLiteral("choosing a contents tab")); });
             }
         } else {
             const QString heading = group.heading.value_or(QString());
@@ -272,13 +261,16 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
             std::vector<std::pair<QString, QString>> entries;
             for (const ContentsItem& entry : group.items)
                 entries.emplace_back(entry.id, entry.label);
-            connect(tab, &QPushButton::clicked, this, [self, tab, entries] {
+            connect(tab, &QPushButton::clicked, this, [this, tab, entries] {
                 std::vector<TabroMenuItem> menu;
                 for (const auto& [id, label] : entries)
                     menu.push_back(TabroMenuItem{
-                        .id = QStringLiteral("contents:") + label, .label = label, .action = [self, id = id] {
-                            if (self)
-                                spawn(self->choose(id), QStringLiteral("choosing from a contents menu"));
+                        .id = QStringLiteral("contents:") + label,
+                        .label = label,
+                        // The menu lives on the window and may outlast the contents.
+                        .action = [contents = QPointer<SectionContents>(this), id = id] {
+                            if (contents)
+                                spawn(contents->choose(id), QStringLiteral("choosing from a contents menu"));
                         }});
                 showTabroMenu(tab, menu, tab->mapToGlobal(QPoint(0, tab->height())));
             });
@@ -367,15 +359,14 @@ void SectionContents::apply() {
 PlaceLink::PlaceLink(QString label, QString place, QWidget* parent) : TabroControl(parent) {
     const Strings& s = Strings::of(this);
     const QString section = s.sectionName(place.section(u'/', 0, 0));
-    const QPointer<PlaceLink> self(this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(new TabroEmpty(TabroEmptyParams{.title = s.placeElsewhere(label, section),
                                                       .text = s.placeElsewhereText(),
                                                       .actionLabel = s.placeOpen(section),
                                                       .onAction =
-                                                          [self, place] {
+                                                          [this, place] {
                                                               const PageScope* scope =
-                                                                  PageScope::maybeOf(self);
+                                                                  PageScope::maybeOf(this);
                                                               if (scope && scope->data().open)
                                                                   scope->data().open(place);
                                                           },

@@ -3,6 +3,7 @@
 // page behind it, as a 200 px side list beside the page on very wide windows, or as a row of
 // tabs above the page. Pages are built once, when first opened, and kept.
 
+#include "async/screen_calls.h"
 #include "widgets/kit_control.h"
 
 #include <QHash>
@@ -59,7 +60,6 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> runChoose(QPointer<SectionContents> self, std::optional<QString> id);
     const ContentsItem* item(const std::optional<QString>& id) const;
     std::vector<const ContentsItem*> allItems() const;
     bool wide() const;
@@ -79,6 +79,7 @@ private:
     QWidget* _view = nullptr;
     QHash<QString, QWidget*> _pages;
     QPointer<QWidget> _window;
+    TabroScreenCalls _calls;
 };
 
 // A page that lives in another section stands in this one as a link there.

@@ -95,7 +95,7 @@ QCoro::Task<page_frame_detail::Given<Make>> guard(QWidget* context, Make action,
         showError(page, failure);
         co_return give<Make>(std::nullopt);
     }
-    auto waitCall = PageLoading::wait<Kept<Make>>(loading, failure, action);
+    auto waitCall = loading->wait<Kept<Make>>(failure, action);
     std::optional<Kept<Make>> kept = co_await std::move(waitCall);
     co_return give<Make>(page ? std::move(kept) : std::nullopt);
 }

@@ -92,22 +92,19 @@ void InlineEdit::save() {
         cancel();
         return;
     }
-    spawn(runSave(this, _field->text()), QStringLiteral("an inline save"));
-}
-
-QCoro::Task<void> InlineEdit::runSave(QPointer<InlineEdit> self, QString text) {
-    self->_saving = true;
-    self->apply();
-    auto saveCall = self->_params.onSave(text);
-    const std::optional<QString> error = co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    self->_saving = false;
-    self->_error = error;
-    self->_editing = error.has_value();
-    self->apply();
-    if (error)
-        self->_field->setFocus();
+    _calls.run(QStringLiteral("save"),
+               [this, text = _field->text()](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                   _saving = true;
+                   apply();
+                   auto saveCall = _params.onSave(text);
+                   const std::optional<QString> error = co_await ticket.step(saveCall);
+                   _saving = false;
+                   _error = error;
+                   _editing = error.has_value();
+                   apply();
+                   if (error)
+                       _field->setFocus();
+               });
 }
 
 bool InlineEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 // field saves, Escape cancels; while the save runs the field is locked and says so, and a
 // failed save keeps the field open with the error under it.
 
+#include "async/screen_calls.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -46,7 +47,6 @@ private:
     void start();
     void cancel();
     void save();
-    static QCoro::Task<void> runSave(QPointer<InlineEdit> self, QString text);
     void apply();
 
     Params _params;
@@ -58,4 +58,5 @@ private:
     QWidget* _editor;
     QLineEdit* _field;
     QLabel* _note;
+    TabroScreenCalls _calls;
 };

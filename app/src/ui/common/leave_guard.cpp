@@ -8,7 +8,15 @@ LeaveCheck& slot() {
     return check;
 }
 
-QCoro::Task<bool> askCard(QPointer<QWidget> card, std::function<bool()> dirty) {
+// The check is kept until it answered.
+QCoro::Task<bool> askWith(LeaveCheck check) {
+    if (!check)
+        co_return true;
+    auto checkCall = (*check)();
+    co_return co_await std::move(checkCall);
+}
+
+QCoro::Task<bool> askCard(QWidget* card, std::function<bool()> dirty) {
     if (!card || !dirty())
         co_return true;
     auto discardCall = confirmDiscard(card);
@@ -21,11 +29,7 @@ void LeaveGuard::set(LeaveCheck check) {
 }
 
 QCoro::Task<bool> LeaveGuard::allow() {
-    const LeaveCheck check = slot();
-    if (!check)
-        co_return true;
-    auto checkCall = (*check)();
-    co_return co_await std::move(checkCall);
+    return askWith(slot());
 }
 
 void LeaveGuard::clear(const LeaveCheck& check) {

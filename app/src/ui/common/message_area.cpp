@@ -101,11 +101,11 @@ void MessageArea::showMessage(PageMessage message) {
     PageMessage shown = message;
     if (message.onAction) {
         // The action closes the message after it ran; the area may be gone by then.
-        const QPointer<MessageArea> self(this);
-        shown.onAction = [self, action = message.onAction] {
+        const QPointer<MessageArea> area(this);
+        shown.onAction = [area, action = message.onAction] {
             action();
-            if (self)
-                self->hideMessage();
+            if (area)
+                area->hideMessage();
         };
     }
     _current = new MessagePlate(shown, this);

@@ -1,6 +1,5 @@
 #include "ui/common/page_loading.h"
 
-#include "async/spawn.h"
 #include "ui/app_screen.h"
 #include "ui/common/load_failed.h"
 #include "widgets/tabro_spinner.h"
@@ -74,13 +73,10 @@ PageLoading* PageLoading::takingFailuresOf(const QWidget* context) {
     return nullptr;
 }
 
-quint64 PageLoading::add(std::exception_ptr failure, std::function<QCoro::Task<void>(quint64 id)> retry,
-                         std::function<void()> cancel) {
-    const quint64 id = ++_nextId;
-    _failed.push_back(
-        Failed{.id = id, .retry = [retry, id] { return retry(id); }, .cancel = std::move(cancel)});
+void PageLoading::add(std::exception_ptr failure, std::function<QCoro::Task<void>()> retry,
+                      std::function<void()> cancel) {
+    _failed.push_back(Failed{.id = ++_nextId, .retry = std::move(retry), .cancel = std::move(cancel)});
     setError(failure);
-    return id;
 }
 
 void PageLoading::remove(quint64 id) {
@@ -104,24 +100,22 @@ void PageLoading::setError(std::exception_ptr error) {
 }
 
 void PageLoading::retry() {
-    spawn(runRetries(this), QStringLiteral("a page's retry"));
-}
-
-QCoro::Task<void> PageLoading::runRetries(QPointer<PageLoading> view) {
-    view->setError(nullptr);
-    const std::vector<Failed> failed = view->_failed;
-    for (const Failed& record : failed) {
-        // Leaving the page gave up the rest.
-        if (!view)
-            co_return;
-        try {
+    _calls.run(QStringLiteral("retry"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        setError(nullptr);
+        const std::vector<Failed> failed = _failed;
+        for (const Failed& record : failed) {
+            // Leaving the page gives up the rest (the step ends the flow).
             auto retryCall = record.retry();
-            co_await std::move(retryCall);
-        } catch (...) {
-            // This one and the ones after it wait for the next retry.
-            if (view)
-                view->setError(std::current_exception());
-            co_return;
+            try {
+                co_await ticket.step(retryCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // This one and the ones after it wait for the next retry.
+                setError(std::current_exception());
+                co_return;
+            }
+            remove(record.id);
         }
-    }
+    });
 }

@@ -3,6 +3,7 @@
 // failures of its page's guarded actions: it shows the failure with a retry, and every
 // guarded caller waits until a retry of its action succeeds or the page goes away.
 
+#include "async/screen_calls.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -65,11 +66,9 @@ public:
     // What the retry button does: repeats the failed actions in order.
     void retry();
 
-    // Hands a failed action to the view; gives the action's result once a retry succeeded, or
-    // none when the view went away first.
-    template <typename T, typename Make>
-    static QCoro::Task<std::optional<T>> wait(QPointer<PageLoading> view, std::exception_ptr failure,
-                                              Make action);
+    // Hands a failed action to the view; what is awaited gives the action's result once a retry
+    // succeeded, or none when the view went away first.
+    template <typename T, typename Make> PageCompleter<T> wait(std::exception_ptr failure, Make action);
 
 private:
     struct Failed {
@@ -77,14 +76,10 @@ private:
         std::function<QCoro::Task<void>()> retry;
         std::function<void()> cancel;
     };
-    quint64 add(std::exception_ptr failure, std::function<QCoro::Task<void>(quint64 id)> retry,
-                std::function<void()> cancel);
+    void add(std::exception_ptr failure, std::function<QCoro::Task<void>()> retry,
+             std::function<void()> cancel);
     void remove(quint64 id);
     void setError(std::exception_ptr error);
-    static QCoro::Task<void> runRetries(QPointer<PageLoading> view);
-    template <typename T, typename Make>
-    static QCoro::Task<void> retryOnce(Make action, PageCompleter<T> pending, QPointer<PageLoading> view,
-                                       quint64 id);
 
     QPointer<QWidget> _owner;
     QStackedLayout* _stack;
@@ -93,33 +88,28 @@ private:
     std::exception_ptr _error;
     std::vector<Failed> _failed;
     quint64 _nextId = 0;
+    TabroScreenCalls _calls;
 };
 
-template <typename T, typename Make>
-QCoro::Task<void> PageLoading::retryOnce(Make action, PageCompleter<T> pending, QPointer<PageLoading> view,
-                                         quint64 id) {
+namespace page_frame_detail {
+// One retry of a failed action: the one who waits gets its result, whatever became of the view.
+template <typename T, typename Make> QCoro::Task<void> retryOnce(Make action, PageCompleter<T> pending) {
     auto again = action();
     if constexpr (std::is_void_v<typename decltype(again)::value_type>) {
         co_await std::move(again);
-        if (view)
-            view->remove(id);
         pending.complete(T{});
     } else {
         T value = co_await std::move(again);
-        if (view)
-            view->remove(id);
         pending.complete(std::move(value));
     }
 }
+} // namespace page_frame_detail
 
 template <typename T, typename Make>
-QCoro::Task<std::optional<T>> PageLoading::wait(QPointer<PageLoading> view, std::exception_ptr failure,
-                                                Make action) {
+PageCompleter<T> PageLoading::wait(std::exception_ptr failure, Make action) {
     const PageCompleter<T> pending;
-    if (!view)
-        co_return std::nullopt;
-    view->add(
-        failure, [action, pending, view](quint64 id) { return retryOnce<T>(action, pending, view, id); },
+    add(
+        failure, [action, pending] { return page_frame_detail::retryOnce<T>(action, pending); },
         [pending] { pending.complete(std::nullopt); });
-    co_return co_await pending;
+    return pending;
 }

@@ -101,13 +101,10 @@ void SectionTabs::buildStrip() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const QPointer<SectionTabs> self(this);
     auto* bar = new TabroPageTabs({labels(), _current,
-                                   [self](int index) {
-                                       if (!self)
-                                           return;
-                                       self->_onTab(index);
-                                       self->relayout(true);
+                                   [this](int index) {
+                                       _onTab(index);
+                                       relayout(true);
                                    },
                                    _params.key},
                                   view);
@@ -149,17 +146,16 @@ void SectionTabs::buildContents() {
     std::optional<QString> open;
     if (_chosen || _current > 0 || _params.openAtOnce)
         open = QStringLiteral("tab") + QString::number(_current);
-    const QPointer<SectionTabs> self(this);
     auto* contents =
         new SectionContents({.groups = {group},
                              .icons = {},
                              .tabbed = false,
                              .onOpen =
-                                 [self](const QString& id) {
+                                 [this](const QString& id) {
                                      bool ok = false;
                                      const int index = id.mid(3).toInt(&ok);
-                                     if (self && ok)
-                                         self->_onTab(index);
+                                     if (ok)
+                                         _onTab(index);
                                  },
                              .initial = open,
                              .key = _params.key.isEmpty() ? QStringLiteral("contents") : _params.key},

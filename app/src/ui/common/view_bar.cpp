@@ -312,14 +312,10 @@ PlaceButton::PlaceButton(BusinessController& controller, bool withCaption, QWidg
 
 void PlaceButton::apply() {
     const Strings& s = _c.strings();
-    const QPointer<PlaceButton> self(this);
     std::function<void()> open;
     // Nothing to choose from one place.
     if (placeChoices(_c, s).size() >= 2)
-        open = [self] {
-            if (self)
-                spawn(showPlacePicker(self, self->_c), QStringLiteral("the place picker"));
-        };
+        open = [this] { spawn(showPlacePicker(this, _c), QStringLiteral("the place picker")); };
     show(QStringLiteral("branch"), _withCaption ? placeLabel(_c, s) : placeShort(_c, s), s.whereTitle(),
          s.whereCaption(), std::move(open));
 }
@@ -336,10 +332,6 @@ PeriodButton::PeriodButton(BusinessController& controller, bool withCaption, boo
 
 void PeriodButton::apply() {
     const Strings& s = _c.strings();
-    const QPointer<PeriodButton> self(this);
     show(QStringLiteral("period"), periodLabel(_c, s, !_withCaption), s.periodPickerTitle(), s.whenCaption(),
-         [self] {
-             if (self)
-                 spawn(showPeriodPicker(self, self->_c), QStringLiteral("the period picker"));
-         });
+         [this] { spawn(showPeriodPicker(this, _c), QStringLiteral("the period picker")); });
 }

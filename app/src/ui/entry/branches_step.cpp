@@ -29,6 +29,22 @@ QLineEdit* timeField(const QString& key, const QString& text) {
     return field;
 }
 
+// The branch list and the wizard's record, read again after a save.
+QCoro::Task<void> rereadAfterSave(BusinessController* c, OnboardingChanged changed) {
+    auto reloadCall = c->reloadBranches();
+    co_await std::move(reloadCall);
+    auto refreshCall = changed();
+    co_await std::move(refreshCall);
+}
+
+QCoro::Task<void> updateAndReread(BusinessController* c, QString id, BranchChange change,
+                                  OnboardingChanged changed) {
+    auto patchCall = OnboardingApi(*c).updateBranch(id, change);
+    co_await std::move(patchCall);
+    auto afterCall = rereadAfterSave(c, changed);
+    co_await std::move(afterCall);
+}
+
 QWidget* sideBySide(QWidget* a, QWidget* b) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -149,22 +165,21 @@ void BranchesStep::_clear() {
 }
 
 void BranchesStep::_edit(const QString& id) {
-    spawn(
-        [](QPointer<BranchesStep> self, BusinessController* c, QString id) -> QCoro::Task<void> {
-            auto formCall = guard(self.data(), [c, id] { return OnboardingApi(*c).branchForm(id); });
-            const std::optional<BranchForm> form = co_await std::move(formCall);
-            if (!self || !form)
-                co_return;
-            self->_changing = id;
-            self->_city->setText(form->cityName);
-            self->_name->setText(form->name);
-            self->_address->setText(form->address.value_or(QString()));
-            self->_opens->setText(form->opensAt.value_or(kOpens));
-            self->_closes->setText(form->closesAt.value_or(kCloses));
-            self->_loadedTimes = {self->_opens->text(), self->_closes->text()};
-            self->apply();
-        }(QPointer(this), &controller(), id),
-        QStringLiteral("branch form"));
+    calls().run(QStringLiteral("form"), [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto formCall = guard(this, [c, id] { return OnboardingApi(*c).branchForm(id); });
+        const std::optional<BranchForm> form = co_await ticket.step(formCall);
+        if (!form)
+            co_return;
+        _changing = id;
+        _city->setText(form->cityName);
+        _name->setText(form->name);
+        _address->setText(form->address.value_or(QString()));
+        _opens->setText(form->opensAt.value_or(kOpens));
+        _closes->setText(form->closesAt.value_or(kCloses));
+        _loadedTimes = {_opens->text(), _closes->text()};
+        apply();
+    });
 }
 
 void BranchesStep::_save() {
@@ -188,55 +203,41 @@ void BranchesStep::_save() {
     const QString address = _address->text();
     const std::optional<QString> changing = _changing;
     const bool timesChanged = std::pair(opens, closes) != _loadedTimes;
-    spawn(
-        [](QPointer<BranchesStep> self, BusinessController* c, OnboardingChanged changed,
-           std::optional<QString> changing, NewBranch branch, bool timesChanged)
-            -> QCoro::Task<void> {
-            // The branch list and the wizard's record, read again after a save.
-            auto after = [c, changed]() -> QCoro::Task<void> {
-                auto reloadCall = c->reloadBranches();
-                co_await std::move(reloadCall);
-                auto refreshCall = changed();
-                co_await std::move(refreshCall);
-            };
-            bool saved = false;
-            if (changing) {
-                const BranchChange change{
-                    .address = branch.address,
-                    .closesAt = timesChanged ? std::optional(branch.closesAt) : std::nullopt,
-                    .name = branch.name,
-                    .opensAt = timesChanged ? std::optional(branch.opensAt) : std::nullopt};
-                auto updateCall =
-                    guard(self.data(), [c, id = *changing, change, after]() -> QCoro::Task<void> {
-                        auto patchCall = OnboardingApi(*c).updateBranch(id, change);
-                        co_await std::move(patchCall);
-                        auto afterCall = after();
-                        co_await std::move(afterCall);
-                    });
-                saved = co_await std::move(updateCall);
-            } else {
-                // A branch the server made is made: the form is cleared whatever the reads
-                // after it bring, and their failure is shown on its own.
-                auto createCall =
-                    guard(self.data(), [c, branch] { return OnboardingApi(*c).createBranch(branch); });
-                const std::optional<QJsonValue> created = co_await std::move(createCall);
-                if (created && self) {
-                    self->_busy = false;
-                    self->_clear();
-                    self->_busy = true;
-                    auto afterCall = guard(self.data(), after);
-                    co_await std::move(afterCall);
-                }
-            }
-            if (!self)
-                co_return;
-            self->_busy = false;
-            if (saved)
-                self->_clear();
-            self->apply();
-        }(QPointer(this), &controller(), _changed, changing,
-            NewBranch{
-                .address = address, .cityName = city, .closesAt = closes, .name = name, .opensAt = opens},
-            timesChanged),
-        QStringLiteral("branch save"));
+    const NewBranch branch{
+        .address = address, .cityName = city, .closesAt = closes, .name = name, .opensAt = opens};
+    calls().run(QStringLiteral("save"),
+                [this, changing, branch, timesChanged](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    BusinessController* c = &controller();
+                    const OnboardingChanged changed = _changed;
+                    bool saved = false;
+                    if (changing) {
+                        const BranchChange change{
+                            .address = branch.address,
+                            .closesAt = timesChanged ? std::optional(branch.closesAt) : std::nullopt,
+                            .name = branch.name,
+                            .opensAt = timesChanged ? std::optional(branch.opensAt) : std::nullopt};
+                        auto updateCall = guard(this, [c, id = *changing, change, changed] {
+                            return updateAndReread(c, id, change, changed);
+                        });
+                        saved = co_await ticket.step(updateCall);
+                    } else {
+                        // A branch the server made is made: the form is cleared whatever the reads
+                        // after it bring, and their failure is shown on its own.
+                        auto createCall =
+                            guard(this, [c, branch] { return OnboardingApi(*c).createBranch(branch); });
+                        const std::optional<QJsonValue> created = co_await ticket.step(createCall);
+                        if (created) {
+                            _busy = false;
+                            _clear();
+                            _busy = true;
+                            auto afterCall =
+                                guard(this, [c, changed] { return rereadAfterSave(c, changed); });
+                            co_await ticket.step(afterCall);
+                        }
+                    }
+                    _busy = false;
+                    if (saved)
+                        _clear();
+                    apply();
+                });
 }

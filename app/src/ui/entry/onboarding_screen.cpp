@@ -377,15 +377,16 @@ void OnboardingScreen::_showStep() {
 QWidget* OnboardingScreen::_makeStep(int index) {
     BusinessController& c = controller();
     const SettingsTexts& s = Strings::of(this).settings();
-    QPointer<OnboardingScreen> self(this);
-    // The steps' refresh: the record read again; a failure goes to the step that asked.
-    OnboardingChanged refresh = [self, c = &c]() -> QCoro::Task<void> {
+    // The steps' refresh: the record read again; a failure goes to the step that asked, so the
+    // read goes on through() and only the newest read, the screen still there, keeps its record.
+    OnboardingChanged refresh = [this, c = &c]() -> QCoro::Task<void> {
+        const TabroCallTicket ticket = calls().begin(QStringLiteral("record"));
         auto loadCall = OnboardingApi(*c).loadOnboarding();
-        const Onboarding record = co_await std::move(loadCall);
-        if (self) {
-            self->_record = record;
-            self->apply();
-        }
+        const Onboarding record = co_await ticket.through(loadCall);
+        if (!ticket.newest())
+            co_return;
+        _record = record;
+        apply();
     };
     auto titled = [this](QWidget* body) {
         auto* holder = new QWidget(_page);
@@ -487,21 +488,19 @@ void OnboardingScreen::_go(int target) {
               .record = _record,
               .nameTooShort = s.nameTheNetwork(),
               .branchFirst = s.branchFirst()};
-    spawn(
-        [](QPointer<OnboardingScreen> self, BusinessController* c, Move move) -> QCoro::Task<void> {
-            auto moveCall = guard(self.data(), [c, move] { return moveTo(c, move); });
-            const std::optional<Onboarding> moved = co_await std::move(moveCall);
-            if (!self)
-                co_return;
-            self->_busy = false;
-            if (moved) {
-                self->_record = *moved;
-                self->_index = move.target;
-                self->_showStep();
-            }
-            self->apply();
-        }(QPointer(this), &controller(), std::move(move)),
-        QStringLiteral("onboarding move"));
+    calls().run(QStringLiteral("move"),
+                [this, move = std::move(move)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    BusinessController* c = &controller();
+                    auto moveCall = guard(this, [c, move] { return moveTo(c, move); });
+                    const std::optional<Onboarding> moved = co_await ticket.step(moveCall);
+                    _busy = false;
+                    if (moved) {
+                        _record = *moved;
+                        _index = move.target;
+                        _showStep();
+                    }
+                    apply();
+                });
 }
 
 void OnboardingScreen::_finish() {
@@ -509,21 +508,18 @@ void OnboardingScreen::_finish() {
         return;
     _busy = true;
     apply();
-    spawn(
-        [](QPointer<OnboardingScreen> self, BusinessController* c) -> QCoro::Task<void> {
-            auto finishCall = guard(self.data(), [c] { return OnboardingApi(*c).finishOnboarding(); });
-            const std::optional<Onboarding> finished = co_await std::move(finishCall);
-            if (!self)
-                co_return;
-            self->_busy = false;
-            self->apply();
-            if (finished) {
-                c->setOnboarding(*finished);
-                // The root view replaces this screen from here on.
-                c->closeOnboarding();
-            }
-        }(QPointer(this), &controller()),
-        QStringLiteral("onboarding finish"));
+    calls().run(QStringLiteral("finish"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto finishCall = guard(this, [c] { return OnboardingApi(*c).finishOnboarding(); });
+        const std::optional<Onboarding> finished = co_await ticket.step(finishCall);
+        _busy = false;
+        apply();
+        if (finished) {
+            c->setOnboarding(*finished);
+            // The root view replaces this screen from here on.
+            c->closeOnboarding();
+        }
+    });
 }
 
 void OnboardingScreen::_later() {

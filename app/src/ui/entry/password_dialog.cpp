@@ -166,29 +166,31 @@ private:
         std::optional<QString> code;
         if (_codeNeeded)
             code = text("code").trimmed();
-        spawn(send(QPointer<ChangePasswordForm>(this), &_controller, text("currentPassword"),
-                   text("newPassword"), code),
-              QStringLiteral("change password"));
+        send(text("currentPassword"), text("newPassword"), code);
     }
 
-    static QCoro::Task<void> send(QPointer<ChangePasswordForm> self, BusinessController* controller,
-                                  QString current, QString fresh, std::optional<QString> code) {
-        std::exception_ptr failure;
-        try {
-            auto changeCall = controller->changePassword(current, fresh, code);
-            co_await std::move(changeCall);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self || !self->_route || self->_route->isClosed())
-            co_return;
-        self->_saving = false;
-        if (!failure) {
-            self->_route->pop(true);
-            co_return;
-        }
-        self->refused(failure);
-        self->show();
+    void send(QString current, QString fresh, std::optional<QString> code) {
+        _calls.run(QStringLiteral("send"),
+                   [this, current, fresh, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                       std::exception_ptr failure;
+                       try {
+                           auto changeCall = _controller.changePassword(current, fresh, code);
+                           co_await ticket.step(changeCall);
+                       } catch (const TabroFlowEnded&) {
+                           throw;
+                       } catch (...) {
+                           failure = std::current_exception();
+                       }
+                       if (!_route || _route->isClosed())
+                           co_return;
+                       _saving = false;
+                       if (!failure) {
+                           _route->pop(true);
+                           co_return;
+                       }
+                       refused(failure);
+                       show();
+                   });
     }
 
     void refused(std::exception_ptr failure) {
@@ -240,6 +242,7 @@ private:
     TabroButton* _saveButton;
     bool _saving = false;
     bool _codeNeeded = false;
+    TabroScreenCalls _calls;
 };
 
 } // namespace

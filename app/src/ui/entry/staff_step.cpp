@@ -149,37 +149,32 @@ void StaffStep::_invite() {
                                 .password = password,
                                 .branchId = branchId,
                                 .roleCode = roleCode};
-    spawn(
-        [](QPointer<StaffStep> self, BusinessController* c, OnboardingChanged changed, Invitation invitation,
-           QString role) -> QCoro::Task<void> {
-            auto inviteCall = guard(self.data(), [c, invitation] { return inviteOnce(c, invitation); });
-            const std::optional<InviteAnswer> answer = co_await std::move(inviteCall);
-            if (!self)
-                co_return;
-            self->_busy = false;
-            if (answer && !answer->accepted) {
-                self->_lastAttempt.reset();
-                self->_notice = Notice{.name = answer->name.value_or(invitation.fullName),
-                                       .login = invitation.login,
-                                       .role = role,
-                                       .userId = answer->userId};
-                self->_showNotice();
-            } else if (answer) {
-                // Taken by the server: the account exists with this password, so it is shown
-                // whatever the refresh after it brings; that failure is shown on its own.
-                self->_lastAttempt.reset();
-                self->_added({.fullName = invitation.fullName,
-                              .login = invitation.login,
-                              .role = role,
-                              .password = invitation.password});
-                auto refreshCall = guard(self.data(), changed);
-                co_await std::move(refreshCall);
-                if (!self)
-                    co_return;
-            }
-            self->apply();
-        }(QPointer(this), &controller(), _changed, invitation, role),
-        QStringLiteral("invitation"));
+    calls().run(QStringLiteral("invite"),
+                [this, invitation, role](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    BusinessController* c = &controller();
+                    auto inviteCall = guard(this, [c, invitation] { return inviteOnce(c, invitation); });
+                    const std::optional<InviteAnswer> answer = co_await ticket.step(inviteCall);
+                    _busy = false;
+                    if (answer && !answer->accepted) {
+                        _lastAttempt.reset();
+                        _notice = Notice{.name = answer->name.value_or(invitation.fullName),
+                                         .login = invitation.login,
+                                         .role = role,
+                                         .userId = answer->userId};
+                        _showNotice();
+                    } else if (answer) {
+                        // Taken by the server: the account exists with this password, so it is shown
+                        // whatever the refresh after it brings; that failure is shown on its own.
+                        _lastAttempt.reset();
+                        _added({.fullName = invitation.fullName,
+                                .login = invitation.login,
+                                .role = role,
+                                .password = invitation.password});
+                        auto refreshCall = guard(this, _changed);
+                        co_await ticket.step(refreshCall);
+                    }
+                    apply();
+                });
 }
 
 void StaffStep::_newPassword() {
@@ -188,27 +183,24 @@ void StaffStep::_newPassword() {
     const QString password = OnboardingApi::temporaryPassword();
     _busy = true;
     apply();
-    spawn(
-        [](QPointer<StaffStep> self, BusinessController* c, Notice notice,
-           QString password) -> QCoro::Task<void> {
-            auto passwordCall = guard(self.data(), [c, id = notice.userId, password] {
-                return OnboardingApi(*c).newTemporaryPassword(id, password);
-            });
-            const bool set = co_await std::move(passwordCall);
-            if (!self)
-                co_return;
-            self->_busy = false;
-            if (set) {
-                self->_notice.reset();
-                self->_showNotice();
-                self->_added({.fullName = notice.name,
-                              .login = notice.login,
-                              .role = notice.role,
-                              .password = password});
-            }
-            self->apply();
-        }(QPointer(this), &controller(), *_notice, password),
-        QStringLiteral("new temporary password"));
+    calls().run(QStringLiteral("password"),
+                [this, notice = *_notice, password](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    BusinessController* c = &controller();
+                    auto passwordCall = guard(this, [c, id = notice.userId, password] {
+                        return OnboardingApi(*c).newTemporaryPassword(id, password);
+                    });
+                    const bool set = co_await ticket.step(passwordCall);
+                    _busy = false;
+                    if (set) {
+                        _notice.reset();
+                        _showNotice();
+                        _added({.fullName = notice.name,
+                                .login = notice.login,
+                                .role = notice.role,
+                                .password = password});
+                    }
+                    apply();
+                });
 }
 
 void StaffStep::_showNotice() {
@@ -241,13 +233,12 @@ void StaffStep::_added(Entry entry) {
     password->setObjectName(QStringLiteral("password-") + entry.login);
     password->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tabroStyleLabel(password, 15, 600, theme().neutrals.text);
-    QPointer<StaffStep> self(this);
+    // The button is the step's own: it goes with it.
     auto* copy = new TabroButton({.label = Strings::of(this).staff().copyPassword(),
                                   .action =
-                                      [self, secret = entry.password] {
+                                      [this, secret = entry.password] {
                                           TabroClipboard::write(secret);
-                                          if (self)
-                                              showInfo(self, Strings::of(self).staff().passwordCopied());
+                                          showInfo(this, Strings::of(this).staff().passwordCopied());
                                       },
                                   .kind = TabroButtonKind::row,
                                   .key = QStringLiteral("copyPassword-") + entry.login});

@@ -78,17 +78,21 @@ SummaryStep::SummaryStep(BusinessController& controller, Onboarding record, int 
     QStringList ids;
     for (const Branch& branch : controller.branches())
         ids.append(branch.id);
-    spawn(
-        [](QPointer<SummaryStep> self, BusinessController* c, QStringList ids,
-           Onboarding record) -> QCoro::Task<void> {
-            auto checksCall = OnboardingApi(*c).firstOrderChecks(ids, record);
-            const FirstOrderChecks checks = co_await std::move(checksCall);
-            if (!self)
-                co_return;
-            self->_checks = checks;
-            self->_rebuild();
-        }(QPointer(this), &controller, ids, _record),
-        QStringLiteral("first order checks"));
+    calls().run(QStringLiteral("checks"), [this, ids](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto checksCall = OnboardingApi(this->controller()).firstOrderChecks(ids, _record);
+        FirstOrderChecks checks;
+        try {
+            checks = co_await ticket.step(checksCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Only a hint: a failed read goes to the log, the summary shows without it.
+            tabro_async_detail::logFailure(QStringLiteral("first order checks"), std::current_exception());
+            co_return;
+        }
+        _checks = checks;
+        _rebuild();
+    });
 }
 
 void SummaryStep::setRecord(Onboarding record, int branchCount) {

@@ -24,7 +24,7 @@ TillPinRow::TillPinRow(BusinessController& controller, std::function<void(bool)>
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     build();
-    spawn(load(QPointer<TillPinRow>(this), &controller), QStringLiteral("till PIN state"));
+    load(&controller);
 }
 
 void TillPinRow::build() {
@@ -32,10 +32,10 @@ void TillPinRow::build() {
     std::optional<QString> state;
     if (_set)
         state = *_set ? k.tillPinSet() : k.tillPinNotSet();
-    const QPointer<TillPinRow> self(this);
-    auto* row = new TabroListRow({.title = k.tillPin(), .subtitle = state, .onTap = [self] {
-                                      if (self && self->_action)
-                                          self->_action(self->_set.value_or(false));
+    // The row is this one's own: it goes with it.
+    auto* row = new TabroListRow({.title = k.tillPin(), .subtitle = state, .onTap = [this] {
+                                      if (_action)
+                                          _action(_set.value_or(false));
                                   }});
     row->setObjectName(QStringLiteral("tillPin"));
     row->setMinimumHeight(56);
@@ -51,17 +51,19 @@ void TillPinRow::build() {
     _row = row;
 }
 
-QCoro::Task<void> TillPinRow::load(QPointer<TillPinRow> self, BusinessController* controller) {
-    try {
-        auto setCall = controller->tillPinSet();
-        const bool set = co_await std::move(setCall);
-        if (!self)
-            co_return;
-        self->_set = set;
-        self->build();
-    } catch (...) {
-        // Without an answer the row shows its title only.
-    }
+void TillPinRow::load(BusinessController* controller) {
+    _calls.run(QStringLiteral("load"), [this, controller](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto setCall = controller->tillPinSet();
+            const bool set = co_await ticket.step(setCall);
+            _set = set;
+            build();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Without an answer the row shows its title only.
+        }
+    });
 }
 
 TabroPinSaveProblem pinSaveProblem(std::exception_ptr error, const Strings& strings) {
@@ -94,6 +96,29 @@ TabroPinSaveProblem pinSaveProblem(std::exception_ptr error, const Strings& stri
 }
 
 namespace {
+// The sheets' saves: a refusal comes back as the problem to show.
+QCoro::Task<std::optional<TabroPinSaveProblem>>
+saveOwnPin(BusinessController* c, QString pin, std::optional<QString> password, std::optional<QString> code) {
+    try {
+        auto setCall = c->setTillPin(pin, password.value_or(QString()), code);
+        co_await std::move(setCall);
+    } catch (...) {
+        co_return pinSaveProblem(std::current_exception(), c->strings());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<TabroPinSaveProblem>> saveEmployeePin(BusinessController* c, QString employeeId,
+                                                                QString pin) {
+    try {
+        auto setCall = StaffApi(*c).setEmployeePin(employeeId, pin);
+        co_await std::move(setCall);
+    } catch (...) {
+        co_return pinSaveProblem(std::current_exception(), c->strings());
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<bool> pinSheet(QWidget* context, TabroPinSave save, QString title, bool askPassword) {
     const QPointer<QWidget> place(context);
     auto sheetCall = showTabroTillPinSheet(context, std::move(save), title, askPassword);
@@ -107,31 +132,16 @@ QCoro::Task<bool> pinSheet(QWidget* context, TabroPinSave save, QString title, b
 QCoro::Task<bool> editOwnTillPin(QWidget* context, BusinessController& controller, bool isSet) {
     const TabroStrings& k = TabroStrings::of(context);
     BusinessController* c = &controller;
-    TabroPinSave save = [c](QString pin, std::optional<QString> password,
-                            std::optional<QString> code) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
-        try {
-            auto setCall = c->setTillPin(pin, password.value_or(QString()), code);
-            co_await std::move(setCall);
-        } catch (...) {
-            co_return pinSaveProblem(std::current_exception(), c->strings());
-        }
-        co_return std::nullopt;
+    TabroPinSave save = [c](QString pin, std::optional<QString> password, std::optional<QString> code) {
+        return saveOwnPin(c, pin, password, code);
     };
     return pinSheet(context, std::move(save), isSet ? k.changePin() : k.setPin(), true);
 }
 
 QCoro::Task<bool> setEmployeeTillPin(QWidget* context, BusinessController& controller, QString employeeId) {
     BusinessController* c = &controller;
-    TabroPinSave save =
-        [c, employeeId](QString pin, std::optional<QString>,
-                        std::optional<QString>) -> QCoro::Task<std::optional<TabroPinSaveProblem>> {
-        try {
-            auto setCall = StaffApi(*c).setEmployeePin(employeeId, pin);
-            co_await std::move(setCall);
-        } catch (...) {
-            co_return pinSaveProblem(std::current_exception(), c->strings());
-        }
-        co_return std::nullopt;
+    TabroPinSave save = [c, employeeId](QString pin, std::optional<QString>, std::optional<QString>) {
+        return saveEmployeePin(c, employeeId, pin);
     };
     return pinSheet(context, std::move(save), TabroStrings::of(context).setPin(), false);
 }

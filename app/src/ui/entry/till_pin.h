@@ -3,6 +3,7 @@
 // that save one's own PIN or an employee's, what a failed save shows, and leaving the network
 // on this device.
 
+#include "async/screen_calls.h"
 #include "widgets/till_pin_sheet.h"
 
 #include <QCoro/QCoroTask>
@@ -26,11 +27,12 @@ public:
 
 private:
     void build();
-    static QCoro::Task<void> load(QPointer<TillPinRow> self, BusinessController* controller);
+    void load(BusinessController* controller);
 
     std::function<void(bool)> _action;
     std::optional<bool> _set;
     TabroListRow* _row = nullptr;
+    TabroScreenCalls _calls;
 };
 
 QCoro::Task<bool> editOwnTillPin(QWidget* context, BusinessController& controller, bool isSet);

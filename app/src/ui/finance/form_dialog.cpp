@@ -38,7 +38,7 @@ protected:
 private:
     void edit(const std::function<void()>& change);
     void press();
-    static QCoro::Task<void> send(QPointer<FormDialogBody> self);
+    void send();
 
     QPointer<TabroRoute> _route;
     const QObject* _routeObject;
@@ -49,6 +49,7 @@ private:
     bool _sending = false;
     // Where an already recorded refusal is left for formDialog to report after closing.
     std::shared_ptr<std::exception_ptr> _recorded;
+    TabroScreenCalls _calls;
 };
 
 FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
@@ -145,48 +146,52 @@ void FormDialogBody::press() {
         _route->pop(true);
         return;
     }
-    spawn(send(this), QStringLiteral("form dialog send"));
+    send();
 }
 
-QCoro::Task<void> FormDialogBody::send(QPointer<FormDialogBody> self) {
-    // Kept for the send: the dialog may close (and its parameters go) while these run.
-    const std::function<QCoro::Task<bool>(QWidget*)> confirm = self->_params.confirm;
-    const std::function<QCoro::Task<void>()> submit = self->_params.submit;
-    const std::shared_ptr<FormErrors> errors = self->_params.errors;
-    if (confirm) {
-        auto confirmCall = confirm(self);
-        const bool confirmed = co_await std::move(confirmCall);
-        if (!confirmed || !self || !self->_route || self->_route->isClosed())
-            co_return;
-    }
-    errors->clear();
-    self->_sending = true;
-    self->reapply();
-    std::exception_ptr failure;
-    try {
+void FormDialogBody::send() {
+    _calls.run(QStringLiteral("send"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // Kept for the send: the callables' own state lives while their tasks run, whatever
+        // becomes of the dialog.
+        const std::function<QCoro::Task<bool>(QWidget*)> confirm = _params.confirm;
+        const std::function<QCoro::Task<void>()> submit = _params.submit;
+        if (confirm) {
+            auto confirmCall = confirm(this);
+            const bool confirmed = co_await ticket.step(confirmCall);
+            if (!confirmed || !_route || _route->isClosed())
+                co_return;
+        }
+        _params.errors->clear();
+        _sending = true;
+        reapply();
+        std::exception_ptr failure;
         auto submitCall = submit();
-        co_await std::move(submitCall);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !self->_route || self->_route->isClosed())
-        co_return;
-    if (!failure) {
-        self->_route->pop(true);
-        co_return;
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const OperationRecorded&) {
-        *self->_recorded = failure;
-        self->_sending = false;
-        self->_route->pop(false);
-        co_return;
-    } catch (...) {
-    }
-    errors->refuse(failure, Strings::of(self));
-    self->_sending = false;
-    self->reapply();
+        try {
+            co_await ticket.step(submitCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!_route || _route->isClosed())
+            co_return;
+        if (!failure) {
+            _route->pop(true);
+            co_return;
+        }
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OperationRecorded&) {
+            *_recorded = failure;
+            _sending = false;
+            _route->pop(false);
+            co_return;
+        } catch (...) {
+        }
+        _params.errors->refuse(failure, Strings::of(this));
+        _sending = false;
+        reapply();
+    });
 }
 } // namespace
 

@@ -36,13 +36,11 @@ void MoreMenu::open() {
     std::vector<MenuEntry> entries;
     for (const auto& [value, text] : _params.items)
         entries.push_back({.value = value, .label = text, .key = value.toString()});
-    spawn(
-        [menu = QPointer<MoreMenu>(this), entries]() -> QCoro::Task<void> {
-            const QPoint below = menu->mapToGlobal(QPoint(0, menu->height()));
-            auto menuCall = showMenuAt(menu, below, entries);
-            const std::optional<QVariant> chosen = co_await std::move(menuCall);
-            if (chosen && menu && menu->_params.onSelected)
-                menu->_params.onSelected(*chosen);
-        },
-        QStringLiteral("more menu"));
+    _calls.run(QStringLiteral("menu"), [this, entries](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QPoint below = mapToGlobal(QPoint(0, height()));
+        auto menuCall = showMenuAt(this, below, entries);
+        const std::optional<QVariant> chosen = co_await ticket.step(menuCall);
+        if (chosen && _params.onSelected)
+            _params.onSelected(*chosen);
+    });
 }

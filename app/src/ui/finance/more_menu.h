@@ -2,6 +2,7 @@
 // The finance pages' menu of further actions: a bordered face with the label and an arrow;
 // the chosen item's value goes to the callback.
 
+#include "async/screen_calls.h"
 #include "theme/tabro_pressable.h"
 
 #include <QString>
@@ -31,4 +32,5 @@ protected:
 private:
     void open();
     MoreMenuParams _params;
+    TabroScreenCalls _calls;
 };

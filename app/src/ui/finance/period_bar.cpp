@@ -83,16 +83,13 @@ void PeriodBar::pick() {
                                 .first = span.first,
                                 .last = span.second,
                                 .initial = QPair<QDate, QDate>(_params.from.date(), _params.to.date())};
-    spawn(
-        [bar = QPointer<PeriodBar>(this), picker]() -> QCoro::Task<void> {
-            auto pickCall = showTabroDateRangePicker(bar, picker, periodPickerFramed(bar));
-            const std::optional<QPair<QDate, QDate>> range = co_await std::move(pickCall);
-            if (!range || !bar || !bar->_params.onPeriod)
-                co_return;
-            bar->_params.onPeriod(QDateTime(range->first, QTime(0, 0)),
-                                  QDateTime(range->second, QTime(23, 59, 59)));
-        },
-        QStringLiteral("period picker"));
+    _calls.run(QStringLiteral("pick"), [this, picker](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        const std::optional<QPair<QDate, QDate>> range = co_await ticket.step(pickCall);
+        if (!range || !_params.onPeriod)
+            co_return;
+        _params.onPeriod(QDateTime(range->first, QTime(0, 0)), QDateTime(range->second, QTime(23, 59, 59)));
+    });
 }
 
 ScopeBar::ScopeBar(ScopeBarParams params, QWidget* parent) : TabroControl(parent) {

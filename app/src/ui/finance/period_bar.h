@@ -2,6 +2,7 @@
 // The bars over the finance pages: the period with its picker, the refresh button and the
 // branch or whole-network switch, then the page's own controls, in a row that wraps.
 
+#include "async/screen_calls.h"
 #include "widgets/kit_control.h"
 
 #include <QDateTime>
@@ -51,6 +52,7 @@ private:
     void pick();
     PeriodBarParams _params;
     TabroButton* _period;
+    TabroScreenCalls _calls;
 };
 
 class ScopeBar : public TabroControl {

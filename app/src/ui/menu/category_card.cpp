@@ -84,7 +84,6 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
                            MenuCardCalls calls, const QString& cardKey, QWidget* parent)
     : MenuEditCard(controller, std::move(data), std::move(category), std::move(calls), cardKey,
                    QStringLiteral("categoryCard"), parent) {
-    const QPointer<CategoryCard> self(this);
     addHiddenSection();
     _name = new MenuTextField(QStringLiteral("categoryName"));
     _nameKk = new MenuTextField(QStringLiteral("categoryNameKk"));
@@ -102,36 +101,38 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
     });
 
     const MenuTexts& m = Strings::of(this).menu();
-    _dishOrder = new OrderSection({.sectionKey = QStringLiteral("productOrder"),
-                                   .title = m.dishOrder(),
-                                   .note = m.dishOrderNote(),
-                                   .items = {},
-                                   .onSave =
-                                       [c = &controller, self](QList<QJsonObject> ordered) {
-                                           return orderDishes(*c, self ? self->id() : QString(), ordered);
-                                       },
-                                   .onDone =
-                                       [self] {
-                                           if (self && self->_calls.onSaved)
-                                               self->_calls.onSaved(self->id());
-                                       }},
-                                  this);
-    addSection(_dishOrder);
-    _categoryOrder =
-        new OrderSection({.sectionKey = QStringLiteral("categoryOrderList"),
-                          .title = m.categoryOrder(),
-                          .note = m.categoryOrderNote(),
+    _dishOrder =
+        new OrderSection({.sectionKey = QStringLiteral("productOrder"),
+                          .title = m.dishOrder(),
+                          .note = m.dishOrderNote(),
                           .items = {},
                           .onSave =
-                              [c = &controller, self](QList<QJsonObject> ordered) {
-                                  return renumber(*c, ordered, self ? self->_data.categories() : ordered);
-                              },
+                              // A retry of the page's loading view may come after the card.
+                          [c = &controller, card = QPointer<CategoryCard>(this)](QList<QJsonObject> ordered) {
+                              return orderDishes(*c, card ? card->id() : QString(), ordered);
+                          },
                           .onDone =
-                              [self] {
-                                  if (self && self->_calls.onSaved)
-                                      self->_calls.onSaved(self->id());
+                              [this] {
+                                  if (_calls.onSaved)
+                                      _calls.onSaved(id());
                               }},
                          this);
+    addSection(_dishOrder);
+    _categoryOrder = new OrderSection(
+        {.sectionKey = QStringLiteral("categoryOrderList"),
+         .title = m.categoryOrder(),
+         .note = m.categoryOrderNote(),
+         .items = {},
+         .onSave =
+             [c = &controller, card = QPointer<CategoryCard>(this)](QList<QJsonObject> ordered) {
+                 return renumber(*c, ordered, card ? card->_data.categories() : ordered);
+             },
+         .onDone =
+             [this] {
+                 if (_calls.onSaved)
+                     _calls.onSaved(id());
+             }},
+        this);
     addSection(_categoryOrder);
     if (_record) {
         _schedule = new CategoryScheduleSection(controller, *_record, this);
@@ -146,20 +147,12 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
     _stopHeader = tabroMakeLabel(_stop, QString());
     _stopLine = tabroMakeLabel(_stop, QString());
     _stopLine->setObjectName(QStringLiteral("categoryStopState"));
-    _stopAll = new TabroButton({.action =
-                                    [self] {
-                                        if (self)
-                                            spawn(self->stopCategory(), QStringLiteral("category stop"));
-                                    },
+    _stopAll = new TabroButton({.action = [this] { spawn(stopCategory(), QStringLiteral("category stop")); },
                                 .kind = TabroButtonKind::secondary,
                                 .compact = true,
                                 .key = QStringLiteral("categoryStopOn")},
                                _stop);
-    _lift = new TabroButton({.action =
-                                 [self] {
-                                     if (self)
-                                         spawn(self->liftCategory(), QStringLiteral("category lift"));
-                                 },
+    _lift = new TabroButton({.action = [this] { spawn(liftCategory(), QStringLiteral("category lift")); },
                              .glyph = TabroIcon::named(u"check"),
                              .kind = TabroButtonKind::secondary,
                              .compact = true,
@@ -330,36 +323,39 @@ void CategoryCard::savePressed() {
 }
 
 QCoro::Task<void> CategoryCard::saveCategory() {
-    if (_saving)
-        co_return;
-    const MenuTexts& m = Strings::of(this).menu();
-    const QString name = _name->text().trimmed();
-    const std::optional<int> order = menuWholeNumber(_order->text().trimmed());
-    _nameError = name.isEmpty() ? std::optional<QString>(m.categoryNameRequired()) : std::nullopt;
-    _orderError = order ? std::nullopt : std::optional<QString>(m.sortOrderInvalid());
-    if (_nameError || _orderError) {
-        redraw();
-        co_return;
-    }
-    const QString nameKk = _nameKk->text().trimmed();
-    BusinessController* c = &controller();
-    auto saveCall =
-        save({.create = [c, name, order,
-                         key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
-              .changes =
-                  [name, nameKk, order](const QJsonObject& base) {
-                      QJsonObject changes;
-                      if (name != menuText(base.value(u"name")))
-                          changes.insert(u"name", name);
-                      if (nameKk != menuText(base.value(u"nameKk")))
-                          changes.insert(u"nameKk", nameKk);
-                      if (sortOrderOf(base) != qint64(*order))
-                          changes.insert(u"sortOrder", *order);
-                      return changes;
-                  },
-              .update = [c](QJsonObject base,
-                            QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
-    co_await std::move(saveCall);
+    return calls().runAwaited(
+        QStringLiteral("saveCategory"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (_saving)
+                co_return;
+            const MenuTexts& m = Strings::of(this).menu();
+            const QString name = _name->text().trimmed();
+            const std::optional<int> order = menuWholeNumber(_order->text().trimmed());
+            _nameError = name.isEmpty() ? std::optional<QString>(m.categoryNameRequired()) : std::nullopt;
+            _orderError = order ? std::nullopt : std::optional<QString>(m.sortOrderInvalid());
+            if (_nameError || _orderError) {
+                redraw();
+                co_return;
+            }
+            const QString nameKk = _nameKk->text().trimmed();
+            BusinessController* c = &controller();
+            auto saveCall = save(
+                {.create = [c, name, order,
+                            key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
+                 .changes =
+                     [name, nameKk, order](const QJsonObject& base) {
+                         QJsonObject changes;
+                         if (name != menuText(base.value(u"name")))
+                             changes.insert(u"name", name);
+                         if (nameKk != menuText(base.value(u"nameKk")))
+                             changes.insert(u"nameKk", nameKk);
+                         if (sortOrderOf(base) != qint64(*order))
+                             changes.insert(u"sortOrder", *order);
+                         return changes;
+                     },
+                 .update = [c](QJsonObject base,
+                               QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
+            co_await ticket.step(saveCall);
+        });
 }
 
 void CategoryCard::shownWanted(bool active) {
@@ -377,52 +373,53 @@ void CategoryCard::shownWanted(bool active) {
 }
 
 QCoro::Task<void> CategoryCard::stopCategory() {
-    const std::optional<Branch>& branch = controller().currentBranch();
-    if (!_record || !branch)
-        co_return;
-    const QPointer<CategoryCard> self(this);
-    const QString categoryId = id();
-    const QString name = menuText(_record->value(u"name"));
-    StopOffer branches;
-    for (const Branch& b : controller().branches())
-        branches.append({b.id, b.name});
-    auto askCall = askStop(this, branches, branch->id, {}, name);
-    const std::optional<StopChoice> choice = co_await std::move(askCall);
-    if (!self || !choice)
-        co_return;
-    auto stopCall = guard(this, [c = &controller(), categoryId, choice = *choice] {
-        return stopEverywhere(*c, categoryId, choice);
-    });
-    const std::optional<bool> done = co_await std::move(stopCall);
-    if (!self)
-        co_return;
-    if (done)
-        showInfo(this, Strings::of(this).menu().categoryStoppedToast(name));
-    // After a failure too: the branches before it stay stopped, and the reload shows them.
-    if (_calls.onSaved)
-        _calls.onSaved(categoryId);
+    return calls().runAwaited(
+        QStringLiteral("stopCategory"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const std::optional<Branch>& branch = controller().currentBranch();
+            if (!_record || !branch)
+                co_return;
+            const QString categoryId = id();
+            const QString name = menuText(_record->value(u"name"));
+            StopOffer branches;
+            for (const Branch& b : controller().branches())
+                branches.append({b.id, b.name});
+            auto askCall = askStop(this, branches, branch->id, {}, name);
+            const std::optional<StopChoice> choice = co_await ticket.step(askCall);
+            if (!choice)
+                co_return;
+            auto stopCall = guard(this, [c = &controller(), categoryId, choice = *choice] {
+                return stopEverywhere(*c, categoryId, choice);
+            });
+            const std::optional<bool> done = co_await ticket.step(stopCall);
+            if (done)
+                showInfo(this, Strings::of(this).menu().categoryStoppedToast(name));
+            // After a failure too: the branches before it stay stopped, and the reload shows them.
+            if (_calls.onSaved)
+                _calls.onSaved(categoryId);
+        });
 }
 
 QCoro::Task<void> CategoryCard::liftCategory() {
-    if (!_record)
-        co_return;
-    const QPointer<CategoryCard> self(this);
-    const MenuTexts& m = Strings::of(this).menu();
-    const QString categoryId = id();
-    const QString name = menuText(_record->value(u"name"));
-    const QStringList channels = stopState(_data, categoryId).channels;
-    auto askCall = confirmAction(this, m.categoryLift(), QStringLiteral("confirmCategoryLift"),
-                                 m.categoryLiftText(), m.categoryLiftTitle(name));
-    const bool yes = co_await std::move(askCall);
-    if (!self || !yes)
-        co_return;
-    auto liftCall = guard(
-        this, [c = &controller(), categoryId, channels] { return liftChannels(*c, categoryId, channels); });
-    const std::optional<bool> done = co_await std::move(liftCall);
-    if (!self)
-        co_return;
-    if (done)
-        showInfo(this, Strings::of(this).menu().categoryBackToast(name));
-    if (_calls.onSaved)
-        _calls.onSaved(categoryId);
+    return calls().runAwaited(
+        QStringLiteral("liftCategory"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!_record)
+                co_return;
+            const MenuTexts& m = Strings::of(this).menu();
+            const QString categoryId = id();
+            const QString name = menuText(_record->value(u"name"));
+            const QStringList channels = stopState(_data, categoryId).channels;
+            auto askCall = confirmAction(this, m.categoryLift(), QStringLiteral("confirmCategoryLift"),
+                                         m.categoryLiftText(), m.categoryLiftTitle(name));
+            const bool yes = co_await ticket.step(askCall);
+            if (!yes)
+                co_return;
+            auto liftCall = guard(this, [c = &controller(), categoryId, channels] {
+                return liftChannels(*c, categoryId, channels);
+            });
+            const std::optional<bool> done = co_await ticket.step(liftCall);
+            if (done)
+                showInfo(this, Strings::of(this).menu().categoryBackToast(name));
+            if (_calls.onSaved)
+                _calls.onSaved(categoryId);
+        });
 }

@@ -120,19 +120,14 @@ QWidget* ChecksCard::flagBlock(const QJsonObject& flag, bool history) {
     }
     row->addWidget(text, 1);
     if (!history && FinanceApi(controller()).has(QStringLiteral("recipe.edit"))) {
-        const QPointer<ChecksCard> self(this);
-        auto* resolve =
-            new TabroButton({.label = m.checked(),
-                             .action =
-                                 [self, flag] {
-                                     if (self)
-                                         spawn(self->resolve(flag), QStringLiteral("chef flag resolve"));
-                                 },
-                             .glyph = TabroIcon::named(u"check"),
-                             .kind = TabroButtonKind::secondary,
-                             .compact = true,
-                             .key = QStringLiteral("resolve-") + id},
-                            block);
+        auto* resolve = new TabroButton(
+            {.label = m.checked(),
+             .action = [this, flag] { spawn(this->resolve(flag), QStringLiteral("chef flag resolve")); },
+             .glyph = TabroIcon::named(u"check"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("resolve-") + id},
+            block);
         row->addWidget(resolve, 0, Qt::AlignTop);
     }
     return block;
@@ -164,13 +159,8 @@ void ChecksCard::apply() {
         column->addWidget(bar);
     } else if (failure) {
         // A failed history is a failure with its retry, not an empty history.
-        const QPointer<ChecksCard> self(this);
         column->addWidget(new TabroLoadError({.message = errorMessage(failure, Strings::of(this)),
-                                              .onRetry =
-                                                  [self] {
-                                                      if (self)
-                                                          self->load();
-                                                  },
+                                              .onRetry = [this] { load(); },
                                               .retryKey = QStringLiteral("retryHistory")},
                                              content));
     } else {
@@ -190,20 +180,24 @@ void ChecksCard::apply() {
 }
 
 QCoro::Task<void> ChecksCard::resolve(QJsonObject flag) {
-    const QPointer<ChecksCard> self(this);
-    const MenuTexts& m = Strings::of(this).menu();
-    auto askCall = askReason(
-        this, ReasonAsk{.title = m.checkedByChef(), .hint = m.whatDecided(), .note = m.newVersionNote()});
-    const std::optional<QString> resolution = co_await std::move(askCall);
-    if (!self || !resolution)
-        co_return;
-    auto resolveCall = guard(this, [c = &controller(), id = textOf(flag.value(u"id")), text = *resolution] {
-        return ImportApi(*c).resolveReviewFlag(id, text);
-    });
-    const bool done = co_await std::move(resolveCall);
-    if (!self || !done)
-        co_return;
-    showInfo(this, Strings::of(this).menu().markedChecked());
-    if (_calls.onReload)
-        _calls.onReload(false);
+    return calls().runAwaited(
+        QStringLiteral("resolve"), [this, flag](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const MenuTexts& m = Strings::of(this).menu();
+            auto askCall = askReason(
+                this,
+                ReasonAsk{.title = m.checkedByChef(), .hint = m.whatDecided(), .note = m.newVersionNote()});
+            const std::optional<QString> resolution = co_await ticket.step(askCall);
+            if (!resolution)
+                co_return;
+            auto resolveCall =
+                guard(this, [c = &controller(), id = textOf(flag.value(u"id")), text = *resolution] {
+                    return ImportApi(*c).resolveReviewFlag(id, text);
+                });
+            const bool done = co_await ticket.step(resolveCall);
+            if (!done)
+                co_return;
+            showInfo(this, Strings::of(this).menu().markedChecked());
+            if (_calls.onReload)
+                _calls.onReload(false);
+        });
 }

@@ -28,83 +28,84 @@ bool DishAggregators::canManage() const {
 }
 
 QCoro::Task<void> DishAggregators::_load() {
-    const QPointer<DishAggregators> self(this);
-    BusinessController* c = &controller();
-    const QString productId = _productId;
-    QList<QJsonObject> aggregators;
-    QList<QJsonObject> rows;
-    try {
-        auto aggregatorsCall = MenuApi(*c).networkAggregators();
-        aggregators = co_await std::move(aggregatorsCall);
-        if (!self)
+    return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString productId = _productId;
+        QList<QJsonObject> aggregators;
+        QList<QJsonObject> rows;
+        try {
+            auto aggregatorsCall = MenuApi(*c).networkAggregators();
+            aggregators = co_await ticket.step(aggregatorsCall);
+            if (!aggregators.isEmpty()) {
+                auto rowsCall = MenuApi(*c).aggregatorVisibility(productId);
+                rows = co_await ticket.step(rowsCall);
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
             co_return;
-        if (!aggregators.isEmpty()) {
-            auto rowsCall = MenuApi(*c).aggregatorVisibility(productId);
-            rows = co_await std::move(rowsCall);
         }
-    } catch (...) {
-        co_return;
-    }
-    if (!self)
-        co_return;
-    _aggregatorList = aggregators;
-    _visibleRows = rows;
-    rebuild();
-    if (aggregators.isEmpty())
-        co_return;
-    try {
-        auto citiesCall = c->cities();
-        const QList<QJsonObject> cities = co_await std::move(citiesCall);
-        if (!self)
-            co_return;
-        _cityList = cities;
+        _aggregatorList = aggregators;
+        _visibleRows = rows;
         rebuild();
-    } catch (...) {
-    }
+        if (aggregators.isEmpty())
+            co_return;
+        try {
+            auto citiesCall = c->cities();
+            const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
+            _cityList = cities;
+            rebuild();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+        }
+    });
 }
 
 QCoro::Task<void> DishAggregators::_reload() {
-    const QPointer<DishAggregators> self(this);
-    auto rowsCall = guard(this, [c = &controller(), id = _productId] { return MenuApi(*c).aggregatorVisibility(id); });
-    const std::optional<QList<QJsonObject>> rows = co_await std::move(rowsCall);
-    if (!self)
-        co_return;
-    if (rows)
-        _visibleRows = *rows;
-    _saving = false;
-    rebuild();
+    return calls().runAwaited(
+        QStringLiteral("_reload"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto rowsCall = guard(
+                this, [c = &controller(), id = _productId] { return MenuApi(*c).aggregatorVisibility(id); });
+            const std::optional<QList<QJsonObject>> rows = co_await ticket.step(rowsCall);
+            if (rows)
+                _visibleRows = *rows;
+            _saving = false;
+            rebuild();
+        });
 }
 
 QCoro::Task<void> DishAggregators::_set(QString code, bool visible) {
-    if (_saving)
-        co_return;
-    const QPointer<DishAggregators> self(this);
-    _saving = true;
-    rebuild();
-    auto setCall = guard(this, [c = &controller(), id = _productId, code, level = _levelChoice, visible] {
-        return MenuApi(*c).setAggregatorVisibility(id, code, level.type, level.id, visible);
-    });
-    co_await std::move(setCall);
-    if (!self)
-        co_return;
-    auto reloadCall = _reload();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(
+        QStringLiteral("_set"), [this, code, visible](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (_saving)
+                co_return;
+            _saving = true;
+            rebuild();
+            auto setCall =
+                guard(this, [c = &controller(), id = _productId, code, level = _levelChoice, visible] {
+                    return MenuApi(*c).setAggregatorVisibility(id, code, level.type, level.id, visible);
+                });
+            co_await ticket.step(setCall);
+            auto reloadCall = _reload();
+            co_await ticket.step(reloadCall);
+        });
 }
 
 QCoro::Task<void> DishAggregators::_reset(QString code) {
-    if (_saving)
-        co_return;
-    const QPointer<DishAggregators> self(this);
-    _saving = true;
-    rebuild();
-    auto resetCall = guard(this, [c = &controller(), id = _productId, code, level = _levelChoice] {
-        return MenuApi(*c).resetAggregatorVisibility(id, code, level.type, level.id);
-    });
-    co_await std::move(resetCall);
-    if (!self)
-        co_return;
-    auto reloadCall = _reload();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(
+        QStringLiteral("_reset"), [this, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (_saving)
+                co_return;
+            _saving = true;
+            rebuild();
+            auto resetCall = guard(this, [c = &controller(), id = _productId, code, level = _levelChoice] {
+                return MenuApi(*c).resetAggregatorVisibility(id, code, level.type, level.id);
+            });
+            co_await ticket.step(resetCall);
+            auto reloadCall = _reload();
+            co_await ticket.step(reloadCall);
+        });
 }
 
 std::optional<QJsonObject> DishAggregators::_row(const QList<QJsonObject>& rows, const AggregatorLevel& level,
@@ -183,35 +184,31 @@ QWidget* DishAggregators::_line(const QJsonObject& aggregator) {
                            : inherited ? m.asAbove(_levelName(inherited->first))
                                        : m.shownByDefault();
     const bool can = canManage();
-    const QPointer<DishAggregators> self(this);
     auto* box = column(nullptr, 2);
     box->setObjectName(QStringLiteral("aggregator-") + code);
     auto* line = row(box, 8);
     auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
-    auto* sw = new TabroSwitchRow({.title = m.showAt(text(aggregator.value(u"title"))),
-                                   .value = shown,
-                                   .onChanged = can && !_saving ? std::function<void(bool)>([self, code](bool on) {
-                                       if (self)
-                                           spawn(self->_set(code, on), QStringLiteral("aggregator visibility"));
-                                   })
-                                                                : std::function<void(bool)>()},
-                                  line);
+    auto* sw =
+        new TabroSwitchRow({.title = m.showAt(text(aggregator.value(u"title"))),
+                            .value = shown,
+                            .onChanged = can && !_saving ? std::function<void(bool)>([this, code](bool on) {
+                                spawn(_set(code, on), QStringLiteral("aggregator visibility"));
+                            })
+                                                         : std::function<void(bool)>()},
+                           line);
     sw->setObjectName(QStringLiteral("showAt-") + code);
     sw->setProperty("on", shown);
     sw->setEnabled(can && !_saving);
     tabroStyleLabel(sw->titleLabel(), 14, QFont::DemiBold, t.neutrals.text);
     lineLayout->addWidget(sw, 1);
     if (can && own) {
-        lineLayout->addWidget(new TabroButton({.label = m.resetToAbove(),
-                                               .action = _saving ? std::function<void()>()
-                                                                 : [self, code] {
-                                                                       if (self)
-                                                                           spawn(self->_reset(code),
-                                                                                 QStringLiteral("aggregator reset"));
-                                                                   },
-                                               .kind = TabroButtonKind::secondary,
-                                               .compact = true,
-                                               .key = QStringLiteral("showAtReset-") + code}));
+        lineLayout->addWidget(new TabroButton(
+            {.label = m.resetToAbove(),
+             .action = _saving ? std::function<void()>()
+                               : [this, code] { spawn(_reset(code), QStringLiteral("aggregator reset")); },
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("showAtReset-") + code}));
     }
     box->layout()->addWidget(line);
     QLabel* sourceLabel =
@@ -253,12 +250,11 @@ QWidget* DishAggregators::build() {
         if (l == _levelChoice)
             level->setCurrentIndex(level->count() - 1);
     }
-    const QPointer<DishAggregators> self(this);
-    connect(level, &QComboBox::activated, this, [self, levels](int index) {
-        if (!self || index < 0 || index >= levels.size())
+    connect(level, &QComboBox::activated, this, [this, levels](int index) {
+        if (index < 0 || index >= levels.size())
             return;
-        self->_levelChoice = levels[index];
-        self->rebuild();
+        _levelChoice = levels[index];
+        rebuild();
     });
     levelBox->layout()->addWidget(level);
     levelBox->layout()->addWidget(label(levelBox, m.aggregatorsLevelHelp(), 12, QFont::Normal, t.neutrals.muted));

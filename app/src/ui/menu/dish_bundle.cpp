@@ -116,75 +116,73 @@ template <typename Edit> void BundleComposition::_change(Edit edit, bool redraw)
 }
 
 QCoro::Task<void> BundleComposition::_load() {
-    const QPointer<BundleComposition> self(this);
-    auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).composition(id); });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || !answer)
-        co_return;
-    const QJsonValue version = answer->value(u"version");
-    _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
-    _dirty = false;
-    _badQuantity = -1;
-    QList<_Slot> slots;
-    for (const QJsonValue& v : answer->value(u"slots").toArray()) {
-        const QJsonObject s = v.toObject();
-        _Slot slot;
-        const QString code = text(s.value(u"code"));
-        slot.code = code.isEmpty() ? std::nullopt : std::optional(code);
-        slot.name = text(s.value(u"name"));
-        const QJsonValue q = s.value(u"quantity");
-        slot.quantity = q.isDouble() && q.toDouble() >= 1 && q.toDouble() <= 1e6 ? int(q.toInteger()) : 1;
-        slot.quantityText = QString::number(slot.quantity);
-        for (const QJsonValue& ov : s.value(u"options").toArray()) {
-            const QJsonObject o = ov.toObject();
-            slot.options << _Option{.sizeId = text(o.value(u"productVariantId")),
-                                    .delta = _plainDelta(o.value(u"priceDelta")),
-                                    .isDefault = o.value(u"isDefault").toBool(false)};
+    return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).composition(id); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer)
+            co_return;
+        const QJsonValue version = answer->value(u"version");
+        _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
+        _dirty = false;
+        _badQuantity = -1;
+        QList<_Slot> slots;
+        for (const QJsonValue& v : answer->value(u"slots").toArray()) {
+            const QJsonObject s = v.toObject();
+            _Slot slot;
+            const QString code = text(s.value(u"code"));
+            slot.code = code.isEmpty() ? std::nullopt : std::optional(code);
+            slot.name = text(s.value(u"name"));
+            const QJsonValue q = s.value(u"quantity");
+            slot.quantity = q.isDouble() && q.toDouble() >= 1 && q.toDouble() <= 1e6 ? int(q.toInteger()) : 1;
+            slot.quantityText = QString::number(slot.quantity);
+            for (const QJsonValue& ov : s.value(u"options").toArray()) {
+                const QJsonObject o = ov.toObject();
+                slot.options << _Option{.sizeId = text(o.value(u"productVariantId")),
+                                        .delta = _plainDelta(o.value(u"priceDelta")),
+                                        .isDefault = o.value(u"isDefault").toBool(false)};
+            }
+            slots << slot;
         }
-        slots << slot;
-    }
-    _slots = slots;
-    rebuild();
+        _slots = slots;
+        rebuild();
+    });
 }
 
 QCoro::Task<void> BundleComposition::_save() {
-    if (!_slots || _saving)
-        co_return;
-    const MenuTexts& m = Strings::of(this).menu();
-    const Built built = buildSlots(*_slots, m);
-    if (built.error) {
-        const bool quantity = *built.error == m.slotQtyNeeded();
-        if (quantity != (_badQuantity >= 0) || (quantity && _badQuantity != built.badSlot)) {
-            _badQuantity = quantity ? built.badSlot : -1;
-            rebuild();
-        }
-        showError(this, std::make_exception_ptr(UserTextException(*built.error)));
-        co_return;
-    }
-    const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
-    const QPointer<BundleComposition> self(this);
-    _saving = true;
-    _badQuantity = -1;
-    rebuild();
-    auto putCall = guard(this, [c = &controller(), id = _id(), slots = built.slots, version] {
-        return MenuApi(*c).putComposition(id, slots, version);
-    });
-    const std::optional<QJsonObject> done = co_await std::move(putCall);
-    if (!self)
-        co_return;
-    _saving = false;
-    rebuild();
-    if (!done)
-        co_return;
-    showInfo(this, m.compositionSaved());
-    if (_params.onReload) {
-        auto reloadCall = _params.onReload();
-        co_await std::move(reloadCall);
-        if (!self)
+    return calls().runAwaited(QStringLiteral("_save"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_slots || _saving)
             co_return;
-    }
-    auto loadCall = _load();
-    co_await std::move(loadCall);
+        const MenuTexts& m = Strings::of(this).menu();
+        const Built built = buildSlots(*_slots, m);
+        if (built.error) {
+            const bool quantity = *built.error == m.slotQtyNeeded();
+            if (quantity != (_badQuantity >= 0) || (quantity && _badQuantity != built.badSlot)) {
+                _badQuantity = quantity ? built.badSlot : -1;
+                rebuild();
+            }
+            showError(this, std::make_exception_ptr(UserTextException(*built.error)));
+            co_return;
+        }
+        const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
+        _saving = true;
+        _badQuantity = -1;
+        rebuild();
+        auto putCall = guard(this, [c = &controller(), id = _id(), slots = built.slots, version] {
+            return MenuApi(*c).putComposition(id, slots, version);
+        });
+        const std::optional<QJsonObject> done = co_await ticket.step(putCall);
+        _saving = false;
+        rebuild();
+        if (!done)
+            co_return;
+        showInfo(this, m.compositionSaved());
+        if (_params.onReload) {
+            auto reloadCall = _params.onReload();
+            co_await ticket.step(reloadCall);
+        }
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
 }
 
 QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
@@ -192,7 +190,6 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
     const TabroTheme& t = theme();
     const bool canEdit = _params.canEdit;
     const QString part = _id() + u'-' + QString::number(index);
-    const QPointer<BundleComposition> self(this);
     // Framed, so that where one slot ends and the next begins shows at a glance.
     auto* box = new QFrame;
     box->setProperty("kind", QStringLiteral("card"));
@@ -213,17 +210,14 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
     name->setPlaceholderText(m.slotNameHint());
     name->setMaxLength(200);
     name->setReadOnly(!canEdit);
-    connect(name, &QLineEdit::textEdited, this, [self, index](const QString& typed) {
-        if (self)
-            self->_change([&](QList<_Slot>& s) { s[index].name = typed; }, false);
+    connect(name, &QLineEdit::textEdited, this, [this, index](const QString& typed) {
+        _change([&](QList<_Slot>& s) { s[index].name = typed; }, false);
     });
     headLayout->addWidget(titled(m.slotName(), name), 1);
     auto* qty = new NumField({.text = slot.quantityText,
                               .onChange =
-                                  [self, index](const QString& typed) {
-                                      if (!self)
-                                          return;
-                                      self->_change(
+                                  [this, index](const QString& typed) {
+                                      _change(
                                           [&](QList<_Slot>& s) {
                                               s[index].quantityText = typed;
                                               const std::optional<int> n = menuWholeNumber(typed.trimmed());
@@ -231,10 +225,10 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
                                                   s[index].quantity = *n;
                                           },
                                           false);
-                                      if (self->_badQuantity == index)
-                                          if (auto* f = self->findChild<NumField*>(QStringLiteral("slotQty-") +
-                                                                                    self->_id() + u'-' +
-                                                                                    QString::number(index)))
+                                      if (_badQuantity == index)
+                                          if (auto* f =
+                                                  findChild<NumField*>(QStringLiteral("slotQty-") + _id() +
+                                                                       u'-' + QString::number(index)))
                                               f->setError(!menuWholeNumber(typed.trimmed()) ||
                                                           *menuWholeNumber(typed.trimmed()) < 1);
                                   },
@@ -244,15 +238,12 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
     qty->setObjectName(QStringLiteral("slotQty-") + part);
     headLayout->addWidget(titled(m.slotQty(), qty));
     if (canEdit) {
-        auto* remove = new TabroButton({.action =
-                                            [self, index] {
-                                                if (self)
-                                                    self->_change([&](QList<_Slot>& s) { s.removeAt(index); }, true);
-                                            },
-                                        .glyph = TabroIcon::named(u"close"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = QStringLiteral("removeSlot-") + part});
+        auto* remove = new TabroButton(
+            {.action = [this, index] { _change([&](QList<_Slot>& s) { s.removeAt(index); }, true); },
+             .glyph = TabroIcon::named(u"close"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("removeSlot-") + part});
         remove->setToolTip(m.removeSlot());
         headLayout->addWidget(remove, 0, Qt::AlignBottom);
     }
@@ -272,44 +263,39 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
             radio->setChecked(option.isDefault);
             radio->setToolTip(m.byDefault());
             radio->setEnabled(canEdit);
-            connect(radio, &QRadioButton::clicked, this, [self, index, o] {
-                if (self)
-                    self->_change(
-                        [&](QList<_Slot>& s) {
-                            for (int k = 0; k < s[index].options.size(); ++k)
-                                s[index].options[k].isDefault = k == o;
-                        },
-                        true);
+            connect(radio, &QRadioButton::clicked, this, [this, index, o] {
+                _change(
+                    [&](QList<_Slot>& s) {
+                        for (int k = 0; k < s[index].options.size(); ++k)
+                            s[index].options[k].isDefault = k == o;
+                    },
+                    true);
             });
             lineLayout->addWidget(radio);
         }
         QLabel* optionName = label(line, _nameOf(option.sizeId), 14, QFont::Normal, t.neutrals.text);
         optionName->setTextFormat(Qt::PlainText);
         lineLayout->addWidget(optionName, 1);
-        auto* delta = new NumField({.text = option.delta,
-                                    .unit = QStringLiteral("₸"),
-                                    .onChange =
-                                        [self, index, o](const QString& typed) {
-                                            if (self)
-                                                self->_change([&](QList<_Slot>& s) { s[index].options[o].delta = typed; },
-                                                              false);
-                                        },
-                                    .enabled = canEdit,
-                                    .width = 110,
-                                    .label = m.extraCharge()});
+        auto* delta =
+            new NumField({.text = option.delta,
+                          .unit = QStringLiteral("₸"),
+                          .onChange =
+                              [this, index, o](const QString& typed) {
+                                  _change([&](QList<_Slot>& s) { s[index].options[o].delta = typed; }, false);
+                              },
+                          .enabled = canEdit,
+                          .width = 110,
+                          .label = m.extraCharge()});
         delta->setObjectName(QStringLiteral("optionDelta-") + optionPart);
         lineLayout->addWidget(delta);
         if (canEdit) {
-            auto* remove = new TabroButton({.action =
-                                                [self, index, o] {
-                                                    if (self)
-                                                        self->_change(
-                                                            [&](QList<_Slot>& s) { s[index].options.removeAt(o); }, true);
-                                                },
-                                            .glyph = TabroIcon::named(u"close"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = QStringLiteral("removeOption-") + optionPart});
+            auto* remove = new TabroButton(
+                {.action = [this, index,
+                            o] { _change([&](QList<_Slot>& s) { s[index].options.removeAt(o); }, true); },
+                 .glyph = TabroIcon::named(u"close"),
+                 .kind = TabroButtonKind::secondary,
+                 .compact = true,
+                 .key = QStringLiteral("removeOption-") + optionPart});
             remove->setToolTip(m.remove());
             lineLayout->addWidget(remove);
         }
@@ -335,11 +321,11 @@ QWidget* BundleComposition::_slot(int index, const _Slot& slot) {
                 add->addItem(metrics.elidedText(sizeName, Qt::ElideRight, 320), id);
         add->setCurrentIndex(-1);
         add->setEnabled(add->count() > 0);
-        connect(add, &QComboBox::activated, this, [self, index, add](int i) {
-            if (!self || i < 0)
+        connect(add, &QComboBox::activated, this, [this, index, add](int i) {
+            if (i < 0)
                 return;
             const QString id = add->itemData(i).toString();
-            self->_change(
+            _change(
                 [&](QList<_Slot>& s) {
                     s[index].options << _Option{.sizeId = id,
                                                 .delta = QStringLiteral("0"),
@@ -359,7 +345,6 @@ QWidget* BundleComposition::build() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const QString id = _id();
-    const QPointer<BundleComposition> self(this);
     auto* box = column(nullptr, 10);
     box->setObjectName(QStringLiteral("composition-") + id);
     box->layout()->addWidget(label(box, m.compositionTitle(), 15, QFont::Bold, t.neutrals.text));
@@ -371,22 +356,15 @@ QWidget* BundleComposition::build() {
     for (int i = 0; i < slots.size(); ++i)
         box->layout()->addWidget(_slot(i, slots[i]));
     if (_params.canEdit) {
-        box->layout()->addWidget(actionsRow(box, {.addLabel = m.addSlot(),
-                                                  .addKey = QStringLiteral("addSlot-") + id,
-                                                  .onAdd =
-                                                      [self] {
-                                                          if (self)
-                                                              self->_change([](QList<_Slot>& s) { s << _Slot{}; }, true);
-                                                      },
-                                                  .dirty = _dirty,
-                                                  .saving = _saving,
-                                                  .saveLabel = m.saveComposition(),
-                                                  .saveKey = QStringLiteral("saveComposition-") + id,
-                                                  .onSave =
-                                                      [self] {
-                                                          if (self)
-                                                              spawn(self->_save(), QStringLiteral("composition"));
-                                                      }}));
+        box->layout()->addWidget(
+            actionsRow(box, {.addLabel = m.addSlot(),
+                             .addKey = QStringLiteral("addSlot-") + id,
+                             .onAdd = [this] { _change([](QList<_Slot>& s) { s << _Slot{}; }, true); },
+                             .dirty = _dirty,
+                             .saving = _saving,
+                             .saveLabel = m.saveComposition(),
+                             .saveKey = QStringLiteral("saveComposition-") + id,
+                             .onSave = [this] { spawn(_save(), QStringLiteral("composition")); }}));
     }
     return box;
 }

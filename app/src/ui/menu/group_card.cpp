@@ -236,43 +236,48 @@ void GroupCard::savePressed() {
 }
 
 QCoro::Task<void> GroupCard::saveGroup() {
-    if (_saving)
-        co_return;
-    const MenuTexts& m = Strings::of(this).menu();
-    const QString name = _name->text().trimmed();
-    const std::optional<Rule> rule = ruleOf(_min->text(), _max->text());
-    _nameError = name.isEmpty() ? std::optional<QString>(m.groupNameRequired()) : std::nullopt;
-    _ruleError = rule ? std::nullopt : std::optional<QString>(m.groupRuleInvalid());
-    if (_nameError || _ruleError) {
-        redraw();
-        co_return;
-    }
-    const QString nameKk = _nameKk->text().trimmed();
-    BusinessController* c = &controller();
-    auto saveCall =
-        save({.create =
-                  [c, name, rule = *rule, key = _createKey] {
-                      return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
-                  },
-              .changes =
-                  [name, nameKk, rule = *rule](const QJsonObject& base) {
-                      QJsonObject changes;
-                      if (name != menuText(base.value(u"name")))
-                          changes.insert(u"name", name);
-                      if (nameKk != menuText(base.value(u"nameKk")))
-                          changes.insert(u"nameKk", nameKk);
-                      if (jsonInteger(base.value(u"minSelect")).value_or(0) != rule.least)
-                          changes.insert(u"minSelect", rule.least);
-                      const std::optional<qint64> most = jsonInteger(base.value(u"maxSelect"));
-                      if (most != (rule.most ? std::optional<qint64>(*rule.most) : std::nullopt))
-                          // An emptied field removes the upper bound.
-                          changes.insert(u"maxSelect",
-                                         rule.most ? QJsonValue(*rule.most) : QJsonValue(QJsonValue::Null));
-                      return changes;
-                  },
-              .update = [c](QJsonObject base,
-                            QJsonObject changes) { return MenuApi(*c).updateModifierGroup(base, changes); }});
-    co_await std::move(saveCall);
+    return calls().runAwaited(
+        QStringLiteral("saveGroup"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (_saving)
+                co_return;
+            const MenuTexts& m = Strings::of(this).menu();
+            const QString name = _name->text().trimmed();
+            const std::optional<Rule> rule = ruleOf(_min->text(), _max->text());
+            _nameError = name.isEmpty() ? std::optional<QString>(m.groupNameRequired()) : std::nullopt;
+            _ruleError = rule ? std::nullopt : std::optional<QString>(m.groupRuleInvalid());
+            if (_nameError || _ruleError) {
+                redraw();
+                co_return;
+            }
+            const QString nameKk = _nameKk->text().trimmed();
+            BusinessController* c = &controller();
+            auto saveCall =
+                save({.create =
+                          [c, name, rule = *rule, key = _createKey] {
+                              return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
+                          },
+                      .changes =
+                          [name, nameKk, rule = *rule](const QJsonObject& base) {
+                              QJsonObject changes;
+                              if (name != menuText(base.value(u"name")))
+                                  changes.insert(u"name", name);
+                              if (nameKk != menuText(base.value(u"nameKk")))
+                                  changes.insert(u"nameKk", nameKk);
+                              if (jsonInteger(base.value(u"minSelect")).value_or(0) != rule.least)
+                                  changes.insert(u"minSelect", rule.least);
+                              const std::optional<qint64> most = jsonInteger(base.value(u"maxSelect"));
+                              if (most != (rule.most ? std::optional<qint64>(*rule.most) : std::nullopt))
+                                  // An emptied field removes the upper bound.
+                                  changes.insert(u"maxSelect", rule.most ? QJsonValue(*rule.most)
+                                                                         : QJsonValue(QJsonValue::Null));
+                              return changes;
+                          },
+                      .update =
+                          [c](QJsonObject base, QJsonObject changes) {
+                              return MenuApi(*c).updateModifierGroup(base, changes);
+                          }});
+            co_await ticket.step(saveCall);
+        });
 }
 
 void GroupCard::shownWanted(bool active) {

@@ -319,64 +319,74 @@ void MenuScheduleBlock::take(const QJsonObject& answer) {
 }
 
 QCoro::Task<void> MenuScheduleBlock::_load() {
-    const QPointer<MenuScheduleBlock> self(this);
-    auto loadCall = guard(this, [c = &controller(), kind = _kind, id = _id] {
-        return MenuScheduleApi(*c).menuSchedule(kind, id);
+    return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c = &controller(), kind = _kind, id = _id] {
+            return MenuScheduleApi(*c).menuSchedule(kind, id);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer)
+            co_return;
+        _answer = *answer;
+        rebuild();
     });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || !answer)
-        co_return;
-    _answer = *answer;
-    rebuild();
 }
 
 QCoro::Task<void> MenuScheduleBlock::_edit() {
-    if (!_answer)
-        co_return;
-    const QPointer<MenuScheduleBlock> self(this);
-    std::optional<QJsonObject> initial = scheduleIn(*_answer, u"schedule");
-    if (!initial)
-        initial = scheduleIn(*_answer, u"inherited");
-    auto editCall = editMenuSchedule(this, initial);
-    const std::optional<QJsonObject> schedule = co_await std::move(editCall);
-    if (!self || !schedule)
-        co_return;
-    auto putCall = guard(this, [c = &controller(), kind = _kind, id = _id, schedule = *schedule] {
-        return MenuScheduleApi(*c).setMenuSchedule(kind, id, schedule);
+    return calls().runAwaited(QStringLiteral("_edit"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_answer)
+            co_return;
+        std::optional<QJsonObject> initial = scheduleIn(*_answer, u"schedule");
+        if (!initial)
+            initial = scheduleIn(*_answer, u"inherited");
+        auto editCall = editMenuSchedule(this, initial);
+        const std::optional<QJsonObject> schedule = co_await ticket.step(editCall);
+        if (!schedule)
+            co_return;
+        auto putCall = guard(this, [c = &controller(), kind = _kind, id = _id, schedule = *schedule] {
+            return MenuScheduleApi(*c).setMenuSchedule(kind, id, schedule);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(putCall);
+        if (answer)
+            take(*answer);
     });
-    const std::optional<QJsonObject> answer = co_await std::move(putCall);
-    if (self && answer)
-        take(*answer);
 }
 
+namespace {
+// The removal, keeping the server's answer for the block.
+QCoro::Task<void> removeInto(BusinessController* c, QString kind, QString id, std::shared_ptr<QJsonObject> answer) {
+    auto removeCall = MenuScheduleApi(*c).removeMenuSchedule(kind, id);
+    *answer = co_await std::move(removeCall);
+}
+} // namespace
+
 QCoro::Task<void> MenuScheduleBlock::_remove() {
-    const QPointer<MenuScheduleBlock> self(this);
-    const MenuTexts& m = Strings::of(this).menu();
-    auto answer = std::make_shared<QJsonObject>();
-    const QString text = (dish() ? m.removeDishText() : m.removeCategoryText()) + u' ' + m.seenAtOnce();
-    auto askCall = formDialog(
-        this, FormDialogParams{.actionLabel = m.removeSchedule(),
-                               .actionKey = QStringLiteral("confirmRemoveSchedule"),
-                               .title = m.removeScheduleQuestion(),
-                               .body = [text](QWidget*, const FormEdit&) -> QList<QWidget*> {
-                                   QLabel* l = tabroMakeLabel(nullptr, text);
-                                   l->setObjectName(QStringLiteral("removeScheduleText"));
-                                   return {l};
-                               },
-                               .submit = [c = &controller(), kind = _kind, id = _id, answer]() -> QCoro::Task<void> {
-                                   auto removeCall = MenuScheduleApi(*c).removeMenuSchedule(kind, id);
-                                   *answer = co_await std::move(removeCall);
-                               }});
-    const bool removed = co_await std::move(askCall);
-    if (self && removed)
-        take(*answer);
+    return calls().runAwaited(
+        QStringLiteral("_remove"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const MenuTexts& m = Strings::of(this).menu();
+            auto answer = std::make_shared<QJsonObject>();
+            const QString text =
+                (dish() ? m.removeDishText() : m.removeCategoryText()) + u' ' + m.seenAtOnce();
+            auto askCall = formDialog(
+                this, FormDialogParams{.actionLabel = m.removeSchedule(),
+                                       .actionKey = QStringLiteral("confirmRemoveSchedule"),
+                                       .title = m.removeScheduleQuestion(),
+                                       .body = [text](QWidget*, const FormEdit&) -> QList<QWidget*> {
+                                           QLabel* l = tabroMakeLabel(nullptr, text);
+                                           l->setObjectName(QStringLiteral("removeScheduleText"));
+                                           return {l};
+                                       },
+                                       .submit = [c = &controller(), kind = _kind, id = _id,
+                                                  answer] { return removeInto(c, kind, id, answer); }});
+            const bool removed = co_await ticket.step(askCall);
+            if (removed)
+                take(*answer);
+        });
 }
 
 QWidget* MenuScheduleBlock::build() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
     const TabroTheme& t = theme();
-    const QPointer<MenuScheduleBlock> self(this);
     auto* box = column(nullptr, 6);
     box->layout()->addWidget(label(box, m.schedule(), 15, QFont::Bold, t.neutrals.text));
     const QJsonObject answer = _answer.value_or(QJsonObject());
@@ -416,23 +426,16 @@ QWidget* MenuScheduleBlock::build() {
     if (FinanceApi(controller()).has(QStringLiteral("recipe.edit"))) {
         auto* buttons = row(box, 8);
         const QString editLabel = own ? m.edit() : (dish() && inherited ? m.ownSchedule() : m.setSchedule());
-        buttons->layout()->addWidget(new TabroButton({.label = editLabel,
-                                                      .action =
-                                                          [self] {
-                                                              if (self)
-                                                                  spawn(self->_edit(), QStringLiteral("schedule edit"));
-                                                          },
-                                                      .kind = TabroButtonKind::secondary,
-                                                      .compact = true,
-                                                      .key = QStringLiteral("editSchedule")}));
+        buttons->layout()->addWidget(
+            new TabroButton({.label = editLabel,
+                             .action = [this] { spawn(_edit(), QStringLiteral("schedule edit")); },
+                             .kind = TabroButtonKind::secondary,
+                             .compact = true,
+                             .key = QStringLiteral("editSchedule")}));
         if (own)
             buttons->layout()->addWidget(
                 new TabroButton({.label = dish() && !inherited ? m.removeSchedule() : m.remove(),
-                                 .action =
-                                     [self] {
-                                         if (self)
-                                             spawn(self->_remove(), QStringLiteral("schedule removal"));
-                                     },
+                                 .action = [this] { spawn(_remove(), QStringLiteral("schedule removal")); },
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
                                  .key = QStringLiteral("removeSchedule")}));
@@ -466,23 +469,28 @@ void CategoryScheduleSection::restyle() {
 }
 
 QCoro::Task<void> CategoryScheduleSection::_load() {
-    const QPointer<CategoryScheduleSection> self(this);
-    auto loadCall = guard(this, [c = &controller()] { return MenuScheduleApi(*c).menuSchedules(); });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || !answer)
-        co_return;
-    _outOfSchedule = answer->value(u"settings").toObject().value(u"outOfSchedule").toString();
-    rebuild();
+    return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c = &controller()] { return MenuScheduleApi(*c).menuSchedules(); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer)
+            co_return;
+        _outOfSchedule = answer->value(u"settings").toObject().value(u"outOfSchedule").toString();
+        rebuild();
+    });
 }
 
 QCoro::Task<void> CategoryScheduleSection::_set(QString value) {
-    const QPointer<CategoryScheduleSection> self(this);
-    auto setCall = guard(this, [c = &controller(), value] { return MenuScheduleApi(*c).setOutOfSchedule(value); });
-    const std::optional<QJsonObject> answer = co_await std::move(setCall);
-    if (!self || !answer)
-        co_return;
-    _outOfSchedule = answer->value(u"outOfSchedule").toString();
-    rebuild();
+    return calls().runAwaited(QStringLiteral("_set"),
+                              [this, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto setCall = guard(this, [c = &controller(), value] {
+                                      return MenuScheduleApi(*c).setOutOfSchedule(value);
+                                  });
+                                  const std::optional<QJsonObject> answer = co_await ticket.step(setCall);
+                                  if (!answer)
+                                      co_return;
+                                  _outOfSchedule = answer->value(u"outOfSchedule").toString();
+                                  rebuild();
+                              });
 }
 
 QWidget* CategoryScheduleSection::build() {
@@ -492,16 +500,13 @@ QWidget* CategoryScheduleSection::build() {
     if (!FinanceApi(controller()).has(QStringLiteral("recipe.edit")))
         return label(nullptr, *_outOfSchedule == u"SHOW" ? m.outShown() : m.outHidden(), 14, QFont::Normal,
                      theme().neutrals.text, QStringLiteral("outOfScheduleText"));
-    const QPointer<CategoryScheduleSection> self(this);
-    auto* choice = new ChoiceList({.title = m.outOfScheduleTitle(),
-                                   .choices = {{QStringLiteral("HIDE"), m.hideOutOfSchedule()},
-                                               {QStringLiteral("SHOW"), m.showGrey()}},
-                                   .current = *_outOfSchedule,
-                                   .onChoose =
-                                       [self](const QString& value) {
-                                           if (self)
-                                               spawn(self->_set(value), QStringLiteral("out of schedule"));
-                                       }});
+    auto* choice = new ChoiceList(
+        {.title = m.outOfScheduleTitle(),
+         .choices = {{QStringLiteral("HIDE"), m.hideOutOfSchedule()}, {QStringLiteral("SHOW"), m.showGrey()}},
+         .current = *_outOfSchedule,
+         .onChoose = [this](const QString& value) {
+             spawn(_set(value), QStringLiteral("out of schedule"));
+         }});
     choice->setObjectName(QStringLiteral("outOfSchedule"));
     return choice;
 }

@@ -109,27 +109,26 @@ void OrderSection::dragEnded(int from, int globalY) {
 void OrderSection::move(int from, int to) {
     if (_busy || from == to || from < 0 || to < 0 || from >= _items.size() || to >= _items.size())
         return;
-    spawn(send(from, to), QStringLiteral("order move"));
+    send(from, to);
 }
 
-QCoro::Task<void> OrderSection::send(int from, int to) {
-    const QList<QJsonObject> before = _items;
-    QList<QJsonObject> after = _items;
-    after.insert(to, after.takeAt(from));
-    _items = after;
-    _busy = true;
-    rebuild();
-    const QPointer<OrderSection> self(this);
-    auto saveCall = guard(this, [onSave = _params.onSave, after] { return onSave(after); });
-    const bool sent = co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    _busy = false;
-    if (!sent)
-        _items = before;
-    rebuild();
-    if (_params.onDone)
-        _params.onDone();
+void OrderSection::send(int from, int to) {
+    _calls.run(QStringLiteral("order"), [this, from, to](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QList<QJsonObject> before = _items;
+        QList<QJsonObject> after = _items;
+        after.insert(to, after.takeAt(from));
+        _items = after;
+        _busy = true;
+        rebuild();
+        auto saveCall = guard(this, [onSave = _params.onSave, after] { return onSave(after); });
+        const bool sent = co_await ticket.step(saveCall);
+        _busy = false;
+        if (!sent)
+            _items = before;
+        rebuild();
+        if (_params.onDone)
+            _params.onDone();
+    });
 }
 
 void OrderSection::rebuild() {
@@ -139,7 +138,6 @@ void OrderSection::rebuild() {
     }
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QPointer<OrderSection> self(this);
     for (int i = 0; i < _items.size(); ++i) {
         const QString id = idOf(_items[i]);
         auto* row = new QWidget(_rows);
@@ -166,10 +164,7 @@ void OrderSection::rebuild() {
             button->setAutoRaise(true);
             button->setToolTip(tip);
             button->setEnabled(enabled);
-            connect(button, &QToolButton::clicked, this, [self, i, to] {
-                if (self)
-                    self->move(i, to);
-            });
+            connect(button, &QToolButton::clicked, this, [this, i, to] { move(i, to); });
             line->addWidget(button);
         };
         arrow(Qt::UpArrow, QStringLiteral("orderUp-"), m.moveUp(), i > 0 && !_busy, i - 1);

@@ -3,6 +3,7 @@
 // handle to drag by (a drag starts only from the handle). Each move is sent at once; while it
 // is on the way the arrows and handles rest, and a failed move puts the old order back.
 
+#include "async/screen_calls.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -43,7 +44,7 @@ protected:
     void restyle() override;
 
 private:
-    QCoro::Task<void> send(int from, int to);
+    void send(int from, int to);
     void rebuild();
     friend class OrderHandle;
     void dragEnded(int from, int globalY);
@@ -54,4 +55,5 @@ private:
     CardSection* _section;
     QWidget* _rows;
     QVBoxLayout* _rowList;
+    TabroScreenCalls _calls;
 };

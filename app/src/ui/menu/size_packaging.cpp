@@ -57,58 +57,58 @@ template <typename Edit> void SizePackaging::_change(Edit edit) {
 }
 
 QCoro::Task<void> SizePackaging::_load() {
-    const QPointer<SizePackaging> self(this);
-    auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).packaging(id); });
-    const std::optional<QJsonObject> answer = co_await std::move(loadCall);
-    if (!self || !answer)
-        co_return;
-    const QJsonValue version = answer->value(u"version");
-    _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
-    _dirty = false;
-    QList<_PackLine> lines;
-    for (const QJsonValue& v : answer->value(u"items").toArray()) {
-        const QJsonObject line = v.toObject();
-        const QString item = text(line.value(u"itemId"));
-        lines << _PackLine{.orderType = text(line.value(u"orderType")),
-                           .itemId = item.isEmpty() ? std::nullopt : std::optional(item),
-                           .quantity = text(line.value(u"qty"))};
-    }
-    _lines = lines;
-    rebuild();
+    return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).packaging(id); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer)
+            co_return;
+        const QJsonValue version = answer->value(u"version");
+        _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
+        _dirty = false;
+        QList<_PackLine> lines;
+        for (const QJsonValue& v : answer->value(u"items").toArray()) {
+            const QJsonObject line = v.toObject();
+            const QString item = text(line.value(u"itemId"));
+            lines << _PackLine{.orderType = text(line.value(u"orderType")),
+                               .itemId = item.isEmpty() ? std::nullopt : std::optional(item),
+                               .quantity = text(line.value(u"qty"))};
+        }
+        _lines = lines;
+        rebuild();
+    });
 }
 
 QCoro::Task<void> SizePackaging::_save() {
-    if (!_lines || _saving)
-        co_return;
-    const MenuTexts& m = Strings::of(this).menu();
-    QJsonArray items;
-    for (const _PackLine& line : *_lines) {
-        const std::optional<QString> qty = quantityOf(line.quantity);
-        if (!line.itemId || !qty) {
-            showError(this, std::make_exception_ptr(UserTextException(m.packagingLineNeeded())));
+    return calls().runAwaited(QStringLiteral("_save"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_lines || _saving)
             co_return;
+        const MenuTexts& m = Strings::of(this).menu();
+        QJsonArray items;
+        for (const _PackLine& line : *_lines) {
+            const std::optional<QString> qty = quantityOf(line.quantity);
+            if (!line.itemId || !qty) {
+                showError(this, std::make_exception_ptr(UserTextException(m.packagingLineNeeded())));
+                co_return;
+            }
+            items.append(QJsonObject{{QStringLiteral("orderType"), line.orderType},
+                                     {QStringLiteral("itemId"), *line.itemId},
+                                     {QStringLiteral("qty"), *qty}});
         }
-        items.append(QJsonObject{{QStringLiteral("orderType"), line.orderType},
-                                 {QStringLiteral("itemId"), *line.itemId},
-                                 {QStringLiteral("qty"), *qty}});
-    }
-    const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
-    const QPointer<SizePackaging> self(this);
-    _saving = true;
-    rebuild();
-    auto putCall = guard(this, [c = &controller(), id = _id(), items, version] {
-        return MenuApi(*c).putPackaging(id, items, version);
+        const qint64 version = _version.value_or(_params.size.value(u"version").toInteger());
+        _saving = true;
+        rebuild();
+        auto putCall = guard(this, [c = &controller(), id = _id(), items, version] {
+            return MenuApi(*c).putPackaging(id, items, version);
+        });
+        const std::optional<QJsonObject> done = co_await ticket.step(putCall);
+        _saving = false;
+        rebuild();
+        if (!done)
+            co_return;
+        showInfo(this, m.packagingSaved());
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
     });
-    const std::optional<QJsonObject> done = co_await std::move(putCall);
-    if (!self)
-        co_return;
-    _saving = false;
-    rebuild();
-    if (!done)
-        co_return;
-    showInfo(this, m.packagingSaved());
-    auto reloadCall = _load();
-    co_await std::move(reloadCall);
 }
 
 QWidget* SizePackaging::build() {
@@ -117,7 +117,6 @@ QWidget* SizePackaging::build() {
     const TabroTheme& t = theme();
     const QString id = _id();
     const bool canEdit = _params.canEdit;
-    const QPointer<SizePackaging> self(this);
     auto* box = column(nullptr, 8);
     box->setObjectName(QStringLiteral("packaging-") + id);
     auto* head = column(box, 4);
@@ -153,9 +152,9 @@ QWidget* SizePackaging::build() {
             type->addItem(s.delivery().orderType(code), code);
         type->setCurrentIndex(int(orderTypes.indexOf(lines[i].orderType)));
         type->setEnabled(canEdit);
-        connect(type, &QComboBox::activated, this, [self, i, type](int index) {
-            if (self && index >= 0)
-                self->_change([&](QList<_PackLine>& l) { l[i].orderType = type->itemData(index).toString(); });
+        connect(type, &QComboBox::activated, this, [this, i, type](int index) {
+            if (index >= 0)
+                _change([&](QList<_PackLine>& l) { l[i].orderType = type->itemData(index).toString(); });
         });
         lineLayout->addWidget(titled(s.delivery().order(), type));
         auto* item = new QComboBox;
@@ -172,9 +171,9 @@ QWidget* SizePackaging::build() {
         }
         item->setCurrentIndex(shown);
         item->setEnabled(canEdit && !items.isEmpty());
-        connect(item, &QComboBox::activated, this, [self, i, item](int index) {
-            if (self && index >= 0)
-                self->_change([&](QList<_PackLine>& l) { l[i].itemId = item->itemData(index).toString(); });
+        connect(item, &QComboBox::activated, this, [this, i, item](int index) {
+            if (index >= 0)
+                _change([&](QList<_PackLine>& l) { l[i].itemId = item->itemData(index).toString(); });
         });
         lineLayout->addWidget(
             titled(m.packagingItem(), item, items.isEmpty() ? s.emptyChoice(QStringLiteral("items")) : QString()),
@@ -184,18 +183,15 @@ QWidget* SizePackaging::build() {
         qty->setFixedWidth(110);
         qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         qty->setReadOnly(!canEdit);
-        connect(qty, &QLineEdit::textEdited, this, [self, i](const QString& typed) {
-            if (self)
-                self->_change([&](QList<_PackLine>& l) { l[i].quantity = typed; });
+        connect(qty, &QLineEdit::textEdited, this, [this, i](const QString& typed) {
+            _change([&](QList<_PackLine>& l) { l[i].quantity = typed; });
         });
         lineLayout->addWidget(titled(m.qtyLabel(), qty));
         if (canEdit) {
             auto* remove = new TabroButton({.action =
-                                                [self, i] {
-                                                    if (!self)
-                                                        return;
-                                                    self->_change([&](QList<_PackLine>& l) { l.removeAt(i); });
-                                                    self->rebuild();
+                                                [this, i] {
+                                                    _change([&](QList<_PackLine>& l) { l.removeAt(i); });
+                                                    rebuild();
                                                 },
                                             .glyph = TabroIcon::named(u"close"),
                                             .kind = TabroButtonKind::secondary,
@@ -207,28 +203,23 @@ QWidget* SizePackaging::build() {
         box->layout()->addWidget(line);
     }
     if (canEdit) {
-        box->layout()->addWidget(actionsRow(box, {.addLabel = m.addPackaging(),
-                                                  .addKey = QStringLiteral("addPack-") + id,
-                                                  .onAdd =
-                                                      [self] {
-                                                          if (!self)
-                                                              return;
-                                                          self->_change([](QList<_PackLine>& l) {
-                                                              l << _PackLine{.orderType = QStringLiteral("DELIVERY"),
-                                                                             .itemId = std::nullopt,
-                                                                             .quantity = QStringLiteral("1")};
-                                                          });
-                                                          self->rebuild();
-                                                      },
-                                                  .dirty = _dirty,
-                                                  .saving = _saving,
-                                                  .saveLabel = m.savePackaging(),
-                                                  .saveKey = QStringLiteral("savePackaging-") + id,
-                                                  .onSave =
-                                                      [self] {
-                                                          if (self)
-                                                              spawn(self->_save(), QStringLiteral("packaging"));
-                                                      }}));
+        box->layout()->addWidget(
+            actionsRow(box, {.addLabel = m.addPackaging(),
+                             .addKey = QStringLiteral("addPack-") + id,
+                             .onAdd =
+                                 [this] {
+                                     _change([](QList<_PackLine>& l) {
+                                         l << _PackLine{.orderType = QStringLiteral("DELIVERY"),
+                                                        .itemId = std::nullopt,
+                                                        .quantity = QStringLiteral("1")};
+                                     });
+                                     rebuild();
+                                 },
+                             .dirty = _dirty,
+                             .saving = _saving,
+                             .saveLabel = m.savePackaging(),
+                             .saveKey = QStringLiteral("savePackaging-") + id,
+                             .onSave = [this] { spawn(_save(), QStringLiteral("packaging")); }}));
     }
     return box;
 }

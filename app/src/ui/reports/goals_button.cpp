@@ -20,16 +20,18 @@ GoalsButton::GoalsButton(BusinessController& controller, std::function<void()> o
 }
 
 QCoro::Task<void> GoalsButton::press() {
-    const QPointer<GoalsButton> self(this);
-    BusinessController* c = &_controller;
-    auto settingsCall = guard(this, [c] { return AnalyticsApi::analyticsSettings(*c); });
-    const std::optional<QJsonObject> settings = co_await std::move(settingsCall);
-    if (!settings || !self)
-        co_return;
-    auto dialogCall = goalsDialogOpener()(self, *c, *settings);
-    const bool saved = co_await std::move(dialogCall);
-    if (saved && self && self->_onSaved)
-        self->_onSaved();
+    return _calls.runAwaited(QStringLiteral("goals"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_controller;
+        // The guard shows a failed read in place.
+        auto settingsCall = guard(this, [c] { return AnalyticsApi::analyticsSettings(*c); });
+        const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
+        if (!settings)
+            co_return;
+        auto dialogCall = goalsDialogOpener()(this, *c, *settings);
+        const bool saved = co_await ticket.step(dialogCall);
+        if (saved && _onSaved)
+            _onSaved();
+    });
 }
 
 void GoalsButton::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 // The filter-bar button that opens the network goals: it reads the analytics settings, opens
 // the goals dialog with them and, after a save, runs the report's reload.
 
+#include "async/screen_calls.h"
 #include "ui/reports/report_page.h"
 
 #include <QCoro/QCoroTask>
@@ -20,4 +21,5 @@ protected:
 private:
     BusinessController& _controller;
     std::function<void()> _onSaved;
+    TabroScreenCalls _calls;
 };

@@ -101,28 +101,29 @@ void OrderReceipt::showEvent(QShowEvent* event) {
     if (_started)
         return;
     _started = true;
-    spawn(_load(QPointer<OrderReceipt>(this), _c, _orderId), QStringLiteral("order receipt"));
+    _load();
 }
 
-QCoro::Task<void> OrderReceipt::_load(QPointer<OrderReceipt> self, BusinessController& c, QString orderId) {
-    // The three reads run together; the receipt changes once, after the last.
-    auto orderCall = quietRead(c, {QStringLiteral("orders"), orderId});
-    auto economicsCall = quietRead(c, {QStringLiteral("orders"), orderId, QStringLiteral("unit-economics")});
-    auto moneyCall =
-        quietRead(c, {QStringLiteral("orders"), orderId, QStringLiteral("financial-transactions")});
-    std::optional<QJsonObject> order = co_await std::move(orderCall);
-    std::optional<QJsonObject> economics = co_await std::move(economicsCall);
-    std::optional<QJsonObject> money = co_await std::move(moneyCall);
-    if (!self)
-        co_return;
-    self->_order = std::move(order);
-    self->_failed = !self->_order;
-    self->_economics = std::move(economics);
-    if (money)
-        self->_transactions = money->value(QStringLiteral("items")).toArray();
-    self->_loaded = true;
-    self->rebuild();
-    Q_EMIT self->loadFinished();
+void OrderReceipt::_load() {
+    _calls.run(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // The three reads run together; the receipt changes once, after the last.
+        auto orderCall = quietRead(_c, {QStringLiteral("orders"), _orderId});
+        auto economicsCall =
+            quietRead(_c, {QStringLiteral("orders"), _orderId, QStringLiteral("unit-economics")});
+        auto moneyCall =
+            quietRead(_c, {QStringLiteral("orders"), _orderId, QStringLiteral("financial-transactions")});
+        std::optional<QJsonObject> order = co_await ticket.step(orderCall);
+        std::optional<QJsonObject> economics = co_await ticket.step(economicsCall);
+        std::optional<QJsonObject> money = co_await ticket.step(moneyCall);
+        _order = std::move(order);
+        _failed = !_order;
+        _economics = std::move(economics);
+        if (money)
+            _transactions = money->value(QStringLiteral("items")).toArray();
+        _loaded = true;
+        rebuild();
+        Q_EMIT loadFinished();
+    });
 }
 
 void OrderReceipt::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 // sale is counted, each entry opening the object behind it. It loads once, when first shown;
 // callers show another order through a fresh receipt.
 
+#include "async/screen_calls.h"
 #include "i18n/reports.h"
 #include "widgets/kit_control.h"
 
@@ -38,7 +39,7 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> _load(QPointer<OrderReceipt> self, BusinessController& c, QString orderId);
+    void _load();
     void rebuild();
     QWidget* header(const ReportsTexts& texts);
     QWidget* facts(const ReportsTexts& texts);
@@ -63,4 +64,5 @@ private:
     QWidget* _body = nullptr;
     QVBoxLayout* _column = nullptr;
     TabroLabelStyles _styles;
+    TabroScreenCalls _calls;
 };

@@ -63,17 +63,18 @@ QString reportFileName(const BusinessController& c, const QString& title, const 
     return tabroPlainFileName(title + u' ' + reportToday(c) + extension);
 }
 
-QCoro::Task<void> saveAndTell(QPointer<QWidget> context, FileSaver saver, SaveFile file,
+QCoro::Task<void> saveAndTell(QWidget* context, FileSaver saver, SaveFile file,
                               std::function<QString(const ReportsTexts&, const QString&)> saved) {
+    const QPointer<QWidget> screen(context);
     const QString name = file.name;
     try {
         auto saveCall = saver(std::move(file));
         const std::optional<QString> location = co_await std::move(saveCall);
-        if (location && context)
-            showInfo(context, saved(Strings::of(context).reports(), name));
+        if (location && screen)
+            showInfo(screen, saved(Strings::of(screen).reports(), name));
     } catch (...) {
-        if (context)
-            showError(context, std::current_exception());
+        if (screen)
+            showError(screen, std::current_exception());
     }
 }
 

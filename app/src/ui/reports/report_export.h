@@ -55,7 +55,7 @@ QString reportFileName(const BusinessController& c, const QString& title, const 
 
 // Saves through the saver and shows "saved" (the file name) on the context while it is there;
 // a failure is shown there too, a cancel says nothing. Never throws.
-QCoro::Task<void> saveAndTell(QPointer<QWidget> context, FileSaver saver, SaveFile file,
+QCoro::Task<void> saveAndTell(QWidget* context, FileSaver saver, SaveFile file,
                               std::function<QString(const ReportsTexts&, const QString&)> saved);
 
 // Never throws: the outcome is shown on the context while it is there.

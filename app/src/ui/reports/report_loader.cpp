@@ -32,27 +32,27 @@ void ReportLoader::reload() {
 }
 
 QCoro::Task<void> ReportLoader::load() {
-    const int g = ++_generation;
-    _data.reset();
-    _error.reset();
-    apply();
-    const TabroCallTicket ticket = _calls->begin(kLoad);
-    std::optional<QJsonObject> answer;
-    std::exception_ptr failure;
-    try {
-        auto fetchCall = _fetch(_filter.value());
-        answer = co_await std::move(fetchCall);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // Gone or overtaken: nothing of this load is shown.
-    if (!ticket.newest() || g != _generation || !_screen)
-        co_return;
-    if (failure)
-        _error = errorMessage(failure, Strings::of(_screen));
-    else
-        _data = std::move(answer);
-    apply();
+    // Gone or overtaken: nothing of this load is shown (the step ends it).
+    return _calls->runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _data.reset();
+        _error.reset();
+        apply();
+        std::optional<QJsonObject> answer;
+        std::exception_ptr failure;
+        try {
+            auto fetchCall = _fetch(_filter.value());
+            answer = co_await ticket.step(fetchCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure)
+            _error = errorMessage(failure, Strings::of(_screen));
+        else
+            _data = std::move(answer);
+        apply();
+    });
 }
 
 void ReportLoader::apply() {

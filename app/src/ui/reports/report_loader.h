@@ -56,7 +56,6 @@ public:
 
     const std::optional<QJsonObject>& data() const { return _data; }
     const std::optional<QString>& error() const { return _error; }
-    int generation() const { return _generation; }
     bool loading() const { return !_data && !_error; }
     ReportFilterNotifier& filter() const { return _filter; }
     // Shown while loading or failed, hidden once loaded.
@@ -79,6 +78,5 @@ private:
     TabroScreenCalls* _calls;
     std::optional<QJsonObject> _data;
     std::optional<QString> _error;
-    int _generation = 0;
     ReportWaiting* _placeholder;
 };

@@ -124,35 +124,28 @@ void ReportOrdersSheet::_more() {
     if (_loading)
         return;
     _loading = true;
-    spawn(_fetch(QPointer<ReportOrdersSheet>(this), _c, _filter, _options.filters, int(_orders.size()),
-                 _options.staffSales),
-          QStringLiteral("report orders"));
-}
-
-QCoro::Task<void> ReportOrdersSheet::_fetch(QPointer<ReportOrdersSheet> self, BusinessController& c,
-                                            ReportFilter filter, QJsonObject filters, int offset,
-                                            bool staffSales) {
-    std::optional<QJsonObject> answer;
-    std::optional<QString> failure;
-    try {
-        auto pageCall =
-            AnalyticsApi::analyticsOrders(c, std::move(filter), std::move(filters), offset, staffSales);
-        answer = co_await std::move(pageCall);
-    } catch (...) {
-        if (self)
-            failure = errorMessage(std::current_exception(), Strings::of(self));
-    }
-    if (!self)
-        co_return;
-    self->_loading = false;
-    if (answer) {
-        self->_page = answer;
-        for (const QJsonValue& order : answer->value(QStringLiteral("items")).toArray())
-            self->_orders.append(order.toObject());
-    } else {
-        self->_error = failure;
-    }
-    self->rebuild();
+    _calls.run(QStringLiteral("more"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> answer;
+        std::optional<QString> failure;
+        try {
+            auto pageCall = AnalyticsApi::analyticsOrders(_c, _filter, _options.filters, int(_orders.size()),
+                                                          _options.staffSales);
+            answer = co_await ticket.step(pageCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        _loading = false;
+        if (answer) {
+            _page = answer;
+            for (const QJsonValue& order : answer->value(QStringLiteral("items")).toArray())
+                _orders.append(order.toObject());
+        } else {
+            _error = failure;
+        }
+        rebuild();
+    });
 }
 
 void ReportOrdersSheet::select(std::optional<QString> id, std::optional<QString> channel) {
@@ -283,35 +276,32 @@ ReceiptLinesSheet::ReceiptLinesSheet(BusinessController& c, ReportFilter filter,
     : TabroControl(parent), _c(c), _title(std::move(title)) {
     setObjectName(QStringLiteral("receiptLines"));
     _scroll = scrollingColumn(this);
-    spawn(_fetch(QPointer<ReceiptLinesSheet>(this), c, std::move(filter), std::move(options)),
-          QStringLiteral("receipt lines"));
+    _calls.run(QStringLiteral("lines"),
+               [this, filter = std::move(filter),
+                options = std::move(options)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                   std::optional<QJsonObject> answer;
+                   std::optional<QString> failure;
+                   try {
+                       auto linesCall = AnalyticsApi::purchaseLines(
+                           _c, filter, options.itemId, options.supplierId, options.supplierProductId);
+                       answer = co_await ticket.step(linesCall);
+                   } catch (const TabroFlowEnded&) {
+                       throw;
+                   } catch (...) {
+                       failure = errorMessage(std::current_exception(), Strings::of(this));
+                   }
+                   if (answer)
+                       _answer = answer->value(QStringLiteral("items")).toArray();
+                   else
+                       _error = failure;
+                   rebuild();
+               });
     rebuild();
 }
 
 void ReceiptLinesSheet::restyle() {
     _styles.restyle(theme());
     update();
-}
-
-QCoro::Task<void> ReceiptLinesSheet::_fetch(QPointer<ReceiptLinesSheet> self, BusinessController& c,
-                                            ReportFilter filter, ReceiptLinesOptions options) {
-    std::optional<QJsonObject> answer;
-    std::optional<QString> failure;
-    try {
-        auto linesCall = AnalyticsApi::purchaseLines(c, std::move(filter), options.itemId, options.supplierId,
-                                                     options.supplierProductId);
-        answer = co_await std::move(linesCall);
-    } catch (...) {
-        if (self)
-            failure = errorMessage(std::current_exception(), Strings::of(self));
-    }
-    if (!self)
-        co_return;
-    if (answer)
-        self->_answer = answer->value(QStringLiteral("items")).toArray();
-    else
-        self->_error = failure;
-    self->rebuild();
 }
 
 void ReceiptLinesSheet::rebuild() {

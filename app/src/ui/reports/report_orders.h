@@ -3,6 +3,7 @@
 // with the totals of the whole set, each opening its receipt in the same sheet; and the goods
 // receipt lines behind a purchases figure, each opening its stock document.
 
+#include "async/screen_calls.h"
 #include "state/report_filter.h"
 #include "widgets/kit_control.h"
 
@@ -66,8 +67,6 @@ protected:
 private:
     // Loads the next page, from the number of orders loaded; a tap while one loads does nothing.
     void _more();
-    static QCoro::Task<void> _fetch(QPointer<ReportOrdersSheet> self, BusinessController& c,
-                                    ReportFilter filter, QJsonObject filters, int offset, bool staffSales);
     void rebuild();
     QWidget* list();
     QWidget* receipt();
@@ -88,6 +87,7 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
+    TabroScreenCalls _calls;
 };
 
 // The receipt lines sheet's content: the request goes out when it is made.
@@ -103,8 +103,6 @@ protected:
     void restyle() override;
 
 private:
-    static QCoro::Task<void> _fetch(QPointer<ReceiptLinesSheet> self, BusinessController& c,
-                                    ReportFilter filter, ReceiptLinesOptions options);
     void rebuild();
 
     BusinessController& _c;
@@ -114,4 +112,5 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
+    TabroScreenCalls _calls;
 };

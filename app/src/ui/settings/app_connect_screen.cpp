@@ -59,17 +59,14 @@ AppConnectScreen::AppConnectScreen(BusinessController& controller, QWidget* pare
 void AppConnectScreen::_load() {
     _failed = false;
     _rebuild();
-    spawn(
-        [](QPointer<AppConnectScreen> self, BusinessController* c) -> QCoro::Task<void> {
-            auto linksCall = guard(self.data(), [c] { return AppConnectApi(*c).loadAppConnect(); });
-            auto links = co_await std::move(linksCall);
-            if (!self)
-                co_return;
-            self->_failed = !links;
-            self->_connect = std::move(links);
-            self->_rebuild();
-        }(QPointer(this), &controller()),
-        QStringLiteral("app links"));
+    calls().run(QStringLiteral("links"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto linksCall = guard(this, [c] { return AppConnectApi(*c).loadAppConnect(); });
+        auto links = co_await ticket.step(linksCall);
+        _failed = !links;
+        _connect = std::move(links);
+        _rebuild();
+    });
 }
 
 void AppConnectScreen::_rebuild() {
@@ -87,13 +84,9 @@ void AppConnectScreen::_rebuild() {
         tabroStyleLabel(text, 15, 400, theme.neutrals.text);
         column->addWidget(text);
         column->addSpacing(12);
-        const QPointer<AppConnectScreen> self(this);
+        // The button is the screen's own: it goes with it.
         column->addWidget(new TabroButton({.label = s.common().retry(),
-                                           .action =
-                                               [self] {
-                                                   if (self)
-                                                       self->_load();
-                                               },
+                                           .action = [this] { _load(); },
                                            .kind = TabroButtonKind::secondary,
                                            .key = QStringLiteral("appConnectRetry")}),
                           0, Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "async/screen_calls.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -29,6 +30,11 @@ struct Ask {
     QString action;
     Send send;
 };
+
+// A dialog's request: only whether it went through counts.
+QCoro::Task<void> sendOnly(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
+}
 
 // The dialog's answer is the typed text once the request succeeded; a refusal shows inside.
 QCoro::Task<std::optional<QString>> ask(QWidget* context, BusinessController& controller, Ask a) {
@@ -64,27 +70,30 @@ QCoro::Task<std::optional<QString>> ask(QWidget* context, BusinessController& co
             const QPointer<QLineEdit> field(edit);
             const Send send = a.send;
             TabroButtonParams p = confirm->params();
-            p.action = [route, errorLabel, field, send, c] {
+            // The dialog's calls go with its button.
+            auto* calls = new TabroScreenCalls(confirm);
+            p.action = [calls, route, errorLabel, field, send, c] {
                 const QString typed = field ? field->text().trimmed() : QString();
                 if (field && typed.isEmpty())
                     return;
-                spawn(
-                    [](QPointer<TabroRoute> route, QPointer<QLabel> errorLabel, Send send, QString typed,
-                       BusinessController* c) -> QCoro::Task<void> {
-                        try {
-                            auto sendCall = send(typed);
-                            co_await std::move(sendCall);
-                        } catch (...) {
-                            if (errorLabel) {
-                                errorLabel->setText(errorMessage(std::current_exception(), c->strings()));
-                                errorLabel->show();
-                            }
-                            co_return;
-                        }
-                        if (route && !route->isClosed())
-                            route->pop(typed);
-                    }(route, errorLabel, send, typed, c),
-                    QStringLiteral("branch change"));
+                calls->run(QStringLiteral("send"),
+                           [route, errorLabel, send, typed, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                               auto sendCall = send(typed);
+                               try {
+                                   co_await ticket.step(sendCall);
+                               } catch (const TabroFlowEnded&) {
+                                   throw;
+                               } catch (...) {
+                                   if (errorLabel) {
+                                       errorLabel->setText(
+                                           errorMessage(std::current_exception(), c->strings()));
+                                       errorLabel->show();
+                                   }
+                                   co_return;
+                               }
+                               if (route && !route->isClosed())
+                                   route->pop(typed);
+                           });
             };
             confirm->setParams(p);
             row->addWidget(confirm);
@@ -115,17 +124,12 @@ QCoro::Task<bool> closeBranchDialog(QWidget* context, BusinessController& contro
     const SettingsTexts& t = Strings::of(context).settings();
     const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
-    auto askCall = ask(context, controller,
-                       {name,
-                        QStringLiteral("closeBranch"),
-                        t.closeReason(),
-                        {},
-                        b.close(),
-                        [api, id](QString reason) -> QCoro::Task<void> {
-                            const QJsonObject body{{QStringLiteral("reason"), reason}};
-                            auto closeCall = api->post(branchPath(id) + u"/close", body);
-                            co_await std::move(closeCall);
-                        }});
+    auto askCall =
+        ask(context, controller,
+            {name, QStringLiteral("closeBranch"), t.closeReason(), {}, b.close(), [api, id](QString reason) {
+                 const QJsonObject body{{QStringLiteral("reason"), reason}};
+                 return sendOnly(api->post(branchPath(id) + u"/close", body));
+             }});
     const std::optional<QString> answer = co_await std::move(askCall);
     co_return answer.has_value();
 }
@@ -134,16 +138,11 @@ QCoro::Task<bool> reopenBranchDialog(QWidget* context, BusinessController& contr
                                      QString id, QString name, std::optional<QString>) {
     const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
-    auto askCall = ask(context, controller,
-                       {name,
-                        QStringLiteral("reopenBranch"),
-                        std::nullopt,
-                        {},
-                        b.reopenBranch(),
-                        [api, id](QString) -> QCoro::Task<void> {
-                            auto reopenCall = api->post(branchPath(id) + u"/reopen", QJsonObject());
-                            co_await std::move(reopenCall);
-                        }});
+    auto askCall =
+        ask(context, controller,
+            {name, QStringLiteral("reopenBranch"), std::nullopt, {}, b.reopenBranch(), [api, id](QString) {
+                 return sendOnly(api->post(branchPath(id) + u"/reopen", QJsonObject()));
+             }});
     const std::optional<QString> answer = co_await std::move(askCall);
     co_return answer.has_value();
 }
@@ -153,24 +152,22 @@ QCoro::Task<std::optional<QString>> renameBranchDialog(QWidget* context, Busines
     const SettingsTexts& t = Strings::of(context).settings();
     const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
-    return ask(context, controller,
-               {b.rename(), QStringLiteral("renameBranch"), t.newName(), name, b.rename(),
-                [api, id](QString typed) -> QCoro::Task<void> {
-                    const QJsonObject body{{QStringLiteral("name"), typed}};
-                    auto renameCall = api->patch(branchPath(id), body);
-                    co_await std::move(renameCall);
-                }});
+    return ask(
+        context, controller,
+        {b.rename(), QStringLiteral("renameBranch"), t.newName(), name, b.rename(), [api, id](QString typed) {
+             const QJsonObject body{{QStringLiteral("name"), typed}};
+             return sendOnly(api->patch(branchPath(id), body));
+         }});
 }
 
 QCoro::Task<std::optional<QString>> branchTimezoneDialog(QWidget* context, BusinessController& controller,
                                                          QString zone, QString id, QString name) {
     const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
-    return ask(context, controller,
-               {name, QStringLiteral("branchTimezone"), b.timezone(), zone, b.timezone(),
-                [api, id](QString typed) -> QCoro::Task<void> {
-                    const QJsonObject body{{QStringLiteral("timezone"), typed}};
-                    auto zoneCall = api->patch(branchPath(id), body);
-                    co_await std::move(zoneCall);
-                }});
+    return ask(
+        context, controller,
+        {name, QStringLiteral("branchTimezone"), b.timezone(), zone, b.timezone(), [api, id](QString typed) {
+             const QJsonObject body{{QStringLiteral("timezone"), typed}};
+             return sendOnly(api->patch(branchPath(id), body));
+         }});
 }

@@ -29,6 +29,20 @@ namespace {
 
 enum class BranchMark { edit, clock };
 
+// A read of the page that fails quietly: none.
+QCoro::Task<std::optional<QJsonValue>> quietly(QCoro::Task<QJsonValue> call) {
+    try {
+        co_return co_await std::move(call);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+// A read the user may not make.
+QCoro::Task<std::optional<QJsonValue>> noRead() {
+    co_return std::nullopt;
+}
+
 // The row actions' marks, in the icon colour.
 QIcon branchMarkIcon(BranchMark mark, const QColor& color) {
     return (mark == BranchMark::edit ? TabroIcon::named(u"edit") : TabroIcon::named(u"schedule")).toIcon(color);
@@ -57,50 +71,41 @@ BranchesTab::BranchesTab(BusinessController& controller, QWidget* parent) : AppS
 }
 
 QCoro::Task<void> BranchesTab::reload() {
-    const QPointer<BranchesTab> self(this);
-    BusinessController* c = &controller();
-    CoreApi* api = &c->api();
-    // Each request fails quietly; the page shows what it got.
-    const auto quiet = [](QCoro::Task<QJsonValue> call) -> QCoro::Task<std::optional<QJsonValue>> {
-        try {
-            co_return co_await std::move(call);
-        } catch (...) {
-            co_return std::nullopt;
+    return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        CoreApi* api = &c->api();
+        // Each request fails quietly; the page shows what it got.
+        auto contactsCall = c->permissions().contains(QStringLiteral("site.document.manage"))
+                                ? quietly(api->get(QStringLiteral("/site-contacts")))
+                                : noRead();
+        auto branchesCall =
+            quietly(api->get(QStringLiteral("/restaurants"),
+                             ApiQuery{{QStringLiteral("includeClosed"), QStringLiteral("true")}}));
+        auto citiesCall = quietly(api->get(QStringLiteral("/cities")));
+        const std::optional<QJsonValue> contacts = co_await ticket.step(contactsCall);
+        const std::optional<QJsonValue> branches = co_await ticket.step(branchesCall);
+        const std::optional<QJsonValue> cities = co_await ticket.step(citiesCall);
+        _contacts = contacts && contacts->isObject() ? std::optional<QJsonObject>(contacts->toObject())
+                                                     : std::nullopt;
+        _items.reset();
+        if (branches && branches->toObject().value(QStringLiteral("items")).isArray()) {
+            QList<QJsonObject> items;
+            for (const QJsonValue& item : branches->toObject().value(QStringLiteral("items")).toArray())
+                items.append(item.toObject());
+            _items = items;
         }
-    };
-    std::optional<QCoro::Task<std::optional<QJsonValue>>> contactsCall;
-    if (c->permissions().contains(QStringLiteral("site.document.manage")))
-        contactsCall = quiet(api->get(QStringLiteral("/site-contacts")));
-    auto branchesCall = quiet(api->get(QStringLiteral("/restaurants"),
-                                       ApiQuery{{QStringLiteral("includeClosed"), QStringLiteral("true")}}));
-    auto citiesCall = quiet(api->get(QStringLiteral("/cities")));
-    std::optional<QJsonValue> contacts;
-    if (contactsCall)
-        contacts = co_await std::move(*contactsCall);
-    const std::optional<QJsonValue> branches = co_await std::move(branchesCall);
-    const std::optional<QJsonValue> cities = co_await std::move(citiesCall);
-    if (!self)
-        co_return;
-    self->_contacts =
-        contacts && contacts->isObject() ? std::optional<QJsonObject>(contacts->toObject()) : std::nullopt;
-    self->_items.reset();
-    if (branches && branches->toObject().value(QStringLiteral("items")).isArray()) {
-        QList<QJsonObject> items;
-        for (const QJsonValue& item : branches->toObject().value(QStringLiteral("items")).toArray())
-            items.append(item.toObject());
-        self->_items = items;
-    }
-    self->_cityNames.clear();
-    if (cities) {
-        const QJsonArray list = cities->isArray()
-                                    ? cities->toArray()
-                                    : cities->toObject().value(QStringLiteral("items")).toArray();
-        for (const QJsonValue& city : list)
-            self->_cityNames.insert(city[QStringLiteral("id")].toString(),
-                                    city[QStringLiteral("name")].toVariant().toString());
-    }
-    self->_loaded = true;
-    self->_rebuild();
+        _cityNames.clear();
+        if (cities) {
+            const QJsonArray list = cities->isArray()
+                                        ? cities->toArray()
+                                        : cities->toObject().value(QStringLiteral("items")).toArray();
+            for (const QJsonValue& city : list)
+                _cityNames.insert(city[QStringLiteral("id")].toString(),
+                                  city[QStringLiteral("name")].toVariant().toString());
+        }
+        _loaded = true;
+        _rebuild();
+    });
 }
 
 QList<BranchRow> BranchesTab::rows() const {
@@ -219,11 +224,8 @@ void BranchesTab::_rebuild() {
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("editContacts")};
-        const QPointer<BranchesTab> self(this);
-        p.action = [self] {
-            if (self)
-                SectionContents::open(self, QStringLiteral("siteContacts"));
-        };
+        // The button is the page's own: it goes with it.
+        p.action = [this] { SectionContents::open(this, QStringLiteral("siteContacts")); };
         buttonRow->addWidget(new TabroButton(p));
     }
     if (_wide)
@@ -347,42 +349,40 @@ void BranchesTab::_rebuild() {
 }
 
 void BranchesTab::_act(const BranchRow& row, const QString& action) {
-    spawn(
-        [](QPointer<BranchesTab> self, BusinessController* c, BranchRow row,
-           QString action) -> QCoro::Task<void> {
-            const Strings& s = Strings::of(self);
-            const BranchesTexts& b = s.branches();
-            std::optional<QString> message;
-            if (action == u"close") {
-                auto dialogCall = closeBranchDialog(self, *c, row.id, row.name);
-                if (co_await std::move(dialogCall))
-                    message = b.closed(row.name);
-            } else if (action == u"reopen") {
-                auto dialogCall =
-                    reopenBranchDialog(self, *c, row.closedAt, row.id, row.name, row.closedReason);
-                if (co_await std::move(dialogCall))
-                    message = b.reopened(row.name);
-            } else if (action == u"rename") {
-                auto dialogCall = renameBranchDialog(self, *c, row.id, row.name);
-                if (const std::optional<QString> name = co_await std::move(dialogCall))
-                    message = b.renamed(*name);
-            } else {
-                auto dialogCall =
-                    branchTimezoneDialog(self, *c, row.timezone.value_or(QString()), row.id, row.name);
-                if (const std::optional<QString> zone = co_await std::move(dialogCall))
-                    message = b.timezoneChanged(row.name, s.branches().zoneName(*zone));
-            }
-            if (!message || !self)
-                co_return;
-            showInfo(self, *message);
-            auto reloadCall = self->reload();
-            co_await std::move(reloadCall);
-            try {
-                auto branchesCall = c->reloadBranches();
-                co_await std::move(branchesCall);
-            } catch (...) {
-                // The page already shows the new state; the program's list follows on its next read.
-            }
-        }(QPointer(this), &controller(), row, action),
-        QStringLiteral("branch action"));
+    calls().run(QStringLiteral("act"), [this, row, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const Strings& s = Strings::of(this);
+        const BranchesTexts& b = s.branches();
+        std::optional<QString> message;
+        if (action == u"close") {
+            auto dialogCall = closeBranchDialog(this, *c, row.id, row.name);
+            if (co_await ticket.step(dialogCall))
+                message = b.closed(row.name);
+        } else if (action == u"reopen") {
+            auto dialogCall = reopenBranchDialog(this, *c, row.closedAt, row.id, row.name, row.closedReason);
+            if (co_await ticket.step(dialogCall))
+                message = b.reopened(row.name);
+        } else if (action == u"rename") {
+            auto dialogCall = renameBranchDialog(this, *c, row.id, row.name);
+            if (const std::optional<QString> name = co_await ticket.step(dialogCall))
+                message = b.renamed(*name);
+        } else {
+            auto dialogCall =
+                branchTimezoneDialog(this, *c, row.timezone.value_or(QString()), row.id, row.name);
+            if (const std::optional<QString> zone = co_await ticket.step(dialogCall))
+                message = b.timezoneChanged(row.name, s.branches().zoneName(*zone));
+        }
+        if (!message)
+            co_return;
+        showInfo(this, *message);
+        // The change is made: the program's list follows it even when the page goes meanwhile.
+        auto reloadCall = reload();
+        co_await ticket.through(reloadCall);
+        try {
+            auto branchesCall = c->reloadBranches();
+            co_await ticket.through(branchesCall);
+        } catch (...) {
+            // The page already shows the new state; the program's list follows on its next read.
+        }
+    });
 }

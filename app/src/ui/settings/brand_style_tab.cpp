@@ -371,15 +371,14 @@ void BrandStyleTab::apply() {
 }
 
 void BrandStyleTab::_load() {
-    spawn(
-        [](QPointer<BrandStyleTab> self, BusinessController* c) -> QCoro::Task<void> {
-            auto loadCall = guard(self.data(), [c] { return NetworkThemeApi(*c).loadNetworkTheme(); });
-            const std::optional<std::optional<NetworkTheme>> theme = co_await std::move(loadCall);
-            if (!self || !theme || !*theme)
-                co_return;
-            self->_took(**theme);
-        }(QPointer(this), &controller()),
-        QStringLiteral("network theme"));
+    calls().run(QStringLiteral("theme"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return NetworkThemeApi(*c).loadNetworkTheme(); });
+        const std::optional<std::optional<NetworkTheme>> theme = co_await ticket.step(loadCall);
+        if (!theme || !*theme)
+            co_return;
+        _took(**theme);
+    });
 }
 
 void BrandStyleTab::_took(const std::optional<NetworkTheme>& theme) {
@@ -396,56 +395,51 @@ void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>(
         return;
     _busy = true;
     _rebuild();
-    spawn(
-        [](QPointer<BrandStyleTab> self, std::function<QCoro::Task<std::optional<NetworkTheme>>()> operation,
-           QString message) -> QCoro::Task<void> {
-            auto runCall = guard(self.data(), operation);
-            const std::optional<std::optional<NetworkTheme>> theme = co_await std::move(runCall);
-            if (!self)
-                co_return;
-            self->_busy = false;
-            if (theme && *theme) {
-                self->_took(**theme);
-                showInfo(self, message);
-            }
-            self->_rebuild();
-        }(QPointer(this), std::move(operation), std::move(message)),
-        QStringLiteral("network theme change"));
+    calls().run(QStringLiteral("change"),
+                [this, operation = std::move(operation),
+                 message = std::move(message)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto runCall = guard(this, operation);
+                    const std::optional<std::optional<NetworkTheme>> theme = co_await ticket.step(runCall);
+                    _busy = false;
+                    if (theme && *theme) {
+                        _took(**theme);
+                        showInfo(this, message);
+                    }
+                    _rebuild();
+                });
 }
 
 void BrandStyleTab::_pickLogo() {
     BusinessController* c = &controller();
     const QString tooLarge = Strings::of(this).settings().logoNote();
-    spawn(
-        [](QPointer<BrandStyleTab> self, BusinessController* c, QString tooLarge) -> QCoro::Task<void> {
-            auto fileCall = guard(self.data(), [c, parent = self] {
-                return c->fileDialogs().open(
-                    parent, {.title = QString(), .filter = QStringLiteral("PNG, SVG (*.png *.svg)")});
-            });
-            const std::optional<std::optional<QString>> path = co_await std::move(fileCall);
-            if (!self || !path || !*path)
-                co_return;
-            QFile file(**path);
-            // The limit the note names: a larger file is neither read nor sent.
-            if (file.size() > logoLimit) {
-                showRedText(self, tooLarge);
-                co_return;
-            }
-            if (!file.open(QIODevice::ReadOnly)) {
-                showError(self, std::make_exception_ptr(UserTextException(file.errorString())));
-                co_return;
-            }
-            const QByteArray bytes = file.read(logoLimit + 1);
-            if (bytes.size() > logoLimit) {
-                showRedText(self, tooLarge);
-                co_return;
-            }
-            const bool svg = QFileInfo(**path).fileName().toLower().endsWith(QStringLiteral(".svg"));
-            const QString type = svg ? QStringLiteral("image/svg+xml") : QStringLiteral("image/png");
-            self->_run([c, bytes, type] { return NetworkThemeApi(*c).uploadLogo(bytes, type); },
-                       Strings::of(self).settings().logoSaved());
-        }(QPointer(this), c, tooLarge),
-        QStringLiteral("logo upload"));
+    calls().run(QStringLiteral("logo"), [this, c, tooLarge](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto fileCall = guard(this, [c, parent = QPointer<QWidget>(this)] {
+            return c->fileDialogs().open(
+                parent, {.title = QString(), .filter = QStringLiteral("PNG, SVG (*.png *.svg)")});
+        });
+        const std::optional<std::optional<QString>> path = co_await ticket.step(fileCall);
+        if (!path || !*path)
+            co_return;
+        QFile file(**path);
+        // The limit the note names: a larger file is neither read nor sent.
+        if (file.size() > logoLimit) {
+            showRedText(this, tooLarge);
+            co_return;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            showError(this, std::make_exception_ptr(UserTextException(file.errorString())));
+            co_return;
+        }
+        const QByteArray bytes = file.read(logoLimit + 1);
+        if (bytes.size() > logoLimit) {
+            showRedText(this, tooLarge);
+            co_return;
+        }
+        const bool svg = QFileInfo(**path).fileName().toLower().endsWith(QStringLiteral(".svg"));
+        const QString type = svg ? QStringLiteral("image/svg+xml") : QStringLiteral("image/png");
+        _run([c, bytes, type] { return NetworkThemeApi(*c).uploadLogo(bytes, type); },
+             Strings::of(this).settings().logoSaved());
+    });
 }
 
 void BrandStyleTab::_rebuild() {

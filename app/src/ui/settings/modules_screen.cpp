@@ -39,60 +39,55 @@ ModulesScreen::ModulesScreen(BusinessController& controller, QWidget* parent)
 }
 
 void ModulesScreen::_load() {
-    spawn(
-        [](QPointer<ModulesScreen> self, BusinessController* c) -> QCoro::Task<void> {
-            auto rulesCall = guard(self.data(), [c] { return NetworkRulesApi(*c).networkRules(); });
-            const auto rules = co_await std::move(rulesCall);
-            if (!self || !rules)
-                co_return;
-            QList<QJsonObject> modules;
-            for (const QJsonValue& item : rules->value(QStringLiteral("items")).toArray())
-                if (item[QStringLiteral("section")] == QJsonValue(QStringLiteral("MODULES")))
-                    modules.append(item.toObject());
-            self->_modules = modules;
-            self->_rebuild();
-        }(QPointer(this), &controller()),
-        QStringLiteral("modules"));
+    calls().run(QStringLiteral("modules"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto rulesCall = guard(this, [c] { return NetworkRulesApi(*c).networkRules(); });
+        const auto rules = co_await ticket.step(rulesCall);
+        if (!rules)
+            co_return;
+        QList<QJsonObject> modules;
+        for (const QJsonValue& item : rules->value(QStringLiteral("items")).toArray())
+            if (item[QStringLiteral("section")] == QJsonValue(QStringLiteral("MODULES")))
+                modules.append(item.toObject());
+        _modules = modules;
+        _rebuild();
+    });
 }
 
 void ModulesScreen::_switch(const QJsonObject& module, bool value) {
     if (_busy)
         return;
-    spawn(
-        [](QPointer<ModulesScreen> self, BusinessController* c, QJsonObject module,
-           bool value) -> QCoro::Task<void> {
-            const SettingsTexts& t = Strings::of(self).settings();
+    calls().run(
+        QStringLiteral("switch"), [this, module, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const SettingsTexts& t = Strings::of(this).settings();
             const QString title = module.value(QStringLiteral("title")).toString();
             const QString key = module.value(QStringLiteral("key")).toString();
             if (!value) {
-                auto askCall = confirmKeyed(self, QStringLiteral("moduleOff"), t.moduleOffTitle(title),
+                auto askCall = confirmKeyed(this, QStringLiteral("moduleOff"), t.moduleOffTitle(title),
                                             t.moduleOffText(), t.keep(), t.switchOff(),
                                             QStringLiteral("moduleOffConfirm"));
-                const bool yes = co_await std::move(askCall);
-                if (!yes || !self) {
-                    if (self)
-                        self->_rebuild();
+                const bool yes = co_await ticket.step(askCall);
+                if (!yes) {
+                    _rebuild();
                     co_return;
                 }
             }
-            self->_busy = key;
-            self->_rebuild();
-            auto setCall = guard(self.data(),
-                                 [c, key, value] { return NetworkRulesApi(*c).setNetworkRule(key, value); });
-            const auto answer = co_await std::move(setCall);
-            if (!self)
-                co_return;
-            self->_busy.reset();
-            if (answer && self->_modules) {
-                for (QJsonObject& m : *self->_modules)
+            _busy = key;
+            _rebuild();
+            auto setCall =
+                guard(this, [c, key, value] { return NetworkRulesApi(*c).setNetworkRule(key, value); });
+            const auto answer = co_await ticket.step(setCall);
+            _busy.reset();
+            if (answer && _modules) {
+                for (QJsonObject& m : *_modules)
                     if (m.value(QStringLiteral("key")).toString() == key)
                         m = *answer;
                 c->moduleChanged(moduleName(key), value);
-                showInfo(self, t.moduleSwitched(title, value));
+                showInfo(this, t.moduleSwitched(title, value));
             }
-            self->_rebuild();
-        }(QPointer(this), &controller(), module, value),
-        QStringLiteral("switch module"));
+            _rebuild();
+        });
 }
 
 void ModulesScreen::_rebuild() {

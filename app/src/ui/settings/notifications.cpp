@@ -1,5 +1,6 @@
 #include "ui/settings/notifications.h"
 
+#include "async/screen_calls.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
@@ -386,43 +387,39 @@ public:
 
 private:
     void load() {
-        spawn(
-            [](QPointer<NotificationsPanel> self, BusinessController* c) -> QCoro::Task<void> {
-                try {
-                    auto listCall = GuestCareApi(*c).notifications();
-                    const QJsonObject answer = co_await std::move(listCall);
-                    if (!self)
-                        co_return;
-                    self->_list = answer;
-                    self->_error.reset();
-                    c->setUnreadCount(unreadOf(answer));
-                    self->build();
-                } catch (...) {
-                    if (!self)
-                        co_return;
-                    self->_error = errorMessage(std::current_exception(), c->strings());
-                    self->build();
-                }
-            }(this, &_controller),
-            QStringLiteral("notifications"));
+        _calls.run(QStringLiteral("notifications"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &_controller;
+            try {
+                auto listCall = GuestCareApi(*c).notifications();
+                const QJsonObject answer = co_await ticket.step(listCall);
+                _list = answer;
+                _error.reset();
+                c->setUnreadCount(unreadOf(answer));
+                build();
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                _error = errorMessage(std::current_exception(), c->strings());
+                build();
+            }
+        });
     }
 
     void readAll() {
-        spawn(
-            [](QPointer<NotificationsPanel> self, BusinessController* c) -> QCoro::Task<void> {
-                try {
-                    auto readCall = GuestCareApi(*c).readNotifications();
-                    const QJsonObject answer = co_await std::move(readCall);
-                    if (!self)
-                        co_return;
-                    self->_list = answer;
-                    c->setUnreadCount(unreadOf(answer));
-                    self->build();
-                } catch (...) {
-                    // Nothing changes.
-                }
-            }(this, &_controller),
-            QStringLiteral("read notifications"));
+        _calls.run(QStringLiteral("read"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &_controller;
+            try {
+                auto readCall = GuestCareApi(*c).readNotifications();
+                const QJsonObject answer = co_await ticket.step(readCall);
+                _list = answer;
+                c->setUnreadCount(unreadOf(answer));
+                build();
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // Nothing changes.
+            }
+        });
     }
 
     void build() {
@@ -501,6 +498,7 @@ private:
     QPointer<QWidget> _from;
     std::optional<QJsonObject> _list;
     std::optional<QString> _error;
+    TabroScreenCalls _calls;
 };
 
 } // namespace

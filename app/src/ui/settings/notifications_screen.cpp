@@ -30,6 +30,15 @@
 #include <algorithm>
 
 namespace {
+// The settings, then the inbox: the screen shows once both came.
+QCoro::Task<QPair<QJsonObject, QJsonObject>> settingsAndInbox(BusinessController* c) {
+    auto settingsCall = GuestCareApi(*c).notificationSettings();
+    const QJsonObject settings = co_await std::move(settingsCall);
+    auto inboxCall = GuestCareApi(*c).notifications();
+    const QJsonObject inbox = co_await std::move(inboxCall);
+    co_return QPair<QJsonObject, QJsonObject>(settings, inbox);
+}
+
 QJsonValue sortedCodes(const QSet<QString>& set) {
     QStringList list(set.begin(), set.end());
     std::sort(list.begin(), list.end());
@@ -80,22 +89,15 @@ bool NotificationsScreen::validTime(const QString& text) {
 }
 
 void NotificationsScreen::_load() {
-    spawn(
-        [](QPointer<NotificationsScreen> self, BusinessController* c) -> QCoro::Task<void> {
-            auto loadCall = guard(self.data(), [c]() -> QCoro::Task<QPair<QJsonObject, QJsonObject>> {
-                auto settingsCall = GuestCareApi(*c).notificationSettings();
-                const QJsonObject settings = co_await std::move(settingsCall);
-                auto inboxCall = GuestCareApi(*c).notifications();
-                const QJsonObject inbox = co_await std::move(inboxCall);
-                co_return QPair<QJsonObject, QJsonObject>(settings, inbox);
-            });
-            const auto loaded = co_await std::move(loadCall);
-            if (!self || !loaded)
-                co_return;
-            self->_inbox = loaded->second;
-            self->_take(loaded->first);
-        }(QPointer(this), &controller()),
-        QStringLiteral("notification settings"));
+    calls().run(QStringLiteral("settings"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return settingsAndInbox(c); });
+        const auto loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _inbox = loaded->second;
+        _take(loaded->first);
+    });
 }
 
 void NotificationsScreen::_take(const QJsonObject& settings) {
@@ -160,40 +162,33 @@ void NotificationsScreen::_save() {
     _timeError.reset();
     _rebuild();
     const QJsonObject sent = body();
-    spawn(
-        [](QPointer<NotificationsScreen> self, BusinessController* c, QJsonObject sent) -> QCoro::Task<void> {
-            ErrorSetter setError = [self](std::optional<QString> error) {
-                if (self)
-                    self->_saveError = std::move(error);
-            };
-            auto saveCall = saveGuard(
-                self.data(), [c, sent] { return GuestCareApi(*c).saveNotificationSettings(sent); }, setError);
-            const auto saved = co_await std::move(saveCall);
-            if (!self)
-                co_return;
-            self->_saving = false;
-            if (saved) {
-                self->_take(*saved);
-                showInfo(self, Strings::of(self).alerts().saved());
-            } else {
-                self->_rebuild();
-            }
-        }(QPointer(this), &controller(), sent),
-        QStringLiteral("save notification settings"));
+    calls().run(QStringLiteral("save"), [this, sent](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        ErrorSetter setError = [this](std::optional<QString> error) { _saveError = std::move(error); };
+        auto saveCall = saveGuard(
+            this, [c, sent] { return GuestCareApi(*c).saveNotificationSettings(sent); }, setError);
+        const auto saved = co_await ticket.step(saveCall);
+        _saving = false;
+        if (saved) {
+            _take(*saved);
+            showInfo(this, Strings::of(this).alerts().saved());
+        } else {
+            _rebuild();
+        }
+    });
 }
 
 void NotificationsScreen::_readAll() {
-    spawn(
-        [](QPointer<NotificationsScreen> self, BusinessController* c) -> QCoro::Task<void> {
-            auto readCall = guard(self.data(), [c] { return GuestCareApi(*c).readNotifications(); });
-            const auto answer = co_await std::move(readCall);
-            if (!self || !answer)
-                co_return;
-            self->_inbox = *answer;
-            c->setUnreadCount(clampedInt(jsonInteger(answer->value(QStringLiteral("unread"))).value_or(0)));
-            self->_rebuild();
-        }(QPointer(this), &controller()),
-        QStringLiteral("read all notifications"));
+    calls().run(QStringLiteral("readAll"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto readCall = guard(this, [c] { return GuestCareApi(*c).readNotifications(); });
+        const auto answer = co_await ticket.step(readCall);
+        if (!answer)
+            co_return;
+        _inbox = *answer;
+        c->setUnreadCount(clampedInt(jsonInteger(answer->value(QStringLiteral("unread"))).value_or(0)));
+        _rebuild();
+    });
 }
 
 void NotificationsScreen::resizeEvent(QResizeEvent* event) {
@@ -423,17 +418,13 @@ QWidget* NotificationsScreen::_inboxCard() {
         column->addWidget(new NotificationList(
             items,
             [this, c](const QJsonObject& n) {
-                const QPointer<NotificationsScreen> self(this);
                 PlaceOpen open = c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
-                spawn(
-                    [](QPointer<NotificationsScreen> self, BusinessController* c, QJsonObject n,
-                       PlaceOpen open) -> QCoro::Task<void> {
-                        auto openCall = openNotification(self, *c, n, open);
-                        co_await std::move(openCall);
-                        if (self)
-                            self->_load();
-                    }(self, c, n, open),
-                    QStringLiteral("open notification"));
+                calls().run(QStringLiteral("open"),
+                            [this, c, n, open](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                auto openCall = openNotification(this, *c, n, open);
+                                co_await ticket.step(openCall);
+                                _load();
+                            });
             },
             body));
     // Rows keep their height when the card is taller than its rows.

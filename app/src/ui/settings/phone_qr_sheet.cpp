@@ -91,14 +91,9 @@ PhoneQrSheet::PhoneQrSheet(BusinessController& controller, PhoneQrTimes times, Q
     _left = tabroMakeLabel(_column, QString());
     _left->setObjectName(QStringLiteral("phoneCodeLeft"));
     column->addWidget(_left);
-    const QPointer<PhoneQrSheet> self(this);
-    _newCode = new TabroButton({.action =
-                                    [self] {
-                                        if (self)
-                                            self->_load();
-                                    },
-                                .key = QStringLiteral("phoneCodeNew")},
-                               _column);
+    // The button is the sheet's own: it goes with it.
+    _newCode =
+        new TabroButton({.action = [this] { _load(); }, .key = QStringLiteral("phoneCodeNew")}, _column);
     column->addWidget(_newCode, 0, Qt::AlignLeft);
     _noApp = tabroMakeLabel(_column, QString());
     _noApp->setObjectName(QStringLiteral("phoneNoApp"));

@@ -54,25 +54,23 @@ void PlaceTemplatePanel::resizeEvent(QResizeEvent* event) {
 }
 
 void PlaceTemplatePanel::_load() {
-    spawn(
-        [](QPointer<PlaceTemplatePanel> self, BusinessController* c) -> QCoro::Task<void> {
-            auto loadCall = newestLoad(self.data(), self->calls(), QStringLiteral("templates"),
-                                       [c] { return OnboardingApi(*c).placeTemplates(); });
-            const std::optional<QList<PlaceTemplate>> list = co_await std::move(loadCall);
-            if (!self || !list)
-                co_return;
-            self->_templates = *list;
-            if (!self->_selected) {
-                const auto chosen =
-                    std::find_if(list->begin(), list->end(), [](const auto& t) { return t.chosen; });
-                if (chosen != list->end())
-                    self->_selected = chosen->id;
-                else if (!list->isEmpty())
-                    self->_selected = list->first().id;
-            }
-            self->_rebuild();
-        }(QPointer(this), &controller()),
-        QStringLiteral("place templates"));
+    calls().run(QStringLiteral("templates"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return OnboardingApi(*c).placeTemplates(); });
+        const std::optional<QList<PlaceTemplate>> list = co_await ticket.step(loadCall);
+        if (!list)
+            co_return;
+        _templates = *list;
+        if (!_selected) {
+            const auto chosen =
+                std::find_if(list->begin(), list->end(), [](const auto& t) { return t.chosen; });
+            if (chosen != list->end())
+                _selected = chosen->id;
+            else if (!list->isEmpty())
+                _selected = list->first().id;
+        }
+        _rebuild();
+    });
 }
 
 const PlaceTemplate* PlaceTemplatePanel::_highlighted() const {
@@ -184,26 +182,24 @@ void PlaceTemplatePanel::_apply() {
         return;
     _busy = true;
     _rebuild();
-    spawn(
-        [](QPointer<PlaceTemplatePanel> self, BusinessController* c, QString id,
-           std::function<QCoro::Task<void>()> applied) -> QCoro::Task<void> {
-            auto applyCall = guard(self.data(), [c, id] { return OnboardingApi(*c).applyPlaceTemplate(id); });
-            const std::optional<QList<PlaceTemplate>> list = co_await std::move(applyCall);
-            if (self) {
-                self->_busy = false;
-                if (list)
-                    self->_templates = *list;
-                self->_rebuild();
-            }
-            if (!list)
-                co_return;
-            // Modules and rights changed on the server.
-            auto accessCall = c->refreshAccess();
-            co_await std::move(accessCall);
-            if (applied) {
-                auto appliedCall = applied();
-                co_await std::move(appliedCall);
-            }
-        }(QPointer(this), &controller(), shown->id, _applied),
-        QStringLiteral("apply place template"));
+    calls().run(QStringLiteral("apply"),
+                [this, id = shown->id, applied = _applied](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    BusinessController* c = &controller();
+                    auto applyCall =
+                        guard(this, [c, id] { return OnboardingApi(*c).applyPlaceTemplate(id); });
+                    const std::optional<QList<PlaceTemplate>> list = co_await ticket.step(applyCall);
+                    _busy = false;
+                    if (list)
+                        _templates = *list;
+                    _rebuild();
+                    if (!list)
+                        co_return;
+                    // Modules and rights changed on the server: these follow whatever becomes of the panel.
+                    auto accessCall = c->refreshAccess();
+                    co_await ticket.through(accessCall);
+                    if (applied) {
+                        auto appliedCall = applied();
+                        co_await ticket.through(appliedCall);
+                    }
+                });
 }

@@ -78,13 +78,9 @@ void openStoreLink(QWidget* context, const QUrl& address) {
 TabroButton* storeLinkButton(const QString& label, const QString& link, StoreLinkMark mark,
                              const QString& key) {
     auto* button = new TabroButton({.label = label, .kind = TabroButtonKind::secondary, .key = key});
-    const QPointer<TabroButton> self(button);
+    // The action is the button's own: it runs only while the button is there.
     button->setParams({.label = label,
-                       .action =
-                           [self, link] {
-                               if (self)
-                                   openStoreLink(self, QUrl(link, QUrl::StrictMode));
-                           },
+                       .action = [button, link] { openStoreLink(button, QUrl(link, QUrl::StrictMode)); },
                        .icon = markIcon(mark, TabroTheme::of().neutrals.text),
                        .kind = TabroButtonKind::secondary,
                        .key = key});

@@ -142,22 +142,21 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     area->addWidget(_tabStrip);
     _work = new QStackedWidget;
     _work->setObjectName(QStringLiteral("workArea"));
-    const QPointer<HomeScreen> self(this);
     BusinessController* c = &_controller;
-    _windowArea = new WindowArea(WindowArea::Params{.kinds = windowKinds(controller),
-                                                    .prefs = controller.store(),
-                                                    .pinnedEntries = controller.pinnedWindows(),
-                                                    .onPinned = [c](QList<QJsonObject> windows) {
-                                                        c->setPinnedWindows(std::move(windows));
-                                                    },
-                                                    .onCounts =
-                                                        [self](QHash<QString, int> counts) {
-                                                            if (!self || self->_windowCounts == counts)
-                                                                return;
-                                                            self->_windowCounts = std::move(counts);
-                                                            self->rebuild();
-                                                        }},
-                                 _work, _pageArea);
+    _windowArea = new WindowArea(
+        WindowArea::Params{
+            .kinds = windowKinds(controller),
+            .prefs = controller.store(),
+            .pinnedEntries = controller.pinnedWindows(),
+            .onPinned = [c](QList<QJsonObject> windows) { c->setPinnedWindows(std::move(windows)); },
+            .onCounts =
+                [this](QHash<QString, int> counts) {
+                    if (_windowCounts == counts)
+                        return;
+                    _windowCounts = std::move(counts);
+                    rebuild();
+                }},
+        _work, _pageArea);
     area->addWidget(_windowArea, 1);
     row->addWidget(_pageArea, 1);
     _layouts->addWidget(_classic);
@@ -166,10 +165,7 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     connect(&_controller, &BusinessController::waitingCountChanged, this, [this] { rebuild(); });
     // The bar's place and period buttons follow what the shown page needs.
     connect(viewNeedsOf(_controller), &ViewNeedsList::changed, this, [this] { rebuild(); });
-    searchOpener = [self] {
-        if (self)
-            self->_search();
-    };
+    searchOpener = [this] { _search(); };
     _rebuildQueued = true;
     QTimer::singleShot(0, this, [this] {
         _rebuildQueued = false;
@@ -222,10 +218,8 @@ void HomeScreen::start() {
     every(intervals.waiting, [c] { spawn(refreshWaiting(*c), QStringLiteral("waiting refresh")); });
     every(intervals.access, [c] { spawn(c->refreshAccess(), QStringLiteral("access refresh")); });
     qApp->installEventFilter(this);
-    const QPointer<HomeScreen> self(this);
-    _controller.openPlace = [self](const QString& place, bool keep) {
-        if (self)
-            spawn(self->open(place, keep), QStringLiteral("open place"));
+    _controller.openPlace = [this](const QString& place, bool keep) {
+        spawn(open(place, keep), QStringLiteral("open place"));
     };
     hookHolder = this;
 }
@@ -276,47 +270,45 @@ bool HomeScreen::_searchKey(QKeyEvent* event) {
 // ---- Opening places -------------------------------------------------------------------------
 
 QCoro::Task<void> HomeScreen::open(QString place, bool keep) {
-    return runOpen(QPointer<HomeScreen>(this), std::move(place), keep);
-}
-
-QCoro::Task<void> HomeScreen::runOpen(QPointer<HomeScreen> self, QString place, bool keep) {
-    if (!self)
-        co_return;
-    const qsizetype slash = place.indexOf(QLatin1Char('/'));
-    const QString rawSection = slash < 0 ? place : place.left(slash);
-    const std::optional<QString> rawPage =
-        slash < 0 ? std::nullopt : std::optional<QString>(place.mid(slash + 1));
-    const MovedPlace moved = movedPlace(rawSection, rawPage);
-    QString section = moved.section;
-    std::optional<QString> page = moved.page;
-    bool visit = bool(page);
-    if (!page) {
-        if (const auto parent = Workplace::parentOf(section)) {
-            page = section;
-            section = *parent;
-        }
-    }
-    if (!page && self->_current.value_or(self->shownId()) == section) {
-        BusinessController& c = self->_controller;
-        const bool focus =
-            c.hasFocus(QStringLiteral("inventory_item")) || c.hasFocus(QStringLiteral("recipe_version")) ||
-            c.hasFocus(QStringLiteral("review_case")) || c.hasFocus(QStringLiteral("guest_chat"));
-        if (focus) {
-            self->again(section);
-            self->rebuild();
-        }
-        co_return;
-    }
-    auto allowCall = LeaveGuard::allow();
-    const bool allowed = co_await std::move(allowCall);
-    if (!allowed || !self)
-        co_return;
-    if (page) {
-        self->_controller.tabRequest = page;
-        if (visit)
-            self->_controller.recent().visit(section, page);
-    }
-    self->switchTo(section, keep);
+    return calls().runAwaited(QStringLiteral("open"),
+                              [this, place, keep](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  const qsizetype slash = place.indexOf(QLatin1Char('/'));
+                                  const QString rawSection = slash < 0 ? place : place.left(slash);
+                                  const std::optional<QString> rawPage =
+                                      slash < 0 ? std::nullopt : std::optional<QString>(place.mid(slash + 1));
+                                  const MovedPlace moved = movedPlace(rawSection, rawPage);
+                                  QString section = moved.section;
+                                  std::optional<QString> page = moved.page;
+                                  bool visit = bool(page);
+                                  if (!page) {
+                                      if (const auto parent = Workplace::parentOf(section)) {
+                                          page = section;
+                                          section = *parent;
+                                      }
+                                  }
+                                  if (!page && _current.value_or(shownId()) == section) {
+                                      BusinessController& c = _controller;
+                                      const bool focus = c.hasFocus(QStringLiteral("inventory_item")) ||
+                                                         c.hasFocus(QStringLiteral("recipe_version")) ||
+                                                         c.hasFocus(QStringLiteral("review_case")) ||
+                                                         c.hasFocus(QStringLiteral("guest_chat"));
+                                      if (focus) {
+                                          again(section);
+                                          rebuild();
+                                      }
+                                      co_return;
+                                  }
+                                  auto allowCall = LeaveGuard::allow();
+                                  const bool allowed = co_await ticket.step(allowCall);
+                                  if (!allowed)
+                                      co_return;
+                                  if (page) {
+                                      _controller.tabRequest = page;
+                                      if (visit)
+                                          _controller.recent().visit(section, page);
+                                  }
+                                  switchTo(section, keep);
+                              });
 }
 
 void HomeScreen::switchTo(const QString& id, bool keep) {
@@ -332,35 +324,34 @@ void HomeScreen::again(const QString& id) {
 }
 
 QCoro::Task<void> HomeScreen::closeTab(QString id) {
-    return runCloseTab(QPointer<HomeScreen>(this), std::move(id));
-}
-
-QCoro::Task<void> HomeScreen::runCloseTab(QPointer<HomeScreen> self, QString id) {
-    if (!self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
-        co_return;
-    // The tab's windows go first; one whose page keeps unsaved edits keeps the tab.
-    if (QPointer<WindowArea> area = self->_windowArea) {
-        auto windowsCall = area->closeTab(id);
-        const bool closed = co_await std::move(windowsCall);
-        if (!closed || !self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
+    // Each tab's close is its own: closing one does not give up closing another.
+    return calls().runAwaited(u"close/" + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_tabs.contains(id) || _tabs.size() < 2)
             co_return;
-    }
-    const QString shown = self->shownId();
-    const bool current = shown == id || (shown.isEmpty() && self->_tabs.first() == id);
-    if (!current) {
-        self->_tabs.removeAll(id);
-        self->rebuild();
-        co_return;
-    }
-    auto allowCall = LeaveGuard::allow();
-    const bool allowed = co_await std::move(allowCall);
-    if (!allowed || !self || !self->_tabs.contains(id) || self->_tabs.size() < 2)
-        co_return;
-    const qsizetype at = self->_tabs.indexOf(id);
-    const QString next = at + 1 < self->_tabs.size() ? self->_tabs[at + 1] : self->_tabs[at - 1];
-    self->_tabs.removeAt(at);
-    self->_current = next;
-    self->rebuild();
+        // The tab's windows go first; one whose page keeps unsaved edits keeps the tab.
+        if (WindowArea* area = _windowArea) {
+            auto windowsCall = area->closeTab(id);
+            const bool closed = co_await ticket.step(windowsCall);
+            if (!closed || !_tabs.contains(id) || _tabs.size() < 2)
+                co_return;
+        }
+        const QString shown = shownId();
+        const bool current = shown == id || (shown.isEmpty() && _tabs.first() == id);
+        if (!current) {
+            _tabs.removeAll(id);
+            rebuild();
+            co_return;
+        }
+        auto allowCall = LeaveGuard::allow();
+        const bool allowed = co_await ticket.step(allowCall);
+        if (!allowed || !_tabs.contains(id) || _tabs.size() < 2)
+            co_return;
+        const qsizetype at = _tabs.indexOf(id);
+        const QString next = at + 1 < _tabs.size() ? _tabs[at + 1] : _tabs[at - 1];
+        _tabs.removeAt(at);
+        _current = next;
+        rebuild();
+    });
 }
 
 // ---- Building -------------------------------------------------------------------------------
@@ -463,29 +454,25 @@ QWidget* HomeScreen::pageOf(const BusinessSection& section, bool wide) {
     QSet<QString> visible;
     for (const BusinessSection& s : derive().all)
         visible.insert(s.id);
-    const QPointer<HomeScreen> self(this);
     new PageScope(holder, PageScopeData{.visibleSections = visible,
                                         .title = section.title,
                                         .wide = wide,
                                         .inTab = false,
-                                        .open = [self](const QString& place) {
-                                            if (self)
-                                                spawn(self->open(place), QStringLiteral("open place"));
+                                        .open = [this](const QString& place) {
+                                            spawn(open(place), QStringLiteral("open place"));
                                         }});
     layout->addWidget(section.page ? section.page() : new QWidget);
     return holder;
 }
 
 QWidget* HomeScreen::bell() {
-    const QPointer<HomeScreen> self(this);
-    return new NotificationBell(_controller, [self] {
-        if (!self)
-            return;
-        PlaceOpen opener = [self](const QString& place, bool keep) {
-            if (self)
-                spawn(self->open(place, keep), QStringLiteral("open place"));
+    // The bell is the screen's own; the panel it opens lives on the window and may outlast it.
+    return new NotificationBell(_controller, [this] {
+        PlaceOpen opener = [screen = QPointer<HomeScreen>(this)](const QString& place, bool keep) {
+            if (screen)
+                spawn(screen->open(place, keep), QStringLiteral("open place"));
         };
-        spawn(showNotificationsPanel(self, self->_controller, std::move(opener)),
+        spawn(showNotificationsPanel(this, _controller, std::move(opener)),
               QStringLiteral("notifications panel"));
     });
 }
@@ -493,11 +480,7 @@ QWidget* HomeScreen::bell() {
 QWidget* HomeScreen::accountButton(int size, bool outlined) {
     const QString name = _controller.displayName().value_or(QString());
     auto* avatar = new TabroAvatar(name, size, outlined);
-    const QPointer<HomeScreen> self(this);
-    auto* button = new TabroPressable(avatar, [self] {
-        if (self)
-            self->account();
-    });
+    auto* button = new TabroPressable(avatar, [this] { account(); });
     button->setObjectName(QStringLiteral("account"));
     button->setToolTip(Strings::of(this).profile());
     button->setAccessibleName(Strings::of(this).profileOf(name));
@@ -602,19 +585,16 @@ void HomeScreen::buildPhone(const Built& built) {
     QStringList bottomIds;
     for (const BusinessSection& section : bottom)
         bottomIds.append(section.id);
-    const QPointer<HomeScreen> self(this);
     auto* nav = new TabroBottomNav(
         {destinations, selected,
-         [self, bottomIds, count](int index) {
-             if (!self)
-                 return;
+         [this, bottomIds, count](int index) {
              if (index < count) {
-                 spawn(self->open(bottomIds[index]), QStringLiteral("open place"));
+                 spawn(open(bottomIds[index]), QStringLiteral("open place"));
              } else if (index == count) {
-                 if (self->searchOpener)
-                     self->searchOpener();
+                 if (searchOpener)
+                     searchOpener();
              } else {
-                 const Built now = self->derive();
+                 const Built now = derive();
                  std::vector<TabroNavDestination> rest;
                  QStringList ids;
                  std::optional<int> current;
@@ -625,22 +605,26 @@ void HomeScreen::buildPhone(const Built& built) {
                          current = int(rest.size());
                      ids.append(section.id);
                      rest.push_back({section.name, QString(), section.icon,
-                                     section.id == kToday ? self->_controller.waitingCount() : 0,
+                                     section.id == kToday ? _controller.waitingCount() : 0,
                                      QStringLiteral("nav-") + section.id,
-                                     self->headingOf(section, now.pinned).value_or(QString())});
+                                     headingOf(section, now.pinned).value_or(QString())});
                  }
-                 const Strings& texts = Strings::of(self);
-                 auto sheetCall = showTabroSections(self, rest, texts.navSetUpPhone(),
+                 const Strings& texts = Strings::of(this);
+                 auto sheetCall = showTabroSections(this, rest, texts.navSetUpPhone(),
                                                     texts.sectionsOfYourRole(), current, texts.sectionsTab());
-                 spawn([self, ids, sheet = std::move(sheetCall)]() mutable -> QCoro::Task<void> {
-                     const std::optional<int> answer = co_await std::move(sheet);
-                     if (!self || !answer)
-                         co_return;
-                     if (*answer == -1)
-                         self->editOnPhone();
-                     else if (*answer >= 0 && *answer < ids.size())
-                         co_await self->open(ids[*answer]);
-                 });
+                 calls().run(QStringLiteral("sections"),
+                             [this, ids, sheetCall = std::move(sheetCall)](
+                                 TabroCallTicket& ticket) mutable -> QCoro::Task<void> {
+                                 const std::optional<int> answer = co_await ticket.step(sheetCall);
+                                 if (!answer)
+                                     co_return;
+                                 if (*answer == -1) {
+                                     editOnPhone();
+                                 } else if (*answer >= 0 && *answer < ids.size()) {
+                                     auto openCall = open(ids[*answer]);
+                                     co_await ticket.step(openCall);
+                                 }
+                             });
              }
          }},
         header);
@@ -681,11 +665,10 @@ QWidget* HomeScreen::workspaceBar() {
     trailingRow->setContentsMargins(0, 0, 0, 0);
     trailingRow->addStretch(1);
     {
-        const QPointer<HomeScreen> self(this);
         trailingRow->addWidget(new SearchButton(
-            [self] {
-                if (self && self->searchOpener)
-                    self->searchOpener();
+            [this] {
+                if (searchOpener)
+                    searchOpener();
             },
             width() >= 1600));
         trailingRow->addSpacing(8);
@@ -693,13 +676,9 @@ QWidget* HomeScreen::workspaceBar() {
         trailingRow->addSpacing(8);
     }
     if (width() >= 1600) {
-        const QPointer<HomeScreen> self(this);
-        auto* user =
-            new TabroUserButton(_controller.displayName().value_or(QString()),
-                                roleTitle(_controller, Strings::of(this)).value_or(QString()), [self] {
-                                    if (self)
-                                        self->account();
-                                });
+        auto* user = new TabroUserButton(_controller.displayName().value_or(QString()),
+                                         roleTitle(_controller, Strings::of(this)).value_or(QString()),
+                                         [this] { account(); });
         user->setObjectName(QStringLiteral("account"));
         trailingRow->addWidget(user);
     } else {
@@ -813,7 +792,6 @@ void HomeScreen::buildClassic(const Built& built) {
     _classicBarSlot->addWidget(_bar);
 
     syncTabs(built);
-    const QPointer<HomeScreen> self(this);
     auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
     clearLayout(leftSlot);
     if (_help) {
@@ -838,11 +816,7 @@ void HomeScreen::buildClassic(const Built& built) {
                  headingOf(section, built.pinned), section.icon, section.id, section.name});
         }
         auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
-                                        .action =
-                                            [self] {
-                                                if (self)
-                                                    self->setEditing(true);
-                                            },
+                                        .action = [this] { setEditing(true); },
                                         .kind = TabroButtonKind::row,
                                         .key = QStringLiteral("navSetUp")});
         footer->setObjectName(QStringLiteral("navSetUp"));
@@ -851,21 +825,11 @@ void HomeScreen::buildClassic(const Built& built) {
         footerRow->setContentsMargins(8, 6, 8, 0);
         footerRow->addWidget(footer);
         footerRow->addStretch(1);
-        auto* tree = new ClassicTree({rows, built.highlight,
-                                      [self](const QString& id) {
-                                          if (self)
-                                              spawn(self->open(id, true), QStringLiteral("open place"));
-                                      },
-                                      folded(),
-                                      [self](const QString& group, bool) {
-                                          if (self)
-                                              self->fold(group);
-                                      },
-                                      [self](const QString& id, const QPoint& global) {
-                                          if (self)
-                                              self->sectionMenu(id, global);
-                                      },
-                                      footerHolder});
+        auto* tree = new ClassicTree(
+            {rows, built.highlight,
+             [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); }, folded(),
+             [this](const QString& group, bool) { fold(group); },
+             [this](const QString& id, const QPoint& global) { sectionMenu(id, global); }, footerHolder});
         leftSlot->addWidget(tree);
     }
 
@@ -878,17 +842,9 @@ void HomeScreen::buildClassic(const Built& built) {
             }
         }
     }
-    _tabStrip->setParams({tabs,
-                          _windowCounts,
-                          built.current ? built.current->id : QString(),
-                          [self](const QString& id) {
-                              if (self)
-                                  spawn(self->open(id, true), QStringLiteral("open place"));
-                          },
-                          [self](const QString& id) {
-                              if (self)
-                                  spawn(self->closeTab(id), QStringLiteral("close tab"));
-                          }});
+    _tabStrip->setParams({tabs, _windowCounts, built.current ? built.current->id : QString(),
+                          [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); },
+                          [this](const QString& id) { spawn(closeTab(id), QStringLiteral("close tab")); }});
 }
 
 // ---- Tree menu and folds --------------------------------------------------------------------
@@ -997,17 +953,13 @@ QWidget* HomeScreen::editStrip(const Built& built) {
     strip->setFixedWidth(300);
     auto* column = new QVBoxLayout(strip);
     column->setContentsMargins(8, 8, 8, 8);
-    const QPointer<HomeScreen> self(this);
-    auto* editor = new TabroNavEditor({.layout = editorLayout(built),
-                                       .onChanged =
-                                           [self](const TabroNavLayout& layout) {
-                                               if (self)
-                                                   self->storeEditor(layout);
-                                           },
-                                       .maxPins = 5,
-                                       .touch = false,
-                                       .insets = {}},
-                                      strip);
+    auto* editor =
+        new TabroNavEditor({.layout = editorLayout(built),
+                            .onChanged = [this](const TabroNavLayout& layout) { storeEditor(layout); },
+                            .maxPins = 5,
+                            .touch = false,
+                            .insets = {}},
+                           strip);
     column->addWidget(editor, 1);
     auto* buttons = new QHBoxLayout;
     BusinessController* c = &_controller;
@@ -1017,11 +969,7 @@ QWidget* HomeScreen::editStrip(const Built& built) {
                                         .kind = TabroButtonKind::secondary,
                                         .key = QStringLiteral("navReset")}));
     buttons->addWidget(new TabroButton({.label = k.done(),
-                                        .action =
-                                            [self] {
-                                                if (self)
-                                                    self->setEditing(false);
-                                            },
+                                        .action = [this] { setEditing(false); },
                                         .kind = TabroButtonKind::main,
                                         .key = QStringLiteral("navDone")}));
     column->addLayout(buttons);
@@ -1058,15 +1006,15 @@ void HomeScreen::setEditing(bool on) {
 }
 
 void HomeScreen::editOnPhone() {
-    const QPointer<HomeScreen> self(this);
+    const QPointer<HomeScreen> screen(this);
     showTabroSheet(
         this,
-        [self](TabroRoute* route) -> QWidget* {
+        [screen](TabroRoute* route) -> QWidget* {
             auto* body = new QWidget;
             body->setObjectName(QStringLiteral("navEditSheet"));
-            if (!self)
+            if (!screen)
                 return body;
-            HomeScreen& home = *self;
+            HomeScreen& home = *screen;
             const Strings& s = Strings::of(&home);
             const TabroStrings& k = TabroStrings::of(&home);
             auto* column = new QVBoxLayout(body);
@@ -1084,9 +1032,9 @@ void HomeScreen::editOnPhone() {
             column->addWidget(note);
             auto* editor = new TabroNavEditor({.layout = home.editorLayout(home.derive()),
                                                .onChanged =
-                                                   [self](const TabroNavLayout& layout) {
-                                                       if (self)
-                                                           self->storeEditor(layout);
+                                                   [screen](const TabroNavLayout& layout) {
+                                                       if (screen)
+                                                           screen->storeEditor(layout);
                                                    },
                                                .maxPins = 5,
                                                .touch = true,
@@ -1094,9 +1042,9 @@ void HomeScreen::editOnPhone() {
                                               body);
             column->addWidget(editor, 1);
             // The editor follows every change of the central state while it is open.
-            QObject::connect(&home._controller, &BusinessController::changed, editor, [self, editor] {
-                if (self)
-                    editor->setLayoutValue(self->editorLayout(self->derive()));
+            QObject::connect(&home._controller, &BusinessController::changed, editor, [screen, editor] {
+                if (screen)
+                    editor->setLayoutValue(screen->editorLayout(screen->derive()));
             });
             BusinessController* c = &home._controller;
             column->addWidget(new TabroButton({.label = k.resetMenu(),
@@ -1113,15 +1061,15 @@ void HomeScreen::editOnPhone() {
 
 void HomeScreen::account() {
     const bool wide = window()->width() >= 900;
-    const QPointer<HomeScreen> self(this);
-    showTabroSheet(this, [self, wide](TabroRoute* route) -> QWidget* {
+    const QPointer<HomeScreen> screen(this);
+    showTabroSheet(this, [screen, wide](TabroRoute* route) -> QWidget* {
         auto* scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("accountSheet"));
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        if (!self)
+        if (!screen)
             return scroll;
-        HomeScreen& home = *self;
+        HomeScreen& home = *screen;
         BusinessController& c = home._controller;
         const Strings& s = Strings::of(&home);
         const TabroStrings& k = TabroStrings::of(&home);
@@ -1176,30 +1124,29 @@ void HomeScreen::account() {
             widget->setEnabled(bool(action));
             rows.push_back(widget);
         };
-        row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), [self, wide] {
-            if (!self)
+        row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), [screen, wide] {
+            if (!screen)
                 return;
             if (wide)
-                self->setEditing(true);
+                screen->setEditing(true);
             else
-                self->editOnPhone();
+                screen->editOnPhone();
         });
         if (wide)
-            row(QStringLiteral("openOnPhone"), s.openOnPhone(), [self] {
-                if (self)
-                    spawn(showPhoneQr(self, self->_controller), QStringLiteral("phone code"));
+            row(QStringLiteral("openOnPhone"), s.openOnPhone(), [screen] {
+                if (screen)
+                    spawn(showPhoneQr(screen, screen->_controller), QStringLiteral("phone code"));
             });
-        row(QStringLiteral("changePassword"), s.changePassword(), [self] {
-            if (!self)
+        row(QStringLiteral("changePassword"), s.changePassword(), [screen] {
+            if (!screen)
                 return;
-            spawn(
-                [](QPointer<HomeScreen> home) -> QCoro::Task<void> {
-                    auto dialogCall = showChangePassword(home, home->_controller);
-                    const bool changed = co_await std::move(dialogCall);
-                    if (changed && home)
-                        showInfo(home, Strings::of(home).passwordChanged());
-                }(self),
-                QStringLiteral("change password"));
+            HomeScreen* shown = screen.data();
+            shown->calls().run(QStringLiteral("password"),
+                               [shown](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                   auto dialogCall = showChangePassword(shown, shown->_controller);
+                                   if (co_await ticket.step(dialogCall))
+                                       showInfo(shown, Strings::of(shown).passwordChanged());
+                               });
         });
         CoreApi* api = &c.api();
         const QPointer<CoreApi> client(api);
@@ -1207,8 +1154,8 @@ void HomeScreen::account() {
         const auto messageOf = [controller](std::exception_ptr error) {
             return errorMessage(error, controller->strings());
         };
-        row(QStringLiteral("secondFactor"), k.secondFactor(), [self, client, messageOf] {
-            if (!self || !client)
+        row(QStringLiteral("secondFactor"), k.secondFactor(), [screen, client, messageOf] {
+            if (!screen || !client)
                 return;
             TabroCoreSecondFactor core(
                 [client](const QString& path) -> QCoro::Task<QJsonValue> {
@@ -1222,16 +1169,17 @@ void HomeScreen::account() {
                     return client->post(path, body);
                 },
                 messageOf);
-            showTabroSheet(self, [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
+            showTabroSheet(screen,
+                           [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
         });
-        rows.push_back(new TillPinRow(c, [self, route, controller](bool isSet) {
+        rows.push_back(new TillPinRow(c, [screen, route, controller](bool isSet) {
             route->dismiss();
-            if (self)
-                spawn(editOwnTillPin(self, *controller, isSet), QStringLiteral("till PIN"));
+            if (screen)
+                spawn(editOwnTillPin(screen, *controller, isSet), QStringLiteral("till PIN"));
         }));
-        row(QStringLiteral("changeNetwork"), k.changeNetwork(), [self, controller] {
-            if (self)
-                spawn(changeNetwork(self, *controller), QStringLiteral("change network"));
+        row(QStringLiteral("changeNetwork"), k.changeNetwork(), [screen, controller] {
+            if (screen)
+                spawn(changeNetwork(screen, *controller), QStringLiteral("change network"));
         });
         rows.push_back(new TabroAccountDeletionRow(
             {.post = [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
@@ -1244,12 +1192,10 @@ void HomeScreen::account() {
             [route] { route->dismiss(); }));
         row(
             QStringLiteral("logout"), s.logout(),
-            [self, controller] {
-                spawn(runAskLeave(self,
-                                  [controller](HomeScreen&) {
-                                      spawn(controller->logout(), QStringLiteral("logout"));
-                                  }),
-                      QStringLiteral("logout"));
+            [screen, controller] {
+                if (screen)
+                    screen->askLeave(
+                        [controller](HomeScreen&) { spawn(controller->logout(), QStringLiteral("logout")); });
             },
             true);
         column->addWidget(new TabroNavGroup(rows, body));
@@ -1259,11 +1205,12 @@ void HomeScreen::account() {
     });
 }
 
-QCoro::Task<void> HomeScreen::runAskLeave(QPointer<HomeScreen> self, std::function<void(HomeScreen&)> then) {
-    auto allowCall = LeaveGuard::allow();
-    const bool allowed = co_await std::move(allowCall);
-    if (allowed && self)
-        then(*self);
+void HomeScreen::askLeave(std::function<void(HomeScreen&)> then) {
+    calls().run(QStringLiteral("leave"), [this, then](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto allowCall = LeaveGuard::allow();
+        if (co_await ticket.step(allowCall))
+            then(*this);
+    });
 }
 
 // ---- Search ---------------------------------------------------------------------------------------
@@ -1332,24 +1279,23 @@ void HomeScreen::_search() {
     if (_searchOpen)
         return;
     _searchOpen = true;
-    const QPointer<HomeScreen> self(this);
-    const bool compact = window()->width() < 900;
-    SearchOpener opener = [self](const QString& place) {
-        if (self)
-            spawn(self->open(place, false), QStringLiteral("open place"));
-    };
-    auto searchCall = showBusinessSearch(this, _controller, compact, std::move(opener), _searchSections());
-    spawn(
-        [self, search = std::move(searchCall)]() mutable -> QCoro::Task<void> {
+    calls().run(QStringLiteral("search"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const bool compact = window()->width() < 900;
+        // The palette lives on the window and may outlast the screen.
+        SearchOpener opener = [screen = QPointer<HomeScreen>(this)](const QString& place) {
+            if (screen)
+                spawn(screen->open(place, false), QStringLiteral("open place"));
+        };
+        auto searchCall =
+            showBusinessSearch(this, _controller, compact, std::move(opener), _searchSections());
+        try {
+            co_await ticket.step(searchCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
             // Marked closed also when the open action fails, so the next key opens it again.
-            struct Closed {
-                QPointer<HomeScreen> home;
-                ~Closed() {
-                    if (home)
-                        home->_searchOpen = false;
-                }
-            } closed{self};
-            co_await std::move(search);
-        },
-        QStringLiteral("search"));
+            tabro_async_detail::logFailure(QStringLiteral("search"), std::current_exception());
+        }
+        _searchOpen = false;
+    });
 }

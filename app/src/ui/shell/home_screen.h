@@ -104,9 +104,8 @@ private:
         QString highlight;
     };
 
-    static QCoro::Task<void> runOpen(QPointer<HomeScreen> self, QString place, bool keep);
-    static QCoro::Task<void> runCloseTab(QPointer<HomeScreen> self, QString id);
-    static QCoro::Task<void> runAskLeave(QPointer<HomeScreen> self, std::function<void(HomeScreen&)> then);
+    // Runs then once the open page lets the user leave.
+    void askLeave(std::function<void(HomeScreen&)> then);
     void start();
     void stop();
     bool _searchKey(QKeyEvent* event);

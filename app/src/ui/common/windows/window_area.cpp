@@ -26,6 +26,19 @@
 
 namespace {
 
+// What a window gives once it is closed; the awaiter watches the window's state.
+template <typename Awaiter, typename State>
+QCoro::Task<std::optional<QVariant>> resultOf(std::shared_ptr<State> state) {
+    const Awaiter done{state};
+    co_return co_await done;
+}
+
+// What a flow left behind, once it ended however it ended.
+QCoro::Task<bool> valueAfter(QCoro::Task<void> flow, std::shared_ptr<bool> value) {
+    co_await std::move(flow);
+    co_return *value;
+}
+
 // The bar between a docked window and the pages: dragging it changes the docked share.
 class DockSplitter : public QWidget {
 public:
@@ -152,10 +165,7 @@ QCoro::Task<std::optional<QVariant>> AreaWindow::result() const {
         void await_suspend(std::coroutine_handle<> handle) const noexcept { state->waiter = handle; }
         std::optional<QVariant> await_resume() const { return state->value; }
     };
-    return [](std::shared_ptr<State> state) -> QCoro::Task<std::optional<QVariant>> {
-        const Awaiter done{state};
-        co_return co_await done;
-    }(_state);
+    return resultOf<Awaiter>(_state);
 }
 
 // ---- WindowArea ---------------------------------------------------------------------------------
@@ -180,7 +190,15 @@ WindowArea::WindowArea(Params params, QWidget* pages, QWidget* parent)
     _strip->hide();
     qApp->installEventFilter(this);
     if (_params.prefs)
-        spawn(readSizes(QPointer<WindowArea>(this), _params.prefs), QStringLiteral("window sizes"));
+        _calls.run(QStringLiteral("sizes"),
+                   [this, prefs = _params.prefs](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                       auto sizesRead = prefs->read(sizesKey);
+                       const std::optional<QString> text = co_await ticket.step(sizesRead);
+                       if (!text)
+                           co_return;
+                       for (auto [kind, size] : readWindowSizes(*text).asKeyValueRange())
+                           _sizes.insert(kind, size);
+                   });
 }
 
 WindowArea::~WindowArea() {
@@ -200,15 +218,6 @@ WindowArea* WindowArea::of(const QWidget* context) {
             return const_cast<WindowArea*>(area);
     }
     return nullptr;
-}
-
-QCoro::Task<void> WindowArea::readSizes(QPointer<WindowArea> self, std::shared_ptr<SettingsStore> prefs) {
-    auto sizesRead = prefs->read(sizesKey);
-    const std::optional<QString> text = co_await std::move(sizesRead);
-    if (!self || !text)
-        co_return;
-    for (auto [kind, size] : readWindowSizes(*text).asKeyValueRange())
-        self->_sizes.insert(kind, size);
 }
 
 void WindowArea::setTab(QString tab) {
@@ -264,16 +273,15 @@ bool WindowArea::close(AreaWindow* window, std::optional<QVariant> result, bool 
     QWidget* root = window->frame ? window->frame->pages()->widget(0) : nullptr;
     if (viaPage && window->frame && window->frame->pages()->count() <= 1 && holdsBack(root)) {
         // The page keeps its edits unless the user lets them go.
-        const QPointer<WindowArea> self(this);
-        const QPointer<AreaWindow> target(window);
-        spawn(
-            [self, target, root = QPointer<QWidget>(root), result]() -> QCoro::Task<void> {
-                auto askCall = askToLeave(root);
-                const bool leave = co_await std::move(askCall);
-                if (leave && self && target)
-                    self->remove(target, result);
-            },
-            QStringLiteral("close window"));
+        // A window's close is its own: asking for one does not give up another's.
+        _calls.run(u"close/" + window->id,
+                   [this, target = QPointer<AreaWindow>(window), root,
+                    result](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                       auto askCall = askToLeave(root);
+                       const bool leave = co_await ticket.step(askCall);
+                       if (leave && target)
+                           remove(target, result);
+                   });
         return false;
     }
     remove(window, std::move(result));
@@ -306,32 +314,35 @@ void WindowArea::remove(AreaWindow* window, std::optional<QVariant> result) {
 }
 
 QCoro::Task<bool> WindowArea::closeTab(QString tab) {
-    return runCloseTab(QPointer<WindowArea>(this), std::move(tab));
-}
-
-QCoro::Task<bool> WindowArea::runCloseTab(QPointer<WindowArea> self, QString tab) {
-    while (self) {
-        AreaWindow* next = nullptr;
-        for (auto it = self->_windows.crbegin(); it != self->_windows.crend(); ++it) {
-            if ((*it)->tab == tab && !(*it)->pinned) {
-                next = *it;
-                break;
+    // An area gone meanwhile holds nothing back: its tab counts as closed.
+    const auto closed = std::make_shared<bool>(true);
+    auto flowCall = _calls.runAwaited(
+        u"closeTab/" + tab, [this, tab, closed](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            for (;;) {
+                AreaWindow* next = nullptr;
+                for (auto it = _windows.crbegin(); it != _windows.crend(); ++it) {
+                    if ((*it)->tab == tab && !(*it)->pinned) {
+                        next = *it;
+                        break;
+                    }
+                }
+                if (!next)
+                    co_return;
+                const QPointer<AreaWindow> window(next);
+                QWidget* root = next->frame ? next->frame->pages()->widget(0) : nullptr;
+                if (holdsBack(root)) {
+                    auto askCall = askToLeave(root);
+                    const bool leave = co_await ticket.step(askCall);
+                    if (!leave) {
+                        *closed = false;
+                        co_return;
+                    }
+                }
+                if (window)
+                    remove(window, std::nullopt);
             }
-        }
-        if (!next)
-            co_return true;
-        const QPointer<AreaWindow> window(next);
-        QWidget* root = next->frame ? next->frame->pages()->widget(0) : nullptr;
-        if (holdsBack(root)) {
-            auto askCall = askToLeave(root);
-            const bool leave = co_await std::move(askCall);
-            if (!leave)
-                co_return false;
-        }
-        if (self && window)
-            self->remove(window, std::nullopt);
-    }
-    co_return true;
+        });
+    return valueAfter(std::move(flowCall), closed);
 }
 
 bool WindowArea::tabHoldsBack(const QString& tab) const {
@@ -487,72 +498,74 @@ void WindowArea::fitContent(AreaWindow* window, double difference) {
 }
 
 QCoro::Task<void> WindowArea::togglePin(AreaWindow* window) {
-    return runTogglePin(QPointer<WindowArea>(this), QPointer<AreaWindow>(window));
-}
-
-QCoro::Task<void> WindowArea::runTogglePin(QPointer<WindowArea> self, QPointer<AreaWindow> window) {
-    if (!self || !window || window->gone)
-        co_return;
-    if (window->pinned) {
-        window->restoredBox.reset();
-        window->pinned = false;
-        window->pinnedAt.reset();
-        window->tab = self->_tab;
-        self->savePinned();
-        self->relayout();
-        co_return;
-    }
-    QList<AreaWindow*> pinned;
-    for (AreaWindow* w : std::as_const(self->_windows)) {
-        if (w->pinned)
-            pinned.append(w);
-    }
-    std::stable_sort(pinned.begin(), pinned.end(), [](const AreaWindow* a, const AreaWindow* b) {
-        return a->pinnedAt.value_or(QString()) < b->pinnedAt.value_or(QString());
-    });
-    if (pinned.size() + self->_keptEntries.size() >= kPinLimit) {
-        const WindowTexts& texts = Strings::of(self).windows();
-        QPointer<AreaWindow> oldest = pinned.isEmpty() ? nullptr : pinned.first();
-        // Entries this build cannot show may fill the places alone: the oldest of them goes.
-        std::optional<qsizetype> oldestKept;
-        QString oldestTitle;
-        if (oldest) {
-            oldestTitle = oldest->pinnedTitleIn();
-        } else {
-            qsizetype at = 0;
-            for (qsizetype i = 1; i < self->_keptEntries.size(); ++i) {
-                if (self->_keptEntries[i].value(u"pinnedAt").toString() <
-                    self->_keptEntries[at].value(u"pinnedAt").toString())
-                    at = i;
+    // Each window's pin is its own.
+    const QString key = u"pin/" + (window ? window->id : QString());
+    return _calls.runAwaited(
+        key, [this, window = QPointer<AreaWindow>(window)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!window || window->gone)
+                co_return;
+            if (window->pinned) {
+                window->restoredBox.reset();
+                window->pinned = false;
+                window->pinnedAt.reset();
+                window->tab = _tab;
+                savePinned();
+                relayout();
+                co_return;
             }
-            oldestKept = at;
-            oldestTitle = self->_keptEntries[at].value(u"kind").toString();
-        }
-        auto askCall = confirmKeyed(self, QStringLiteral("windowPinFull"), texts.fullTitle(),
-                                    texts.fullText(window->pinnedTitleIn(), oldestTitle), texts.cancel(),
-                                    texts.replace(), QStringLiteral("windowPinReplace"));
-        const bool replace = co_await std::move(askCall);
-        if (!replace || !self || !window || window->gone)
-            co_return;
-        if (oldestKept) {
-            if (*oldestKept < self->_keptEntries.size())
-                self->_keptEntries.removeAt(*oldestKept);
-        } else if (oldest) {
-            oldest->restoredBox.reset();
-            oldest->pinned = false;
-            oldest->pinnedAt.reset();
-        } else {
-            co_return;
-        }
-    }
-    window->restoredBox.reset();
-    window->pinned = true;
-    window->dock = WindowDock::none;
-    window->maximized = false;
-    window->rect = fitWindow(window->rect, self->room());
-    window->pinnedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    self->savePinned();
-    self->relayout();
+            QList<AreaWindow*> pinned;
+            for (AreaWindow* w : std::as_const(_windows)) {
+                if (w->pinned)
+                    pinned.append(w);
+            }
+            std::stable_sort(pinned.begin(), pinned.end(), [](const AreaWindow* a, const AreaWindow* b) {
+                return a->pinnedAt.value_or(QString()) < b->pinnedAt.value_or(QString());
+            });
+            if (pinned.size() + _keptEntries.size() >= kPinLimit) {
+                const WindowTexts& texts = Strings::of(this).windows();
+                QPointer<AreaWindow> oldest = pinned.isEmpty() ? nullptr : pinned.first();
+                // Entries this build cannot show may fill the places alone: the oldest of them goes.
+                std::optional<qsizetype> oldestKept;
+                QString oldestTitle;
+                if (oldest) {
+                    oldestTitle = oldest->pinnedTitleIn();
+                } else {
+                    qsizetype at = 0;
+                    for (qsizetype i = 1; i < _keptEntries.size(); ++i) {
+                        if (_keptEntries[i].value(u"pinnedAt").toString() <
+                            _keptEntries[at].value(u"pinnedAt").toString())
+                            at = i;
+                    }
+                    oldestKept = at;
+                    oldestTitle = _keptEntries[at].value(u"kind").toString();
+                }
+                auto askCall =
+                    confirmKeyed(this, QStringLiteral("windowPinFull"), texts.fullTitle(),
+                                 texts.fullText(window->pinnedTitleIn(), oldestTitle), texts.cancel(),
+                                 texts.replace(), QStringLiteral("windowPinReplace"));
+                const bool replace = co_await ticket.step(askCall);
+                if (!replace || !window || window->gone)
+                    co_return;
+                if (oldestKept) {
+                    if (*oldestKept < _keptEntries.size())
+                        _keptEntries.removeAt(*oldestKept);
+                } else if (oldest) {
+                    oldest->restoredBox.reset();
+                    oldest->pinned = false;
+                    oldest->pinnedAt.reset();
+                } else {
+                    co_return;
+                }
+            }
+            window->restoredBox.reset();
+            window->pinned = true;
+            window->dock = WindowDock::none;
+            window->maximized = false;
+            window->rect = fitWindow(window->rect, room());
+            window->pinnedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+            savePinned();
+            relayout();
+        });
 }
 
 // ---- Sizes and pinned windows ---------------------------------------------------------------------
@@ -769,13 +782,13 @@ void WindowArea::rebuildStrip() {
                                              "padding: 0px 10px; min-height: 22px; max-height: 22px;"
                                              " background: %2; color: %3; font-size: 12px; }")
                                   .arg(tabroCss(border), tabroCss(fill), tabroCss(theme.neutrals.text)));
-        const QPointer<WindowArea> self(this);
         const QPointer<AreaWindow> target(window);
-        connect(button, &QPushButton::clicked, this, [self, target] {
-            if (self && target)
-                QTimer::singleShot(0, self, [self, target] {
-                    if (self && target)
-                        self->activate(target);
+        // The button is the area's own; the timer goes with the area.
+        connect(button, &QPushButton::clicked, this, [this, target] {
+            if (target)
+                QTimer::singleShot(0, this, [this, target] {
+                    if (target)
+                        activate(target);
                 });
         });
         row->addWidget(button);

@@ -3,6 +3,7 @@
 // windows over them, a strip of window chips along the bottom, docking with its splitter,
 // pinned windows shown above every tab and saved for the user, and sizes remembered per kind.
 
+#include "async/screen_calls.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QHash>
@@ -146,9 +147,6 @@ protected:
     void retranslate() override;
 
 private:
-    static QCoro::Task<void> readSizes(QPointer<WindowArea> self, std::shared_ptr<SettingsStore> prefs);
-    static QCoro::Task<void> runTogglePin(QPointer<WindowArea> self, QPointer<AreaWindow> window);
-    static QCoro::Task<bool> runCloseTab(QPointer<WindowArea> self, QString tab);
     bool shown(const AreaWindow* window) const;
     void relayout();
     void restore();
@@ -173,5 +171,6 @@ private:
     QWidget* _splitter;
     QWidget* _preview;
     QWidget* _offStage;
+    TabroScreenCalls _calls;
     friend class WindowFrame;
 };

@@ -31,6 +31,13 @@
 #include <QVBoxLayout>
 
 namespace {
+// The groups a search looks in, each a key of the palette's calls: a newer query drops them all.
+constexpr const char* kGroups[] = {"documents", "suppliers", "items", "recipes",
+                                   "dishes",    "orders",    "staff", "guests"};
+
+QString lookupKey(const QString& group) {
+    return QStringLiteral("lookup/") + group;
+}
 
 using Records = QList<QJsonObject>;
 
@@ -516,7 +523,7 @@ void SearchPalette::typed() {
     _selected = 0;
     const QString q = query();
     if (q.size() < 2) {
-        ++_generation;
+        dropLookups();
         _outcomes.clear();
         _pending.clear();
         _lastQuery.clear();
@@ -544,8 +551,13 @@ TabroSharedTask<SearchPalette::Records> SearchPalette::staffLoad() {
     return _staff;
 }
 
+void SearchPalette::dropLookups() {
+    for (const char* group : kGroups)
+        _calls.drop(lookupKey(QLatin1String(group)));
+}
+
 void SearchPalette::look(QString q) {
-    const int generation = ++_generation;
+    dropLookups();
     const QSet<QString>& rights = _c.permissions();
     const bool branch = _c.currentBranch().has_value();
     const auto any = [&](std::initializer_list<const char*> names) {
@@ -578,7 +590,6 @@ void SearchPalette::look(QString q) {
     _pending = QSet<QString>(chosen.begin(), chosen.end());
     redraw();
     const LookupContext x{.c = &_c, .opener = _params.opener, .q = q, .folded = searchFold(q)};
-    const QPointer<SearchPalette> self(this);
     for (const QString& group : chosen) {
         QCoro::Task<QList<SearchHit>> lookup = [&]() -> QCoro::Task<QList<SearchHit>> {
             if (group == u"documents")
@@ -597,24 +608,25 @@ void SearchPalette::look(QString q) {
                 return lookStaff(x, staffLoad());
             return lookGuests(x);
         }();
-        spawn(runLookup(self, generation, group, std::move(lookup)), QStringLiteral("search lookup"));
+        _calls.run(
+            lookupKey(group),
+            [this, group, lookup = std::move(lookup)](TabroCallTicket& ticket) mutable -> QCoro::Task<void> {
+                Outcome outcome;
+                try {
+                    outcome.hits = co_await ticket.step(lookup);
+                } catch (const TabroFlowEnded&) {
+                    throw;
+                } catch (...) {
+                    outcome.failed = true;
+                    outcome.hits.clear();
+                }
+                if (_picked)
+                    co_return;
+                _outcomes.insert(group, std::move(outcome));
+                _pending.remove(group);
+                redraw();
+            });
     }
-}
-
-QCoro::Task<void> SearchPalette::runLookup(QPointer<SearchPalette> self, int generation, QString group,
-                                           QCoro::Task<QList<SearchHit>> lookup) {
-    Outcome outcome;
-    try {
-        outcome.hits = co_await std::move(lookup);
-    } catch (...) {
-        outcome.failed = true;
-        outcome.hits.clear();
-    }
-    if (!self || self->_picked || self->_generation != generation)
-        co_return;
-    self->_outcomes.insert(group, std::move(outcome));
-    self->_pending.remove(group);
-    self->redraw();
 }
 
 bool SearchPalette::waiting() const {
@@ -763,22 +775,15 @@ void SearchPalette::redraw() {
         }
         for (const SearchHit& hit : group.hits) {
             const bool pinned = hit.value && pins.contains(*hit.value);
-            const QPointer<SearchPalette> self(this);
             auto* row = new SearchRow(
-                SearchRow::Params{.hit = hit,
-                                  .selected = index == selected,
-                                  .pinned = pinned,
-                                  .full = full,
-                                  .onTap =
-                                      [self, hit] {
-                                          if (self)
-                                              self->pick(hit);
-                                      },
-                                  .onPin = hit.value ? std::function<void()>([self, value = *hit.value] {
-                                      if (self)
-                                          self->toggle(value);
-                                  })
-                                                     : std::function<void()>()},
+                SearchRow::Params{
+                    .hit = hit,
+                    .selected = index == selected,
+                    .pinned = pinned,
+                    .full = full,
+                    .onTap = [this, hit] { pick(hit); },
+                    .onPin = hit.value ? std::function<void()>([this, value = *hit.value] { toggle(value); })
+                                       : std::function<void()>()},
                 _results);
             if (index == selected)
                 _selectedRow = row;

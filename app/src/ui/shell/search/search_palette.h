@@ -3,6 +3,7 @@
 // quick actions; from two on the matching places at once and, 250 ms after the last key, the
 // records the server finds, in fixed groups.
 
+#include "async/screen_calls.h"
 #include "async/shared_task.h"
 #include "ui/shell/search/search.h"
 
@@ -59,8 +60,8 @@ private:
         bool failed = false;
         QList<SearchHit> hits;
     };
-    static QCoro::Task<void> runLookup(QPointer<SearchPalette> self, int generation, QString group,
-                                       QCoro::Task<QList<SearchHit>> lookup);
+    // No lookup so far is wanted any more: the query changed.
+    void dropLookups();
     QString query() const;
     void typed();
     void look(QString q);
@@ -84,7 +85,6 @@ private:
     QTimer* _debounce;
     int _selected = 0;
     bool _picked = false;
-    int _generation = 0;
     QString _lastQuery;
     QHash<QString, Outcome> _outcomes;
     QSet<QString> _pending;
@@ -92,4 +92,5 @@ private:
     TabroSharedTask<Records> _catalog;
     TabroSharedTask<Records> _staff;
     QPointer<QWidget> _selectedRow;
+    TabroScreenCalls _calls;
 };
