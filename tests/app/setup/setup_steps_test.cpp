@@ -199,7 +199,10 @@ private Q_SLOTS:
         f.type("staffLogin", "+7 701 000 00 02");
         f.click("staffInvite");
         QTRY_COMPARE(f.bodies("POST", "/onboarding/employees").size(), 1);
-        QTRY_VERIFY(!f.error().isEmpty());
+        // The send's own failure, not the refusal above that may still be shown; and the step
+        // no longer busy, or the next press would be ignored.
+        QTRY_COMPARE(f.error(), stringsFor("ru").offline());
+        QTRY_VERIFY(f.enabled("staffInvite"));
         f.click("staffInvite");
         QTRY_COMPARE(f.bodies("POST", "/onboarding/employees").size(), 2);
         QTRY_VERIFY(f.enabled("staffInvite"));

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/server_address.h"
 #include "i18n/strings.h"
+#include "store/store_failure.h"
 
 QString errorMessage(std::exception_ptr error, const Strings& strings) {
     try {
@@ -25,6 +26,10 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
         return strings.unclearAnswer();
     } catch (const OfflineException&) {
         return strings.offline();
+    } catch (const StoreBusy&) {
+        return strings.storeBusy();
+    } catch (const StoreFailure&) {
+        return strings.storeFailed();
     } catch (...) {
         return strings.unknownError();
     }

@@ -6,6 +6,7 @@
 #include "state/finance_api.h"
 #include "state/purchase_api.h"
 #include "state/stock_api.h"
+#include "state/stock_queue.h"
 #include "ui/common/guard.h"
 #include "ui/finance/finance_common.h"
 #include "ui/shell/card_parts.h"
@@ -47,6 +48,11 @@ ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, 
     _place = new DocPlace(
         _list, title, [this] { spawn(select(std::nullopt), u"receipts back"_s); }, this);
     layout->addWidget(_place);
+    // A purchase order's goods receipt asked for this warehouse opens once the page is loaded.
+    if (const auto& request = controller.receiptRequest; request && request->warehouseId == _whId)
+        _selection = Pick{Kind::order, std::exchange(controller.receiptRequest, std::nullopt)->goodsReceiptId};
+    // A posting kept offline, sent or refused changes what a draft offers.
+    connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
     spawn(_load(this), u"receipts load"_s);
 }
 
@@ -232,7 +238,7 @@ DocListParams ReceiptsTab::_listParams() {
     p.actsOf = [this](const DocRow& row) {
         if (row.type == u"GOODS_RECEIPT")
             return DocActs{DocAction{u"open"_s}};
-        return stockDocActs(Strings::of(this), controller(), row.raw);
+        return stockDocActs(Strings::of(this), controller(), row.raw, stockPostWaits(controller(), row.id));
     };
     p.onAct = [this](const DocRow& row, const QString& action) {
         if (row.type == u"GOODS_RECEIPT") {
@@ -256,7 +262,9 @@ DocListParams ReceiptsTab::_listParams() {
     p.onMore = [this] { spawn(_more(this), u"receipts more"_s); };
     p.onRefresh = [this] { return load(); };
     const bool posts = controller().permissions().contains(u"receipt.post"_s);
-    p.canPost = [posts](const DocRow& row) { return posts && row.type == u"RECEIPT"; };
+    p.canPost = [this, posts](const DocRow& row) {
+        return posts && row.type == u"RECEIPT" && !stockPostWaits(controller(), row.id);
+    };
     p.onBulkPost = [this](QList<DocRow> rows) -> QCoro::Task<void> {
         QPointer<ReceiptsTab> self(this);
         auto postCall = postDrafts(this, controller(), std::move(rows));
