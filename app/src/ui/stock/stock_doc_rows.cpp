@@ -262,7 +262,7 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     int kept = 0;
     QStringList refused;
     QList<OperationRecorded> recorded;
-    const auto refusal = [&page](const DocRow& row) {
+    const auto refusal = [&page](const DocRow& row) -> QString {
         const Strings& s = Strings::of(page);
         const QString name = row.number.isEmpty() ? s.stock().documentType(row.type) : row.number;
         return name + QStringLiteral(" (") + errorMessage(std::current_exception(), s) + u')';
