@@ -14,9 +14,6 @@
 #include <new>
 
 namespace {
-// The most the network library holds of an answer between two reads of it.
-constexpr qint64 readChunk = 1024 * 1024;
-
 TabroHttpError errorKind(QNetworkReply::NetworkError error) {
     if (error == QNetworkReply::NoError)
         return TabroHttpError::none;
@@ -36,12 +33,11 @@ public:
     std::optional<TabroPin> pin;
     int inFlight = 0;
     bool closing = false;
+    qint64 mostHeld = 0;
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
         QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
-        ++inFlight;
-        connect(reply, &QNetworkReply::finished, this, [this] { --inFlight; });
         if (request.url().scheme() == QLatin1String("https"))
             connect(reply, &QNetworkReply::sslErrors, reply,
                     [this, reply](const QList<QSslError>& errors) { forgive(reply, errors); });
@@ -72,16 +68,18 @@ public:
     Exchange(Manager* manager, QNetworkReply* reply, TabroHttpRequest request,
              std::function<void(TabroHttpAnswer)> done)
         : QObject(reply), _manager(manager), _reply(reply), _request(std::move(request)), _done(std::move(done)) {
+        ++_manager->inFlight;
+        limitReading();
         _clock.setSingleShot(true);
         connect(&_clock, &QTimer::timeout, this, [this] {
             _answer.timedOut = true;
-            abortLater();
+            stop();
         });
         if (_request.totalLimit) {
             _total.setSingleShot(true);
             connect(&_total, &QTimer::timeout, this, [this] {
                 _answer.timedOut = true;
-                abortLater();
+                stop();
             });
             _total.start(*_request.totalLimit);
         }
@@ -93,26 +91,55 @@ public:
                 if (_request.followRedirect(_reply->url().resolved(target)))
                     Q_EMIT _reply->redirectAllowed();
                 else
-                    abortLater();
+                    stop();
             });
+        // After the permission above: the next leg starts only once that has been handled.
+        connect(reply, &QNetworkReply::redirected, this, [this] { limitReading(); });
         connect(reply, &QNetworkReply::finished, this, [this] { finished(); });
         if (_request.headLimit)
             _clock.start(*_request.headLimit);
     }
 
 private:
-    // Aborting finishes the reply and answers: never from inside one of the reply's signals.
-    void abortLater() { QMetaObject::invokeMethod(_reply, &QNetworkReply::abort, Qt::QueuedConnection); }
+    // The library hands a read limit to its HTTP thread only by a signal, and only to the leg
+    // running at that moment: a request without a body starts while it is made, one with a body
+    // or a redirect's next leg a turn or two of the event loop later. So the limit is given at
+    // once and again after those turns, before anything of the answer can have been read.
+    void limitReading() {
+        const qint64 size =
+            _request.maxBody >= 0 ? std::min<qint64>(_request.maxBody + 1, kTabroReadChunk) : kTabroReadChunk;
+        _reply->setReadBufferSize(size);
+        QMetaObject::invokeMethod(
+            this,
+            [this, size] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, size] {
+                        if (!_reply->isFinished())
+                            _reply->setReadBufferSize(size);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Stops the exchange now, so nothing more of it is read. The reply finishes inside this
+    // call, mostly within one of its own signals: its answer is then handed over from the
+    // event loop (finished()).
+    void stop() {
+        if (_stopped || _reply->isFinished())
+            return;
+        _stopped = true;
+        _reply->abort();
+    }
 
     void headCame() {
         const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
-        if (_request.maxBody >= 0) {
-            if (length.isValid() && length.toLongLong() > _request.maxBody && !_answer.tooLarge) {
-                _answer.tooLarge = true;
-                abortLater();
-            }
-            if (!length.isValid() || length.toLongLong() > readChunk)
-                _reply->setReadBufferSize(std::min<qint64>(_request.maxBody + 1, readChunk));
+        if (_request.maxBody >= 0 && length.isValid() && length.toLongLong() > _request.maxBody &&
+            !_answer.tooLarge) {
+            _answer.tooLarge = true;
+            stop();
+            return;
         }
         if (!_answer.headSeen) {
             _answer.headSeen = true;
@@ -125,18 +152,19 @@ private:
     // The body is taken as it arrives and only up to the limit. Nothing here may throw into the
     // reply's signals.
     void take() {
+        _manager->mostHeld = std::max(_manager->mostHeld, _answer.body.size() + _reply->bytesAvailable());
         if (_answer.tooLarge || !_reply->isOpen())
             return;
         if (_request.maxBody >= 0 && _answer.body.size() + _reply->bytesAvailable() > _request.maxBody) {
             _answer.tooLarge = true;
-            abortLater();
+            stop();
             return;
         }
         try {
             _answer.body += _reply->readAll();
         } catch (const std::bad_alloc&) {
             _answer.tooLarge = true;
-            abortLater();
+            stop();
         }
     }
 
@@ -156,6 +184,14 @@ private:
         const bool noAnswer = _answer.error == TabroHttpError::connection || _answer.error == TabroHttpError::cancelled ||
                               _answer.error == TabroHttpError::timeout || _answer.error == TabroHttpError::proxy;
         _answer.ok = status.isValid() && !noAnswer && !_answer.timedOut && !_answer.tooLarge;
+        if (_stopped)
+            QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+        else
+            deliver();
+    }
+
+    void deliver() {
+        --_manager->inFlight;
         _reply->deleteLater();
         // Last: the answer may end whoever waits, and this with the reply.
         const auto done = std::move(_done);
@@ -169,6 +205,7 @@ private:
     TabroHttpAnswer _answer;
     QTimer _clock; // the head's limit, then the body's
     QTimer _total;
+    bool _stopped = false;
 };
 
 class Engine : public TabroNetEngine {
@@ -211,6 +248,8 @@ public:
     }
 
     void clearConnectionCache() override { _manager->clearConnectionCache(); }
+
+    qint64 mostHeld() const override { return _manager->mostHeld; }
 
 private:
     std::unique_ptr<Manager> _manager = std::make_unique<Manager>();

@@ -3,6 +3,7 @@
 #include "api/server_address.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
+#include "store/store_failure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,6 +142,10 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
         return strings.unclearAnswer();
     } catch (const OfflineException&) {
         return strings.offline();
+    } catch (const StoreBusy&) {
+        return strings.storeBusy();
+    } catch (const StoreFailure&) {
+        return strings.storeFailed();
     } catch (...) {
         return strings.unknownError();
     }

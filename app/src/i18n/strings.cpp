@@ -224,6 +224,13 @@ QString Strings::unknownError() const {
 QString Strings::unclearAnswer() const {
     return QStringLiteral("Ответ не понятен, обновите данные");
 }
+QString Strings::storeBusy() const {
+    return QStringLiteral("Другая открытая копия программы не отвечает и держит данные этого компьютера. "
+                          "Ничего не сохранено: закройте её и повторите");
+}
+QString Strings::storeFailed() const {
+    return QStringLiteral("Не удалось записать данные на этом компьютере. Ничего не сохранено, повторите");
+}
 QString Strings::noRights() const {
     return QStringLiteral("Нет прав на этот раздел");
 }

@@ -114,6 +114,8 @@ class QWidget;
     X(offline)                                                                                               \
     X(unknownError)                                                                                          \
     X(unclearAnswer)                                                                                         \
+    X(storeBusy)                                                                                             \
+    X(storeFailed)                                                                                           \
     X(noRights)                                                                                              \
     X(operationRecorded)                                                                                     \
     X(newOperation)                                                                                          \

@@ -146,6 +146,13 @@ QString KkStrings::unknownError() const {
 QString KkStrings::unclearAnswer() const {
     return QStringLiteral("Жауап түсініксіз, деректерді жаңартыңыз");
 }
+QString KkStrings::storeBusy() const {
+    return QStringLiteral("Бағдарламаның басқа ашық көшірмесі жауап бермейді және осы компьютердегі деректерді "
+                          "ұстап тұр. Ештеңе сақталмады: оны жабып, қайталаңыз");
+}
+QString KkStrings::storeFailed() const {
+    return QStringLiteral("Осы компьютерге деректерді жазу мүмкін болмады. Ештеңе сақталмады, қайталаңыз");
+}
 QString KkStrings::noRights() const {
     return QStringLiteral("Бұл бөлімге құқық жоқ");
 }

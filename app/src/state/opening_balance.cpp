@@ -129,15 +129,32 @@ using ItemIndex = QHash<QString, QList<QJsonObject>>;
 } // namespace
 
 QChar csvDelimiter(const QString& text) {
-    QString first;
-    for (const QString& line : withoutBom(text).split(u'\n'))
-        if (!line.trimmed().isEmpty()) {
-            first = line;
-            break;
+    // The first record with a cell in it, read as the parser reads it: what stands in quotes
+    // (a name with a semicolon, a line break) says nothing of the delimiter.
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    bool filled = false;
+    for (const QChar c : withoutBom(text)) {
+        if (c == u'"') {
+            quoted = !quoted; // a doubled quote inside quotes turns it off and on again
+            filled = true;
+        } else if (quoted) {
+            continue;
+        } else if (c == u'\n') {
+            if (filled)
+                break;
+            semicolons = tabs = 0;
+        } else if (c == u'\t') {
+            ++tabs;
+        } else if (!c.isSpace()) {
+            semicolons += c == u';' ? 1 : 0;
+            filled = true;
         }
-    if (first.contains(u';'))
+    }
+    if (semicolons > 0)
         return u';';
-    if (first.contains(u'\t'))
+    if (tabs > 0)
         return u'\t';
     return u',';
 }

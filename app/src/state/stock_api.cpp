@@ -928,13 +928,12 @@ QCoro::Task<QJsonObject> StockApi::postSupplierReturn(QString id) {
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::createSupplier(QString name, QJsonObject extra) {
+QCoro::Task<QJsonObject> StockApi::createSupplier(QString operationId, QString name, QJsonObject extra) {
     return _object([=, &c = _c]() {
-        const QString code = menuCode(name);
-        QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
+        QJsonObject body{{u"code"_s, menuCode(name)}, {u"name"_s, name}};
         for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
             body.insert(field.key(), field.value());
-        return c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + code);
+        return c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + operationId);
     });
 }
 

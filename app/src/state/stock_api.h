@@ -198,7 +198,8 @@ public:
     QCoro::Task<QJsonObject> correctSupplierReturn(QString id, QJsonObject body);
     QCoro::Task<QJsonObject> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<QJsonObject> postSupplierReturn(QString id);
-    QCoro::Task<QJsonObject> createSupplier(QString name, QJsonObject extra = {});
+    // Exactly once per creation form: operationId is the form's own, renewed once it created one.
+    QCoro::Task<QJsonObject> createSupplier(QString operationId, QString name, QJsonObject extra = {});
     // The active suppliers' names; empty, without asking, for a user who buys nothing.
     QCoro::Task<QStringList> supplierNames();
     QCoro::Task<QJsonObject> goodsReceipt(QString id);

@@ -31,12 +31,13 @@ std::pair<ExactDec, ExactDec> aligned(const QString& a, const QString& b) {
 ExactDec ExactDec::parse(const QString& text) {
     QStringView rest(text);
     const bool negative = rest.startsWith(u'-');
-    if (negative || rest.startsWith(u'+'))
+    if (negative)
         rest = rest.mid(1);
-    const QList<QStringView> pieces = rest.split(u'.');
-    const QStringView whole = pieces.at(0);
-    const QStringView fraction = pieces.size() > 1 ? pieces.at(1) : QStringView();
-    if ((!whole.isEmpty() && !asciiDigits(whole)) || (!fraction.isEmpty() && !asciiDigits(fraction)))
+    const qsizetype point = rest.indexOf(u'.');
+    const QStringView whole = point < 0 ? rest : rest.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : rest.mid(point + 1);
+    if ((!whole.isEmpty() && !asciiDigits(whole)) || (!fraction.isEmpty() && !asciiDigits(fraction)) ||
+        whole.size() + fraction.size() == 0)
         throw DecimalFormatError(QStringLiteral("not a decimal: \"%1\"").arg(text));
     ExactDec out;
     for (QStringView part : {whole, fraction})

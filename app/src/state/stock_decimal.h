@@ -18,7 +18,8 @@ struct ExactDec {
     BigInt mantissa = 0;
     qsizetype scale = 0;
 
-    // DecimalFormatError for a text that is not a decimal.
+    // Digits with at most one point and a leading minus, at least one digit; else
+    // DecimalFormatError.
     static ExactDec parse(const QString& text);
 
     bool isZero() const { return mantissa == 0; }

@@ -98,3 +98,7 @@ void TabroPinnedClient::clearConnectionCache() {
     if (_engine)
         _engine->clearConnectionCache();
 }
+
+qint64 TabroPinnedClient::mostHeld() const {
+    return _engine ? _engine->mostHeld() : 0;
+}

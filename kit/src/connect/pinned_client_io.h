@@ -35,6 +35,8 @@ public:
     void abortAll();
     // The next request opens a new connection (a server that changed its certificate).
     void clearConnectionCache();
+    // The most bytes of one answer held at once by this client so far (tests of the bound).
+    qint64 mostHeld() const;
 
     struct Waiting;
 

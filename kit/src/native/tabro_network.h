@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+// The most the network library holds of one answer between two reads of it: an answer's
+// bytes held at once stay within its size limit plus this.
+inline constexpr qint64 kTabroReadChunk = 1024 * 1024;
+
 // One connection pool with its pin; what TabroPinnedClient sends through.
 class TabroNetEngine {
 public:
@@ -20,6 +24,9 @@ public:
     virtual int inFlight() const = 0;
     virtual void abortAll() = 0;
     virtual void clearConnectionCache() = 0;
+    // The most bytes of one answer this engine held at once (taken and not yet handed over),
+    // for tests and benchmarks of the bound.
+    virtual qint64 mostHeld() const = 0;
 };
 
 // The module's one entry point: a new engine for its caller to own.

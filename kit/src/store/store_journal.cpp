@@ -325,7 +325,8 @@ void StoreJournal::_catchUp() {
         _legacyDone = true;
         _medium->dropLegacy();
     }
-    const QByteArray generation = generationOf(seen.header);
+    // A header counts only with its newline: a record appended after one without would join its line.
+    const QByteArray generation = seen.header.endsWith('\n') ? generationOf(seen.header) : QByteArray();
     if (generation.isEmpty()) {
         if (!_damaged) {
             qWarning("preferences: %s is not readable; it is written anew by the next change",

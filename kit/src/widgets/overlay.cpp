@@ -433,6 +433,7 @@ struct RouteEnd {
     bool done = false;
     std::optional<QVariant> value;
     std::coroutine_handle<> waiter;
+    QMetaObject::Connection openerGone;
 };
 struct RouteEndAwaiter {
     std::shared_ptr<RouteEnd> end;
@@ -443,25 +444,32 @@ struct RouteEndAwaiter {
 } // namespace
 
 QCoro::Task<std::optional<QVariant>> TabroRoute::result(TabroRoute* route) {
-    if (!route || route->isClosed())
+    if (!route || route->isClosed() || !route->context())
         co_return std::nullopt;
     const auto end = std::make_shared<RouteEnd>();
-    QObject::connect(route, &TabroRoute::closed, qApp, [end](const QVariant& value, bool picked) {
+    const auto ended = [end](std::optional<QVariant> value) {
         QMetaObject::invokeMethod(
             qApp,
-            [end, value, picked] {
+            [end, value = std::move(value)] {
                 if (end->done)
                     return;
                 end->done = true;
-                if (picked)
-                    end->value = value;
+                end->value = value;
+                QObject::disconnect(end->openerGone);
                 if (auto waiter = std::exchange(end->waiter, {}))
                     waiter.resume();
             },
             Qt::QueuedConnection);
+    };
+    QObject::connect(route, &TabroRoute::closed, qApp, [ended](const QVariant& value, bool picked) {
+        ended(picked ? std::optional<QVariant>(value) : std::nullopt);
     });
-    const RouteEndAwaiter ended{end};
-    co_return co_await ended;
+    // The page it was opened for may go first (its tab or window closed): its waiter then ends
+    // with no result rather than waiting for a page nobody may ever close.
+    end->openerGone =
+        QObject::connect(route->context(), &QObject::destroyed, qApp, [ended] { ended(std::nullopt); });
+    const RouteEndAwaiter awaiter{end};
+    co_return co_await awaiter;
 }
 
 void TabroRoute::paintEvent(QPaintEvent*) {

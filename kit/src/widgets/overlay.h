@@ -71,7 +71,8 @@ public:
     QRect placement() const { return _placement; }
     void relayout();
 
-    // Awaits the page's end: the value it was closed with, or none when dismissed.
+    // Awaits the page's end: the value it was closed with, or none when dismissed, destroyed or
+    // when the widget it was opened for goes.
     static QCoro::Task<std::optional<QVariant>> result(TabroRoute* route);
 
 Q_SIGNALS:

@@ -12,6 +12,9 @@
 #include "ui/common/error_message.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -33,21 +36,9 @@ void signIn(CoreApi& api, const QString& access = QStringLiteral("old")) {
     api.accept(QJsonObject{{"accessToken", access}, {"refreshToken", "r1"}});
 }
 
-// Peak resident memory of this process since the last reset, in bytes; none where the system
-// does not tell.
-std::optional<qint64> peakMemory() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return std::nullopt;
-}
-
-bool resetPeakMemory() {
-    QFile clear("/proc/self/clear_refs");
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+// What one answer may hold at once: its limit, and one read of the network library beyond it.
+constexpr qint64 heldBound(qint64 limit) {
+    return limit + kTabroReadChunk;
 }
 
 template <typename E, typename T> E failureOf(QCoro::Task<T>&& task) {
@@ -478,13 +469,44 @@ private Q_SLOTS:
         CoreApi api(server.url(base));
         api.setAnswerLimit(1024 * 1024);
         api.setTimeouts(10s, 30s); // far beyond what reading up to the limit takes
-        const bool measured = resetPeakMemory();
-        const std::optional<qint64> before = peakMemory();
         QVERIFY(failureOf<FormatException>(api.get("/endless")).message.contains("larger than"));
-        if (measured && before)
-            QVERIFY2(*peakMemory() - *before < 64 * 1024 * 1024,
-                     qPrintable(QString::number(*peakMemory() - *before)));
+        QVERIFY2(api.client()->mostHeld() <= heldBound(1024 * 1024),
+                 qPrintable(QString::number(api.client()->mostHeld())));
         QCOMPARE(api.link(), TabroLink::online);
+    }
+
+    // The server in another process writes as fast as the client's network thread reads, and this
+    // thread is kept busy while the answer comes, as on a loaded machine: what the client holds
+    // still stays within the limit plus one read.
+    void anEndlessAnswerFromAnotherProcessStaysWithinItsBound() {
+        QTemporaryDir dir;
+        const QString portFile = dir.filePath("port");
+        auto child = startChild("CoreApiChildren", "serveEndlessly", {{"PORT_FILE", portFile}});
+        const auto stopChild = qScopeGuard([&] {
+            child->kill();
+            child->waitForFinished(30000);
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(portFile).size() > 0 || child->state() == QProcess::NotRunning,
+                                  "the child server did not start", 60000);
+        QFile port(portFile);
+        QVERIFY2(port.open(QIODevice::ReadOnly), childOutput(*child).constData());
+        const QString url = "http://127.0.0.1:" + QString::fromLatin1(port.readAll().trimmed()) + base;
+        for (const qint64 limit : {qint64(64 * 1024), qint64(1024 * 1024), qint64(3 * 1024 * 1024)}) {
+            CoreApi api(url);
+            api.setAnswerLimit(limit);
+            api.setTimeouts(60s, 60s);
+            auto endless = started(api.get("/endless"));
+            QThread::msleep(300); // busy elsewhere while the network thread reads
+            bool refused = false;
+            try {
+                awaitTask(endless.wait());
+            } catch (const FormatException& e) {
+                refused = e.message.contains("larger than");
+            }
+            QVERIFY(refused);
+            QVERIFY2(api.client()->mostHeld() <= heldBound(limit),
+                     qPrintable(QString::number(api.client()->mostHeld())));
+        }
     }
 };
 
@@ -590,6 +612,20 @@ private Q_SLOTS:
         awaitTask(api.postOnce("/cash-orders", QJsonObject{{"n", "first"}}, "first"));
         awaitTask(api.postOnce("/cash-orders", QJsonObject{{"n", "second"}}, "second"));
         QFAIL("this process is killed before the second answer");
+    }
+
+    // A server of an endless answer, until killed; its port goes to the file given.
+    void serveEndlessly() {
+        if (!isChild("serveEndlessly"))
+            QSKIP("runs as another process of the test of an endless answer");
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("GET", base + "/endless", FakeResponse::endless(QByteArray(64 * 1024, '7')));
+        QSaveFile port(childValue("PORT_FILE"));
+        QVERIFY(port.open(QIODevice::WriteOnly));
+        port.write(QByteArray::number(QUrl(server.url()).port()));
+        QVERIFY(port.commit());
+        QTest::qWait(24 * 3600 * 1000); // killed by the test
     }
 };
 

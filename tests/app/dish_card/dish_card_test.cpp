@@ -402,6 +402,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sent"); // the content type, or empty when refused
         QTest::newRow("upper-case JPG") << "a.JPG" << QByteArray("\xFF\xD8\xFF\xE0rest") << "image/jpeg";
         QTest::newRow("png") << "b.png" << QByteArray("\x89PNG\r\n\x1A\nrest") << "image/png";
+        QTest::newRow("webp") << "w.webp" << QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) << "image/webp";
+        // The type comes from the bytes, not from the name.
+        QTest::newRow("named png, a jpeg") << "f.png" << QByteArray("\xFF\xD8\xFF\xE0rest") << "image/jpeg";
+        QTest::newRow("named jpg, a png") << "g.jpg" << QByteArray("\x89PNG\r\n\x1A\nrest") << "image/png";
         QTest::newRow("gif") << "c.gif" << QByteArray("GIF89a") << "";
         QTest::newRow("named jpg, not one") << "d.jpg" << QByteArray("<html>") << "";
         QTest::newRow("over the cap")

@@ -263,6 +263,7 @@ private Q_SLOTS:
         QTest::newRow("one-digit hour") << "7:00" << false;
         QTest::newRow("hour 24") << "24:00" << false;
         QTest::newRow("minute 60") << "23:60" << false;
+        QTest::newRow("final line feed") << "23:00\n" << false;
     }
     void theQuietTimes() {
         QFETCH(QString, text);

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTest::newRow("stored order") << std::optional<QJsonObject>(templateJson({{"fields", QJsonArray{"WEIGHT", "NAME", "WEIGHT"}}}))
                                       << QStringList{"WEIGHT", "NAME", "MADE_BY", "MADE_AT", "EXPIRES_AT", "LOT"}
                                       << QStringList{"WEIGHT", "NAME"} << u"58×40"_s << true;
-        QTest::newRow("own width") << std::optional<QJsonObject>(templateJson({{"widthMm", 150}}))
+        QTest::newRow("own width") << std::optional<QJsonObject>(templateJson({{"widthMm", 100}}))
                                    << QStringList{"NAME", "WEIGHT", "MADE_BY", "MADE_AT", "EXPIRES_AT", "LOT"}
                                    << QStringList{"NAME", "WEIGHT"} << u"custom"_s << true;
     }
@@ -182,6 +182,35 @@ private Q_SLOTS:
         const QJsonObject sent = l.x.server().requests("POST", kBase + "/label-templates/preview").first().json().toObject();
         QCOMPARE(sent.value(u"name"_s).toString(), u"Предпросмотр"_s);
         QVERIFY(!sent.contains(u"active"_s));
+    }
+
+    // Sizes the editor could not have made are brought within its bounds, never to 0.
+    void storedSizesOutsideTheEditorsBounds_data() {
+        QTest::addColumn<QJsonValue>("width");
+        QTest::addColumn<QJsonValue>("height");
+        QTest::addColumn<int>("widthMm");
+        QTest::addColumn<int>("heightMm");
+        QTest::newRow("too large") << QJsonValue(150) << QJsonValue(10000) << 120 << 200;
+        QTest::newRow("too small") << QJsonValue(1) << QJsonValue(5) << 20 << 15;
+        QTest::newRow("not whole") << QJsonValue(58.6) << QJsonValue(40.4) << 59 << 40;
+        QTest::newRow("not whole, below") << QJsonValue(0.5) << QJsonValue(-3.5) << 20 << 15;
+        QTest::newRow("no number") << QJsonValue("58") << QJsonValue() << 58 << 40;
+    }
+    void storedSizesOutsideTheEditorsBounds() {
+        QFETCH(QJsonValue, width);
+        QFETCH(QJsonValue, height);
+        QFETCH(int, widthMm);
+        QFETCH(int, heightMm);
+        Labels l;
+        QJsonObject stored = templateJson({});
+        stored["widthMm"] = width;
+        stored["heightMm"] = height;
+        LabelTemplateEditor* e = l.editor(stored);
+        QCOMPARE(e->widthMm(), widthMm);
+        QCOMPARE(e->heightMm(), heightMm);
+        QCOMPARE(e->body().value(u"widthMm"_s), QJsonValue(widthMm));
+        QCOMPARE(e->body().value(u"heightMm"_s), QJsonValue(heightMm));
+        QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
     }
 
     void sizesAndValidity() {

@@ -139,9 +139,16 @@ private Q_SLOTS:
             << u"\ufeffПозиция;Количество;Ед;Цена\nМука;2,5;кг;450\n"_s << QStringList{u"2: flour 2.5 kg 450"_s};
         QTest::newRow("no bom, tabs") << u"Мука\t1\tкг\t450\r\nF1\t2\tг\t1"_s
                                       << QStringList{u"1: flour 1 kg 450"_s, u"2! "_s + t.csvRepeat()};
-        QTest::newRow("semicolon in quotes sets the delimiter")
-            << u"\"Мука; пшеничная\",1,2,3\nМолоко,1,л,300"_s
-            << QStringList{u"1! "_s + t.csvFourColumns(), u"2! "_s + t.csvFourColumns()};
+        // The delimiter comes from the first record as read, outside its quotes.
+        QTest::newRow("semicolon in quotes is no delimiter")
+            << u"\"Мука; высший сорт\",1,кг,100\nМолоко,1,л,300"_s
+            << QStringList{u"1! "_s + t.csvNoItem(u"Мука; высший сорт"_s), u"2: milk 1 l 300"_s};
+        QTest::newRow("quoted line break in the first cell")
+            << u"\"Мука;\nвысший\",1,кг,100\nМолоко,1,л,300"_s
+            << QStringList{u"1! "_s + t.csvNoItem(u"Мука;\nвысший"_s), u"3: milk 1 l 300"_s};
+        QTest::newRow("semicolons after a quoted comma")
+            << u"\"Мука, высший\";1;кг;1\nF1;2;кг;1"_s
+            << QStringList{u"1! "_s + t.csvNoItem(u"Мука, высший"_s), u"2: flour 2 kg 1"_s};
         QTest::newRow("unquoted decimal comma under commas")
             << u"Мука,2,5,кг,450"_s << QStringList{u"1! "_s + t.csvDecimalComma()};
         QTest::newRow("quoted decimal comma") << u"Мука,\"2,5\",кг,\"450,25\""_s

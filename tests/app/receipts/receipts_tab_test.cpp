@@ -7,6 +7,10 @@
 #include "ui/stock/doc_list.h"
 #include "ui/stock/receipts_tab.h"
 
+#include "closed_port.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+
 namespace {
 QJsonObject receipt(const QString& id, const QString& status) {
     return QJsonObject{{"id", id},
@@ -142,6 +146,46 @@ private Q_SLOTS:
         QCOMPARE(p.tab->detail(), static_cast<QWidget*>(card));
         QCOMPARE(p.ids(), QStringList{"d1"});
         QTRY_VERIFY(!LeaveGuard::current());
+    }
+
+    void aDraftWhosePostingWaitsIsNotPostedAgain() {
+        Page p;
+        p.serve({receipt("d1", "DRAFT")}, {});
+        p.open();
+        const DocRow row = p.tab->list()->params().rows->first();
+        QVERIFY(p.tab->list()->params().actsOf(row).contains(DocAction{u"post"_s}));
+        QVERIFY(p.tab->list()->params().canPost(row));
+        p.h.c().api().setBaseUrl(closedPortUrl());
+        try {
+            awaitTask(StockApi(p.h.c()).postStockDocument(u"d1"_s, StockPosting{.type = u"RECEIPT"_s}));
+        } catch (const PressKept&) {
+        }
+        QTRY_VERIFY(p.h.c().stockQueue().postOf(u"d1"_s));
+        const DocActs acts = p.tab->list()->params().actsOf(row);
+        QVERIFY(std::none_of(acts.begin(), acts.end(),
+                             [](const DocAction& a) { return a.id == u"post" && !a.reason; }));
+        QVERIFY(!p.tab->list()->params().canPost(row));
+    }
+
+    // A purchase order's goods receipt asked for this warehouse opens and the request is taken;
+    // one for another warehouse is left to its page.
+    void takesTheGoodsReceiptRequestOfItsWarehouse() {
+        for (const QString& warehouse : {u"w1"_s, u"w2"_s}) {
+            Page p;
+            p.serve({}, {});
+            p.h.c().receiptRequest = BusinessController::ReceiptRequest{
+                .purchaseOrderId = u"po1"_s, .goodsReceiptId = u"g1"_s, .warehouseId = warehouse};
+            p.open();
+            if (warehouse == u"w1") {
+                QCOMPARE(p.tab->selection(), std::optional(ReceiptsTab::Pick{ReceiptsTab::Kind::order, u"g1"_s}));
+                QVERIFY(!p.h.c().receiptRequest);
+                QTRY_VERIFY(p.tab->detail() && p.tab->detail()->objectName() == u"goodsReceiptStandIn"_s);
+            } else {
+                QVERIFY(!p.tab->selection());
+                QVERIFY(p.h.c().receiptRequest);
+                QVERIFY(!p.tab->detail());
+            }
+        }
     }
 
     void closedMidLoad() {

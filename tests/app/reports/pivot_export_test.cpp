@@ -88,6 +88,7 @@ private Q_SLOTS:
         QTest::newRow("number as json") << num(-3) << QByteArray("-3");
         QTest::newRow("odd number value") << num("=1+2") << QByteArray("'=1+2");
         QTest::newRow("odd minus value") << num("-1e5") << QByteArray("'-1e5");
+        QTest::newRow("minus value with a final line feed") << num("-5\n") << QByteArray("\"'-5\n\"");
     }
     void csvFormulaGuard() {
         QFETCH(QVariant, cell);

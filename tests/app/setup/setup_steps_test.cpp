@@ -1,4 +1,5 @@
 // The wizard's branches, staff and summary steps against the fake server.
+#include "i18n/strings.h"
 #include "native/tabro_clipboard.h"
 #include "setup_fixture.h"
 #include "state/onboarding_api.h"
@@ -198,15 +199,20 @@ private Q_SLOTS:
         QTRY_COMPARE(f.error(), QStringLiteral("Напишите имя и телефон или логин сотрудника"));
         f.type("staffLogin", "+7 701 000 00 02");
         f.click("staffInvite");
-        QTRY_COMPARE(f.bodies("POST", "/onboarding/employees").size(), 1);
-        QTRY_VERIFY(!f.error().isEmpty());
+        // A ceiling for each send a loaded machine can reach.
+        constexpr int sendCeiling = 60000;
+        QTRY_COMPARE_WITH_TIMEOUT(f.bodies("POST", "/onboarding/employees").size(), 1, sendCeiling);
+        // The send's own failure, not the refusal above that may still be shown; and the step
+        // no longer busy, or the next press would be ignored.
+        QTRY_COMPARE_WITH_TIMEOUT(f.error(), stringsFor("ru").offline(), sendCeiling);
+        QTRY_VERIFY_WITH_TIMEOUT(f.enabled("staffInvite"), sendCeiling);
         f.click("staffInvite");
-        QTRY_COMPARE(f.bodies("POST", "/onboarding/employees").size(), 2);
-        QTRY_VERIFY(f.enabled("staffInvite"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.bodies("POST", "/onboarding/employees").size(), 2, sendCeiling);
+        QTRY_VERIFY_WITH_TIMEOUT(f.enabled("staffInvite"), sendCeiling);
         f.type("staffLogin", "erlan");
         f.find<QComboBox>("staffRole")->setCurrentIndex(1);
         f.click("staffInvite");
-        QTRY_VERIFY(f.find("invited-erlan"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find("invited-erlan"), sendCeiling);
         const QList<QJsonValue> sent = f.bodies("POST", "/onboarding/employees");
         QCOMPARE(sent[0]["login"], QJsonValue("77010000002"));
         QCOMPARE(sent[1]["password"], sent[0]["password"]);

@@ -310,7 +310,7 @@ QList<Sent> sentTable() {
          {}},
         {"supplier with its code",
          obj([](StockApi& s) {
-             return s.createSupplier("ТОО «Ромашка»", Obj{{"phone", "+77010000001"}});
+             return s.createSupplier("form-1", "ТОО «Ромашка»", Obj{{"phone", "+77010000001"}});
          }),
          "POST",
          "/suppliers",
@@ -319,7 +319,7 @@ QList<Sent> sentTable() {
          {}},
         {"supplier whose caller sets the code",
          obj([](StockApi& s) {
-             return s.createSupplier("Ромашка", Obj{{"code", "R1"}});
+             return s.createSupplier("form-2", "Ромашка", Obj{{"code", "R1"}});
          }),
          "POST",
          "/suppliers",
@@ -368,6 +368,24 @@ private Q_SLOTS:
             if (r.method != "GET")
                 QVERIFY2(!r.header("Idempotency-Key").isEmpty(), row.label);
         }
+    }
+
+    // A supplier's creation is once per creation form: the form's retry after a failure keeps
+    // its key, another form with a name of the same code has its own.
+    void supplierCreationIsOncePerForm() {
+        auto f = stockFixture(kStockRights);
+        StockApi stock(*f->controller);
+        const QString path = kBase + "/suppliers";
+        f->server.queue("POST", path, FakeResponse::error(500, "INTERNAL_ERROR"));
+        f->server.on("POST", path, FakeResponse::json(Obj{{"id", "s1"}}, 201));
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(stock.createSupplier("form-1", "Ромашка")));
+        awaitTask(stock.createSupplier("form-1", "Ромашка"));
+        awaitTask(stock.createSupplier("form-2", "ромашка"));
+        const QList<FakeRequest> sent = f->server.requests("POST", path);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent[0].json().toObject()["code"], sent[2].json().toObject()["code"]);
+        QCOMPARE(sent[1].header("Idempotency-Key"), sent[0].header("Idempotency-Key"));
+        QVERIFY(sent[2].header("Idempotency-Key") != sent[0].header("Idempotency-Key"));
     }
 
     void answersAreNarrowedAsTheCallsSay() {

@@ -4,13 +4,30 @@
 #include "api/operation_keys.h"
 #include "api/uuid.h"
 #include "stock_fixture.h"
+#include "child_process.h"
+#include "closed_port.h"
+#include "i18n/docs.h"
+#include "i18n/strings.h"
 #include "store/store_failure.h"
+#include "store/store_lock.h"
 #include "test_main.h"
+#include "ui/common/error_message.h"
+#include "ui/common/message_area.h"
+#include "ui/stock/stock_doc_rows.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#endif
+
 #include <functional>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -42,14 +59,16 @@ QJsonObject bodyOf(const FakeRequest& r) {
 // take away, so that the queue can no longer be saved.
 class QueueOnDiskStore : public MemoryStore {
 public:
-    explicit QueueOnDiskStore(QString path) : path(std::move(path)) {}
+    explicit QueueOnDiskStore(QString path, std::chrono::milliseconds patience = std::chrono::milliseconds(1000))
+        : path(std::move(path)), patience(patience) {}
     QString path;
+    std::chrono::milliseconds patience; // how long a change waits for another instance's lock
     std::shared_ptr<StoreJournal> journal(QString name, QString legacyKey,
                                           std::shared_ptr<JournalState> state) override {
         if (!name.startsWith(QStringLiteral("stockQueue:")))
             return MemoryStore::journal(std::move(name), std::move(legacyKey), std::move(state));
         return StoreJournal::inFile(
-            path, [] { return std::chrono::milliseconds(1000); }, {}, std::move(state));
+            path, [wait = patience] { return wait; }, {}, std::move(state));
     }
 };
 
@@ -217,6 +236,57 @@ private Q_SLOTS:
         QCOMPARE(keyOf(c, "stock-draft:op1"), key);
     }
 
+    // Another instance took the queue's lock and was stopped (a debugger, a frozen session): a
+    // press made offline is refused and says why; nothing is kept or reported as kept.
+    void aQueueHeldByAStoppedInstanceRefusesThePress() {
+#ifdef Q_OS_UNIX
+        TempSettings dir;
+        const QString journal = dir.path() + "/queue.journal";
+        auto f = stockFixture(kStockRights, std::make_shared<QueueOnDiskStore>(journal, 300ms));
+        BusinessController& c = *f->controller;
+        const QString marker = dir.path() + "/held";
+        auto holder = startChild("StockKeepChildren", "holdTheLock", {{"PATH", journal + ".lock"}, {"MARKER", marker}});
+        const auto stopHolder = qScopeGuard([&] {
+            ::kill(pid_t(holder->processId()), SIGCONT);
+            holder->kill();
+            holder->waitForFinished(30000);
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(marker), childOutput(*holder).constData(), 60000);
+        QCOMPARE(::kill(pid_t(holder->processId()), SIGSTOP), 0);
+        c.api().setBaseUrl(closedPortUrl());
+        const QString key = keyOf(c, "stock-post:d1");
+        const Strings& ru = stringsFor("ru");
+
+        bool busy = false;
+        try {
+            awaitTask(StockApi(c).postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}));
+        } catch (const StoreBusy&) {
+            busy = true;
+            QCOMPARE(errorMessage(std::current_exception(), ru), ru.storeBusy());
+        } catch (const PressKept&) {
+            QFAIL("reported as kept in a queue it could not be written to");
+        }
+        QVERIFY(busy);
+        QVERIFY(c.stockQueue().presses().isEmpty());
+        QCOMPARE(keyOf(c, "stock-post:d1"), key); // the retry carries the same key
+
+        // The bulk posting names the refused row with the reason.
+        QWidget page;
+        DocRow row;
+        row.id = "d1";
+        row.type = "WRITE_OFF";
+        row.number = "№ 7";
+        awaitTask(postDrafts(&page, c, {row}));
+        const std::optional<PageMessage> told = MessageArea::of(&page)->shown();
+        QVERIFY(told);
+        QVERIFY2(told->text.contains(ru.storeBusy()), qPrintable(told->text));
+        QVERIFY2(!told->text.contains(ru.docs().keptOf(1)), qPrintable(told->text));
+        QVERIFY(c.stockQueue().presses().isEmpty());
+#else
+        QSKIP("stopping a process is a POSIX signal");
+#endif
+    }
+
     void lostAnswersRetryWithTheSameKeyAlsoAfterARestart() {
         for (const Once& once : onceTable()) {
             const QString path = kBase + once.path;
@@ -315,17 +385,21 @@ private Q_SLOTS:
         QTRY_VERIFY(c.api().client()->inFlight() == 0);
 
         auto second = restartOf(std::move(first), kStockRights);
-        second->server.on("POST", kBase + "/stock-documents", FakeResponse::json(kDraftAnswer, 201));
-        // The server's gateway is still down when the program comes back.
-        second->server.queue("POST", kBase + "/stock-documents", FakeResponse::gatewayPage(503));
-        second->server.queue("POST", kBase + "/stock-documents", FakeResponse::gatewayPage(503));
+        // The server's gateway is still down when the program comes back, for as many passes as
+        // the sign-in begins, until the test opens it.
+        const auto gatewayDown = std::make_shared<bool>(true);
+        second->server.on("POST", kBase + "/stock-documents", [gatewayDown](const FakeRequest&) {
+            return *gatewayDown ? FakeResponse::gatewayPage(503) : FakeResponse::json(kDraftAnswer, 201);
+        });
         awaitTask(second->signIn());
         StockQueue& queue = second->controller->stockQueue();
-        // The pass the sign-in begins meets the gateway and stops; another would find it open.
+        // The passes the sign-in begins meet the gateway and stop at the first press.
         QTRY_COMPARE(second->controller->api().link(), TabroLink::offline);
+        awaitTask(queue.flush().wait()); // joins a pass still running, or makes one more that stops
         QTRY_VERIFY(second->controller->api().client()->inFlight() == 0);
         QCOMPARE(queue.presses().size(), 3);
 
+        *gatewayDown = false;
         second->server.clearLog();
         awaitTask(second->controller->api().get("/me")); // the link returns
         QTRY_VERIFY(queue.presses().isEmpty());
@@ -402,5 +476,20 @@ private Q_SLOTS:
     }
 };
 
+// The part of the lock test that runs in another process: holds a lock until killed.
+class StockKeepChildren : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void holdTheLock() {
+        if (!isChild("holdTheLock"))
+            QSKIP("runs as another process of the test of a stopped instance");
+        StoreLock lock(childValue("PATH"));
+        QVERIFY(lock.tryLock());
+        QFile(childValue("MARKER")).open(QIODevice::WriteOnly);
+        QTest::qWait(24 * 3600 * 1000); // stopped, then killed by the test
+    }
+};
+
 TABRO_TEST(StockKeepTest)
+TABRO_TEST(StockKeepChildren)
 #include "stock_keep_test.moc"

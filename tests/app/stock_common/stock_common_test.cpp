@@ -113,7 +113,7 @@ private Q_SLOTS:
         row("sub to zero", decSub("1", "1.000"), u"0");
         row("mul", decMul("0.5", "0.25"), u"0.125");
         row("mul signs", decMul("-1.5", "2"), u"-3");
-        row("add plus sign and empty parts", decAdd("+.5", "-"), u"0.5");
+        row("add bare point parts", decAdd(".5", "-1."), u"-0.5");
         row("date", dateText("2024-03-05"), u"05.03.2024");
         row("signed money", signedMoney("-1500.5"), u"^1~500,5~₸");
         row("signed money positive", signedMoney("200"), u"200~₸");
@@ -180,9 +180,13 @@ private Q_SLOTS:
 
     // Arithmetic raises on a text that is not a decimal; display shows it as it came.
     void badTextsRaiseInArithmeticOnly() {
-        for (const char* bad : {"1,5", "12a", "1.x", "1e5"}) {
+        for (const char* bad : {"1,5", "12a", "1.x", "1e5", "1.5.x", "1..9", "12.5.7", "", "-", ".", "-.", "+1",
+                                "--1", "1-", " 1", "1 "}) {
             QVERIFY_THROWS_EXCEPTION(DecimalFormatError, decAdd(bad, "1"));
+            QVERIFY_THROWS_EXCEPTION(DecimalFormatError, decAdd("1", bad));
             QVERIFY_THROWS_EXCEPTION(DecimalFormatError, kitchenToBase(bad, "g"));
+            QCOMPARE(numberText(bad), QString::fromLatin1(bad));
+            QCOMPARE(stockTenge(bad), QString::fromLatin1(bad));
         }
         QCOMPARE(numberText("1e5"), u"1e5"_qs);
         QCOMPARE(qtyText(ru(), v("abc"), "g"), shown(u"abc~г"));

@@ -160,11 +160,12 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()));
         auto* tab = x.show(new TurnoverTab(x.c(), kWarehouses[0], kWarehouses));
         QTRY_VERIFY(tab->report());
-        QCOMPARE(x.visible("turnoverTable"), table);
-        QCOMPARE(x.visible("turnoverCards"), !table);
+        // A layout shows what is added to it and places it from the event loop: waited for.
+        QTRY_VERIFY(x.visible(table ? "turnoverTable" : "turnoverCards"));
+        QVERIFY(!x.visible(table ? "turnoverCards" : "turnoverTable"));
         const QWidget* opening = x.find("turnoverTotal-opening");
         const QWidget* closing = x.find("turnoverTotal-closing");
-        QTRY_VERIFY(opening->y() >= 0);
+        QTRY_VERIFY(closing->x() > opening->x());
         // One row of tiles, or two rows of two.
         QCOMPARE(opening->y() == closing->y(), table);
         if (!table) {

@@ -126,8 +126,14 @@ QStringList sorted(QStringList names) {
     return names;
 }
 
+// How long the test waits for its children. The lock is taken by polling, so one instance's
+// run of changes keeps the other waiting until it pauses: on a loaded machine longer than the
+// program's patience. What these tests check is that nothing is lost or read stale, so each
+// child is as patient as the test.
+constexpr auto childPatience = std::chrono::milliseconds(240000);
+
 void waitFor(QProcess& child) {
-    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, int(childPatience.count()));
     const QByteArray output = childOutput(child);
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
 }
@@ -172,6 +178,7 @@ private Q_SLOTS:
         const QString role = childValue("ROLE");
         const int count = childValue("COUNT").toInt();
         PrefsStore store(ini);
+        store.setPatience(childPatience);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childValue("GO")), 60000);
         int stale = 0;
         for (int i = 0; i < count; ++i) {
@@ -195,6 +202,7 @@ private Q_SLOTS:
         if (!isChild("appendToOneJournal"))
             QSKIP("runs as another process of the test of two instances");
         PrefsStore store(QDir(childValue("FOLDER")).filePath("prefs.ini"));
+        store.setPatience(childPatience);
         const QString role = childValue("ROLE");
         const int count = childValue("COUNT").toInt();
         const auto names = std::make_shared<Names>();
@@ -438,6 +446,30 @@ private Q_SLOTS:
         QCOMPARE(replay(j.journal->fileName()), (QStringList{"a", "b"}));
         awaitTask(j.journal->read());
         QCOMPARE(j.names->names, (QStringList{"a", "b"}));
+    }
+
+    // A header without its newline (a cut copy, a restore): the next record never joins its
+    // line, so every instance and a restart read it.
+    void aHeaderWithoutItsNewlineTakesNoRecordOntoItsLine() {
+        OneJournal j;
+        {
+            QFile file(j.journal->fileName());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QByteArray header = file.readLine();
+            QVERIFY(header.endsWith('\n'));
+            QVERIFY(file.resize(0));
+            QVERIFY(file.seek(0));
+            file.write(header.chopped(1));
+        }
+        const auto [restarted, again] = j.again();
+        add(*again, "b");
+        QCOMPARE(restarted->names, QStringList{"b"});
+        QCOMPARE(replay(j.journal->fileName()), QStringList{"b"});
+        awaitTask(j.journal->read());
+        QCOMPARE(j.names->names, QStringList{"b"});
+        const auto [fresh, third] = j.again();
+        awaitTask(third->read());
+        QCOMPARE(fresh->names, QStringList{"b"});
     }
 
     void aDamagedFileReadsEmptyAndIsWrittenAnew() {

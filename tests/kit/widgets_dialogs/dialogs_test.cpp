@@ -180,6 +180,20 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
             QTRY_VERIFY(out->done);
             QVERIFY(!out->value);
         }
+        {
+            // The widget it was opened for goes (its tab closed) while the page stays.
+            KitWindow w(800, 600);
+            auto* opener = new QWidget(w.get());
+            TabroRoute* route = openFixed(opener, 200);
+            auto out = std::make_shared<Outcome>();
+            auto task = collect(route, out);
+            delete opener;
+            QTRY_VERIFY(out->done);
+            QVERIFY(!out->value);
+            route->pop(QVariant(7)); // closed later: the waiter has had its end already
+            QTRY_VERIFY(!w.get()->findChild<TabroRoute*>());
+            QVERIFY(!out->value);
+        }
     }
 
     void keyboardFocusStaysInsideThePage() {

@@ -170,9 +170,14 @@ std::optional<QString> photoContentType(const QString& fileName) {
     return std::nullopt;
 }
 
-bool photoSignatureOk(const QByteArray& bytes) {
-    return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n") ||
-           (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP");
+std::optional<QString> photoSignatureType(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return QStringLiteral("image/jpeg");
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return QStringLiteral("image/png");
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return QStringLiteral("image/webp");
+    return std::nullopt;
 }
 
 std::optional<QString> _placeOf(const QList<QJsonObject>& sizes) {
@@ -903,8 +908,9 @@ QCoro::Task<void> DishCard::_uploadPhoto() {
     if (!self || !picked || !*picked)
         co_return;
     const DishPhotoFile file = **picked;
-    const std::optional<QString> type = photoContentType(file.name);
-    if (!type || !photoSignatureOk(file.bytes)) {
+    // Sent as what the bytes are, whatever the name says.
+    const std::optional<QString> type = photoContentType(file.name) ? photoSignatureType(file.bytes) : std::nullopt;
+    if (!type) {
         showError(this, std::make_exception_ptr(UserTextException(m.notAPhoto())));
         co_return;
     }

@@ -38,8 +38,8 @@ DishPhotoPicker& pickDishPhoto();
 constexpr qint64 dishPhotoCap = 10 * 1024 * 1024;
 // "image/jpeg" for "a.JPG"; none for anything but JPEG, PNG and WebP names.
 std::optional<QString> photoContentType(const QString& fileName);
-// Whether the bytes start as a JPEG, PNG or WebP file does.
-bool photoSignatureOk(const QByteArray& bytes);
+// The type of a JPEG, PNG or WebP file from how its bytes start; none for anything else.
+std::optional<QString> photoSignatureType(const QByteArray& bytes);
 
 // The production place of a dish's sizes: none when a size lacks one, the empty text for
 // assembly without a kitchen, else the reference size's station.

@@ -29,7 +29,7 @@ QString cellText(const QVariant& cell) {
 }
 
 bool plainDecimal(const QString& text) {
-    static const QRegularExpression decimal(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]+)?")));
     return decimal.match(text).hasMatch();
 }
 

@@ -84,7 +84,7 @@ NotificationsScreen::NotificationsScreen(BusinessController& controller, QWidget
 }
 
 bool NotificationsScreen::validTime(const QString& text) {
-    static const QRegularExpression time(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
+    static const QRegularExpression time(QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
     return time.match(text).hasMatch();
 }
 

@@ -102,8 +102,7 @@ bool DocumentsTab::_namesWarehouses() const {
 }
 
 bool DocumentsTab::_postWaits(const QString& documentId) const {
-    const auto press = controller().stockQueue().postOf(documentId);
-    return press && press->waiting();
+    return stockPostWaits(controller(), documentId);
 }
 
 void DocumentsTab::retranslate() {

@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -259,12 +260,16 @@ LabelTemplateEditor::LabelTemplateEditor(BusinessController& controller, std::op
     setObjectName(u"labelTemplateEditor"_s);
     const QJsonObject t = _template.value_or(QJsonObject());
     _name = t.value(u"name"_s).toString();
-    const auto intOr = [&t](const QString& key, int fallback) {
+    // A stored size the editor could not have made (out of its bounds, not whole) is brought to
+    // the nearest it can.
+    const auto sizeOr = [&t](const QString& key, int fallback, int low, int high) {
         const QJsonValue v = t.value(key);
-        return v.isDouble() && v.toDouble() >= 1 && v.toDouble() <= 10000 ? v.toInt() : fallback;
+        if (!v.isDouble())
+            return fallback;
+        return int(std::clamp(std::round(v.toDouble()), double(low), double(high)));
     };
-    _width = intOr(u"widthMm"_s, 58);
-    _height = intOr(u"heightMm"_s, 40);
+    _width = sizeOr(u"widthMm"_s, 58, kMinWidth, kMaxWidth);
+    _height = sizeOr(u"heightMm"_s, 40, kMinHeight, kMaxHeight);
     _widthText = QString::number(_width);
     _heightText = QString::number(_height);
     if (t.contains(u"fields"_s)) {

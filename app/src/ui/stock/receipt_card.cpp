@@ -201,7 +201,8 @@ std::optional<QString> zoneOf(BusinessController& c) {
 } // namespace
 
 ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)), _draftKey(uuidV7()) {
+    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)), _draftKey(uuidV7()),
+      _supplierOperation(uuidV7()) {
     setObjectName(u"receiptCard"_s);
     _when = _clock.now();
     _searchTimer.setSingleShot(true);
@@ -1236,7 +1237,7 @@ QCoro::Task<void> ReceiptCard::_createSupplier(QPointer<ReceiptCard> self) {
     const QString name = self->_supplier->text().trimmed();
     BusinessController* c = &self->controller();
     auto createCall = saveGuard(
-        self, [c, name] { return StockApi(*c).createSupplier(name); },
+        self, [c, name, id = self->_supplierOperation] { return StockApi(*c).createSupplier(id, name); },
         [self](std::optional<QString> e) {
             if (self)
                 self->_setError(std::move(e));
@@ -1244,6 +1245,7 @@ QCoro::Task<void> ReceiptCard::_createSupplier(QPointer<ReceiptCard> self) {
     const std::optional<QJsonObject> created = co_await std::move(createCall);
     if (!self || !created)
         co_return;
+    self->_supplierOperation = uuidV7(); // the next creation here is another supplier
     if (self->_p.onSupplierCreated)
         self->_p.onSupplierCreated(name);
     self->_pickSupplier(name);

@@ -202,6 +202,7 @@ private:
     std::optional<QDate> _invoiceDate;
     std::optional<QJsonObject> _draft;
     QString _draftKey;
+    QString _supplierOperation; // the supplier creation of this card, exactly once
     std::optional<QString> _savedBody;
     QSet<QString> _sent;
     std::optional<QJsonObject> _theirs;

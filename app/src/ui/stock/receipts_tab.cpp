@@ -7,6 +7,7 @@
 #include "state/purchase_api.h"
 #include "state/stock_api.h"
 #include "ui/common/card_parts.h"
+#include "state/stock_queue.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/doc_frame.h"
@@ -63,6 +64,11 @@ ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, 
     _place = new DocPlace(
         _list, title, [this] { spawn(select(std::nullopt), u"receipts back"_s); }, this);
     layout->addWidget(_place);
+    // A purchase order's goods receipt asked for this warehouse opens once the page is loaded.
+    if (const auto& request = controller.receiptRequest; request && request->warehouseId == _whId)
+        _selection = Pick{Kind::order, std::exchange(controller.receiptRequest, std::nullopt)->goodsReceiptId};
+    // A posting kept offline, sent or refused changes what a draft offers.
+    connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
     spawn(load(), u"receipts load"_s);
 }
 
@@ -243,7 +249,7 @@ DocListParams ReceiptsTab::_listParams() {
     p.actsOf = [this](const DocRow& row) {
         if (row.type == u"GOODS_RECEIPT")
             return DocActs{DocAction{u"open"_s}};
-        return stockDocActs(Strings::of(this), controller(), row.raw);
+        return stockDocActs(Strings::of(this), controller(), row.raw, stockPostWaits(controller(), row.id));
     };
     p.onAct = [this](const DocRow& row, const QString& action) {
         if (row.type == u"GOODS_RECEIPT") {
@@ -267,7 +273,9 @@ DocListParams ReceiptsTab::_listParams() {
     p.onMore = [this] { spawn(_more(), u"receipts more"_s); };
     p.onRefresh = [this] { return load(); };
     const bool posts = controller().permissions().contains(u"receipt.post"_s);
-    p.canPost = [posts](const DocRow& row) { return posts && row.type == u"RECEIPT"; };
+    p.canPost = [this, posts](const DocRow& row) {
+        return posts && row.type == u"RECEIPT" && !stockPostWaits(controller(), row.id);
+    };
     p.onBulkPost = [this](QList<DocRow> rows) {
         return calls().runAwaited(kPost, [this, rows](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto postCall = postDrafts(this, controller(), rows);

@@ -8,6 +8,7 @@
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "ui/common/branch_clock.h"
+#include "store/store_failure.h"
 #include "ui/common/error_message.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/stock_common.h"
@@ -177,6 +178,11 @@ DocRow keptDocRow(const Strings& s, const StockPress& press, const BranchClock& 
     };
 }
 
+bool stockPostWaits(BusinessController& c, const QString& documentId) {
+    const auto press = c.stockQueue().postOf(documentId);
+    return press && press->waiting();
+}
+
 DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject& d, bool postWaits) {
     const QString id = d.value(u"id").toString();
     const QString type = d.value(u"type").toString();
@@ -256,6 +262,11 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     int kept = 0;
     QStringList refused;
     QList<OperationRecorded> recorded;
+    const auto refusal = [&page](const DocRow& row) -> QString {
+        const Strings& s = Strings::of(page);
+        const QString name = row.number.isEmpty() ? s.stock().documentType(row.type) : row.number;
+        return name + QStringLiteral(" (") + errorMessage(std::current_exception(), s) + u')';
+    };
     for (const DocRow& row : rows) {
         try {
             auto postCall = StockApi(c).postStockDocument(row.id, StockPosting{.type = row.type});
@@ -266,9 +277,10 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
         } catch (const OperationRecorded& already) {
             recorded.append(already);
         } catch (const ApiException&) {
-            const Strings& s = Strings::of(page);
-            const QString name = row.number.isEmpty() ? s.stock().documentType(row.type) : row.number;
-            refused << name + QStringLiteral(" (") + errorMessage(std::current_exception(), s) + u')';
+            refused << refusal(row);
+        } catch (const StoreFailure&) {
+            // Neither sent nor kept on this computer (its store is held or cannot be written).
+            refused << refusal(row);
         } catch (const std::exception&) {
             // Not sent (the server cannot be reached for this kind): only the count tells it.
         }

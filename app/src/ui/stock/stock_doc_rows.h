@@ -31,6 +31,10 @@ DocRow stockDocRow(const Strings& strings, const QJsonObject& document, const Br
 DocRow keptDocRow(const Strings& strings, const StockPress& press, const BranchClock& clock,
                   const QString& warehouseName);
 
+// Whether a posting of this draft already waits in the offline queue: it is posted from there,
+// never a second time.
+bool stockPostWaits(BusinessController& c, const QString& documentId);
+
 // postWaits: a posting of this draft already waits in the offline queue.
 DocActs stockDocActs(const Strings& strings, BusinessController& c, const QJsonObject& document,
                      bool postWaits = false);
