@@ -201,7 +201,7 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
         if (TabroRoute* route = TabroRoute::of(this))
             route->installEventFilter(this);
     });
-    spawn(_load(this), u"document editor load"_s);
+    _load();
 }
 
 DocumentEditorScreen::~DocumentEditorScreen() = default;
@@ -333,65 +333,67 @@ DocumentEditorScreen::_readLists(BusinessController& c, bool warehouses, bool re
     co_return lists;
 }
 
-QCoro::Task<void> DocumentEditorScreen::_load(QPointer<DocumentEditorScreen> self) {
-    BusinessController* c = &self->controller();
-    const bool warehouses = self->_transfer() || self->_processing();
-    const bool reasons = self->_writeOff();
-    auto listsCall =
-        guard(self.data(), [c, warehouses, reasons] { return _readLists(*c, warehouses, reasons); });
-    const std::optional<LoadedLists> lists = co_await std::move(listsCall);
-    if (!lists || !self)
-        co_return;
+void DocumentEditorScreen::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool warehouses = _transfer() || _processing();
+        const bool reasons = _writeOff();
+        auto listsCall =
+            guard(this, [c, warehouses, reasons] { return _readLists(*c, warehouses, reasons); });
+        const std::optional<LoadedLists> lists = co_await ticket.step(listsCall);
+        if (!lists)
+            co_return;
 
-    QList<QJsonObject> dishes;
-    QList<QJsonObject> addons;
-    if (self->_chooses() && MenuApi::canSeeMenu(*c)) {
-        try {
-            auto catalogCall = MenuApi(*c).catalog();
-            const QList<QJsonObject> products = co_await std::move(catalogCall);
-            for (const QJsonObject& product : products)
-                for (const QJsonValue& variant : product.value(u"variants"_s).toArray()) {
-                    const QJsonObject size = variant.toObject();
-                    const QString name =
-                        QString(textAt(product, u"name"_s) + u' ' + textAt(size, u"name"_s)).trimmed();
-                    dishes.append(QJsonObject{{u"id"_s, size.value(u"id"_s)}, {u"name"_s, name}});
-                }
-            auto modifiersCall = MenuApi(*c).menuModifiers();
-            const QList<QJsonObject> modifiers = co_await std::move(modifiersCall);
-            for (const QJsonObject& modifier : modifiers)
-                if (modifier.value(u"kind"_s).toString() != u"EXCLUDE")
-                    addons.append(modifier);
-        } catch (...) {
-            // Dishes and add-ons only add to the choice; the editor works without them.
+        QList<QJsonObject> dishes;
+        QList<QJsonObject> addons;
+        if (_chooses() && MenuApi::canSeeMenu(*c)) {
+            try {
+                auto catalogCall = MenuApi(*c).catalog();
+                const QList<QJsonObject> products = co_await ticket.step(catalogCall);
+                for (const QJsonObject& product : products)
+                    for (const QJsonValue& variant : product.value(u"variants"_s).toArray()) {
+                        const QJsonObject size = variant.toObject();
+                        const QString name =
+                            QString(textAt(product, u"name"_s) + u' ' + textAt(size, u"name"_s)).trimmed();
+                        dishes.append(QJsonObject{{u"id"_s, size.value(u"id"_s)}, {u"name"_s, name}});
+                    }
+                auto modifiersCall = MenuApi(*c).menuModifiers();
+                const QList<QJsonObject> modifiers = co_await ticket.step(modifiersCall);
+                for (const QJsonObject& modifier : modifiers)
+                    if (modifier.value(u"kind"_s).toString() != u"EXCLUDE")
+                        addons.append(modifier);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // Dishes and add-ons only add to the choice; the editor works without them.
+            }
         }
-    }
-    if (!self)
-        co_return;
-    QList<QJsonObject> categories;
-    if (self->_categoryShown()) {
-        try {
-            auto categoriesCall = StockApi(*c).writeOffCategories();
-            const QList<QJsonObject> all = co_await std::move(categoriesCall);
-            for (const QJsonObject& category : all)
-                if (category.value(u"active"_s) != QJsonValue(false))
-                    categories.append(category);
-        } catch (...) {
+        QList<QJsonObject> categories;
+        if (_categoryShown()) {
+            try {
+                auto categoriesCall = StockApi(*c).writeOffCategories();
+                const QList<QJsonObject> all = co_await ticket.step(categoriesCall);
+                for (const QJsonObject& category : all)
+                    if (category.value(u"active"_s) != QJsonValue(false))
+                        categories.append(category);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+            }
         }
-    }
-    if (!self)
-        co_return;
-    self->_items = lists->items;
-    self->_units = lists->units;
-    self->_reasons = lists->reasons;
-    self->_otherWarehouses.clear();
-    for (const QJsonObject& warehouse : lists->warehouses)
-        if (warehouse.value(u"id"_s).toString() != self->_in.warehouseId)
-            self->_otherWarehouses.append(warehouse);
-    self->_dishes = dishes;
-    self->_addons = addons;
-    self->_categories = categories;
-    self->_build();
-    self->apply();
+        _items = lists->items;
+        _units = lists->units;
+        _reasons = lists->reasons;
+        _otherWarehouses.clear();
+        for (const QJsonObject& warehouse : lists->warehouses)
+            if (warehouse.value(u"id"_s).toString() != _in.warehouseId)
+                _otherWarehouses.append(warehouse);
+        _dishes = dishes;
+        _addons = addons;
+        _categories = categories;
+        _build();
+        apply();
+    });
 }
 
 // ---- Page --------------------------------------------------------------------------------------
@@ -448,7 +450,7 @@ void DocumentEditorScreen::_build() {
     _saveButton = nullptr;
 
     auto* back = new TabroButton({.label = TabroStrings::of(this).back(),
-                                  .action = [this] { spawn(_back(this), u"document editor back"_s); },
+                                  .action = [this] { _back(); },
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"editorBack"_s});
@@ -651,8 +653,7 @@ void DocumentEditorScreen::_fillType() {
         line->addWidget(styledLabel(row, _t().invoiceDateLabel(), 14, QFont::Normal, theme.neutrals.text), 0);
         QPushButton* button = fieldButton(
             _invoiceDate ? dateText(isoDate(*_invoiceDate)) : _t().asArrivalDate(), u"invoiceDate"_s);
-        connect(button, &QPushButton::clicked, this,
-                [this] { spawn(_pickInvoiceDate(this), u"invoice date"_s); });
+        connect(button, &QPushButton::clicked, this, [this] { _pickInvoiceDate(); });
         line->addWidget(button, 0);
         line->addStretch(1);
         widgets << row;
@@ -790,9 +791,9 @@ void DocumentEditorScreen::_fillDate() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         QPushButton* date = fieldButton(_when.toString(u"dd.MM.yyyy"_s), u"documentDate"_s);
-        connect(date, &QPushButton::clicked, this, [this] { spawn(_pickDate(this), u"document date"_s); });
+        connect(date, &QPushButton::clicked, this, [this] { _pickDate(); });
         QPushButton* time = fieldButton(_when.toString(u"HH:mm"_s), u"documentTime"_s);
-        connect(time, &QPushButton::clicked, this, [this] { spawn(_pickTime(this), u"document time"_s); });
+        connect(time, &QPushButton::clicked, this, [this] { _pickTime(); });
         line->addWidget(date);
         line->addWidget(time);
         line->addStretch(1);
@@ -804,39 +805,42 @@ void DocumentEditorScreen::_fillDate() {
     refill(_dateHolder, widgets);
 }
 
-QCoro::Task<void> DocumentEditorScreen::_pickDate(QPointer<DocumentEditorScreen> self) {
-    auto pickCall = showTabroDatePicker(
-        self,
-        TabroDateParams{.first = self->_firstDay(), .last = self->_today(), .initial = self->_when.date()});
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!self || !day)
-        co_return;
-    const QTime time = self->_when.time();
-    self->_when = self->_clock().at(day->year(), day->month(), day->day(), time.hour(), time.minute());
-    self->_changed();
+void DocumentEditorScreen::_pickDate() {
+    calls().run(u"date"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = showTabroDatePicker(
+            this, TabroDateParams{.first = _firstDay(), .last = _today(), .initial = _when.date()});
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        const QTime time = _when.time();
+        _when = _clock().at(day->year(), day->month(), day->day(), time.hour(), time.minute());
+        _changed();
+    });
 }
 
-QCoro::Task<void> DocumentEditorScreen::_pickTime(QPointer<DocumentEditorScreen> self) {
-    auto pickCall = showTabroTimePicker(self, TabroTimeParams{.initial = self->_when.time()});
-    const std::optional<QTime> time = co_await std::move(pickCall);
-    if (!self || !time)
-        co_return;
-    const QDate day = self->_when.date();
-    self->_when = self->_clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
-    self->_changed();
+void DocumentEditorScreen::_pickTime() {
+    calls().run(u"time"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = showTabroTimePicker(this, TabroTimeParams{.initial = _when.time()});
+        const std::optional<QTime> time = co_await ticket.step(pickCall);
+        if (!time)
+            co_return;
+        const QDate day = _when.date();
+        _when = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
+        _changed();
+    });
 }
 
-QCoro::Task<void> DocumentEditorScreen::_pickInvoiceDate(QPointer<DocumentEditorScreen> self) {
-    const QDate initial = self->_invoiceDate ? *self->_invoiceDate
-                          : self->_dateIsNow ? self->_today()
-                                             : self->_when.date();
-    auto pickCall = showTabroDatePicker(
-        self, TabroDateParams{.first = self->_firstDay(), .last = self->_today(), .initial = initial});
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!self || !day)
-        co_return;
-    self->_invoiceDate = *day;
-    self->_changed();
+void DocumentEditorScreen::_pickInvoiceDate() {
+    calls().run(u"invoiceDate"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate initial = _invoiceDate ? *_invoiceDate : _dateIsNow ? _today() : _when.date();
+        auto pickCall = showTabroDatePicker(
+            this, TabroDateParams{.first = _firstDay(), .last = _today(), .initial = initial});
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        _invoiceDate = *day;
+        _changed();
+    });
 }
 
 // ---- Lines -------------------------------------------------------------------------------------
@@ -847,13 +851,12 @@ QWidget* DocumentEditorScreen::_section(const QString& title) {
 
 QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& key,
                                           std::optional<QString> role) {
-    auto* button = new TabroButton(
-        {.label = label,
-         .action = [this, role] { spawn(_editLine(this, std::nullopt, role), u"add line"_s); },
-         .glyph = TabroIcon::named(u"add"),
-         .kind = TabroButtonKind::secondary,
-         .compact = true,
-         .key = key});
+    auto* button = new TabroButton({.label = label,
+                                    .action = [this, role] { _editLine(std::nullopt, role); },
+                                    .glyph = TabroIcon::named(u"add"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = key});
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -896,7 +899,7 @@ QWidget* DocumentEditorScreen::_lineTile(int position) {
     });
     QWidget* body = tileBody(theme(), name.isEmpty() ? t.itemFallback() : name, parts.join(u" · "_s), remove);
     auto* tile = new TabroPressable(
-        body, [this, position] { spawn(_editLine(this, position, std::nullopt), u"edit line"_s); }, 10);
+        body, [this, position] { _editLine(position, std::nullopt); }, 10);
     tile->setObjectName(u"editLine-"_s + QString::number(position));
     return tile;
 }
@@ -934,82 +937,83 @@ void DocumentEditorScreen::_put(std::optional<int> position, QJsonObject line) {
     _changed();
 }
 
-QCoro::Task<void> DocumentEditorScreen::_editLine(QPointer<DocumentEditorScreen> self,
-                                                  std::optional<int> position, std::optional<QString> role) {
-    if (!self || !self->_items)
-        co_return;
-    std::optional<QJsonObject> edited;
-    if (position) {
-        if (*position >= self->_lines.size())
-            co_return;
-        edited = self->_lines.at(*position);
-    }
-    if (!role && edited)
-        role = idText(edited->value(u"role"_s));
-
-    if (self->_chooses() && role != kOutput && (!self->_dishes.isEmpty() || !self->_addons.isEmpty())) {
-        std::optional<QString> kind;
-        if (edited)
-            kind = edited->contains(u"productVariantId"_s) ? u"DISH"_s
-                   : edited->contains(u"modifierId"_s)     ? u"MODIFIER"_s
-                                                           : u"ITEM"_s;
-        else {
-            auto kindCall = _pickKind(self);
-            kind = co_await std::move(kindCall);
-        }
-        if (!self || !kind)
-            co_return;
-        if (*kind != u"ITEM") {
-            const bool dish = *kind == u"DISH";
-            const QList<QJsonObject> entries = dish ? self->_dishes : self->_addons;
-            std::optional<QJsonObject> entry;
-            if (edited) {
-                entry = byId(entries, idText(edited->value(dish ? u"productVariantId"_s : u"modifierId"_s)));
-            } else {
-                auto pickCall = _pickFrom(self, entries);
-                entry = co_await std::move(pickCall);
-            }
-            if (!self || !entry)
+void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<QString> role) {
+    if (!_items)
+        return;
+    calls().run(u"line"_s, [this, position, given = role](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QString> role = given;
+        std::optional<QJsonObject> edited;
+        if (position) {
+            if (*position >= _lines.size())
                 co_return;
-            auto chosenCall = _editChosen(self, position, *entry, *kind);
-            co_await std::move(chosenCall);
-            co_return;
+            edited = _lines.at(*position);
         }
-    }
+        if (!role && edited)
+            role = idText(edited->value(u"role"_s));
 
-    std::optional<QJsonObject> item;
-    if (edited) {
-        item = byId(*self->_items, idText(edited->value(u"itemId"_s)));
-    } else {
-        auto pickCall = _pickItem(self);
-        item = co_await std::move(pickCall);
-    }
-    if (!self || !item)
-        co_return;
-    BusinessController* c = &self->controller();
-    const QString itemId = textAt(*item, u"id"_s);
-    auto conversionsCall = guard(self.data(), [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-    const std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
-    if (!self || !conversions)
-        co_return;
-    auto dialogCall = _itemDialog(self, position, *item, role, *conversions);
-    co_await std::move(dialogCall);
+        if (_chooses() && role != kOutput && (!_dishes.isEmpty() || !_addons.isEmpty())) {
+            std::optional<QString> kind;
+            if (edited)
+                kind = edited->contains(u"productVariantId"_s) ? u"DISH"_s
+                       : edited->contains(u"modifierId"_s)     ? u"MODIFIER"_s
+                                                               : u"ITEM"_s;
+            else {
+                auto kindCall = _pickKind(ticket);
+                kind = co_await ticket.step(kindCall);
+            }
+            if (!kind)
+                co_return;
+            if (*kind != u"ITEM") {
+                const bool dish = *kind == u"DISH";
+                const QList<QJsonObject> entries = dish ? _dishes : _addons;
+                std::optional<QJsonObject> entry;
+                if (edited) {
+                    entry =
+                        byId(entries, idText(edited->value(dish ? u"productVariantId"_s : u"modifierId"_s)));
+                } else {
+                    auto pickCall = _pickFrom(ticket, entries);
+                    entry = co_await ticket.step(pickCall);
+                }
+                if (!entry)
+                    co_return;
+                auto chosenCall = _editChosen(ticket, position, *entry, *kind);
+                co_await ticket.step(chosenCall);
+                co_return;
+            }
+        }
+
+        std::optional<QJsonObject> item;
+        if (edited) {
+            item = byId(*_items, idText(edited->value(u"itemId"_s)));
+        } else {
+            auto pickCall = _pickItem(ticket);
+            item = co_await ticket.step(pickCall);
+        }
+        if (!item)
+            co_return;
+        BusinessController* c = &controller();
+        const QString itemId = textAt(*item, u"id"_s);
+        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+        const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+        if (!conversions)
+            co_return;
+        auto dialogCall = _itemDialog(ticket, position, *item, role, *conversions);
+        co_await ticket.step(dialogCall);
+    });
 }
 
-QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScreen> self,
-                                                    std::optional<int> position, QJsonObject item,
-                                                    std::optional<QString> role,
+QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std::optional<int> position,
+                                                    QJsonObject item, std::optional<QString> role,
                                                     QList<QJsonObject> conversions) {
-    const StockTexts& t = self->_t();
-    const GoodsTexts& goods = self->g();
+    const StockTexts& t = _t();
+    const GoodsTexts& goods = g();
     const QString baseUnit = textAt(item, u"baseUnit"_s);
-    QList<UnitChoice> choices = unitChoices(t, item, self->_units, conversions);
+    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
     // An item the units do not cover is counted in its own unit.
     if (choices.isEmpty())
         choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
-    const std::optional<QJsonObject> edited = position && *position < self->_lines.size()
-                                                  ? std::optional(self->_lines.at(*position))
-                                                  : std::nullopt;
+    const std::optional<QJsonObject> edited =
+        position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
     QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
     if (unit.isEmpty())
         unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
@@ -1034,7 +1038,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
             form->share = percentOf(*share);
         form->expiry = idText(edited->value(u"expiryDate"_s));
     }
-    const bool priced = self->_priced();
+    const bool priced = _priced();
     const bool output = role == kOutput;
     const bool lots = priced && item.value(u"trackLot"_s).toBool();
     const bool expiry = priced && item.value(u"trackExpiry"_s).toBool();
@@ -1045,7 +1049,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
         return code;
     };
 
-    const TabroTheme& theme = self->theme();
+    const TabroTheme& theme = this->theme();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
                                                                             &goods](QWidget*,
                                                                                     const FormEdit& edit) {
@@ -1115,13 +1119,13 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
     const std::function<bool()> valid = [form, priced, expiry] {
         return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(self, FormDialogParams{.actionLabel = TabroStrings::of(self).done(),
+    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
                                                         .actionKey = u"saveLine"_s,
                                                         .title = textAt(item, u"name"_s),
                                                         .body = body,
                                                         .valid = valid});
-    const bool confirmed = co_await std::move(dialogCall);
-    if (!self || !confirmed || !valid())
+    const bool confirmed = co_await ticket.step(dialogCall);
+    if (!confirmed || !valid())
         co_return;
     QJsonObject line{
         {u"itemId"_s, item.value(u"id"_s)}, {u"qty"_s, *qtyOrNull(form->qty)}, {u"unit"_s, form->unit}};
@@ -1132,7 +1136,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
         if (form->expiry)
             line.insert(u"expiryDate"_s, *form->expiry);
     }
-    if (self->_processing())
+    if (_processing())
         line.insert(u"role"_s, role.value_or(kInput));
     if (output)
         if (const std::optional<QString> share = shareOf(form->share))
@@ -1141,17 +1145,16 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(QPointer<DocumentEditorScree
     if (edited && edited->contains(u"comment"_s))
         line.insert(u"comment"_s, edited->value(u"comment"_s));
     line.insert(u"_name"_s, item.value(u"name"_s));
-    self->_put(position, line);
+    _put(position, line);
 }
 
-QCoro::Task<void> DocumentEditorScreen::_editChosen(QPointer<DocumentEditorScreen> self,
-                                                    std::optional<int> position, QJsonObject entry,
-                                                    QString kind) {
+QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std::optional<int> position,
+                                                    QJsonObject entry, QString kind) {
     const bool dish = kind == u"DISH";
     auto qty = std::make_shared<QString>();
-    if (position && *position < self->_lines.size())
-        *qty = fieldNumber(idText(self->_lines.at(*position).value(u"qty"_s)));
-    const QString label = dish ? self->g().portions() : self->g().pieces();
+    if (position && *position < _lines.size())
+        *qty = fieldNumber(idText(_lines.at(*position).value(u"qty"_s)));
+    const QString label = dish ? g().portions() : g().pieces();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body =
         [qty, label](QWidget*, const FormEdit& edit) {
             QLineEdit* field = lineField(*qty, u"lineQty"_s, 32);
@@ -1162,30 +1165,30 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(QPointer<DocumentEditorScree
             return QList<QWidget*>{new LabeledField(label, field)};
         };
     const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
-    auto dialogCall = formDialog(self, FormDialogParams{.actionLabel = TabroStrings::of(self).done(),
+    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
                                                         .actionKey = u"saveLine"_s,
                                                         .title = textAt(entry, u"name"_s),
                                                         .body = body,
                                                         .valid = valid});
-    const bool confirmed = co_await std::move(dialogCall);
-    if (!self || !confirmed || !valid())
+    const bool confirmed = co_await ticket.step(dialogCall);
+    if (!confirmed || !valid())
         co_return;
     QJsonObject line{{dish ? u"productVariantId"_s : u"modifierId"_s, entry.value(u"id"_s)},
                      {u"qty"_s, *qtyOrNull(*qty)},
                      {u"unit"_s, u"pcs"_s}};
-    if (self->_processing())
+    if (_processing())
         line.insert(u"role"_s, kInput);
     line.insert(u"_name"_s, entry.value(u"name"_s));
-    self->_put(position, line);
+    _put(position, line);
 }
 
-QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(QPointer<DocumentEditorScreen> self) {
-    const GoodsTexts& goods = self->g();
-    const QString title = self->_t().addItem();
+QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTicket& ticket) {
+    const GoodsTexts& goods = g();
+    const QString title = _t().addItem();
     const QList<QPair<QString, QString>> kinds{
         {u"ITEM"_s, goods.kindItem()}, {u"DISH"_s, goods.kindDish()}, {u"MODIFIER"_s, goods.kindAddon()}};
     TabroRoute* route = showTabroDialog(
-        self,
+        this,
         [title, kinds](TabroRoute* r) -> QWidget* {
             auto* content = new QWidget;
             auto* column = new QVBoxLayout(content);
@@ -1201,7 +1204,7 @@ QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(QPointer<Doc
         },
         400);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();
@@ -1289,9 +1292,9 @@ QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QStri
 
 } // namespace
 
-QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(QPointer<DocumentEditorScreen> self) {
-    const StockTexts& t = self->_t();
-    const QList<QJsonObject> items = *self->_items;
+QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
+    const StockTexts& t = _t();
+    const QList<QJsonObject> items = *_items;
     QList<std::pair<QString, QString>> rows;
     QList<QString> ids;
     for (const QJsonObject& item : items) {
@@ -1300,14 +1303,14 @@ QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(QPointer
             {textAt(item, u"name"_s), type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
         ids.append(textAt(item, u"id"_s));
     }
-    auto pickCall = pickEntry(self, t.stockItem(), u"itemPicker"_s, rows, t.nothingFound(), ids);
-    const std::optional<int> picked = co_await std::move(pickCall);
+    auto pickCall = pickEntry(this, t.stockItem(), u"itemPicker"_s, rows, t.nothingFound(), ids);
+    const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= items.size())
         co_return std::nullopt;
     co_return items.at(*picked);
 }
 
-QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(QPointer<DocumentEditorScreen> self,
+QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket,
                                                                         QList<QJsonObject> entries) {
     QList<std::pair<QString, QString>> rows;
     QList<QString> ids;
@@ -1315,8 +1318,8 @@ QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(QPointer
         rows.append({textAt(entry, u"name"_s), QString()});
         ids.append(textAt(entry, u"id"_s));
     }
-    auto pickCall = pickEntry(self, QString(), u"chosenPicker"_s, rows, QString(), ids);
-    const std::optional<int> picked = co_await std::move(pickCall);
+    auto pickCall = pickEntry(this, QString(), u"chosenPicker"_s, rows, QString(), ids);
+    const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= entries.size())
         co_return std::nullopt;
     co_return entries.at(*picked);
@@ -1351,9 +1354,7 @@ void DocumentEditorScreen::apply() {
     }
     if (_saveButton) {
         const bool ready = _valid() && !_saving;
-        _saveButton->setAction(ready
-                                   ? std::function<void()>([this] { spawn(_save(this), u"save document"_s); })
-                                   : std::function<void()>());
+        _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
     }
 }
 
@@ -1430,83 +1431,79 @@ QJsonObject DocumentEditorScreen::_view() const {
     return view;
 }
 
-QCoro::Task<void> DocumentEditorScreen::_save(QPointer<DocumentEditorScreen> self) {
-    if (!self || !self->_valid() || self->_saving)
-        co_return;
-    const StockTexts& t = self->_t();
-    const Mode mode = self->_mode;
-    const QString reason = self->_reason.trimmed();
-    const bool required = self->controller().stockReasonRequired();
+void DocumentEditorScreen::_save() {
+    if (!_valid() || _saving)
+        return;
+    const StockTexts& t = _t();
+    const Mode mode = _mode;
+    const QString reason = _reason.trimmed();
+    const bool required = controller().stockReasonRequired();
     const bool changes = mode == Mode::fix || mode == Mode::revision;
     const bool tooShort = (mode == Mode::fix && required && reason.size() < 3) ||
                           (changes && !reason.isEmpty() && reason.size() < 3);
     if (tooShort) {
-        self->_reasonError = t.fxReasonShort();
-        self->apply();
-        co_return;
+        _reasonError = t.fxReasonShort();
+        apply();
+        return;
     }
-    if (mode == Mode::revision) {
-        // Held while the question is open: a second press must not ask twice.
-        self->_saving = true;
-        self->apply();
-        auto confirmCall =
-            confirmAction(self, t.repost(), u"confirmRevise"_s, t.rvConfirmText(), t.reviseTitle());
-        const bool confirmed = co_await std::move(confirmCall);
-        if (!self)
-            co_return;
-        self->_saving = false;
-        self->apply();
-        if (!confirmed)
-            co_return;
-    }
-    if (!self)
-        co_return;
-    BusinessController* c = &self->controller();
-    self->_saving = true;
-    self->apply();
-    std::optional<QJsonObject> result;
-    if (mode == Mode::draft) {
-        const QJsonObject draft = *self->_in.draft;
-        const QJsonArray lines = self->_sentLines();
-        const std::optional<QString> before = idText(draft.value(u"expenseCategoryId"_s));
-        if (self->_categoryShown() && self->_categoryOverride != before) {
-            const QJsonObject changed{{u"expenseCategoryId"_s, self->_categoryOverride
-                                                                   ? QJsonValue(*self->_categoryOverride)
-                                                                   : QJsonValue()},
-                                      {u"lines"_s, lines}};
-            auto updateCall = guard(
-                self.data(), [c, draft, changed] { return StockApi(*c).updateStockDraft(draft, changed); });
-            result = co_await std::move(updateCall);
-        } else {
-            auto replaceCall = guard(
-                self.data(), [c, draft, lines] { return StockApi(*c).replaceStockLines(draft, lines); });
-            result = co_await std::move(replaceCall);
+    calls().run(u"save"_s, [this, mode](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = _t();
+        if (mode == Mode::revision) {
+            // Held while the question is open: a second press must not ask twice.
+            _saving = true;
+            apply();
+            auto confirmCall =
+                confirmAction(this, t.repost(), u"confirmRevise"_s, t.rvConfirmText(), t.reviseTitle());
+            const bool confirmed = co_await ticket.step(confirmCall);
+            _saving = false;
+            apply();
+            if (!confirmed)
+                co_return;
         }
-    } else if (mode == Mode::revision || mode == Mode::fix) {
-        const QString id = textAt(*self->_in.source, u"id"_s);
-        const QJsonObject body = self->_changeBody(mode == Mode::revision);
-        const bool revision = mode == Mode::revision;
-        auto changeCall = guard(self.data(), [c, id, body, revision] {
-            return revision ? StockApi(*c).saveStockDocument(id, body)
-                            : StockApi(*c).correctStockDocument(id, body);
-        });
-        result = co_await std::move(changeCall);
-    } else {
-        const QString operationId = self->_operationId;
-        const QJsonObject body = self->_creationBody();
-        const QJsonObject view = self->_view();
-        auto createCall = guard(
-            self.data(), [c, operationId, body, view] { return createOrKeep(*c, operationId, body, view); });
-        result = co_await std::move(createCall);
-    }
-    if (!self)
-        co_return;
-    self->_saving = false;
-    if (result) {
-        self->_leave(result);
-        co_return;
-    }
-    self->apply();
+        BusinessController* c = &controller();
+        _saving = true;
+        apply();
+        std::optional<QJsonObject> result;
+        if (mode == Mode::draft) {
+            const QJsonObject draft = *_in.draft;
+            const QJsonArray lines = _sentLines();
+            const std::optional<QString> before = idText(draft.value(u"expenseCategoryId"_s));
+            if (_categoryShown() && _categoryOverride != before) {
+                const QJsonObject changed{{u"expenseCategoryId"_s,
+                                           _categoryOverride ? QJsonValue(*_categoryOverride) : QJsonValue()},
+                                          {u"lines"_s, lines}};
+                auto updateCall = guard(
+                    this, [c, draft, changed] { return StockApi(*c).updateStockDraft(draft, changed); });
+                result = co_await ticket.step(updateCall);
+            } else {
+                auto replaceCall =
+                    guard(this, [c, draft, lines] { return StockApi(*c).replaceStockLines(draft, lines); });
+                result = co_await ticket.step(replaceCall);
+            }
+        } else if (mode == Mode::revision || mode == Mode::fix) {
+            const QString id = textAt(*_in.source, u"id"_s);
+            const QJsonObject body = _changeBody(mode == Mode::revision);
+            const bool revision = mode == Mode::revision;
+            auto changeCall = guard(this, [c, id, body, revision] {
+                return revision ? StockApi(*c).saveStockDocument(id, body)
+                                : StockApi(*c).correctStockDocument(id, body);
+            });
+            result = co_await ticket.step(changeCall);
+        } else {
+            const QString operationId = _operationId;
+            const QJsonObject body = _creationBody();
+            const QJsonObject view = _view();
+            auto createCall = guard(
+                this, [c, operationId, body, view] { return createOrKeep(*c, operationId, body, view); });
+            result = co_await ticket.step(createCall);
+        }
+        _saving = false;
+        if (result) {
+            _leave(result);
+            co_return;
+        }
+        apply();
+    });
 }
 
 void DocumentEditorScreen::_leave(std::optional<QJsonObject> result) {
@@ -1515,16 +1512,18 @@ void DocumentEditorScreen::_leave(std::optional<QJsonObject> result) {
     closeWindowOf(this, result ? std::optional<QVariant>(QVariant::fromValue(*result)) : std::nullopt);
 }
 
-QCoro::Task<void> DocumentEditorScreen::_back(QPointer<DocumentEditorScreen> self) {
-    if (!self || self->_saving)
-        co_return;
-    if (self->_dirty) {
-        auto askCall = confirmDiscard(self);
-        const bool discard = co_await std::move(askCall);
-        if (!self || !discard)
-            co_return;
-    }
-    self->_leave(std::nullopt);
+void DocumentEditorScreen::_back() {
+    if (_saving)
+        return;
+    calls().run(u"back"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (_dirty) {
+            auto askCall = confirmDiscard(this);
+            const bool discard = co_await ticket.step(askCall);
+            if (!discard)
+                co_return;
+        }
+        _leave(std::nullopt);
+    });
 }
 
 // Escape and a press beside the page ask as the back button does.
@@ -1532,12 +1531,12 @@ bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
     TabroRoute* route = TabroRoute::of(this);
     if (route && watched == route) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            spawn(_back(this), u"document editor back"_s);
+            _back();
             return true;
         }
         if (event->type() == QEvent::MouseButtonPress && route->surface() &&
             !route->surface()->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            spawn(_back(this), u"document editor back"_s);
+            _back();
             return true;
         }
     }
@@ -1546,7 +1545,8 @@ bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-QCoro::Task<void> newWriteOff(QPointer<QWidget> page, BusinessController* c) {
+QCoro::Task<void> newWriteOff(QWidget* context, BusinessController* c) {
+    const QPointer<QWidget> page(context);
     auto warehousesCall = guard(page.data(), [c] { return StockApi(*c).branchWarehouses(); });
     const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
     if (!page || !warehouses || warehouses->isEmpty())

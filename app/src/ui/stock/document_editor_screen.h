@@ -86,7 +86,7 @@ private:
     const std::optional<QJsonObject>& _prefill() const;
     void _prefillLines();
 
-    static QCoro::Task<void> _load(QPointer<DocumentEditorScreen> self);
+    void _load();
     static QCoro::Task<LoadedLists> _readLists(BusinessController& c, bool warehouses, bool reasons);
 
     // Page.
@@ -111,33 +111,31 @@ private:
     QDate _today() const;
     QDate _firstDay() const;
     bool _future() const;
-    static QCoro::Task<void> _pickDate(QPointer<DocumentEditorScreen> self);
-    static QCoro::Task<void> _pickTime(QPointer<DocumentEditorScreen> self);
-    static QCoro::Task<void> _pickInvoiceDate(QPointer<DocumentEditorScreen> self);
+    void _pickDate();
+    void _pickTime();
+    void _pickInvoiceDate();
 
     // Lines.
-    static QCoro::Task<void> _editLine(QPointer<DocumentEditorScreen> self, std::optional<int> position,
-                                       std::optional<QString> role);
-    static QCoro::Task<std::optional<QString>> _pickKind(QPointer<DocumentEditorScreen> self);
-    static QCoro::Task<std::optional<QJsonObject>> _pickFrom(QPointer<DocumentEditorScreen> self,
-                                                             QList<QJsonObject> entries);
-    static QCoro::Task<std::optional<QJsonObject>> _pickItem(QPointer<DocumentEditorScreen> self);
-    static QCoro::Task<void> _editChosen(QPointer<DocumentEditorScreen> self, std::optional<int> position,
-                                         QJsonObject entry, QString kind);
-    static QCoro::Task<void> _itemDialog(QPointer<DocumentEditorScreen> self, std::optional<int> position,
-                                         QJsonObject item, std::optional<QString> role,
-                                         QList<QJsonObject> conversions);
+    void _editLine(std::optional<int> position, std::optional<QString> role);
+    // Parts of the line flow: they step with its ticket.
+    QCoro::Task<std::optional<QString>> _pickKind(TabroCallTicket& ticket);
+    QCoro::Task<std::optional<QJsonObject>> _pickFrom(TabroCallTicket& ticket, QList<QJsonObject> entries);
+    QCoro::Task<std::optional<QJsonObject>> _pickItem(TabroCallTicket& ticket);
+    QCoro::Task<void> _editChosen(TabroCallTicket& ticket, std::optional<int> position, QJsonObject entry,
+                                  QString kind);
+    QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, QJsonObject item,
+                                  std::optional<QString> role, QList<QJsonObject> conversions);
     void _put(std::optional<int> position, QJsonObject line);
 
     // Saving.
     bool _valid() const;
-    static QCoro::Task<void> _save(QPointer<DocumentEditorScreen> self);
+    void _save();
     QJsonArray _sentLines() const;
     QJsonObject _creationBody() const;
     QJsonObject _changeBody(bool withMoment) const;
     QJsonObject _view() const;
     void _leave(std::optional<QJsonObject> result);
-    static QCoro::Task<void> _back(QPointer<DocumentEditorScreen> self);
+    void _back();
 
     DocumentEditorInputs _in;
     Mode _mode = Mode::create;

@@ -91,13 +91,6 @@ void bindActive(TabroSwitchRow* row, std::shared_ptr<ReasonForm> form, FormEdit 
                     }});
 }
 
-QCoro::Task<void> reloadReasons(QPointer<WriteOffReasonsPage> page) {
-    if (!page)
-        co_return;
-    auto loadCall = page->_load();
-    co_await std::move(loadCall);
-}
-
 } // namespace
 
 WriteOffReasonsPage::WriteOffReasonsPage(BusinessController& controller, QWidget* parent)
@@ -110,27 +103,28 @@ WriteOffReasonsPage::WriteOffReasonsPage(BusinessController& controller, QWidget
 }
 
 QCoro::Task<void> WriteOffReasonsPage::_load() {
-    const QPointer<WriteOffReasonsPage> self(this);
-    BusinessController* c = &controller();
-    auto reasonsCall = guard(this, [c] { return StockApi(*c).writeOffReasons(true); });
-    const std::optional<QList<QJsonObject>> reasons = co_await std::move(reasonsCall);
-    if (!self)
-        co_return;
-    QList<QJsonObject> categories;
-    try {
-        auto categoriesCall = FinanceApi(*c).categories();
-        const QList<QJsonObject> all = co_await std::move(categoriesCall);
-        for (const QJsonObject& category : all)
-            if (category.value(u"kind"_s).toString() == u"WRITE_OFF"_s)
-                categories.append(category);
-    } catch (...) {
-        // Without categories the editor only hides its category choice.
-    }
-    if (!reasons || !self)
-        co_return;
-    self->_reasons = *reasons;
-    self->_categories = categories;
-    self->_rebuild();
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto reasonsCall = guard(this, [c] { return StockApi(*c).writeOffReasons(true); });
+        const std::optional<QList<QJsonObject>> reasons = co_await ticket.step(reasonsCall);
+        QList<QJsonObject> categories;
+        try {
+            auto categoriesCall = FinanceApi(*c).categories();
+            const QList<QJsonObject> all = co_await ticket.step(categoriesCall);
+            for (const QJsonObject& category : all)
+                if (category.value(u"kind"_s).toString() == u"WRITE_OFF"_s)
+                    categories.append(category);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Without categories the editor only hides its category choice.
+        }
+        if (!reasons)
+            co_return;
+        _reasons = *reasons;
+        _categories = categories;
+        _rebuild();
+    });
 }
 
 void WriteOffReasonsPage::_rebuild() {
@@ -159,13 +153,8 @@ void WriteOffReasonsPage::_rebuild() {
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
     wrap->addWidget(intro, 1, Qt::AlignVCenter);
     wrap->addStretch(0);
-    const QPointer<WriteOffReasonsPage> self(this);
     wrap->addWidget(new TabroButton({.label = g.newReason(),
-                                     .action =
-                                         [self] {
-                                             if (self)
-                                                 spawn(self->_edit(), u"new reason"_s);
-                                         },
+                                     .action = [this] { spawn(_edit(), u"new reason"_s); },
                                      .glyph = TabroIcon::named(u"add"),
                                      .key = u"newReason"_s},
                                     top),
@@ -184,11 +173,7 @@ void WriteOffReasonsPage::_rebuild() {
         auto* row = new TabroListRow({.title = reason.value(u"title"_s).toString(),
                                       .subtitle = category.isEmpty() ? g.categoryDefault() : category,
                                       .trailing = chip,
-                                      .onTap =
-                                          [self, reason] {
-                                              if (self)
-                                                  spawn(self->_edit(reason), u"edit reason"_s);
-                                          },
+                                      .onTap = [this, reason] { spawn(_edit(reason), u"edit reason"_s); },
                                       .last = i == _reasons->size() - 1},
                                      rows);
         row->setObjectName(u"reason-"_s + reason.value(u"code"_s).toString());
@@ -202,69 +187,70 @@ void WriteOffReasonsPage::_rebuild() {
 }
 
 QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) {
-    const QPointer<WriteOffReasonsPage> self(this);
-    const GoodsTexts& g = Strings::of(this).goods();
-    const GoodsTexts* texts = &g;
-    auto form = std::make_shared<ReasonForm>();
-    form->reason = reason;
-    form->operationId = uuidV7();
-    if (reason) {
-        form->name = reason->value(u"name"_s).toString();
-        form->nameKk = reason->value(u"nameKk"_s).toString();
-        if (reason->value(u"categoryId"_s).isString())
-            form->categoryId = reason->value(u"categoryId"_s).toString();
-        form->active = reason->value(u"active"_s).toBool(true);
-    }
-    const QList<QJsonObject> categories = _categories;
-    BusinessController* c = &controller();
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionLabel = TabroStrings::of(this).save(),
-                  .actionKey = u"saveReason"_s,
-                  .title = reason ? reason->value(u"name"_s).toString() : g.newReason(),
-                  .body = [form, texts, categories](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                      QList<QWidget*> out;
-                      out << tabroMakeLabel(nullptr, texts->nameLabel());
-                      out << nameField(u"reasonName"_s, form->name, edit, &form->name);
-                      out << tabroMakeLabel(nullptr, texts->nameKkLabel());
-                      out << nameField(u"reasonNameKk"_s, form->nameKk, edit, &form->nameKk);
-                      if (!categories.isEmpty()) {
-                          std::vector<std::pair<QVariant, QString>> options{
-                              {QVariant(QString()), texts->categoryDefault()}};
-                          for (const QJsonObject& category : categories)
-                              options.push_back(
-                                  {category.value(u"id"_s).toString(), category.value(u"name"_s).toString()});
-                          auto* select = followingSelect(
-                              {.value = QVariant(form->categoryId.value_or(QString())),
-                               .options = options,
-                               .onChanged =
-                                   [form, edit](const QVariant& value) {
-                                       edit([&] {
-                                           const QString id = value.toString();
-                                           form->categoryId =
-                                               id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-                                       });
-                                   },
-                               .label = texts->expenseCategory()},
-                              u"reasonCategory"_s);
-                          out << select;
-                      }
-                      if (form->reason) {
-                          auto* active = new TabroSwitchRow({});
-                          active->setObjectName(u"reasonActive"_s);
-                          bindActive(active, form, edit, texts->reasonActive());
-                          out << active;
-                      }
-                      return out;
-                  },
-                  .valid = [form] { return form->name.trimmed().size() >= 2; },
-                  .refresh = [self] { return reloadReasons(self); },
-                  .submit = [c, form] { return saveReason(c, form); }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !self)
-        co_return;
-    auto loadCall = self->_load();
-    co_await std::move(loadCall);
+    return calls().runAwaited(u"edit"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const GoodsTexts& g = Strings::of(this).goods();
+        const GoodsTexts* texts = &g;
+        auto form = std::make_shared<ReasonForm>();
+        form->reason = reason;
+        form->operationId = uuidV7();
+        if (reason) {
+            form->name = reason->value(u"name"_s).toString();
+            form->nameKk = reason->value(u"nameKk"_s).toString();
+            if (reason->value(u"categoryId"_s).isString())
+                form->categoryId = reason->value(u"categoryId"_s).toString();
+            form->active = reason->value(u"active"_s).toBool(true);
+        }
+        const QList<QJsonObject> categories = _categories;
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this, FormDialogParams{
+                      .actionLabel = TabroStrings::of(this).save(),
+                      .actionKey = u"saveReason"_s,
+                      .title = reason ? reason->value(u"name"_s).toString() : g.newReason(),
+                      .body = [form, texts, categories](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                          QList<QWidget*> out;
+                          out << tabroMakeLabel(nullptr, texts->nameLabel());
+                          out << nameField(u"reasonName"_s, form->name, edit, &form->name);
+                          out << tabroMakeLabel(nullptr, texts->nameKkLabel());
+                          out << nameField(u"reasonNameKk"_s, form->nameKk, edit, &form->nameKk);
+                          if (!categories.isEmpty()) {
+                              std::vector<std::pair<QVariant, QString>> options{
+                                  {QVariant(QString()), texts->categoryDefault()}};
+                              for (const QJsonObject& category : categories)
+                                  options.push_back({category.value(u"id"_s).toString(),
+                                                     category.value(u"name"_s).toString()});
+                              auto* select = followingSelect(
+                                  {.value = QVariant(form->categoryId.value_or(QString())),
+                                   .options = options,
+                                   .onChanged =
+                                       [form, edit](const QVariant& value) {
+                                           edit([&] {
+                                               const QString id = value.toString();
+                                               form->categoryId =
+                                                   id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+                                           });
+                                       },
+                                   .label = texts->expenseCategory()},
+                                  u"reasonCategory"_s);
+                              out << select;
+                          }
+                          if (form->reason) {
+                              auto* active = new TabroSwitchRow({});
+                              active->setObjectName(u"reasonActive"_s);
+                              bindActive(active, form, edit, texts->reasonActive());
+                              out << active;
+                          }
+                          return out;
+                      },
+                      .valid = [form] { return form->name.trimmed().size() >= 2; },
+                      .refresh = [this] { return _load(); },
+                      .submit = [c, form] { return saveReason(c, form); }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
 }
 
 // ---- Unused items ---------------------------------------------------------------------------
@@ -290,15 +276,16 @@ UsageReportPage::UsageReportPage(BusinessController& controller, QWidget* parent
 }
 
 QCoro::Task<void> UsageReportPage::_load() {
-    const QPointer<UsageReportPage> self(this);
-    BusinessController* c = &controller();
-    auto loadCall = guard(this, [c] { return loadUsage(c); });
-    const auto loaded = co_await std::move(loadCall);
-    if (!self || !loaded)
-        co_return;
-    self->_items = loaded->first;
-    self->_unused = loaded->second;
-    self->_rebuild();
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return loadUsage(c); });
+        const auto loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _items = loaded->first;
+        _unused = loaded->second;
+        _rebuild();
+    });
 }
 
 QList<QJsonObject> UsageReportPage::matches() const {
@@ -326,7 +313,6 @@ void UsageReportPage::_rebuild() {
         _layout->addWidget(_body);
         return;
     }
-    const QPointer<UsageReportPage> self(this);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"usageReport"_s);
     scroll->setWidgetResizable(true);
@@ -339,11 +325,11 @@ void UsageReportPage::_rebuild() {
     intro->setWordWrap(true);
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
     column->addWidget(intro);
-    auto* search = new SearchField([self](const QString& query) {
-        if (!self || self->_query == query)
+    auto* search = new SearchField([this](const QString& query) {
+        if (_query == query)
             return;
-        self->_query = query;
-        self->_rebuildMatches();
+        _query = query;
+        _rebuildMatches();
     });
     search->setObjectName(u"usageSearch"_s);
     search->setMaximumWidth(420);
@@ -362,7 +348,7 @@ void UsageReportPage::_rebuild() {
     headRow->addWidget(title, 1);
     if (!_unused.isEmpty())
         headRow->addWidget(new TabroButton({.label = g.excel(),
-                                            .action = [self] { if (self) spawn(self->_excel(), u"unused excel"_s); },
+                                            .action = [this] { spawn(_excel(), u"unused excel"_s); },
                                             .glyph = TabroIcon::named(u"download"),
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
@@ -385,13 +371,11 @@ void UsageReportPage::_rebuild() {
                 subtitle += u" · "_s + item.value(u"article"_s).toString();
             const QString id = item.value(u"id"_s).toString();
             const QString name = item.value(u"name"_s).toString();
-            auto* row = new TabroListRow({.title = name,
-                                          .subtitle = subtitle,
-                                          .onTap = [self, id, name] {
-                                              if (self)
-                                                  spawn(self->_open(id, name), u"item usage"_s);
-                                          },
-                                          .last = i == _unused.size() - 1});
+            auto* row =
+                new TabroListRow({.title = name,
+                                  .subtitle = subtitle,
+                                  .onTap = [this, id, name] { spawn(_open(id, name), u"item usage"_s); },
+                                  .last = i == _unused.size() - 1});
             row->setObjectName(u"unused-"_s + id);
             rows->addWidget(row);
         }
@@ -414,7 +398,6 @@ void UsageReportPage::_rebuildMatches() {
     if (found.isEmpty())
         return;
     const StockTexts& t = Strings::of(this).stock();
-    const QPointer<UsageReportPage> self(this);
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -424,10 +407,7 @@ void UsageReportPage::_rebuildMatches() {
         const QString name = found.at(i).value(u"name"_s).toString();
         auto* row = new TabroListRow({.title = name,
                                       .subtitle = t.itemType(found.at(i).value(u"type"_s).toString()),
-                                      .onTap = [self, id, name] {
-                                          if (self)
-                                              spawn(self->_open(id, name), u"item usage"_s);
-                                      },
+                                      .onTap = [this, id, name] { spawn(_open(id, name), u"item usage"_s); },
                                       .last = i == found.size() - 1});
         row->setObjectName(u"usagePick-"_s + id);
         rows->addWidget(row);
@@ -439,11 +419,13 @@ void UsageReportPage::_rebuildMatches() {
 }
 
 QCoro::Task<void> UsageReportPage::_open(QString id, QString name) {
-    BusinessController* c = &controller();
-    auto pageCall = openFullPage(this, name, [c, id, name](QWidget*) {
-        return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
+    return calls().runAwaited(u"open"_s, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto pageCall = openFullPage(this, name, [c, id, name](QWidget*) {
+            return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
+        });
+        co_await ticket.step(pageCall);
     });
-    co_await std::move(pageCall);
 }
 
 QCoro::Task<void> UsageReportPage::_excel() {
@@ -454,7 +436,6 @@ QCoro::Task<void> UsageReportPage::_excel() {
     for (const QJsonObject& item : _unused)
         lines.append({item.value(u"name"_s).toString(), item.value(u"article"_s).toString(),
                       item.value(u"category"_s).toString(), t.unit(item.value(u"baseUnit"_s).toString())});
-    auto exportCall = exportExcel(this, controller(), g.usageFile(),
-                                  {g.colName(), g.colArticle(), g.colFolder(), g.colUnit()}, lines);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), g.usageFile(),
+                       {g.colName(), g.colArticle(), g.colFolder(), g.colUnit()}, lines);
 }

@@ -86,13 +86,6 @@ QString qtyWithSecond(const StockTexts& t, const std::optional<QString>& qty, co
     return qtyText(t, qty, unit);
 }
 
-QCoro::Task<void> reloadOf(QPointer<InventorySessionScreen> screen) {
-    if (!screen)
-        co_return;
-    auto loadCall = screen->_load();
-    co_await std::move(loadCall);
-}
-
 // True when the count was kept on this machine instead of sent.
 QCoro::Task<bool> sendCount(BusinessController* c, QString countId, QString operationId, QString itemId,
                             QString qty, QString unit, std::optional<QString> reason) {
@@ -198,6 +191,10 @@ QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QSt
     auto answerCall = TabroRoute::result(route);
     const std::optional<QVariant> answer = co_await std::move(answerCall);
     co_return answer && answer->toBool();
+}
+
+QCoro::Task<void> nothing() {
+    co_return;
 }
 
 } // namespace
@@ -549,12 +546,11 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
     _whoApproves = plainLabel(_notes, t.whoApproves());
     _whoApproves->setObjectName(u"whoApproves"_s);
     notes->addWidget(_whoApproves);
-    const QPointer<InventorySessionScreen> self(this);
-    auto* search = new SearchField([self](const QString& query) {
-        if (!self || self->_query == query)
+    auto* search = new SearchField([this](const QString& query) {
+        if (_query == query)
             return;
-        self->_query = query;
-        self->_updateLines();
+        _query = query;
+        _updateLines();
     });
     search->setParent(this);
     search->field()->setObjectName(u"countSearch"_s);
@@ -661,25 +657,24 @@ CountStepPlan InventorySessionScreen::_step0(const QJsonObject& count) const {
 }
 
 QCoro::Task<void> InventorySessionScreen::_load() {
-    const QPointer<InventorySessionScreen> self(this);
-    BusinessController* c = &controller();
-    const QString id = _countId;
-    auto countCall = guard(this, [c, id] { return StockApi(*c).inventorySession(id); });
-    const std::optional<QJsonObject> count = co_await std::move(countCall);
-    if (!self)
-        co_return;
-    if (count)
-        self->_publish(*count);
-    try {
-        auto unitsCall = StockApi(*c).units();
-        const QList<QJsonObject> units = co_await std::move(unitsCall);
-        if (self) {
-            self->_units = units;
-            self->_rebuild();
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _countId;
+        auto countCall = guard(this, [c, id] { return StockApi(*c).inventorySession(id); });
+        const std::optional<QJsonObject> count = co_await ticket.step(countCall);
+        if (count)
+            _publish(*count);
+        try {
+            auto unitsCall = StockApi(*c).units();
+            const QList<QJsonObject> units = co_await ticket.step(unitsCall);
+            _units = units;
+            _rebuild();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The units only add the other-unit choice; the count shows without them.
         }
-    } catch (...) {
-        // The units only add the other-unit choice; the count shows without them.
-    }
+    });
 }
 
 void InventorySessionScreen::_publish(QJsonObject count) {
@@ -723,7 +718,6 @@ void InventorySessionScreen::_rebuildFrame() {
     const DocsTexts& d = s.docs();
     const QJsonObject& count = *_session;
     const CountStepPlan plan = _step0(count);
-    const QPointer<InventorySessionScreen> self(this);
     // The kept blocks leave the old frame before it goes.
     for (QWidget* w : {_head, _notes, _search, _lines})
         w->setParent(this);
@@ -733,11 +727,7 @@ void InventorySessionScreen::_rebuildFrame() {
     std::vector<QWidget*> actions;
     if (plan.cancel)
         actions.push_back(new TabroButton({.label = t.cancelCount(),
-                                           .action =
-                                               [self] {
-                                                   if (self)
-                                                       spawn(self->_cancel(), u"cancel count"_s);
-                                               },
+                                           .action = [this] { spawn(_cancel(), u"cancel count"_s); },
                                            .kind = TabroButtonKind::secondary,
                                            .compact = true,
                                            .key = u"cancelCount"_s}));
@@ -746,19 +736,17 @@ void InventorySessionScreen::_rebuildFrame() {
         actions.push_back(new TabroButton(
             {.label = plan.label.value_or(QString()),
              .action =
-                 [self, step] {
-                     if (!self)
-                         return;
+                 [this, step] {
                      if (step == u"review"_s)
-                         spawn(self->_review(), u"count review"_s);
+                         spawn(_review(), u"count review"_s);
                      else if (step == u"approve"_s)
-                         spawn(self->_approve(), u"count approval"_s);
+                         spawn(_approve(), u"count approval"_s);
                      else if (step == u"post"_s)
-                         spawn(self->_post(), u"count posting"_s);
+                         spawn(_post(), u"count posting"_s);
                      else if (step == u"close"_s)
-                         spawn(self->_step(step, Strings::of(self).stock().countClosed()), u"count step"_s);
+                         spawn(_step(step, Strings::of(this).stock().countClosed()), u"count step"_s);
                      else
-                         spawn(self->_step(step), u"count step"_s);
+                         spawn(_step(step), u"count step"_s);
                  },
              .compact = true,
              .key = u"step-"_s + step}));
@@ -775,30 +763,30 @@ void InventorySessionScreen::_rebuildFrame() {
 
     const QString title = d.kind(u"INVENTORY"_s).value_or(t.count());
     const QString kindText = count.value(u"kind"_s).toString() == u"CYCLE"_s ? t.cycleCount() : t.fullCount();
-    const auto onAct = [self](const QString& id) {
-        if (self && id == u"history"_s) {
-            self->_focusHistory = true;
-            self->_rebuild();
+    const auto onAct = [this](const QString& id) {
+        if (id == u"history"_s) {
+            _focusHistory = true;
+            _rebuild();
         }
     };
-    const auto onPrint = [self, title, kindText] {
-        if (!self || !self->_session)
+    const auto onPrint = [this, title, kindText] {
+        if (!_session)
             return;
-        const StockTexts& t = Strings::of(self).stock();
+        const StockTexts& t = Strings::of(this).stock();
         QList<DocRowLine> lines;
-        for (const QJsonObject& line : objectsIn(self->_session->value(u"lines"_s))) {
+        for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s))) {
             const auto counted = textOf(line, u"countedQty"_s);
             lines.append({line.value(u"itemName"_s).toString(),
                           counted ? qtyText(t, counted, line.value(u"baseUnit"_s).toString()) : QString(),
                           std::nullopt});
         }
-        DocRow row{.id = self->_countId,
+        DocRow row{.id = _countId,
                    .type = u"INVENTORY"_s,
-                   .date = self->momentText(self->_session->value(u"startedAt"_s)),
+                   .date = momentText(_session->value(u"startedAt"_s)),
                    .subtitle = kindText,
-                   .state = countState(*self->_session),
+                   .state = countState(*_session),
                    .lines = lines};
-        spawn(printDocs(self, self->controller(), title, {row}, false), u"count print"_s);
+        spawn(printDocs(this, controller(), title, {row}, false), u"count print"_s);
     };
     _frame = new DocFrame(DocFrameParams{.title = title,
                                          .state = countState(count),
@@ -849,15 +837,12 @@ void InventorySessionScreen::_updateHead() {
         _headLayout->addWidget(new InfoLine(t.notRecountedWhy(), *reason, _head));
     }
     if (const auto document = textOf(count, u"adjustmentDocumentId"_s)) {
-        const QPointer<InventorySessionScreen> self(this);
         const QString id = *document;
         auto* open = new TabroButton({.label = t.adjustmentDocument(),
                                       .action =
-                                          [self, id] {
-                                              if (!self)
-                                                  return;
-                                              BusinessController* c = &self->controller();
-                                              spawn(openFullPage(self, u"stockDocument"_s,
+                                          [this, id] {
+                                              BusinessController* c = &controller();
+                                              spawn(openFullPage(this, u"stockDocument"_s,
                                                                  [c, id](QWidget*) {
                                                                      return static_cast<QWidget*>(
                                                                          new DocumentScreen(*c, id));
@@ -916,13 +901,12 @@ QLineEdit* InventorySessionScreen::_field(const QString& itemId) {
         field->setPlaceholderText(t.countHere());
         field->setAccessibleName(t.countHere());
         field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        const QPointer<InventorySessionScreen> self(this);
-        connect(field, &QLineEdit::returnPressed, this, [self, itemId] {
-            if (!self || !self->_session)
+        connect(field, &QLineEdit::returnPressed, this, [this, itemId] {
+            if (!_session)
                 return;
-            for (const QJsonObject& line : objectsIn(self->_session->value(u"lines"_s)))
+            for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s)))
                 if (line.value(u"itemId"_s).toString() == itemId) {
-                    spawn(self->_countInline(line), u"inline count"_s);
+                    spawn(_countInline(line), u"inline count"_s);
                     return;
                 }
         });
@@ -950,15 +934,12 @@ void InventorySessionScreen::_showMoreRows() {
     if (_moreQueued)
         return;
     _moreQueued = true;
-    const QPointer<InventorySessionScreen> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self)
+    QTimer::singleShot(0, this, [this] {
+        _moreQueued = false;
+        if (!_moreRows || !_moreRows->isVisible())
             return;
-        self->_moreQueued = false;
-        if (!self->_moreRows || !self->_moreRows->isVisible())
-            return;
-        self->_rowLimit += kRowBlock;
-        self->_updateLines();
+        _rowLimit += kRowBlock;
+        _updateLines();
     });
 }
 
@@ -1076,104 +1057,105 @@ void InventorySessionScreen::_moveFocusAfter(const QString& itemId) {
         _rowLimit = nextAt + kRowBlock;
         _updateLines();
     }
-    const QPointer<InventorySessionScreen> self(this);
     const QString target = *next;
-    QTimer::singleShot(0, this, [self, target] {
-        if (!self)
-            return;
-        if (QLineEdit* field = self->_inlineFields.value(target))
+    QTimer::singleShot(0, this, [this, target] {
+        if (QLineEdit* field = _inlineFields.value(target))
             field->setFocus(Qt::OtherFocusReason);
     });
 }
 
 QCoro::Task<void> InventorySessionScreen::_step(QString step, std::optional<QString> done) {
-    const QPointer<InventorySessionScreen> self(this);
-    BusinessController* c = &controller();
-    const QString id = _countId;
-    auto stepCall = guard(
-        this, [c, id, step] { return StockApi(*c).inventoryStep(id, step); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(stepCall);
-    if (!self || !answer)
-        co_return;
-    self->_session = *answer;
-    self->_rebuild();
-    if (done)
-        showInfo(self, *done);
+    return calls().runAwaited(u"step"_s, [this, step, done](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _countId;
+        auto stepCall = guard(
+            this, [c, id, step] { return StockApi(*c).inventoryStep(id, step); }, [this] { return _load(); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(stepCall);
+        if (!answer)
+            co_return;
+        _session = *answer;
+        _rebuild();
+        if (done)
+            showInfo(this, *done);
+    });
 }
 
 QCoro::Task<void> InventorySessionScreen::_post() {
-    const QPointer<InventorySessionScreen> self(this);
-    const StockTexts& t = Strings::of(this).stock();
-    auto askCall = confirmStep(this, t.postResultTitle(), t.postResultText(), t.post());
-    const bool confirmed = co_await std::move(askCall);
-    if (!confirmed || !self)
-        co_return;
-    auto stepCall = self->_step(u"post"_s, Strings::of(self).stock().resultPosted());
-    co_await std::move(stepCall);
+    return calls().runAwaited(u"post"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = Strings::of(this).stock();
+        auto askCall = confirmStep(this, t.postResultTitle(), t.postResultText(), t.post());
+        const bool confirmed = co_await ticket.step(askCall);
+        if (!confirmed)
+            co_return;
+        auto stepCall = _step(u"post"_s, Strings::of(this).stock().resultPosted());
+        co_await ticket.step(stepCall);
+    });
 }
 
 QCoro::Task<void> InventorySessionScreen::_approve() {
-    const QPointer<InventorySessionScreen> self(this);
-    const StockTexts& t = Strings::of(this).stock();
-    auto askCall = confirmStep(this, t.approveTitle(), t.approveText(), t.approveCount());
-    const bool confirmed = co_await std::move(askCall);
-    if (!confirmed || !self || !self->_session)
-        co_return;
-    BusinessController* c = &self->controller();
-    const QJsonObject count = *self->_session;
-    auto approveCall = guard(
-        self, [c, count] { return StockApi(*c).approveInventory(count); }, [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(approveCall);
-    if (!self || !answer)
-        co_return;
-    self->_session = *answer;
-    self->_rebuild();
+    return calls().runAwaited(u"approve"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = Strings::of(this).stock();
+        auto askCall = confirmStep(this, t.approveTitle(), t.approveText(), t.approveCount());
+        const bool confirmed = co_await ticket.step(askCall);
+        if (!confirmed || !_session)
+            co_return;
+        BusinessController* c = &controller();
+        const QJsonObject count = *_session;
+        auto approveCall = guard(
+            this, [c, count] { return StockApi(*c).approveInventory(count); }, [this] { return _load(); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(approveCall);
+        if (!answer)
+            co_return;
+        _session = *answer;
+        _rebuild();
+    });
 }
 
 QCoro::Task<void> InventorySessionScreen::_review() {
-    const QPointer<InventorySessionScreen> self(this);
-    BusinessController* c = &controller();
-    const QString id = _countId;
-    bool anyCounted = false;
-    if (_session)
-        for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s)))
-            if (!line.value(u"attempts"_s).toArray().isEmpty())
-                anyCounted = true;
-    auto reviewCall = guard(
-        this, [c, id, anyCounted] { return reviewStep(c, id, anyCounted); },
-        [self] { return reloadOf(self); });
-    const std::optional<ReviewOutcome> outcome = co_await std::move(reviewCall);
-    if (!self || !outcome)
-        co_return;
-    if (outcome->count) {
-        self->_session = *outcome->count;
-        self->_rebuild();
-        co_return;
-    }
-    if (!outcome->uncounted)
-        co_return;
-    auto askCall = self->_askFinishWithout(*outcome->uncounted);
-    const std::optional<QString> reason = co_await std::move(askCall);
-    if (!reason || !self)
-        co_return;
-    const QString why = *reason;
-    auto skipCall = guard(
-        self, [c, id, why] { return StockApi(*c).reviewInventoryWithoutUncounted(id, why); },
-        [self] { return reloadOf(self); });
-    const std::optional<QJsonObject> answer = co_await std::move(skipCall);
-    if (!self || !answer)
-        co_return;
-    self->_session = *answer;
-    self->_rebuild();
+    return calls().runAwaited(u"review"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _countId;
+        bool anyCounted = false;
+        if (_session)
+            for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s)))
+                if (!line.value(u"attempts"_s).toArray().isEmpty())
+                    anyCounted = true;
+        auto reviewCall = guard(
+            this, [c, id, anyCounted] { return reviewStep(c, id, anyCounted); }, [this] { return _load(); });
+        const std::optional<ReviewOutcome> outcome = co_await ticket.step(reviewCall);
+        if (!outcome)
+            co_return;
+        if (outcome->count) {
+            _session = *outcome->count;
+            _rebuild();
+            co_return;
+        }
+        if (!outcome->uncounted)
+            co_return;
+        auto askCall = _askFinishWithout(ticket, *outcome->uncounted);
+        const std::optional<QString> reason = co_await ticket.step(askCall);
+        if (!reason)
+            co_return;
+        const QString why = *reason;
+        auto skipCall = guard(
+            this, [c, id, why] { return StockApi(*c).reviewInventoryWithoutUncounted(id, why); },
+            [this] { return _load(); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(skipCall);
+        if (!answer)
+            co_return;
+        _session = *answer;
+        _rebuild();
+    });
 }
 
-QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(QList<QJsonObject> uncounted) {
+QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(TabroCallTicket& ticket,
+                                                                              QList<QJsonObject> uncounted) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const int n = int(uncounted.size());
     const bool required = controller().stockReasonRequired();
-    const QPointer<InventorySessionScreen> self(this);
+    // The dialog is the window's: it may outlive the screen.
+    const QPointer<InventorySessionScreen> screen(this);
     TabroRoute* route = showTabroDialog(
         this,
         [&](TabroRoute* opened) -> QWidget* {
@@ -1213,10 +1195,10 @@ QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(QL
                                            footer));
             auto* finish = new TabroButton({}, footer);
             const QPointer<QLineEdit> field(reason);
-            const auto apply = [self, finish, field, opened, t = &t, n] {
-                if (!self || !field)
+            const auto apply = [screen, finish, field, opened, t = &t, n] {
+                if (!screen || !field)
                     return;
-                const bool passes = self->_reasonPasses(field->text());
+                const bool passes = screen->_reasonPasses(field->text());
                 finish->setParams(
                     {.label = t->finishWithout(n),
                      .action =
@@ -1243,119 +1225,124 @@ QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(QL
         },
         520);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
     if (!answer || !answer->isValid() || answer->typeId() != QMetaType::QString)
         co_return std::nullopt;
     co_return answer->toString();
 }
 
 QCoro::Task<void> InventorySessionScreen::_cancel() {
-    const QPointer<InventorySessionScreen> self(this);
-    const StockTexts& t = Strings::of(this).stock();
-    auto askCall =
-        askReason(this, ReasonAsk{.title = t.cancelCount(), .optional = !controller().stockReasonRequired()});
-    const std::optional<QString> reason = co_await std::move(askCall);
-    if (!reason || !self)
-        co_return;
-    BusinessController* c = &self->controller();
-    const QString id = self->_countId;
-    const QString why = *reason;
-    auto cancelCall = guard(self, [c, id, why] { return StockApi(*c).cancelInventory(id, why); });
-    const std::optional<QJsonObject> answer = co_await std::move(cancelCall);
-    if (!self || !answer)
-        co_return;
-    self->_session = *answer;
-    self->_rebuild();
+    return calls().runAwaited(u"cancel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = Strings::of(this).stock();
+        auto askCall = askReason(
+            this, ReasonAsk{.title = t.cancelCount(), .optional = !controller().stockReasonRequired()});
+        const std::optional<QString> reason = co_await ticket.step(askCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = _countId;
+        const QString why = *reason;
+        auto cancelCall = guard(this, [c, id, why] { return StockApi(*c).cancelInventory(id, why); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+        if (!answer)
+            co_return;
+        _session = *answer;
+        _rebuild();
+    });
 }
 
 QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
-    const QPointer<InventorySessionScreen> self(this);
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const StockTexts* texts = &t;
-    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
-    if (attempts.isEmpty())
-        co_return;
-    auto state = std::make_shared<FinalChoice>();
-    state->attemptId = chosenAttempt(line).value(u"id"_s).toString();
-    state->code = textOf(line, u"reasonCode"_s);
-    const QString unit = line.value(u"baseUnit"_s).toString();
-    QList<QPair<QString, QString>> choices;
-    for (const QJsonObject& attempt : attempts)
-        choices.append({attempt.value(u"id"_s).toString(),
-                        t.attempt(QString::number(attempt.value(u"attemptNo"_s).toInteger()),
-                                  qtyText(t, textOf(attempt, u"actualQty"_s), unit),
-                                  momentText(attempt.value(u"countedAt"_s)))});
-    const bool required = controller().stockReasonRequired();
-    BusinessController* c = &controller();
-    const QString countId = _countId;
-    const QString lineId = line.value(u"id"_s).toString();
-    auto dialogCall = formDialog(
-        this,
-        FormDialogParams{
-            .actionLabel = t.choose(),
-            .actionKey = u"saveFinal"_s,
-            .title = t.finalTitle(line.value(u"itemName"_s).toString()),
-            .body = [state, choices, texts, required, s = &s](QWidget*,
-                                                              const FormEdit& edit) -> QList<QWidget*> {
-                auto holder = std::make_shared<QPointer<RedrawnChoice>>();
-                auto* list = new RedrawnChoice(
-                    [state, choices, texts, edit, holder] {
-                        return ChoiceList::Params{.title = texts->whichRight(),
-                                                  .choices = choices,
-                                                  .current = state->attemptId,
-                                                  .onChoose = [state, edit, holder](const QString& value) {
-                                                      edit([&] { state->attemptId = value; });
-                                                      if (*holder)
-                                                          (*holder)->redraw();
-                                                  }};
-                    },
-                    u"finalAttempts"_s);
-                *holder = list;
-                std::vector<std::pair<QVariant, QString>> options{
-                    {QVariant(QString()), texts->notSpecifiedCap()}};
-                for (const QString& code : kVarianceCodes)
-                    options.push_back({QVariant(code), texts->varianceReason(code).value_or(code)});
-                auto* why = followingSelect({.value = QVariant(state->code.value_or(QString())),
-                                             .options = options,
-                                             .onChanged =
-                                                 [state, edit](const QVariant& value) {
-                                                     edit([&] {
-                                                         const QString code = value.toString();
-                                                         state->code = code.isEmpty()
-                                                                           ? std::nullopt
-                                                                           : std::optional<QString>(code);
-                                                     });
-                                                 },
-                                             .label = texts->whyDiff()},
-                                            u"varianceReason"_s);
-                auto* reasonLabel =
-                    plainLabel(nullptr, required ? texts->whyThis() : s->optionalLabel(texts->whyThis()));
-                auto* reason = new QLineEdit;
-                reason->setObjectName(u"finalReason"_s);
-                reason->setMaxLength(kReasonLimit);
-                QObject::connect(reason, &QLineEdit::textEdited, reason,
-                                 [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
-                return {list, why, reasonLabel, reason};
-            },
-            .valid = [self, state] { return self && self->_reasonPasses(state->reason); },
-            .submit = [c, countId, lineId, state]() -> QCoro::Task<void> {
-                return sendFinal(c, countId, lineId, state);
-            }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !self || !state->answer)
-        co_return;
-    self->_session = *state->answer;
-    self->_rebuild();
+    return calls().runAwaited(u"final"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // The dialog is the window's: it may outlive the screen.
+        const QPointer<InventorySessionScreen> screen(this);
+        const Strings& s = Strings::of(this);
+        const StockTexts& t = s.stock();
+        const StockTexts* texts = &t;
+        const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
+        if (attempts.isEmpty())
+            co_return;
+        auto state = std::make_shared<FinalChoice>();
+        state->attemptId = chosenAttempt(line).value(u"id"_s).toString();
+        state->code = textOf(line, u"reasonCode"_s);
+        const QString unit = line.value(u"baseUnit"_s).toString();
+        QList<QPair<QString, QString>> choices;
+        for (const QJsonObject& attempt : attempts)
+            choices.append({attempt.value(u"id"_s).toString(),
+                            t.attempt(QString::number(attempt.value(u"attemptNo"_s).toInteger()),
+                                      qtyText(t, textOf(attempt, u"actualQty"_s), unit),
+                                      momentText(attempt.value(u"countedAt"_s)))});
+        const bool required = controller().stockReasonRequired();
+        BusinessController* c = &controller();
+        const QString countId = _countId;
+        const QString lineId = line.value(u"id"_s).toString();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.choose(),
+                .actionKey = u"saveFinal"_s,
+                .title = t.finalTitle(line.value(u"itemName"_s).toString()),
+                .body = [state, choices, texts, required, s = &s](QWidget*,
+                                                                  const FormEdit& edit) -> QList<QWidget*> {
+                    auto holder = std::make_shared<QPointer<RedrawnChoice>>();
+                    auto* list = new RedrawnChoice(
+                        [state, choices, texts, edit, holder] {
+                            return ChoiceList::Params{
+                                .title = texts->whichRight(),
+                                .choices = choices,
+                                .current = state->attemptId,
+                                .onChoose = [state, edit, holder](const QString& value) {
+                                    edit([&] { state->attemptId = value; });
+                                    if (*holder)
+                                        (*holder)->redraw();
+                                }};
+                        },
+                        u"finalAttempts"_s);
+                    *holder = list;
+                    std::vector<std::pair<QVariant, QString>> options{
+                        {QVariant(QString()), texts->notSpecifiedCap()}};
+                    for (const QString& code : kVarianceCodes)
+                        options.push_back({QVariant(code), texts->varianceReason(code).value_or(code)});
+                    auto* why = followingSelect({.value = QVariant(state->code.value_or(QString())),
+                                                 .options = options,
+                                                 .onChanged =
+                                                     [state, edit](const QVariant& value) {
+                                                         edit([&] {
+                                                             const QString code = value.toString();
+                                                             state->code = code.isEmpty()
+                                                                               ? std::nullopt
+                                                                               : std::optional<QString>(code);
+                                                         });
+                                                     },
+                                                 .label = texts->whyDiff()},
+                                                u"varianceReason"_s);
+                    auto* reasonLabel =
+                        plainLabel(nullptr, required ? texts->whyThis() : s->optionalLabel(texts->whyThis()));
+                    auto* reason = new QLineEdit;
+                    reason->setObjectName(u"finalReason"_s);
+                    reason->setMaxLength(kReasonLimit);
+                    QObject::connect(
+                        reason, &QLineEdit::textEdited, reason,
+                        [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
+                    return {list, why, reasonLabel, reason};
+                },
+                .valid = [screen, state] { return screen && screen->_reasonPasses(state->reason); },
+                .submit = [c, countId, lineId, state]() -> QCoro::Task<void> {
+                    return sendFinal(c, countId, lineId, state);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !state->answer)
+            co_return;
+        _session = *state->answer;
+        _rebuild();
+    });
 }
 
 QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
-    const QPointer<InventorySessionScreen> self(this);
     const QString itemId = line.value(u"itemId"_s).toString();
     const QPointer<QLineEdit> field(_field(itemId));
     const std::optional<QString> qty = qtyOrNull(field->text(), true);
     if (!qty || _saving.contains(itemId))
-        co_return;
+        return nothing();
     _saving.insert(itemId);
     _rebuild();
     QString operationId = _attemptKeys.value(itemId);
@@ -1363,113 +1350,118 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
         operationId = uuidV7();
         _attemptKeys.insert(itemId, operationId);
     }
-    BusinessController* c = &controller();
-    const QString countId = _countId;
-    const QString unit = line.value(u"baseUnit"_s).toString();
-    const QString amount = *qty;
-    auto countCall = guard(this, [c, countId, operationId, itemId, amount, unit] {
-        return sendCount(c, countId, operationId, itemId, amount, unit, std::nullopt);
-    });
-    const std::optional<bool> kept = co_await std::move(countCall);
-    if (!self)
-        co_return;
-    self->_saving.remove(itemId);
-    self->_rebuild();
-    if (!kept)
-        co_return;
-    self->_attemptKeys.remove(itemId);
-    if (*kept) {
-        if (field)
-            field->clear();
-        showInfo(self, Strings::of(self).stock().pressKept());
-    } else {
-        auto loadCall = self->_load();
-        co_await std::move(loadCall);
-        if (!self)
-            co_return;
-    }
-    self->_moveFocusAfter(itemId);
+    // A key per line: counts of other lines go on while this one is sent.
+    return calls().runAwaited(
+        u"inline-"_s + itemId,
+        [this, line, itemId, field, operationId,
+         amount = *qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const QString countId = _countId;
+            const QString unit = line.value(u"baseUnit"_s).toString();
+            auto countCall = guard(this, [c, countId, operationId, itemId, amount, unit] {
+                return sendCount(c, countId, operationId, itemId, amount, unit, std::nullopt);
+            });
+            const std::optional<bool> kept = co_await ticket.step(countCall);
+            _saving.remove(itemId);
+            _rebuild();
+            if (!kept)
+                co_return;
+            _attemptKeys.remove(itemId);
+            if (*kept) {
+                if (field)
+                    field->clear();
+                showInfo(this, Strings::of(this).stock().pressKept());
+            } else {
+                auto loadCall = _load();
+                co_await ticket.step(loadCall);
+            }
+            _moveFocusAfter(itemId);
+        });
 }
 
 QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
-    const QPointer<InventorySessionScreen> self(this);
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const StockTexts* texts = &t;
-    const QString itemId = line.value(u"itemId"_s).toString();
-    const QString baseUnit = line.value(u"baseUnit"_s).toString();
-    auto state = std::make_shared<CountEntry>();
-    state->unit = baseUnit;
-    const bool recount = _counted(line);
-    const bool required = controller().stockReasonRequired();
-    std::vector<std::pair<QVariant, QString>> offered;
-    for (const QJsonObject& u : _units)
-        if (u.value(u"baseCode"_s).toString() == baseUnit)
-            offered.push_back({u.value(u"code"_s).toString(), t.unit(u.value(u"code"_s).toString())});
-    const QString operationId = uuidV7();
-    BusinessController* c = &controller();
-    const QString countId = _countId;
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionLabel = t.record(),
-                  .actionKey = u"saveCount"_s,
-                  .title = line.value(u"itemName"_s).toString(),
-                  .body = [state, texts, recount, required, offered,
-                           s = &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                      QList<QWidget*> out;
-                      out << plainLabel(nullptr, recount ? texts->recountNote() : texts->howMuchThere());
-                      out << plainLabel(nullptr, texts->colQty());
-                      auto* qty = new QLineEdit;
-                      qty->setObjectName(u"countQty"_s);
-                      qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-                      QObject::connect(qty, &QLineEdit::textEdited, qty, [state, edit](const QString& text) {
-                          edit([&] { state->qty = text; });
-                      });
-                      QTimer::singleShot(0, qty, [qty] { qty->setFocus(Qt::OtherFocusReason); });
-                      out << qty;
-                      auto* help = plainLabel(nullptr, texts->zeroHelp());
-                      tabroStyleLabel(help, 12, 400, TabroTheme::of(qty).neutrals.muted);
-                      out << help;
-                      if (offered.size() >= 2) {
-                          auto* unit = followingSelect({.value = QVariant(state->unit),
-                                                        .options = offered,
-                                                        .onChanged =
-                                                            [state, edit](const QVariant& value) {
-                                                                edit([&] { state->unit = value.toString(); });
-                                                            },
-                                                        .label = texts->unitField()},
-                                                       u"countUnit"_s);
-                          out << unit;
-                      }
-                      if (recount) {
-                          out << plainLabel(nullptr, required ? texts->whyRecount()
-                                                              : s->optionalLabel(texts->whyRecount()));
-                          auto* reason = new QLineEdit;
-                          reason->setObjectName(u"countReason"_s);
-                          reason->setMaxLength(kReasonLimit);
-                          QObject::connect(
-                              reason, &QLineEdit::textEdited, reason,
-                              [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
-                          out << reason;
-                      }
-                      return out;
-                  },
-                  .valid =
-                      [self, state, recount] {
-                          return self && qtyOrNull(state->qty, true) &&
-                                 (!recount || self->_reasonPasses(state->reason));
-                      },
-                  .submit = [c, countId, operationId, itemId, state, recount]() -> QCoro::Task<void> {
-                      return sendEntry(c, countId, operationId, itemId, state, recount);
-                  }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !self)
-        co_return;
-    if (state->kept) {
-        self->_rebuild();
-        showInfo(self, Strings::of(self).stock().pressKept());
-        co_return;
-    }
-    auto loadCall = self->_load();
-    co_await std::move(loadCall);
+    return calls().runAwaited(u"count"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // The dialog is the window's: it may outlive the screen.
+        const QPointer<InventorySessionScreen> screen(this);
+        const Strings& s = Strings::of(this);
+        const StockTexts& t = s.stock();
+        const StockTexts* texts = &t;
+        const QString itemId = line.value(u"itemId"_s).toString();
+        const QString baseUnit = line.value(u"baseUnit"_s).toString();
+        auto state = std::make_shared<CountEntry>();
+        state->unit = baseUnit;
+        const bool recount = _counted(line);
+        const bool required = controller().stockReasonRequired();
+        std::vector<std::pair<QVariant, QString>> offered;
+        for (const QJsonObject& u : _units)
+            if (u.value(u"baseCode"_s).toString() == baseUnit)
+                offered.push_back({u.value(u"code"_s).toString(), t.unit(u.value(u"code"_s).toString())});
+        const QString operationId = uuidV7();
+        BusinessController* c = &controller();
+        const QString countId = _countId;
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.record(),
+                .actionKey = u"saveCount"_s,
+                .title = line.value(u"itemName"_s).toString(),
+                .body = [state, texts, recount, required, offered,
+                         s = &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    out << plainLabel(nullptr, recount ? texts->recountNote() : texts->howMuchThere());
+                    out << plainLabel(nullptr, texts->colQty());
+                    auto* qty = new QLineEdit;
+                    qty->setObjectName(u"countQty"_s);
+                    qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                    QObject::connect(qty, &QLineEdit::textEdited, qty, [state, edit](const QString& text) {
+                        edit([&] { state->qty = text; });
+                    });
+                    QTimer::singleShot(0, qty, [qty] { qty->setFocus(Qt::OtherFocusReason); });
+                    out << qty;
+                    auto* help = plainLabel(nullptr, texts->zeroHelp());
+                    tabroStyleLabel(help, 12, 400, TabroTheme::of(qty).neutrals.muted);
+                    out << help;
+                    if (offered.size() >= 2) {
+                        auto* unit = followingSelect({.value = QVariant(state->unit),
+                                                      .options = offered,
+                                                      .onChanged =
+                                                          [state, edit](const QVariant& value) {
+                                                              edit([&] { state->unit = value.toString(); });
+                                                          },
+                                                      .label = texts->unitField()},
+                                                     u"countUnit"_s);
+                        out << unit;
+                    }
+                    if (recount) {
+                        out << plainLabel(nullptr, required ? texts->whyRecount()
+                                                            : s->optionalLabel(texts->whyRecount()));
+                        auto* reason = new QLineEdit;
+                        reason->setObjectName(u"countReason"_s);
+                        reason->setMaxLength(kReasonLimit);
+                        QObject::connect(
+                            reason, &QLineEdit::textEdited, reason,
+                            [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
+                        out << reason;
+                    }
+                    return out;
+                },
+                .valid =
+                    [screen, state, recount] {
+                        return screen && qtyOrNull(state->qty, true) &&
+                               (!recount || screen->_reasonPasses(state->reason));
+                    },
+                .submit = [c, countId, operationId, itemId, state, recount]() -> QCoro::Task<void> {
+                    return sendEntry(c, countId, operationId, itemId, state, recount);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        if (state->kept) {
+            _rebuild();
+            showInfo(this, Strings::of(this).stock().pressKept());
+            co_return;
+        }
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
 }

@@ -56,7 +56,8 @@ public:
     QCoro::Task<void> _post();
     QCoro::Task<void> _review();
     // The reason (maybe empty), or none when the user went back to counting.
-    QCoro::Task<std::optional<QString>> _askFinishWithout(QList<QJsonObject> uncounted);
+    QCoro::Task<std::optional<QString>> _askFinishWithout(TabroCallTicket& ticket,
+                                                          QList<QJsonObject> uncounted);
     QCoro::Task<void> _cancel();
     QCoro::Task<void> _chooseFinal(QJsonObject line);
     QCoro::Task<void> _countInline(QJsonObject line);

@@ -53,6 +53,10 @@ template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
     }
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
+
 QWidget* fact(QWidget* parent, const QString& label, const QString& value, const QString& key = {}) {
     auto* box = new QWidget(parent);
     if (!key.isEmpty())
@@ -499,7 +503,7 @@ void ItemCard::_setSaveError(std::optional<QString> error) {
 
 QCoro::Task<void> ItemCard::_save() {
     if (_saving)
-        co_return;
+        return nothing();
     const ItemsTexts& t = Strings::of(this).items();
     const QString name = _name.edit->text().trimmed();
     const QString shelf = _shelf.edit->text().trimmed();
@@ -525,7 +529,7 @@ QCoro::Task<void> ItemCard::_save() {
         packagePending && !packageQty ? std::optional<QString>(t.packageHoldsRequired()) : std::nullopt;
     if (_nameError || _shelfError || _minError || _packageError) {
         apply();
-        co_return;
+        return nothing();
     }
 
     _saving = true;
@@ -549,117 +553,113 @@ QCoro::Task<void> ItemCard::_save() {
                  .sendMin = _mayMin() && _minChanged(),
                  .minBase = min ? std::optional<QString>(kitchenToBase(*min, _unit)) : std::nullopt,
                  .minVersion = _params.minVersion};
-    auto progress = std::make_shared<SaveProgress>();
-    const QPointer<ItemCard> self(this);
-    BusinessController* c = &controller();
-    auto saveCall = saveGuard(
-        this, [c, in, progress] { return saveSteps(c, in, progress); },
-        [self](std::optional<QString> error) {
-            if (self)
-                self->_setSaveError(std::move(error));
+    return calls().runAwaited(
+        QStringLiteral("save"), [this, in](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto progress = std::make_shared<SaveProgress>();
+            BusinessController* c = &controller();
+            auto saveCall = saveGuard(
+                this, [c, in, progress] { return saveSteps(c, in, progress); },
+                [this](std::optional<QString> error) { _setSaveError(std::move(error)); });
+            const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+            if (progress->packageAdded)
+                _packageAdded = true;
+            if (progress->created)
+                _created = progress->created;
+            if (!saved) {
+                _saving = false;
+                apply();
+                if (progress->created && _params.onAdopt) {
+                    auto adoptCall = _params.onAdopt(progress->created->value(u"id").toString());
+                    co_await ticket.step(adoptCall);
+                }
+                co_return;
+            }
+            const QString id = saved->value(u"id").toString();
+            if (progress->minConflict) {
+                if (_params.onReload) {
+                    auto reloadCall = _params.onReload();
+                    co_await ticket.step(reloadCall);
+                }
+                _min.edit->setText(kitchenFieldText(_params.minQty, _unit));
+                _changed();
+                _saving = false;
+                _minError = Strings::of(this).items().minLevelChangedElsewhere();
+                apply();
+                co_return;
+            }
+            _saving = false;
+            _dirty = false;
+            if (progress->packageAdded) {
+                _packageUnit.reset();
+                _packageQty.edit->clear();
+            }
+            apply();
+            if (_params.onDirty)
+                _params.onDirty(false);
+            if (_params.onSaved) {
+                auto savedCall = _params.onSaved(id);
+                co_await ticket.step(savedCall);
+            }
+            spawn(_loadDetails(), QStringLiteral("item details"));
         });
-    const std::optional<QJsonObject> saved = co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    if (progress->packageAdded)
-        _packageAdded = true;
-    if (progress->created)
-        _created = progress->created;
-    if (!saved) {
-        _saving = false;
-        apply();
-        if (progress->created && _params.onAdopt) {
-            auto adoptCall = _params.onAdopt(progress->created->value(u"id").toString());
-            co_await std::move(adoptCall);
-        }
-        co_return;
-    }
-    const QString id = saved->value(u"id").toString();
-    if (progress->minConflict) {
-        if (_params.onReload) {
-            auto reloadCall = _params.onReload();
-            co_await std::move(reloadCall);
-        }
-        if (!self)
-            co_return;
-        _min.edit->setText(kitchenFieldText(_params.minQty, _unit));
-        _changed();
-        _saving = false;
-        _minError = Strings::of(this).items().minLevelChangedElsewhere();
-        apply();
-        co_return;
-    }
-    _saving = false;
-    _dirty = false;
-    if (progress->packageAdded) {
-        _packageUnit.reset();
-        _packageQty.edit->clear();
-    }
-    apply();
-    if (_params.onDirty)
-        _params.onDirty(false);
-    if (_params.onSaved) {
-        auto savedCall = _params.onSaved(id);
-        co_await std::move(savedCall);
-    }
-    if (self)
-        spawn(_loadDetails(), QStringLiteral("item details"));
 }
 
 QCoro::Task<void> ItemCard::_setActive(bool active) {
     const std::optional<QJsonObject> item = _item();
     if (!item)
-        co_return;
-    const ItemsTexts& t = Strings::of(this).items();
+        return nothing();
     const QString name = plainText(item->value(u"name").toString());
     const QString id = item->value(u"id").toString();
-    const QPointer<ItemCard> self(this);
-    ReasonAsk ask{.title = active ? t.returnTitle(name) : t.removeTitle(name),
-                  .hint = active ? t.returnReasonHint() : t.removeReasonHint(),
-                  .note = active ? std::nullopt : std::optional<QString>(t.removeNote()),
-                  .optional = !controller().stockReasonRequired()};
-    auto askCall = askReason(this, std::move(ask));
-    const std::optional<QString> reason = co_await std::move(askCall);
-    if (!self || !reason)
-        co_return;
-    BusinessController* c = &controller();
-    auto activeCall =
-        guard(this, [c, id, active, why = *reason] { return StockApi(*c).setItemActive(id, active, why); });
-    const std::optional<QJsonObject> answer = co_await std::move(activeCall);
-    if (!self || !answer)
-        co_return;
-    const QString warning = answer->value(u"warning").toString();
-    if (!active && !warning.isEmpty()) {
-        auto* text = new QLabel(warning);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        auto warnCall = listDialog(this, {text}, QStringLiteral("itemOffWarning"), t.removedTitle(name));
-        co_await std::move(warnCall);
-        if (!self)
-            co_return;
-    }
-    if (_params.onSaved) {
-        auto savedCall = _params.onSaved(id);
-        co_await std::move(savedCall);
-    }
+    return calls().runAwaited(
+        QStringLiteral("active"), [this, active, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const ItemsTexts& t = Strings::of(this).items();
+            ReasonAsk ask{.title = active ? t.returnTitle(name) : t.removeTitle(name),
+                          .hint = active ? t.returnReasonHint() : t.removeReasonHint(),
+                          .note = active ? std::nullopt : std::optional<QString>(t.removeNote()),
+                          .optional = !controller().stockReasonRequired()};
+            auto askCall = askReason(this, std::move(ask));
+            const std::optional<QString> reason = co_await ticket.step(askCall);
+            if (!reason)
+                co_return;
+            BusinessController* c = &controller();
+            auto activeCall = guard(
+                this, [c, id, active, why = *reason] { return StockApi(*c).setItemActive(id, active, why); });
+            const std::optional<QJsonObject> answer = co_await ticket.step(activeCall);
+            if (!answer)
+                co_return;
+            const QString warning = answer->value(u"warning").toString();
+            if (!active && !warning.isEmpty()) {
+                auto* text = new QLabel(warning);
+                text->setTextFormat(Qt::PlainText);
+                text->setWordWrap(true);
+                auto warnCall =
+                    listDialog(this, {text}, QStringLiteral("itemOffWarning"), t.removedTitle(name));
+                co_await ticket.step(warnCall);
+            }
+            if (_params.onSaved) {
+                auto savedCall = _params.onSaved(id);
+                co_await ticket.step(savedCall);
+            }
+        });
 }
 
 QCoro::Task<void> ItemCard::_loadGroups() {
     const QString lang = Strings::of(this).langCode();
     if (lang == _groupsLang)
-        co_return;
+        return nothing();
     _groupsLang = lang;
-    const QPointer<ItemCard> self(this);
-    try {
-        auto groupsCall = MenuApi(controller()).itemCategories();
-        QList<QJsonObject> groups = co_await std::move(groupsCall);
-        if (!self)
-            co_return;
-        _serverGroups = std::move(groups);
-        apply();
-    } catch (...) {
-        // The codes the card already knows still show.
-    }
+    return calls().runAwaited(QStringLiteral("groups"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto groupsCall = MenuApi(controller()).itemCategories();
+            QList<QJsonObject> groups = co_await ticket.step(groupsCall);
+            _serverGroups = std::move(groups);
+            apply();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The codes the card already knows still show.
+        }
+    });
 }
 
 void ItemCard::_applyGroups() {
@@ -820,44 +820,38 @@ void ItemCard::apply() {
 QCoro::Task<void> ItemCard::_loadDetails() {
     const std::optional<QJsonObject> item = _params.item;
     if (!item || !item->contains(u"id"))
-        co_return;
-    const QPointer<ItemCard> self(this);
-    BusinessController* c = &controller();
-    const QString id = item->value(u"id").toString();
-    const QString warehouseId = _warehouseId();
-    const bool counting = _params.counting;
-    auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
-    std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
-    if (!self)
-        co_return;
-    std::optional<QList<QJsonObject>> lots, movements;
-    if (!counting) {
-        auto lotsCall = quiet(StockApi(*c).itemLots(warehouseId, id));
-        lots = co_await std::move(lotsCall);
-        if (!self)
-            co_return;
-        auto movementsCall = quiet(StockApi(*c).itemMovements(warehouseId, id, 4));
-        const std::optional<QJsonObject> page = co_await std::move(movementsCall);
-        if (!self)
-            co_return;
-        if (page) {
-            movements.emplace();
-            for (const QJsonValue& m : page->value(u"items").toArray())
-                movements->append(m.toObject());
-        }
-    }
-    std::optional<QJsonObject> usage;
-    if (FinanceApi(*c).has(QStringLiteral("recipe.view"))) {
-        auto usageCall = quiet(StockApi(*c).itemUsage(id));
-        usage = co_await std::move(usageCall);
-        if (!self)
-            co_return;
-    }
-    _conversions = conversions.value_or(QList<QJsonObject>{});
-    _lots = lots.value_or(QList<QJsonObject>{});
-    _movements = movements.value_or(QList<QJsonObject>{});
-    _usage = usage;
-    _buildDetails();
+        return nothing();
+    return calls().runAwaited(
+        QStringLiteral("details"),
+        [this, id = item->value(u"id").toString()](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const QString warehouseId = _warehouseId();
+            const bool counting = _params.counting;
+            auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
+            std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+            std::optional<QList<QJsonObject>> lots, movements;
+            if (!counting) {
+                auto lotsCall = quiet(StockApi(*c).itemLots(warehouseId, id));
+                lots = co_await ticket.step(lotsCall);
+                auto movementsCall = quiet(StockApi(*c).itemMovements(warehouseId, id, 4));
+                const std::optional<QJsonObject> page = co_await ticket.step(movementsCall);
+                if (page) {
+                    movements.emplace();
+                    for (const QJsonValue& m : page->value(u"items").toArray())
+                        movements->append(m.toObject());
+                }
+            }
+            std::optional<QJsonObject> usage;
+            if (FinanceApi(*c).has(QStringLiteral("recipe.view"))) {
+                auto usageCall = quiet(StockApi(*c).itemUsage(id));
+                usage = co_await ticket.step(usageCall);
+            }
+            _conversions = conversions.value_or(QList<QJsonObject>{});
+            _lots = lots.value_or(QList<QJsonObject>{});
+            _movements = movements.value_or(QList<QJsonObject>{});
+            _usage = usage;
+            _buildDetails();
+        });
 }
 
 void ItemCard::_buildDetails() {
@@ -1063,83 +1057,82 @@ void ItemCard::_buildDetails() {
 QCoro::Task<void> ItemCard::_addPackage() {
     const std::optional<QJsonObject> item = _item();
     if (!item || _adding || _saving)
-        co_return;
+        return nothing();
     const std::optional<QString> qty = qtyOrNull(_packageQty.edit->text());
     if (!_packageUnit || !qty) {
         _packageError = Strings::of(this).items().packageHoldsRequired();
         apply();
-        co_return;
+        return nothing();
     }
     _packageError.reset();
     _adding = true;
     apply();
-    const QPointer<ItemCard> self(this);
-    BusinessController* c = &controller();
-    const QString id = item->value(u"id").toString();
-    const QString factor = kitchenToBase(*qty, _unit);
-    const QString unit = *_packageUnit;
-    auto addCall =
-        guard(this, [c, id, factor, unit] { return MenuApi(*c).addItemConversion(id, factor, unit); });
-    const std::optional<QJsonObject> added = co_await std::move(addCall);
-    if (!self)
-        co_return;
-    _adding = false;
-    if (!added) {
-        apply();
-        co_return;
-    }
-    auto reloadCall = quiet(StockApi(*c).itemConversions(id));
-    const std::optional<QList<QJsonObject>> conversions = co_await std::move(reloadCall);
-    if (!self)
-        co_return;
-    _packageAdded = true;
-    _packageUnit.reset();
-    _packageQty.edit->clear();
-    if (conversions)
-        _conversions = conversions;
-    _buildDetails();
-    apply();
+    return calls().runAwaited(
+        QStringLiteral("package"), [this, item, qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const QString id = item->value(u"id").toString();
+            const QString factor = kitchenToBase(*qty, _unit);
+            const QString unit = *_packageUnit;
+            auto addCall = guard(
+                this, [c, id, factor, unit] { return MenuApi(*c).addItemConversion(id, factor, unit); });
+            const std::optional<QJsonObject> added = co_await ticket.step(addCall);
+            _adding = false;
+            if (!added) {
+                apply();
+                co_return;
+            }
+            auto reloadCall = quiet(StockApi(*c).itemConversions(id));
+            const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(reloadCall);
+            _packageAdded = true;
+            _packageUnit.reset();
+            _packageQty.edit->clear();
+            if (conversions)
+                _conversions = conversions;
+            _buildDetails();
+            apply();
+        });
 }
 
 QCoro::Task<void> ItemCard::_openUsage() {
     const std::optional<QJsonObject> item = _item();
     if (!item)
-        co_return;
-    const QPointer<ItemCard> self(this);
-    BusinessController* c = &controller();
-    const QString id = item->value(u"id").toString();
-    const QString name = item->value(u"name").toString();
-    const QString title = Strings::of(this).items().usageTitle();
-    auto pageCall = openFullPage(this, title, [c, id, name](QWidget*) {
-        return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
-    });
-    co_await std::move(pageCall);
-    if (!self)
-        co_return;
-    if (_params.onReload) {
-        auto reloadCall = _params.onReload();
-        co_await std::move(reloadCall);
-    }
-    if (self)
-        spawn(_loadDetails(), QStringLiteral("item details"));
+        return nothing();
+    return calls().runAwaited(QStringLiteral("usage"),
+                              [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  BusinessController* c = &controller();
+                                  const QString id = item->value(u"id").toString();
+                                  const QString name = item->value(u"name").toString();
+                                  const QString title = Strings::of(this).items().usageTitle();
+                                  auto pageCall = openFullPage(this, title, [c, id, name](QWidget*) {
+                                      return static_cast<QWidget*>(new ItemUsageScreen(*c, id, name));
+                                  });
+                                  co_await ticket.step(pageCall);
+                                  if (_params.onReload) {
+                                      auto reloadCall = _params.onReload();
+                                      co_await ticket.step(reloadCall);
+                                  }
+                                  spawn(_loadDetails(), QStringLiteral("item details"));
+                              });
 }
 
 QCoro::Task<void> ItemCard::_openMovements() {
     const std::optional<QJsonObject> item = _item();
     if (!item)
-        co_return;
-    const QPointer<ItemCard> self(this);
-    BusinessController* c = &controller();
-    const QJsonObject warehouse = _params.warehouse;
-    const QJsonObject shown = *item;
-    const std::optional<QJsonObject> balance = _params.balance;
-    const QString title = Strings::of(this).items().movementsTitle();
-    auto pageCall = openFullPage(this, title, [c, warehouse, shown, balance](QWidget*) {
-        return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, balance));
-    });
-    co_await std::move(pageCall);
-    if (self && _params.onReload) {
-        auto reloadCall = _params.onReload();
-        co_await std::move(reloadCall);
-    }
+        return nothing();
+    return calls().runAwaited(
+        QStringLiteral("movements"), [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const QJsonObject warehouse = _params.warehouse;
+            const QJsonObject shown = *item;
+            const std::optional<QJsonObject> balance = _params.balance;
+            const QString title = Strings::of(this).items().movementsTitle();
+            auto pageCall = openFullPage(this, title, [c, warehouse, shown, balance](QWidget*) {
+                return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, balance));
+            });
+            co_await ticket.step(pageCall);
+            if (_params.onReload) {
+                auto reloadCall = _params.onReload();
+                co_await ticket.step(reloadCall);
+            }
+        });
 }

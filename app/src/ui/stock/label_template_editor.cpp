@@ -291,13 +291,13 @@ LabelTemplateEditor::LabelTemplateEditor(BusinessController& controller, std::op
 
     _timer->setSingleShot(true);
     _timer->setInterval(300);
-    connect(_timer, &QTimer::timeout, this, [this] { spawn(_refresh(this), u"label preview"_s); });
+    connect(_timer, &QTimer::timeout, this, [this] { _refresh(); });
 
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
     _build();
-    spawn(_load(this), u"label template editor"_s);
+    _load();
 }
 
 LabelTemplateEditor::~LabelTemplateEditor() {
@@ -353,40 +353,43 @@ bool LabelTemplateEditor::valid() const {
 
 // ---- Loading and the preview --------------------------------------------------------------------
 
-QCoro::Task<void> LabelTemplateEditor::_load(QPointer<LabelTemplateEditor> self) {
-    BusinessController* c = &self->controller();
-    auto itemsCall = guard(self, [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
-    if (!self || !items)
-        co_return;
-    self->_preps.clear();
-    for (const QJsonObject& item : *items)
-        if (item.value(u"type"_s).toString() == u"SEMI_FINISHED")
-            self->_preps.append(item);
-    self->_loaded = true;
-    self->_build();
-    spawn(_refresh(self), u"label preview"_s);
+void LabelTemplateEditor::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
+        const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+        if (!items)
+            co_return;
+        _preps.clear();
+        for (const QJsonObject& item : *items)
+            if (item.value(u"type"_s).toString() == u"SEMI_FINISHED")
+                _preps.append(item);
+        _loaded = true;
+        _build();
+        _refresh();
+    });
 }
 
-QCoro::Task<void> LabelTemplateEditor::_refresh(QPointer<LabelTemplateEditor> self) {
-    if (!self || self->_ticked.isEmpty())
-        co_return;
-    QJsonObject body = self->body();
-    body.insert(u"name"_s, self->_t().previewName());
-    BusinessController* c = &self->controller();
+void LabelTemplateEditor::_refresh() {
+    if (_ticked.isEmpty())
+        return;
     // Only the newest request's answer is shown: a slow older one must not replace it.
-    auto previewCall = newestLoad(self, self->calls(), u"labelPreview"_s,
-                                  [c, body] { return ProductionApi(*c).labelPreview(body); });
-    const std::optional<QJsonObject> answer = co_await std::move(previewCall);
-    if (!self || !answer)
-        co_return;
-    const bool first = !self->_preview && !self->_loaded;
-    self->_preview = answer;
-    if (first)
-        self->_build();
-    else if (self->_drawing)
-        self->_drawing->setLabel(self->_width, self->_height, self->_preview);
-    self->_showLogo();
+    calls().run(u"labelPreview"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QJsonObject body = this->body();
+        body.insert(u"name"_s, _t().previewName());
+        BusinessController* c = &controller();
+        auto previewCall = guard(this, [c, body] { return ProductionApi(*c).labelPreview(body); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(previewCall);
+        if (!answer)
+            co_return;
+        const bool first = !_preview && !_loaded;
+        _preview = answer;
+        if (first)
+            _build();
+        else if (_drawing)
+            _drawing->setLabel(_width, _height, _preview);
+        _showLogo();
+    });
 }
 
 void LabelTemplateEditor::_showLogo() {
@@ -630,14 +633,14 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
     _itemsText = mutedText(form, QString(), 14, th.neutrals.muted);
     _itemsText->setObjectName(u"labelItemsText"_s);
     auto* chooseItems = new TabroButton({.label = _t().choosePreps(),
-                                         .action = [this] { spawn(_pickItems(this), u"label items"_s); },
+                                         .action = [this] { _pickItems(); },
                                          .kind = TabroButtonKind::secondary,
                                          .key = u"labelItems"_s},
                                         form);
     _groupsText = mutedText(form, QString(), 14, th.neutrals.muted);
     _groupsText->setObjectName(u"labelGroupsText"_s);
     auto* chooseGroups = new TabroButton({.label = _t().chooseGroups(),
-                                          .action = [this] { spawn(_pickGroups(this), u"label groups"_s); },
+                                          .action = [this] { _pickGroups(); },
                                           .kind = TabroButtonKind::secondary,
                                           .key = u"labelGroups"_s},
                                          form);
@@ -789,8 +792,7 @@ void LabelTemplateEditor::apply() {
     _fillChoices();
     if (_saveButton) {
         const bool can = ProductionApi::canEditLabels(controller()) && valid() && !_saving;
-        _saveButton->setAction(can ? std::function<void()>([this] { spawn(_save(this), u"label template save"_s); })
-                                   : std::function<void()>());
+        _saveButton->setAction(can ? std::function<void()>([this] { _save(); }) : std::function<void()>());
     }
 }
 
@@ -893,112 +895,113 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows picker, std::shared_
 
 } // namespace
 
-QCoro::Task<void> LabelTemplateEditor::_pickItems(QPointer<LabelTemplateEditor> self) {
-    const auto working = std::make_shared<QStringList>(self->_itemIds);
-    const QList<QJsonObject> preps = self->_preps;
-    PickerRows picker{.title = self->_t().prepsOfTemplate(),
-                    .listKey = u"labelItemPicker"_s,
-                    .doneKey = u"labelItemsDone"_s,
-                    .search = true,
-                    .rows =
-                        [preps](const QString& search) {
-                            QList<std::array<QString, 3>> rows;
-                            for (const QJsonObject& item : preps) {
-                                const QString name = item.value(u"name"_s).toString();
-                                if (search.isEmpty() || name.toLower().contains(search))
-                                    rows.append({item.value(u"id"_s).toString(), name, QString()});
-                            }
-                            return rows;
-                        },
-                    .rowKeyPrefix = u"labelItem-"_s};
-    auto pickCall = pickInDialog(self, picker, working);
-    const bool done = co_await std::move(pickCall);
-    if (!self || !done)
-        co_return;
-    self->_itemIds = *working;
-    self->apply();
+void LabelTemplateEditor::_pickItems() {
+    calls().run(u"items"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto working = std::make_shared<QStringList>(_itemIds);
+        const QList<QJsonObject> preps = _preps;
+        PickerRows picker{.title = _t().prepsOfTemplate(),
+                          .listKey = u"labelItemPicker"_s,
+                          .doneKey = u"labelItemsDone"_s,
+                          .search = true,
+                          .rows =
+                              [preps](const QString& search) {
+                                  QList<std::array<QString, 3>> rows;
+                                  for (const QJsonObject& item : preps) {
+                                      const QString name = item.value(u"name"_s).toString();
+                                      if (search.isEmpty() || name.toLower().contains(search))
+                                          rows.append({item.value(u"id"_s).toString(), name, QString()});
+                                  }
+                                  return rows;
+                              },
+                          .rowKeyPrefix = u"labelItem-"_s};
+        auto pickCall = pickInDialog(this, picker, working);
+        const bool done = co_await ticket.step(pickCall);
+        if (!done)
+            co_return;
+        _itemIds = *working;
+        apply();
+    });
 }
 
-QCoro::Task<void> LabelTemplateEditor::_pickGroups(QPointer<LabelTemplateEditor> self) {
-    const auto working = std::make_shared<QStringList>(self->_categories);
-    QList<std::array<QString, 3>> rows;
-    for (const QString& code : self->_groupCodes()) {
-        const QStringList names = self->_groupNames(code);
-        rows.append({code, groupTitle(self->_t(), names), self->_t().prepsCount(int(names.size()))});
-    }
-    PickerRows picker{.title = self->_t().groupsOfTemplate(),
-                    .listKey = u"labelGroupPicker"_s,
-                    .doneKey = u"labelGroupsDone"_s,
-                    .rows = [rows](const QString&) { return rows; },
-                    .rowKeyPrefix = u"labelGroup-"_s};
-    auto pickCall = pickInDialog(self, picker, working);
-    const bool done = co_await std::move(pickCall);
-    if (!self || !done)
-        co_return;
-    self->_categories = *working;
-    self->apply();
+void LabelTemplateEditor::_pickGroups() {
+    calls().run(u"groups"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto working = std::make_shared<QStringList>(_categories);
+        QList<std::array<QString, 3>> rows;
+        for (const QString& code : _groupCodes()) {
+            const QStringList names = _groupNames(code);
+            rows.append({code, groupTitle(_t(), names), _t().prepsCount(int(names.size()))});
+        }
+        PickerRows picker{.title = _t().groupsOfTemplate(),
+                          .listKey = u"labelGroupPicker"_s,
+                          .doneKey = u"labelGroupsDone"_s,
+                          .rows = [rows](const QString&) { return rows; },
+                          .rowKeyPrefix = u"labelGroup-"_s};
+        auto pickCall = pickInDialog(this, picker, working);
+        const bool done = co_await ticket.step(pickCall);
+        if (!done)
+            co_return;
+        _categories = *working;
+        apply();
+    });
 }
 
 // ---- Saving -----------------------------------------------------------------------------------
 
-QCoro::Task<void> LabelTemplateEditor::_save(QPointer<LabelTemplateEditor> self) {
-    if (!self || !self->valid() || self->_saving || !ProductionApi::canEditLabels(self->controller()))
-        co_return;
-    self->_saving = true;
-    self->apply();
-    BusinessController* c = &self->controller();
-    QJsonObject body = self->body();
-    const auto conflict = std::make_shared<bool>(false);
-    std::optional<QJsonObject> saved;
-    if (self->_isNew()) {
-        const QString operationId = self->_operationId;
-        auto createCall = guard(self, [c, operationId, body] {
-            return ProductionApi(*c).createLabelTemplate(operationId, body);
-        });
-        saved = co_await std::move(createCall);
-    } else {
-        body.insert(u"active"_s, self->_active);
-        const QJsonObject labelTemplate = *self->_template;
-        auto updateCall = guard(self, [c, labelTemplate, body, conflict]() -> QCoro::Task<QJsonObject> {
-            try {
-                auto patchCall = ProductionApi(*c).updateLabelTemplate(labelTemplate, body);
-                co_return co_await std::move(patchCall);
-            } catch (const ApiException& e) {
-                if (e.versionConflict())
-                    *conflict = true;
-                throw;
-            }
-        });
-        saved = co_await std::move(updateCall);
-    }
-    if (!self)
-        co_return;
-    if (saved) {
-        self->_saving = false;
-        self->_timer->stop();
-        closeWindowOf(self, QVariant::fromValue(*saved));
-        co_return;
-    }
-    // Changed elsewhere: the form stays as typed, and the next save goes with the current version.
-    if (*conflict) {
-        auto freshCall = self->_takeFreshVersion();
-        co_await std::move(freshCall);
-        if (!self)
+void LabelTemplateEditor::_save() {
+    if (!valid() || _saving || !ProductionApi::canEditLabels(controller()))
+        return;
+    _saving = true;
+    apply();
+    calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        QJsonObject body = this->body();
+        const auto conflict = std::make_shared<bool>(false);
+        std::optional<QJsonObject> saved;
+        if (_isNew()) {
+            const QString operationId = _operationId;
+            auto createCall = guard(this, [c, operationId, body] {
+                return ProductionApi(*c).createLabelTemplate(operationId, body);
+            });
+            saved = co_await ticket.step(createCall);
+        } else {
+            body.insert(u"active"_s, _active);
+            const QJsonObject labelTemplate = *_template;
+            auto updateCall = guard(this, [c, labelTemplate, body, conflict]() -> QCoro::Task<QJsonObject> {
+                try {
+                    auto patchCall = ProductionApi(*c).updateLabelTemplate(labelTemplate, body);
+                    co_return co_await std::move(patchCall);
+                } catch (const ApiException& e) {
+                    if (e.versionConflict())
+                        *conflict = true;
+                    throw;
+                }
+            });
+            saved = co_await ticket.step(updateCall);
+        }
+        if (saved) {
+            _saving = false;
+            _timer->stop();
+            closeWindowOf(this, QVariant::fromValue(*saved));
             co_return;
-    }
-    self->_saving = false;
-    self->apply();
+        }
+        // Changed elsewhere: the form stays as typed, and the next save goes with the current version.
+        if (*conflict) {
+            auto freshCall = _takeFreshVersion(ticket);
+            co_await ticket.step(freshCall);
+        }
+        _saving = false;
+        apply();
+    });
 }
 
-QCoro::Task<void> LabelTemplateEditor::_takeFreshVersion() {
-    const QPointer<LabelTemplateEditor> self(this);
+QCoro::Task<void> LabelTemplateEditor::_takeFreshVersion(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto listCall = loadGuarded(this, [c] { return ProductionApi(*c).labelTemplates(); }, true);
-    const std::optional<QList<QJsonObject>> list = co_await std::move(listCall);
-    if (!self || !list || !self->_template)
+    const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+    if (!list || !_template)
         co_return;
-    const QString id = self->_template->value(u"id"_s).toString();
+    const QString id = _template->value(u"id"_s).toString();
     for (const QJsonObject& t : *list)
         if (t.value(u"id"_s).toString() == id && t.contains(u"version"_s))
-            self->_template->insert(u"version"_s, t.value(u"version"_s));
+            _template->insert(u"version"_s, t.value(u"version"_s));
 }

@@ -96,12 +96,12 @@ protected:
 private:
     bool _isNew() const { return !_template.has_value(); }
     const StockTexts& _t() const;
-    static QCoro::Task<void> _load(QPointer<LabelTemplateEditor> self);
-    static QCoro::Task<void> _refresh(QPointer<LabelTemplateEditor> self);
-    static QCoro::Task<void> _save(QPointer<LabelTemplateEditor> self);
-    static QCoro::Task<void> _pickItems(QPointer<LabelTemplateEditor> self);
-    static QCoro::Task<void> _pickGroups(QPointer<LabelTemplateEditor> self);
-    QCoro::Task<void> _takeFreshVersion();
+    void _load();
+    void _refresh();
+    void _save();
+    void _pickItems();
+    void _pickGroups();
+    QCoro::Task<void> _takeFreshVersion(TabroCallTicket& ticket);
 
     void _build();
     QWidget* _form(QWidget* parent);

@@ -110,6 +110,10 @@ QPixmap dragChip(const QWidget* context, const QString& text) {
     return pixmap;
 }
 
+QCoro::Task<void> nothing() {
+    co_return;
+}
+
 } // namespace
 
 // ---- Drag payload ----------------------------------------------------------------------------
@@ -329,13 +333,13 @@ protected:
         _pressAt.reset();
         if (!_page)
             return;
-        const QPointer<NomenclatureFolderRow> self(this);
+        const QPointer<NomenclatureFolderRow> row(this);
         // The row stays in place, faded, while it is dragged.
         auto* fade = new QGraphicsOpacityEffect(this);
         fade->setOpacity(0.45);
         setGraphicsEffect(fade);
         _page->_runDrag({.folderId = idOf(*_folder), .name = _page->_tree->label(*_folder)});
-        if (self)
+        if (row)
             setGraphicsEffect(nullptr);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -501,33 +505,34 @@ void NomenclaturePage::resizeEvent(QResizeEvent* event) {
 }
 
 QCoro::Task<void> NomenclaturePage::load() {
-    const QPointer<NomenclaturePage> self(this);
-    BusinessController* c = &controller();
-    // The pair counts as one action: a failure of either leaves the page as it was.
-    auto pairCall = guard(this, [c]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
-        auto itemsCall = StockApi(*c).itemsRegister(true);
-        QList<QJsonObject> items = co_await std::move(itemsCall);
-        auto foldersCall = StockApi(*c).inventoryFolders();
-        QList<QJsonObject> folders = co_await std::move(foldersCall);
-        co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(items), std::move(folders));
+    return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        // The pair counts as one action: a failure of either leaves the page as it was.
+        auto pairCall = guard(this, [c]() -> QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> {
+            auto itemsCall = StockApi(*c).itemsRegister(true);
+            QList<QJsonObject> items = co_await std::move(itemsCall);
+            auto foldersCall = StockApi(*c).inventoryFolders();
+            QList<QJsonObject> folders = co_await std::move(foldersCall);
+            co_return QPair<QList<QJsonObject>, QList<QJsonObject>>(std::move(items), std::move(folders));
+        });
+        const auto pair = co_await ticket.step(pairCall);
+        if (!pair)
+            co_return;
+        _items = pair->first;
+        _tree = FolderTree(pair->second);
+        if (_view.selected && !_tree->byId().contains(*_view.selected))
+            _view.selected.reset();
+        if (_expanded.isEmpty())
+            for (const QJsonObject& top : _tree->children(std::nullopt))
+                _expanded.insert(idOf(top));
+        if (_loading) {
+            _loading->hide();
+            _loading->deleteLater();
+            _loading = nullptr;
+            _body->show();
+        }
+        _rebuild();
     });
-    const auto pair = co_await std::move(pairCall);
-    if (!self || !pair)
-        co_return;
-    _items = pair->first;
-    _tree = FolderTree(pair->second);
-    if (_view.selected && !_tree->byId().contains(*_view.selected))
-        _view.selected.reset();
-    if (_expanded.isEmpty())
-        for (const QJsonObject& top : _tree->children(std::nullopt))
-            _expanded.insert(idOf(top));
-    if (_loading) {
-        _loading->hide();
-        _loading->deleteLater();
-        _loading = nullptr;
-        _body->show();
-    }
-    _rebuild();
 }
 
 void NomenclaturePage::_searchChanged(const QString& text) {
@@ -615,9 +620,8 @@ void NomenclaturePage::_rebuild() {
 QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
     const GoodsTexts& g = Strings::of(this).goods();
     const bool edit = _has("recipe.edit");
-    const QPointer<NomenclaturePage> self(this);
     return new TabroButton({.label = edit ? g.addItem() : g.cards(),
-                            .action = [self] { if (self) spawn(self->openCards(), QStringLiteral("nomenclature cards")); },
+                            .action = [this] { spawn(openCards(), QStringLiteral("nomenclature cards")); },
                             .glyph = edit ? TabroIcon(TabroIcon::named(u"add")) : TabroIcon(TabroIcon::named(u"chevron_right")),
                             .kind = edit ? TabroButtonKind::main : TabroButtonKind::secondary,
                             .compact = true,
@@ -640,9 +644,8 @@ QWidget* NomenclaturePage::_toolbar() {
         row->addWidget(_chooser);
         _chooser->show();
     }
-    const QPointer<NomenclaturePage> self(this);
     row->addWidget(new TabroButton({.label = g.excel(),
-                                    .action = [self] { if (self) spawn(self->excel(), QStringLiteral("nomenclature excel")); },
+                                    .action = [this] { spawn(excel(), QStringLiteral("nomenclature excel")); },
                                     .glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
@@ -670,7 +673,6 @@ QWidget* NomenclaturePage::_treePanel() {
     const TabroTheme& t = TabroTheme::of(this);
     const bool manage = _has("inventory_folder.manage");
     const bool edit = _has("recipe.edit");
-    const QPointer<NomenclaturePage> self(this);
     auto* scroll = new QScrollArea(_body);
     scroll->setObjectName(QStringLiteral("folderTree"));
     scroll->setWidgetResizable(true);
@@ -700,11 +702,11 @@ QWidget* NomenclaturePage::_treePanel() {
             toggle->setAutoRaise(true);
             toggle->setFixedSize(28, 28);
             const QString id = idOf(*folder);
-            connect(toggle, &QToolButton::clicked, this, [self, id] { if (self) self->_toggle(id); });
+            connect(toggle, &QToolButton::clicked, this, [this, id] { _toggle(id); });
         }
         line->addWidget(slot);
         auto* icon = new QLabel(row);
-        const TabroIcon mark = folder ? (selected || (self->_view.selected && self->_tree->branch(idOf(*folder)).contains(*self->_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
+        const TabroIcon mark = folder ? (selected || (_view.selected && _tree->branch(idOf(*folder)).contains(*_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
         icon->setPixmap(mark.toIcon(selected ? t.palette.color : t.neutrals.icon).pixmap(20, 20));
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
@@ -722,7 +724,7 @@ QWidget* NomenclaturePage::_treePanel() {
     };
 
     makeRow(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, !_view.selected, std::nullopt, 0, 0,
-            std::nullopt, [self] { if (self) { self->_view.selected.reset(); self->_rebuild(); } });
+            std::nullopt, [this] { _view.selected.reset(); _rebuild(); });
     const std::function<void(const std::optional<QString>&, int)> walk = [&](const std::optional<QString>& parent, int depth) {
         for (const QJsonObject& folder : _tree->children(parent)) {
             const QString id = idOf(folder);
@@ -732,10 +734,10 @@ QWidget* NomenclaturePage::_treePanel() {
                 QStringLiteral("folder-") + id, _tree->label(folder), folder.value(u"itemCount").toInteger(), depth,
                 _view.selected == id, hasSubs ? std::optional<bool>(open) : std::nullopt,
                 folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(), folder,
-                [self, id] { if (self) self->_select(id, false); });
+                [this, id] { _select(id, false); });
             row->draggable = manage;
             if (manage)
-                row->onMenu = [self, folder](QPoint at) { if (self) self->folderMenu(folder, at); };
+                row->onMenu = [this, folder](QPoint at) { folderMenu(folder, at); };
             if (hasSubs && open)
                 walk(id, depth + 1);
         }
@@ -746,7 +748,7 @@ QWidget* NomenclaturePage::_treePanel() {
         auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
         add->setObjectName(QStringLiteral("folderNew"));
         add->setProperty("kind", QStringLiteral("text"));
-        connect(add, &QPushButton::clicked, this, [self] { if (self) spawn(self->newFolder(std::nullopt), QStringLiteral("new folder")); });
+        connect(add, &QPushButton::clicked, this, [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); });
         column->addWidget(add, 0, Qt::AlignLeft);
     }
     if (manage || edit) {
@@ -764,7 +766,6 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     const GoodsTexts& g = s.goods();
     const TabroTheme& t = TabroTheme::of(this);
     const NomenclatureView v = view();
-    const QPointer<NomenclaturePage> self(this);
     const QList<QJsonObject> all = shown(false);
     QList<QJsonObject> list;
     for (const QJsonObject& item : all)
@@ -803,16 +804,16 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         auto* clear = new QPushButton(TabroIcon::named(u"close").toIcon(), QString(), panel);
         clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
         clear->setProperty("kind", QStringLiteral("text"));
-        connect(clear, &QPushButton::clicked, this, [self] { if (self) self->_search->clear(); });
+        connect(clear, &QPushButton::clicked, this, [this] { _search->clear(); });
         searchRow->addWidget(clear);
     }
     if (!wideForm)
         searchRow->addWidget(_cardsButton(panel));
     if (searching && folder) {
         searchRow->addWidget(chip(panel, g.inAll(), QStringLiteral("searchAll"), !v.searchHere,
-                                  [self] { if (self) { self->_view.searchHere = false; self->_rebuild(); } }));
+                                  [this] { _view.searchHere = false; _rebuild(); }));
         searchRow->addWidget(chip(panel, g.inFolder(), QStringLiteral("searchHere"), v.searchHere,
-                                  [self] { if (self) { self->_view.searchHere = true; self->_rebuild(); } }));
+                                  [this] { _view.searchHere = true; _rebuild(); }));
     }
     searchRow->addStretch(1);
     column->addLayout(searchRow);
@@ -851,10 +852,10 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     if (v.costRight)
         filters->addWidget(chip(panel, g.filterNoPrice() + QStringLiteral("  ") + QString::number(noPrice),
                                 QStringLiteral("filterNoPrice"), v.noPrice,
-                                [self] { if (self) { self->_view.noPrice = !self->_view.noPrice; self->_rebuild(); } }));
+                                [this] { _view.noPrice = !_view.noPrice; _rebuild(); }));
     filters->addWidget(chip(panel, g.filterNegative() + QStringLiteral("  ") + QString::number(negative),
                             QStringLiteral("filterNegative"), v.negative,
-                            [self] { if (self) { self->_view.negative = !self->_view.negative; self->_rebuild(); } }));
+                            [this] { _view.negative = !_view.negative; _rebuild(); }));
     if (kinds.size() >= 2) {
         std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allKinds()}};
         for (const QString& kind : kinds)
@@ -862,12 +863,10 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         auto* select = new TabroSelect({.value = QVariant(v.kind.value_or(QString())),
                                         .options = options,
                                         .onChanged =
-                                            [self](const QVariant& value) {
-                                                if (!self)
-                                                    return;
+                                            [this](const QVariant& value) {
                                                 const QString kind = value.toString();
-                                                self->_view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
-                                                QMetaObject::invokeMethod(self, [self] { if (self) self->_rebuild(); }, Qt::QueuedConnection);
+                                                _view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
+                                                QMetaObject::invokeMethod(this, [this] { _rebuild(); }, Qt::QueuedConnection);
                                             },
                                         .label = g.colKind()},
                                        panel);
@@ -900,9 +899,9 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const QJsonObject item = list[qsizetype(i)];
             const QString id = idOf(item);
-            rows[i].onTap = [self, id] { if (self) spawn(self->openCards(id), QStringLiteral("nomenclature cards")); };
+            rows[i].onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); };
             if (edit)
-                rows[i].onMenu = [self, item](QPoint at) { if (self) self->itemMenu(item, at); };
+                rows[i].onMenu = [this, item](QPoint at) { itemMenu(item, at); };
         }
         _tableItems = list;
         _table->setParent(panel);
@@ -940,7 +939,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         lines.removeAll(QString());
         auto* row = new TabroListRow({.title = item.value(u"name").toString(),
                                       .subtitle = lines.join(u'\n'),
-                                      .onTap = [self, id] { if (self) spawn(self->openCards(id), QStringLiteral("nomenclature cards")); },
+                                      .onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); },
                                       .last = i == list.size() - 1},
                                      card);
         row->setObjectName(QStringLiteral("register-") + id);
@@ -992,7 +991,6 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
 
 QWidget* NomenclaturePage::_phoneStart() {
     const GoodsTexts& g = Strings::of(this).goods();
-    const QPointer<NomenclaturePage> self(this);
     auto* scroll = new QScrollArea(_body);
     scroll->setObjectName(QStringLiteral("folderTiles"));
     scroll->setWidgetResizable(true);
@@ -1015,18 +1013,18 @@ QWidget* NomenclaturePage::_phoneStart() {
     }
     column->addSpacing(2);
     column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, 0,
-                            [self] { if (self) { self->_view.selected.reset(); self->_inside = true; self->_rebuild(); } }, true));
+                            [this] { _view.selected.reset(); _inside = true; _rebuild(); }, true));
     for (const QJsonObject& folder : _tree->children(std::nullopt)) {
         const QString id = idOf(folder);
         column->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(folder), folder.value(u"itemCount").toInteger(),
                                 folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(),
-                                [self, id] { if (self) self->_select(id, true); }, false));
+                                [this, id] { _select(id, true); }, false));
     }
     if (_has("inventory_folder.manage")) {
         auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
         add->setObjectName(QStringLiteral("folderNew"));
         add->setProperty("kind", QStringLiteral("text"));
-        connect(add, &QPushButton::clicked, this, [self] { if (self) spawn(self->newFolder(std::nullopt), QStringLiteral("new folder")); });
+        connect(add, &QPushButton::clicked, this, [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); });
         column->addWidget(add, 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
@@ -1037,7 +1035,6 @@ QWidget* NomenclaturePage::_phoneStart() {
 QWidget* NomenclaturePage::_phoneList() {
     const GoodsTexts& g = Strings::of(this).goods();
     const TabroTheme& t = TabroTheme::of(this);
-    const QPointer<NomenclaturePage> self(this);
     auto* page = new QWidget(_body);
     page->setObjectName(QStringLiteral("folderList"));
     auto* column = new QVBoxLayout(page);
@@ -1053,7 +1050,7 @@ QWidget* NomenclaturePage::_phoneList() {
         back->setToolTip(Strings::of(this).common().back());
         back->setProperty("kind", QStringLiteral("text"));
         back->setFixedSize(40, 40);
-        connect(back, &QPushButton::clicked, this, [self] { if (self) self->_back(); });
+        connect(back, &QPushButton::clicked, this, [this] { _back(); });
         row->addWidget(back);
         QLabel* title = label(header, folder ? _tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
         title->setObjectName(QStringLiteral("folderTitle"));
@@ -1067,9 +1064,8 @@ QWidget* NomenclaturePage::_phoneList() {
             more->setProperty("kind", QStringLiteral("text"));
             more->setFixedSize(40, 40);
             const QJsonObject shownFolder = *folder;
-            connect(more, &QPushButton::clicked, this, [self, shownFolder] {
-                if (self)
-                    self->folderMenu(shownFolder, self->mapToGlobal(QPoint(self->width(), 48)));
+            connect(more, &QPushButton::clicked, this, [this, shownFolder] {
+                folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48)));
             });
             row->addWidget(more);
         }
@@ -1085,7 +1081,7 @@ QWidget* NomenclaturePage::_phoneList() {
                     const QString id = idOf(sub);
                     box->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(sub), sub.value(u"itemCount").toInteger(),
                                          sub.value(u"noPriceCount").toInteger(), sub.value(u"noRecipeCount").toInteger(),
-                                         [self, id] { if (self) self->_select(id, true); }, false));
+                                         [this, id] { _select(id, true); }, false));
                 }
                 column->addWidget(tiles);
             }
@@ -1112,10 +1108,10 @@ void NomenclaturePage::_runDrag(const NomenclatureDrag& payload) {
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(dragChip(this, payload.name));
-    const QPointer<NomenclaturePage> self(this);
+    const QPointer<NomenclaturePage> page(this);
     _dragging = true;
     drag->exec(Qt::MoveAction);
-    if (self)
+    if (page)
         _dragging = false;
 }
 
@@ -1144,55 +1140,61 @@ void NomenclaturePage::drop(const NomenclatureDrag& drag, const QString& folderI
 
 void NomenclaturePage::folderMenu(const QJsonObject& folder, const QPoint& globalPosition) {
     const GoodsTexts& g = Strings::of(this).goods();
-    const QPointer<NomenclaturePage> self(this);
+    // The menu is the window's: its actions may come after the page is gone.
+    const QPointer<NomenclaturePage> page(this);
     const auto entry = [&](const QString& text, const QString& key, std::function<QCoro::Task<void>()> run) {
-        return TabroMenuItem{.label = text, .action = [self, run] { if (self) spawn(run(), QStringLiteral("folder menu")); }, .key = key};
+        return TabroMenuItem{.label = text, .action = [page, run] { if (page) spawn(run(), QStringLiteral("folder menu")); }, .key = key};
     };
     const QString id = idOf(folder);
     showTabroMenu(this,
-                  {entry(g.rename(), QStringLiteral("folderRename"), [self, folder] { return self->renameFolder(folder); }),
-                   entry(g.newSubfolder(), QStringLiteral("folderNewSub"), [self, id] { return self->newFolder(id); }),
-                   entry(g.moveToFolder(), QStringLiteral("folderMove"),
-                         [self, folder] {
-                             return [](QPointer<NomenclaturePage> page, QJsonObject folder) -> QCoro::Task<void> {
-                                 auto pickCall = page->_pickFolder(Strings::of(page).goods().moveToFolder(), idOf(folder));
-                                 const auto target = co_await std::move(pickCall);
-                                 if (!page || !target)
-                                     co_return;
-                                 auto moveCall = page->moveFolder(folder, *target);
-                                 co_await std::move(moveCall);
-                             }(self, folder);
-                         }),
-                   entry(g.deleteFolder(), QStringLiteral("folderDelete"), [self, folder] { return self->deleteFolder(folder); })},
+                  {entry(g.rename(), QStringLiteral("folderRename"), [page, folder] { return page->renameFolder(folder); }),
+                   entry(g.newSubfolder(), QStringLiteral("folderNewSub"), [page, id] { return page->newFolder(id); }),
+                   entry(g.moveToFolder(), QStringLiteral("folderMove"), [page, folder] { return page->_moveFolderTo(folder); }),
+                   entry(g.deleteFolder(), QStringLiteral("folderDelete"), [page, folder] { return page->deleteFolder(folder); })},
                   globalPosition);
+}
+
+QCoro::Task<void> NomenclaturePage::_moveFolderTo(QJsonObject folder) {
+    return calls().runAwaited(QStringLiteral("moveFolderTo"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = _pickFolder(ticket, Strings::of(this).goods().moveToFolder(), idOf(folder));
+        const auto target = co_await ticket.step(pickCall);
+        if (!target)
+            co_return;
+        auto moveCall = moveFolder(folder, *target);
+        co_await ticket.step(moveCall);
+    });
 }
 
 void NomenclaturePage::itemMenu(const QJsonObject& item, const QPoint& globalPosition) {
     if (!_has("recipe.edit"))
         return;
-    const QPointer<NomenclaturePage> self(this);
+    // The menu is the window's: its action may come after the page is gone.
+    const QPointer<NomenclaturePage> page(this);
     const QString id = idOf(item);
     showTabroMenu(this,
                   {TabroMenuItem{.label = Strings::of(this).goods().moveToFolder(),
                                  .action =
-                                     [self, id] {
-                                         if (!self)
-                                             return;
-                                         spawn([](QPointer<NomenclaturePage> page, QString id) -> QCoro::Task<void> {
-                                             auto pickCall = page->_pickFolder(Strings::of(page).goods().moveToFolder(), std::nullopt);
-                                             const auto target = co_await std::move(pickCall);
-                                             if (!page || !target || !*target)
-                                                 co_return;
-                                             auto moveCall = page->moveItems({id}, **target);
-                                             co_await std::move(moveCall);
-                                         }(self, id),
-                                               QStringLiteral("item menu"));
+                                     [page, id] {
+                                         if (page)
+                                             page->_moveItemTo(id);
                                      },
                                  .key = QStringLiteral("itemMove")}},
                   globalPosition);
 }
 
-QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder(QString title, std::optional<QString> movingId) {
+void NomenclaturePage::_moveItemTo(QString id) {
+    calls().run(QStringLiteral("moveItemTo"), [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = _pickFolder(ticket, Strings::of(this).goods().moveToFolder(), std::nullopt);
+        const auto target = co_await ticket.step(pickCall);
+        if (!target || !*target)
+            co_return;
+        auto moveCall = moveItems({id}, **target);
+        co_await ticket.step(moveCall);
+    });
+}
+
+QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder(TabroCallTicket& ticket, QString title,
+                                                                                 std::optional<QString> movingId) {
     const FolderTree tree = *_tree;
     TabroRoute* route = showTabroDialog(
         this,
@@ -1226,15 +1228,16 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     const QString id = answer->toString();
     co_return std::optional<std::optional<QString>>(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
 }
 
-QCoro::Task<void> NomenclaturePage::_undoable(QString message, std::function<QCoro::Task<void>()> undo) {
-    const QPointer<NomenclaturePage> self(this);
+void NomenclaturePage::_undoable(QString message, std::function<QCoro::Task<void>()> undo) {
+    // The message area is the frame's: its action may come after the page is gone.
+    const QPointer<NomenclaturePage> page(this);
     MessageArea* area = MessageArea::of(this);
     area->hideMessage();
     area->showMessage(PageMessage{
@@ -1243,108 +1246,111 @@ QCoro::Task<void> NomenclaturePage::_undoable(QString message, std::function<QCo
         .duration = std::chrono::milliseconds(10000),
         .actionLabel = Strings::of(this).goods().undo(),
         .actionKey = QStringLiteral("folderUndo"),
-        .onAction = [self, undo] {
-            if (!self)
-                return;
-            spawn([](QPointer<NomenclaturePage> page, std::function<QCoro::Task<void>()> undo) -> QCoro::Task<void> {
-                auto undoCall = guard(page, undo);
-                const bool undone = co_await std::move(undoCall);
-                if (!page || !undone)
-                    co_return;
-                auto reloadCall = page->load();
-                co_await std::move(reloadCall);
-            }(self, undo),
-                  QStringLiteral("nomenclature undo"));
+        .onAction = [page, undo] {
+            if (page)
+                page->_undo(undo);
         }});
-    co_return;
+}
+
+void NomenclaturePage::_undo(std::function<QCoro::Task<void>()> undo) {
+    calls().run(QStringLiteral("undo"), [this, undo](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto undoCall = guard(this, undo);
+        const bool undone = co_await ticket.step(undoCall);
+        if (!undone)
+            co_return;
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
 }
 
 // ---- Folder operations -----------------------------------------------------------------------
 
 QCoro::Task<void> NomenclaturePage::newFolder(std::optional<QString> parentId) {
-    const Strings& s = Strings::of(this);
-    const GoodsTexts& g = s.goods();
-    const QPointer<NomenclaturePage> self(this);
-    auto nameCall = askName(this, NameAsk{.title = parentId ? g.newSubfolder() : g.newFolder(),
-                                          .label = g.folderName(),
-                                          .maxLength = 120,
-                                          .confirm = g.create(),
-                                          .cancel = g.cancel(),
-                                          .fieldKey = QStringLiteral("folderName"),
-                                          .confirmKey = QStringLiteral("folderNameSave")});
-    const std::optional<QString> name = co_await std::move(nameCall);
-    if (!self || !name)
-        co_return;
-    BusinessController* c = &controller();
-    const QString folderName = *name;
-    auto createCall = guard(this, [c, folderName, parentId] { return StockApi(*c).createFolder(folderName, parentId); });
-    const std::optional<QJsonObject> created = co_await std::move(createCall);
-    if (!self || !created)
-        co_return;
-    if (parentId)
-        _expanded.insert(*parentId);
-    _view.selected = idOf(*created);
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(QStringLiteral("newFolder"), [this, parentId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const Strings& s = Strings::of(this);
+        const GoodsTexts& g = s.goods();
+        auto nameCall = askName(this, NameAsk{.title = parentId ? g.newSubfolder() : g.newFolder(),
+                                              .label = g.folderName(),
+                                              .maxLength = 120,
+                                              .confirm = g.create(),
+                                              .cancel = g.cancel(),
+                                              .fieldKey = QStringLiteral("folderName"),
+                                              .confirmKey = QStringLiteral("folderNameSave")});
+        const std::optional<QString> name = co_await ticket.step(nameCall);
+        if (!name)
+            co_return;
+        BusinessController* c = &controller();
+        const QString folderName = *name;
+        auto createCall = guard(this, [c, folderName, parentId] { return StockApi(*c).createFolder(folderName, parentId); });
+        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        if (!created)
+            co_return;
+        if (parentId)
+            _expanded.insert(*parentId);
+        _view.selected = idOf(*created);
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
 }
 
 QCoro::Task<void> NomenclaturePage::renameFolder(QJsonObject folder) {
-    const GoodsTexts& g = Strings::of(this).goods();
-    const QPointer<NomenclaturePage> self(this);
-    const QString current = folder.value(u"name").toString();
-    auto nameCall = askName(this, NameAsk{.title = g.rename(),
-                                          .label = g.folderName(),
-                                          .initial = current,
-                                          .maxLength = 120,
-                                          .confirm = current.isEmpty() ? g.create() : g.save(),
-                                          .cancel = g.cancel(),
-                                          .fieldKey = QStringLiteral("folderName"),
-                                          .confirmKey = QStringLiteral("folderNameSave")});
-    const std::optional<QString> name = co_await std::move(nameCall);
-    if (!self || !name || *name == current)
-        co_return;
-    BusinessController* c = &controller();
-    const QJsonObject change{{QStringLiteral("name"), *name}};
-    auto updateCall = guard(this, [c, folder, change] { return StockApi(*c).updateFolder(folder, change); });
-    const std::optional<QJsonObject> updated = co_await std::move(updateCall);
-    if (!self || !updated)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
+    return calls().runAwaited(QStringLiteral("renameFolder"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const GoodsTexts& g = Strings::of(this).goods();
+        const QString current = folder.value(u"name").toString();
+        auto nameCall = askName(this, NameAsk{.title = g.rename(),
+                                              .label = g.folderName(),
+                                              .initial = current,
+                                              .maxLength = 120,
+                                              .confirm = current.isEmpty() ? g.create() : g.save(),
+                                              .cancel = g.cancel(),
+                                              .fieldKey = QStringLiteral("folderName"),
+                                              .confirmKey = QStringLiteral("folderNameSave")});
+        const std::optional<QString> name = co_await ticket.step(nameCall);
+        if (!name || *name == current)
+            co_return;
+        BusinessController* c = &controller();
+        const QJsonObject change{{QStringLiteral("name"), *name}};
+        auto updateCall = guard(this, [c, folder, change] { return StockApi(*c).updateFolder(folder, change); });
+        const std::optional<QJsonObject> updated = co_await ticket.step(updateCall);
+        if (!updated)
+            co_return;
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
 }
 
 QCoro::Task<void> NomenclaturePage::moveFolder(QJsonObject folder, std::optional<QString> target) {
     const std::optional<QString> previous = folderParent(folder);
     if (previous == target)
-        co_return;
-    const QPointer<NomenclaturePage> self(this);
-    BusinessController* c = &controller();
-    const QJsonValue targetValue = target ? QJsonValue(*target) : QJsonValue(QJsonValue::Null);
-    auto updateCall = guard(this, [c, folder, targetValue] {
-        return StockApi(*c).updateFolder(folder, QJsonObject{{QStringLiteral("parentId"), targetValue}});
+        return nothing();
+    return calls().runAwaited(QStringLiteral("moveFolder"), [this, folder, target, previous](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonValue targetValue = target ? QJsonValue(*target) : QJsonValue(QJsonValue::Null);
+        auto updateCall = guard(this, [c, folder, targetValue] {
+            return StockApi(*c).updateFolder(folder, QJsonObject{{QStringLiteral("parentId"), targetValue}});
+        });
+        const std::optional<QJsonObject> moved = co_await ticket.step(updateCall);
+        if (!moved)
+            co_return;
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+        if (!_tree)
+            co_return;
+        const GoodsTexts& g = Strings::of(this).goods();
+        const QString where = target ? _tree->name(target) : g.root();
+        // The undo sends the version the move gave the folder.
+        const QJsonObject answered = *moved;
+        const QJsonValue back = previous ? QJsonValue(*previous) : QJsonValue(QJsonValue::Null);
+        _undoable(g.folderMovedTo(_tree->label(folder), where), [c, answered, back] {
+            return [](BusinessController* c, QJsonObject answered, QJsonValue back) -> QCoro::Task<void> {
+                auto undoCall = StockApi(*c).updateFolder(answered, QJsonObject{{QStringLiteral("parentId"), back}});
+                co_await std::move(undoCall);
+            }(c, answered, back);
+        });
     });
-    const std::optional<QJsonObject> moved = co_await std::move(updateCall);
-    if (!self || !moved)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
-    if (!self || !_tree)
-        co_return;
-    const GoodsTexts& g = Strings::of(this).goods();
-    const QString where = target ? _tree->name(target) : g.root();
-    // The undo sends the version the move gave the folder.
-    const QJsonObject answered = *moved;
-    const QJsonValue back = previous ? QJsonValue(*previous) : QJsonValue(QJsonValue::Null);
-    auto noteCall = _undoable(g.folderMovedTo(_tree->label(folder), where), [c, answered, back] {
-        return [](BusinessController* c, QJsonObject answered, QJsonValue back) -> QCoro::Task<void> {
-            auto undoCall = StockApi(*c).updateFolder(answered, QJsonObject{{QStringLiteral("parentId"), back}});
-            co_await std::move(undoCall);
-        }(c, answered, back);
-    });
-    co_await std::move(noteCall);
 }
 
-QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(QJsonObject folder) {
+QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(TabroCallTicket& ticket, QJsonObject folder) {
     const FolderTree tree = *_tree;
     const QString id = idOf(folder);
     const int subfolders = int(tree.branch(id).size()) - 1;
@@ -1437,7 +1443,7 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(
         },
         520);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     const QString target = answer->toString();
@@ -1446,117 +1452,114 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(
 
 QCoro::Task<void> NomenclaturePage::deleteFolder(QJsonObject folder) {
     if (!_tree || !_items)
-        co_return;
-    const QPointer<NomenclaturePage> self(this);
-    auto askCall = _askDelete(folder);
-    const std::optional<std::optional<QString>> asked = co_await std::move(askCall);
-    if (!self || !asked)
-        co_return;
-    const QString id = idOf(folder);
-    const QSet<QString> branch = _tree->branch(id);
-    const QString shownName = _tree->label(folder);
-    BusinessController* c = &controller();
-    const std::optional<QString> moveTo = *asked;
-    auto deleteCall = guard(this, [c, id, moveTo] { return StockApi(*c).deleteFolder(id, moveTo); });
-    const std::optional<QJsonObject> answer = co_await std::move(deleteCall);
-    if (!self || !answer)
-        co_return;
-    if (_view.selected && branch.contains(*_view.selected)) {
-        const QJsonValue movedTo = answer->value(u"movedTo");
-        _view.selected = movedTo.isString() ? std::optional<QString>(movedTo.toString()) : std::nullopt;
-    }
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
-    if (!self)
-        co_return;
-    const QJsonObject deleted = folder;
-    const QJsonObject moved = *answer;
-    auto noteCall = _undoable(Strings::of(this).goods().folderDeleted(shownName), [c, deleted, moved] {
-        // Made again as a new folder; its contents go back in, subfolders with their fresh versions.
-        return [](BusinessController* c, QJsonObject deleted, QJsonObject moved) -> QCoro::Task<void> {
-            const QJsonValue kk = deleted.value(u"nameKk");
-            auto createCall = StockApi(*c).createFolder(deleted.value(u"name").toString(), folderParent(deleted),
-                                                        kk.isString() ? std::optional<QString>(kk.toString()) : std::nullopt);
-            const QJsonObject made = co_await std::move(createCall);
-            const QString madeId = idOf(made);
-            QStringList items;
-            for (const QJsonValue& v : moved.value(u"movedItemIds").toArray())
-                items << v.toString();
-            if (!items.isEmpty()) {
-                auto moveCall = StockApi(*c).moveItems(items, madeId);
-                co_await std::move(moveCall);
-            }
-            auto foldersCall = StockApi(*c).inventoryFolders();
-            const FolderTree fresh(co_await std::move(foldersCall));
-            for (const QJsonValue& v : moved.value(u"movedFolderIds").toArray()) {
-                const std::optional<QJsonObject> sub = fresh.folder(v.toString());
-                if (!sub)
-                    continue;
-                auto parentCall = StockApi(*c).updateFolder(*sub, QJsonObject{{QStringLiteral("parentId"), madeId}});
-                co_await std::move(parentCall);
-            }
-        }(c, deleted, moved);
+        return nothing();
+    return calls().runAwaited(QStringLiteral("deleteFolder"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = _askDelete(ticket, folder);
+        const std::optional<std::optional<QString>> asked = co_await ticket.step(askCall);
+        if (!asked)
+            co_return;
+        const QString id = idOf(folder);
+        const QSet<QString> branch = _tree->branch(id);
+        const QString shownName = _tree->label(folder);
+        BusinessController* c = &controller();
+        const std::optional<QString> moveTo = *asked;
+        auto deleteCall = guard(this, [c, id, moveTo] { return StockApi(*c).deleteFolder(id, moveTo); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(deleteCall);
+        if (!answer)
+            co_return;
+        if (_view.selected && branch.contains(*_view.selected)) {
+            const QJsonValue movedTo = answer->value(u"movedTo");
+            _view.selected = movedTo.isString() ? std::optional<QString>(movedTo.toString()) : std::nullopt;
+        }
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+        const QJsonObject deleted = folder;
+        const QJsonObject moved = *answer;
+        _undoable(Strings::of(this).goods().folderDeleted(shownName), [c, deleted, moved] {
+            // Made again as a new folder; its contents go back in, subfolders with their fresh versions.
+            return [](BusinessController* c, QJsonObject deleted, QJsonObject moved) -> QCoro::Task<void> {
+                const QJsonValue kk = deleted.value(u"nameKk");
+                auto createCall = StockApi(*c).createFolder(deleted.value(u"name").toString(), folderParent(deleted),
+                                                            kk.isString() ? std::optional<QString>(kk.toString()) : std::nullopt);
+                const QJsonObject made = co_await std::move(createCall);
+                const QString madeId = idOf(made);
+                QStringList items;
+                for (const QJsonValue& v : moved.value(u"movedItemIds").toArray())
+                    items << v.toString();
+                if (!items.isEmpty()) {
+                    auto moveCall = StockApi(*c).moveItems(items, madeId);
+                    co_await std::move(moveCall);
+                }
+                auto foldersCall = StockApi(*c).inventoryFolders();
+                const FolderTree fresh(co_await std::move(foldersCall));
+                for (const QJsonValue& v : moved.value(u"movedFolderIds").toArray()) {
+                    const std::optional<QJsonObject> sub = fresh.folder(v.toString());
+                    if (!sub)
+                        continue;
+                    auto parentCall = StockApi(*c).updateFolder(*sub, QJsonObject{{QStringLiteral("parentId"), madeId}});
+                    co_await std::move(parentCall);
+                }
+            }(c, deleted, moved);
+        });
     });
-    co_await std::move(noteCall);
 }
 
 QCoro::Task<void> NomenclaturePage::moveItems(QStringList itemIds, QString folderId) {
-    const QPointer<NomenclaturePage> self(this);
-    BusinessController* c = &controller();
-    auto moveCall = guard(this, [c, itemIds, folderId] { return StockApi(*c).moveItems(itemIds, folderId); });
-    const std::optional<QList<QJsonObject>> entries = co_await std::move(moveCall);
-    if (!self || !entries)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
-    if (!self || !_tree)
-        co_return;
-    // Grouped by the folder each item left, groups in order of first appearance.
-    QList<QPair<QString, QStringList>> groups;
-    for (const QJsonObject& entry : *entries) {
-        const QJsonValue from = entry.value(u"fromFolderId");
-        // An item the server names no source for stays where it went.
-        if (!from.isString())
-            continue;
-        const QString fromId = from.toString();
-        auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == fromId; });
-        if (at == groups.end())
-            groups.append({fromId, {entry.value(u"itemId").toString()}});
-        else
-            at->second << entry.value(u"itemId").toString();
-    }
-    const QString message = Strings::of(this).goods().movedTo(int(itemIds.size()), _tree->name(folderId));
-    auto noteCall = _undoable(message, [c, groups] {
-        return [](BusinessController* c, QList<QPair<QString, QStringList>> groups) -> QCoro::Task<void> {
-            for (const auto& [from, ids] : groups) {
-                auto backCall = StockApi(*c).moveItems(ids, from);
-                co_await std::move(backCall);
-            }
-        }(c, groups);
+    return calls().runAwaited(QStringLiteral("moveItems"), [this, itemIds, folderId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto moveCall = guard(this, [c, itemIds, folderId] { return StockApi(*c).moveItems(itemIds, folderId); });
+        const std::optional<QList<QJsonObject>> entries = co_await ticket.step(moveCall);
+        if (!entries)
+            co_return;
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+        if (!_tree)
+            co_return;
+        // Grouped by the folder each item left, groups in order of first appearance.
+        QList<QPair<QString, QStringList>> groups;
+        for (const QJsonObject& entry : *entries) {
+            const QJsonValue from = entry.value(u"fromFolderId");
+            // An item the server names no source for stays where it went.
+            if (!from.isString())
+                continue;
+            const QString fromId = from.toString();
+            auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == fromId; });
+            if (at == groups.end())
+                groups.append({fromId, {entry.value(u"itemId").toString()}});
+            else
+                at->second << entry.value(u"itemId").toString();
+        }
+        const QString message = Strings::of(this).goods().movedTo(int(itemIds.size()), _tree->name(folderId));
+        _undoable(message, [c, groups] {
+            return [](BusinessController* c, QList<QPair<QString, QStringList>> groups) -> QCoro::Task<void> {
+                for (const auto& [from, ids] : groups) {
+                    auto backCall = StockApi(*c).moveItems(ids, from);
+                    co_await std::move(backCall);
+                }
+            }(c, groups);
+        });
     });
-    co_await std::move(noteCall);
 }
 
 QCoro::Task<void> NomenclaturePage::openCards(std::optional<QString> itemId) {
     if (itemId)
         controller().focusRequest = QPair<QString, QString>(QStringLiteral("inventory_item"), *itemId);
-    const QPointer<NomenclaturePage> self(this);
-    BusinessController* c = &controller();
-    const QJsonObject warehouse = _warehouse;
-    const std::optional<QString> folderId = _view.selected;
-    auto pageCall = openFullPage(this, Strings::of(this).goods().secItems(), [c, warehouse, folderId](QWidget*) {
-        return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse, .folderId = folderId}));
+    return calls().runAwaited(QStringLiteral("cards"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonObject warehouse = _warehouse;
+        const std::optional<QString> folderId = _view.selected;
+        auto pageCall = openFullPage(this, Strings::of(this).goods().secItems(), [c, warehouse, folderId](QWidget*) {
+            return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse, .folderId = folderId}));
+        });
+        co_await ticket.step(pageCall);
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
     });
-    co_await std::move(pageCall);
-    if (!self)
-        co_return;
-    auto reloadCall = load();
-    co_await std::move(reloadCall);
 }
 
 QCoro::Task<void> NomenclaturePage::excel() {
     if (!_tree)
-        co_return;
+        return nothing();
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const bool cost = _has("stock.cost.view");
@@ -1577,6 +1580,5 @@ QCoro::Task<void> NomenclaturePage::excel() {
         }
         rows << row;
     }
-    auto exportCall = exportExcel(this, controller(), g.itemsFile(), header, rows);
-    co_await std::move(exportCall);
+    return exportExcel(this, controller(), g.itemsFile(), header, rows);
 }

@@ -109,9 +109,15 @@ protected:
 
 private:
     friend class NomenclatureFolderRow;
-    QCoro::Task<void> _undoable(QString message, std::function<QCoro::Task<void>()> undo);
-    QCoro::Task<std::optional<std::optional<QString>>> _pickFolder(QString title, std::optional<QString> movingId);
-    QCoro::Task<std::optional<std::optional<QString>>> _askDelete(QJsonObject folder);
+    void _undoable(QString message, std::function<QCoro::Task<void>()> undo);
+    void _undo(std::function<QCoro::Task<void>()> undo);
+    QCoro::Task<void> _moveFolderTo(QJsonObject folder);
+    void _moveItemTo(QString id);
+    // Parts of a flow: they step with its ticket.
+    QCoro::Task<std::optional<std::optional<QString>>> _pickFolder(TabroCallTicket& ticket, QString title,
+                                                                   std::optional<QString> movingId);
+    QCoro::Task<std::optional<std::optional<QString>>> _askDelete(TabroCallTicket& ticket,
+                                                                  QJsonObject folder);
     void _select(std::optional<QString> id, bool inside);
     void _toggle(const QString& id);
     void _back();

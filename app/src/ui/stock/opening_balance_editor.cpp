@@ -114,12 +114,12 @@ QCoro::Task<QSet<QString>> movedItems(BusinessController& c, QString warehouseId
 OpeningTablePicker& pickOpeningTable() {
     static OpeningTablePicker picker =
         [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<OpeningTable>> {
-        const QPointer<QWidget> self(context);
+        const QPointer<QWidget> page(context);
         auto openCall = dialogs.open(context, {.title = QString(),
                                                .suggestedName = QString(),
                                                .filter = QStringLiteral("CSV (*.csv *.txt)")});
         const std::optional<QString> path = co_await std::move(openCall);
-        if (!self || !path)
+        if (!page || !path)
             co_return std::nullopt;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly))
@@ -152,7 +152,7 @@ OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& contr
             _lines.append(editorLine(line.toObject()));
     }
     _build();
-    spawn(_load(this), u"opening balance load"_s);
+    _load();
 }
 
 OpeningBalanceEditorScreen::~OpeningBalanceEditorScreen() = default;
@@ -199,19 +199,21 @@ QSet<QString> OpeningBalanceEditorScreen::_taken() const {
     return taken;
 }
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_load(QPointer<OpeningBalanceEditorScreen> self) {
-    BusinessController* c = &self->controller();
-    auto itemsCall = guard(self.data(), [c] { return StockApi(*c).inventoryItems(); });
-    const std::optional<QList<QJsonObject>> items = co_await std::move(itemsCall);
-    if (!self || !items)
-        co_return;
-    auto unitsCall = guard(self.data(), [c] { return StockApi(*c).units(); });
-    const std::optional<QList<QJsonObject>> units = co_await std::move(unitsCall);
-    if (!self || !units)
-        co_return;
-    self->_items = *items;
-    self->_units = *units;
-    self->_build();
+void OpeningBalanceEditorScreen::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
+        const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+        if (!items)
+            co_return;
+        auto unitsCall = guard(this, [c] { return StockApi(*c).units(); });
+        const std::optional<QList<QJsonObject>> units = co_await ticket.step(unitsCall);
+        if (!units)
+            co_return;
+        _items = *items;
+        _units = *units;
+        _build();
+    });
 }
 
 // ---- Page --------------------------------------------------------------------------------------
@@ -311,7 +313,7 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
         line->addWidget(styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, theme.neutrals.text));
         QPushButton* pick = fieldButton(day, u"openingDate"_s);
         pick->setProperty("kind", u"text"_s);
-        connect(pick, &QPushButton::clicked, this, [this] { spawn(_pickDay(this), u"opening day"_s); });
+        connect(pick, &QPushButton::clicked, this, [this] { _pickDay(); });
         line->addWidget(pick);
         line->addStretch(1);
         column->addWidget(row);
@@ -348,13 +350,13 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
         column->addWidget(_lineRow(i));
 
     auto* add = new TabroButton({.label = t.addItem(),
-                                 .action = [this] { spawn(_editLine(this, std::nullopt), u"add opening line"_s); },
+                                 .action = [this] { _editLine(std::nullopt); },
                                  .glyph = TabroIcon::named(u"add"),
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
                                  .key = u"addLine"_s});
     auto* upload = new TabroButton({.label = t.uploadCsv(),
-                                    .action = [this] { spawn(_import(this), u"opening import"_s); },
+                                    .action = [this] { _import(); },
                                     .glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
@@ -426,7 +428,8 @@ QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
         }
     });
     row->addWidget(remove, 0, Qt::AlignVCenter);
-    auto* tile = new TabroPressable(body, [this, i] { spawn(_editLine(this, i), u"edit opening line"_s); }, 10);
+    auto* tile = new TabroPressable(
+        body, [this, i] { _editLine(i); }, 10);
     tile->setObjectName(u"editLine-"_s + index);
     return tile;
 }
@@ -466,66 +469,67 @@ void OpeningBalanceEditorScreen::apply() {
     if (_checkButton) {
         _checkButton->setLabel(_checking ? _t().checking() : _t().check());
         _checkButton->setAction(_checking ? std::function<void()>()
-                                          : std::function<void()>([this] { spawn(_runCheck(this), u"opening check"_s); }));
+                                          : std::function<void()>([this] { _runCheck(); }));
     }
     if (_saveButton)
-        _saveButton->setAction(!_lines.isEmpty() && !_saving
-                                   ? std::function<void()>([this] { spawn(_save(this), u"opening save"_s); })
-                                   : std::function<void()>());
+        _saveButton->setAction(!_lines.isEmpty() && !_saving ? std::function<void()>([this] { _save(); })
+                                                             : std::function<void()>());
 }
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_pickDay(QPointer<OpeningBalanceEditorScreen> self) {
-    const QDate today = self->_clock().now().date();
-    auto pickCall = showTabroDatePicker(
-        self, TabroDateParams{.first = yearBack(today), .last = today, .initial = self->_day.date()});
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!self || !day)
-        co_return;
-    self->_day = self->_clock().at(day->year(), day->month(), day->day());
-    self->_build();
+void OpeningBalanceEditorScreen::_pickDay() {
+    calls().run(u"day"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate today = _clock().now().date();
+        auto pickCall = showTabroDatePicker(
+            this, TabroDateParams{.first = yearBack(today), .last = today, .initial = _day.date()});
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        _day = _clock().at(day->year(), day->month(), day->day());
+        _build();
+    });
 }
 
 // ---- Lines -------------------------------------------------------------------------------------
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_editLine(QPointer<OpeningBalanceEditorScreen> self,
-                                                        std::optional<int> index) {
-    if (!self || !self->_items)
-        co_return;
-    std::optional<QJsonObject> item;
-    if (index) {
-        if (*index >= self->_lines.size())
+void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
+    if (!_items)
+        return;
+    calls().run(u"line"_s, [this, index](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> item;
+        if (index) {
+            if (*index >= _lines.size())
+                co_return;
+            const QString itemId = textAt(_lines.at(*index), u"itemId"_s);
+            for (const QJsonObject& candidate : std::as_const(*_items))
+                if (textAt(candidate, u"id"_s) == itemId)
+                    item = candidate;
+        } else {
+            auto pickCall = _pickItem(ticket);
+            item = co_await ticket.step(pickCall);
+        }
+        if (!item)
             co_return;
-        const QString itemId = textAt(self->_lines.at(*index), u"itemId"_s);
-        for (const QJsonObject& candidate : std::as_const(*self->_items))
-            if (textAt(candidate, u"id"_s) == itemId)
-                item = candidate;
-    } else {
-        auto pickCall = _pickItem(self);
-        item = co_await std::move(pickCall);
-    }
-    if (!self || !item)
-        co_return;
-    BusinessController* c = &self->controller();
-    const QString itemId = textAt(*item, u"id"_s);
-    auto conversionsCall = guard(self.data(), [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-    const std::optional<QList<QJsonObject>> conversions = co_await std::move(conversionsCall);
-    if (!self || !conversions)
-        co_return;
-    auto dialogCall = _lineDialog(self, index, *item, *conversions);
-    co_await std::move(dialogCall);
+        BusinessController* c = &controller();
+        const QString itemId = textAt(*item, u"id"_s);
+        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+        const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+        if (!conversions)
+            co_return;
+        auto dialogCall = _lineDialog(ticket, index, *item, *conversions);
+        co_await ticket.step(dialogCall);
+    });
 }
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(QPointer<OpeningBalanceEditorScreen> self,
-                                                          std::optional<int> index, QJsonObject item,
-                                                          QList<QJsonObject> conversions) {
-    const StockTexts& t = self->_t();
+QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticket, std::optional<int> index,
+                                                          QJsonObject item, QList<QJsonObject> conversions) {
+    const StockTexts& t = _t();
     const QString baseUnit = textAt(item, u"baseUnit"_s);
-    QList<UnitChoice> choices = unitChoices(t, item, self->_units, conversions);
+    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
     // An item the units do not cover is counted in its own unit.
     if (choices.isEmpty())
         choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
     const std::optional<QJsonObject> edited =
-        index && *index < self->_lines.size() ? std::optional(self->_lines.at(*index)) : std::nullopt;
+        index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
     QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
     if (unit.isEmpty())
         unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
@@ -565,9 +569,9 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(QPointer<OpeningBalanc
         if (form->priceCaption)
             form->priceCaption->setText(t.priceFor(t.unit(form->unit)));
     };
-    const QDate today = self->_clock().now().date();
+    const QDate today = _clock().now().date();
 
-    const TabroTheme& theme = self->theme();
+    const TabroTheme& theme = this->theme();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t, &theme](QWidget*,
                                                                                          const FormEdit& edit) {
         const auto change = [edit, redraw](const std::function<void()>& step) {
@@ -633,13 +637,13 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(QPointer<OpeningBalanc
     const std::function<bool()> valid = [form, expiry] {
         return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(self, FormDialogParams{.actionLabel = TabroStrings::of(self).done(),
+    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
                                                         .actionKey = u"saveLine"_s,
                                                         .title = textAt(item, u"name"_s),
                                                         .body = body,
                                                         .valid = valid});
-    const bool confirmed = co_await std::move(dialogCall);
-    if (!self || !confirmed || !valid())
+    const bool confirmed = co_await ticket.step(dialogCall);
+    if (!confirmed || !valid())
         co_return;
     QJsonObject line{{u"itemId"_s, item.value(u"id"_s)},
                      {u"qty"_s, *qtyOrNull(form->qty)},
@@ -650,22 +654,22 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(QPointer<OpeningBalanc
     if (form->expiry)
         line.insert(u"expiryDate"_s, *form->expiry);
     line.insert(u"_name"_s, item.value(u"name"_s));
-    if (index && *index < self->_lines.size())
-        self->_lines[*index] = line;
+    if (index && *index < _lines.size())
+        _lines[*index] = line;
     else
-        self->_lines.append(line);
-    self->_check.reset();
-    self->_linesChanged();
+        _lines.append(line);
+    _check.reset();
+    _linesChanged();
 }
 
-QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(QPointer<OpeningBalanceEditorScreen> self) {
-    const StockTexts& t = self->_t();
-    const QList<QJsonObject> items = *self->_items;
-    const QSet<QString> taken = self->_taken();
-    const QString cancel = TabroStrings::of(self).cancel();
-    const TabroTheme& theme = self->theme();
+QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(TabroCallTicket& ticket) {
+    const StockTexts& t = _t();
+    const QList<QJsonObject> items = *_items;
+    const QSet<QString> taken = _taken();
+    const QString cancel = TabroStrings::of(this).cancel();
+    const TabroTheme& theme = this->theme();
     TabroRoute* route = showTabroDialog(
-        self,
+        this,
         [=, &t, &theme](TabroRoute* r) -> QWidget* {
             auto* content = new QWidget;
             content->setFixedHeight(420 - 140);
@@ -740,7 +744,7 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(QP
         },
         480 + 48);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
     if (!answer || answer->typeId() != QMetaType::Int || answer->toInt() >= items.size())
         co_return std::nullopt;
     co_return items.at(answer->toInt());
@@ -748,71 +752,72 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(QP
 
 // ---- Check and save ----------------------------------------------------------------------------
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_runCheck(QPointer<OpeningBalanceEditorScreen> self) {
-    if (!self || self->_checking)
-        co_return;
-    self->_checking = true;
-    self->apply();
-    BusinessController* c = &self->controller();
-    const QString warehouseId = textAt(self->_warehouse, u"id"_s);
-    const QList<QJsonObject> counted = self->_lines;
-    QStringList itemIds;
-    for (const QJsonObject& line : counted)
-        itemIds.append(textAt(line, u"itemId"_s));
-    auto checkCall =
-        guard(self.data(), [c, warehouseId, itemIds] { return movedItems(*c, warehouseId, itemIds); });
-    const std::optional<QSet<QString>> moved = co_await std::move(checkCall);
-    if (!self)
-        co_return;
-    self->_checking = false;
-    if (moved) {
-        _Check check{.empty = self->_lines.isEmpty(),
-                     .blockedIds = *moved,
-                     .count = int(self->_lines.size()),
-                     .sum = documentSum(self->_lines)};
+void OpeningBalanceEditorScreen::_runCheck() {
+    if (_checking)
+        return;
+    _checking = true;
+    apply();
+    calls().run(u"check"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString warehouseId = textAt(_warehouse, u"id"_s);
+        const QList<QJsonObject> counted = _lines;
+        QStringList itemIds;
         for (const QJsonObject& line : counted)
-            if (moved->contains(textAt(line, u"itemId"_s)))
-                check.blockedNames.append(textAt(line, u"_name"_s));
-        self->_check = check;
-        self->_linesChanged();
-        co_return;
-    }
-    self->apply();
+            itemIds.append(textAt(line, u"itemId"_s));
+        auto checkCall =
+            guard(this, [c, warehouseId, itemIds] { return movedItems(*c, warehouseId, itemIds); });
+        const std::optional<QSet<QString>> moved = co_await ticket.step(checkCall);
+        _checking = false;
+        if (moved) {
+            _Check check{.empty = _lines.isEmpty(),
+                         .blockedIds = *moved,
+                         .count = int(_lines.size()),
+                         .sum = documentSum(_lines)};
+            for (const QJsonObject& line : counted)
+                if (moved->contains(textAt(line, u"itemId"_s)))
+                    check.blockedNames.append(textAt(line, u"_name"_s));
+            _check = check;
+            _linesChanged();
+            co_return;
+        }
+        apply();
+    });
 }
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_save(QPointer<OpeningBalanceEditorScreen> self) {
-    if (!self || self->_lines.isEmpty() || self->_saving)
-        co_return;
-    BusinessController* c = &self->controller();
-    const QJsonArray lines = linesToSend(self->_lines);
-    self->_saving = true;
-    self->apply();
-    std::optional<QJsonObject> result;
-    if (self->_document) {
-        const QJsonObject document = *self->_document;
-        auto replaceCall =
-            guard(self.data(), [c, document, lines] { return StockApi(*c).replaceStockLines(document, lines); });
-        result = co_await std::move(replaceCall);
-    } else {
-        QJsonObject body{{u"type"_s, u"OPENING_BALANCE"_s}, {u"warehouseId"_s, self->_warehouse.value(u"id"_s)}};
-        if (!self->_isToday())
-            body.insert(u"occurredAt"_s, self->_day.toUTC().toString(Qt::ISODateWithMs));
-        if (const QString comment = self->_comment.trimmed(); !comment.isEmpty())
-            body.insert(u"comment"_s, comment);
-        body.insert(u"lines"_s, lines);
-        const QString operationId = self->_operationId;
-        auto createCall =
-            guard(self.data(), [c, operationId, body] { return StockApi(*c).createStockDocument(operationId, body); });
-        result = co_await std::move(createCall);
-    }
-    if (!self)
-        co_return;
-    self->_saving = false;
-    if (result) {
-        self->_leave(result);
-        co_return;
-    }
-    self->apply();
+void OpeningBalanceEditorScreen::_save() {
+    if (_lines.isEmpty() || _saving)
+        return;
+    calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonArray lines = linesToSend(_lines);
+        _saving = true;
+        apply();
+        std::optional<QJsonObject> result;
+        if (_document) {
+            const QJsonObject document = *_document;
+            auto replaceCall =
+                guard(this, [c, document, lines] { return StockApi(*c).replaceStockLines(document, lines); });
+            result = co_await ticket.step(replaceCall);
+        } else {
+            QJsonObject body{{u"type"_s, u"OPENING_BALANCE"_s},
+                             {u"warehouseId"_s, _warehouse.value(u"id"_s)}};
+            if (!_isToday())
+                body.insert(u"occurredAt"_s, _day.toUTC().toString(Qt::ISODateWithMs));
+            if (const QString comment = _comment.trimmed(); !comment.isEmpty())
+                body.insert(u"comment"_s, comment);
+            body.insert(u"lines"_s, lines);
+            const QString operationId = _operationId;
+            auto createCall = guard(
+                this, [c, operationId, body] { return StockApi(*c).createStockDocument(operationId, body); });
+            result = co_await ticket.step(createCall);
+        }
+        _saving = false;
+        if (result) {
+            _leave(result);
+            co_return;
+        }
+        apply();
+    });
 }
 
 void OpeningBalanceEditorScreen::_leave(std::optional<QJsonObject> result) {
@@ -894,45 +899,48 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
 
 } // namespace
 
-QCoro::Task<void> OpeningBalanceEditorScreen::_import(QPointer<OpeningBalanceEditorScreen> self) {
-    if (!self || !self->_items)
-        co_return;
-    QWidget* context = self.data();
-    TabroFileDialogs* dialogs = &self->controller().fileDialogs();
-    auto pickCall = guard(self.data(), [context, dialogs] { return pickOpeningTable()(context, *dialogs); });
-    const std::optional<std::optional<OpeningTable>> picked = co_await std::move(pickCall);
-    if (!self || !picked || !*picked)
-        co_return;
-    const OpeningTable& table = **picked;
-    const StockTexts& t = self->_t();
-    // A table this large holds far more rows than one document may.
-    if (table.bytes.size() > openingTableCap) {
-        showErrorText(self, t.openingLimit());
-        co_return;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(table.bytes);
-    if (decoder.hasError()) {
-        showErrorText(self, t.notUtf8());
-        co_return;
-    }
-    const QList<CsvRow> rows = readOpeningCsv(text, *self->_items, t, self->_taken(), self->_units);
-    if (rows.isEmpty()) {
-        showErrorText(self, t.noRows());
-        co_return;
-    }
-    const auto good = std::count_if(rows.begin(), rows.end(), [](const CsvRow& row) { return row.good(); });
-    if (const auto problem = openingLimitProblem(t, self->_lines.size(), good)) {
-        showErrorText(self, *problem);
-        co_return;
-    }
-    auto previewCall = importPreview(self, table.name, rows);
-    const bool add = co_await std::move(previewCall);
-    if (!self || !add)
-        co_return;
-    for (const CsvRow& row : rows)
-        if (row.good())
-            self->_lines.append(row.toLine());
-    self->_check.reset();
-    self->_linesChanged();
+void OpeningBalanceEditorScreen::_import() {
+    if (!_items)
+        return;
+    calls().run(u"import"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QWidget* context = this;
+        TabroFileDialogs* dialogs = &controller().fileDialogs();
+        auto pickCall = guard(this, [context, dialogs] { return pickOpeningTable()(context, *dialogs); });
+        const std::optional<std::optional<OpeningTable>> picked = co_await ticket.step(pickCall);
+        if (!picked || !*picked)
+            co_return;
+        const OpeningTable& table = **picked;
+        const StockTexts& t = _t();
+        // A table this large holds far more rows than one document may.
+        if (table.bytes.size() > openingTableCap) {
+            showErrorText(this, t.openingLimit());
+            co_return;
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(table.bytes);
+        if (decoder.hasError()) {
+            showErrorText(this, t.notUtf8());
+            co_return;
+        }
+        const QList<CsvRow> rows = readOpeningCsv(text, *_items, t, _taken(), _units);
+        if (rows.isEmpty()) {
+            showErrorText(this, t.noRows());
+            co_return;
+        }
+        const auto good =
+            std::count_if(rows.begin(), rows.end(), [](const CsvRow& row) { return row.good(); });
+        if (const auto problem = openingLimitProblem(t, _lines.size(), good)) {
+            showErrorText(this, *problem);
+            co_return;
+        }
+        auto previewCall = importPreview(this, table.name, rows);
+        const bool add = co_await ticket.step(previewCall);
+        if (!add)
+            co_return;
+        for (const CsvRow& row : rows)
+            if (row.good())
+                _lines.append(row.toLine());
+        _check.reset();
+        _linesChanged();
+    });
 }

@@ -79,7 +79,7 @@ private:
     QString _isoDay() const;
     QSet<QString> _taken() const;
 
-    static QCoro::Task<void> _load(QPointer<OpeningBalanceEditorScreen> self);
+    void _load();
 
     void _build();
     QWidget* _header(QWidget* parent);
@@ -88,14 +88,15 @@ private:
     QWidget* _checkNotice();
     void _linesChanged();
 
-    static QCoro::Task<void> _pickDay(QPointer<OpeningBalanceEditorScreen> self);
-    static QCoro::Task<void> _editLine(QPointer<OpeningBalanceEditorScreen> self, std::optional<int> index);
-    static QCoro::Task<std::optional<QJsonObject>> _pickItem(QPointer<OpeningBalanceEditorScreen> self);
-    static QCoro::Task<void> _lineDialog(QPointer<OpeningBalanceEditorScreen> self, std::optional<int> index,
-                                         QJsonObject item, QList<QJsonObject> conversions);
-    static QCoro::Task<void> _runCheck(QPointer<OpeningBalanceEditorScreen> self);
-    static QCoro::Task<void> _save(QPointer<OpeningBalanceEditorScreen> self);
-    static QCoro::Task<void> _import(QPointer<OpeningBalanceEditorScreen> self);
+    void _pickDay();
+    void _editLine(std::optional<int> index);
+    // Parts of the line flow: they step with its ticket.
+    QCoro::Task<std::optional<QJsonObject>> _pickItem(TabroCallTicket& ticket);
+    QCoro::Task<void> _lineDialog(TabroCallTicket& ticket, std::optional<int> index, QJsonObject item,
+                                  QList<QJsonObject> conversions);
+    void _runCheck();
+    void _save();
+    void _import();
     void _leave(std::optional<QJsonObject> result);
 
     QJsonObject _warehouse;

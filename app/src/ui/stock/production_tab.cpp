@@ -274,26 +274,27 @@ QCoro::Task<ProductionTab::Loaded> ProductionTab::_fetch(BusinessController* c, 
 }
 
 QCoro::Task<void> ProductionTab::load() {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    const QPair<QString, QString> journal = daysBack(_clock().now(), _clock().zone(), journalDays);
-    const QPair<QString, QString> period = _period();
-    const QString group = _group;
-    auto loadCall = newestLoad(this, calls(), kLoadKey,
-                               [c, journal, period, group] { return _fetch(c, journal, period, group); });
-    std::optional<Loaded> loaded = co_await std::move(loadCall);
-    if (!self || !loaded)
-        co_return;
-    self->_board = std::move(loaded->board);
-    self->_batches = std::move(loaded->batches);
-    self->_waste = std::move(loaded->waste);
-    if (self->_loading) {
-        self->_loading->hide();
-        self->_loading->deleteLater();
-        self->_loading = nullptr;
-        self->_body->show();
-    }
-    self->_redraw();
+    return calls().runAwaited(kLoadKey, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QPair<QString, QString> journal = daysBack(_clock().now(), _clock().zone(), journalDays);
+        const QPair<QString, QString> period = _period();
+        const QString group = _group;
+        auto loadCall =
+            guard(this, [c, journal, period, group] { return _fetch(c, journal, period, group); });
+        std::optional<Loaded> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _board = std::move(loaded->board);
+        _batches = std::move(loaded->batches);
+        _waste = std::move(loaded->waste);
+        if (_loading) {
+            _loading->hide();
+            _loading->deleteLater();
+            _loading = nullptr;
+            _body->show();
+        }
+        _redraw();
+    });
 }
 
 QCoro::Task<QHash<QString, QJsonObject>>
@@ -308,14 +309,13 @@ ProductionTab::_fetchNames(BusinessController* c, std::optional<QHash<QString, Q
     co_return names;
 }
 
-QCoro::Task<std::optional<QHash<QString, QJsonObject>>> ProductionTab::_names() {
-    const QPointer<ProductionTab> self(this);
+QCoro::Task<std::optional<QHash<QString, QJsonObject>>> ProductionTab::_names(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     const std::optional<QHash<QString, QJsonObject>> known = _itemNames;
     auto namesCall = guard(this, [c, known] { return _fetchNames(c, known); });
-    std::optional<QHash<QString, QJsonObject>> names = co_await std::move(namesCall);
-    if (self && names)
-        self->_itemNames = names;
+    std::optional<QHash<QString, QJsonObject>> names = co_await ticket.step(namesCall);
+    if (names)
+        _itemNames = names;
     co_return names;
 }
 
@@ -337,13 +337,9 @@ void ProductionTab::_redraw() {
             {.value = int(_View::labels), .label = t.viewLabels(isWide), .key = u"productionView-labels"_s});
     else if (_view == _View::labels)
         _view = _View::board;
-    const QPointer<ProductionTab> self(this);
     _strip->setParams({.segments = segments,
                        .selected = int(_view),
-                       .onChanged = [self](const QVariant& value) {
-                           if (self)
-                               self->setView(_View(value.toInt()));
-                       }});
+                       .onChanged = [this](const QVariant& value) { setView(_View(value.toInt())); }});
     const bool journal = _view == _View::journal;
     _stripBox->layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), journal ? 0 : 14);
     _scroll->setVisible(!journal);
@@ -396,21 +392,16 @@ QWidget* ProductionTab::_actions(const QJsonObject& line) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addStretch(1);
-    const QPointer<ProductionTab> self(this);
     const QColor iconColor = theme().neutrals.icon;
     if (ProductionApi::canManageNorms(controller())) {
-        auto* par = new TabroRoundButton(drawnIcon(iconColor, false), t.parTooltip(), [self, line] {
-            if (self)
-                spawn(self->editPar(line), u"par level"_s);
-        });
+        auto* par = new TabroRoundButton(drawnIcon(iconColor, false), t.parTooltip(),
+                                         [this, line] { spawn(editPar(line), u"par level"_s); });
         par->setObjectName(u"par-"_s + id);
         par->setFixedSize(40, 40);
         row->addWidget(par);
         if (approved) {
-            auto* trims = new TabroRoundButton(drawnIcon(iconColor, true), t.trims(), [self, line] {
-                if (self)
-                    spawn(self->editTrims(line), u"by-products"_s);
-            });
+            auto* trims = new TabroRoundButton(drawnIcon(iconColor, true), t.trims(),
+                                               [this, line] { spawn(editTrims(line), u"by-products"_s); });
             trims->setObjectName(u"trims-"_s + id);
             trims->setFixedSize(40, 40);
             row->addWidget(trims);
@@ -423,10 +414,7 @@ QWidget* ProductionTab::_actions(const QJsonObject& line) {
     if (ProductionApi::canProduce(controller())) {
         auto* made = new TabroButton(
             {.label = t.made(),
-             .action = approved ? std::function<void()>([self, line] {
-                 if (self)
-                     spawn(self->make(line), u"output"_s);
-             })
+             .action = approved ? std::function<void()>([this, line] { spawn(make(line), u"output"_s); })
                                 : std::function<void()>(),
              .glyph = TabroIcon::named(u"check"),
              .kind = TabroButtonKind::secondary,
@@ -627,132 +615,133 @@ QJsonArray amountsOf(const QList<QJsonObject>& entries, const std::map<QString, 
 } // namespace
 
 QCoro::Task<void> ProductionTab::make(QJsonObject line) {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    const StockTexts& t = Strings::of(this).stock();
-    const StockTexts* texts = &t;
-    const QString unit = line.value(u"baseUnit"_s).toString();
-    const QList<QJsonObject> raws = objectsOf(line.value(u"lines"_s));
-    const QList<QJsonObject> trims = objectsOf(line.value(u"byproducts"_s));
-    auto draft = std::make_shared<OutputDraft>();
-    const QString need = textOr(line.value(u"needQty"_s), u"0"_s);
-    draft->output = hasNonZeroDigit(need) ? kitchenFieldText(need, unit) : QString();
-    const QString norm = _normNote(line);
-    const QColor muted = theme().neutrals.muted;
-    auto dialogCall = formDialog(
-        this,
-        FormDialogParams{
-            .actionLabel = t.postOutput(),
-            .actionKey = u"productionPost"_s,
-            .title = t.madeTitle(line.value(u"name"_s).toString()),
-            .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                const StockTexts& t = *texts;
-                QList<QWidget*> out;
-                QLabel* note = plainLabel(nullptr, norm, 13, 400, muted);
-                note->setObjectName(u"productionNorm"_s);
-                out << note;
-                out << plainLabel(nullptr, t.howMuchMade(kitchenUnitWord(t, unit)), 13, QFont::DemiBold, muted);
-                QLineEdit* output = amountField(u"productionQty"_s, draft->output, &draft->output, edit);
-                QTimer::singleShot(0, output, [output] { output->setFocus(); });
-                out << output;
-                for (const QJsonObject& raw : raws) {
-                    const QString id = raw.value(u"itemId"_s).toString();
-                    out << plainLabel(nullptr,
-                                      t.tookRaw(raw.value(u"itemName"_s).toString(),
-                                                kitchenUnitWord(t, raw.value(u"baseUnit"_s).toString())),
-                                      13, QFont::DemiBold, muted);
-                    out << amountField(u"productionRaw-"_s + id, {}, &draft->raws[id], edit);
-                    out << plainLabel(nullptr, t.byRecipeNorm(), 12, 400, muted);
-                }
-                for (const QJsonObject& trim : trims) {
-                    const QString id = trim.value(u"itemId"_s).toString();
-                    out << plainLabel(nullptr,
-                                      t.usefulTrims(trim.value(u"itemName"_s).toString(),
-                                                    kitchenUnitWord(t, trim.value(u"baseUnit"_s).toString())),
-                                      13, QFont::DemiBold, muted);
-                    out << amountField(u"productionTrim-"_s + id, {}, &draft->trims[id], edit);
-                    out << plainLabel(nullptr, t.leaveEmpty(), 12, 400, muted);
-                }
-                return out;
-            },
-            .valid =
-                [draft] {
-                    if (!validAmount(draft->output))
-                        return false;
-                    for (const auto& [id, text] : draft->raws)
-                        if (!validAmount(text, true))
-                            return false;
-                    for (const auto& [id, text] : draft->trims)
-                        if (!validAmount(text, true))
-                            return false;
-                    return true;
+    return calls().runAwaited(u"make"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const StockTexts& t = Strings::of(this).stock();
+        const StockTexts* texts = &t;
+        const QString unit = line.value(u"baseUnit"_s).toString();
+        const QList<QJsonObject> raws = objectsOf(line.value(u"lines"_s));
+        const QList<QJsonObject> trims = objectsOf(line.value(u"byproducts"_s));
+        auto draft = std::make_shared<OutputDraft>();
+        const QString need = textOr(line.value(u"needQty"_s), u"0"_s);
+        draft->output = hasNonZeroDigit(need) ? kitchenFieldText(need, unit) : QString();
+        const QString norm = _normNote(line);
+        const QColor muted = theme().neutrals.muted;
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.postOutput(),
+                .actionKey = u"productionPost"_s,
+                .title = t.madeTitle(line.value(u"name"_s).toString()),
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    const StockTexts& t = *texts;
+                    QList<QWidget*> out;
+                    QLabel* note = plainLabel(nullptr, norm, 13, 400, muted);
+                    note->setObjectName(u"productionNorm"_s);
+                    out << note;
+                    out << plainLabel(nullptr, t.howMuchMade(kitchenUnitWord(t, unit)), 13, QFont::DemiBold,
+                                      muted);
+                    QLineEdit* output = amountField(u"productionQty"_s, draft->output, &draft->output, edit);
+                    QTimer::singleShot(0, output, [output] { output->setFocus(); });
+                    out << output;
+                    for (const QJsonObject& raw : raws) {
+                        const QString id = raw.value(u"itemId"_s).toString();
+                        out << plainLabel(nullptr,
+                                          t.tookRaw(raw.value(u"itemName"_s).toString(),
+                                                    kitchenUnitWord(t, raw.value(u"baseUnit"_s).toString())),
+                                          13, QFont::DemiBold, muted);
+                        out << amountField(u"productionRaw-"_s + id, {}, &draft->raws[id], edit);
+                        out << plainLabel(nullptr, t.byRecipeNorm(), 12, 400, muted);
+                    }
+                    for (const QJsonObject& trim : trims) {
+                        const QString id = trim.value(u"itemId"_s).toString();
+                        out << plainLabel(
+                            nullptr,
+                            t.usefulTrims(trim.value(u"itemName"_s).toString(),
+                                          kitchenUnitWord(t, trim.value(u"baseUnit"_s).toString())),
+                            13, QFont::DemiBold, muted);
+                        out << amountField(u"productionTrim-"_s + id, {}, &draft->trims[id], edit);
+                        out << plainLabel(nullptr, t.leaveEmpty(), 12, 400, muted);
+                    }
+                    return out;
                 },
-            .refresh = [self]() -> QCoro::Task<void> {
-                if (!self)
-                    co_return;
-                auto reloadCall = self->load();
-                co_await std::move(reloadCall);
-            },
-            // The dialog stays open while this runs: a failure keeps the amounts and the
-            // operation id, so pressing again repeats the same operation.
-            .submit = [c, draft, line, unit, raws, trims]() -> QCoro::Task<void> {
-                const QJsonObject body{{u"outputItemId"_s, line.value(u"itemId"_s)},
-                                       {u"outputQty"_s, normalisedAmount(draft->output)},
-                                       {u"outputUnit"_s, kitchenCode(unit)},
-                                       {u"inputs"_s, amountsOf(raws, draft->raws)},
-                                       {u"byproducts"_s, amountsOf(trims, draft->trims)}};
-                auto recordCall = ProductionApi(*c).recordProduction(draft->operationId, body);
-                draft->answer = co_await std::move(recordCall);
-            }});
-    const bool recorded = co_await std::move(dialogCall);
-    if (!recorded || !self || !draft->answer)
-        co_return;
-    const StockTexts& now = Strings::of(self).stock();
-    const std::optional<QString> wasteKg = textOf(draft->answer->value(u"wasteKg"_s));
-    showInfo(self, now.madeDone(kitchenQtyText(now, textOf(draft->answer->value(u"actualOutputQty"_s)), unit),
-                                line.value(u"name"_s).toString(),
-                                wasteKg ? std::optional<QString>(numberText(*wasteKg)) : std::nullopt));
-    auto reloadCall = self->load();
-    co_await std::move(reloadCall);
+                .valid =
+                    [draft] {
+                        if (!validAmount(draft->output))
+                            return false;
+                        for (const auto& [id, text] : draft->raws)
+                            if (!validAmount(text, true))
+                                return false;
+                        for (const auto& [id, text] : draft->trims)
+                            if (!validAmount(text, true))
+                                return false;
+                        return true;
+                    },
+                .refresh = [this] { return load(); },
+                // The dialog stays open while this runs: a failure keeps the amounts and the
+                // operation id, so pressing again repeats the same operation.
+                .submit = [c, draft, line, unit, raws, trims]() -> QCoro::Task<void> {
+                    const QJsonObject body{{u"outputItemId"_s, line.value(u"itemId"_s)},
+                                           {u"outputQty"_s, normalisedAmount(draft->output)},
+                                           {u"outputUnit"_s, kitchenCode(unit)},
+                                           {u"inputs"_s, amountsOf(raws, draft->raws)},
+                                           {u"byproducts"_s, amountsOf(trims, draft->trims)}};
+                    auto recordCall = ProductionApi(*c).recordProduction(draft->operationId, body);
+                    draft->answer = co_await std::move(recordCall);
+                }});
+        const bool recorded = co_await ticket.step(dialogCall);
+        if (!recorded || !draft->answer)
+            co_return;
+        const StockTexts& now = Strings::of(this).stock();
+        const std::optional<QString> wasteKg = textOf(draft->answer->value(u"wasteKg"_s));
+        showInfo(this,
+                 now.madeDone(kitchenQtyText(now, textOf(draft->answer->value(u"actualOutputQty"_s)), unit),
+                              line.value(u"name"_s).toString(),
+                              wasteKg ? std::optional<QString>(numberText(*wasteKg)) : std::nullopt));
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
 }
 
 // ---- Par levels and by-products -----------------------------------------------------------------
 
 QCoro::Task<void> ProductionTab::editPar(QJsonObject line) {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    const StockTexts& t = Strings::of(this).stock();
-    const StockTexts* texts = &t;
-    const QString unit = line.value(u"baseUnit"_s).toString();
-    const QString itemId = line.value(u"itemId"_s).toString();
-    auto text = std::make_shared<QString>(kitchenFieldText(textOf(line.value(u"parQty"_s)), unit));
-    auto answer = std::make_shared<std::optional<QList<QJsonObject>>>();
-    const QColor muted = theme().neutrals.muted;
-    auto dialogCall = formDialog(
-        this, FormDialogParams{
-                  .actionLabel = Strings::of(this).common().save(),
-                  .actionKey = u"parSave"_s,
-                  .title = t.parTitle(line.value(u"name"_s).toString()),
-                  .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                      const StockTexts& t = *texts;
-                      QLineEdit* field = amountField(u"parQty"_s, *text, text.get(), edit);
-                      QTimer::singleShot(0, field, [field] { field->setFocus(); });
-                      return {plainLabel(nullptr, t.parNote(), 13, 400, muted),
-                              plainLabel(nullptr, t.normIn(kitchenUnitWord(t, unit)), 13, QFont::DemiBold, muted),
-                              field};
-                  },
-                  .valid = [text] { return validParLevel(*text); },
-                  .submit = [c, itemId, unit, text, answer]() -> QCoro::Task<void> {
-                      QString qty = text->trimmed();
-                      qty.replace(u',', u'.');
-                      auto parCall = ProductionApi(*c).setParLevel(itemId, qty, kitchenCode(unit));
-                      *answer = co_await std::move(parCall);
-                  }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !self || !*answer)
-        co_return;
-    self->_board = **answer;
-    self->_redraw();
+    return calls().runAwaited(u"par"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const StockTexts& t = Strings::of(this).stock();
+        const StockTexts* texts = &t;
+        const QString unit = line.value(u"baseUnit"_s).toString();
+        const QString itemId = line.value(u"itemId"_s).toString();
+        auto text = std::make_shared<QString>(kitchenFieldText(textOf(line.value(u"parQty"_s)), unit));
+        auto answer = std::make_shared<std::optional<QList<QJsonObject>>>();
+        const QColor muted = theme().neutrals.muted;
+        auto dialogCall = formDialog(
+            this, FormDialogParams{.actionLabel = Strings::of(this).common().save(),
+                                   .actionKey = u"parSave"_s,
+                                   .title = t.parTitle(line.value(u"name"_s).toString()),
+                                   .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                                       const StockTexts& t = *texts;
+                                       QLineEdit* field = amountField(u"parQty"_s, *text, text.get(), edit);
+                                       QTimer::singleShot(0, field, [field] { field->setFocus(); });
+                                       return {plainLabel(nullptr, t.parNote(), 13, 400, muted),
+                                               plainLabel(nullptr, t.normIn(kitchenUnitWord(t, unit)), 13,
+                                                          QFont::DemiBold, muted),
+                                               field};
+                                   },
+                                   .valid = [text] { return validParLevel(*text); },
+                                   .submit = [c, itemId, unit, text, answer]() -> QCoro::Task<void> {
+                                       QString qty = text->trimmed();
+                                       qty.replace(u',', u'.');
+                                       auto parCall =
+                                           ProductionApi(*c).setParLevel(itemId, qty, kitchenCode(unit));
+                                       *answer = co_await std::move(parCall);
+                                   }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !*answer)
+            co_return;
+        _board = **answer;
+        _redraw();
+    });
 }
 
 namespace {
@@ -767,89 +756,92 @@ struct TrimsDraft {
 } // namespace
 
 QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    auto namesCall = _names();
-    const std::optional<QHash<QString, QJsonObject>> names = co_await std::move(namesCall);
-    if (!self || !names)
-        co_return;
-    const Strings& s = Strings::of(self);
-    const StockTexts& t = s.stock();
-    const StockTexts* texts = &t;
-    const QString emptyText = s.emptyChoice(u"items"_s);
-    const QString itemId = line.value(u"itemId"_s).toString();
-    auto draft = std::make_shared<TrimsDraft>();
-    const QList<QJsonObject> existing = objectsOf(line.value(u"byproducts"_s));
-    draft->ratio = u"0.5"_s;
-    if (!existing.isEmpty()) {
-        draft->current = existing.first().value(u"itemId"_s).toString();
-        draft->chosen = draft->current;
-        if (const std::optional<QString> ratio = textOf(existing.first().value(u"costRatio"_s)))
-            draft->ratio = *ratio;
-    }
-    draft->ratio.replace(u'.', u',');
-    QList<QJsonObject> candidates;
-    for (const QJsonObject& item : *names) {
-        const QString type = item.value(u"type"_s).toString();
-        if (item.value(u"id"_s).toString() != itemId && (type == u"SEMI_FINISHED"_s || type == u"RAW"_s))
-            candidates.append(item);
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a.value(u"name"_s).toString() < b.value(u"name"_s).toString();
+    return calls().runAwaited(u"trims"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto namesCall = _names(ticket);
+        const std::optional<QHash<QString, QJsonObject>> names = co_await ticket.step(namesCall);
+        if (!names)
+            co_return;
+        const Strings& s = Strings::of(this);
+        const StockTexts& t = s.stock();
+        const StockTexts* texts = &t;
+        const QString emptyText = s.emptyChoice(u"items"_s);
+        const QString itemId = line.value(u"itemId"_s).toString();
+        auto draft = std::make_shared<TrimsDraft>();
+        const QList<QJsonObject> existing = objectsOf(line.value(u"byproducts"_s));
+        draft->ratio = u"0.5"_s;
+        if (!existing.isEmpty()) {
+            draft->current = existing.first().value(u"itemId"_s).toString();
+            draft->chosen = draft->current;
+            if (const std::optional<QString> ratio = textOf(existing.first().value(u"costRatio"_s)))
+                draft->ratio = *ratio;
+        }
+        draft->ratio.replace(u'.', u',');
+        QList<QJsonObject> candidates;
+        for (const QJsonObject& item : *names) {
+            const QString type = item.value(u"type"_s).toString();
+            if (item.value(u"id"_s).toString() != itemId && (type == u"SEMI_FINISHED"_s || type == u"RAW"_s))
+                candidates.append(item);
+        }
+        std::sort(candidates.begin(), candidates.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value(u"name"_s).toString() < b.value(u"name"_s).toString();
+        });
+        const bool hasCurrent = draft->current.has_value();
+        const QColor muted = theme().neutrals.muted;
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = s.common().save(),
+                .actionKey = u"trimSave"_s,
+                .title = t.trimsTitle(line.value(u"name"_s).toString()),
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    const StockTexts& t = *texts;
+                    std::vector<std::pair<QVariant, QString>> options;
+                    for (const QJsonObject& item : candidates)
+                        options.emplace_back(item.value(u"id"_s).toString(),
+                                             item.value(u"name"_s).toString());
+                    auto* choice = new TabroSelect(
+                        {.value = draft->chosen ? std::optional<QVariant>(*draft->chosen) : std::nullopt,
+                         .options = options,
+                         .onChanged =
+                             [draft, edit](const QVariant& value) {
+                                 edit([&] { draft->chosen = value.toString(); });
+                             },
+                         .emptyText = emptyText,
+                         .label = t.trims()});
+                    choice->setObjectName(u"trimItem"_s);
+                    QList<QWidget*> out{plainLabel(nullptr, t.trimsNote(), 13, 400, muted), choice,
+                                        plainLabel(nullptr, t.costShare(), 13, QFont::DemiBold, muted),
+                                        amountField(u"trimRatio"_s, draft->ratio, &draft->ratio, edit)};
+                    if (hasCurrent) {
+                        auto* active = new TabroSwitchRow(
+                            {.title = t.countTrims(),
+                             .value = draft->active,
+                             .onChanged = [draft, edit](bool on) { edit([&] { draft->active = on; }); }});
+                        active->setObjectName(u"trimActive"_s);
+                        out << active;
+                    }
+                    return out;
+                },
+                .valid = [draft] { return draft->chosen && validCostRatio(draft->ratio); },
+                .submit = [c, itemId, draft]() -> QCoro::Task<void> {
+                    QString ratio = draft->ratio.trimmed();
+                    ratio.replace(u',', u'.');
+                    // The dialog holds one by-product: another choice replaces the old one.
+                    if (draft->current && *draft->current != *draft->chosen) {
+                        auto offCall = ProductionApi(*c).setByproduct(itemId, *draft->current, ratio, false);
+                        co_await std::move(offCall);
+                    }
+                    auto setCall =
+                        ProductionApi(*c).setByproduct(itemId, *draft->chosen, ratio, draft->active);
+                    co_await std::move(setCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
     });
-    const bool hasCurrent = draft->current.has_value();
-    const QColor muted = self->theme().neutrals.muted;
-    auto dialogCall = formDialog(
-        self, FormDialogParams{
-                  .actionLabel = s.common().save(),
-                  .actionKey = u"trimSave"_s,
-                  .title = t.trimsTitle(line.value(u"name"_s).toString()),
-                  .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                      const StockTexts& t = *texts;
-                      std::vector<std::pair<QVariant, QString>> options;
-                      for (const QJsonObject& item : candidates)
-                          options.emplace_back(item.value(u"id"_s).toString(), item.value(u"name"_s).toString());
-                      auto* choice = new TabroSelect(
-                          {.value = draft->chosen ? std::optional<QVariant>(*draft->chosen) : std::nullopt,
-                           .options = options,
-                           .onChanged =
-                               [draft, edit](const QVariant& value) {
-                                   edit([&] { draft->chosen = value.toString(); });
-                               },
-                           .emptyText = emptyText,
-                           .label = t.trims()});
-                      choice->setObjectName(u"trimItem"_s);
-                      QList<QWidget*> out{plainLabel(nullptr, t.trimsNote(), 13, 400, muted), choice,
-                                          plainLabel(nullptr, t.costShare(), 13, QFont::DemiBold, muted),
-                                          amountField(u"trimRatio"_s, draft->ratio, &draft->ratio, edit)};
-                      if (hasCurrent) {
-                          auto* active = new TabroSwitchRow({.title = t.countTrims(),
-                                                             .value = draft->active,
-                                                             .onChanged = [draft, edit](bool on) {
-                                                                 edit([&] { draft->active = on; });
-                                                             }});
-                          active->setObjectName(u"trimActive"_s);
-                          out << active;
-                      }
-                      return out;
-                  },
-                  .valid = [draft] { return draft->chosen && validCostRatio(draft->ratio); },
-                  .submit = [c, itemId, draft]() -> QCoro::Task<void> {
-                      QString ratio = draft->ratio.trimmed();
-                      ratio.replace(u',', u'.');
-                      // The dialog holds one by-product: another choice replaces the old one.
-                      if (draft->current && *draft->current != *draft->chosen) {
-                          auto offCall = ProductionApi(*c).setByproduct(itemId, *draft->current, ratio, false);
-                          co_await std::move(offCall);
-                      }
-                      auto setCall = ProductionApi(*c).setByproduct(itemId, *draft->chosen, ratio, draft->active);
-                      co_await std::move(setCall);
-                  }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !self)
-        co_return;
-    auto reloadCall = self->load();
-    co_await std::move(reloadCall);
 }
 
 // ---- Journal ----------------------------------------------------------------------------------
@@ -928,7 +920,6 @@ void ProductionTab::_refreshJournal() {
         for (const QJsonObject& batch : *_batches)
             rows->append(_batchRow(batch));
     }
-    const QPointer<ProductionTab> self(this);
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
     _list->setParams(DocListParams{
         .title = d.kinds(u"PRODUCTION"_s).value_or(QString()),
@@ -937,45 +928,34 @@ void ProductionTab::_refreshJournal() {
         .allSubjects = d.allPreps(),
         .searchHint = d.searchAny(),
         .emptyText = s.stock().noOutputs(),
-        .onOpen =
-            [self](const DocRow& row) {
-                if (self)
-                    spawn(self->openBatchCard(row.raw), u"batch card"_s);
-            },
-        .actsOf = [self](const DocRow& row) { return self ? self->_batchActs(row.raw) : DocActs(); },
-        .onAct =
-            [self](const DocRow& row, const QString& action) {
-                if (self)
-                    self->_batchAct(row.raw, action);
-            },
+        .onOpen = [this](const DocRow& row) { spawn(openBatchCard(row.raw), u"batch card"_s); },
+        .actsOf = [this](const DocRow& row) { return _batchActs(row.raw); },
+        .onAct = [this](const DocRow& row, const QString& action) { _batchAct(row.raw, action); },
         .listKey = u"batchTable"_s,
         .sumTitle = costs ? std::optional<QString>(d.colCost()) : std::nullopt,
-        .onRefresh = [self]() -> QCoro::Task<void> {
-            if (!self)
-                co_return;
-            auto loadCall = self->load();
-            co_await std::move(loadCall);
-        },
+        .onRefresh = [this] { return load(); },
         .days = journalDays});
 }
 
 QCoro::Task<void> ProductionTab::openBatchCard(QJsonObject batch, bool history) {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    const QString id = batch.value(u"id"_s).toString();
-    auto detailCall = guard(this, [c, id] { return ProductionApi(*c).productionBatch(id); });
-    const std::optional<QJsonObject> detail = co_await std::move(detailCall);
-    if (!self || !detail)
-        co_return;
-    auto namesCall = self->_names();
-    const std::optional<QHash<QString, QJsonObject>> names = co_await std::move(namesCall);
-    if (!self || !names)
-        co_return;
-    self->_openBatch = batch;
-    self->_openDetail = Detail{.inputs = objectsOf(detail->value(u"inputs"_s)),
-                               .byproducts = objectsOf(detail->value(u"byproducts"_s))};
-    self->_history = history;
-    self->_showBatch();
+    return calls().runAwaited(
+        u"batch"_s, [this, batch, history](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const QString id = batch.value(u"id"_s).toString();
+            auto detailCall = guard(this, [c, id] { return ProductionApi(*c).productionBatch(id); });
+            const std::optional<QJsonObject> detail = co_await ticket.step(detailCall);
+            if (!detail)
+                co_return;
+            auto namesCall = _names(ticket);
+            const std::optional<QHash<QString, QJsonObject>> names = co_await ticket.step(namesCall);
+            if (!names)
+                co_return;
+            _openBatch = batch;
+            _openDetail = Detail{.inputs = objectsOf(detail->value(u"inputs"_s)),
+                                 .byproducts = objectsOf(detail->value(u"byproducts"_s))};
+            _history = history;
+            _showBatch();
+        });
 }
 
 void ProductionTab::closeBatch() {
@@ -1001,29 +981,24 @@ QWidget* ProductionTab::_batchFrame() {
     const QString unit = batch.value(u"baseUnit"_s).toString();
     const bool reversed = reversedBatch(batch);
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
-    const QPointer<ProductionTab> self(this);
     const BranchClock& clock = _clock();
 
     std::vector<QWidget*> actions;
     if (!reversed && ProductionApi::canPrintLabel(controller())) {
-        auto* labelButton = new TabroButton({.label = t.label(),
-                                             .action = [self, batch] {
-                                                 if (self)
-                                                     spawn(self->label(batch), u"batch label"_s);
-                                             },
-                                             .kind = TabroButtonKind::secondary,
-                                             .key = u"batchLabel"_s});
+        auto* labelButton =
+            new TabroButton({.label = t.label(),
+                             .action = [this, batch] { spawn(label(batch), u"batch label"_s); },
+                             .kind = TabroButtonKind::secondary,
+                             .key = u"batchLabel"_s});
         labelButton->setObjectName(u"batchLabel"_s);
         actions.push_back(labelButton);
     }
     if (!reversed && ProductionApi::canProduce(controller())) {
-        auto* reverseButton = new TabroButton({.label = t.reverseOutput(),
-                                               .action = [self, batch] {
-                                                   if (self)
-                                                       spawn(self->reverse(batch), u"reverse output"_s);
-                                               },
-                                               .kind = TabroButtonKind::danger,
-                                               .key = u"batchReverse"_s});
+        auto* reverseButton =
+            new TabroButton({.label = t.reverseOutput(),
+                             .action = [this, batch] { spawn(reverse(batch), u"reverse output"_s); },
+                             .kind = TabroButtonKind::danger,
+                             .key = u"batchReverse"_s});
         reverseButton->setObjectName(u"batchReverse"_s);
         actions.push_back(reverseButton);
     }
@@ -1033,16 +1008,11 @@ QWidget* ProductionTab::_batchFrame() {
     const DocRow row = _batchRow(batch);
     BusinessController* c = &controller();
     std::vector<TabroMenuItem> more = docMenu(
-        this, menuActs,
-        [self, batch](const QString& act) {
-            if (self)
-                self->_batchAct(batch, act);
-        },
-        [self, c, row, costs] {
-            if (self)
-                spawn(printDocs(self, *c, Strings::of(self).docs().kind(u"PRODUCTION"_s).value_or(QString()),
-                                {row}, costs),
-                      u"print batch"_s);
+        this, menuActs, [this, batch](const QString& act) { _batchAct(batch, act); },
+        [this, c, row, costs] {
+            spawn(printDocs(this, *c, Strings::of(this).docs().kind(u"PRODUCTION"_s).value_or(QString()),
+                            {row}, costs),
+                  u"print batch"_s);
         },
         false);
 
@@ -1121,10 +1091,7 @@ QWidget* ProductionTab::_batchFrame() {
         if (hasText(batch, u"stockDocumentId"_s)) {
             const QString doc = batch.value(u"stockDocumentId"_s).toString();
             auto* button = new TabroButton({.label = t.stockMovements(),
-                                            .action = [self, doc] {
-                                                if (self)
-                                                    self->_document(doc);
-                                            },
+                                            .action = [this, doc] { _document(doc); },
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"batchDocument"_s});
             button->setObjectName(u"batchDocument"_s);
@@ -1133,10 +1100,7 @@ QWidget* ProductionTab::_batchFrame() {
         if (hasText(batch, u"reversalDocumentId"_s)) {
             const QString doc = batch.value(u"reversalDocumentId"_s).toString();
             auto* button = new TabroButton({.label = t.reversalDocument(),
-                                            .action = [self, doc] {
-                                                if (self)
-                                                    self->_document(doc);
-                                            },
+                                            .action = [this, doc] { _document(doc); },
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"batchReversalDocument"_s});
             button->setObjectName(u"batchReversalDocument"_s);
@@ -1168,49 +1132,53 @@ QWidget* ProductionTab::_batchFrame() {
 }
 
 QCoro::Task<void> ProductionTab::reverse(QJsonObject batch) {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    const StockTexts& t = Strings::of(this).stock();
-    auto askCall = askReason(this, ReasonAsk{.title = t.reverseOutputTitle(batch.value(u"outputItemName"_s).toString()),
-                                             .hint = t.whatWrong(),
-                                             .note = t.reverseOutputNote(),
-                                             .optional = !c->stockReasonRequired()});
-    const std::optional<QString> reason = co_await std::move(askCall);
-    if (!self || !reason)
-        co_return;
-    const QString id = batch.value(u"id"_s).toString();
-    const QString why = *reason;
-    auto reverseCall = guard(self, [c, id, why] { return ProductionApi(*c).reverseProduction(id, why); });
-    const std::optional<QJsonObject> reversed = co_await std::move(reverseCall);
-    if (!self || !reversed)
-        co_return;
-    showInfo(self, Strings::of(self).stock().outputReversed());
-    auto reloadCall = self->load();
-    co_await std::move(reloadCall);
-    if (!self || !self->_openBatch || self->_openBatch->value(u"id"_s).toString() != id || !self->_batches)
-        co_return;
-    for (const QJsonObject& fresh : *self->_batches) {
-        if (fresh.value(u"id"_s).toString() == id) {
-            self->_openBatch = fresh;
-            self->_showBatch();
-            break;
+    return calls().runAwaited(u"reverse"_s, [this, batch](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const StockTexts& t = Strings::of(this).stock();
+        auto askCall = askReason(
+            this, ReasonAsk{.title = t.reverseOutputTitle(batch.value(u"outputItemName"_s).toString()),
+                            .hint = t.whatWrong(),
+                            .note = t.reverseOutputNote(),
+                            .optional = !c->stockReasonRequired()});
+        const std::optional<QString> reason = co_await ticket.step(askCall);
+        if (!reason)
+            co_return;
+        const QString id = batch.value(u"id"_s).toString();
+        const QString why = *reason;
+        auto reverseCall = guard(this, [c, id, why] { return ProductionApi(*c).reverseProduction(id, why); });
+        const std::optional<QJsonObject> reversed = co_await ticket.step(reverseCall);
+        if (!reversed)
+            co_return;
+        showInfo(this, Strings::of(this).stock().outputReversed());
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+        if (!_openBatch || _openBatch->value(u"id"_s).toString() != id || !_batches)
+            co_return;
+        for (const QJsonObject& fresh : *_batches) {
+            if (fresh.value(u"id"_s).toString() == id) {
+                _openBatch = fresh;
+                _showBatch();
+                break;
+            }
         }
-    }
+    });
 }
 
 QCoro::Task<void> ProductionTab::label(QJsonObject batch) {
-    const QPointer<ProductionTab> self(this);
-    BusinessController* c = &controller();
-    const QString id = batch.value(u"id"_s).toString();
-    const QString operationId = uuidV7();
-    auto labelCall = guard(this, [c, id, operationId] { return ProductionApi(*c).printBatchLabel(id, operationId); });
-    const std::optional<QJsonObject> answer = co_await std::move(labelCall);
-    if (!self || !answer)
-        co_return;
-    QStringList printers;
-    for (const QJsonValue& printer : answer->value(u"printers"_s).toArray())
-        printers << u"«"_s + printer.toString() + u"»"_s;
-    showInfo(self, Strings::of(self).stock().labelSent(printers.join(u", "_s)));
+    return calls().runAwaited(u"label"_s, [this, batch](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = batch.value(u"id"_s).toString();
+        const QString operationId = uuidV7();
+        auto labelCall =
+            guard(this, [c, id, operationId] { return ProductionApi(*c).printBatchLabel(id, operationId); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(labelCall);
+        if (!answer)
+            co_return;
+        QStringList printers;
+        for (const QJsonValue& printer : answer->value(u"printers"_s).toArray())
+            printers << u"«"_s + printer.toString() + u"»"_s;
+        showInfo(this, Strings::of(this).stock().labelSent(printers.join(u", "_s)));
+    });
 }
 
 // ---- Waste ------------------------------------------------------------------------------------
@@ -1218,15 +1186,12 @@ QCoro::Task<void> ProductionTab::label(QJsonObject batch) {
 QWidget* ProductionTab::_periodPicker() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
-    const QPointer<ProductionTab> self(this);
-    auto* period = new TabroSegmented({.segments = {{.value = 1, .label = s.common().today(), .key = u"period-1"_s},
-                                                    {.value = 7, .label = t.days(7), .key = u"period-7"_s},
-                                                    {.value = 30, .label = t.days(30), .key = u"period-30"_s}},
-                                       .selected = _days,
-                                       .onChanged = [self](const QVariant& value) {
-                                           if (self)
-                                               self->setDays(value.toInt());
-                                       }});
+    auto* period =
+        new TabroSegmented({.segments = {{.value = 1, .label = s.common().today(), .key = u"period-1"_s},
+                                         {.value = 7, .label = t.days(7), .key = u"period-7"_s},
+                                         {.value = 30, .label = t.days(30), .key = u"period-30"_s}},
+                            .selected = _days,
+                            .onChanged = [this](const QVariant& value) { setDays(value.toInt()); }});
     period->setObjectName(u"productionPeriod"_s);
     return period;
 }
@@ -1240,16 +1205,12 @@ QWidget* ProductionTab::_wasteView(bool isWide) {
     auto* choices = new QWidget;
     auto* wrap = new WrapLayout(choices, 12);
     wrap->addWidget(_periodPicker());
-    const QPointer<ProductionTab> self(this);
     auto* grouping = new TabroSegmented(
         {.segments = {{.value = u"ITEM"_s, .label = t.byItems(), .key = u"wasteGroup-ITEM"_s},
                       {.value = u"COOK"_s, .label = t.byCooks(), .key = u"wasteGroup-COOK"_s},
                       {.value = u"DAY"_s, .label = t.byDays(), .key = u"wasteGroup-DAY"_s}},
          .selected = _group,
-         .onChanged = [self](const QVariant& value) {
-             if (self)
-                 self->setGroup(value.toString());
-         }});
+         .onChanged = [this](const QVariant& value) { setGroup(value.toString()); }});
     grouping->setObjectName(u"wasteGroup"_s);
     wrap->addWidget(grouping);
     column->addWidget(choices);
@@ -1288,7 +1249,6 @@ QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
         columns.push_back({.caption = t.colOverNormTenge(), .share = 1.1, .numeric = true});
     }
     columns.push_back({.caption = QString(), .width = 28});
-    const QPointer<ProductionTab> self(this);
     const FinanceTexts* finance = &Strings::of(this).finance();
     std::vector<TabroTableRow> tableRows;
     for (const QJsonObject& row : rows) {
@@ -1307,10 +1267,7 @@ QWidget* ProductionTab::_wasteTable(const QList<QJsonObject>& rows) {
             styles.push_back({.weight = total ? QFont::Bold : 400});
         tableRows.push_back({.cells = cells,
                              .onTap = total ? std::function<void()>()
-                                            : std::function<void()>([self, row] {
-                                                  if (self)
-                                                      self->wasteBatches(row);
-                                              }),
+                                            : std::function<void()>([this, row] { wasteBatches(row); }),
                              .key = u"waste-"_s + row.value(u"key"_s).toString(),
                              .styles = styles});
     }
@@ -1323,7 +1280,6 @@ QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
     const StockTexts& t = Strings::of(this).stock();
     // Money only for users who may see costs, as in the wide table.
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
-    const QPointer<ProductionTab> self(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -1335,14 +1291,12 @@ QWidget* ProductionTab::_wasteCard(const QList<QJsonObject>& rows) {
             numberText(textOr(row.value(u"wasteKg"_s), u"0"_s)),
             costs ? wholeOrNone(row.value(u"wasteAmount"_s)) : std::nullopt,
             costs ? wholeOrNone(row.value(u"overNormAmount"_s)) : std::nullopt, textOr(row.value(u"batches"_s)));
-        auto* line = new TabroListRow({.title = row.value(u"label"_s).toString(),
-                                       .subtitle = subtitle,
-                                       .onTap = total ? std::function<void()>()
-                                                      : std::function<void()>([self, row] {
-                                                            if (self)
-                                                                self->wasteBatches(row);
-                                                        }),
-                                       .last = i == rows.size() - 1});
+        auto* line =
+            new TabroListRow({.title = row.value(u"label"_s).toString(),
+                              .subtitle = subtitle,
+                              .onTap = total ? std::function<void()>()
+                                             : std::function<void()>([this, row] { wasteBatches(row); }),
+                              .last = i == rows.size() - 1});
         line->setObjectName(u"waste-"_s + row.value(u"key"_s).toString());
         if (total)
             for (QLabel* label : line->findChildren<QLabel*>())
@@ -1366,15 +1320,16 @@ void ProductionTab::wasteBatches(const QJsonObject& row) {
     for (const QJsonObject& batch : _batches.value_or(QList<QJsonObject>()))
         if (ids.contains(batch.value(u"id"_s).toString()))
             kept.append(batch);
-    const QPointer<ProductionTab> self(this);
+    // The sheet is the window's: it may outlive the tab.
+    const QPointer<ProductionTab> tab(this);
     const QString title = Strings::of(this).stock().wasteBatchesTitle(row.value(u"label"_s).toString());
     showTabroSheet(
         this,
-        [self, kept, title](TabroRoute* route) -> QWidget* {
+        [tab, kept, title](TabroRoute* route) -> QWidget* {
             std::vector<QWidget*> lines;
-            if (self) {
-                const StockTexts& t = Strings::of(self).stock();
-                const BranchClock& clock = self->_clock();
+            if (tab) {
+                const StockTexts& t = Strings::of(tab).stock();
+                const BranchClock& clock = tab->_clock();
                 for (qsizetype i = 0; i < kept.size(); ++i) {
                     const QJsonObject& batch = kept.at(i);
                     std::optional<QString> over;
@@ -1397,13 +1352,13 @@ void ProductionTab::wasteBatches(const QJsonObject& row) {
                                                  batch.value(u"baseUnit"_s).toString()),
                          .subtitle = subtitle,
                          .onTap =
-                             [self, shown, batch] {
+                             [tab, shown, batch] {
                                  if (shown)
                                      shown->pop(QVariant());
-                                 if (!self)
+                                 if (!tab)
                                      return;
-                                 self->setView(_View::journal);
-                                 spawn(self->openBatchCard(batch), u"batch card"_s);
+                                 tab->setView(_View::journal);
+                                 spawn(tab->openBatchCard(batch), u"batch card"_s);
                              },
                          .last = i == kept.size() - 1});
                     line->setObjectName(u"wasteBatch-"_s + batch.value(u"id"_s).toString());

@@ -90,7 +90,7 @@ private:
                                       QPair<QString, QString> period, QString group);
     static QCoro::Task<QHash<QString, QJsonObject>> _fetchNames(BusinessController* c,
                                                                std::optional<QHash<QString, QJsonObject>> known);
-    QCoro::Task<std::optional<QHash<QString, QJsonObject>>> _names();
+    QCoro::Task<std::optional<QHash<QString, QJsonObject>>> _names(TabroCallTicket& ticket);
     const BranchClock& _clock();
     QPair<QString, QString> _period();
 

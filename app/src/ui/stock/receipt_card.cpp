@@ -198,6 +198,14 @@ std::optional<QString> zoneOf(BusinessController& c) {
     const std::optional<Branch>& branch = c.currentBranch();
     return branch ? branch->timezone : std::nullopt;
 }
+const QString kSave = u"save"_s;
+
+// A flush that ended without its answer (the card gone, a newer flush) did not flush.
+QCoro::Task<bool> flushedOrNot(QCoro::Task<std::optional<bool>> flushCall) {
+    const std::optional<bool> flushed = co_await std::move(flushCall);
+    co_return flushed.value_or(false);
+}
+
 } // namespace
 
 ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent)
@@ -209,7 +217,7 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
     _searchTimer.setInterval(250);
     connect(&_searchTimer, &QTimer::timeout, this, [this] {
         if (_supplier)
-            spawn(_search(this, _supplier->text().trimmed()), u"supplier search"_s);
+            _search(_supplier->text().trimmed());
     });
     _build();
     const std::optional<QJsonObject>& source = _p.fixOf ? _p.fixOf : _p.draft;
@@ -395,7 +403,7 @@ void ReceiptCard::_build() {
             if (used != _hintSupplier) {
                 for (int i = 0; i < _lines.size(); ++i) {
                     if (_lines[i].price.trimmed().isEmpty())
-                        spawn(_loadLine(this, std::make_shared<int>(_lineIds[i]), true), u"receipt line"_s);
+                        _loadLine(_lineIds[i], true);
                 }
             }
         }
@@ -427,21 +435,18 @@ void ReceiptCard::_build() {
         _dayButton = new QPushButton(dates);
         setKey(_dayButton, u"documentDate"_s);
         _dayButton->setEnabled(editable);
-        connect(_dayButton, &QPushButton::clicked, this,
-                [this] { spawn(_pickDay(this, false), u"arrival day"_s); });
+        connect(_dayButton, &QPushButton::clicked, this, [this] { _pickDay(false); });
         _timeButton = new QPushButton(dates);
         setKey(_timeButton, u"documentTime"_s);
         _timeButton->setEnabled(editable);
-        connect(_timeButton, &QPushButton::clicked, this,
-                [this] { spawn(_pickTime(this), u"arrival time"_s); });
+        connect(_timeButton, &QPushButton::clicked, this, [this] { _pickTime(); });
         buttons->addWidget(_dayButton);
         buttons->addWidget(_timeButton);
     }
     _invoiceButton = new QPushButton(dates);
     setKey(_invoiceButton, u"invoiceDate"_s);
     _invoiceButton->setEnabled(editable);
-    connect(_invoiceButton, &QPushButton::clicked, this,
-            [this] { spawn(_pickDay(this, true), u"invoice day"_s); });
+    connect(_invoiceButton, &QPushButton::clicked, this, [this] { _pickDay(true); });
     buttons->addWidget(_invoiceButton);
     _datesNote = new QLabel(dates);
     _datesNote->setWordWrap(true);
@@ -542,7 +547,7 @@ void ReceiptCard::_build() {
         if (editable) {
             _removeButton = new RemoveButton(u"clearReceipt"_s, s.docs().del(), [this] {
                 if (_draft)
-                    spawn(_remove(this), u"draft removal"_s);
+                    _remove();
                 else if (_p.onClose)
                     _p.onClose();
             });
@@ -605,7 +610,7 @@ void ReceiptCard::_fill(const QJsonObject& document) {
     for (const QJsonValue& v : document.value(u"lines"_s).toArray()) {
         _lines << receiptLineOf(v.toObject(), _p.items);
         _lineIds << _nextLineId++;
-        spawn(_loadLine(this, std::make_shared<int>(_lineIds.last()), false), u"receipt line"_s);
+        _loadLine(_lineIds.last(), false);
     }
 }
 
@@ -802,8 +807,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
     setKey(r.expiry, u"lineExpiry-"_s + n);
     r.expiry->setFixedWidth(128);
     r.expiry->setEnabled(editable);
-    connect(r.expiry, &QPushButton::clicked, this,
-            [this, id] { spawn(_pickExpiry(this, id), u"best-before day"_s); });
+    connect(r.expiry, &QPushButton::clicked, this, [this, id] { _pickExpiry(id); });
     QToolButton* remove = nullptr;
     if (editable) {
         remove = new QToolButton(w);
@@ -932,9 +936,9 @@ void ReceiptCard::_refreshBar() {
     const bool can = !_busy && !_pickerForm && !_lines.isEmpty();
     _bar->setOnSave(can ? std::function<void()>([this] {
         if (_fix())
-            spawn(_saveFix(this), u"receipt fix"_s);
+            _saveFix();
         else
-            spawn(_saveReceipt(this), u"receipt save"_s);
+            _saveReceipt();
     })
                         : std::function<void()>());
     if (auto* cancel = _bar->findChild<QPushButton*>(u"cancelChanges"_s)) {
@@ -993,7 +997,7 @@ void ReceiptCard::addLine(const QJsonObject& item) {
         if (i >= 0)
             _rows[i]->qty->setFocus();
     });
-    spawn(_loadLine(this, std::make_shared<int>(id), true), u"receipt line"_s);
+    _loadLine(id, true);
 }
 
 void ReceiptCard::_removeLine(int index) {
@@ -1013,105 +1017,117 @@ void ReceiptCard::_suggest(ReceiptLine& line) {
         lastPriceIn(*line.last, line.unit, factorToBase(line.item, line.unit, _p.units, line.conversions));
 }
 
-QCoro::Task<void> ReceiptCard::_loadLine(QPointer<ReceiptCard> self, std::shared_ptr<int> lineId, bool last) {
-    if (!self)
-        co_return;
-    BusinessController& c = self->controller();
-    const QString itemId = self->_lines[self->_indexOf(*lineId)].item.value(u"id"_s).toString();
-    if (self->_lines[self->_indexOf(*lineId)].conversions.isEmpty()) {
-        QList<QJsonObject> conversions;
+void ReceiptCard::_loadLine(int lineId, bool last) {
+    // A key per line and kind: loads of other lines go on, a later one of the same replaces it.
+    const QString key = u"line-"_s + QString::number(lineId) + (last ? u"-last"_s : QString());
+    calls().run(key, [this, lineId, last](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = controller();
+        const QString itemId = _lines[_indexOf(lineId)].item.value(u"id"_s).toString();
+        if (_lines[_indexOf(lineId)].conversions.isEmpty()) {
+            QList<QJsonObject> conversions;
+            try {
+                auto conversionsCall = StockApi(c).itemConversions(itemId);
+                conversions = co_await ticket.step(conversionsCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+            }
+            if (_indexOf(lineId) < 0)
+                co_return;
+            ReceiptLine& line = _lines[_indexOf(lineId)];
+            line.conversions = conversions;
+            _suggest(line);
+            _refreshLines();
+        }
+        if (!last)
+            co_return;
+        const QString typed = _supplier->text().trimmed();
+        const std::optional<QString> used = typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
+        _hintSupplier = used;
+        std::optional<QJsonObject> receipt;
         try {
-            auto conversionsCall = StockApi(c).itemConversions(itemId);
-            conversions = co_await std::move(conversionsCall);
+            auto lastCall = StockApi(c).lastReceipt(itemId, {.supplierName = used});
+            receipt = co_await ticket.step(lastCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
         } catch (...) {
         }
-        if (!self || self->_indexOf(*lineId) < 0)
+        if (_indexOf(lineId) < 0)
             co_return;
-        ReceiptLine& line = self->_lines[self->_indexOf(*lineId)];
-        line.conversions = conversions;
-        self->_suggest(line);
-        self->_refreshLines();
-    }
-    if (!last)
-        co_return;
-    const QString typed = self->_supplier->text().trimmed();
-    const std::optional<QString> used = typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
-    self->_hintSupplier = used;
-    std::optional<QJsonObject> receipt;
-    try {
-        auto lastCall = StockApi(c).lastReceipt(itemId, {.supplierName = used});
-        receipt = co_await std::move(lastCall);
-    } catch (...) {
-    }
-    if (!self || self->_indexOf(*lineId) < 0)
-        co_return;
-    const QString now = self->_supplier->text().trimmed();
-    if ((now.isEmpty() ? std::nullopt : std::optional<QString>(now)) != used)
-        co_return;
-    const int i = self->_indexOf(*lineId);
-    ReceiptLine& line = self->_lines[i];
-    line.last = receipt;
-    self->_suggest(line);
-    self->_refreshLines();
-    const QJsonValue named = receipt ? receipt->value(u"supplierName"_s) : QJsonValue();
-    if (named.isString() && !used && !self->_supplier->hasFocus() && !self->_fix()) {
-        self->_supplier->setText(named.toString());
-        self->_hintSupplier = named.toString();
-        self->_changed();
-    } else if (line.q()) {
-        self->_changed();
-    }
+        const QString now = _supplier->text().trimmed();
+        if ((now.isEmpty() ? std::nullopt : std::optional<QString>(now)) != used)
+            co_return;
+        const int i = _indexOf(lineId);
+        ReceiptLine& line = _lines[i];
+        line.last = receipt;
+        _suggest(line);
+        _refreshLines();
+        const QJsonValue named = receipt ? receipt->value(u"supplierName"_s) : QJsonValue();
+        if (named.isString() && !used && !_supplier->hasFocus() && !_fix()) {
+            _supplier->setText(named.toString());
+            _hintSupplier = named.toString();
+            _changed();
+        } else if (line.q()) {
+            _changed();
+        }
+    });
 }
 
-QCoro::Task<void> ReceiptCard::_pickExpiry(QPointer<ReceiptCard> self, int lineId) {
-    const int i = self->_indexOf(lineId);
+void ReceiptCard::_pickExpiry(int lineId) {
+    const int i = _indexOf(lineId);
     if (i < 0)
-        co_return;
-    const QDate today = self->_clock.now().date();
-    std::optional<QDate> current;
-    if (self->_lines[i].expiry)
-        current = QDate::fromString(*self->_lines[i].expiry, Qt::ISODate);
-    const DayBounds days = expiryDays(today, current);
-    TabroDateParams params{
-        .title = self->_t().rcExpiryCol(), .first = days.first, .last = days.last, .initial = days.open};
-    auto pickCall = showTabroDatePicker(self, params);
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!self || !day || self->_indexOf(lineId) < 0)
-        co_return;
-    self->_lines[self->_indexOf(lineId)].expiry = isoDay(*day);
-    self->_changed();
+        return;
+    calls().run(u"expiry"_s, [this, lineId, i](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate today = _clock.now().date();
+        std::optional<QDate> current;
+        if (_lines[i].expiry)
+            current = QDate::fromString(*_lines[i].expiry, Qt::ISODate);
+        const DayBounds days = expiryDays(today, current);
+        TabroDateParams params{
+            .title = _t().rcExpiryCol(), .first = days.first, .last = days.last, .initial = days.open};
+        auto pickCall = showTabroDatePicker(this, params);
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day || _indexOf(lineId) < 0)
+            co_return;
+        _lines[_indexOf(lineId)].expiry = isoDay(*day);
+        _changed();
+    });
 }
 
-QCoro::Task<void> ReceiptCard::_pickDay(QPointer<ReceiptCard> self, bool invoice) {
-    const QDate today = self->_clock.now().date();
-    const QDate arrival = self->_clock.of(self->_when).date();
-    const DayBounds days = arrivalDays(today, invoice ? self->_invoiceDate.value_or(arrival) : arrival);
-    TabroDateParams params{.title = invoice ? self->_t().rcInvoiceDate() : self->_t().rcArrived(),
-                           .first = days.first,
-                           .last = days.last,
-                           .initial = days.open};
-    auto pickCall = showTabroDatePicker(self, params);
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!self || !day)
-        co_return;
-    if (invoice) {
-        self->setInvoiceDay(*day);
-    } else {
-        const QTime time = self->_clock.of(self->_when).time();
-        self->setArrival(self->_clock.at(day->year(), day->month(), day->day(), time.hour(), time.minute()));
-    }
+void ReceiptCard::_pickDay(bool invoice) {
+    calls().run(u"day"_s, [this, invoice](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate today = _clock.now().date();
+        const QDate arrival = _clock.of(_when).date();
+        const DayBounds days = arrivalDays(today, invoice ? _invoiceDate.value_or(arrival) : arrival);
+        TabroDateParams params{.title = invoice ? _t().rcInvoiceDate() : _t().rcArrived(),
+                               .first = days.first,
+                               .last = days.last,
+                               .initial = days.open};
+        auto pickCall = showTabroDatePicker(this, params);
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        if (invoice) {
+            setInvoiceDay(*day);
+        } else {
+            const QTime time = _clock.of(_when).time();
+            setArrival(_clock.at(day->year(), day->month(), day->day(), time.hour(), time.minute()));
+        }
+    });
 }
 
-QCoro::Task<void> ReceiptCard::_pickTime(QPointer<ReceiptCard> self) {
-    const QDateTime at = self->_clock.of(self->_when);
-    TabroTimeParams params{.title = self->_t().rcArrived(),
-                           .initial = QTime(at.time().hour(), at.time().minute())};
-    auto pickCall = showTabroTimePicker(self, params);
-    const std::optional<QTime> time = co_await std::move(pickCall);
-    if (!self || !time)
-        co_return;
-    const QDate day = self->_clock.of(self->_when).date();
-    self->setArrival(self->_clock.at(day.year(), day.month(), day.day(), time->hour(), time->minute()));
+void ReceiptCard::_pickTime() {
+    calls().run(u"time"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDateTime at = _clock.of(_when);
+        TabroTimeParams params{.title = _t().rcArrived(),
+                               .initial = QTime(at.time().hour(), at.time().minute())};
+        auto pickCall = showTabroTimePicker(this, params);
+        const std::optional<QTime> time = co_await ticket.step(pickCall);
+        if (!time)
+            co_return;
+        const QDate day = _clock.of(_when).date();
+        setArrival(_clock.at(day.year(), day.month(), day.day(), time->hour(), time->minute()));
+    });
 }
 
 void ReceiptCard::setArrival(const QDateTime& when) {
@@ -1135,24 +1151,28 @@ void ReceiptCard::_supplierEdited() {
     _searchTimer.start();
 }
 
-QCoro::Task<void> ReceiptCard::_search(QPointer<ReceiptCard> self, QString text) {
-    QList<QJsonObject> found;
-    bool answered = true;
-    try {
-        auto findCall = SupplierDebtsApi(self->controller()).findSuppliers(text);
-        found = co_await std::move(findCall);
-    } catch (...) {
-        answered = false;
-    }
-    if (!self || !answered || self->_supplier->text().trimmed() != text)
-        co_return;
-    self->_found.clear();
-    for (const QJsonObject& s : found) {
-        if (!s.contains(u"mergedIntoId"_s) || s.value(u"mergedIntoId"_s).isNull())
-            self->_found << s;
-    }
-    self->_foundFor = text;
-    self->_refreshSuggestions();
+void ReceiptCard::_search(QString text) {
+    calls().run(u"search"_s, [this, text](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QList<QJsonObject> found;
+        bool answered = true;
+        try {
+            auto findCall = SupplierDebtsApi(controller()).findSuppliers(text);
+            found = co_await ticket.step(findCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            answered = false;
+        }
+        if (!answered || _supplier->text().trimmed() != text)
+            co_return;
+        _found.clear();
+        for (const QJsonObject& s : found) {
+            if (!s.contains(u"mergedIntoId"_s) || s.value(u"mergedIntoId"_s).isNull())
+                _found << s;
+        }
+        _foundFor = text;
+        _refreshSuggestions();
+    });
 }
 
 QStringList ReceiptCard::_candidates() const {
@@ -1216,8 +1236,7 @@ void ReceiptCard::_refreshSuggestions() {
         setKey(b, u"createSupplier"_s);
         b->setFocusPolicy(Qt::NoFocus);
         b->setProperty("kind", u"text"_s);
-        connect(b, &QPushButton::clicked, this,
-                [this] { spawn(_createSupplier(this), u"supplier creation"_s); });
+        connect(b, &QPushButton::clicked, this, [this] { _createSupplier(); });
         _suggestionList->addWidget(b);
     }
 }
@@ -1233,22 +1252,21 @@ void ReceiptCard::_pickSupplier(const QString& name) {
     _refreshSuggestions();
 }
 
-QCoro::Task<void> ReceiptCard::_createSupplier(QPointer<ReceiptCard> self) {
-    const QString name = self->_supplier->text().trimmed();
-    BusinessController* c = &self->controller();
-    auto createCall = saveGuard(
-        self, [c, name, id = self->_supplierOperation] { return StockApi(*c).createSupplier(id, name); },
-        [self](std::optional<QString> e) {
-            if (self)
-                self->_setError(std::move(e));
-        });
-    const std::optional<QJsonObject> created = co_await std::move(createCall);
-    if (!self || !created)
-        co_return;
-    self->_supplierOperation = uuidV7(); // the next creation here is another supplier
-    if (self->_p.onSupplierCreated)
-        self->_p.onSupplierCreated(name);
-    self->_pickSupplier(name);
+void ReceiptCard::_createSupplier() {
+    calls().run(u"supplier"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QString name = _supplier->text().trimmed();
+        BusinessController* c = &controller();
+        auto createCall = saveGuard(
+            this, [c, name, id = _supplierOperation] { return StockApi(*c).createSupplier(id, name); },
+            [this](std::optional<QString> e) { _setError(std::move(e)); });
+        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        if (!created)
+            co_return;
+        _supplierOperation = uuidV7(); // the next creation here is another supplier
+        if (_p.onSupplierCreated)
+            _p.onSupplierCreated(name);
+        _pickSupplier(name);
+    });
 }
 
 // ---- Saving -------------------------------------------------------------------------------------
@@ -1349,291 +1367,275 @@ void ReceiptCard::_queueSave() {
         _resave = true;
         return;
     }
-    QPointer<ReceiptCard> self(this);
-    _saving = TabroSharedTask<void>::start([self] { return _save(self); });
+    _saving = TabroSharedTask<void>::start([this] {
+        return calls().runAwaited(kSave, [this](TabroCallTicket& ticket) { return _save(ticket); });
+    });
 }
 
-QCoro::Task<void> ReceiptCard::_save(QPointer<ReceiptCard> self) {
-    BusinessController* c = &self->controller();
+QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
+    BusinessController* c = &controller();
     do {
-        self->_resave = false;
-        if (self->_followNow)
-            self->_when = self->_clock.now();
-        const QJsonObject sent = self->body();
+        _resave = false;
+        if (_followNow)
+            _when = _clock.now();
+        const QJsonObject sent = body();
         const QString sentJson = _json(sent);
-        self->_theirs.reset();
-        self->_refreshDates();
-        self->_refreshBar();
+        _theirs.reset();
+        _refreshDates();
+        _refreshBar();
         std::exception_ptr failure;
         try {
-            if (!self->_draft) {
-                auto createCall = StockApi(*c).createReceiptDraft(self->_draftKey, self->_creationBody(sent));
-                const QJsonObject answer = co_await std::move(createCall);
-                if (!self)
-                    co_return;
+            if (!_draft) {
+                auto createCall = StockApi(*c).createReceiptDraft(_draftKey, _creationBody(sent));
+                const QJsonObject answer = co_await ticket.step(createCall);
                 // Without an id the answer is no document: never taken as a posted receipt.
                 if (!answer.contains(u"id"_s))
                     throw FormatException(u"the created receipt has no id"_s);
                 if (answer.value(u"status"_s).toString() != u"DRAFT") {
-                    self->_saving = {};
-                    if (self->_p.onPosted)
-                        self->_p.onPosted(answer);
+                    _saving = {};
+                    if (_p.onPosted)
+                        _p.onPosted(answer);
                     co_return;
                 }
-                self->_draft = answer;
+                _draft = answer;
                 if (_spelled(_bodyOf(answer)) == _spelled(sent)) {
-                    self->_savedBody = sentJson;
+                    _savedBody = sentJson;
                 } else {
-                    self->_savedBody.reset();
-                    self->_resave = true;
+                    _savedBody.reset();
+                    _resave = true;
                 }
-                if (self->_p.onSaved)
-                    self->_p.onSaved(answer);
+                if (_p.onSaved)
+                    _p.onSaved(answer);
             } else if (sent.value(u"lines"_s).toArray().isEmpty()) {
-                if (!self->_lines.isEmpty()) {
+                if (!_lines.isEmpty()) {
                     // Lines remain but none is complete: leave the server's draft as it was.
                     continue;
                 }
-                const QString id = self->_draft->value(u"id"_s).toString();
-                auto cancelCall = StockApi(*c).cancelStockDocument(id, self->_t().rcDraftNoLines());
-                co_await std::move(cancelCall);
-                if (!self)
-                    co_return;
-                self->_draft.reset();
-                self->_savedBody.reset();
-                self->_sent.clear();
-                self->_draftKey = uuidV7();
-                if (self->_p.onRemoved)
-                    self->_p.onRemoved(id);
+                const QString id = _draft->value(u"id"_s).toString();
+                auto cancelCall = StockApi(*c).cancelStockDocument(id, _t().rcDraftNoLines());
+                co_await ticket.step(cancelCall);
+                _draft.reset();
+                _savedBody.reset();
+                _sent.clear();
+                _draftKey = uuidV7();
+                if (_p.onRemoved)
+                    _p.onRemoved(id);
             } else {
-                self->_sent.insert(_spelled(sent));
+                _sent.insert(_spelled(sent));
                 bool conflict = false;
                 try {
-                    auto updateCall = StockApi(*c).updateStockDraft(*self->_draft, sent);
-                    const QJsonObject answer = co_await std::move(updateCall);
-                    if (!self)
-                        co_return;
-                    self->_draft = answer;
-                    self->_savedBody = sentJson;
-                    self->_sent.clear();
-                    if (self->_p.onSaved)
-                        self->_p.onSaved(answer);
+                    auto updateCall = StockApi(*c).updateStockDraft(*_draft, sent);
+                    const QJsonObject answer = co_await ticket.step(updateCall);
+                    _draft = answer;
+                    _savedBody = sentJson;
+                    _sent.clear();
+                    if (_p.onSaved)
+                        _p.onSaved(answer);
                 } catch (const ApiException& e) {
                     if (!e.versionConflict())
                         throw;
                     conflict = true;
                 }
                 if (conflict) {
-                    if (!self)
-                        co_return;
-                    auto fetchCall = StockApi(*c).stockDocument(self->_draft->value(u"id"_s).toString());
-                    const QJsonObject fetched = co_await std::move(fetchCall);
-                    if (!self)
-                        co_return;
+                    auto fetchCall = StockApi(*c).stockDocument(_draft->value(u"id"_s).toString());
+                    const QJsonObject fetched = co_await ticket.step(fetchCall);
                     const QString theirs = _spelled(_bodyOf(fetched));
                     std::optional<QString> mine;
-                    if (self->_savedBody)
-                        mine = _spelled(QJsonDocument::fromJson(self->_savedBody->toUtf8()).object());
+                    if (_savedBody)
+                        mine = _spelled(QJsonDocument::fromJson(_savedBody->toUtf8()).object());
                     if (fetched.value(u"status"_s).toString() != u"DRAFT" ||
-                        (theirs != mine && !self->_sent.contains(theirs))) {
-                        self->_theirs = fetched;
-                        self->_error = self->_t().rcDraftChanged();
+                        (theirs != mine && !_sent.contains(theirs))) {
+                        _theirs = fetched;
+                        _error = _t().rcDraftChanged();
                         break;
                     }
-                    self->_draft = fetched;
-                    self->_sent.clear();
-                    if (self->_p.onSaved)
-                        self->_p.onSaved(fetched);
-                    if (theirs == _spelled(self->body())) {
-                        self->_savedBody = _json(self->body());
+                    _draft = fetched;
+                    _sent.clear();
+                    if (_p.onSaved)
+                        _p.onSaved(fetched);
+                    if (theirs == _spelled(body())) {
+                        _savedBody = _json(body());
                     } else {
-                        self->_savedBody.reset();
-                        self->_resave = true;
+                        _savedBody.reset();
+                        _resave = true;
                     }
                 }
             }
+        } catch (const TabroFlowEnded&) {
+            throw;
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
             if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
-                auto recordedCall = page_frame_detail::afterRecorded(QPointer<QWidget>(self.data()),
-                                                                     *recorded, PageRefresh());
-                co_await std::move(recordedCall);
-            } else if (self) {
-                self->_error = errorMessage(failure, Strings::of(self));
+                auto recordedCall =
+                    page_frame_detail::afterRecorded(QPointer<QWidget>(this), *recorded, PageRefresh());
+                co_await ticket.step(recordedCall);
+            } else {
+                _error = errorMessage(failure, Strings::of(this));
             }
             break;
         }
-        if (!self)
-            co_return;
-    } while (self && self->_resave);
-    if (!self)
-        co_return;
-    self->_saving = {};
-    self->_refreshHead();
-    self->_refreshLines();
-    self->_report();
+    } while (_resave);
+    _saving = {};
+    _refreshHead();
+    _refreshLines();
+    _report();
 }
 
 QCoro::Task<bool> ReceiptCard::flush() {
-    return _flush(this);
+    auto flushCall = calls().runFor(u"flush"_s, [this](TabroCallTicket& ticket) { return _flush(ticket); });
+    return flushedOrNot(std::move(flushCall));
 }
 
-QCoro::Task<bool> ReceiptCard::_flush(QPointer<ReceiptCard> self) {
-    if (QWidget* focused = QApplication::focusWidget(); focused && self->isAncestorOf(focused))
+QCoro::Task<bool> ReceiptCard::_flush(TabroCallTicket& ticket) {
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focused->clearFocus();
     auto tickCall = sleepFor(std::chrono::milliseconds(0));
-    co_await std::move(tickCall);
-    if (!self)
-        co_return false;
-    if (self->_followNow)
-        self->_when = self->_clock.now();
-    self->_queueSave();
-    while (self && self->_saving.isValid() && !self->_saving.isDone()) {
-        const TabroSharedTask<void> running = self->_saving;
-        co_await running;
+    co_await ticket.step(tickCall);
+    if (_followNow)
+        _when = _clock.now();
+    _queueSave();
+    while (_saving.isValid() && !_saving.isDone()) {
+        const TabroSharedTask<void> running = _saving;
+        co_await ticket.step(running);
     }
-    if (!self || self->_error || !self->_draft)
+    if (_error || !_draft)
         co_return false;
-    co_return self->_savedBody&& _json(self->body()) == *self->_savedBody;
+    co_return _savedBody&& _json(body()) == *_savedBody;
 }
 
-QCoro::Task<void> ReceiptCard::_saveReceipt(QPointer<ReceiptCard> self) {
-    self->_tried = true;
-    self->_refreshLines();
-    if (self->_lines.isEmpty() || self->_incomplete() || self->_future()) {
-        self->_refreshDates();
-        co_return;
+void ReceiptCard::_saveReceipt() {
+    _tried = true;
+    _refreshLines();
+    if (_lines.isEmpty() || _incomplete() || _future()) {
+        _refreshDates();
+        return;
     }
-    self->_busy = true;
-    self->_refreshLines();
-    auto flushCall = self->flush();
-    const bool flushed = co_await std::move(flushCall);
-    if (!self)
-        co_return;
-    if (flushed && self->_postNow && self->_mayPost()) {
-        BusinessController* c = &self->controller();
-        const QString id = self->_draft->value(u"id"_s).toString();
-        const BranchClock clock = self->_clock;
-        std::optional<QJsonObject> posted;
-        std::exception_ptr failure;
-        try {
-            auto postCall = StockApi(*c).postStockDocument(id);
-            posted = co_await std::move(postCall);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        std::optional<ApiException> duplicate;
-        try {
-            if (failure)
-                std::rethrow_exception(failure);
-        } catch (const ApiException& e) {
-            if (e.rule() == u"DUPLICATE_INVOICE"_s)
-                duplicate = e;
-        } catch (...) {
-        }
-        if (duplicate && self) {
-            auto askCall = askDuplicateInvoice(self, *duplicate, clock);
-            const std::optional<QString> chosen = co_await std::move(askCall);
-            if (self && chosen && self->_p.onOpenDocument)
-                self->_p.onOpenDocument(*chosen);
-        } else if (failure) {
-            if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
-                auto recordedCall = page_frame_detail::afterRecorded(QPointer<QWidget>(self.data()),
-                                                                     *recorded, PageRefresh());
-                co_await std::move(recordedCall);
-            } else if (self) {
-                self->_error = errorMessage(failure, Strings::of(self));
+    _busy = true;
+    _refreshLines();
+    calls().run(u"post"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto flushCall = _flush(ticket);
+        const bool flushed = co_await ticket.step(flushCall);
+        if (flushed && _postNow && _mayPost()) {
+            BusinessController* c = &controller();
+            const QString id = _draft->value(u"id"_s).toString();
+            const BranchClock clock = _clock;
+            std::optional<QJsonObject> posted;
+            std::exception_ptr failure;
+            try {
+                auto postCall = StockApi(*c).postStockDocument(id);
+                posted = co_await ticket.step(postCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                failure = std::current_exception();
             }
-        }
-        if (!self)
+            std::optional<ApiException> duplicate;
+            try {
+                if (failure)
+                    std::rethrow_exception(failure);
+            } catch (const ApiException& e) {
+                if (e.rule() == u"DUPLICATE_INVOICE"_s)
+                    duplicate = e;
+            } catch (...) {
+            }
+            if (duplicate) {
+                auto askCall = askDuplicateInvoice(this, *duplicate, clock);
+                const std::optional<QString> chosen = co_await ticket.step(askCall);
+                if (chosen && _p.onOpenDocument)
+                    _p.onOpenDocument(*chosen);
+            } else if (failure) {
+                if (const std::optional<OperationRecorded> recorded =
+                        page_frame_detail::recordedOf(failure)) {
+                    auto recordedCall =
+                        page_frame_detail::afterRecorded(QPointer<QWidget>(this), *recorded, PageRefresh());
+                    co_await ticket.step(recordedCall);
+                } else {
+                    _error = errorMessage(failure, Strings::of(this));
+                }
+            }
+            _busy = false;
+            _refreshLines();
+            if (posted && _p.onPosted)
+                _p.onPosted(*posted);
             co_return;
-        self->_busy = false;
-        self->_refreshLines();
-        if (posted && self->_p.onPosted)
-            self->_p.onPosted(*posted);
-        co_return;
-    }
-    self->_busy = false;
-    self->_refreshLines();
-    self->_report();
+        }
+        _busy = false;
+        _refreshLines();
+        _report();
+    });
 }
 
-QCoro::Task<void> ReceiptCard::_saveFix(QPointer<ReceiptCard> self) {
-    const QString reason = self->_reason->text().trimmed();
-    self->_tried = true;
-    const bool required = self->controller().stockReasonRequired();
+void ReceiptCard::_saveFix() {
+    const QString reason = _reason->text().trimmed();
+    _tried = true;
+    const bool required = controller().stockReasonRequired();
     if ((reason.size() > 0 && reason.size() < 3) || (reason.isEmpty() && required))
-        self->_reasonError = self->_t().fxReasonShort();
+        _reasonError = _t().fxReasonShort();
     else
-        self->_reasonError.reset();
-    self->_reasonErrorLabel->setText(self->_reasonError.value_or(QString()));
-    self->_reasonErrorLabel->setVisible(self->_reasonError.has_value());
-    self->_refreshLines();
-    if (self->_reasonError) {
-        QWidget* field = self->_reason->parentWidget();
-        self->_scroll->ensureWidgetVisible(field, 0, self->_scroll->viewport()->height() / 2);
-        co_return;
+        _reasonError.reset();
+    _reasonErrorLabel->setText(_reasonError.value_or(QString()));
+    _reasonErrorLabel->setVisible(_reasonError.has_value());
+    _refreshLines();
+    if (_reasonError) {
+        QWidget* field = _reason->parentWidget();
+        _scroll->ensureWidgetVisible(field, 0, _scroll->viewport()->height() / 2);
+        return;
     }
-    if (self->_lines.isEmpty() || self->_incomplete())
-        co_return;
-    const StockTexts& t = self->_t();
-    auto askCall = confirmAction(self, t.fxSave(), u"confirmFix"_s, t.fxConfirmText(), t.fxConfirmTitle());
-    const bool confirmed = co_await std::move(askCall);
-    if (!self || !confirmed)
-        co_return;
-    self->_busy = true;
-    self->_refreshLines();
-    BusinessController* c = &self->controller();
-    const QString id = self->_p.fixOf->value(u"id"_s).toString();
-    const QJsonObject correction = self->_correctionBody();
-    auto correctCall = saveGuard(
-        self, [c, id, correction] { return StockApi(*c).correctStockDocument(id, correction); },
-        [self](std::optional<QString> e) {
-            if (self)
-                self->_setError(std::move(e));
-        });
-    const std::optional<QJsonObject> posted = co_await std::move(correctCall);
-    if (!self)
-        co_return;
-    self->_busy = false;
-    self->_refreshLines();
-    if (posted && self->_p.onPosted)
-        self->_p.onPosted(*posted);
+    if (_lines.isEmpty() || _incomplete())
+        return;
+    calls().run(u"fix"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = _t();
+        auto askCall =
+            confirmAction(this, t.fxSave(), u"confirmFix"_s, t.fxConfirmText(), t.fxConfirmTitle());
+        const bool confirmed = co_await ticket.step(askCall);
+        if (!confirmed)
+            co_return;
+        _busy = true;
+        _refreshLines();
+        BusinessController* c = &controller();
+        const QString id = _p.fixOf->value(u"id"_s).toString();
+        const QJsonObject correction = _correctionBody();
+        auto correctCall = saveGuard(
+            this, [c, id, correction] { return StockApi(*c).correctStockDocument(id, correction); },
+            [this](std::optional<QString> e) { _setError(std::move(e)); });
+        const std::optional<QJsonObject> posted = co_await ticket.step(correctCall);
+        _busy = false;
+        _refreshLines();
+        if (posted && _p.onPosted)
+            _p.onPosted(*posted);
+    });
 }
 
-QCoro::Task<void> ReceiptCard::_remove(QPointer<ReceiptCard> self) {
-    const StockTexts& t = self->_t();
-    auto askCall = confirmAction(self, Strings::of(self).docs().del(), u"confirmRemoveDraft"_s,
-                                 t.rcRemoveDraftText(), t.rcRemoveDraftTitle());
-    const bool confirmed = co_await std::move(askCall);
-    if (!self || !confirmed)
-        co_return;
-    while (self && self->_saving.isValid() && !self->_saving.isDone()) {
-        const TabroSharedTask<void> running = self->_saving;
-        co_await running;
-    }
-    if (!self || !self->_draft)
-        co_return;
-    BusinessController* c = &self->controller();
-    const QString id = self->_draft->value(u"id"_s).toString();
-    const QString reason = self->_t().rcDraftNotNeeded();
-    self->_busy = true;
-    self->_refreshLines();
-    auto cancelCall = saveGuard(
-        self, [c, id, reason] { return StockApi(*c).cancelStockDocument(id, reason); },
-        [self](std::optional<QString> e) {
-            if (self)
-                self->_setError(std::move(e));
-        });
-    const std::optional<QJsonObject> cancelled = co_await std::move(cancelCall);
-    if (!self)
-        co_return;
-    self->_busy = false;
-    self->_refreshLines();
-    if (cancelled && self->_p.onClose)
-        self->_p.onClose();
+void ReceiptCard::_remove() {
+    calls().run(u"remove"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StockTexts& t = _t();
+        auto askCall = confirmAction(this, Strings::of(this).docs().del(), u"confirmRemoveDraft"_s,
+                                     t.rcRemoveDraftText(), t.rcRemoveDraftTitle());
+        const bool confirmed = co_await ticket.step(askCall);
+        if (!confirmed)
+            co_return;
+        while (_saving.isValid() && !_saving.isDone()) {
+            const TabroSharedTask<void> running = _saving;
+            co_await ticket.step(running);
+        }
+        if (!_draft)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = _draft->value(u"id"_s).toString();
+        const QString reason = _t().rcDraftNotNeeded();
+        _busy = true;
+        _refreshLines();
+        auto cancelCall = saveGuard(
+            this, [c, id, reason] { return StockApi(*c).cancelStockDocument(id, reason); },
+            [this](std::optional<QString> e) { _setError(std::move(e)); });
+        const std::optional<QJsonObject> cancelled = co_await ticket.step(cancelCall);
+        _busy = false;
+        _refreshLines();
+        if (cancelled && _p.onClose)
+            _p.onClose();
+    });
 }
 
 void ReceiptCard::_takeTheirs() {

@@ -162,17 +162,17 @@ private:
     // Lines.
     void _removeLine(int index);
     void _suggest(ReceiptLine& line);
-    static QCoro::Task<void> _loadLine(QPointer<ReceiptCard> self, std::shared_ptr<int> lineId, bool last);
-    static QCoro::Task<void> _pickExpiry(QPointer<ReceiptCard> self, int lineId);
-    static QCoro::Task<void> _pickDay(QPointer<ReceiptCard> self, bool invoice);
-    static QCoro::Task<void> _pickTime(QPointer<ReceiptCard> self);
+    void _loadLine(int lineId, bool last);
+    void _pickExpiry(int lineId);
+    void _pickDay(bool invoice);
+    void _pickTime();
     int _indexOf(int lineId) const;
 
     // Supplier.
     void _supplierEdited();
-    static QCoro::Task<void> _search(QPointer<ReceiptCard> self, QString text);
+    void _search(QString text);
     void _pickSupplier(const QString& name);
-    static QCoro::Task<void> _createSupplier(QPointer<ReceiptCard> self);
+    void _createSupplier();
     QStringList _candidates() const;
     bool _offersCreation() const;
 
@@ -183,11 +183,12 @@ private:
     static QString _spelled(const QJsonObject& body);
     static QString _json(const QJsonObject& body);
     void _queueSave();
-    static QCoro::Task<void> _save(QPointer<ReceiptCard> self);
-    static QCoro::Task<bool> _flush(QPointer<ReceiptCard> self);
-    static QCoro::Task<void> _saveReceipt(QPointer<ReceiptCard> self);
-    static QCoro::Task<void> _saveFix(QPointer<ReceiptCard> self);
-    static QCoro::Task<void> _remove(QPointer<ReceiptCard> self);
+    // The save runs and the flush: parts of a flow, they step with its ticket.
+    QCoro::Task<void> _save(TabroCallTicket& ticket);
+    QCoro::Task<bool> _flush(TabroCallTicket& ticket);
+    void _saveReceipt();
+    void _saveFix();
+    void _remove();
     void _takeTheirs();
     void _setError(std::optional<QString> error);
 
