@@ -2,7 +2,8 @@
 // plain QListView showing the same rows' texts (name and sizes): building the list until its
 // first frame is painted, scrolling it from the first line to the last one page per frame, and
 // the rebuild after one typed letter of the search. Prints the figures and their ratios at the
-// end (the goal is at most 2).
+// end (the goal is at most 2). Also a switch of the theme, light to dark and back, of the shown
+// list until its next frame.
 #include "bench_run.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_screen.h"
@@ -196,6 +197,30 @@ void BM_PlainLetter(benchmark::State& state) {
     }
     record(state, "plain letter", seconds, count);
 }
+
+// What a user's theme switch does: the whole application takes the other theme, then the screen
+// paints its next frame.
+void BM_MenuThemeSwitch(benchmark::State& state) {
+    auto screen = shownScreen(bigMenu(), bigSummary(), bigPrices());
+    const auto themed = [](TabroBrightness brightness) {
+        return tabroTheme(BrandPalette::tabro(), brightness, TabroDensity::mouse).tabro();
+    };
+    const TabroThemeData light = themed(TabroBrightness::light), dark = themed(TabroBrightness::dark);
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        for (const TabroThemeData* data : {&dark, &light}) {
+            const auto start = std::chrono::steady_clock::now();
+            tabroApplyTheme(app, *data);
+            QCoreApplication::processEvents();
+            screen->repaint();
+            seconds += since(start);
+            ++count;
+        }
+    }
+    record(state, "menu theme switch", seconds, count);
+}
 } // namespace
 
 BENCHMARK(BM_MenuBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -204,11 +229,13 @@ BENCHMARK(BM_MenuScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MenuLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainLetter)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MenuThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         for (const std::string what : {"build", "scroll", "letter"})
             benchVerdict("menu list, " + what, "menu " + what, "plain " + what,
                          what == "scroll" ? kBenchScrollLimit : kBenchLimit);
+        std::printf("theme switch: menu list %.3f ms\n", gBenchMs["menu theme switch"]);
     });
 }
