@@ -163,7 +163,7 @@ void holdUntilKilled(const QString& kind, const QString& path, const QString& ma
     else
         QVERIFY(storeLock.tryLock());
     QFile(marker).open(QIODevice::WriteOnly);
-    QTest::qWait(600000);
+    QTest::qWait(600000); // a child holding the lock: killed by the test long before this ends
 }
 } // namespace
 
