@@ -350,10 +350,11 @@ struct FakeServer::Connection : QObject {
             _busy = true;
             FakeResponse later = response;
             later.holdAt.reset();
-            QPointer<Connection> self = this;
-            response.holdAt->waiting.push_back([self, later] {
-                if (self)
-                    self->respond(later);
+            // The gate outlives a connection the client closed meanwhile.
+            QPointer<Connection> connection = this;
+            response.holdAt->waiting.push_back([connection, later] {
+                if (connection)
+                    connection->respond(later);
             });
             return;
         }
