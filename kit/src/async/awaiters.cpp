@@ -15,3 +15,7 @@ QCoro::Task<void> sleepFor(std::chrono::milliseconds time) {
     timer.start(time);
     co_await timerTimeout(&timer);
 }
+
+QCoro::Task<void> doneTask() {
+    co_return;
+}

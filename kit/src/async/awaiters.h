@@ -30,3 +30,6 @@ inline TimerTimeoutAwaiter timerTimeout(QTimer* timer) {
 
 // Resumes after the time, from the event loop: even a zero time goes on only on a later turn.
 QCoro::Task<void> sleepFor(std::chrono::milliseconds time);
+
+// A task that is done already: for a callback that must give a task and has nothing to do.
+QCoro::Task<void> doneTask();

@@ -1,5 +1,6 @@
 #include "ui/stock/documents_tab.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/docs.h"
 #include "i18n/goods.h"
@@ -34,10 +35,6 @@ const QString kLoad = u"load"_s;
 const QString kMore = u"more"_s;
 const QString kPost = u"post"_s;
 const QString kNew = u"new"_s;
-
-QCoro::Task<void> nothing() {
-    co_return;
-}
 
 // The list's captions of one page type.
 struct PageTexts {
@@ -169,7 +166,7 @@ bool DocumentsTab::loading() const {
 
 QCoro::Task<void> DocumentsTab::_more() {
     if (!_nextCursor || _loadingMore)
-        return nothing();
+        return doneTask();
     _loadingMore = true;
     _refresh();
     // A load started meanwhile drops the page and resets the flag itself.

@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/docs.h"
 #include "i18n/stock.h"
@@ -191,10 +192,6 @@ QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QSt
     auto answerCall = TabroRoute::result(route);
     const std::optional<QVariant> answer = co_await std::move(answerCall);
     co_return answer && answer->toBool();
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 
 } // namespace
@@ -1342,7 +1339,7 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
     const QPointer<QLineEdit> field(_field(itemId));
     const std::optional<QString> qty = qtyOrNull(field->text(), true);
     if (!qty || _saving.contains(itemId))
-        return nothing();
+        return doneTask();
     _saving.insert(itemId);
     _rebuild();
     QString operationId = _attemptKeys.value(itemId);

@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/items.h"
 #include "i18n/stock.h"
@@ -51,10 +52,6 @@ template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
     } catch (...) {
         co_return std::nullopt;
     }
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 
 QWidget* fact(QWidget* parent, const QString& label, const QString& value, const QString& key = {}) {
@@ -503,7 +500,7 @@ void ItemCard::_setSaveError(std::optional<QString> error) {
 
 QCoro::Task<void> ItemCard::_save() {
     if (_saving)
-        return nothing();
+        return doneTask();
     const ItemsTexts& t = Strings::of(this).items();
     const QString name = _name.edit->text().trimmed();
     const QString shelf = _shelf.edit->text().trimmed();
@@ -529,7 +526,7 @@ QCoro::Task<void> ItemCard::_save() {
         packagePending && !packageQty ? std::optional<QString>(t.packageHoldsRequired()) : std::nullopt;
     if (_nameError || _shelfError || _minError || _packageError) {
         apply();
-        return nothing();
+        return doneTask();
     }
 
     _saving = true;
@@ -607,7 +604,7 @@ QCoro::Task<void> ItemCard::_save() {
 QCoro::Task<void> ItemCard::_setActive(bool active) {
     const std::optional<QJsonObject> item = _item();
     if (!item)
-        return nothing();
+        return doneTask();
     const QString name = plainText(item->value(u"name").toString());
     const QString id = item->value(u"id").toString();
     return calls().runAwaited(
@@ -646,7 +643,7 @@ QCoro::Task<void> ItemCard::_setActive(bool active) {
 QCoro::Task<void> ItemCard::_loadGroups() {
     const QString lang = Strings::of(this).langCode();
     if (lang == _groupsLang)
-        return nothing();
+        return doneTask();
     _groupsLang = lang;
     return calls().runAwaited(QStringLiteral("groups"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
@@ -820,7 +817,7 @@ void ItemCard::apply() {
 QCoro::Task<void> ItemCard::_loadDetails() {
     const std::optional<QJsonObject> item = _params.item;
     if (!item || !item->contains(u"id"))
-        return nothing();
+        return doneTask();
     return calls().runAwaited(
         QStringLiteral("details"),
         [this, id = item->value(u"id").toString()](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -1057,12 +1054,12 @@ void ItemCard::_buildDetails() {
 QCoro::Task<void> ItemCard::_addPackage() {
     const std::optional<QJsonObject> item = _item();
     if (!item || _adding || _saving)
-        return nothing();
+        return doneTask();
     const std::optional<QString> qty = qtyOrNull(_packageQty.edit->text());
     if (!_packageUnit || !qty) {
         _packageError = Strings::of(this).items().packageHoldsRequired();
         apply();
-        return nothing();
+        return doneTask();
     }
     _packageError.reset();
     _adding = true;
@@ -1096,7 +1093,7 @@ QCoro::Task<void> ItemCard::_addPackage() {
 QCoro::Task<void> ItemCard::_openUsage() {
     const std::optional<QJsonObject> item = _item();
     if (!item)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(QStringLiteral("usage"),
                               [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   BusinessController* c = &controller();
@@ -1118,7 +1115,7 @@ QCoro::Task<void> ItemCard::_openUsage() {
 QCoro::Task<void> ItemCard::_openMovements() {
     const std::optional<QJsonObject> item = _item();
     if (!item)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(
         QStringLiteral("movements"), [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();

@@ -1,3 +1,4 @@
+#include "async/awaiters.h"
 #include "ui/stock/item_create_form.h"
 
 #include "api/uuid.h"
@@ -47,10 +48,6 @@ QWidget* fieldBlock(QWidget* parent, std::initializer_list<QWidget*> parts) {
     for (QWidget* part : parts)
         column->addWidget(part);
     return box;
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 } // namespace
 
@@ -356,7 +353,7 @@ void ItemCreateForm::apply() {
 
 QCoro::Task<void> ItemCreateForm::create() {
     if (_busy)
-        return nothing();
+        return doneTask();
     const Strings& s = Strings::of(this);
     const QString name = _name->text().trimmed();
     std::optional<QString> size;
@@ -367,7 +364,7 @@ QCoro::Task<void> ItemCreateForm::create() {
                                               : std::nullopt;
     if (_nameError || _sizeError) {
         apply();
-        return nothing();
+        return doneTask();
     }
     _busy = true;
     apply();

@@ -1,5 +1,6 @@
 #include "ui/stock/item_usage_screen.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
@@ -61,10 +62,6 @@ QWidget* panel(QWidget* parent, const QString& key) {
     frame->setObjectName(key);
     frame->setFrameShape(QFrame::StyledPanel);
     return frame;
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 
 // Ends when the page closes, whatever it answered.
@@ -291,7 +288,7 @@ void ItemUsageScreen::_rebuild() {
 
 QCoro::Task<void> ItemUsageScreen::excel() {
     if (!_usage)
-        return nothing();
+        return doneTask();
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
@@ -325,7 +322,7 @@ QCoro::Task<void> ItemUsageScreen::_openRecipe(QString versionId) {
 
 QCoro::Task<void> ItemUsageScreen::replace() {
     if (!_usage)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(QStringLiteral("replace"),
                               [this](TabroCallTicket& ticket) { return _replacing(ticket); });
 }
@@ -640,7 +637,7 @@ void ReplacePreviewScreen::apply() {
 QCoro::Task<void> ReplacePreviewScreen::confirm() {
     const QList<QJsonObject> doable = _doable();
     if (_busy || doable.isEmpty() || !_reasonOk())
-        return nothing();
+        return doneTask();
     _busy = true;
     apply();
     return calls().runAwaited(QStringLiteral("confirm"), [this, doable](TabroCallTicket& ticket) {

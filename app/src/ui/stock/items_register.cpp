@@ -1,5 +1,6 @@
 #include "ui/stock/items_register.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
@@ -10,14 +11,14 @@
 #include "state/stock_api.h"
 #include "state/xlsx.h"
 #include "ui/common/guard.h"
+#include "ui/common/page.h"
 #include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/reports/report_export.h"
-#include "ui/common/page.h"
-#include "ui/common/windows/floating_windows.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/item_picker.h"
 #include "ui/stock/items_tab.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -42,10 +43,6 @@ using docvalues::decimalOf;
 QVariant numberCell(const QJsonValue& value) {
     const std::optional<QString> text = decimalOf(value);
     return text ? QVariant::fromValue(XlsxNumber{*text}) : QVariant();
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 } // namespace
 
@@ -363,7 +360,7 @@ void ItemsRegisterPage::_rebuild() {
 QCoro::Task<void> ItemsRegisterPage::excel() {
     const QList<QJsonObject> shown = matching();
     if (shown.isEmpty())
-        return nothing();
+        return doneTask();
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const bool cost = _has("stock.cost.view");

@@ -1,5 +1,6 @@
 #include "ui/stock/items_tab.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/items.h"
 #include "i18n/stock.h"
@@ -82,10 +83,6 @@ QLabel* mutedLine(const QString& text, const QString& key, QWidget* parent) {
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(16, 24, 16, 24);
     return label;
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 
 // The leave check of a tab that went meanwhile lets the user go.
@@ -367,9 +364,9 @@ QCoro::Task<void> ItemsTab::_createWithCode(QString code) {
 
 QCoro::Task<void> ItemsTab::_select(std::optional<QString> id, bool fresh) {
     if (!fresh && id == _selected && !_creating)
-        return nothing();
+        return doneTask();
     if (fresh && _creating)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(QStringLiteral("select"),
                               [this, id, fresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   auto leaveCall = _mayLeave(ticket);
@@ -715,9 +712,9 @@ void ItemsTab::_placeCard() {
         if (tab)
             tab->_setDirty(dirty);
     };
-    params.onSaved = [tab](QString id) { return tab ? tab->_saved(std::move(id)) : nothing(); };
-    params.onAdopt = [tab](QString id) { return tab ? tab->_adopt(std::move(id)) : nothing(); };
-    params.onReload = [tab] { return tab ? tab->_load() : nothing(); };
+    params.onSaved = [tab](QString id) { return tab ? tab->_saved(std::move(id)) : doneTask(); };
+    params.onAdopt = [tab](QString id) { return tab ? tab->_adopt(std::move(id)) : doneTask(); };
+    params.onReload = [tab] { return tab ? tab->_load() : doneTask(); };
 
     const QString key = cardKey();
     const PageScope* scope = PageScope::maybeOf(this);

@@ -1,5 +1,6 @@
 #include "ui/stock/movements_screen.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -50,10 +51,6 @@ QString dayText(const QDate& day) {
 const QString kLoad = u"load"_s;
 // A load drops the page asked before it.
 const QString kMore = u"more"_s;
-
-QCoro::Task<void> nothing() {
-    co_return;
-}
 } // namespace
 
 MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
@@ -129,7 +126,7 @@ QCoro::Task<void> MovementsScreen::_load() {
 
 QCoro::Task<void> MovementsScreen::_more() {
     if (!_cursor || !_movements || _moreLoading)
-        return nothing();
+        return doneTask();
     _moreLoading = true;
     _rebuild();
     return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {

@@ -1,5 +1,6 @@
 #include "ui/stock/nomenclature_page.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/goods.h"
 #include "i18n/items.h"
@@ -11,13 +12,13 @@
 #include "state/xlsx.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/page_loading.h"
-#include "ui/reports/report_export.h"
 #include "ui/common/page.h"
+#include "ui/common/page_loading.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/reports/report_export.h"
+#include "ui/stock/document_values.h"
 #include "ui/stock/items_tab.h"
 #include "ui/stock/name_dialog.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -108,10 +109,6 @@ QPixmap dragChip(const QWidget* context, const QString& text) {
     p.setFont(font);
     p.drawText(QRect(14 + 18 + 8, 0, size.width() - 40, size.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
     return pixmap;
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 
 } // namespace
@@ -1322,7 +1319,7 @@ QCoro::Task<void> NomenclaturePage::renameFolder(QJsonObject folder) {
 QCoro::Task<void> NomenclaturePage::moveFolder(QJsonObject folder, std::optional<QString> target) {
     const std::optional<QString> previous = folderParent(folder);
     if (previous == target)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(QStringLiteral("moveFolder"), [this, folder, target, previous](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QJsonValue targetValue = target ? QJsonValue(*target) : QJsonValue(QJsonValue::Null);
@@ -1452,7 +1449,7 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(
 
 QCoro::Task<void> NomenclaturePage::deleteFolder(QJsonObject folder) {
     if (!_tree || !_items)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(QStringLiteral("deleteFolder"), [this, folder](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto askCall = _askDelete(ticket, folder);
         const std::optional<std::optional<QString>> asked = co_await ticket.step(askCall);
@@ -1559,7 +1556,7 @@ QCoro::Task<void> NomenclaturePage::openCards(std::optional<QString> itemId) {
 
 QCoro::Task<void> NomenclaturePage::excel() {
     if (!_tree)
-        return nothing();
+        return doneTask();
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const bool cost = _has("stock.cost.view");

@@ -1,13 +1,14 @@
 #include "ui/stock/receipts_tab.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/purchase_api.h"
 #include "state/stock_api.h"
-#include "ui/common/card_parts.h"
 #include "state/stock_queue.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/doc_frame.h"
@@ -40,10 +41,6 @@ const QString kMore = u"more"_s;
 const QString kPost = u"post"_s;
 const QString kSelect = u"select"_s;
 const QString kLeave = u"leave"_s;
-
-QCoro::Task<void> nothing() {
-    co_return;
-}
 
 // The leave check of a tab that went meanwhile lets the user go.
 QCoro::Task<bool> orLeave(QCoro::Task<std::optional<bool>> answerCall) {
@@ -166,7 +163,7 @@ bool ReceiptsTab::loading() const {
 
 QCoro::Task<void> ReceiptsTab::_more() {
     if (!_nextCursor || _loadingMore)
-        return nothing();
+        return doneTask();
     _loadingMore = true;
     _refresh();
     // A load started meanwhile drops the page and resets the flag itself.
@@ -312,7 +309,7 @@ void ReceiptsTab::_refresh() {
 QCoro::Task<void> ReceiptsTab::select(std::optional<Pick> pick, std::optional<QString> action,
                                       std::optional<QJsonObject> fixOf) {
     if (pick == _selection && !fixOf && action == _action)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(
         kSelect,
         [this, pick = std::move(pick), action = std::move(action),

@@ -1,6 +1,7 @@
 #include "ui/stock/return_editor.h"
 
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -45,10 +46,6 @@ bool nonZero(const QString& value) {
     } catch (const DecimalFormatError&) {
         return false;
     }
-}
-
-QCoro::Task<void> nothing() {
-    co_return;
 }
 } // namespace
 
@@ -389,7 +386,7 @@ void ReturnEditorScreen::_follow() {
 
 QCoro::Task<void> ReturnEditorScreen::save() {
     if (_busy || !valid())
-        return nothing();
+        return doneTask();
     _busy = true;
     _follow();
     return calls().runAwaited(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {

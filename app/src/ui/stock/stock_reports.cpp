@@ -1,5 +1,6 @@
 #include "ui/stock/stock_reports.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/finance.h"
 #include "i18n/stock.h"
@@ -7,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/models.h"
 #include "state/stock_api.h"
+#include "theme/tabro_pressable.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -20,7 +22,6 @@
 #include "ui/reports/report_page.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/stock_common.h"
-#include "theme/tabro_pressable.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/date_range_picker.h"
@@ -76,10 +77,6 @@ QWidget* textPanel(QWidget* parent, const QString& text, const QString& key) {
 }
 
 const QString kLoad = u"load"_s;
-
-QCoro::Task<void> nothing() {
-    co_return;
-}
 } // namespace
 
 // ---- Period ---------------------------------------------------------------------------------
@@ -183,7 +180,7 @@ QCoro::Task<void> StockPeriodBar::pick(QString preset) {
         const StockPeriod chosen = StockPeriod::of(preset, _params.clock);
         if (_params.onChanged)
             _params.onChanged(chosen);
-        return nothing();
+        return doneTask();
     }
     return _calls.runAwaited(u"pick"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const QDate first = stockReportsFirstDay();
@@ -923,7 +920,7 @@ void TurnoverTab::_drill(const QJsonObject& row, const QString& kind) {
 
 QCoro::Task<void> TurnoverTab::_excel() {
     if (!_report)
-        return nothing();
+        return doneTask();
     const StockTexts& texts = Strings::of(this).stock();
     const QList<QJsonObject> rows = _rows();
     const auto [incoming, outgoing] = _kinds();
@@ -1205,7 +1202,7 @@ QWidget* ItemCardScreen::_narrow() {
 
 QCoro::Task<void> ItemCardScreen::_excel() {
     if (!_card)
-        return nothing();
+        return doneTask();
     const StockTexts& texts = Strings::of(this).stock();
     const QJsonObject card = *_card;
     const QString u = texts.unit(card.value(u"baseUnit").toString());

@@ -1,6 +1,7 @@
 #include "ui/stock/warehouses_screen.h"
 
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -39,10 +40,6 @@ std::optional<QString> choiceOf(const QVariant& value) {
 }
 
 QJsonValue nullable(const std::optional<QString>& id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); }
-
-QCoro::Task<void> nothing() {
-    co_return;
-}
 } // namespace
 
 QJsonObject warehouseDefaultsBody(const std::optional<QString>& main, const std::optional<QString>& receipt,
@@ -305,7 +302,7 @@ QCoro::Task<void> WarehousesScreen::add() {
 
 QCoro::Task<void> WarehousesScreen::rename(QString id) {
     if (!_settings)
-        return nothing();
+        return doneTask();
     return calls().runAwaited(
         QStringLiteral("rename-") + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
             QString current;
@@ -340,7 +337,7 @@ QCoro::Task<void> WarehousesScreen::rename(QString id) {
 
 QCoro::Task<void> WarehousesScreen::save() {
     if (_saving || !_settings)
-        return nothing();
+        return doneTask();
     _saving = true;
     _rebuild();
     return calls().runAwaited(QStringLiteral("save"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
