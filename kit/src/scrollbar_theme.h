@@ -9,7 +9,6 @@
 int tabroScrollbarThickness();
 // The thumb colour: the neutral muted colour at 50 % opacity.
 QColor tabroScrollbarColor(const TabroTheme& theme);
-QString tabroScrollbarStyleSheet(const TabroTheme& theme);
 
 #include <QPointer>
 #include <QWidget>

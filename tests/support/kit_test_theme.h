@@ -43,12 +43,7 @@ struct KitSettings {
 class KitScope {
 public:
     explicit KitScope(const KitSettings& settings = {})
-        : _before{.kit = TabroTheme::of(),
-                  .density = tabroDensity(),
-                  .palette = QApplication::palette(),
-                  .styleSheet = qApp->styleSheet(),
-                  .font = QApplication::font()},
-          _reduced(TabroMotion::reduced()), _language(tabroStringsLanguage()) {
+        : _before(tabroThemeInForce()), _reduced(TabroMotion::reduced()), _language(tabroStringsLanguage()) {
         apply(settings);
     }
     KitScope(const KitScope&) = delete;

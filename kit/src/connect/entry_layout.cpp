@@ -2,6 +2,7 @@
 
 #include "i18n/tabro_strings.h"
 #include "theme/motion.h"
+#include "theme/tabro_theme_data.h"
 #include "widgets/controls.h"
 
 #include "theme/theme_switch.h"
@@ -253,6 +254,7 @@ TabroQuietLink::TabroQuietLink(const QString& label, std::function<void()> onTap
     row->setContentsMargins(0, 0, 0, 0);
     _button = new QPushButton(label, this);
     _button->setFlat(true);
+    _button->setProperty("kind", QStringLiteral("quiet"));
     _button->setCursor(Qt::PointingHandCursor);
     _button->setMinimumHeight(44);
     _button->setEnabled(bool(_onTap));
@@ -280,13 +282,5 @@ void TabroQuietLink::setOnTap(std::function<void()> onTap) {
     _button->setEnabled(bool(_onTap));
 }
 
-void TabroQuietLink::restyle() {
-    const QColor colour = theme().neutrals.muted;
-    _button->setStyleSheet(
-        u"QPushButton { border: none; background: transparent; padding: 0 8px; color: "_qs +
-        tabroCss(colour) +
-        u"; font-size: 14px; font-weight: 500; }"
-        u"QPushButton:hover { text-decoration: underline; }"
-        u"QPushButton:disabled { color: "_qs +
-        tabroCss(tabroAlpha(colour, 0.5)) + u"; }"_qs);
-}
+// The kit's style draws the quiet kind in the theme's muted colour; only the font is its own.
+void TabroQuietLink::restyle() { _button->setFont(tabroFont(14, 500)); }

@@ -39,10 +39,10 @@ QProgressBar* progressLine(QWidget* parent) {
     line->setRange(0, 0);
     line->setTextVisible(false);
     line->setFixedHeight(4);
+    // The brand's line: the kit's style paints these colours in place of its own.
     const TabroTheme& t = TabroTheme::of(parent);
-    line->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 2px; background: %1; }"
-                                       "QProgressBar::chunk { border-radius: 2px; background: %2; }")
-                            .arg(tabroCss(t.palette.soft), tabroCss(t.action())));
+    line->setProperty("tabroTrack", t.palette.soft);
+    line->setProperty("tabroChunk", t.action());
     return line;
 }
 
@@ -91,8 +91,7 @@ public:
         _scroll = new QScrollArea(this);
         _scroll->setWidgetResizable(true);
         _scroll->setFrameShape(QFrame::NoFrame);
-        _scroll->setStyleSheet(
-            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        _scroll->viewport()->setAutoFillBackground(false);
         outer->addWidget(_scroll);
     }
 
@@ -132,6 +131,7 @@ public:
         row->addStretch(1);
         tabroDropLater(_scroll->takeWidget());
         _scroll->setWidget(holder);
+        holder->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise
         holder->show();
         setAccessibleName(title);
         announce(this);

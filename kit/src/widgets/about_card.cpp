@@ -1,6 +1,7 @@
 #include "widgets/about_card.h"
 
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "update/tabro_update.h"
 #include "update/update_bar.h"
 #include "widgets/kit_widget.h"
@@ -48,7 +49,7 @@ void TabroAboutCard::rebuild() {
         if (i > 0) {
             auto* divider = new QWidget(_content);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(theme().neutrals.divider)));
+            tabroSetFill(divider, theme().neutrals.divider);
             col->addWidget(divider);
         }
         auto* row = new QWidget(_content);

@@ -470,7 +470,6 @@ TabroScrollFade::TabroScrollFade(QWidget* child, int fade, QWidget* parent) : Ta
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setWidgetResizable(false);
-    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->setWidget(child);
     child->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise

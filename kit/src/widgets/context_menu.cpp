@@ -1,6 +1,7 @@
 #include "widgets/context_menu.h"
 
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 
 #include <QApplication>
@@ -183,7 +184,7 @@ void TabroMenuBody::restyle() {
     if (_title)
         tabroStyleLabel(_title, 13, 600, t.neutrals.muted);
     for (QWidget* line : _dividers)
-        line->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(t.neutrals.divider)));
+        tabroSetFill(line, t.neutrals.divider);
 }
 
 void TabroMenuBody::keyPressEvent(QKeyEvent* event) {
@@ -249,7 +250,6 @@ TabroRoute* openMenu(QWidget* context, const std::vector<TabroMenuItem>& items, 
         scroll->setFocusPolicy(Qt::NoFocus);  // focus goes to the entries
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         scroll->viewport()->setAutoFillBackground(false);
         auto* body = new TabroMenuBody(items, onPick, title, sheet, nullptr, tall);
         scroll->setWidget(body);

@@ -1,6 +1,7 @@
 #include "widgets/controls.h"
 
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 
 #include <QAccessible>
@@ -343,7 +344,6 @@ TabroDialogFrame::TabroDialogFrame(TabroDialogFrameParams params, QWidget* paren
     _scroll->setFocusPolicy(Qt::NoFocus);  // focus goes to the content's controls
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     _scroll->viewport()->setAutoFillBackground(false);
     auto* holder = new QWidget;
     holder->setAutoFillBackground(false);
@@ -377,8 +377,7 @@ void TabroDialogFrame::restyle() {
     if (_subtitle)
         tabroStyleLabel(_subtitle, 14, 400, t.neutrals.icon);
     if (_divider)
-        _divider->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(t.neutrals.divider)));
-    _scroll->widget()->setStyleSheet(QStringLiteral("background: transparent;"));
+        tabroSetFill(_divider, t.neutrals.divider);
 }
 
 // ---- Opening dialogs and sheets ----------------------------------------------------------

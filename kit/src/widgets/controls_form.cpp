@@ -64,6 +64,7 @@ TabroSelect::TabroSelect(TabroSelectParams params, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     _combo = new TabroSelectCombo(this);
     _combo->setObjectName(QStringLiteral("tabroSelectField"));
+    _combo->setProperty("kind", QStringLiteral("select"));  // the kit's style draws the heavier field
     _combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     _combo->setMinimumHeight(40);
     _combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -133,18 +134,11 @@ void TabroSelect::restyle() {
     const TabroTheme& t = theme();
     const TabroNeutrals& n = t.neutrals;
     _combo->setFont(tabroFont(14, 600));
-    _combo->setStyleSheet(
-        QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 12px;"
-                       " padding: 0 36px 0 12px; min-height: 38px; font-size: 14px; font-weight: 600; }"
-                       "QComboBox:disabled { background: %4; border: 1px solid %5; color: %6; }"
-                       "QComboBox:focus { border: 1.5px solid %2; }"
-                       "QComboBox::drop-down { border: none; width: 36px; }"
-                       "QComboBox::down-arrow { image: none; width: 0; height: 0; }"
-                       "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %7;"
-                       " border-radius: 12px; padding: 4px; outline: none; font-weight: 500; }"
-                       "QComboBox QAbstractItemView::item { min-height: 36px; padding: 0 10px; }")
-            .arg(tabroCss(n.surface), tabroCss(n.text), tabroCss(n.fieldBorder), tabroCss(n.background),
-                 tabroCss(n.outline), tabroCss(n.muted), tabroCss(n.border)));
+    // Disabled, the choice reads muted; the style draws the frame and fill.
+    QPalette palette = _combo->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, n.muted);
+    _combo->setPalette(palette);
+    _combo->view()->setFont(tabroFont(14, 500));
     _empty->update();
 }
 

@@ -61,6 +61,7 @@ void tabroStyleCalendar(QCalendarWidget* calendar, const TabroTheme& t) {
     weekend.setForeground(t.neutrals.muted);
     calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    // Qt's calendar resets its navigation buttons' palette on every paint; only a sheet reaches them.
     calendar->setStyleSheet(
         QStringLiteral("#qt_calendar_navigationbar { background: %1; }"
                        "QCalendarWidget QToolButton { color: %2; background: transparent; }"

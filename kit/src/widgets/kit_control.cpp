@@ -52,10 +52,10 @@ QColor tabroAlpha(QColor color, double alpha) {
 }
 
 void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color) {
-    // The application style sheet sets a text colour on every widget; a label's own sheet wins.
-    // The sheet goes first: given to a label already shown, it would drop a font set before it.
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tabroCss(color)));
-    label->setFont(tabroFont(pixelSize, weight));
+    const QFont font = tabroFont(pixelSize, weight);
+    if (label->font() != font || label->font().resolveMask() != font.resolveMask())
+        label->setFont(font);
+    tabroSetTextColor(label, color);
 }
 
 TabroTextLabel::Inputs TabroTextLabel::inputs() const {

@@ -26,7 +26,18 @@ double tabroTextScale(const QWidget* widget) {
 void tabroSetTextScale(QWidget* widget, double scale) { widget->setProperty("tabroTextScale", scale); }
 
 void tabroSetTextColor(QWidget* widget, const QColor& color) {
-    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    // Only the text roles are the widget's own; every other role follows the application's theme.
+    constexpr QPalette::ColorRole roles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    QPalette palette = widget->palette();
+    bool same = widget->testAttribute(Qt::WA_SetPalette);
+    for (QPalette::ColorGroup g : groups)
+        for (QPalette::ColorRole role : roles) {
+            same = same && palette.color(g, role) == color;
+            palette.setColor(g, role, color);
+        }
+    if (!same)
+        widget->setPalette(palette);
 }
 
 QFont tabroKitFont(double pixelSize, int weight) {

@@ -18,8 +18,8 @@ class TabroPressScale;
 double tabroTextScale(const QWidget* widget);
 void tabroSetTextScale(QWidget* widget, double scale);
 
-// The text colour of a plain child widget (a label). The application's style sheet sets the
-// colour of every widget, so a palette alone would not show.
+// The text colour of a widget (a label) and of its children that set none: its palette's text
+// roles in every colour group.
 void tabroSetTextColor(QWidget* widget, const QColor& color);
 
 // Inter at any pixel size (fractions kept), with the kit's tracking.

@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
@@ -317,7 +318,7 @@ void TabroTotpSetupView::retranslate() {
 void TabroTotpSetupView::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_keyCaption, 14, 500, t.neutrals.muted);
-    _key->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(tabroCss(t.neutrals.text)));
+    tabroSetTextColor(_key, t.neutrals.text);
     QFont keyFont = tabroKitFont(17, 600);
     keyFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     _key->setFont(keyFont);
@@ -413,10 +414,6 @@ void TabroCodeField::apply() {
     QFont font = tabroKitFont(24, 600);
     font.setLetterSpacing(QFont::AbsoluteSpacing, _backup ? 3 : 8);
     _input->setFont(font);
-    // The application sheet sizes every input; the code is set large on top of it.
-    _input->setStyleSheet(
-        QStringLiteral("QLineEdit { font-size: 24px; font-weight: 600; letter-spacing: %1px; }")
-            .arg(_backup ? 3 : 8));
     _input->setEnabled(!_params.busy);
     _hint->setText(s.backupCodeText());
     _hint->setVisible(_backup);

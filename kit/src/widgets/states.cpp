@@ -16,11 +16,9 @@ TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
     auto* page = new QWidget;
-    page->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* centre = new QVBoxLayout(page);
     centre->setContentsMargins(24, 24, 24, 24);
     centre->addStretch(1);
@@ -51,6 +49,7 @@ TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
     centre->addWidget(block, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     scroll->setWidget(page);
+    page->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise
     page->setAutoFillBackground(false);
     restyle();
 }

@@ -411,15 +411,15 @@ private Q_SLOTS:
         const auto inkOf = [&](const QString& text) {
             for (QLabel* l : h.window.findChildren<QLabel*>())
                 if (l->text() == text && l->isVisible())
-                    return l->styleSheet();
-            return QString();
+                    return l->palette().color(QPalette::WindowText);
+            return QColor();
         };
         const QString intro = kk.menu().categoryScheduleIntro();
         const QString interval = scheduleInterval(lunch["intervals"][0].toObject(), kk.common(), kk.menu());
-        QVERIFY(inkOf(intro).contains(tabroCss(TabroTheme::of().neutrals.muted)));
+        QCOMPARE(inkOf(intro), TabroTheme::of().neutrals.muted);
         scope.apply({.theme = kitTheme(true, QColor(0x1f, 0x6f, 0xeb))});
-        QTRY_VERIFY(inkOf(intro).contains(tabroCss(TabroTheme::of().neutrals.muted)));
-        QTRY_VERIFY(inkOf(interval).contains(tabroCss(TabroTheme::of().neutrals.text)));
+        QTRY_COMPARE(inkOf(intro), TabroTheme::of().neutrals.muted);
+        QTRY_COMPARE(inkOf(interval), TabroTheme::of().neutrals.text);
     }
 
     // ---- screenshots ----

@@ -418,8 +418,8 @@ private Q_SLOTS:
         QVERIFY(!muted->secondLabel()->isVisible());
         QCOMPARE(missing->mainLabel()->text(), u"нет"_qs);
         QCOMPARE(negative->mainLabel()->font().weight(), QFont::DemiBold);
-        QVERIFY(negative->mainLabel()->styleSheet().contains(tabroCss(TabroTheme::of().problem.foreground)));
-        QVERIFY(muted->mainLabel()->styleSheet().contains(tabroCss(TabroTheme::of().neutrals.muted)));
+        QCOMPARE(negative->mainLabel()->palette().color(QPalette::WindowText), TabroTheme::of().problem.foreground);
+        QCOMPARE(muted->mainLabel()->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
         QCOMPARE(cost->moneyLabel()->text(), shown(u"450~₸"));
         QCOMPARE(cost->unitLabel()->text(), u"за кг"_qs);
         QCOMPARE(noCost->moneyLabel()->text(), u"нет"_qs);

@@ -46,7 +46,7 @@ private Q_SLOTS:
         auto* report = x.show(new NegativesReport(x.c()));
         QTRY_VERIFY(report->answer());
         QCOMPARE(x.text("negativesTotal"), text);
-        QCOMPARE(x.visible("negativesTruncated"), total == 3);
+        QTRY_COMPARE(x.visible("negativesTruncated"), total == 3);  // shown on the next turn of the event loop
         const FakeRequest r = x.requestsTo("/stock/reports/negatives").last();
         QCOMPARE(r.query.queryItemValue("restaurantId", QUrl::FullyDecoded), u"r2"_s);
         QCOMPARE(r.query.queryItemValue("from", QUrl::FullyDecoded), u"2025-02-28T19:00:00.000Z"_s);

@@ -145,8 +145,7 @@ private Q_SLOTS:
         const TabroThemeData light = tabroTheme(p, TabroBrightness::light, TabroDensity::mouse).tabro();
         QCOMPARE(light.palette.color(QPalette::Window), c("#F4F5F7"));
         QCOMPARE(light.palette.color(QPalette::Highlight), p.soft);
-        QVERIFY(light.styleSheet.contains(u"background: #5c4c00"_qs));  // the fallback action fills buttons
-        QVERIFY(light.styleSheet.contains(u"QScrollBar"_qs));
+        QVERIFY(light.thinScrollBars);
         const TabroThemeData dark = tabroTheme(p, TabroBrightness::dark, TabroDensity::mouse);
         QCOMPARE(dark.palette.color(QPalette::Base), c("#1C1F25"));
         QCOMPARE(dark.palette.color(QPalette::ToolTipBase), c("#2C3038"));

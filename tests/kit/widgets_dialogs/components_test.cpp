@@ -170,7 +170,7 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
     void badgeAndNotice() {
         StatusBadge badge(TabroStatus::problem, QStringLiteral("Просрочено"));
         QCOMPARE(badge.label()->text(), QStringLiteral("Просрочено"));
-        QVERIFY(badge.label()->styleSheet().contains(TabroTheme::of().problem.foreground.name()));
+        QCOMPARE(badge.label()->palette().color(QPalette::WindowText), TabroTheme::of().problem.foreground);
         TabroNotice notice({.tone = TabroStatus::attention, .title = QStringLiteral("Смена не закрыта"), .key = QStringLiteral("shiftNotice")});
         QCOMPARE(notice.objectName(), QStringLiteral("shiftNotice"));
     }
@@ -221,8 +221,8 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         TabroRoute* open = showTabroDialog(w.get(), [](TabroRoute*) { return new FixedBody(100); }, 400);
         kitTestTheme(TabroBrightness::dark);
         const TabroTheme& dark = TabroTheme::of();
-        QVERIFY(row->titleLabel()->styleSheet().contains(dark.neutrals.text.name()));
-        QVERIFY(badge->label()->styleSheet().contains(dark.success.foreground.name()));
+        QCOMPARE(row->titleLabel()->palette().color(QPalette::WindowText), dark.neutrals.text);
+        QCOMPARE(badge->label()->palette().color(QPalette::WindowText), dark.success.foreground);
         QVERIFY(!open->isClosed());  // an open dialog survives the change
         tabroSetStringsLanguage(QStringLiteral("kk"));
         tabroAnnounceLanguage();
@@ -230,7 +230,7 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(stepper->moreButton()->toolTip(), QStringLiteral("Көбірек"));
         QCOMPARE(stepper->findChild<QLabel*>()->text(), QStringLiteral("5"));
         kitTestTheme();
-        QVERIFY(row->titleLabel()->styleSheet().contains(TabroTheme::of().neutrals.text.name()));
+        QCOMPARE(row->titleLabel()->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
     }
 
     void scrollFadeEdges() {

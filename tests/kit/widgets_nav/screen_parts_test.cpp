@@ -114,9 +114,9 @@ private Q_SLOTS:
         TabroTheme::setCurrent(TabroTheme::light(brand));
         TabroCallout callout({TabroStatus::problem, QStringLiteral("Внимание"), nullptr, {TabroCallout::textLine(QStringLiteral("Текст"))}});
         auto* caption = callout.findChild<QLabel*>();
-        QVERIFY(caption->styleSheet().contains(TabroTheme::light(brand).problem.foreground.name(QColor::HexArgb)));
+        QCOMPARE(caption->palette().color(QPalette::WindowText), TabroTheme::light(brand).problem.foreground);
         TabroTheme::setCurrent(TabroTheme::dark(brand));
-        QVERIFY(caption->styleSheet().contains(TabroTheme::dark(brand).problem.foreground.name(QColor::HexArgb)));
+        QCOMPARE(caption->palette().color(QPalette::WindowText), TabroTheme::dark(brand).problem.foreground);
         TabroTheme::setCurrent(TabroTheme::light(brand));
     }
 

@@ -1,6 +1,7 @@
 #include "ui/common/card_parts.h"
 
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
@@ -215,12 +216,14 @@ void CardBody::resizeEvent(QResizeEvent* event) {
 void CardBody::restyle() {
     const TabroTheme& t = theme();
     for (QWidget* d : _dividers)
-        d->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(t.neutrals.divider)));
-    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    _scroll->widget()->setStyleSheet(QStringLiteral("background: transparent;"));
+        tabroSetFill(d, t.neutrals.divider);
+    _scroll->viewport()->setAutoFillBackground(false);
+    _scroll->widget()->setAutoFillBackground(false);
     if (_bar)
-        _bar->setStyleSheet(QStringLiteral("#cardBottomBar { background: %1; border-top: 1px solid %2; }")
-                                .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.divider)));
+        tabroSetBox(_bar, {.fill = t.neutrals.surface,
+                           .border = t.neutrals.divider,
+                           .borderWidth = 1,
+                           .edges = Qt::TopEdge});
 }
 
 // ---- CardSection --------------------------------------------------------------------------------
@@ -359,11 +362,7 @@ void RemoveButton::changeEvent(QEvent* event) {
 void RemoveButton::restyle() {
     const QColor error = TabroTheme::of(this).problem.foreground;
     setIcon(eyeOffIcon(error));
-    const QString sheet = QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                         " padding: 8px 8px; text-align: left; font-weight: 600; }")
-                              .arg(tabroCss(error));
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    tabroSetButtonLook(this, TabroButtonLook::textOnly(error, QMargins(8, 8, 8, 8), Qt::AlignLeft));
 }
 
 // ---- SaveBar ------------------------------------------------------------------------------------
@@ -526,16 +525,12 @@ void NumField::restyle() {
         _params.unit ? QFontMetrics(tabroFont(14, 400)).horizontalAdvance(*_params.unit) + 8 : 0;
     setFont(tabroFont(15, 600));
     setPlaceholderText(shownHint());
-    const QString sheet =
-        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 10px; padding: 6px %5px 6px 10px; }"
-                       "QLineEdit:focus { border: 1.5px solid %2; }"
-                       "QLineEdit:disabled { border: 1px solid %3; }"
-                       "QLineEdit[error=\"true\"] { border: 1px solid %4; }")
-            .arg(tabroCss(_params.error ? t.problem.foreground : t.neutrals.fieldBorder), tabroCss(focus),
-                 tabroCss(t.neutrals.divider), tabroCss(t.problem.foreground))
-            .arg(10 + unitWidth);
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    tabroSetFieldLook(this, {.border = _params.error ? t.problem.foreground : t.neutrals.fieldBorder,
+                             .focusBorder = focus,
+                             .disabledBorder = t.neutrals.divider,
+                             .errorBorder = t.problem.foreground,
+                             .radius = 10,
+                             .padding = QMargins(10, 6, 10 + unitWidth, 6)});
 }
 
 void NumField::changeEvent(QEvent* event) {

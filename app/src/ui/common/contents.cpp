@@ -3,6 +3,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/choice_row.h"
 #include "ui/common/leave_guard.h"
@@ -173,10 +174,7 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
         rows->setContentsMargins(dense ? 0 : 6, dense ? 0 : 6, dense ? 0 : 6, dense ? 0 : 6);
         rows->setSpacing(2);
         if (!dense) {
-            card->setAttribute(Qt::WA_StyledBackground);
-            card->setStyleSheet(
-                QStringLiteral("#contentsCard { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                    .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.border)));
+            tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
         }
         for (const ContentsItem& entry : group.items) {
             const QString id = entry.id;
@@ -234,11 +232,12 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
             tab->setObjectName(key);
             tab->setCursor(Qt::PointingHandCursor);
             tab->setFont(tabroFont(14, selected ? 700 : 500));
-            tab->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
-                                              " border-radius: 20px; padding: 10px 16px; }")
-                                   .arg(tabroCss(selected ? t.neutrals.surface : t.neutrals.text),
-                                        tabroCss(selected ? t.neutrals.text : t.neutrals.surface),
-                                        tabroCss(selected ? t.neutrals.text : t.neutrals.border)));
+            tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.surface : t.neutrals.text,
+                                     .fill = selected ? t.neutrals.text : t.neutrals.surface,
+                                     .border = selected ? t.neutrals.text : t.neutrals.border,
+                                     .borderWidth = 1,
+                                     .radius = 20,
+                                     .padding = QMargins(16, 10, 16, 10)});
             line->addWidget(tab);
             return tab;
         };

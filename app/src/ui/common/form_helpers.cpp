@@ -1,10 +1,12 @@
 #include "ui/common/form_helpers.h"
 
 #include "i18n/strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
+#include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 
 #include <QAbstractButton>
@@ -125,15 +127,19 @@ void FitSegmentedButton::arrange(int width) {
 void FitSegmentedButton::restyle() {
     const TabroTheme& t = theme();
     const int radius = _horizontal ? 20 : 12;
-    setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; padding: 8px 12px; background: %2; color: %3; }"
-                       "QPushButton:checked { background: %4; color: %5; }"
-                       "QPushButton { border-radius: %6px; }")
-            .arg(tabroCss(t.neutrals.outline), tabroCss(t.neutrals.surface), tabroCss(t.neutrals.text),
-                 tabroCss(t.palette.soft), tabroCss(t.palette.onSoft))
-            .arg(radius));
-    for (QAbstractButton* b : _buttons)
+    const TabroButtonLook look{.ink = t.neutrals.text,
+                               .fill = t.neutrals.surface,
+                               .border = t.neutrals.outline,
+                               .borderWidth = 1,
+                               .radius = radius,
+                               .padding = QMargins(12, 8, 12, 8),
+                               .checkedInk = t.palette.onSoft,
+                               .checkedFill = t.palette.soft};
+    for (QAbstractButton* b : _buttons) {
+        if (auto* push = qobject_cast<QPushButton*>(b))
+            tabroSetButtonLook(push, look);
         b->setFont(tabroFont(14, 700));
+    }
 }
 
 // ---- LabeledField, ActionTile ---------------------------------------------------------------------
@@ -288,8 +294,7 @@ void TitledBar::apply() {
     const bool narrow = window()->width() < 600;
     // Inter's figures are proportional by default (Qt 6.4 sets no font features).
     _title->setFont(tabroFont(narrow ? 16 : 22, narrow ? 500 : 400));
-    _title->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(tabroCss(theme().neutrals.text)));
+    tabroSetTextColor(_title, theme().neutrals.text);
     setFixedHeight(barHeight());
 }
 

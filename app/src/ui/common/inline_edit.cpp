@@ -1,6 +1,7 @@
 #include "ui/common/inline_edit.h"
 
 #include "async/spawn.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 
 #include <QEvent>
@@ -135,19 +136,22 @@ void InlineEdit::apply() {
     _shown->setText(_params.display);
     _shown->setEnabled(_params.enabled);
     _shown->setCursor(_params.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    _shown->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 2px 0;"
-                       " text-align: %2; %3 }")
-            .arg(tabroCss(t.neutrals.text),
-                 _params.align & Qt::AlignRight ? QStringLiteral("right") : QStringLiteral("left"),
-                 _params.enabled
-                     ? QStringLiteral("border-bottom: 1px solid %1;").arg(tabroCss(t.neutrals.outline))
-                     : QString()));
+    tabroSetButtonLook(_shown, {.ink = t.neutrals.text,
+                                .fill = QColor(Qt::transparent),
+                                .border = t.neutrals.outline,
+                                .borderWidth = _params.enabled ? 1 : 0,
+                                .edges = Qt::BottomEdge,
+                                .padding = QMargins(0, 2, 0, 2),
+                                .align = _params.align & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft});
     _field->setEnabled(!_saving);
     const QColor focus = _error ? t.problem.foreground : t.action();
-    _field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 8px; border-radius: 8px; }"
-                                         "QLineEdit:focus { border: 2px solid %1; }")
-                              .arg(tabroCss(focus)));
+    tabroSetFieldLook(_field, {.border = t.neutrals.fieldBorder,
+                               .focusBorder = focus,
+                               .focusWidth = 2,
+                               .disabledBorder = t.neutrals.divider,
+                               .errorBorder = t.problem.foreground,
+                               .radius = 8,
+                               .padding = QMargins(8, 6, 8, 6)});
     _note->setText(_saving ? savingNote() : _error.value_or(hintNote()));
     tabroStyleLabel(_note, 12, 400, _error && !_saving ? t.problem.foreground : t.neutrals.muted);
     _stack->setCurrentIndex(_editing ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "ui/common/message_area.h"
 
 #include "i18n/strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/error_message.h"
 #include "widgets/controls.h"
@@ -48,10 +49,7 @@ protected:
         if (_action) {
             const QColor actionInk = _tone == PageMessage::Tone::error ? ink : t.palette.darkAccent;
             _action->setFont(tabroFont(14, 700));
-            _action->setStyleSheet(
-                QStringLiteral(
-                    "QPushButton { color: %1; background: transparent; border: none; padding: 6px 10px; }")
-                    .arg(tabroCss(actionInk)));
+            tabroSetButtonLook(_action, TabroButtonLook::textOnly(actionInk, QMargins(10, 6, 10, 6)));
         }
         update();
     }

@@ -65,14 +65,13 @@ PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRou
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     auto* holder = new QWidget;
-    holder->setStyleSheet(QStringLiteral("background: transparent;"));
     _rows = new QVBoxLayout(holder);
     _rows->setContentsMargins(0, 0, 0, 0);
     _rows->setSpacing(2);
     scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise
     column->addWidget(scroll, 1);
     fill();
 }

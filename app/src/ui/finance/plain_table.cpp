@@ -1,6 +1,8 @@
 #include "ui/finance/plain_table.h"
 
 #include "i18n/strings.h"
+#include "theme/tabro_style.h"
+#include "widgets/kit_widget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,19 +21,18 @@ bool emptyText(const QWidget* cell) {
 // A card shows its subtitle muted and its amount bold; the table gets the cells back as given.
 void keepLook(QLabel* label) {
     label->setProperty("plainFont", label->font());
-    label->setProperty("plainSheet", label->styleSheet());
+    label->setProperty("plainPalette", label->testAttribute(Qt::WA_SetPalette) ? label->palette() : QPalette());
 }
 void restoreLook(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setStyleSheet(label->property("plainSheet").toString());
+        label->setPalette(label->property("plainPalette").value<QPalette>());
         label->setFont(label->property("plainFont").value<QFont>());
     }
 }
 
 QWidget* boxed(QWidget* inner, const TabroTheme& t) {
     inner->setObjectName(inner->objectName().isEmpty() ? QStringLiteral("plainBox") : inner->objectName());
-    inner->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 12px; }")
-                             .arg(inner->objectName(), tabroCss(t.neutrals.border)));
+    tabroSetBox(inner, {.border = t.neutrals.border, .borderWidth = 1, .radius = 12});
     return inner;
 }
 } // namespace
@@ -158,8 +159,7 @@ QWidget* PlainTable::card(const QList<QWidget*>& row) {
             names->addWidget(w);
     if (auto* subtitle = qobject_cast<QLabel*>(cell(phone.subtitle))) {
         keepLook(subtitle);
-        subtitle->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(tabroCss(t.neutrals.muted)));
+        tabroSetTextColor(subtitle, t.neutrals.muted);
         _restyled.append(subtitle);
     }
     if (auto* amount = qobject_cast<QLabel*>(cell(phone.amount))) {

@@ -43,7 +43,6 @@ ChecksCard::ChecksCard(BusinessController& controller, QString title, std::optio
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* holder = new QWidget;
-    holder->setStyleSheet(QStringLiteral("background: transparent;"));
     _list = new QVBoxLayout(holder);
     _list->setContentsMargins(24, 24, 24, 24);
     _list->setSpacing(16);
@@ -51,7 +50,8 @@ ChecksCard::ChecksCard(BusinessController& controller, QString title, std::optio
     _list->addWidget(_header);
     _list->addStretch(1);
     scroll->setWidget(holder);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    holder->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise
+    scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll);
     if (!_flags)
         load();

@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -142,10 +143,8 @@ void OrderSection::rebuild() {
         const QString id = idOf(_items[i]);
         auto* row = new QWidget(_rows);
         row->setObjectName(QStringLiteral("order-") + id);
-        row->setAttribute(Qt::WA_StyledBackground);
         if (i + 1 < _items.size())
-            row->setStyleSheet(QStringLiteral("#order-%1 { border-bottom: 1px solid %2; }")
-                                   .arg(id, tabroCss(t.neutrals.divider)));
+            tabroSetBox(row, {.border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::BottomEdge});
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 6, 0, 6);
         line->setSpacing(8);

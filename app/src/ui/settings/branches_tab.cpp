@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "theme/tabro_style.h"
 #include "ui/common/contents.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -252,10 +253,9 @@ void BranchesTab::_rebuild() {
             if (mark) {
                 b->setIcon(branchMarkIcon(*mark, this->theme().neutrals.icon));
                 b->setIconSize(QSize(18, 18));
-                // The shared button sheet pads every button for its words.
-                b->setStyleSheet(
-                    QStringLiteral("padding: 0; min-width: 36px; max-width: 36px; min-height: 36px;"
-                                   " max-height: 36px; border-radius: 10px;"));
+                // A kit button is padded for its words; this one holds only a mark.
+                tabroSetButtonLook(b, {.radius = 10, .padding = QMargins(), .minimum = QSize(36, 36)});
+                b->setFixedSize(36, 36);
             }
             connect(b, &QPushButton::clicked, this, [this, row, action] { _act(row, action); });
             line->addWidget(b);

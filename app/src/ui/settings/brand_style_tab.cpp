@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "state/network_theme_api.h"
 #include "theme/colors.h"
+#include "theme/tabro_style.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -13,6 +14,7 @@
 #include "ui/entry/setup_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -345,9 +347,7 @@ void BrandStyleTab::restyle() {
     styled("previewApps", 13, 400, t.neutrals.muted);
     styled("previewNote", 13, 400, t.neutrals.muted);
     for (QWidget* card : {_styleCard, _previewCard})
-        card->setStyleSheet(
-            QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 16px; }")
-                .arg(card->objectName(), tabroCss(t.neutrals.surface), tabroCss(t.neutrals.border)));
+        tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
     _rebuild();
 }
 
@@ -464,21 +464,25 @@ void BrandStyleTab::_rebuild() {
         hasLogo && themes && themes->theme().logoUrl == _theme->logoUrl && themes->logo().has_value();
     if (!hasLogo) {
         logo->setText(QStringLiteral("O"));
-        logo->setStyleSheet(
-            QStringLiteral(
-                "background: %1; color: white; border-radius: 14px; font-weight: 700; font-size: 28px;")
-                .arg(tabroCss(palette.color)));
+        tabroSetBox(logo, {.fill = palette.color, .radius = 14});
+        tabroSetTextColor(logo, Qt::white);
+        QFont big = logo->font();
+        big.setPixelSize(28);
+        big.setWeight(QFont::Bold);
+        logo->setFont(big);
     } else if (logoLoaded) {
         QImage image = QImage::fromData(*themes->logo());
         logo->setPixmap(
             QPixmap::fromImage(image.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        logo->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 14px;").arg(tabroCss(t.neutrals.background)));
+        tabroSetBox(logo, {.fill = t.neutrals.background, .radius = 14});
     } else {
         // Not loaded (or not loadable): the broken-image mark.
         logo->setText(QStringLiteral("⊘"));
-        logo->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 14px; font-size: 24px;")
-                                .arg(tabroCss(t.neutrals.background), tabroCss(t.neutrals.muted)));
+        tabroSetBox(logo, {.fill = t.neutrals.background, .radius = 14});
+        tabroSetTextColor(logo, t.neutrals.muted);
+        QFont mark = logo->font();
+        mark.setPixelSize(24);
+        logo->setFont(mark);
     }
     _logoSlot->layout()->addWidget(logo);
     auto* logoTexts = new QVBoxLayout;

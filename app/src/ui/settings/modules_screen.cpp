@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/network_rules_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -127,10 +128,8 @@ void ModulesScreen::_rebuild() {
         line->setSpacing(12);
         auto* mark = new QLabel(row);
         mark->setFixedSize(40, 40);
-        mark->setStyleSheet(
-            QStringLiteral("border-radius: 12px; background: %1;")
-                .arg(
-                    (on ? theme.status(TabroStatus::success).background : theme.neutrals.background).name()));
+        tabroSetBox(mark, {.fill = on ? theme.status(TabroStatus::success).background : theme.neutrals.background,
+                           .radius = 12});
         line->addWidget(mark, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         auto* head = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/leave_guard.h"
@@ -13,6 +14,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
@@ -79,10 +81,11 @@ void NotificationBell::follow(int count) {
         const int width = std::max(20, QFontMetrics(font).horizontalAdvance(*text) + 10);
         badge->setGeometry(44 - 2 - width, 2, width, 20);
         const TabroTheme& t = theme();
-        badge->setStyleSheet(
-            QStringLiteral("QLabel { color: white; background: %1; border: 2px solid %2; "
-                           "border-radius: 10px; }")
-                .arg(t.status(TabroStatus::problem).foreground.name(), t.neutrals.surface.name()));
+        tabroSetBox(badge, {.fill = t.status(TabroStatus::problem).foreground,
+                            .border = t.neutrals.surface,
+                            .borderWidth = 2,
+                            .radius = 10});
+        tabroSetTextColor(badge, Qt::white);
         badge->show();
     }
     update();

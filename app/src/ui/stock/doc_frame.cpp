@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
 #include "ui/common/classic/classic.h"
 #include "ui/common/wrap_layout.h"
@@ -430,7 +431,8 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     listLink->setObjectName(u"docCrumbList"_s);
     listLink->setFlat(true);
     listLink->setCursor(Qt::PointingHandCursor);
-    listLink->setStyleSheet(u"QPushButton{border:none;padding:0;color:%1}"_s.arg(tabroCss(theme().action())));
+    tabroSetButtonLook(listLink, {.ink = theme().action(), .border = QColor(Qt::transparent), .borderWidth = 0,
+                                  .padding = QMargins()});
     connect(listLink, &QPushButton::clicked, this, [this] { back(); });
     row->addWidget(listLink);
     if (!_documentTitle.isEmpty()) {

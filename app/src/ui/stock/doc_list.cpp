@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/classic/classic.h"
@@ -15,6 +16,7 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
+#include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
 
 #include <QAction>
@@ -532,10 +534,12 @@ void DocList::refreshHead() {
     _count->setVisible(_params.rows.has_value());
     if (_params.rows)
         _count->setText(QString::number(_params.rows->size()) + (_params.hasMore ? u"+"_s : QString()));
-    _count->setStyleSheet(
-        u"QLabel{background:%1;color:%2;border-radius:10px;padding:2px 8px;font-weight:600}"_s.arg(
-            tabroCss(theme().status(TabroStatus::neutral).background),
-            tabroCss(theme().status(TabroStatus::neutral).foreground)));
+    const StatusColors tone = theme().status(TabroStatus::neutral);
+    tabroSetBox(_count, {.fill = tone.background, .radius = 10, .padding = QMargins(8, 2, 8, 2)});
+    tabroSetTextColor(_count, tone.foreground);
+    QFont countFont = _count->font();
+    countFont.setWeight(QFont::DemiBold);
+    _count->setFont(countFont);
     if (_new) {
         _new->setObjectName(_params.newKey);
         auto params = _new->params();

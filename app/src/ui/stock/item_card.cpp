@@ -25,6 +25,7 @@
 #include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
 
 #include <QComboBox>
@@ -120,7 +121,7 @@ CardField makeField(QWidget* parent, const QString& key, int maxLength) {
 void showError(const CardField& f, const std::optional<QString>& error, const QColor& color) {
     f.error->setVisible(error.has_value());
     f.error->setText(error.value_or(QString()));
-    f.error->setStyleSheet(QStringLiteral("color: %1;").arg(tabroCss(color)));
+    tabroSetTextColor(f.error, color);
 }
 
 QLabel* smallLabel(QWidget* parent, bool strong) {

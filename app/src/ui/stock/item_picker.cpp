@@ -1,6 +1,7 @@
 #include "ui/stock/item_picker.h"
 
 #include "i18n/strings.h"
+#include "theme/tabro_style.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/item_create_form.h"
 #include "widgets/components.h"
@@ -314,8 +315,7 @@ void ItemPicker::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_help, 12, QFont::Normal, t.neutrals.muted);
     tabroStyleLabel(_noteText, 14, QFont::DemiBold, t.neutrals.text);
-    _note->setStyleSheet(QStringLiteral("#pickerNotFound { background: %1; border-radius: 10px; }")
-                             .arg(tabroCss(t.attention.background)));
+    tabroSetBox(_note, {.fill = t.attention.background, .radius = 10});
     _plus->setIcon(TabroIcon::named(u"add").toIcon(t.neutrals.muted));
     rebuildBox();
 }

@@ -367,7 +367,6 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
 
     auto* divider = new QFrame(box);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(u"color: "_s + tabroCss(theme.neutrals.border));
     column->addWidget(divider);
     auto* total = new QHBoxLayout;
     total->addWidget(styledLabel(box, t.totalItems(int(_lines.size())), 14, QFont::Normal, theme.neutrals.text), 1);

@@ -9,6 +9,7 @@
 #include "state/models.h"
 #include "state/stock_api.h"
 #include "theme/tabro_pressable.h"
+#include "theme/tabro_style.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -749,8 +750,7 @@ QWidget* TurnoverTab::_totals() {
         const auto& [id, caption, key] = tiles[size_t(i)];
         auto* tile = new QFrame(box);
         tile->setObjectName(u"turnoverTotal-"_s + id);
-        tile->setStyleSheet(u"QFrame#turnoverTotal-%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s
-                                .arg(id, tabroCss(th.neutrals.surface), tabroCss(th.neutrals.border)));
+        tabroSetBox(tile, {.fill = th.neutrals.surface, .border = th.neutrals.border, .borderWidth = 1, .radius = 12});
         auto* v = new QVBoxLayout(tile);
         v->setContentsMargins(14, 10, 14, 10);
         v->setSpacing(2);
@@ -1149,7 +1149,7 @@ QWidget* ItemCardScreen::_narrow() {
     auto edge = [&](const QString& caption, const QString& key, const QJsonObject& figures) {
         auto* frame = new QFrame(box);
         frame->setObjectName(key);
-        frame->setStyleSheet(u"QFrame#%1 { background: %2; border-radius: 12px; }"_s.arg(key, tabroCss(th.neutrals.background)));
+        tabroSetBox(frame, {.fill = th.neutrals.background, .radius = 12});
         auto* h = new QHBoxLayout(frame);
         h->setContentsMargins(16, 10, 16, 10);
         h->addWidget(label(frame, caption, 14, 600, th.neutrals.text), 1);

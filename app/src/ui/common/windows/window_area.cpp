@@ -4,6 +4,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "store/settings_store.h"
+#include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/leave_guard.h"
@@ -778,10 +779,14 @@ void WindowArea::rebuildStrip() {
         const QColor border = window == active ? theme.action() : theme.neutrals.border;
         const QColor fill = window == active ? (theme.isDark() ? theme.palette.darkSoft : theme.palette.soft)
                                              : theme.neutrals.surface;
-        button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; "
-                                             "padding: 0px 10px; min-height: 22px; max-height: 22px;"
-                                             " background: %2; color: %3; font-size: 12px; }")
-                                  .arg(tabroCss(border), tabroCss(fill), tabroCss(theme.neutrals.text)));
+        tabroSetButtonLook(button, {.ink = theme.neutrals.text,
+                                    .fill = fill,
+                                    .border = border,
+                                    .borderWidth = 1,
+                                    .radius = 8,
+                                    .padding = QMargins(10, 0, 10, 0),
+                                    .minimum = QSize(64, 22)});
+        tabroSetButtonFont(button, 12, QFont::DemiBold);
         const QPointer<AreaWindow> target(window);
         // The button is the area's own; the timer goes with the area.
         connect(button, &QPushButton::clicked, this, [this, target] {

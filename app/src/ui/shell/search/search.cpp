@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/shell/search/search_palette.h"
 #include "widgets/overlay.h"
@@ -225,8 +226,7 @@ SearchRow::SearchRow(Params params, QWidget* parent) : TabroControl(parent), _pa
     tile->setFixedSize(32, 32);
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(_params.hit.icon.pixmap(18, 18));
-    tile->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 9px;").arg(tabroCss(t.neutrals.background)));
+    tabroSetBox(tile, {.fill = t.neutrals.background, .radius = 9});
     row->addWidget(tile, 0, Qt::AlignTop);
     auto* middle = new QVBoxLayout;
     middle->setSpacing(2);

@@ -11,6 +11,7 @@
 #include "state/staff_api.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/stand_in_page.h"
@@ -748,8 +749,7 @@ void SearchPalette::redraw() {
     const Strings& s = Strings::of(this);
     const TabroTheme& t = theme();
     const bool isWaiting = waiting();
-    _progress->setStyleSheet(
-        QStringLiteral("background: %1;").arg(tabroCss(isWaiting ? t.action() : t.neutrals.divider)));
+    tabroSetFill(_progress, isWaiting ? t.action() : t.neutrals.divider);
     _progress->setProperty("waiting", isWaiting);
     const QList<Group> shown = groups();
     int total = 0;

@@ -1,0 +1,152 @@
+// The kit's style: Qt's controls painted and sized from the theme, and a theme change that only
+// re-applies palettes and fonts.
+#include "kit_test_theme.h"
+#include "theme/tabro_style.h"
+#include "widgets/kit_control.h"
+#include "widgets/kit_widget.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+QColor at(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
+
+QColor hex(const char* text) { return QColor(QString::fromLatin1(text)); }
+QString s(const char* text) { return QString::fromLatin1(text); }
+
+// Counts the re-polishes a widget goes through.
+class StyleChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+class KitStyleTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonKinds_data() {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<int>("height");
+        const TabroTheme green = TabroTheme::light(BrandPalette::tabro());
+        QTest::newRow("filled") << s("#15803D") << s("") << false << false << green.action() << 44;
+        QTest::newRow("filled, touch") << s("#15803D") << s("") << false << true << green.action() << 52;
+        // A brand too light to carry white text fills buttons with its readable dark form.
+        QTest::newRow("filled, pale brand") << s("#FFD400") << s("") << false << false << hex("#5C4C00") << 44;
+        QTest::newRow("secondary") << s("#15803D") << s("secondary") << false << false
+                                   << green.neutrals.surface << 46;
+        QTest::newRow("danger") << s("#15803D") << s("danger") << false << false << hex("#B42318") << 44;
+        QTest::newRow("segment") << s("#15803D") << s("segment") << false << false << green.neutrals.surface
+                                 << 34;
+        QTest::newRow("segment, chosen") << s("#15803D") << s("segment") << true << true
+                                         << green.palette.soft << 44;
+        QTest::newRow("text") << s("#15803D") << s("text") << false << false << green.neutrals.background
+                              << 36;
+    }
+
+    void buttonKinds() {
+        QFETCH(QString, brand);
+        QFETCH(QString, kind);
+        QFETCH(bool, checked);
+        QFETCH(bool, touch);
+        QFETCH(QColor, fill);
+        QFETCH(int, height);
+        KitScope scope({.theme = tabroTheme(BrandPalette::compute(QColor(brand)), TabroBrightness::light,
+                                            touch ? TabroDensity::touch : TabroDensity::mouse)});
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* button = new QPushButton(QStringLiteral("Сохранить"), &window);
+        button->setProperty("kind", kind);
+        button->setCheckable(checked);
+        button->setChecked(checked);
+        button->setFocusPolicy(Qt::NoFocus);  // focus has a fill of its own
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(button->sizeHint().height(), height);
+        QCOMPARE(at(button, QPoint(6, button->height() / 2)), fill);
+    }
+
+    // The theme switch of the whole application: one style for the program's life, no widget
+    // re-polished, and what a control set on its label (font, colour) stays until it sets it again.
+    void themeChangeKeepsWhatControlsSet() {
+        KitScope scope({.theme = kitTheme()});
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QLabel* label = tabroMakeLabel(&window, QStringLiteral("Подпись"));
+        tabroStyleLabel(label, 13, 600, TabroTheme::of().neutrals.muted);
+        layout->addWidget(label);
+        auto* field = new QLineEdit(&window);
+        layout->addWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStyle* style = QApplication::style();
+        StyleChanges changes;
+        label->installEventFilter(&changes);
+        field->installEventFilter(&changes);
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of();
+        QCOMPARE(QApplication::style(), style);
+        QCOMPARE(changes.count, 0);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(label->font().pixelSize(), 13);
+        QCOMPARE(label->font().weight(), QFont::DemiBold);
+        QCOMPARE(field->palette().color(QPalette::Base), dark.neutrals.surface);
+        tabroStyleLabel(label, 13, 600, dark.neutrals.muted);
+        QCOMPARE(label->palette().color(QPalette::WindowText), dark.neutrals.muted);
+        // Only the text roles are the label's own: the rest follows the theme.
+        QCOMPARE(label->palette().color(QPalette::Window), dark.neutrals.background);
+    }
+
+    // A box sits its contents inside the border and the padding, and paints both.
+    void boxAndFieldFrames() {
+        KitScope scope({.theme = kitTheme()});
+        const TabroTheme& t = TabroTheme::of();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* frame = new QFrame(&window);
+        frame->setFixedSize(80, 40);
+        tabroSetBox(frame, {.fill = t.info.background, .border = t.info.foreground, .borderWidth = 2, .radius = 8,
+                            .padding = QMargins(4, 3, 4, 3)});
+        layout->addWidget(frame);
+        auto* field = new QLineEdit(QStringLiteral("12"), &window);
+        field->setProperty("error", true);
+        field->setFocusPolicy(Qt::ClickFocus);  // focus has a border of its own
+        layout->addWidget(field);
+        auto* own = new QLineEdit(&window);
+        own->setFocusPolicy(Qt::ClickFocus);
+        tabroSetFieldLook(own, {.border = t.neutrals.border, .radius = 8, .padding = QMargins(8, 2, 8, 2)});
+        layout->addWidget(own);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(frame->contentsRect(), QRect(6, 5, 68, 30));
+        QCOMPARE(at(frame, QPoint(40, 20)), t.info.background);
+        QCOMPARE(at(frame, QPoint(40, 0)), t.info.foreground);
+        QCOMPARE(at(field, QPoint(field->width() / 2, 0)), t.problem.foreground);
+        QCOMPARE(at(field, QPoint(field->width() / 2, field->height() - 1)), t.problem.foreground);
+        // The own padding (2 + 2 less than the kit field's 8 + 8) makes the field lower.
+        QCOMPARE(field->sizeHint().height() - own->sizeHint().height(), 12);
+        QCOMPARE(at(own, QPoint(own->width() / 2, 0)), t.neutrals.border);
+    }
+};
+
+TABRO_TEST(KitStyleTest)
+#include "style_test.moc"
