@@ -319,10 +319,15 @@ QMargins outerOf(const ButtonLook& b) {
     return b.padding + QMargins(side(Qt::LeftEdge), side(Qt::TopEdge), side(Qt::RightEdge), side(Qt::BottomEdge));
 }
 
+// Each mark is read the first time it is drawn, not before.
 void paintCheck(QPainter* p, const QRectF& rect, const QColor& ink) {
-    static QSvgRenderer white(QStringLiteral(":/tabro/icons/check-white.svg"));
-    static QSvgRenderer dark(QStringLiteral(":/tabro/icons/check-ink.svg"));
-    (ink == QColor(Qt::white) ? white : dark).render(p, rect);
+    if (ink == QColor(Qt::white)) {
+        static QSvgRenderer white(QStringLiteral(":/tabro/icons/check-white.svg"));
+        white.render(p, rect);
+    } else {
+        static QSvgRenderer dark(QStringLiteral(":/tabro/icons/check-ink.svg"));
+        dark.render(p, rect);
+    }
 }
 
 // Check boxes and radios: an 18 px mark inside a 2 px ring (a checked radio: 11 px in 5 px).
@@ -773,10 +778,14 @@ QSize TabroStyle::sizeFromContents(ContentsType type, const QStyleOption* option
         const QMargins m = fieldMargins(widget);
         // 2 px of Qt's own on top of the frame and padding, as the kit's selects have measured.
         QSize s = contents.grownBy(m) + QSize(2, 0);
-        if (!isSelect(widget))
+        // The arrow's room comes on top; the select counts its own arrow's room twice, as it
+        // always has, and stands at least 40 high.
+        if (!isSelect(widget)) {
             s.rwidth() += kComboArrow;
-        else
+        } else {
+            s.rwidth() += kSelectArrow;
             s.setHeight(std::max(s.height(), 38 + 2));
+        }
         return s;
     }
     case CT_CheckBox:

@@ -581,7 +581,8 @@ private Q_SLOTS:
         s.window->setAutoFillBackground(true);
         RecipeBlock* b = s.block;
         QTRY_VERIFY(child(b, "recipeLine-itm-sauce") && child(b, "smallQty-itm-sauce"));
-        QCOMPARE(bool(child(b, "recipeHead")), width >= 560);
+        // The block redraws for its own width on the next turn (the window cannot go below its minimum).
+        QTRY_COMPARE(bool(child(b, "recipeHead")), b->width() >= 560);
         QTest::mouseClick(child<QPushButton>(b, "toggleVersions"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "recipeVersionList"));
         typeText(child<QLineEdit>(b, "pickerSearch"), "мук");
