@@ -7,6 +7,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/menu_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -94,10 +95,8 @@ QPushButton* textButton(const QString& label, const QString& key, const QColor& 
     b->setObjectName(key);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: 14px; font-weight: %2; border: none; "
-                                    "background: transparent; text-align: left; padding: 0; }")
-                         .arg(tabroCss(color))
-                         .arg(weight));
+    tabroSetButtonLook(b, TabroButtonLook::textOnly(color, QMargins(), Qt::AlignLeft));
+    tabroSetButtonFont(b, 14, weight);
     return b;
 }
 
@@ -512,9 +511,7 @@ QWidget* DishAddons::build() {
 
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("dishAddons"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#dishAddons { border: 1px solid %1; border-radius: 12px; }")
-                           .arg(tabroCss(t.neutrals.outline)));
+    tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 12});
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(14, 12, 14, 14);
     layout->setSpacing(10);
@@ -568,13 +565,10 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
     auto* panel = new QWidget;
     const QString key = QStringLiteral("dishGroupPanel-") + id;
     panel->setObjectName(key);
-    panel->setAttribute(Qt::WA_StyledBackground);
     const StatusColors warning = t.attention;
-    panel->setStyleSheet(
-        active.isEmpty()
-            ? QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-                  .arg(key, tabroCss(warning.background), tabroCss(warning.foreground))
-            : QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; }").arg(key, tabroCss(t.neutrals.border)));
+    tabroSetBox(panel, active.isEmpty() ? TabroBox{.fill = warning.background, .border = warning.foreground,
+                                                   .borderWidth = 1, .radius = 10}
+                                        : TabroBox{.border = t.neutrals.border, .borderWidth = 1, .radius = 10});
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(6);
@@ -797,9 +791,7 @@ QWidget* DishAddons::_groupForm() {
     const QPointer<DishAddons> self(this);
     auto* form = column(nullptr, 10);
     form->setObjectName(QStringLiteral("addonGroupForm"));
-    form->setAttribute(Qt::WA_StyledBackground);
-    form->setStyleSheet(QStringLiteral("#addonGroupForm { border: 1px solid %1; border-radius: 10px; }")
-                            .arg(tabroCss(t.neutrals.border)));
+    tabroSetBox(form, {.border = t.neutrals.border, .borderWidth = 1, .radius = 10});
     form->layout()->setContentsMargins(12, 10, 12, 12);
     auto* name = new MenuTextField(QStringLiteral("addonGroupName"), form);
     name->setTexts(m.groupNameLabel(), m.groupNameHelp(), m.defaultGroupName());

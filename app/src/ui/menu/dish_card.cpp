@@ -11,6 +11,7 @@
 #include "state/models.h"
 #include "state/money.h"
 #include "state/recipe_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -1574,9 +1575,7 @@ QWidget* DishCard::makeFigures() {
     const QString line = sizeLine(labels);
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("dishFigures"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#dishFigures { border: 1px solid %1; border-radius: 10px; }")
-                           .arg(tabroCss(t.neutrals.outline)));
+    tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 10});
     const bool wide = _sizesHolder->width() >= 380 || _sizesHolder->width() == 0;
     QBoxLayout* layout = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -1631,10 +1630,8 @@ QWidget* DishCard::makeChecks() {
         return nullptr;
     auto* box = column(nullptr, 4);
     box->setObjectName(QStringLiteral("dishChecks"));
-    box->setAttribute(Qt::WA_StyledBackground);
     box->layout()->setContentsMargins(14, 10, 14, 10);
-    box->setStyleSheet(QStringLiteral("#dishChecks { background: %1; border-radius: 14px; }")
-                           .arg(tabroCss(t.attention.background)));
+    tabroSetBox(box, {.fill = t.attention.background, .radius = 14});
     box->layout()->addWidget(label(box, m.checksTitle(), 14, QFont::Bold, t.attention.foreground));
     for (const QString& text : messages)
         box->layout()->addWidget(
@@ -2058,8 +2055,7 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
         box->layout()->addWidget(makeSizeDetails(index, wide));
     auto* divider = new QWidget(box);
     divider->setFixedHeight(1);
-    divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(t.neutrals.divider)));
+    tabroSetFill(divider, t.neutrals.divider);
     box->layout()->addWidget(divider);
     return box;
 }

@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "widgets/components.h"
 
@@ -470,10 +471,9 @@ void MenuEditCard::resizeEvent(QResizeEvent* event) {
 void MenuEditCard::restyle() {
     const TabroTheme& t = theme();
     for (const auto& [divider, section] : _sections)
-        divider->setStyleSheet(
-            QStringLiteral("#cardDivider { background: %1; }").arg(tabroCss(t.neutrals.divider)));
-    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    _scroll->widget()->setStyleSheet(QStringLiteral("background: transparent;"));
-    _barHolder->setStyleSheet(QStringLiteral("#cardBottomBar { background: %1; border-top: 1px solid %2; }")
-                                  .arg(tabroCss(t.neutrals.surface), tabroCss(t.neutrals.divider)));
+        tabroSetFill(divider, t.neutrals.divider);
+    _scroll->viewport()->setAutoFillBackground(false);
+    _scroll->widget()->setAutoFillBackground(false);
+    tabroSetBox(_barHolder,
+                {.fill = t.neutrals.surface, .border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::TopEdge});
 }

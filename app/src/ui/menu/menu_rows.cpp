@@ -10,6 +10,7 @@
 #include "native/tabro_links.h"
 #include "state/exact_int.h"
 #include "state/models.h"
+#include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/inline_edit.h"
@@ -263,12 +264,8 @@ QPushButton* flatButton(QWidget* parent, const QString& key, const QString& text
 }
 
 void styleButtonText(QPushButton* button, const QColor& color, double size, int weight) {
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; font-size: %2px; font-weight: %3; border: none; "
-                       "padding: 2px 0; text-align: right; background: transparent; }")
-            .arg(tabroCss(color))
-            .arg(size)
-            .arg(weight));
+    tabroSetButtonLook(button, TabroButtonLook::textOnly(color, QMargins(0, 2, 0, 2), Qt::AlignRight));
+    tabroSetButtonFont(button, size, weight);
 }
 
 QLabel* smallLabel(QWidget* parent, const QString& text, const QColor& color, double size = 12,
@@ -656,11 +653,15 @@ void SearchField::restyle() {
     for (QAction* action : _field->actions())
         _field->removeAction(action);
     _field->addAction(searchIcon(theme.neutrals.icon), QLineEdit::LeadingPosition);
-    _field->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 4px 6px; "
-                       "min-height: 24px; color: %2; background: %3; }")
-            .arg(tabroCss(theme.neutrals.fieldBorder), tabroCss(theme.neutrals.text),
-                 tabroCss(theme.neutrals.surface)));
+    tabroSetFieldLook(_field, {.border = theme.neutrals.fieldBorder,
+                               .focusBorder = theme.neutrals.fieldBorder,
+                               .focusWidth = 1,
+                               .disabledBorder = theme.neutrals.fieldBorder,
+                               .errorBorder = theme.neutrals.fieldBorder,
+                               .radius = 8,
+                               .padding = QMargins(6, 4, 6, 4),
+                               .fill = theme.neutrals.surface,
+                               .minHeight = 24});
 }
 
 // Choice list.
@@ -983,7 +984,7 @@ void DishWhereSold::rebuild() {
     for (const QString& code : menuChannels()) {
         auto* divider = new QFrame(this);
         divider->setFixedHeight(1);
-        divider->setStyleSheet(QStringLiteral("background: %1;").arg(tabroCss(theme.neutrals.divider)));
+        tabroSetFill(divider, theme.neutrals.divider);
         _layout->addWidget(divider);
         const int off = offOf(code);
         auto* line = new QWidget(this);

@@ -15,6 +15,7 @@
 #include "state/money.h"
 #include "state/recipe_api.h"
 #include "theme/tabro_pressable.h"
+#include "theme/tabro_style.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -137,17 +138,15 @@ QPushButton* plainButton(const QString& text, const QColor& color, const QString
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(tabroFont(14, left ? QFont::Normal : QFont::DemiBold));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                         " padding: 6px 4px; text-align: %2; }"
-                                         " QPushButton:hover { text-decoration: underline; }")
-                              .arg(tabroCss(color), left ? u"left"_s : u"center"_s));
+    tabroSetButtonLook(button, TabroButtonLook::textOnly(color, QMargins(4, 6, 4, 6),
+                                                         left ? Qt::AlignLeft : Qt::AlignHCenter, true));
     return button;
 }
 
 QFrame* divider(const TabroTheme& theme) {
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + tabroCss(theme.neutrals.divider) + u";"_s);
+    tabroSetFill(line, theme.neutrals.divider);
     return line;
 }
 
@@ -1472,8 +1471,7 @@ QWidget* RecipeBlock::_flagsNotice() {
     QPointer<RecipeBlock> self(this);
     auto* box = new QFrame;
     box->setObjectName(u"cardChefChecks"_s);
-    box->setStyleSheet(u"QFrame#cardChefChecks { background: "_s + tabroCss(tone.background) +
-                       u"; border-radius: 14px; }"_s);
+    tabroSetBox(box, {.fill = tone.background, .radius = 14});
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);

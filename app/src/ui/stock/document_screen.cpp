@@ -10,6 +10,7 @@
 #include "state/opening_balance.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -231,9 +232,7 @@ QWidget* totalBox(const QWidget* context, const QString& label, const QString& t
     const TabroTheme& t = TabroTheme::of(context);
     auto* box = new QWidget;
     box->setObjectName(u"linesTotal"_s);
-    box->setAttribute(Qt::WA_StyledBackground, true);
-    box->setStyleSheet(
-        u"QWidget#linesTotal{background:%1;border-radius:8px}"_s.arg(tabroCss(t.info.background)));
+    tabroSetBox(box, {.fill = t.info.background, .radius = 8});
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 10, 12, 10);
     row->addWidget(plainLabel(label, 14, 600, t.neutrals.text), 1);

@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
+#include "theme/tabro_style.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -68,7 +69,6 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
 QFrame* divider(QWidget* parent, bool vertical) {
     auto* line = new QFrame(parent);
     line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(TabroTheme::of(parent).neutrals.divider.name()));
     if (vertical)
         line->setFixedWidth(1);
     else
@@ -962,8 +962,7 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
                         .pixmap(24, 24));
     icon->setFixedSize(48, 48);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("border-radius: 12px; background: %1;")
-                            .arg((strong ? t.palette.color : t.palette.soft).name()));
+    tabroSetBox(icon, {.fill = strong ? t.palette.color : t.palette.soft, .radius = 12});
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -981,8 +980,7 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
     row->addWidget(label(inner, QStringLiteral("›"), 20, QFont::Normal, t.neutrals.muted, false));
     auto* card = new TabroCard({.child = inner, .padding = QMargins(14, 14, 14, 14), .onTap = std::move(onTap)});
     card->setObjectName(key);
-    card->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 16px; }")
-                            .arg(key, (strong ? t.palette.color : t.neutrals.border).name()));
+    tabroSetBox(card, {.border = strong ? t.palette.color : t.neutrals.border, .borderWidth = 1, .radius = 16});
     return card;
 }
 
@@ -1205,9 +1203,9 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_pickFolder
                 auto* button = new QPushButton(text, content);
                 button->setObjectName(key);
                 button->setProperty("kind", QStringLiteral("text"));
-                button->setStyleSheet(QStringLiteral("text-align: left; padding-left: %1px; %2")
-                                          .arg(indent + 8)
-                                          .arg(bold ? QStringLiteral("font-weight: 600;") : QString()));
+                // The kit button's weight is 600 already: a bold option reads the same.
+                Q_UNUSED(bold);
+                tabroSetButtonLook(button, {.padding = QMargins(indent + 8, 0, 20, 0), .align = Qt::AlignLeft});
                 QObject::connect(button, &QPushButton::clicked, r, [r, value] { r->pop(value); });
                 column->addWidget(button);
             };

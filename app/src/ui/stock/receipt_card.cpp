@@ -10,6 +10,7 @@
 #include "state/rights.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/value_texts.h"
@@ -18,6 +19,7 @@
 #include "ui/stock/item_picker.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/date_time_pickers.h"
+#include "widgets/kit_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -623,12 +625,11 @@ void ReceiptCard::retranslate() {
 void ReceiptCard::restyle() {
     const TabroTheme& th = theme();
     if (_datesNote)
-        _datesNote->setStyleSheet(
-            u"color: %1"_s.arg((_future() ? th.problem.foreground : th.neutrals.muted).name()));
+        tabroSetTextColor(_datesNote, _future() ? th.problem.foreground : th.neutrals.muted);
     if (_subtitle)
-        _subtitle->setStyleSheet(u"color: %1"_s.arg(th.neutrals.muted.name()));
+        tabroSetTextColor(_subtitle, th.neutrals.muted);
     if (_reasonErrorLabel)
-        _reasonErrorLabel->setStyleSheet(u"color: %1"_s.arg(th.problem.foreground.name()));
+        tabroSetTextColor(_reasonErrorLabel, th.problem.foreground);
 }
 
 void ReceiptCard::resizeEvent(QResizeEvent* event) {
@@ -731,9 +732,8 @@ QWidget* ReceiptCard::_rowOf(int index) {
     setKey(r.lastNote, u"lastReceipt-"_s + n);
     r.lastNote->setWordWrap(true);
     nameCol->addWidget(r.lastNote);
-    const QString muted = u"color: %1"_s.arg(theme().neutrals.muted.name());
-    r.toStock->setStyleSheet(muted);
-    r.lastNote->setStyleSheet(muted);
+    tabroSetTextColor(r.toStock, theme().neutrals.muted);
+    tabroSetTextColor(r.lastNote, theme().neutrals.muted);
 
     const auto lineIndex = [this, id] { return _indexOf(id); };
     // Each keystroke updates the line's text and what follows from it, never the field itself.
@@ -863,8 +863,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
         connect(r.lot, &QLineEdit::editingFinished, this, [this] { _changed(); });
         col->addWidget(labelled(w, t.lotNoField(), r.lot, {}));
     }
-    w->setStyleSheet(
-        u"#%1 { border-bottom: 1px solid %2; }"_s.arg(w->objectName(), theme().neutrals.border.name()));
+    tabroSetBox(w, {.border = theme().neutrals.border, .borderWidth = 1, .edges = Qt::BottomEdge});
     return w;
 }
 
@@ -904,9 +903,9 @@ void ReceiptCard::_refreshRow(int index) {
                                            : t.expiryShort());
     r.qty->setError(_tried && !q);
     r.price->setError(_tried && !line.p());
-    r.expiry->setStyleSheet(_tried && line.needsExpiry() && !line.expiry
-                                ? u"border: 1px solid %1"_s.arg(theme().problem.foreground.name())
-                                : QString());
+    tabroSetButtonLook(r.expiry, _tried && line.needsExpiry() && !line.expiry
+                                     ? TabroButtonLook{.border = theme().problem.foreground, .borderWidth = 1}
+                                     : TabroButtonLook{});
 }
 
 void ReceiptCard::_refreshLines() {
