@@ -257,24 +257,21 @@ QCoro::Task<QList<QJsonObject>> StockApi::_filtered(Request request,
 
 // ---- Documents --------------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> StockApi::stockDocuments(std::optional<QString> warehouseId,
-                                                  std::optional<QString> type, std::optional<QDate> fromDay,
-                                                  std::optional<QString> search, std::optional<QDate> toDay,
-                                                  StockDocumentsPage page) {
+QCoro::Task<QJsonObject> StockApi::stockDocuments(StockDocumentsQuery q) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"type"_s, type);
-        addWhenGiven(query, u"status"_s, page.status);
-        query.append({u"limit"_s, QString::number(page.limit)});
-        addWhenGiven(query, u"cursor"_s, page.cursor);
-        addWhenGiven(query, u"q"_s, search);
-        if (page.deleted)
+        addWhenGiven(query, u"warehouseId"_s, q.warehouseId);
+        addWhenGiven(query, u"type"_s, q.type);
+        addWhenGiven(query, u"status"_s, q.status);
+        query.append({u"limit"_s, QString::number(q.limit)});
+        addWhenGiven(query, u"cursor"_s, q.cursor);
+        addWhenGiven(query, u"q"_s, q.search);
+        if (q.deleted)
             query.append({u"deleted"_s, u"true"_s});
-        if (fromDay)
-            query.append({u"from"_s, ymd(*fromDay)});
-        if (toDay)
-            query.append({u"to"_s, ymd(*toDay)});
+        if (q.from)
+            query.append({u"from"_s, ymd(*q.from)});
+        if (q.to)
+            query.append({u"to"_s, ymd(*q.to)});
         return c.api().get(apiPath({documentsRoot}), std::move(query));
     });
 }
@@ -620,17 +617,15 @@ QCoro::Task<QJsonObject> StockApi::replacePreview(QString itemId, QString replac
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::replaceItem(QString itemId, QString replacementId,
-                                               std::optional<QDateTime> effectiveFrom, QString reason,
-                                               QStringList versionIds) {
+QCoro::Task<QJsonObject> StockApi::replaceItem(ItemReplacement r) {
     return _object([=, &c = _c]() {
-        QJsonObject body = reasonBody(reason);
-        body.insert(u"replacementItemId"_s, replacementId);
-        if (effectiveFrom)
-            body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
-        body.insert(u"versionIds"_s, QJsonArray::fromStringList(versionIds));
-        return c.api().postOnce(apiPath({u"inventory-items"_s, itemId, u"replace"_s}), body,
-                                u"replace:"_s + itemId + u':' + replacementId);
+        QJsonObject body = reasonBody(r.reason);
+        body.insert(u"replacementItemId"_s, r.replacementId);
+        if (r.effectiveFrom)
+            body.insert(u"effectiveFrom"_s, utcText(*r.effectiveFrom));
+        body.insert(u"versionIds"_s, QJsonArray::fromStringList(r.versionIds));
+        return c.api().postOnce(apiPath({u"inventory-items"_s, r.itemId, u"replace"_s}), body,
+                                u"replace:"_s + r.itemId + u':' + r.replacementId);
     });
 }
 
@@ -712,17 +707,15 @@ QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString it
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::kindMovements(std::optional<QString> warehouseId,
-                                                 std::optional<QString> branchId, QString itemId,
-                                                 QString kind, QDateTime from, QDateTime to) {
+QCoro::Task<QJsonObject> StockApi::kindMovements(QString itemId, QString kind, StockReportScope scope) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"restaurantId"_s, branchId);
+        addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, scope.branchId);
         query.append({u"itemId"_s, itemId});
         query.append({u"kind"_s, kind});
-        query.append({u"from"_s, utcText(from)});
-        query.append({u"to"_s, utcText(to)});
+        query.append({u"from"_s, utcText(scope.from)});
+        query.append({u"to"_s, utcText(scope.to)});
         query.append({u"limit"_s, u"200"_s});
         return c.api().get(u"/stock/movements"_s, std::move(query));
     });
@@ -754,31 +747,26 @@ QCoro::Task<QJsonObject> StockApi::balancesOf(std::optional<QDateTime> asOf, boo
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::stockTurnover(QDateTime from, QDateTime to,
-                                                 std::optional<QString> warehouseId,
-                                                 std::optional<QString> branchId,
-                                                 std::optional<QString> itemType) {
+QCoro::Task<QJsonObject> StockApi::stockTurnover(StockReportScope scope, std::optional<QString> itemType) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"restaurantId"_s, branchId);
-        query.append({u"from"_s, utcText(from)});
-        query.append({u"to"_s, utcText(to)});
+        addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, scope.branchId);
+        query.append({u"from"_s, utcText(scope.from)});
+        query.append({u"to"_s, utcText(scope.to)});
         addWhenGiven(query, u"itemType"_s, itemType);
         return c.api().get(u"/stock/reports/turnover"_s, std::move(query));
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::itemCard(QDateTime from, QDateTime to, QString itemId,
-                                            std::optional<QString> warehouseId,
-                                            std::optional<QString> branchId) {
+QCoro::Task<QJsonObject> StockApi::itemCard(QString itemId, StockReportScope scope) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"restaurantId"_s, branchId);
+        addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, scope.branchId);
         query.append({u"itemId"_s, itemId});
-        query.append({u"from"_s, utcText(from)});
-        query.append({u"to"_s, utcText(to)});
+        query.append({u"from"_s, utcText(scope.from)});
+        query.append({u"to"_s, utcText(scope.to)});
         return c.api().get(u"/stock/reports/item-card"_s, std::move(query));
     });
 }
