@@ -487,6 +487,42 @@ QCoro::Task<QJsonObject> StockApi::stockRevisions(QString id) {
     return _object([=, &c = _c]() { return c.api().get(documentPath(id, u"revisions"_s)); });
 }
 
+QCoro::Task<QList<QJsonObject>> StockApi::correctionsChain(QJsonObject document) {
+    return _chain(_c, std::move(document));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::_chain(BusinessController& c, QJsonObject document) {
+    constexpr int cut = 20;
+    QJsonObject oldest = document;
+    for (int fetched = 0; fetched < cut; ++fetched) {
+        const auto back = stockDocumentLink(oldest, u"correctionOfDocumentId");
+        if (!back)
+            break;
+        auto backCall = StockApi(c).stockDocument(*back);
+        oldest = co_await std::move(backCall);
+    }
+    QList<QJsonObject> chain{oldest};
+    while (chain.size() < cut) {
+        const auto forward = stockDocumentLink(chain.last(), u"correctedByDocumentId");
+        if (!forward)
+            break;
+        auto forwardCall = StockApi(c).stockDocument(*forward);
+        chain.append(co_await std::move(forwardCall));
+    }
+    if (chain.size() < 2)
+        co_return {};
+    for (QJsonObject& member : chain) {
+        const auto reversal = stockDocumentLink(member, u"reversedByDocumentId");
+        if (!reversal)
+            continue;
+        auto reversalCall = StockApi(c).stockDocument(*reversal);
+        const QJsonObject undo = co_await std::move(reversalCall);
+        member.insert(u"_fixedAt"_s, undo.value(u"postedAt"));
+        member.insert(u"_reason"_s, undo.value(u"comment"));
+    }
+    co_return chain;
+}
+
 QCoro::Task<QList<QJsonObject>> StockApi::documentShortages(QString id) {
     return _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); });
 }
@@ -985,4 +1021,11 @@ QCoro::Task<QJsonObject> StockApi::updateWriteOffReason(QString id, QJsonObject 
     return _object([=, &c = _c]() {
         return c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes));
     });
+}
+
+std::optional<QString> stockDocumentLink(const QJsonObject& document, QStringView key) {
+    const QJsonValue value = document.value(key);
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
 }

@@ -142,6 +142,10 @@ public:
     QCoro::Task<QJsonObject> receiveTransfer(QString id, QJsonArray lines);
     QCoro::Task<QJsonObject> settleTransfer(QString id, QString reason);
     QCoro::Task<QJsonObject> stockRevisions(QString id);
+    // The versions of a corrected document, oldest first: back to the oldest (at most 20
+    // fetches), forward from it to at most 20 members; a reversed member carries its reversal's
+    // time and reason as "_fixedAt" and "_reason". Empty for a document that was never corrected.
+    QCoro::Task<QList<QJsonObject>> correctionsChain(QJsonObject document);
     QCoro::Task<QList<QJsonObject>> documentShortages(QString id);
     QCoro::Task<QList<QJsonObject>> writeOffCategories(bool all = false);
 
@@ -242,6 +246,7 @@ private:
                                            QString itemId, QString actualQty, QString unit,
                                            std::optional<QString> reason);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _chain(BusinessController& c, QJsonObject document);
     static QCoro::Task<QList<QJsonObject>> _filtered(Request request,
                                                      std::function<bool(const QJsonObject&)> keep);
 
@@ -252,3 +257,7 @@ private:
 // type but receipts, write-offs, opening balances, transfers and processing.
 bool canDraftStock(BusinessController& c, const QString& type);
 bool canPostStock(BusinessController& c, const QString& type);
+
+// The id a document's link member names ("correctionOfDocumentId", "reversedByDocumentId", ...);
+// none when it is absent or empty.
+std::optional<QString> stockDocumentLink(const QJsonObject& document, QStringView key);
