@@ -364,15 +364,15 @@ private Q_SLOTS:
         QFETCH(QJsonObject, row);
         QFETCH(bool, general);
         const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
-        QCOMPARE(DishCard::_generalPrice({row}, now).has_value(), general);
-        QCOMPARE(DishCard::_wholeText("3290.00"), QStringLiteral("3 290"));
+        QCOMPARE(DishDraft::generalPrice({row}, now).has_value(), general);
+        QCOMPARE(DishDraft::wholeText("3290.00"), QStringLiteral("3 290"));
     }
 
     void figuresAndChecks() {
-        QCOMPARE(DishCard::_margin("1000", QString("650.00")), std::optional<qint64>(35));
-        QCOMPARE(DishCard::_margin("12,5", QString("650.00")), std::nullopt);
-        QCOMPARE(DishCard::sizeLine({"30 см", "40 см"}), QStringLiteral("30 / 40 см"));
-        QCOMPARE(DishCard::sizeLine({"30 см", "0,5 л"}), QStringLiteral("30 см / 0,5 л"));
+        QCOMPARE(DishDraft::margin("1000", QString("650.00")), std::optional<qint64>(35));
+        QCOMPARE(DishDraft::margin("12,5", QString("650.00")), std::nullopt);
+        QCOMPARE(DishDraft::sizeLine({"30 см", "40 см"}), QStringLiteral("30 / 40 см"));
+        QCOMPARE(DishDraft::sizeLine({"30 см", "0,5 л"}), QStringLiteral("30 см / 0,5 л"));
 
         MenuFixture m;
         // Exactly 25 % of 50 is no message; 100 of 1000 under a 20 % minimum is one.

@@ -1,6 +1,8 @@
 #include "ui/menu/addon_card.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
+#include "state/branch_stops.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
@@ -128,7 +130,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     : MenuEditCard(controller, std::move(data), std::move(modifier), std::move(calls), cardKey,
                    QStringLiteral("addonCard"), parent),
       _groupId(std::move(groupId)) {
-    const QPointer<AddonCard> self(this);
+    const QPointer<AddonCard> card(this);
     // The base header cannot carry the sale switch; this one does.
     MenuEditCard::header()->hide();
     _switchHolder = new QWidget;
@@ -167,20 +169,20 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     _deltasBody = static_cast<QVBoxLayout*>(deltas->layout());
     _picker = new ItemPicker(controller,
                              {.onPick =
-                                  [self](const QJsonObject& item) {
-                                      if (!self)
+                                  [card](const QJsonObject& item) {
+                                      if (!card)
                                           return;
-                                      self->_deltaRows.append({menuText(item.value(u"id")), {}, {}});
-                                      self->changed();
+                                      card->_deltaRows.append({menuText(item.value(u"id")), {}, {}});
+                                      card->changed();
                                   },
                               .canCreate = true,
                               .onCreated =
-                                  [self](const QJsonObject& item) {
-                                      if (!self)
+                                  [card](const QJsonObject& item) {
+                                      if (!card)
                                           return;
-                                      self->_data = self->_data.withItem(item);
-                                      if (self->_calls.onItemCreated)
-                                          self->_calls.onItemCreated(item);
+                                      card->_data = card->_data.withItem(item);
+                                      if (card->_calls.onItemCreated)
+                                          card->_calls.onItemCreated(item);
                                   }},
                              deltas);
     _picker->setObjectName(QStringLiteral("addonItemPicker"));
@@ -485,24 +487,24 @@ void AddonCard::redrawSwitch() {
         tabroDropLater(old);
     if (shown) {
         const MenuTexts& m = Strings::of(this).menu();
-        const QPointer<AddonCard> self(this);
+        const QPointer<AddonCard> card(this);
         auto* choice = new TabroSegmented(
             {.segments = {{.value = false, .label = m.onSale(), .key = QStringLiteral("saleOn")},
                           {.value = true, .label = m.markStop(), .key = QStringLiteral("saleStop")}},
              .selected = stopped,
              .onChanged =
-                 [self, stopped](const QVariant& v) {
-                     if (!self || v.toBool() == stopped)
+                 [card, stopped](const QVariant& v) {
+                     if (!card || v.toBool() == stopped)
                          return;
                      if (v.toBool())
-                         spawn(self->_stop(), QStringLiteral("addon stop"));
-                     else if (const std::optional<Branch>& here = self->controller().currentBranch())
-                         spawn(self->_lift(here->id, self->_stopsHere()), QStringLiteral("addon lift"));
+                         spawn(card->_stop(), QStringLiteral("addon stop"));
+                     else if (const std::optional<Branch>& here = card->controller().currentBranch())
+                         spawn(card->_lift(here->id, card->_stopsHere()), QStringLiteral("addon lift"));
                      // The switch follows the stops, not the click.
-                     self->_switchShape.clear();
-                     QTimer::singleShot(0, self, [self] {
-                         if (self)
-                             self->redraw();
+                     card->_switchShape.clear();
+                     QTimer::singleShot(0, card, [card] {
+                         if (card)
+                             card->redraw();
                      });
                  },
              .compact = true},
@@ -535,12 +537,12 @@ void AddonCard::redrawChoices() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
     const TabroTheme& t = theme();
-    const QPointer<AddonCard> self(this);
+    const QPointer<AddonCard> card(this);
     // Each choice redraws after its popup closed, never inside its own signal.
-    const auto later = [self] {
-        QTimer::singleShot(0, self, [self] {
-            if (self)
-                self->redraw();
+    const auto later = [card] {
+        QTimer::singleShot(0, card, [card] {
+            if (card)
+                card->redraw();
         });
     };
     std::vector<std::pair<QVariant, QString>> kinds;
@@ -549,12 +551,12 @@ void AddonCard::redrawChoices() {
     _kindSelect = new TabroSelect({.value = QVariant(_kind),
                                    .options = kinds,
                                    .onChanged =
-                                       [self, later](const QVariant& v) {
-                                           if (!self)
+                                       [card, later](const QVariant& v) {
+                                           if (!card)
                                                return;
-                                           self->_kind =
+                                           card->_kind =
                                                v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
-                                           self->_replacesError.reset();
+                                           card->_replacesError.reset();
                                            later();
                                        },
                                    .label = s.goods().modifierKind()});
@@ -569,12 +571,12 @@ void AddonCard::redrawChoices() {
             {.value = _replacesItemId ? std::optional<QVariant>(*_replacesItemId) : std::nullopt,
              .options = items,
              .onChanged =
-                 [self, later](const QVariant& v) {
-                     if (!self)
+                 [card, later](const QVariant& v) {
+                     if (!card)
                          return;
-                     self->_replacesItemId =
+                     card->_replacesItemId =
                          v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
-                     self->_replacesError.reset();
+                     card->_replacesError.reset();
                      later();
                  },
              .emptyText = s.emptyChoice(QStringLiteral("items")),
@@ -589,10 +591,10 @@ void AddonCard::redrawChoices() {
     _groupSelect = new TabroSelect({.value = _groupId ? std::optional<QVariant>(*_groupId) : std::nullopt,
                                     .options = groups,
                                     .onChanged =
-                                        [self, later](const QVariant& v) {
-                                            if (!self)
+                                        [card, later](const QVariant& v) {
+                                            if (!card)
                                                 return;
-                                            self->_groupId = v.toString().isEmpty()
+                                            card->_groupId = v.toString().isEmpty()
                                                                  ? std::nullopt
                                                                  : std::optional(v.toString());
                                             later();
@@ -625,7 +627,7 @@ void AddonCard::redrawDeltas(bool edit) {
     _netFields.clear();
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QPointer<AddonCard> self(this);
+    const QPointer<AddonCard> card(this);
     auto* box = column(nullptr, 10);
     _deltaRowsBox = box;
     _deltasBody->insertWidget(0, box);
@@ -660,17 +662,17 @@ void AddonCard::redrawDeltas(bool edit) {
             auto* field = new NumField({.text = d.*member,
                                         .unit = unit,
                                         .onChange =
-                                            [self, item, member](const QString& typed) {
-                                                if (!self)
+                                            [card, item, member](const QString& typed) {
+                                                if (!card)
                                                     return;
-                                                for (_DeltaRow& r : self->_deltaRows)
+                                                for (_DeltaRow& r : card->_deltaRows)
                                                     if (r.itemId == item)
                                                         r.*member = typed;
                                                 // An empty net shows the gross it stands for.
-                                                NumField* net = self->_netFields.value(item);
+                                                NumField* net = card->_netFields.value(item);
                                                 if (member == &_DeltaRow::gross && net)
                                                     net->setPlaceholderText(typed.trimmed());
-                                                self->changed();
+                                                card->changed();
                                             },
                                         .enabled = editable,
                                         .width = kField,
@@ -685,11 +687,11 @@ void AddonCard::redrawDeltas(bool edit) {
         TabroCloseButton* remove = nullptr;
         if (editable) {
             remove = new TabroCloseButton(
-                [self, item] {
-                    if (!self)
+                [card, item] {
+                    if (!card)
                         return;
-                    self->_deltaRows.removeIf([&](const _DeltaRow& r) { return r.itemId == item; });
-                    self->changed();
+                    card->_deltaRows.removeIf([&](const _DeltaRow& r) { return r.itemId == item; });
+                    card->changed();
                 },
                 line);
             remove->setObjectName(QStringLiteral("removeDelta-") + item);
@@ -758,7 +760,7 @@ void AddonCard::redrawDishes(bool edit) {
     _dishesShape = shape;
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QPointer<AddonCard> self(this);
+    const QPointer<AddonCard> card(this);
 
     int ticked = 0;
     for (const QJsonObject& dish : all)
@@ -813,9 +815,9 @@ void AddonCard::redrawDishes(bool edit) {
         faceRow->addWidget(texts, 1);
         std::function<void()> onTap;
         if (edit)
-            onTap = [self, dish] {
-                if (self)
-                    self->tick(dish);
+            onTap = [card, dish] {
+                if (card)
+                    card->tick(dish);
             };
         auto* row = new TabroPressable(face, onTap, 10, block);
         row->setObjectName(QStringLiteral("addonDishOn-") + dishId);
@@ -833,17 +835,17 @@ void AddonCard::redrawDishes(bool edit) {
                 auto* field = new NumField({.text = _sizePrices.value(sizeId),
                                             .unit = QStringLiteral("₸"),
                                             .onChange =
-                                                [self, sizeId](const QString& text) {
-                                                    if (!self)
+                                                [card, sizeId](const QString& text) {
+                                                    if (!card)
                                                         return;
-                                                    self->_sizePrices.insert(sizeId, text);
-                                                    if (self->_badSize == sizeId) {
-                                                        self->_badSize.clear();
-                                                        if (auto* f = self->findChild<NumField*>(
+                                                    card->_sizePrices.insert(sizeId, text);
+                                                    if (card->_badSize == sizeId) {
+                                                        card->_badSize.clear();
+                                                        if (auto* f = card->findChild<NumField*>(
                                                                 QStringLiteral("addonSizePrice-") + sizeId))
                                                             f->setError(false);
                                                     }
-                                                    self->changed();
+                                                    card->changed();
                                                 },
                                             .width = 110,
                                             .hint = general,
@@ -875,7 +877,7 @@ void AddonCard::redrawStops() {
     tabroDropLater(_stopsSection);
     _stopsSection = nullptr;
     const MenuTexts& m = Strings::of(this).menu();
-    const QPointer<AddonCard> self(this);
+    const QPointer<AddonCard> card(this);
     const bool canStop = has(QStringLiteral("stoplist.manage"));
     const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
         // The first record speaks for the branch; a return gives back all of them.
@@ -891,9 +893,9 @@ void AddonCard::redrawStops() {
             lift =
                 new TabroButton({.label = m.giveBack(),
                                  .action =
-                                     [self, branch = b.id, list] {
-                                         if (self)
-                                             spawn(self->_lift(branch, list), QStringLiteral("addon lift"));
+                                     [card, branch = b.id, list] {
+                                         if (card)
+                                             spawn(card->_lift(branch, list), QStringLiteral("addon lift"));
                                      },
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
@@ -915,9 +917,9 @@ void AddonCard::redrawStops() {
 void AddonCard::resizeEvent(QResizeEvent* event) {
     MenuEditCard::resizeEvent(event);
     // The stock rows change their layout at 520.
-    QTimer::singleShot(0, this, [self = QPointer<AddonCard>(this)] {
-        if (self && self->_deltasWide != self->wide())
-            self->redraw();
+    QTimer::singleShot(0, this, [card = QPointer<AddonCard>(this)] {
+        if (card && card->_deltasWide != card->wide())
+            card->redraw();
     });
 }
 
@@ -929,8 +931,7 @@ void AddonCard::savePressed() {
 
 QCoro::Task<void> AddonCard::_save() {
     if (_saving)
-        co_return;
-    const QPointer<AddonCard> self(this);
+        return doneTask();
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _nameField->text().trimmed();
     const QString priceText = _priceInput->text().trimmed();
@@ -956,12 +957,12 @@ QCoro::Task<void> AddonCard::_save() {
                 field->setError(true);
         }
         redraw();
-        co_return;
+        return doneTask();
     }
     if (!_groupId) {
         _saveError = m.addGroupFirst();
         redraw();
-        co_return;
+        return doneTask();
     }
     // Stock rows only when they may be edited: rows never sent never block the save.
     const bool rowsEditable = _deltasEditable();
@@ -974,7 +975,7 @@ QCoro::Task<void> AddonCard::_save() {
             if (!gross || (!netText.isEmpty() && !net)) {
                 _saveError = m.deltaQtyInvalid();
                 redraw();
-                co_return;
+                return doneTask();
             }
             const std::optional<QJsonObject> item = _data.item(row.itemId);
             QJsonObject sent{{"itemId", row.itemId},
@@ -1012,8 +1013,8 @@ QCoro::Task<void> AddonCard::_save() {
     const bool wasNew = !_record;
     const QString rowsKey = _deltasKey();
     BusinessController* c = &controller();
-    auto saveCall = save(
-        {.create =
+    const SaveSteps steps{
+        .create =
              [c, groupId = *_groupId, name, price = *price, key = _createKey, kind = _kind,
               replaces = _kind == u"REPLACE" ? _replacesItemId : std::nullopt] {
                  return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
@@ -1035,17 +1036,19 @@ QCoro::Task<void> AddonCard::_save() {
          .update = [c](QJsonObject base,
                        QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
          .after = [c, sizes, sizesKey, rowsSent](
-                      QJsonObject current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }});
-    co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    if (!_dirty) {
-        _savedDeltasKey = rowsKey;
-        co_return;
-    }
-    // Adopted: the screen reloads for onCreated. Otherwise the menu is reloaded here.
-    if (!(wasNew && _record) && _calls.onReload)
-        _calls.onReload(false);
+                      QJsonObject current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
+    return calls().runAwaited(QStringLiteral("addonSave"), [this, steps, rowsKey, wasNew](TabroCallTicket& ticket)
+                                                               -> QCoro::Task<void> {
+        auto saveCall = save(steps);
+        co_await ticket.step(saveCall);
+        if (!_dirty) {
+            _savedDeltasKey = rowsKey;
+            co_return;
+        }
+        // Adopted: the screen reloads for onCreated. Otherwise the menu is reloaded here.
+        if (!(wasNew && _record) && _calls.onReload)
+            _calls.onReload(false);
+    });
 }
 
 void AddonCard::shownWanted(bool active) {
@@ -1064,103 +1067,86 @@ void AddonCard::shownWanted(bool active) {
 
 QCoro::Task<void> AddonCard::_loadCost() {
     if (!_record || !has(QStringLiteral("stock.cost.view")))
-        co_return;
-    const QPointer<AddonCard> self(this);
-    try {
-        auto costCall = StockApi(controller()).modifierCost(id());
-        const QJsonObject answer = co_await std::move(costCall);
-        if (!self)
-            co_return;
-        const QJsonValue cost = answer.value(u"cost");
-        _cost = cost.isString() || cost.isDouble() ? std::optional(jsonDecimalText(cost)) : std::nullopt;
-        redraw();
-    } catch (...) {
-        // No cost in the subtitle.
-    }
+        return doneTask();
+    return calls().runAwaited(QStringLiteral("addonCost"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto costCall = StockApi(controller()).modifierCost(id());
+            const QJsonObject answer = co_await ticket.step(costCall);
+            const QJsonValue cost = answer.value(u"cost");
+            _cost = cost.isString() || cost.isDouble() ? std::optional(jsonDecimalText(cost)) : std::nullopt;
+            redraw();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // No cost in the subtitle.
+        }
+    });
 }
 
 // ---- stops ------------------------------------------------------------------------------------
 
 QCoro::Task<void> AddonCard::_loadStops() {
     if (!_record)
-        co_return;
-    const QPointer<AddonCard> self(this);
-    BusinessController* c = &controller();
-    const QString modifierId = id();
+        return doneTask();
     // The load that began last wins; an older one ending later is dropped.
-    const int load = ++_stopsLoad;
-    QHash<QString, QList<QJsonObject>> found;
-    for (const Branch& b : c->branches()) {
-        try {
-            auto availabilityCall = MenuApi(*c).branchModifierAvailability(b.id);
-            const QList<QJsonObject> records = co_await std::move(availabilityCall);
-            QList<QJsonObject> list;
-            for (const QJsonObject& r : records)
-                if (menuText(r.value(u"modifierId")) == modifierId &&
-                    menuText(r.value(u"status")) == u"STOP_LIST")
-                    list << r;
-            found.insert(b.id, list);
-        } catch (...) {
-        }
-        if (!self)
-            co_return;
-    }
-    if (load != _stopsLoad)
-        co_return;
-    _stops = found;
-    _stopsStale = true;
-    redraw();
+    return calls().runAwaited(QStringLiteral("addonStops"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto stopsCall = stopsAcrossBranches(controller(), {.modifierId = id()});
+        const BranchStops found = co_await ticket.step(stopsCall);
+        _stops = found;
+        _stopsStale = true;
+        redraw();
+    });
 }
 
 QCoro::Task<void> AddonCard::_stop() {
     if (!_record)
-        co_return;
-    const QPointer<AddonCard> self(this);
-    BusinessController* c = &controller();
-    StopOffer branches;
-    for (const Branch& b : c->branches())
-        branches << qMakePair(b.id, b.name);
-    const std::optional<QString> current =
-        c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-    const QString name = menuText(_record->value(u"name"));
-    const QString modifierId = id();
-    auto askCall = askStop(this, branches, current, {}, name);
-    const std::optional<StopChoice> choice = co_await std::move(askCall);
-    if (!self || !choice)
-        co_return;
-    auto stopCall = guard(this, [c, modifierId, choice = *choice] { return stopIn(c, modifierId, choice); });
-    const std::optional<bool> done = co_await std::move(stopCall);
-    if (!self)
-        co_return;
-    auto afterCall = afterStops(done.value_or(false), Strings::of(this).menu().stoppedToast(name));
-    co_await std::move(afterCall);
+        return doneTask();
+    return calls().runAwaited(QStringLiteral("addonStop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        StopOffer branches;
+        for (const Branch& b : c->branches())
+            branches << qMakePair(b.id, b.name);
+        const std::optional<QString> current =
+            c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
+        const QString name = menuText(_record->value(u"name"));
+        const QString modifierId = id();
+        auto askCall = askStop(this, branches, current, {}, name);
+        const std::optional<StopChoice> choice = co_await ticket.step(askCall);
+        if (!choice)
+            co_return;
+        auto stopCall =
+            guard(this, [c, modifierId, choice = *choice] { return stopIn(c, modifierId, choice); });
+        const std::optional<bool> done = co_await ticket.step(stopCall);
+        auto afterCall = afterStops(ticket, done.value_or(false), Strings::of(this).menu().stoppedToast(name));
+        co_await ticket.step(afterCall);
+    });
 }
 
 QCoro::Task<void> AddonCard::_lift(QString branchId, QList<QJsonObject> records) {
     if (!_record)
-        co_return;
-    const QPointer<AddonCard> self(this);
-    BusinessController* c = &controller();
-    const QString name = menuText(_record->value(u"name"));
-    const QString modifierId = id();
-    auto liftCall =
-        guard(this, [c, modifierId, branchId, records] { return liftIn(c, modifierId, branchId, records); });
-    const std::optional<bool> done = co_await std::move(liftCall);
-    if (!self)
-        co_return;
-    auto afterCall = afterStops(done.value_or(false), Strings::of(this).menu().backOnSale(name));
-    co_await std::move(afterCall);
+        return doneTask();
+    return calls().runAwaited(QStringLiteral("addonLift"), [this, branchId, records](TabroCallTicket& ticket)
+                                                               -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString name = menuText(_record->value(u"name"));
+        const QString modifierId = id();
+        auto liftCall = guard(
+            this, [c, modifierId, branchId, records] { return liftIn(c, modifierId, branchId, records); });
+        const std::optional<bool> done = co_await ticket.step(liftCall);
+        auto afterCall = afterStops(ticket, done.value_or(false), Strings::of(this).menu().backOnSale(name));
+        co_await ticket.step(afterCall);
+    });
 }
 
-QCoro::Task<void> AddonCard::afterStops(bool done, QString said) {
+QCoro::Task<void> AddonCard::afterStops(TabroCallTicket& ticket, bool done, QString said) {
     if (done)
         showInfo(this, said);
-    const QPointer<AddonCard> self(this);
     // After a failure too: what went through before it shows after the reload.
     if (_calls.onReload)
         _calls.onReload(false);
-    if (!self)
+    // The reload may have closed the card.
+    if (!ticket.newest())
         co_return;
     auto stopsCall = _loadStops();
-    co_await std::move(stopsCall);
+    co_await ticket.step(stopsCall);
 }

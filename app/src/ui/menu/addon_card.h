@@ -78,7 +78,7 @@ private:
     QCoro::Task<void> _loadCost();
     QCoro::Task<void> _stop();
     QCoro::Task<void> _lift(QString branchId, QList<QJsonObject> records);
-    QCoro::Task<void> afterStops(bool done, QString said);
+    QCoro::Task<void> afterStops(TabroCallTicket& ticket, bool done, QString said);
 
     std::optional<QString> _groupId;
     QString _kind = QStringLiteral("ADD");
@@ -90,7 +90,6 @@ private:
     QList<_DeltaRow> _deltaRows;
     QList<QJsonObject> _sizeDeltas;
     QHash<QString, QList<QJsonObject>> _stops;
-    int _stopsLoad = 0;
     QString _savedDeltasKey;
     std::optional<QString> _nameError{};
     std::optional<QString> _priceError{};
