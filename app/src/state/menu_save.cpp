@@ -39,7 +39,8 @@ QJsonObject productChanges(const DishSave& save, const QJsonObject& dish) {
     return patch;
 }
 
-QCoro::Task<QString> dishChain(BusinessController* c, DishSave save, std::shared_ptr<DishSaveProgress> progress) {
+QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
+                               std::shared_ptr<DishSaveProgress> progress) {
     QJsonObject dish;
     if (save.product) {
         dish = *save.product;
@@ -61,9 +62,9 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save, std::shared
         QString variantId = size.variant ? textOf(size.variant->value(u"id")) : QString();
         bool needsDraft = size.needsDraft;
         if (!size.variant) {
-            auto createCall = MenuApi(*c).createVariant(dish, size.name, size.sizeLabel, size.kitchen,
-                                                        size.stationId, size.assemblyOnly, size.bundle,
-                                                        size.rowKey);
+            auto createCall =
+                MenuApi(*c).createVariant(dish, size.name, size.sizeLabel, size.kitchen, size.stationId,
+                                          size.assemblyOnly, size.bundle, size.rowKey);
             const QJsonObject variant = co_await std::move(createCall);
             saved.variant = variant;
             variantId = textOf(variant.value(u"id"));
@@ -112,6 +113,7 @@ QCoro::Task<QJsonObject> saveMenuRecord(std::optional<QJsonObject> base, MenuSav
     co_return current;
 }
 
-QCoro::Task<QString> saveDish(BusinessController& c, DishSave save, std::shared_ptr<DishSaveProgress> progress) {
+QCoro::Task<QString> saveDish(BusinessController& c, DishSave save,
+                              std::shared_ptr<DishSaveProgress> progress) {
     return dishChain(&c, std::move(save), std::move(progress));
 }

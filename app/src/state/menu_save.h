@@ -80,4 +80,5 @@ struct DishSaveProgress {
 
 // The product (create, then PATCH of what differs from the map it returned), then each size in
 // order: its create or PATCH, its recipe draft, its general price. Gives the product's id.
-QCoro::Task<QString> saveDish(BusinessController& c, DishSave save, std::shared_ptr<DishSaveProgress> progress);
+QCoro::Task<QString> saveDish(BusinessController& c, DishSave save,
+                              std::shared_ptr<DishSaveProgress> progress);

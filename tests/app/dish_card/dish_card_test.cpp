@@ -1,6 +1,7 @@
 // The dish card against a scripted server: what a save sends and in which order, how prices
 // are taken and compared, the figures and checks, the photo, stops and the header.
 #include "../menu_cards/card_host.h"
+#include "dish_json.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 
@@ -19,29 +20,6 @@
 Q_DECLARE_METATYPE(ViewPlace)
 
 namespace {
-
-QJsonObject size(const QString& id, const QString& name, const QString& label, bool kitchen,
-                 QJsonObject extra = {}) {
-    QJsonObject s{{"id", id},
-                  {"version", 1},
-                  {"name", name},
-                  {"sizeLabel", label},
-                  {"productionRequired", kitchen},
-                  {"active", true}};
-    if (kitchen)
-        s.insert("stationId", "st1");
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        s.insert(it.key(), it.value());
-    return s;
-}
-
-QJsonObject dish(const QList<QJsonObject>& sizes, const QString& name = "Плов") {
-    QJsonArray variants;
-    for (const QJsonObject& s : sizes)
-        variants.append(s);
-    return {{"id", "p1"},           {"version", 4},   {"name", name},
-            {"categoryId", "cat1"}, {"active", true}, {"variants", variants}};
-}
 
 MenuData snapshot(const QList<QJsonObject>& products, bool categories = true) {
     MenuData::Fields f;

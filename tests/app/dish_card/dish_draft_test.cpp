@@ -1,6 +1,7 @@
 // The dish card's form as a value, without widgets: when it differs from the product, what
 // refuses a save, what a save sends, how a dirty form takes a reload and a half-done save; and
 // the stops read across branches, which both the dish and the add-on card show.
+#include "dish_json.h"
 #include "menu_fixture.h"
 #include "test_main.h"
 
@@ -12,22 +13,10 @@
 
 namespace {
 
-QJsonObject size(const QString& id, const QString& name, const QString& label, bool kitchen) {
-    QJsonObject s{{"id", id},     {"version", 1},           {"name", name},
-                  {"sizeLabel", label}, {"productionRequired", kitchen}, {"active", true}};
-    if (kitchen)
-        s.insert("stationId", "st1");
-    return s;
-}
-
 QJsonObject plov() {
-    return {{"id", "p1"},
-            {"version", 4},
-            {"name", "Плов"},
-            {"description", "С бараниной"},
-            {"categoryId", "cat1"},
-            {"active", true},
-            {"variants", QJsonArray{size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов особый", "500 г", true)}}};
+    QJsonObject p = dish({size("v1", "Плов 300 г", "300 г", true), size("v2", "Плов особый", "500 г", true)});
+    p.insert("description", "С бараниной");
+    return p;
 }
 
 QJsonObject priceRow(const QString& amount) {
@@ -69,12 +58,14 @@ private Q_SLOTS:
         QTest::newRow("as loaded") << Edit([](DishDraft&) {}) << false;
         QTest::newRow("spaces around the name") << Edit([](DishDraft& d) { d.name = " Плов "; }) << false;
         QTest::newRow("another name") << Edit([](DishDraft& d) { d.name = "Плов узбекский"; }) << true;
-        QTest::newRow("the same price grouped") << Edit([](DishDraft& d) { d.rows[0].price = "3290"; }) << false;
+        QTest::newRow("the same price grouped")
+            << Edit([](DishDraft& d) { d.rows[0].price = "3290"; }) << false;
         QTest::newRow("another price") << Edit([](DishDraft& d) { d.rows[0].price = "3 390"; }) << true;
-        QTest::newRow("a Kazakh size label") << Edit([](DishDraft& d) { d.rows[1].labelKk = "500 г"; }) << true;
+        QTest::newRow("a Kazakh size label")
+            << Edit([](DishDraft& d) { d.rows[1].labelKk = "500 г"; }) << true;
         QTest::newRow("the new mark") << Edit([](DishDraft& d) { d.newMark = true; }) << true;
-        QTest::newRow("assembly instead of the kitchen") << Edit([](DishDraft& d) { d.stationId = QString(); })
-                                                         << true;
+        QTest::newRow("assembly instead of the kitchen")
+            << Edit([](DishDraft& d) { d.stationId = QString(); }) << true;
         QTest::newRow("a new size") << Edit([](DishDraft& d) { d.addSize("k"); }) << true;
     }
     void differsFromTheProduct() {
@@ -112,10 +103,10 @@ private Q_SLOTS:
             d.addSize("k");
             d.rows.last().kitchen = false;
         }) << DishDraft::Refusal::none;
-        QTest::newRow("a price with decimals") << Edit([](DishDraft& d) { d.rows[1].price = "12,5"; })
-                                               << DishDraft::Refusal::price;
-        QTest::newRow("an emptied price") << Edit([](DishDraft& d) { d.rows[1].price = ""; })
-                                          << DishDraft::Refusal::none;
+        QTest::newRow("a price with decimals")
+            << Edit([](DishDraft& d) { d.rows[1].price = "12,5"; }) << DishDraft::Refusal::price;
+        QTest::newRow("an emptied price")
+            << Edit([](DishDraft& d) { d.rows[1].price = ""; }) << DishDraft::Refusal::none;
     }
     void refusals() {
         QFETCH(Edit, edit);
@@ -136,7 +127,8 @@ private Q_SLOTS:
         const DishSave sent = d.save(plov(), "key", {.prices = true, .recipes = true});
         QCOMPARE(sent.name, QStringLiteral("Плов узбекский"));
         QCOMPARE(sent.sizes.size(), 2);
-        QCOMPARE(sent.sizes[0].changes, (QJsonObject{{"name", "Плов узбекский 300 г"}, {"stationId", "st2"}}));
+        QCOMPARE(sent.sizes[0].changes,
+                 (QJsonObject{{"name", "Плов узбекский 300 г"}, {"stationId", "st2"}}));
         QCOMPARE(sent.sizes[0].price, std::nullopt);
         QCOMPARE(sent.sizes[1].changes, (QJsonObject{{"stationId", "st2"}}));
         QCOMPARE(sent.sizes[1].price, std::optional<qint64>(4990));
@@ -157,10 +149,12 @@ private Q_SLOTS:
         const std::optional<QString> none;
         QTest::newRow("cooked at a station") << std::optional<QString>("st1") << "cooked" << true
                                              << std::optional<QString>("st1") << false << false;
-        QTest::newRow("cooked, assembly only") << std::optional<QString>("") << "cooked" << true << none << true
-                                               << false;
-        QTest::newRow("bought") << std::optional<QString>("st1") << "bought" << false << none << false << false;
-        QTest::newRow("a bundle") << std::optional<QString>("st1") << "bundle" << false << none << false << true;
+        QTest::newRow("cooked, assembly only")
+            << std::optional<QString>("") << "cooked" << true << none << true << false;
+        QTest::newRow("bought") << std::optional<QString>("st1") << "bought" << false << none << false
+                                << false;
+        QTest::newRow("a bundle") << std::optional<QString>("st1") << "bundle" << false << none << false
+                                  << true;
     }
     void newSizesSayHowTheyAreMade() {
         QFETCH(std::optional<QString>, station);
@@ -172,7 +166,8 @@ private Q_SLOTS:
         d.rows[0].label = " 300 г ";
         d.rows[0].kitchen = made == u"cooked";
         d.rows[0].bundle = made == u"bundle";
-        const DishSizeSave s = sizeSent(d.save(std::nullopt, "key", {.prices = true, .recipes = true}), "row1");
+        const DishSizeSave s =
+            sizeSent(d.save(std::nullopt, "key", {.prices = true, .recipes = true}), "row1");
         QCOMPARE(s.name, QStringLiteral("Лагман 300 г"));
         QCOMPARE(s.sizeLabel, std::optional<QString>("300 г"));
         QFETCH(bool, kitchen);
@@ -223,10 +218,12 @@ private Q_SLOTS:
         QCOMPARE(d.rows.last().id(), QStringLiteral("v3"));
         QVERIFY(d.rows.last().needsDraft);
         // The next save patches the made size and makes its draft, never creates it again.
-        const DishSizeSave again = sizeSent(d.save(plov(), "key", {.prices = true, .recipes = true}), "new-row");
+        const DishSizeSave again =
+            sizeSent(d.save(plov(), "key", {.prices = true, .recipes = true}), "new-row");
         QVERIFY(again.variant.has_value());
         QVERIFY(again.needsDraft);
-        QCOMPARE(sizeSent(d.save(plov(), "key", {.prices = true, .recipes = true}), first).price, std::nullopt);
+        QCOMPARE(sizeSent(d.save(plov(), "key", {.prices = true, .recipes = true}), first).price,
+                 std::nullopt);
     }
 };
 
@@ -249,11 +246,12 @@ private Q_SLOTS:
             QJsonObject{{"modifierId", "m2"}, {"status", "STOP_LIST"}},
         };
         for (const char* kind : {"availability", "modifier-availability"}) {
-            m.server().on("GET", m.path(QStringLiteral("/restaurants/*/") + kind), [failing, records](const FakeRequest& r) {
-                if (r.path.section(u'/', -2, -2) == failing)
-                    return FakeResponse::error(500, "INTERNAL_ERROR", "boom");
-                return FakeResponse::json(QJsonObject{{"items", records}});
-            });
+            m.server().on("GET", m.path(QStringLiteral("/restaurants/*/") + kind),
+                          [failing, records](const FakeRequest& r) {
+                              if (r.path.section(u'/', -2, -2) == failing)
+                                  return FakeResponse::error(500, "INTERNAL_ERROR", "boom");
+                              return FakeResponse::json(QJsonObject{{"items", records}});
+                          });
         }
         const BranchStops sizes = awaitTask(stopsAcrossBranches(m.c(), {.sizeIds = {"v1", "v2"}}));
         QCOMPARE(sizes.size(), branches.size() - 1);

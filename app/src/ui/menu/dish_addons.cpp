@@ -72,8 +72,9 @@ template <typename T> QCoro::Task<void> done(QCoro::Task<T> task) {
     co_await std::move(task);
 }
 
-QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString key, std::optional<int> maxSelect,
-                                  int minSelect, QString productId, std::shared_ptr<std::optional<QString>> created) {
+QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString key,
+                                  std::optional<int> maxSelect, int minSelect, QString productId,
+                                  std::shared_ptr<std::optional<QString>> created) {
     auto createCall = MenuApi(c).createModifierGroup(name, key, maxSelect, minSelect);
     const QJsonObject group = co_await std::move(createCall);
     *created = text(group.value(u"id"));
@@ -81,8 +82,8 @@ QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString k
     co_await std::move(attachCall);
 }
 
-QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price, QString key,
-                                 QList<QJsonObject> sizes) {
+QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price,
+                                 QString key, QList<QJsonObject> sizes) {
     auto createCall = MenuApi(c).createModifier(groupId, name, price, key);
     const QJsonObject addon = co_await std::move(createCall);
     auto offerCall = MenuApi(c).replaceModifierVariants(addon, DishAddons::_offerRows(addon, sizes, true));
@@ -95,10 +96,11 @@ QPushButton* textButton(const QString& label, const QString& key, const QColor& 
     b->setObjectName(key);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: 14px; font-weight: %2; border: none; "
-                                    "background: transparent; text-align: left; padding: 0; }")
-                         .arg(tabroCss(color))
-                         .arg(weight));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-size: 14px; font-weight: %2; border: none; "
+                       "background: transparent; text-align: left; padding: 0; }")
+            .arg(tabroCss(color))
+            .arg(weight));
     return b;
 }
 
@@ -182,8 +184,10 @@ QJsonArray DishAddons::_offerRows(const QJsonObject& addon, const QList<QJsonObj
         return items;
     for (const QJsonObject& size : sizes) {
         const QString id = text(size.value(u"id"));
-        const auto own = std::find_if(rows.begin(), rows.end(), [&](const QJsonValue& r) { return variantOf(r) == id; });
-        items.append(own != rows.end() ? *own : QJsonValue(QJsonObject{{QStringLiteral("productVariantId"), id}}));
+        const auto own =
+            std::find_if(rows.begin(), rows.end(), [&](const QJsonValue& r) { return variantOf(r) == id; });
+        items.append(own != rows.end() ? *own
+                                       : QJsonValue(QJsonObject{{QStringLiteral("productVariantId"), id}}));
     }
     return items;
 }
@@ -258,8 +262,9 @@ bool DishAddons::_offered(const QJsonObject& addon) const {
     for (const QJsonObject& size : _variants(_params.product))
         ids.insert(text(size.value(u"id")));
     const QList<QJsonObject> rows = _rows(addon);
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const QJsonObject& r) { return ids.contains(text(r.value(u"productVariantId"))); });
+    return std::any_of(rows.begin(), rows.end(), [&](const QJsonObject& r) {
+        return ids.contains(text(r.value(u"productVariantId")));
+    });
 }
 
 // ---- loading and actions -----------------------------------------------------------------------
@@ -276,7 +281,8 @@ QCoro::Task<void> DishAddons::_loadLinks() {
                 if (text(link.value(u"productId")) == productId)
                     links << link;
             std::stable_sort(links.begin(), links.end(), [](const QJsonObject& a, const QJsonObject& b) {
-                return jsonInteger(a.value(u"position")).value_or(0) < jsonInteger(b.value(u"position")).value_or(0);
+                return jsonInteger(a.value(u"position")).value_or(0) <
+                       jsonInteger(b.value(u"position")).value_or(0);
             });
             _links = links;
         }
@@ -305,10 +311,11 @@ QCoro::Task<bool> DishAddons::_run(TabroCallTicket& ticket, std::function<QCoro:
 
 QCoro::Task<void> DishAddons::_change(std::function<QCoro::Task<void>()> action) {
     // Changes never overlap: each waits for the one before (busy) and for the links after it.
-    return calls().runAwaited(QStringLiteral("change"), [this, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto runCall = _run(ticket, action);
-        co_await ticket.step(runCall);
-    });
+    return calls().runAwaited(QStringLiteral("change"),
+                              [this, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto runCall = _run(ticket, action);
+                                  co_await ticket.step(runCall);
+                              });
 }
 
 QCoro::Task<void> DishAddons::_attach(QString groupId) {
@@ -322,18 +329,21 @@ QCoro::Task<void> DishAddons::_attach(QString groupId) {
 QCoro::Task<void> DishAddons::_detach(QJsonObject group) {
     if (_busy)
         return doneTask();
-    return calls().runAwaited(QStringLiteral("change"), [this, group](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        auto confirmCall = confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"),
-                                         m.detachGroupText(), m.detachGroupTitle(text(group.value(u"name"))));
-        const bool confirmed = co_await ticket.step(confirmCall);
-        if (!confirmed || _busy)
-            co_return;
-        auto runCall = _run(ticket, [c = &controller(), productId = _productId(), groupId = text(group.value(u"id"))] {
-            return done(MenuApi(*c).detachDishGroup(productId, groupId));
+    return calls().runAwaited(
+        QStringLiteral("change"), [this, group](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const MenuTexts& m = Strings::of(this).menu();
+            auto confirmCall =
+                confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"),
+                              m.detachGroupText(), m.detachGroupTitle(text(group.value(u"name"))));
+            const bool confirmed = co_await ticket.step(confirmCall);
+            if (!confirmed || _busy)
+                co_return;
+            auto runCall = _run(
+                ticket, [c = &controller(), productId = _productId(), groupId = text(group.value(u"id"))] {
+                    return done(MenuApi(*c).detachDishGroup(productId, groupId));
+                });
+            co_await ticket.step(runCall);
         });
-        co_await ticket.step(runCall);
-    });
 }
 
 QCoro::Task<void> DishAddons::_reorder(QStringList ids, int from, int to) {
@@ -357,25 +367,26 @@ QCoro::Task<void> DishAddons::_createGroup() {
     const QString name = _groupName.trimmed();
     if (name.isEmpty() || _busy)
         return doneTask();
-    return calls().runAwaited(QStringLiteral("change"), [this, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const int minSelect = _groupRequired ? 1 : 0;
-        const std::optional<int> maxSelect = _groupRequired ? std::optional<int>(1) : std::nullopt;
-        const auto created = std::make_shared<std::optional<QString>>();
-        auto runCall = _run(ticket, [c = &controller(), name, key = _groupKey, maxSelect, minSelect,
-                                     productId = _productId(), created] {
-            return createAndAttach(*c, name, key, maxSelect, minSelect, productId, created);
+    return calls().runAwaited(
+        QStringLiteral("change"), [this, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const int minSelect = _groupRequired ? 1 : 0;
+            const std::optional<int> maxSelect = _groupRequired ? std::optional<int>(1) : std::nullopt;
+            const auto created = std::make_shared<std::optional<QString>>();
+            auto runCall = _run(ticket, [c = &controller(), name, key = _groupKey, maxSelect, minSelect,
+                                         productId = _productId(), created] {
+                return createAndAttach(*c, name, key, maxSelect, minSelect, productId, created);
+            });
+            co_await ticket.step(runCall);
+            if (!*created)
+                co_return;
+            // Created even when the attach failed: that group is then offered for attaching.
+            _groupFormOpen = false;
+            _groupName.clear();
+            _groupRequired = false;
+            _groupKey = uuidV7();
+            _addonFormGroup = **created;
+            rebuild();
         });
-        co_await ticket.step(runCall);
-        if (!*created)
-            co_return;
-        // Created even when the attach failed: that group is then offered for attaching.
-        _groupFormOpen = false;
-        _groupName.clear();
-        _groupRequired = false;
-        _groupKey = uuidV7();
-        _addonFormGroup = **created;
-        rebuild();
-    });
 }
 
 QCoro::Task<void> DishAddons::_createAddon(QString groupId) {
@@ -384,23 +395,25 @@ QCoro::Task<void> DishAddons::_createAddon(QString groupId) {
         return doneTask();
     const std::optional<QString> price = _newAddonPrice(_addonPrice);
     if (!price) {
-        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
+        showError(this,
+                  std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
         return doneTask();
     }
-    return calls().runAwaited(QStringLiteral("change"), [this, groupId, name, price = *price](TabroCallTicket& ticket)
-                                                            -> QCoro::Task<void> {
-        auto runCall = _run(ticket, [c = &controller(), groupId, name, price, key = _addonKey,
-                                     sizes = _variants(_params.product)] {
-            return createAndOffer(*c, groupId, name, price, key, sizes);
+    return calls().runAwaited(
+        QStringLiteral("change"),
+        [this, groupId, name, price = *price](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto runCall = _run(ticket, [c = &controller(), groupId, name, price, key = _addonKey,
+                                         sizes = _variants(_params.product)] {
+                return createAndOffer(*c, groupId, name, price, key, sizes);
+            });
+            const bool ok = co_await ticket.step(runCall);
+            if (!ok)
+                co_return;
+            _addonKey = uuidV7();
+            _addonName.clear();
+            _addonPrice.clear();
+            rebuild();
         });
-        const bool ok = co_await ticket.step(runCall);
-        if (!ok)
-            co_return;
-        _addonKey = uuidV7();
-        _addonName.clear();
-        _addonPrice.clear();
-        rebuild();
-    });
 }
 
 QCoro::Task<void> DishAddons::_offer(QJsonObject addon, bool on) {
@@ -416,7 +429,8 @@ QCoro::Task<void> DishAddons::_setPrice(QJsonObject addon, QString sizeId, QStri
         return doneTask();
     const std::optional<QJsonValue> price = _sizePrice(typed);
     if (!price) {
-        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
+        showError(this,
+                  std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
         return doneTask();
     }
     return _change([c = &controller(), addon, items = _priceRows(addon, sizeId, *price)] {
@@ -463,14 +477,16 @@ void DishAddons::_toggleMenu(QWidget* anchor) {
     _menu->setObjectName(QStringLiteral("addAddonMenu"));
     for (const QJsonObject& group : attachableGroups()) {
         const QString id = text(group.value(u"id"));
-        QAction* item = _menu->addAction(text(group.value(u"name")) + QStringLiteral(" · ") + _rule(group, m));
+        QAction* item =
+            _menu->addAction(text(group.value(u"name")) + QStringLiteral(" · ") + _rule(group, m));
         item->setObjectName(QStringLiteral("attachGroup-") + id);
         connect(item, &QAction::triggered, this, [addons, id] {
             if (addons)
                 addons->start(addons->_attach(id), QStringLiteral("attach add-on group"));
         });
     }
-    QAction* fresh = _menu->addAction(TabroIcon::named(u"add").toIcon(theme().neutrals.icon), m.newAddonGroup());
+    QAction* fresh =
+        _menu->addAction(TabroIcon::named(u"add").toIcon(theme().neutrals.icon), m.newAddonGroup());
     fresh->setObjectName(QStringLiteral("addonGroupNew"));
     connect(fresh, &QAction::triggered, this, [addons] {
         if (!addons)
@@ -529,16 +545,16 @@ QWidget* DishAddons::build() {
     auto* titleLayout = static_cast<QHBoxLayout*>(title->layout());
     titleLayout->addWidget(label(title, m.tabAddons(), 16, QFont::Bold, t.neutrals.text));
     if (!attached.isEmpty()) {
-        QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal, t.neutrals.muted,
-                             QStringLiteral("dishGroupsNote"));
+        QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal,
+                             t.neutrals.muted, QStringLiteral("dishGroupsNote"));
         titleLayout->addWidget(note, 1, Qt::AlignBaseline);
     } else
         titleLayout->addStretch(1);
     layout->addWidget(title);
 
     if (_links && attached.isEmpty() && !_groupFormOpen)
-        layout->addWidget(
-            label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted, QStringLiteral("noDishGroups")));
+        layout->addWidget(label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted,
+                                QStringLiteral("noDishGroups")));
     if (can) {
         auto* add = new TabroButton({.label = m.addAddon(),
                                      .glyph = TabroIcon::named(u"add"),
@@ -580,7 +596,8 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
         active.isEmpty()
             ? QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
                   .arg(key, tabroCss(warning.background), tabroCss(warning.foreground))
-            : QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; }").arg(key, tabroCss(t.neutrals.border)));
+            : QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; }")
+                  .arg(key, tabroCss(t.neutrals.border)));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(6);
@@ -719,8 +736,8 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         auto* marksLayout = static_cast<QHBoxLayout*>(marks->layout());
         marksLayout->addWidget(name);
         if (!offered) {
-            QLabel* note =
-                label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted, QStringLiteral("notOffered-") + id);
+            QLabel* note = label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted,
+                                 QStringLiteral("notOffered-") + id);
             note->setWordWrap(false);
             marksLayout->addWidget(note);
         }
@@ -753,7 +770,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
                                         [addons, addon, sizeId](const QString& typed) {
                                             if (addons)
                                                 addons->start(addons->_setPrice(addon, sizeId, typed),
-                                                            QStringLiteral("add-on size price"));
+                                                              QStringLiteral("add-on size price"));
                                         },
                                     .onChange =
                                         [addons, key](const QString& typed) {
@@ -840,12 +857,13 @@ QWidget* DishAddons::_groupForm() {
         };
     };
     create->setAction(createAction());
-    connect(name->edit(), &QLineEdit::textEdited, create, [addons, create, createAction](const QString& typed) {
-        if (!addons)
-            return;
-        addons->_groupName = typed;
-        create->setAction(createAction());
-    });
+    connect(name->edit(), &QLineEdit::textEdited, create,
+            [addons, create, createAction](const QString& typed) {
+                if (!addons)
+                    return;
+                addons->_groupName = typed;
+                create->setAction(createAction());
+            });
     connect(name->edit(), &QLineEdit::returnPressed, this, [addons] {
         if (addons)
             addons->start(addons->_createGroup(), QStringLiteral("create add-on group"));
@@ -896,12 +914,13 @@ QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
         };
     };
     create->setAction(createAction());
-    connect(name->edit(), &QLineEdit::textEdited, create, [addons, create, createAction](const QString& typed) {
-        if (!addons)
-            return;
-        addons->_addonName = typed;
-        create->setAction(createAction());
-    });
+    connect(name->edit(), &QLineEdit::textEdited, create,
+            [addons, create, createAction](const QString& typed) {
+                if (!addons)
+                    return;
+                addons->_addonName = typed;
+                create->setAction(createAction());
+            });
     connect(price->edit(), &QLineEdit::textEdited, this, [addons](const QString& typed) {
         if (addons)
             addons->_addonPrice = typed;

@@ -6,31 +6,31 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "native/tabro_file_dialogs.h"
+#include "state/branch_stops.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/branch_stops.h"
 #include "state/menu_api.h"
 #include "state/menu_save.h"
 #include "state/models.h"
 #include "state/money.h"
 #include "state/recipe_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
-#include "ui/common/branch_clock.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_bundle.h"
+#include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_schedule.h"
+#include "ui/menu/recipe_block.h"
 #include "ui/menu/size_packaging.h"
 #include "ui/menu/size_prices.h"
-#include "ui/menu/menu_rows.h"
-#include "ui/menu/recipe_block.h"
 #include "ui/menu/stop_dialog.h"
-#include "ui/common/card_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
@@ -81,7 +81,6 @@ template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
 }
 
 } // namespace
-
 
 // ---- free rules --------------------------------------------------------------------------------
 
@@ -148,8 +147,9 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _stopsHolder = column(this);
     _scheduleHolder = column(this);
     _removeHolder = column(this);
-    for (QWidget* w : {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder,
-                       _sizesHolder, _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
+    for (QWidget* w :
+         {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder, _sizesHolder,
+          _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
@@ -201,7 +201,8 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
                                                           card->_calls.onSelect(pick);
                                                   }});
         _addonsHolder->layout()->addWidget(_addons);
-        _scheduleHolder->layout()->addWidget(new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
+        _scheduleHolder->layout()->addWidget(
+            new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
     } else
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
 }
@@ -218,22 +219,23 @@ QString DishCard::sizeTitle(const QJsonObject& size) {
 }
 
 QCoro::Task<void> DishCard::_loadAggregators() {
-    return calls().runAwaited(QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<QJsonObject> aggregators;
-        try {
-            auto aggregatorsCall = MenuApi(controller()).networkAggregators();
-            aggregators = co_await ticket.step(aggregatorsCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            co_return; // the section stays hidden
-        }
-        if (aggregators.isEmpty() || !_record)
-            co_return;
-        _hasAggregators = true;
-        dish_block::replaceContent(_aggregatorsHolder, new DishAggregators(controller(), productId()));
-        redraw();
-    });
+    return calls().runAwaited(
+        QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            QList<QJsonObject> aggregators;
+            try {
+                auto aggregatorsCall = MenuApi(controller()).networkAggregators();
+                aggregators = co_await ticket.step(aggregatorsCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                co_return; // the section stays hidden
+            }
+            if (aggregators.isEmpty() || !_record)
+                co_return;
+            _hasAggregators = true;
+            dish_block::replaceContent(_aggregatorsHolder, new DishAggregators(controller(), productId()));
+            redraw();
+        });
 }
 
 QWidget* DishCard::keptBlock(const QString& key, const std::function<QWidget*()>& make) {
@@ -268,7 +270,8 @@ std::optional<QJsonObject> DishCard::recordIn(const MenuData& data, const QStrin
 // ---- taking the product ------------------------------------------------------------------------
 
 DishDraft::Source DishCard::source() const {
-    DishDraft::Source given{.categoryId = _options.categoryId, .prices = _prices, .now = BranchClock::menuNow()()};
+    DishDraft::Source given{
+        .categoryId = _options.categoryId, .prices = _prices, .now = BranchClock::menuNow()()};
     if (!_data.categories().isEmpty())
         given.firstCategoryId = textOf(_data.categories().first().value(u"id"));
     for (const DishSizeRow& row : _draft.rows)
@@ -318,9 +321,9 @@ void DishCard::takeInputs(const MenuData& data) {
         if (*fresh != *_record) {
             _record = fresh;
             refill();
-            if (!_recipeSizeId || std::none_of(_draft.rows.begin(), _draft.rows.end(), [&](const DishSizeRow& r) {
-                    return r.id() == *_recipeSizeId;
-                }))
+            if (!_recipeSizeId ||
+                std::none_of(_draft.rows.begin(), _draft.rows.end(),
+                             [&](const DishSizeRow& r) { return r.id() == *_recipeSizeId; }))
                 _recipeSizeId = _draft.firstKitchenSize();
             run(_loadDetails(), QStringLiteral("dish details"));
         }
@@ -394,31 +397,31 @@ QCoro::Task<void> detailsOf(BusinessController* c, QList<QJsonObject> sized, boo
 QCoro::Task<void> DishCard::_loadDetails() {
     if (!_record)
         return doneTask();
-    return calls().runAwaited(QStringLiteral("details"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        // A size whose prices did not load keeps its price unchanged.
-        auto details = std::make_shared<DishDetails>();
-        auto loadCall = guard(this, [c, sized = sizes(), seeCosts = RecipeApi::canSeeRecipes(*c), details] {
-            return detailsOf(c, sized, seeCosts, details);
+    return calls().runAwaited(
+        QStringLiteral("details"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            // A size whose prices did not load keeps its price unchanged.
+            auto details = std::make_shared<DishDetails>();
+            auto loadCall = guard(this, [c, sized = sizes(), seeCosts = RecipeApi::canSeeRecipes(*c),
+                                         details] { return detailsOf(c, sized, seeCosts, details); });
+            co_await ticket.step(loadCall);
+            std::optional<QJsonObject> checks;
+            try {
+                auto checksCall = MenuApi(*c).menuChecks();
+                checks = co_await ticket.step(checksCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+            }
+            _prices = details->prices;
+            _costs = details->costs;
+            _checks = checks;
+            _draft.takePrices(_prices, BranchClock::menuNow()());
+            rebuildSizes();
+            redraw();
+            auto stopsCall = _loadStops();
+            co_await ticket.step(stopsCall);
         });
-        co_await ticket.step(loadCall);
-        std::optional<QJsonObject> checks;
-        try {
-            auto checksCall = MenuApi(*c).menuChecks();
-            checks = co_await ticket.step(checksCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-        }
-        _prices = details->prices;
-        _costs = details->costs;
-        _checks = checks;
-        _draft.takePrices(_prices, BranchClock::menuNow()());
-        rebuildSizes();
-        redraw();
-        auto stopsCall = _loadStops();
-        co_await ticket.step(stopsCall);
-    });
 }
 
 QCoro::Task<void> DishCard::_loadStops() {
@@ -484,25 +487,27 @@ QStringList DishCard::whereBranches() const {
 }
 
 QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<QJsonObject> records) {
-    return calls().runAwaited(QStringLiteral("lift"), [this, restaurantId, records](TabroCallTicket& ticket)
-                                                          -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        const QString name = textOf(_record ? _record->value(u"name") : QJsonValue());
-        auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
-            for (const QJsonObject& r : records) {
-                const QString channel = textOf(r.value(u"channel"));
-                auto setCall = MenuApi(*c).setStopList(
-                    textOf(r.value(u"productVariantId")),
-                    channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel), restaurantId,
-                    false);
-                co_await std::move(setCall);
-            }
+    // Lifts in several branches may overlap: a key for each.
+    return calls().runAwaited(
+        QStringLiteral("lift-") + restaurantId,
+        [this, restaurantId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const QString name = textOf(_record ? _record->value(u"name") : QJsonValue());
+            auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
+                for (const QJsonObject& r : records) {
+                    const QString channel = textOf(r.value(u"channel"));
+                    auto setCall = MenuApi(*c).setStopList(
+                        textOf(r.value(u"productVariantId")),
+                        channel == u"*" || channel.isEmpty() ? std::nullopt : std::optional(channel),
+                        restaurantId, false);
+                    co_await std::move(setCall);
+                }
+            });
+            const bool done = co_await ticket.step(liftCall);
+            auto afterCall = afterStops(
+                ticket, done ? std::optional(Strings::of(this).menu().backOnSale(name)) : std::nullopt);
+            co_await ticket.step(afterCall);
         });
-        const bool done = co_await ticket.step(liftCall);
-        auto afterCall =
-            afterStops(ticket, done ? std::optional(Strings::of(this).menu().backOnSale(name)) : std::nullopt);
-        co_await ticket.step(afterCall);
-    });
 }
 
 QCoro::Task<void> DishCard::afterStops(TabroCallTicket& ticket, std::optional<QString> said) {
@@ -542,8 +547,8 @@ QCoro::Task<void> DishCard::_stop() {
                 }
         });
         const bool done = co_await ticket.step(stopCall);
-        auto afterCall =
-            afterStops(ticket, done ? std::optional(Strings::of(this).menu().stoppedToast(name)) : std::nullopt);
+        auto afterCall = afterStops(ticket, done ? std::optional(Strings::of(this).menu().stoppedToast(name))
+                                                 : std::nullopt);
         co_await ticket.step(afterCall);
     });
 }
@@ -552,25 +557,26 @@ QCoro::Task<void> DishCard::_stop() {
 
 QCoro::Task<void> DishCard::_setOnSale(QJsonObject size, bool onSale) {
     const QString id = textOf(size.value(u"id"));
-    return calls().runAwaited(QStringLiteral("sale-") + id, [this, size, onSale, id](TabroCallTicket& ticket)
-                                                                -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        const QString name = textOf(size.value(u"name"));
-        ReasonAsk ask{.title = onSale ? m.startSellingTitle(name) : m.stopSellingTitle(name),
-                      .hint = onSale ? m.startSellingHint() : m.stopSellingHint()};
-        auto askCall = askReason(this, ask);
-        const std::optional<QString> reason = co_await ticket.step(askCall);
-        if (!reason)
-            co_return;
-        BusinessController* c = &controller();
-        auto saleCall = guard(this, withRuleTexts([c, id, onSale, reason = *reason] {
-                                  return MenuApi(*c).setVariantOnSale(id, onSale, reason);
-                              },
-                                                  Strings::of(this).menu()));
-        const std::optional<QJsonObject> done = co_await ticket.step(saleCall);
-        if (done && _calls.onSaved)
-            _calls.onSaved(productId());
-    });
+    return calls().runAwaited(
+        QStringLiteral("sale-") + id, [this, size, onSale, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const MenuTexts& m = Strings::of(this).menu();
+            const QString name = textOf(size.value(u"name"));
+            ReasonAsk ask{.title = onSale ? m.startSellingTitle(name) : m.stopSellingTitle(name),
+                          .hint = onSale ? m.startSellingHint() : m.stopSellingHint()};
+            auto askCall = askReason(this, ask);
+            const std::optional<QString> reason = co_await ticket.step(askCall);
+            if (!reason)
+                co_return;
+            BusinessController* c = &controller();
+            auto saleCall = guard(this, withRuleTexts(
+                                            [c, id, onSale, reason = *reason] {
+                                                return MenuApi(*c).setVariantOnSale(id, onSale, reason);
+                                            },
+                                            Strings::of(this).menu()));
+            const std::optional<QJsonObject> done = co_await ticket.step(saleCall);
+            if (done && _calls.onSaved)
+                _calls.onSaved(productId());
+        });
 }
 
 QCoro::Task<void> DishCard::_setProduced(QJsonObject size, bool produced) {
@@ -581,17 +587,17 @@ QCoro::Task<void> DishCard::_setProduced(QJsonObject size, bool produced) {
         for (auto it = place.begin(); it != place.end(); ++it)
             changes.insert(it.key(), it.value());
     }
-    return calls().runAwaited(QStringLiteral("produced-") + textOf(size.value(u"id")),
-                              [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                                  BusinessController* c = &controller();
-                                  auto produceCall = guard(this, withRuleTexts([c, size, changes] {
-                                                               return MenuApi(*c).updateVariant(size, changes);
-                                                           },
-                                                                               Strings::of(this).menu()));
-                                  const std::optional<QJsonObject> done = co_await ticket.step(produceCall);
-                                  if (done && _calls.onSaved)
-                                      _calls.onSaved(productId());
-                              });
+    return calls().runAwaited(
+        QStringLiteral("produced-") + textOf(size.value(u"id")),
+        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            auto produceCall = guard(
+                this, withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
+                                    Strings::of(this).menu()));
+            const std::optional<QJsonObject> done = co_await ticket.step(produceCall);
+            if (done && _calls.onSaved)
+                _calls.onSaved(productId());
+        });
 }
 
 void DishCard::_addSize() {
@@ -657,8 +663,9 @@ QCoro::Task<void> DishCard::_removePhoto() {
         return doneTask();
     return calls().runAwaited(QStringLiteral("photo"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const MenuTexts& m = Strings::of(this).menu();
-        auto askCall = confirmAction(this, m.removePhoto(), QStringLiteral("confirmRemovePhoto"),
-                                     m.removePhotoText(), m.removePhotoTitle(textOf(_record->value(u"name"))));
+        auto askCall =
+            confirmAction(this, m.removePhoto(), QStringLiteral("confirmRemovePhoto"), m.removePhotoText(),
+                          m.removePhotoTitle(textOf(_record->value(u"name"))));
         const bool yes = co_await ticket.step(askCall);
         if (!yes)
             co_return;
@@ -678,22 +685,23 @@ QCoro::Task<void> DishCard::_removePhoto() {
 }
 
 QCoro::Task<void> DishCard::_pickNewUntil() {
-    return calls().runAwaited(QStringLiteral("newUntil"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate today = BranchClock().of(BranchClock::menuNow()()).date();
-        QDate initial = _draft.newUntil ? QDate::fromString(*_draft.newUntil, Qt::ISODate) : QDate();
-        if (!initial.isValid() || initial < today)
-            initial = today.addDays(30);
-        auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().newUntil(),
-                                                   .first = today,
-                                                   .last = QDate(today.year() + 2, 12, 31),
-                                                   .initial = initial});
-        const std::optional<QDate> day = co_await ticket.step(pickCall);
-        if (!day)
-            co_return;
-        _draft.newUntil = day->toString(Qt::ISODate);
-        rebuildNewMark();
-        changed();
-    });
+    return calls().runAwaited(
+        QStringLiteral("newUntil"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const QDate today = BranchClock().of(BranchClock::menuNow()()).date();
+            QDate initial = _draft.newUntil ? QDate::fromString(*_draft.newUntil, Qt::ISODate) : QDate();
+            if (!initial.isValid() || initial < today)
+                initial = today.addDays(30);
+            auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().newUntil(),
+                                                       .first = today,
+                                                       .last = QDate(today.year() + 2, 12, 31),
+                                                       .initial = initial});
+            const std::optional<QDate> day = co_await ticket.step(pickCall);
+            if (!day)
+                co_return;
+            _draft.newUntil = day->toString(Qt::ISODate);
+            rebuildNewMark();
+            changed();
+        });
 }
 
 void DishCard::shownWanted(bool active) {
@@ -748,37 +756,39 @@ QCoro::Task<void> DishCard::_save() {
     }
     _saving = true;
     redraw();
-    const DishSave save = draft.save(_record, _createKey,
-                                     {.prices = has(QStringLiteral("price.manage")),
-                                      .recipes = has(QStringLiteral("recipe.edit"))});
-    return calls().runAwaited(QStringLiteral("save"), [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto progress = std::make_shared<DishSaveProgress>();
-        auto saveCall = saveGuard(
-            this, [c = &controller(), save, progress] { return saveDish(*c, save, progress); }, saveErrorSetter());
-        const std::optional<QString> saved = co_await ticket.step(saveCall);
-        _saving = false;
-        // What went through stays, saved or not: a retry patches what exists.
-        _draft.take(*progress);
-        if (saved && !saved->isEmpty()) {
-            _dirty = false;
+    const DishSave save = draft.save(
+        _record, _createKey,
+        {.prices = has(QStringLiteral("price.manage")), .recipes = has(QStringLiteral("recipe.edit"))});
+    return calls().runAwaited(
+        QStringLiteral("save"), [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto progress = std::make_shared<DishSaveProgress>();
+            auto saveCall = saveGuard(
+                this, [c = &controller(), save, progress] { return saveDish(*c, save, progress); },
+                saveErrorSetter());
+            const std::optional<QString> saved = co_await ticket.step(saveCall);
+            _saving = false;
+            // What went through stays, saved or not: a retry patches what exists.
+            _draft.take(*progress);
+            if (saved && !saved->isEmpty()) {
+                _dirty = false;
+                rebuildSizes();
+                redraw();
+                if (_calls.onDirty)
+                    _calls.onDirty(false);
+                if (_calls.onSaved)
+                    _calls.onSaved(*saved);
+                co_return;
+            }
+            if (progress->created) {
+                // The product exists now: the next attempt patches it.
+                _record = *progress->created;
+                rebuildSizes();
+                redraw();
+                if (_calls.onCreated)
+                    _calls.onCreated(textOf(_record->value(u"id")));
+                co_return;
+            }
             rebuildSizes();
             redraw();
-            if (_calls.onDirty)
-                _calls.onDirty(false);
-            if (_calls.onSaved)
-                _calls.onSaved(*saved);
-            co_return;
-        }
-        if (progress->created) {
-            // The product exists now: the next attempt patches it.
-            _record = *progress->created;
-            rebuildSizes();
-            redraw();
-            if (_calls.onCreated)
-                _calls.onCreated(textOf(_record->value(u"id")));
-            co_return;
-        }
-        rebuildSizes();
-        redraw();
-    });
+        });
 }

@@ -237,8 +237,9 @@ void DishCard::rebuildNewMark() {
         auto* line = new QWidget(box);
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(56, 0, 0, 0);
-        row->addWidget(label(line, _draft.newUntil ? m.newUntilDay(dmy(*_draft.newUntil)) : m.newUntilNone(), 13,
-                             QFont::Normal, theme().neutrals.muted, QStringLiteral("productNewUntilText")));
+        row->addWidget(label(line, _draft.newUntil ? m.newUntilDay(dmy(*_draft.newUntil)) : m.newUntilNone(),
+                             13, QFont::Normal, theme().neutrals.muted,
+                             QStringLiteral("productNewUntilText")));
         if (canEdit) {
             row->addWidget(new TabroButton({.label = m.pickDate(),
                                             .action =
@@ -319,18 +320,18 @@ QWidget* DishCard::makeHeader() {
         auto* row = new QWidget(actions);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->addWidget(
-            new TabroButton({.action =
-                                 [card] {
-                                     if (!card)
-                                         return;
-                                     card->_showMain = !card->_showMain;
-                                     card->redraw();
-                                 },
-                             .glyph = _showMain ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
-                             .kind = TabroButtonKind::secondary,
-                             .compact = true,
-                             .key = QStringLiteral("editProduct")}));
+        rowLayout->addWidget(new TabroButton(
+            {.action =
+                 [card] {
+                     if (!card)
+                         return;
+                     card->_showMain = !card->_showMain;
+                     card->redraw();
+                 },
+             .glyph = _showMain ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("editProduct")}));
         if (auto* fold = row->findChild<TabroButton*>(QStringLiteral("editProduct")))
             fold->setToolTip(_showMain ? m.collapse() : m.editMain());
         if (canEdit) {
@@ -746,10 +747,10 @@ void DishCard::updateRowFigures() {
             v.costLine->setVisible(cost.has_value());
         }
         if (v.noPrice)
-            v.noPrice->setVisible(row.variant && isTrue(*row.variant, u"active") &&
-                                  _prices.contains(row.id()) &&
-                                  !DishDraft::generalPrice(_prices.value(row.id()), BranchClock::menuNow()()) &&
-                                  row.price.trimmed().isEmpty());
+            v.noPrice->setVisible(
+                row.variant && isTrue(*row.variant, u"active") && _prices.contains(row.id()) &&
+                !DishDraft::generalPrice(_prices.value(row.id()), BranchClock::menuNow()()) &&
+                row.price.trimmed().isEmpty());
         if (v.price)
             v.price->setError(!row.price.trimmed().isEmpty() && !wholeTenge(row.price));
     }
@@ -919,19 +920,20 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
         lineLayout->addWidget(views.margin);
     }
     if (row.variant) {
-        auto* expand = new TabroButton({.action =
-                                            [card, rowKey] {
-                                                if (!card)
-                                                    return;
-                                                for (DishSizeRow& r : card->_draft.rows)
-                                                    if (r.rowKey == rowKey)
-                                                        r.open = !r.open;
-                                                card->rebuildSizes();
-                                            },
-                                        .glyph = row.open ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = QStringLiteral("expandSize-") + part});
+        auto* expand = new TabroButton(
+            {.action =
+                 [card, rowKey] {
+                     if (!card)
+                         return;
+                     for (DishSizeRow& r : card->_draft.rows)
+                         if (r.rowKey == rowKey)
+                             r.open = !r.open;
+                     card->rebuildSizes();
+                 },
+             .glyph = row.open ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("expandSize-") + part});
         expand->setToolTip(row.open ? m.collapse() : m.sizeDetails());
         expand->setFixedWidth(44);
         lineLayout->addWidget(expand);
@@ -1019,29 +1021,28 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
     if (bundle)
         box->layout()->addWidget(keptBlock(
             QStringLiteral("composition-") + id + u'-' + menuText(size.value(u"version")), [&]() -> QWidget* {
-                return new BundleComposition(controller(),
-                                             {.size = size,
-                                              .data = _data,
-                                              .canEdit = canEdit,
-                                              .onReload = [card]() -> QCoro::Task<void> {
-                                                  if (card && card->_calls.onReload)
-                                                      card->_calls.onReload(false);
-                                                  co_return;
-                                              }});
+                return new BundleComposition(controller(), {.size = size,
+                                                            .data = _data,
+                                                            .canEdit = canEdit,
+                                                            .onReload = [card]() -> QCoro::Task<void> {
+                                                                if (card && card->_calls.onReload)
+                                                                    card->_calls.onReload(false);
+                                                                co_return;
+                                                            }});
             }));
     box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
         return new SizePackaging(controller(), {.size = size, .data = _data, .canEdit = canEdit});
     }));
     auto* prices = static_cast<SizePrices*>(keptBlock(QStringLiteral("prices-") + id, [&]() -> QWidget* {
-        return new SizePrices(controller(), {.size = size,
-                                             .rows = _prices.value(id),
-                                             .onReload = [card]() -> QCoro::Task<void> {
-                                                 if (!card)
-                                                     return []() -> QCoro::Task<void> { co_return; }();
-                                                 if (card->_calls.onReload)
-                                                     card->_calls.onReload(false);
-                                                 return card->_loadDetails();
-                                             }});
+        return new SizePrices(
+            controller(),
+            {.size = size, .rows = _prices.value(id), .onReload = [card]() -> QCoro::Task<void> {
+                 if (!card)
+                     return []() -> QCoro::Task<void> { co_return; }();
+                 if (card->_calls.onReload)
+                     card->_calls.onReload(false);
+                 return card->_loadDetails();
+             }});
     }));
     prices->setRows(_prices.value(id));
     box->layout()->addWidget(prices);

@@ -125,7 +125,9 @@ DishDraft DishDraft::retaken(const DishDraft& typed, const std::optional<QJsonOb
             return std::nullopt;
         return now.value(key);
     };
-    const auto orNone = [](const QString& t) { return t == kNone ? std::optional<QString>() : std::optional(t); };
+    const auto orNone = [](const QString& t) {
+        return t == kNone ? std::optional<QString>() : std::optional(t);
+    };
     if (auto t = kept(QStringLiteral("name")))
         d.name = *t;
     if (auto t = kept(QStringLiteral("nameKk")))
@@ -204,7 +206,8 @@ DishDraft::Refusal DishDraft::refusal() const {
 
 // ---- what a save sends -------------------------------------------------------------------------
 
-DishSave DishDraft::save(const std::optional<QJsonObject>& product, const QString& createKey, Rights rights) const {
+DishSave DishDraft::save(const std::optional<QJsonObject>& product, const QString& createKey,
+                         Rights rights) const {
     const QString trimmed = name.trimmed();
     DishSave s{.product = product,
                .createKey = createKey,
@@ -235,7 +238,8 @@ DishSave DishDraft::save(const std::optional<QJsonObject>& product, const QStrin
             QString sizeName = row.name.trimmed();
             const QString storedName = menuText(v.value(u"name"));
             const QString madeName =
-                QString(oldName.value_or(trimmed) + u' ' + menuText(v.value(u"sizeLabel")).trimmed()).trimmed();
+                QString(oldName.value_or(trimmed) + u' ' + menuText(v.value(u"sizeLabel")).trimmed())
+                    .trimmed();
             if (storedName == madeName && row.name == storedName)
                 sizeName = QString(trimmed + u' ' + label).trimmed();
             QJsonObject& patch = size.changes;
@@ -303,7 +307,8 @@ void DishDraft::takePrices(const QHash<QString, QList<QJsonObject>>& prices, con
 bool DishDraft::placeMissing(const QList<QJsonObject>& sizes) const {
     if (stationId)
         return false;
-    return std::any_of(sizes.begin(), sizes.end(), [](const QJsonObject& s) { return isTrue(s, u"stationMissing"); });
+    return std::any_of(sizes.begin(), sizes.end(),
+                       [](const QJsonObject& s) { return isTrue(s, u"stationMissing"); });
 }
 
 std::optional<QString> DishDraft::firstKitchenSize() const {

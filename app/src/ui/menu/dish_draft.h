@@ -112,5 +112,6 @@ struct DishDraft {
 private:
     // Every field by a key of its own, sizes by their id.
     QHash<QString, QString> shown() const;
-    void setPrice(DishSizeRow& row, const QHash<QString, QList<QJsonObject>>& prices, const QDateTime& now) const;
+    void setPrice(DishSizeRow& row, const QHash<QString, QList<QJsonObject>>& prices,
+                  const QDateTime& now) const;
 };

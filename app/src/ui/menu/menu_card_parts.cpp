@@ -260,23 +260,23 @@ void MenuEditCard::dropHidden() {
 QCoro::Task<void> MenuEditCard::setShown(bool active, HideQuestion question, RecordUpdate update) {
     if (!_record)
         return doneTask();
-    return calls().runAwaited(QStringLiteral("cardShown"), [this, active, question, update,
-                                                            record = *_record](TabroCallTicket& ticket)
-                                                               -> QCoro::Task<void> {
-        if (!active) {
-            auto askCall =
-                confirmAction(this, question.confirmLabel, question.confirmKey, question.text, question.title);
-            const bool yes = co_await ticket.step(askCall);
-            if (!yes)
-                co_return;
-        }
-        auto changeCall = guard(this, [update, record, active] {
-            return update(record, QJsonObject{{"active", active}});
+    return calls().runAwaited(
+        QStringLiteral("cardShown"),
+        [this, active, question, update, record = *_record](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!active) {
+                auto askCall = confirmAction(this, question.confirmLabel, question.confirmKey, question.text,
+                                             question.title);
+                const bool yes = co_await ticket.step(askCall);
+                if (!yes)
+                    co_return;
+            }
+            auto changeCall = guard(this, [update, record, active] {
+                return update(record, QJsonObject{{"active", active}});
+            });
+            const std::optional<QJsonObject> done = co_await ticket.step(changeCall);
+            if (done && _calls.onSaved)
+                _calls.onSaved(menuText(record.value(u"id")));
         });
-        const std::optional<QJsonObject> done = co_await ticket.step(changeCall);
-        if (done && _calls.onSaved)
-            _calls.onSaved(menuText(record.value(u"id")));
-    });
 }
 
 void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections,
@@ -390,34 +390,34 @@ void MenuEditCard::revert() {
 QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {
     _saving = true;
     redraw();
-    return calls().runAwaited(QStringLiteral("cardSave"), [this, steps](TabroCallTicket& ticket)
-                                                              -> QCoro::Task<void> {
-        auto created = std::make_shared<std::optional<QJsonObject>>();
-        auto saveCall = saveGuard(
-            this, [base = _record, steps, created] { return saveMenuRecord(base, steps, created); },
-            saveErrorSetter());
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
-        _saving = false;
-        if (saved) {
-            _dirty = false;
-            _record = *saved;
+    return calls().runAwaited(
+        QStringLiteral("cardSave"), [this, steps](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto created = std::make_shared<std::optional<QJsonObject>>();
+            auto saveCall = saveGuard(
+                this, [base = _record, steps, created] { return saveMenuRecord(base, steps, created); },
+                saveErrorSetter());
+            const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+            _saving = false;
+            if (saved) {
+                _dirty = false;
+                _record = *saved;
+                redraw();
+                if (_calls.onDirty)
+                    _calls.onDirty(false);
+                if (_calls.onSaved)
+                    _calls.onSaved(menuText(saved->value(u"id")));
+                co_return;
+            }
+            if (*created) {
+                // The create went through: from now on this card edits that record.
+                _record = **created;
+                redraw();
+                if (_calls.onCreated)
+                    _calls.onCreated(menuText(_record->value(u"id")));
+                co_return;
+            }
             redraw();
-            if (_calls.onDirty)
-                _calls.onDirty(false);
-            if (_calls.onSaved)
-                _calls.onSaved(menuText(saved->value(u"id")));
-            co_return;
-        }
-        if (*created) {
-            // The create went through: from now on this card edits that record.
-            _record = **created;
-            redraw();
-            if (_calls.onCreated)
-                _calls.onCreated(menuText(_record->value(u"id")));
-            co_return;
-        }
-        redraw();
-    });
+        });
 }
 
 std::function<void(std::optional<QString>)> MenuEditCard::saveErrorSetter() {

@@ -190,27 +190,29 @@ QCoro::Task<void> SizePrices::_loadCities() {
 TabroSharedTask<QList<QJsonObject>> SizePrices::_aggregatorsLoad() {
     // Shared by the rows' titles, the form and what the guest pays; it holds no block itself,
     // each waits for it as a step of its own flow.
-    return TabroSharedTask<QList<QJsonObject>>::start([c = &controller()]() -> QCoro::Task<QList<QJsonObject>> {
-        QList<QJsonObject> aggregators;
-        try {
-            auto aggregatorsCall = MenuApi(*c).networkAggregators();
-            aggregators = co_await std::move(aggregatorsCall);
-        } catch (...) {
-            // No aggregator choice and no rows per aggregator.
-        }
-        co_return aggregators;
-    });
+    return TabroSharedTask<QList<QJsonObject>>::start(
+        [c = &controller()]() -> QCoro::Task<QList<QJsonObject>> {
+            QList<QJsonObject> aggregators;
+            try {
+                auto aggregatorsCall = MenuApi(*c).networkAggregators();
+                aggregators = co_await std::move(aggregatorsCall);
+            } catch (...) {
+                // No aggregator choice and no rows per aggregator.
+            }
+            co_return aggregators;
+        });
 }
 
 QCoro::Task<void> SizePrices::_showAggregators() {
-    return calls().runAwaited(QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto aggregatorsCall = _aggregatorsLoaded.wait();
-        const QList<QJsonObject> aggregators = co_await ticket.step(aggregatorsCall);
-        if (aggregators.isEmpty())
-            co_return;
-        _aggregatorList = aggregators;
-        rebuild();
-    });
+    return calls().runAwaited(
+        QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto aggregatorsCall = _aggregatorsLoaded.wait();
+            const QList<QJsonObject> aggregators = co_await ticket.step(aggregatorsCall);
+            if (aggregators.isEmpty())
+                co_return;
+            _aggregatorList = aggregators;
+            rebuild();
+        });
 }
 
 QCoro::Task<void> SizePrices::_loadNow() {
@@ -293,18 +295,20 @@ bool SizePrices::_endable(const QJsonObject& row) const {
 // ---- actions -----------------------------------------------------------------------------------
 
 QCoro::Task<void> SizePrices::_end(QString priceId) {
-    return calls().runAwaited(QStringLiteral("endPrice-") + priceId, [this, priceId](TabroCallTicket& ticket)
-                                                                         -> QCoro::Task<void> {
-        auto endCall = guard(this, [c = &controller(), id = _id(), priceId] { return MenuApi(*c).endPrice(id, priceId); });
-        const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
-        if (!ended)
-            co_return;
-        showInfo(this, Strings::of(this).menu().commonPriceBack());
-        if (_params.onReload) {
-            auto reloadCall = _params.onReload();
-            co_await ticket.step(reloadCall);
-        }
-    });
+    return calls().runAwaited(QStringLiteral("endPrice-") + priceId,
+                              [this, priceId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto endCall = guard(this, [c = &controller(), id = _id(), priceId] {
+                                      return MenuApi(*c).endPrice(id, priceId);
+                                  });
+                                  const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
+                                  if (!ended)
+                                      co_return;
+                                  showInfo(this, Strings::of(this).menu().commonPriceBack());
+                                  if (_params.onReload) {
+                                      auto reloadCall = _params.onReload();
+                                      co_await ticket.step(reloadCall);
+                                  }
+                              });
 }
 
 QCoro::Task<void> SizePrices::_add() {
@@ -338,28 +342,30 @@ QCoro::Task<void> SizePrices::_add() {
     };
     _saving = true;
     _refreshForm();
-    return calls().runAwaited(QStringLiteral("addPrice"), [this, price = *price, options](TabroCallTicket& ticket)
-                                                              -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        auto addCall = guard(this, [c = &controller(), id = _id(), amount = price, scope = _scopeChoice.type,
-                                    options] { return MenuApi(*c).addPrice(id, amount, scope, options); });
-        const std::optional<QJsonObject> added = co_await ticket.step(addCall);
-        _saving = false;
-        if (!added) {
-            _refreshForm();
-            co_return;
-        }
-        showInfo(this, m.priceSaved());
-        _formOpen = false;
-        _priceText.clear();
-        _reasonText.clear();
-        _refreshForm();
-        if (_params.onReload) {
-            auto reloadCall = _params.onReload();
-            co_await ticket.step(reloadCall);
-        }
-        _scrollIntoView();
-    });
+    return calls().runAwaited(QStringLiteral("addPrice"),
+                              [this, price = *price, options](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  const MenuTexts& m = Strings::of(this).menu();
+                                  auto addCall = guard(this, [c = &controller(), id = _id(), amount = price,
+                                                              scope = _scopeChoice.type, options] {
+                                      return MenuApi(*c).addPrice(id, amount, scope, options);
+                                  });
+                                  const std::optional<QJsonObject> added = co_await ticket.step(addCall);
+                                  _saving = false;
+                                  if (!added) {
+                                      _refreshForm();
+                                      co_return;
+                                  }
+                                  showInfo(this, m.priceSaved());
+                                  _formOpen = false;
+                                  _priceText.clear();
+                                  _reasonText.clear();
+                                  _refreshForm();
+                                  if (_params.onReload) {
+                                      auto reloadCall = _params.onReload();
+                                      co_await ticket.step(reloadCall);
+                                  }
+                                  _scrollIntoView();
+                              });
 }
 
 void SizePrices::_scrollIntoView() {
@@ -373,37 +379,40 @@ void SizePrices::_scrollIntoView() {
 }
 
 QCoro::Task<void> SizePrices::_pickDate() {
-    return calls().runAwaited(QStringLiteral("priceDate"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate today = _clock().now().date();
-        auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().fromWhen(),
-                                                   .first = today,
-                                                   .last = today.addYears(1),
-                                                   .initial = _from.date()});
-        const std::optional<QDate> day = co_await ticket.step(pickCall);
-        if (!day)
-            co_return;
-        _from = _clock().at(day->year(), day->month(), day->day(), _from.time().hour(), _from.time().minute());
-        _refreshForm();
-    });
+    return calls().runAwaited(
+        QStringLiteral("priceDate"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const QDate today = _clock().now().date();
+            auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().fromWhen(),
+                                                       .first = today,
+                                                       .last = today.addYears(1),
+                                                       .initial = _from.date()});
+            const std::optional<QDate> day = co_await ticket.step(pickCall);
+            if (!day)
+                co_return;
+            _from = _clock().at(day->year(), day->month(), day->day(), _from.time().hour(),
+                                _from.time().minute());
+            _refreshForm();
+        });
 }
 
 QCoro::Task<void> SizePrices::_pickTime() {
-    return calls().runAwaited(QStringLiteral("priceTime"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pickCall =
-            showTabroTimePicker(this, {.title = Strings::of(this).menu().fromWhen(), .initial = _from.time()});
-        const std::optional<QTime> time = co_await ticket.step(pickCall);
-        if (!time)
-            co_return;
-        const QDate day = _from.date();
-        _from = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
-        _refreshForm();
-    });
+    return calls().runAwaited(
+        QStringLiteral("priceTime"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto pickCall = showTabroTimePicker(
+                this, {.title = Strings::of(this).menu().fromWhen(), .initial = _from.time()});
+            const std::optional<QTime> time = co_await ticket.step(pickCall);
+            if (!time)
+                co_return;
+            const QDate day = _from.date();
+            _from = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
+            _refreshForm();
+        });
 }
 
 // ---- what the guest pays -----------------------------------------------------------------------
 
 std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QString& label,
-                                                const std::optional<QJsonObject>& entry) {
+                                                 const std::optional<QJsonObject>& entry) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     // Only a single aggregator's row can be hidden; the general "aggregators" row never is.
@@ -413,7 +422,8 @@ std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QStrin
     const bool missing = hidden || !price;
     const QString value = hidden ? m.notShownAt() : missing ? m.noPrice() : exactTenge(price);
     return {dish_block::label(nullptr, label, 14, QFont::Normal, t.neutrals.muted),
-            dish_block::label(nullptr, value, 14, QFont::DemiBold, missing ? t.attention.foreground : t.neutrals.text,
+            dish_block::label(nullptr, value, 14, QFont::DemiBold,
+                              missing ? t.attention.foreground : t.neutrals.text,
                               QStringLiteral("guestPays-") + _id() + u'-' + id)};
 }
 
@@ -431,25 +441,25 @@ QWidget* SizePrices::_guestPays() {
         box->layout()->addWidget(label(box, m.guestPaysFailed(), 13, QFont::Normal, t.problem.foreground,
                                        QStringLiteral("guestPaysFailed-") + id));
         const QPointer<SizePrices> block(this);
-        box->layout()->addWidget(leftAligned(new TabroButton({.label = TabroStrings::of(this).retry(),
-                                                              .action =
-                                                                  [block] {
-                                                                      if (!block)
-                                                                          return;
-                                                                      block->_paysNowFailed = false;
-                                                                      block->_refreshPays();
-                                                                      spawn(block->_loadNow(),
-                                                                            QStringLiteral("guest pays now"));
-                                                                  },
-                                                              .glyph = TabroIcon::named(u"refresh"),
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = QStringLiteral("guestPaysRetry-") + id})));
+        box->layout()->addWidget(
+            leftAligned(new TabroButton({.label = TabroStrings::of(this).retry(),
+                                         .action =
+                                             [block] {
+                                                 if (!block)
+                                                     return;
+                                                 block->_paysNowFailed = false;
+                                                 block->_refreshPays();
+                                                 spawn(block->_loadNow(), QStringLiteral("guest pays now"));
+                                             },
+                                         .glyph = TabroIcon::named(u"refresh"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = QStringLiteral("guestPaysRetry-") + id})));
         return box;
     }
     if (!_paysNow) {
-        box->layout()->addWidget(label(box, TabroStrings::of(this).loading(), 13, QFont::Normal, t.neutrals.muted,
-                                       QStringLiteral("guestPaysLoading-") + id));
+        box->layout()->addWidget(label(box, TabroStrings::of(this).loading(), 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("guestPaysLoading-") + id));
         return box;
     }
     if (std::all_of(_paysNow->cbegin(), _paysNow->cend(), [](const auto& entry) { return !entry; })) {
@@ -468,7 +478,8 @@ QWidget* SizePrices::_guestPays() {
         if (code == kAggregator)
             for (const QJsonObject& a : _aggregatorList) {
                 const QString agg = text(a.value(u"code"));
-                add(kAggregator + u'-' + agg, QStringLiteral("   ") + text(a.value(u"title")), kAggregator + u':' + agg);
+                add(kAggregator + u'-' + agg, QStringLiteral("   ") + text(a.value(u"title")),
+                    kAggregator + u':' + agg);
             }
     }
     box->layout()->addWidget(table);
@@ -494,12 +505,13 @@ QWidget* SizePrices::_priceLine(const QJsonObject& row) {
     parts << (channel ? m.channel(*channel) : m.everywhereLower());
     if (const std::optional<QString> aggregator = optionalText(row.value(u"aggregator")))
         parts << _aggregatorName(*aggregator);
-    box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold, t.neutrals.text,
-                                   QStringLiteral("priceWhat-") + rowId));
+    box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold,
+                                   t.neutrals.text, QStringLiteral("priceWhat-") + rowId));
     const RowState state = _state(row);
     auto* second = dish_block::row(box, 0);
     auto* secondLayout = static_cast<QHBoxLayout*>(second->layout());
-    QLabel* stateLabel = label(second, state.text, 13, QFont::Normal, state.color, QStringLiteral("priceState-") + rowId);
+    QLabel* stateLabel =
+        label(second, state.text, 13, QFont::Normal, state.color, QStringLiteral("priceState-") + rowId);
     // A moment is never broken over two lines; the reason after it wraps.
     stateLabel->setWordWrap(false);
     secondLayout->addWidget(stateLabel);
@@ -567,18 +579,19 @@ void SizePrices::_refreshForm() {
     }
     _priceField = nullptr;
     const QPointer<SizePrices> block(this);
-    replaceContent(_formHolder, leftAligned(new TabroButton({.label = Strings::of(this).menu().separatePrice(),
-                                                   .action =
-                                                       [block] {
-                                                           if (!block)
-                                                               return;
-                                                           block->_formOpen = true;
-                                                           block->_refreshForm();
-                                                       },
-                                                   .glyph = TabroIcon::named(u"add"),
-                                                   .kind = TabroButtonKind::secondary,
-                                                   .compact = true,
-                                                   .key = QStringLiteral("newPrice-") + _id()})));
+    replaceContent(_formHolder,
+                   leftAligned(new TabroButton({.label = Strings::of(this).menu().separatePrice(),
+                                                .action =
+                                                    [block] {
+                                                        if (!block)
+                                                            return;
+                                                        block->_formOpen = true;
+                                                        block->_refreshForm();
+                                                    },
+                                                .glyph = TabroIcon::named(u"add"),
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = QStringLiteral("newPrice-") + _id()})));
 }
 
 QWidget* SizePrices::_form() {
@@ -626,7 +639,8 @@ QWidget* SizePrices::_form() {
     auto* scope = new TabroSelect(std::move(scopeParams));
     scope->setObjectName(QStringLiteral("priceScope"));
 
-    TabroSelectParams channelParams{.value = QVariant(_channelChoice.value_or(QString())), .label = m.whereSold()};
+    TabroSelectParams channelParams{.value = QVariant(_channelChoice.value_or(QString())),
+                                    .label = m.whereSold()};
     channelParams.options.emplace_back(QVariant(QString()), m.everywhere());
     for (const QString& code : stopChannels())
         channelParams.options.emplace_back(QVariant(code), m.channel(code));
@@ -643,8 +657,9 @@ QWidget* SizePrices::_form() {
     auto* channel = new TabroSelect(std::move(channelParams));
     channel->setObjectName(QStringLiteral("priceChannel"));
 
-    std::vector<QWidget*> fields{labelled(new LabeledField(m.forWhom(), scope), m.priceScopeChoice(), t),
-                                 labelled(new LabeledField(m.whereSold(), channel), m.priceChannelChoice(), t)};
+    std::vector<QWidget*> fields{
+        labelled(new LabeledField(m.forWhom(), scope), m.priceScopeChoice(), t),
+        labelled(new LabeledField(m.whereSold(), channel), m.priceChannelChoice(), t)};
     if (_channelChoice == kAggregator && !_aggregatorList.isEmpty()) {
         TabroSelectParams aggregatorParams{.value = QVariant(_aggregatorPick.value_or(QString())),
                                            .label = m.aggregator()};
@@ -660,7 +675,8 @@ QWidget* SizePrices::_form() {
         };
         auto* aggregator = new TabroSelect(std::move(aggregatorParams));
         aggregator->setObjectName(QStringLiteral("priceAggregator"));
-        fields.push_back(labelled(new LabeledField(m.aggregator(), aggregator), m.priceAggregatorChoice(), t));
+        fields.push_back(
+            labelled(new LabeledField(m.aggregator(), aggregator), m.priceAggregatorChoice(), t));
     }
 
     auto* price = new MenuTextField(QStringLiteral("priceAmount"));
@@ -715,7 +731,8 @@ QWidget* SizePrices::_form() {
                                                      .action =
                                                          [block] {
                                                              if (block)
-                                                                 spawn(block->_pickDate(), QStringLiteral("price date"));
+                                                                 spawn(block->_pickDate(),
+                                                                       QStringLiteral("price date"));
                                                          },
                                                      .kind = TabroButtonKind::secondary,
                                                      .compact = true,
@@ -724,7 +741,8 @@ QWidget* SizePrices::_form() {
                                                      .action =
                                                          [block] {
                                                              if (block)
-                                                                 spawn(block->_pickTime(), QStringLiteral("price time"));
+                                                                 spawn(block->_pickTime(),
+                                                                       QStringLiteral("price time"));
                                                          },
                                                      .kind = TabroButtonKind::secondary,
                                                      .compact = true,
@@ -738,8 +756,8 @@ QWidget* SizePrices::_form() {
         notes << m.separatePriceNote();
     if (_channelChoice == kAggregator && _aggregatorPick)
         notes << m.aggregatorPriceNote();
-    form->layout()->addWidget(label(form, notes.join(QStringLiteral(". ")), 13, QFont::Normal, t.neutrals.muted,
-                                    QStringLiteral("priceNote-") + _id()));
+    form->layout()->addWidget(label(form, notes.join(QStringLiteral(". ")), 13, QFont::Normal,
+                                    t.neutrals.muted, QStringLiteral("priceNote-") + _id()));
 
     auto* buttons = row(form, 8);
     buttons->layout()->addWidget(new TabroButton({.label = m.addPrice(),
