@@ -3,6 +3,7 @@
 // The dish card's drawing: the header, figures, checks, photo row, stops, sizes and recipe
 // sections made from the card's form and loaded details.
 
+#include "async/awaiters.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
@@ -1027,7 +1028,7 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
                                                             .onReload = [card]() -> QCoro::Task<void> {
                                                                 if (card && card->_calls.onReload)
                                                                     card->_calls.onReload(false);
-                                                                co_return;
+                                                                return doneTask();
                                                             }});
             }));
     box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
@@ -1038,7 +1039,7 @@ QWidget* DishCard::makeSizeDetails(int index, bool wide) {
             controller(),
             {.size = size, .rows = _prices.value(id), .onReload = [card]() -> QCoro::Task<void> {
                  if (!card)
-                     return []() -> QCoro::Task<void> { co_return; }();
+                     return doneTask();
                  if (card->_calls.onReload)
                      card->_calls.onReload(false);
                  return card->_loadDetails();
