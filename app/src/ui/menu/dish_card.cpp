@@ -334,6 +334,8 @@ void DishCard::takeInputs(const MenuData& data) {
     // values, so another person's change is not sent back over.
     _draft = DishDraft::retaken(typed(), _record, *fresh, source());
     _record = fresh;
+    _nameError.reset();
+    _stationMissingError = false;
     {
         const QSignalBlocker b1(_name->edit()), b2(_nameKk->edit()), b3(_description->edit()),
             b4(_descriptionKk->edit());
