@@ -34,43 +34,11 @@
 
 namespace {
 
-QList<QJsonObject> objectsOf(const QJsonValue& list) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& v : list.toArray())
-        if (v.isObject())
-            out << v.toObject();
-    return out;
-}
-
-// A stored quantity as the field shows it: decimal comma, the ASCII minus.
-QString qtyText(const QJsonValue& value) {
-    return decimalText(jsonDecimalText(value)).replace(QChar(0x2212), u'-');
-}
-
-bool sameQty(const QJsonValue& a, const QJsonValue& b) {
-    return jsonDecimalText(a) == jsonDecimalText(b) ||
-           (a.isDouble() && b.isDouble() && a.toDouble() == b.toDouble());
-}
-
-// A size price as it is stored: empty is the general price, "0" free, else an amount of at most
-// two decimals; none when the text is neither.
-std::optional<QJsonValue> sizePriceOf(const QString& typed) {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    if (text == u"0")
-        return QJsonValue(QStringLiteral("0"));
-    const std::optional<QString> amount = positiveDecimal(text, 2);
-    if (!amount)
-        return std::nullopt;
-    return QJsonValue(*amount);
-}
-
 using dish_block::column;
 
 QCoro::Task<QJsonObject> sizesAndRows(BusinessController* c, QJsonObject current, QJsonArray sizes,
                                       QString sizesKey, std::optional<QJsonArray> rows) {
-    if (AddonCard::_variantsKey(objectsOf(current.value(u"variants"))) != sizesKey) {
+    if (AddonDraft::storedVariantsKey(current) != sizesKey) {
         auto sizesCall = MenuApi(*c).replaceModifierVariants(current, sizes);
         current = co_await std::move(sizesCall);
     }
@@ -108,7 +76,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                      QWidget* parent)
     : MenuEditCard(controller, std::move(data), std::move(modifier), std::move(calls), cardKey,
                    QStringLiteral("addonCard"), parent),
-      _groupId(std::move(groupId)) {
+      _draft{.groupId = std::move(groupId)} {
     const QPointer<AddonCard> card(this);
     // The base header cannot carry the sale switch; this one does.
     MenuEditCard::header()->hide();
@@ -151,7 +119,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                                   [card](const QJsonObject& item) {
                                       if (!card)
                                           return;
-                                      card->_deltaRows.append({menuText(item.value(u"id")), {}, {}});
+                                      card->_draft.deltaRows.append({menuText(item.value(u"id")), {}, {}});
                                       card->changed();
                                   },
                               .canCreate = true,
@@ -231,84 +199,22 @@ void AddonCard::fill() {
     // A dirty card keeps its sizes and rows against a reloaded map.
     if (_dirty)
         return;
-    if (_record && m.value(u"groupId").isString())
-        _groupId = m.value(u"groupId").toString();
-    _chosenSizes.clear();
-    _sizePrices.clear();
-    for (const QJsonObject& row : objectsOf(m.value(u"variants"))) {
-        const QString size = menuText(row.value(u"productVariantId"));
-        if (!_chosenSizes.contains(size))
-            _chosenSizes << size;
-        _sizePrices.insert(size, addonPriceText(row.value(u"priceDelta")));
-    }
-    _deltaRows.clear();
-    _sizeDeltas.clear();
-    for (const QJsonObject& record : objectsOf(m.value(u"deltas"))) {
-        const QJsonValue size = record.value(u"productVariantId");
-        if (!size.isNull() && !size.isUndefined()) {
-            _sizeDeltas << record;
-            continue;
-        }
-        const QJsonValue gross = record.value(u"grossQtyDelta");
-        const QJsonValue net = record.value(u"netQtyDelta");
-        _deltaRows.append({menuText(record.value(u"itemId")), qtyText(gross),
-                           sameQty(net, gross) ? QString() : qtyText(net)});
-    }
+    _draft.take(m);
     _savedDeltasKey = _deltasKey();
     _deltasShape.clear();
     _dishesShape.clear();
 }
 
-QString AddonCard::_variantsKey(const QList<QJsonObject>& rows) {
-    QStringList parts;
-    for (const QJsonObject& row : rows) {
-        const QJsonValue price = row.value(u"priceDelta");
-        QString shown;
-        if (!price.isNull() && !price.isUndefined()) {
-            QString text = menuText(price);
-            if (!text.contains(u'.'))
-                text += QStringLiteral(".00");
-            shown = addonPriceText(QJsonValue(text));
-        }
-        parts << menuText(row.value(u"productVariantId")) + u'=' + shown;
-    }
-    parts.sort();
-    return parts.join(u';');
-}
-
 QString AddonCard::_deltasKey() const {
-    QStringList parts;
-    for (const _DeltaRow& row : _deltaRows)
-        parts << row.itemId + u'=' + row.gross.trimmed() + u'/' + row.net.trimmed();
-    return parts.join(u';');
+    return _draft.deltasKey();
 }
 
 QList<QJsonObject> AddonCard::_variantItems() const {
-    QHash<QString, bool> defaults;
-    if (_record)
-        for (const QJsonObject& row : objectsOf(_record->value(u"variants")))
-            defaults.insert(menuText(row.value(u"productVariantId")), row.value(u"isDefault").toBool(false));
-    QList<QJsonObject> items;
-    for (const QString& size : _chosenSizes) {
-        // A text that is no amount falls back to the general price here; the save refuses it first.
-        const std::optional<QJsonValue> price = sizePriceOf(_sizePrices.value(size));
-        items << QJsonObject{{"productVariantId", size},
-                             {"priceDelta", price.value_or(QJsonValue(QJsonValue::Null))},
-                             {"isDefault", defaults.value(size, false)}};
-    }
-    return items;
+    return _draft.variantItems(_record);
 }
 
 bool AddonCard::_deltasEditable() const {
-    if (!has(QStringLiteral("recipe.edit")))
-        return false;
-    for (const _DeltaRow& row : _deltaRows)
-        if (!_data.item(row.itemId))
-            return false;
-    for (const QJsonObject& record : _sizeDeltas)
-        if (!_data.item(menuText(record.value(u"itemId"))))
-            return false;
-    return true;
+    return has(QStringLiteral("recipe.edit")) && _draft.itemsKnown(_data);
 }
 
 bool AddonCard::fieldsDiffer() const {
@@ -319,7 +225,7 @@ bool AddonCard::fieldsDiffer() const {
            _nameKkField->text().trimmed() != menuText(m.value(u"nameKk")) ||
            _articleField->text().trimmed() != menuText(m.value(u"article")) ||
            _priceInput->text().trimmed() != addonPriceText(m.value(u"priceDelta")) ||
-           _variantsKey(_variantItems()) != _variantsKey(objectsOf(m.value(u"variants"))) ||
+           AddonDraft::variantsKey(_variantItems()) != AddonDraft::storedVariantsKey(m) ||
            _deltasKey() != _savedDeltasKey;
 }
 
@@ -397,15 +303,10 @@ QCoro::Task<void> AddonCard::_save() {
     _nameError = name.isEmpty() ? std::optional<QString>(m.addonNameRequired()) : std::nullopt;
     _priceError = price ? std::nullopt : std::optional<QString>(m.addonPriceInvalid());
     // A new replacing add-on must name what it replaces.
-    _replacesError = !_record && _kind == u"REPLACE" && !_replacesItemId
+    _replacesError = !_record && _draft.kind == u"REPLACE" && !_draft.replacesItemId
                          ? std::optional<QString>(m.addonReplacesRequired())
                          : std::nullopt;
-    _badSize.clear();
-    for (const QString& size : _chosenSizes)
-        if (!sizePriceOf(_sizePrices.value(size))) {
-            _badSize = size;
-            break;
-        }
+    _badSize = _draft.badSizePrice().value_or(QString());
     if (_nameError || _priceError || _replacesError || !_badSize.isEmpty()) {
         if (!_badSize.isEmpty()) {
             _saveError = m.addonPriceInvalid();
@@ -415,7 +316,7 @@ QCoro::Task<void> AddonCard::_save() {
         redraw();
         return doneTask();
     }
-    if (!_groupId) {
+    if (!_draft.groupId) {
         _saveError = m.addGroupFirst();
         redraw();
         return doneTask();
@@ -424,38 +325,13 @@ QCoro::Task<void> AddonCard::_save() {
     const bool rowsEditable = _deltasEditable();
     QJsonArray rows;
     if (rowsEditable) {
-        for (const _DeltaRow& row : _deltaRows) {
-            const std::optional<QString> gross = positiveDecimal(row.gross);
-            const QString netText = row.net.trimmed();
-            const std::optional<QString> net = netText.isEmpty() ? std::nullopt : positiveDecimal(netText);
-            if (!gross || (!netText.isEmpty() && !net)) {
-                _saveError = m.deltaQtyInvalid();
-                redraw();
-                return doneTask();
-            }
-            const std::optional<QJsonObject> item = _data.item(row.itemId);
-            QJsonObject sent{{"itemId", row.itemId},
-                             {"qty", *gross},
-                             {"unit", item && item->value(u"baseUnit").isString()
-                                          ? item->value(u"baseUnit")
-                                          : QJsonValue(QJsonValue::Null)}};
-            if (net && *net != *gross)
-                sent.insert(u"netQty", *net);
-            rows.append(sent);
+        const std::optional<QJsonArray> sent = _draft.stockRows(_data);
+        if (!sent) {
+            _saveError = m.deltaQtyInvalid();
+            redraw();
+            return doneTask();
         }
-        for (const QJsonObject& record : _sizeDeltas) {
-            const std::optional<QJsonObject> item = _data.item(menuText(record.value(u"itemId")));
-            QJsonObject sent{{"productVariantId", record.value(u"productVariantId")},
-                             {"itemId", record.value(u"itemId")},
-                             {"qty", record.value(u"grossQtyDelta")},
-                             {"unit", item && item->value(u"baseUnit").isString()
-                                          ? item->value(u"baseUnit")
-                                          : QJsonValue(QJsonValue::Null)},
-                             {"costInclusion", record.value(u"costInclusion")}};
-            if (!sameQty(record.value(u"netQtyDelta"), record.value(u"grossQtyDelta")))
-                sent.insert(u"netQty", record.value(u"netQtyDelta"));
-            rows.append(sent);
-        }
+        rows = *sent;
     }
     const std::optional<QJsonArray> rowsSent =
         rowsEditable && _deltasKey() != _savedDeltasKey ? std::optional(rows) : std::nullopt;
@@ -463,7 +339,7 @@ QCoro::Task<void> AddonCard::_save() {
     const QList<QJsonObject> sizeItems = _variantItems();
     for (const QJsonObject& item : sizeItems)
         sizes.append(item);
-    const QString sizesKey = _variantsKey(sizeItems);
+    const QString sizesKey = AddonDraft::variantsKey(sizeItems);
     const QString nameKk = _nameKkField->text().trimmed();
     const QString article = _articleField->text().trimmed();
     const bool wasNew = !_record;
@@ -471,8 +347,8 @@ QCoro::Task<void> AddonCard::_save() {
     BusinessController* c = &controller();
     const SaveSteps steps{
         .create =
-            [c, groupId = *_groupId, name, price = *price, key = _createKey, kind = _kind,
-             replaces = _kind == u"REPLACE" ? _replacesItemId : std::nullopt] {
+            [c, groupId = *_draft.groupId, name, price = *price, key = _createKey, kind = _draft.kind,
+             replaces = _draft.kind == u"REPLACE" ? _draft.replacesItemId : std::nullopt] {
                 return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
             },
         .changes =

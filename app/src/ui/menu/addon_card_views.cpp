@@ -94,8 +94,8 @@ void AddonCard::redraw() {
     const QString name = _nameField->text().trimmed();
     QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind")))
                                   : m.addon()};
-    if (_groupId)
-        if (const std::optional<QJsonObject> group = _data.group(*_groupId))
+    if (_draft.groupId)
+        if (const std::optional<QJsonObject> group = _data.group(*_draft.groupId))
             subtitle << menuText(group->value(u"name"));
     if (_cost)
         subtitle << s.goods().costLine(moneyWhole(*_cost));
@@ -177,9 +177,9 @@ void AddonCard::redrawSwitch() {
 void AddonCard::redrawChoices() {
     QString shape;
     if (!_record)
-        shape = QStringList{_kind,
-                            _replacesItemId.value_or(QString()),
-                            _groupId.value_or(QString()),
+        shape = QStringList{_draft.kind,
+                            _draft.replacesItemId.value_or(QString()),
+                            _draft.groupId.value_or(QString()),
                             _replacesError.value_or(QString()),
                             QString::number(_data.items().size()),
                             QString::number(_data.groups().size())}
@@ -206,13 +206,13 @@ void AddonCard::redrawChoices() {
     std::vector<std::pair<QVariant, QString>> kinds;
     for (const char* code : {"ADD", "VARIANT", "REPLACE"})
         kinds.emplace_back(QString::fromLatin1(code), s.goods().modifierKindName(QString::fromLatin1(code)));
-    _kindSelect = new TabroSelect({.value = QVariant(_kind),
+    _kindSelect = new TabroSelect({.value = QVariant(_draft.kind),
                                    .options = kinds,
                                    .onChanged =
                                        [card, later](const QVariant& v) {
                                            if (!card)
                                                return;
-                                           card->_kind =
+                                           card->_draft.kind =
                                                v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
                                            card->_replacesError.reset();
                                            later();
@@ -220,19 +220,19 @@ void AddonCard::redrawChoices() {
                                    .label = s.goods().modifierKind()});
     std::vector<QWidget*> fields{
         choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
-    if (_kind == u"REPLACE") {
+    if (_draft.kind == u"REPLACE") {
         std::vector<std::pair<QVariant, QString>> items;
         for (const QJsonObject& item : _data.items())
             if (notFalse(item))
                 items.emplace_back(menuText(item.value(u"id")), plainText(menuText(item.value(u"name"))));
         _replacesSelect = new TabroSelect(
-            {.value = _replacesItemId ? std::optional<QVariant>(*_replacesItemId) : std::nullopt,
+            {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,
              .options = items,
              .onChanged =
                  [card, later](const QVariant& v) {
                      if (!card)
                          return;
-                     card->_replacesItemId =
+                     card->_draft.replacesItemId =
                          v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
                      card->_replacesError.reset();
                      later();
@@ -246,19 +246,19 @@ void AddonCard::redrawChoices() {
     for (const QJsonObject& group : _data.groups())
         if (notFalse(group))
             groups.emplace_back(menuText(group.value(u"id")), plainText(menuText(group.value(u"name"))));
-    _groupSelect = new TabroSelect({.value = _groupId ? std::optional<QVariant>(*_groupId) : std::nullopt,
-                                    .options = groups,
-                                    .onChanged =
-                                        [card, later](const QVariant& v) {
-                                            if (!card)
-                                                return;
-                                            card->_groupId = v.toString().isEmpty()
-                                                                 ? std::nullopt
-                                                                 : std::optional(v.toString());
-                                            later();
-                                        },
-                                    .emptyText = s.emptyChoice(QStringLiteral("addonGroups")),
-                                    .label = m.addonGroupWord()});
+    _groupSelect =
+        new TabroSelect({.value = _draft.groupId ? std::optional<QVariant>(*_draft.groupId) : std::nullopt,
+                         .options = groups,
+                         .onChanged =
+                             [card, later](const QVariant& v) {
+                                 if (!card)
+                                     return;
+                                 card->_draft.groupId =
+                                     v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
+                                 later();
+                             },
+                         .emptyText = s.emptyChoice(QStringLiteral("addonGroups")),
+                         .label = m.addonGroupWord()});
     fields.push_back(
         choiceField(m.addonGroupWord(), _groupSelect, m.addonGroupHelp(), std::nullopt, "addonGroup", t));
     auto* grid = new FieldGrid(fields, 260, _choices);
@@ -269,9 +269,9 @@ void AddonCard::redrawChoices() {
 void AddonCard::redrawDeltas(bool edit) {
     const bool editable = edit && _deltasEditable();
     QStringList ids;
-    for (const _DeltaRow& row : _deltaRows)
+    for (const AddonDraft::DeltaRow& row : _draft.deltaRows)
         ids << row.itemId;
-    const QString shape = ids.join(u',') + u'|' + QString::number(_sizeDeltas.size()) + u'|' +
+    const QString shape = ids.join(u',') + u'|' + QString::number(_draft.sizeDeltas.size()) + u'|' +
                           (editable ? u'e' : u'r') + (wide() ? u'w' : u'n') +
                           QString::number(_data.items().size());
     QSet<QString> taken(ids.begin(), ids.end());
@@ -289,12 +289,12 @@ void AddonCard::redrawDeltas(bool edit) {
     auto* box = column(nullptr, 10);
     _deltaRowsBox = box;
     _deltasBody->insertWidget(0, box);
-    if (_deltaRows.isEmpty() && _sizeDeltas.isEmpty())
+    if (_draft.deltaRows.isEmpty() && _draft.sizeDeltas.isEmpty())
         box->layout()->addWidget(dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal,
                                                    t.neutrals.muted, "addonTakesNothing"));
     const bool wideRows = wide();
     constexpr int kField = 110;
-    if (wideRows && !_deltaRows.isEmpty()) {
+    if (wideRows && !_draft.deltaRows.isEmpty()) {
         auto* head = new QWidget(box);
         auto* row = new QHBoxLayout(head);
         row->setContentsMargins(0, 0, 0, 0);
@@ -308,27 +308,27 @@ void AddonCard::redrawDeltas(bool edit) {
         row->addSpacing(editable ? 58 : 0);
         box->layout()->addWidget(head);
     }
-    for (qsizetype i = 0; i < _deltaRows.size(); ++i) {
-        const _DeltaRow& d = _deltaRows[i];
+    for (qsizetype i = 0; i < _draft.deltaRows.size(); ++i) {
+        const AddonDraft::DeltaRow& d = _draft.deltaRows[i];
         const QString item = d.itemId;
         const QString unit = unitOf(item);
         auto* line = new QWidget(box);
         line->setObjectName(QStringLiteral("deltaLine-") + item);
         // Both quantity fields of the row write their text back into it.
-        const auto quantity = [&](QString _DeltaRow::*member, const QString& key, const QString& caption,
-                                  std::optional<QString> hint) {
+        const auto quantity = [&](QString AddonDraft::DeltaRow::*member, const QString& key,
+                                  const QString& caption, std::optional<QString> hint) {
             auto* field = new NumField({.text = d.*member,
                                         .unit = unit,
                                         .onChange =
                                             [card, item, member](const QString& typed) {
                                                 if (!card)
                                                     return;
-                                                for (_DeltaRow& r : card->_deltaRows)
+                                                for (AddonDraft::DeltaRow& r : card->_draft.deltaRows)
                                                     if (r.itemId == item)
                                                         r.*member = typed;
                                                 // An empty net shows the gross it stands for.
                                                 NumField* net = card->_netFields.value(item);
-                                                if (member == &_DeltaRow::gross && net)
+                                                if (member == &AddonDraft::DeltaRow::gross && net)
                                                     net->setPlaceholderText(typed.trimmed());
                                                 card->changed();
                                             },
@@ -339,8 +339,10 @@ void AddonCard::redrawDeltas(bool edit) {
             field->setObjectName(key + item);
             return field;
         };
-        NumField* gross = quantity(&_DeltaRow::gross, QStringLiteral("deltaGross-"), m.gross(), std::nullopt);
-        NumField* net = quantity(&_DeltaRow::net, QStringLiteral("deltaNet-"), m.net(), d.gross.trimmed());
+        NumField* gross =
+            quantity(&AddonDraft::DeltaRow::gross, QStringLiteral("deltaGross-"), m.gross(), std::nullopt);
+        NumField* net =
+            quantity(&AddonDraft::DeltaRow::net, QStringLiteral("deltaNet-"), m.net(), d.gross.trimmed());
         _netFields.insert(item, net);
         TabroCloseButton* remove = nullptr;
         if (editable) {
@@ -348,7 +350,8 @@ void AddonCard::redrawDeltas(bool edit) {
                 [card, item] {
                     if (!card)
                         return;
-                    card->_deltaRows.removeIf([&](const _DeltaRow& r) { return r.itemId == item; });
+                    card->_draft.deltaRows.removeIf(
+                        [&](const AddonDraft::DeltaRow& r) { return r.itemId == item; });
                     card->changed();
                 },
                 line);
@@ -381,7 +384,7 @@ void AddonCard::redrawDeltas(bool edit) {
         }
         box->layout()->addWidget(line);
     }
-    for (const QJsonObject& record : _sizeDeltas) {
+    for (const QJsonObject& record : _draft.sizeDeltas) {
         const QString item = menuText(record.value(u"itemId"));
         const QString amount =
             decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
@@ -395,14 +398,14 @@ void AddonCard::redrawDeltas(bool edit) {
 void AddonCard::tick(const QJsonObject& dish) {
     const QList<QJsonObject> sizes = sizesOf(dish);
     const bool ticked = std::any_of(sizes.begin(), sizes.end(), [&](const QJsonObject& size) {
-        return _chosenSizes.contains(menuText(size.value(u"id")));
+        return _draft.chosenSizes.contains(menuText(size.value(u"id")));
     });
     for (const QJsonObject& size : sizes) {
         const QString sizeId = menuText(size.value(u"id"));
         if (ticked)
-            _chosenSizes.removeAll(sizeId);
-        else if (!_chosenSizes.contains(sizeId))
-            _chosenSizes << sizeId;
+            _draft.chosenSizes.removeAll(sizeId);
+        else if (!_draft.chosenSizes.contains(sizeId))
+            _draft.chosenSizes << sizeId;
     }
     changed();
 }
@@ -411,7 +414,7 @@ void AddonCard::redrawDishes(bool edit) {
     const QList<QJsonObject> all = candidates();
     _dishSearch->setVisible(all.size() > 8);
     const QString general = _priceInput->text().trimmed();
-    const QString shape = _chosenSizes.join(u',') + u'|' + _dishQuery + u'|' + (edit ? u'e' : u'r') +
+    const QString shape = _draft.chosenSizes.join(u',') + u'|' + _dishQuery + u'|' + (edit ? u'e' : u'r') +
                           QString::number(all.size()) + u'|' + general;
     if (shape == _dishesShape)
         return;
@@ -423,7 +426,7 @@ void AddonCard::redrawDishes(bool edit) {
     int ticked = 0;
     for (const QJsonObject& dish : all)
         for (const QJsonObject& size : sizesOf(dish))
-            if (_chosenSizes.contains(menuText(size.value(u"id")))) {
+            if (_draft.chosenSizes.contains(menuText(size.value(u"id")))) {
                 ++ticked;
                 break;
             }
@@ -450,7 +453,7 @@ void AddonCard::redrawDishes(bool edit) {
         const QList<QJsonObject> sizes = sizesOf(dish);
         QList<QJsonObject> chosen;
         for (const QJsonObject& size : sizes)
-            if (_chosenSizes.contains(menuText(size.value(u"id"))))
+            if (_draft.chosenSizes.contains(menuText(size.value(u"id"))))
                 chosen << size;
         auto* block = column(list, 6);
         block->setObjectName(QStringLiteral("addonDish-") + dishId);
@@ -490,13 +493,13 @@ void AddonCard::redrawDishes(bool edit) {
                 QString label = menuText(size.value(u"sizeLabel"));
                 if (label.isEmpty())
                     label = menuText(size.value(u"name"));
-                auto* field = new NumField({.text = _sizePrices.value(sizeId),
+                auto* field = new NumField({.text = _draft.sizePrices.value(sizeId),
                                             .unit = QStringLiteral("₸"),
                                             .onChange =
                                                 [card, sizeId](const QString& text) {
                                                     if (!card)
                                                         return;
-                                                    card->_sizePrices.insert(sizeId, text);
+                                                    card->_draft.sizePrices.insert(sizeId, text);
                                                     if (card->_badSize == sizeId) {
                                                         card->_badSize.clear();
                                                         if (auto* f = card->findChild<NumField*>(

@@ -13,6 +13,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/menu/addon_draft.h"
 #include "ui/menu/menu_card_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -211,15 +212,7 @@ std::optional<QString> DishAddons::_newAddonPrice(const QString& typed) {
 }
 
 std::optional<QJsonValue> DishAddons::_sizePrice(const QString& typed) {
-    const QString t = typed.trimmed();
-    if (t.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    if (t == u"0")
-        return QJsonValue(QStringLiteral("0"));
-    const std::optional<QString> price = positiveDecimal(t, 2);
-    if (!price)
-        return std::nullopt;
-    return QJsonValue(*price);
+    return AddonDraft::sizePrice(typed);
 }
 
 int DishAddons::_priceWidth(double textScale) {
