@@ -288,8 +288,8 @@ private Q_SLOTS:
             QTRY_VERIFY(child(w, "recalcDialog"));
             QVERIFY(labelTexts(w).contains("Пересчитать 3 продажи с 01.03.2024?"));
             QCOMPARE(child<QLabel>(w, "recalcCost")->text(),
-                     "Себестоимость: было " + RecipeBlock::_lineAmount(QString("100")) + ", станет " +
-                         RecipeBlock::_lineAmount(QString("120.5")));
+                     "Себестоимость: было " + RecipeLines::amountText(QString("100")) + ", станет " +
+                         RecipeLines::amountText(QString("120.5")));
             press(w, answer);
         }
         if (!sent) {
@@ -312,8 +312,8 @@ private Q_SLOTS:
     }
 
     void theDayPickerBounds() {
-        QCOMPARE(RecipeBlock::firstApproveDay(QDate(2024, 2, 29)), QDate(2022, 2, 28));
-        QCOMPARE(RecipeBlock::firstApproveDay(QDate(2024, 3, 10)), QDate(2022, 3, 10));
+        QCOMPARE(RecipeVersions::firstApproveDay(QDate(2024, 2, 29)), QDate(2022, 2, 28));
+        QCOMPARE(RecipeVersions::firstApproveDay(QDate(2024, 3, 10)), QDate(2022, 3, 10));
         const FixedDay fixed;
         BranchClock::menuNow() = [] { return QDateTime(QDate(2024, 2, 28), QTime(20, 0), Qt::UTC); };
         auto m = fixture({"recipe.view", "recipe.approve"});
@@ -514,8 +514,8 @@ private Q_SLOTS:
         QTRY_VERIFY(settled(s.block) && child(s.block, "recipeCost"));
         QCOMPARE(labelTexts(child(s.block, "recipeCost")), texts);
         QCOMPARE(bool(child(s.block, "recipeCostRounded")), rounded);
-        QCOMPARE(RecipeBlock::_rounded(QString("1.2.345")), false);
-        QCOMPARE(RecipeBlock::_rounded(QString("1.234.5")), true);
+        QCOMPARE(RecipeLines::rounded(QString("1.2.345")), false);
+        QCOMPARE(RecipeLines::rounded(QString("1.234.5")), true);
     }
 
     void changesAndTheDraftBanner() {
@@ -697,8 +697,8 @@ private Q_SLOTS:
         QTRY_VERIFY(child(s.block, "recipeDraftBanner") && child(s.block, "cardChefChecks"));
         QVERIFY(labelTexts(child(s.block, "recipeDraftBanner"))
                     .contains("Говядина: было 350 г, стало 380 г\nСебестоимость: было " +
-                              RecipeBlock::_lineAmount(QString("1344.80")) + ", стало " +
-                              RecipeBlock::_lineAmount(QString("1449.80"))));
+                              RecipeLines::amountText(QString("1344.80")) + ", стало " +
+                              RecipeLines::amountText(QString("1449.80"))));
         press(s.block, "compareVersions");
         QTRY_VERIFY(child(s.block, "recipeCompare"));
         QVERIFY(labelTexts(child(s.block, "recipeCompare")).contains("Говядина: было 350 г, стало 380 г"));

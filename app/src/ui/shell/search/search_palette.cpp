@@ -272,7 +272,7 @@ QCoro::Task<Records> orEmpty(TabroSharedTask<Records> load) {
 
 QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Records> catalog,
                                           TabroSharedTask<Records> items) {
-    auto recipesCall = RecipeApi(*x.c).recipes(std::nullopt, std::nullopt, x.q);
+    auto recipesCall = RecipeApi(*x.c).recipes({.q = x.q});
     auto productsCall = orEmpty(catalog);
     auto itemsCall = orEmpty(items);
     const Records recipes = co_await std::move(recipesCall);
