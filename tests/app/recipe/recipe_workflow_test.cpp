@@ -402,6 +402,68 @@ private Q_SLOTS:
         QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
     }
 
+    // The steps no other case presses: each runs its call, says what it says, opens the version
+    // its row names and tells the host.
+    void stepsMoveTheVersionOn_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("reason"); // typed into the reason dialog; empty: none is asked
+        QTest::addColumn<QString>("path");   // the call, under the recipe's paths
+        QTest::addColumn<Obj>("body");
+        QTest::addColumn<QString>("said");   // the message after it; empty: none
+        QTest::addColumn<QString>("opened"); // the chip marked after the reload
+        QTest::newRow("submit") << "DRAFT" << QStringList{"recipe.edit"} << "submitRecipe"
+                                << "" << "/recipe-versions/v1/submit" << Obj{}
+                                << "Черновик отправлен на утверждение" << "1";
+        QTest::newRow("give back") << "ON_REVIEW" << QStringList{"recipe.approve"} << "returnRecipe"
+                                   << "Мало соли" << "/recipe-versions/v1/return" << Obj{{"reason", "Мало соли"}}
+                                   << "" << "1";
+        QTest::newRow("edit the active version")
+            << "ACTIVE" << QStringList{"recipe.edit"} << "editRecipe"
+            << "" << "/recipes/r/versions" << Obj{{"sourceVersionId", "v1"}, {"scopeType", "NETWORK"}}
+            << "Создан черновик версии 2: правьте его, действующая не меняется" << "2";
+    }
+    void stepsMoveTheVersionOn() {
+        QFETCH(QString, status);
+        QFETCH(QStringList, rights);
+        QFETCH(QString, button);
+        QFETCH(QString, reason);
+        QFETCH(QString, path);
+        QFETCH(Obj, body);
+        QFETCH(QString, said);
+        QFETCH(QString, opened);
+        auto m = fixture(rights + QStringList{"recipe.view"});
+        const Drained drained{*m};
+        Road road(*m, {versionOf("v1", 1, status, oneLine)});
+        const auto versions = road.recipe.versions;
+        m->server().on("POST", api("/recipes/r/versions"), [versions](const FakeRequest&) {
+            const Obj draft = versionOf("v2", 2, "DRAFT", oneLine, Obj{{"sourceVersionId", "v1"}});
+            versions->append(draft);
+            return FakeResponse::json(draft, 201);
+        });
+        auto changed = std::make_shared<int>(0);
+        Shown s = showBlock(*m, {.id = "item:x", .title = "Техкарта", .onChanged = [changed] { ++*changed; }});
+        QTRY_VERIFY(settled(s.block) && child(s.block, button));
+        press(s.block, button);
+        if (!reason.isEmpty()) {
+            QTRY_VERIFY(child(s.window.get(), "reason"));
+            child<QLineEdit>(s.window.get(), "reason")->setText(reason);
+            press(s.window.get(), "confirmReason");
+        }
+        QTRY_COMPARE(m->server().count("POST", api(path)), 1);
+        QCOMPARE(m->server().requests("POST", api(path)).first().json().toObject(), body);
+        QTRY_COMPARE(*changed, 1);
+        QTRY_VERIFY(child(s.block, "recipeChip-" + opened));
+        if (versions->size() > 1)
+            QTRY_VERIFY(child(s.block, "recipeChip-" + opened)->property("selected").toBool());
+        if (said.isEmpty())
+            QVERIFY(!MessageArea::of(s.block)->shown());
+        else
+            QCOMPARE(MessageArea::of(s.block)->shown()->text, said);
+        QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
+    }
+
     void discardAndCancelChanges_data() {
         QTest::addColumn<QList<Obj>>("versions");
         QTest::addColumn<QString>("button");
