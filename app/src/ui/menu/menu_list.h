@@ -8,6 +8,7 @@
 // view takes one of them.
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 
@@ -69,4 +70,26 @@ private:
     QHash<int, QList<QWidget*>> _spare;
     int _pinned = -1;
     bool _laying = false;
+};
+
+// A plain box that taps: the list's headers, links and bands.
+class MenuTapRow : public QWidget {
+public:
+    explicit MenuTapRow(QWidget* parent = nullptr) : QWidget(parent) {}
+    std::function<void()> onTap;
+    QColor fill = Qt::transparent;
+    QColor bottom = Qt::transparent;
+    int radius = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A widget whose height follows its layout's height for the width (rows in the list).
+class MenuFlowBox : public QWidget {
+public:
+    explicit MenuFlowBox(QWidget* parent = nullptr) : QWidget(parent) {}
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 };
