@@ -22,11 +22,6 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/menu/addon_card.h"
-#include "ui/menu/category_card.h"
-#include "ui/menu/checks_card.h"
-#include "ui/menu/dish_card.h"
-#include "ui/menu/group_card.h"
 #include "ui/menu/menu_export.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_list_builder.h"
@@ -123,23 +118,6 @@ QWidget* emptyNote(const QString& text, const QString& key, QWidget* parent) {
     return scroll;
 }
 
-QString menuKindName(MenuKind kind) {
-    switch (kind) {
-    case MenuKind::category:
-        return QStringLiteral("category");
-    case MenuKind::dish:
-        return QStringLiteral("dish");
-    case MenuKind::semi:
-        return QStringLiteral("semi");
-    case MenuKind::group:
-        return QStringLiteral("group");
-    case MenuKind::addon:
-        return QStringLiteral("addon");
-    case MenuKind::checks:
-        return QStringLiteral("checks");
-    }
-    return {};
-}
 // ---- The screen ------------------------------------------------------------------------------
 
 MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
@@ -288,6 +266,22 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
          .breakpoint = 1000},
         this);
     _root->addWidget(_body, 1);
+    // The cards are parts of the page: their callbacks find the page there.
+    _cards = std::make_unique<MenuCardHost>(
+        this, c, _rowActions, _body,
+        MenuCardHostCalls{
+            .card = {.onDirty = [this](bool dirty) { _dirty = dirty; },
+                     .onReload = [this](bool quiet) { spawn(reload(quiet), QStringLiteral("menu reload")); },
+                     .onItemCreated = [this](const QJsonObject& item) { itemCreated(item); },
+                     .onSelect = [this](const MenuPick& p) { spawn(select(p), QStringLiteral("menu select")); }},
+            // The mark stays as the card last reported it: an immediate action saves with edits
+            // pending. A record just made keeps the card it was made in.
+            .onStored =
+                [this](MenuKind kind, const QString& id, bool made) {
+                    afterSave(kind, id,
+                              made ? std::optional(_pick ? MenuCardHost::cardKey(*_pick, _pinnedKey) : QString())
+                                   : std::nullopt);
+                }});
 
     // Start: the leave check, the folded set, the first load, and the place's scope.
     // The shell holds the check: once the page is gone, nothing stops the leave.
@@ -644,14 +638,15 @@ void MenuScreen::refreshList() {
         _list->setEntries({});
         return;
     }
-    const std::vector<MenuList::Entry> rows =
+    std::vector<MenuList::Entry> rows =
         MenuListBuilder(listState(!narrowList()), _listActions, menuTexts(this)).entries();
+    const bool empty = rows.empty();
     std::vector<MenuList::Entry> entries;
     entries.reserve(rows.size() + 2);
     if (_topInList)
         entries.push_back({.kept = _top, .height = 120});
-    entries.insert(entries.end(), rows.begin(), rows.end());
-    if (rows.empty()) {
+    entries.insert(entries.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (empty) {
         const MenuTexts& m = menuTexts(this);
         QString text = m.menuEmpty();
         if (_data->categories().isEmpty())
@@ -902,12 +897,6 @@ void MenuScreen::newDish() {
     spawn(select(MenuPick{.kind = MenuKind::dish, .parentId = category}), QStringLiteral("menu new dish"));
 }
 
-QString MenuScreen::cardKey(const MenuPick& pick) const {
-    if (_pinnedKey)
-        return *_pinnedKey;
-    return QStringLiteral("card-") + menuKindName(pick.kind) + u'-' + pick.id.value_or(QStringLiteral("new"));
-}
-
 void MenuScreen::afterSave(MenuKind kind, const QString& id, std::optional<QString> pinnedKey) {
     calls().run(kCardSaved, [this, kind, id, pinnedKey](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall = reload();
@@ -925,206 +914,11 @@ void MenuScreen::itemCreated(const QJsonObject& item) {
     refresh();
 }
 
-QWidget* MenuScreen::makeCard() {
-    if (!_pick || !_data)
-        return nullptr;
-    const MenuPick pick = *_pick;
-    const MenuTexts& m = menuTexts(this);
-    // The card is a part of the page: its callbacks find the page there.
-    MenuCardCalls calls{
-        .onDirty = [this](bool dirty) { _dirty = dirty; },
-        // The mark stays as the card last reported it: an immediate action saves with edits pending.
-        .onSaved = [this, kind = pick.kind](const QString& id) { afterSave(kind, id, std::nullopt); },
-        .onCreated =
-            [this, kind = pick.kind](const QString& id) { afterSave(kind, id, _pick ? cardKey(*_pick) : QString()); },
-        .onReload = [this](bool quiet) { spawn(reload(quiet), QStringLiteral("menu reload")); },
-        .onItemCreated = [this](const QJsonObject& item) { itemCreated(item); },
-        .onSelect = [this](const MenuPick& p) { spawn(select(p), QStringLiteral("menu select")); },
-    };
-    const QString key = cardKey(pick);
-    switch (pick.kind) {
-    case MenuKind::category: {
-        const auto category = pick.id ? _data->category(*pick.id) : std::nullopt;
-        if (pick.id && !category)
-            return nullptr;
-        return new CategoryCard(controller(), *_data, category, calls, key);
-    }
-    case MenuKind::dish: {
-        const auto dish = pick.id ? _data->product(*pick.id) : std::nullopt;
-        if (pick.id && !dish)
-            return nullptr;
-        DishWhereSold* whereSold = nullptr;
-        if (dish && _scope.summary) {
-            std::function<void(const QString&, bool)> onChannel;
-            if (has("recipe.edit"))
-                onChannel = [this, name = menuValueText(dish->value(u"name")), id = *pick.id](const QString& code,
-                                                                                              bool on) {
-                    spawn(_rowActions.channel({.name = name, .code = code, .on = on, .productId = id}),
-                          QStringLiteral("menu channel"));
-                };
-            whereSold = new DishWhereSold(
-                {.summary = _scope.entryOf(*pick.id),
-                 .branches = _scope.branches,
-                 .where = _rowActions.where(),
-                 .branchName = [this](const QString& b) { return _rowActions.branchName(b); },
-                 .onChannel = onChannel});
-            whereSold->setObjectName(QStringLiteral("whereSold-") + *pick.id + u'-' +
-                                     controller().place().scope);
-        }
-        return new DishCard(controller(), *_data, dish, calls, key,
-                            {.categoryId = pick.parentId,
-                             .focusVariantId = pick.productVariantId,
-                             .focusVersionId = pick.recipeVersionId,
-                             .whereSold = whereSold});
-    }
-    case MenuKind::semi: {
-        const auto item = pick.id ? _data->item(*pick.id) : std::nullopt;
-        if (!item)
-            return nullptr;
-        auto* card = new SemiCard({.controller = &controller(),
-                                   .data = *_data,
-                                   .item = *item,
-                                   .onChanged = [this] { spawn(reload(), QStringLiteral("menu reload")); },
-                                   .onItemCreated = [this](const QJsonObject& i) { itemCreated(i); },
-                                   .recipeVersionId = pick.recipeVersionId});
-        card->setObjectName(QStringLiteral("card-semi-") + *pick.id);
-        return card;
-    }
-    case MenuKind::group: {
-        const auto group = pick.id ? _data->group(*pick.id) : std::nullopt;
-        if (pick.id && !group)
-            return nullptr;
-        return new GroupCard(controller(), *_data, group, calls, key);
-    }
-    case MenuKind::addon: {
-        const auto addon = pick.id ? _data->modifier(*pick.id) : std::nullopt;
-        if (pick.id && !addon)
-            return nullptr;
-        std::optional<QString> groupId = pick.parentId;
-        if (!groupId)
-            for (const QJsonObject& group : _data->groups())
-                if (!menuGroupInactive(group)) {
-                    groupId = menuValueText(group.value(u"id"));
-                    break;
-                }
-        return new AddonCard(controller(), *_data, addon, groupId, calls, key);
-    }
-    case MenuKind::checks: {
-        const QString checksKey = QStringLiteral("card-checks-") + pick.id.value_or(QStringLiteral("done")) +
-                                  u'-' + QString::number(_data->flags().size());
-        std::optional<QList<QJsonObject>> flags;
-        if (pick.id) {
-            flags.emplace();
-            for (const auto& [place, placeFlags] : _data->orphanFlags())
-                if (place == *pick.id)
-                    flags = placeFlags;
-        }
-        return new ChecksCard(controller(), pick.id.value_or(m.checked()), flags, calls, checksKey);
-    }
-    }
-    return nullptr;
-}
-
 void MenuScreen::refreshCard() {
-    QString key;
-    if (_pick && _data) {
-        if (_pick->kind == MenuKind::semi)
-            key = QStringLiteral("card-semi-") + _pick->id.value_or(QString());
-        else if (_pick->kind == MenuKind::checks)
-            key = QStringLiteral("card-checks-") + _pick->id.value_or(QStringLiteral("done")) + u'-' +
-                  QString::number(_data->flags().size());
-        else
-            key = cardKey(*_pick);
-        // A record that went away shows the placeholder.
-        const auto exists = [&]() -> bool {
-            if (!_pick->id)
-                return _pick->kind != MenuKind::semi;
-            switch (_pick->kind) {
-            case MenuKind::category:
-                return _data->category(*_pick->id).has_value();
-            case MenuKind::dish:
-                return _data->product(*_pick->id).has_value();
-            case MenuKind::semi:
-                return _data->item(*_pick->id).has_value();
-            case MenuKind::group:
-                return _data->group(*_pick->id).has_value();
-            case MenuKind::addon:
-                return _data->modifier(*_pick->id).has_value();
-            case MenuKind::checks:
-                return true;
-            }
-            return false;
-        }();
-        if (!exists)
-            key.clear();
-        // The where-sold panel follows the place and the summary.
-        if (!key.isEmpty() && _pick->kind == MenuKind::dish && _scope.summary)
-            key +=
-                QStringLiteral("|whereSold-") + controller().place().scope +
-                QString::number(qHash(
-                    QJsonDocument(_scope.entryOf(_pick->id.value_or(QString())).value_or(QJsonObject())).toJson()));
-    }
-    // A card that stays takes the reloaded snapshot: it edits the record's new version.
-    const auto handInputs = [this] {
-        if (auto* card = dynamic_cast<MenuCardInputs*>(_cardWidget.data()); card && _data)
-            card->takeInputs(*_data);
-    };
-    if (key == _cardShownKey && (key.isEmpty() || _cardWidget)) {
-        handInputs();
-        return;
-    }
-    // Only the where-sold panel differs: a card with unsaved edits stays (a new one would drop
-    // them unasked); it is made again once it is clean.
-    const auto recordKey = [](const QString& k) { return k.section(QStringLiteral("|whereSold-"), 0, 0); };
-    if (_dirty && _cardWidget && !key.isEmpty() && recordKey(key) == recordKey(_cardShownKey)) {
-        handInputs();
-        return;
-    }
-    // A pinned key keeps the card itself (its state and input).
-    if (_pinnedKey && _cardWidget && _cardWidget->objectName() == *_pinnedKey) {
-        _cardShownKey = key;
-        handInputs();
-        return;
-    }
-    QWidget* old = _cardWidget;
-    _cardShownKey = key;
-    _cardWidget = key.isEmpty() ? nullptr : makeCard();
-    QString caption;
-    if (_cardWidget && _pick) {
-        const MenuTexts& m = menuTexts(this);
-        const PageScope* scope = PageScope::maybeOf(this);
-        caption = scope && !scope->data().title.isEmpty() ? scope->data().title : m.menuWord();
-        QString extra;
-        switch (_pick->kind) {
-        case MenuKind::dish: {
-            QString categoryId = _pick->parentId.value_or(QString());
-            if (_pick->id)
-                if (const auto dish = _data->product(*_pick->id))
-                    categoryId = menuValueText(dish->value(u"categoryId"));
-            if (const auto category = _data->category(categoryId))
-                extra = menuValueText(category->value(u"name"));
-            break;
-        }
-        case MenuKind::semi:
-            extra = m.semisTitle();
-            break;
-        case MenuKind::group:
-        case MenuKind::addon:
-            extra = m.tabAddons();
-            break;
-        case MenuKind::checks:
-            extra = m.tabChefChecks();
-            break;
-        case MenuKind::category:
-            break;
-        }
-        if (!extra.isEmpty())
-            caption += QStringLiteral(" · ") + extra;
-    }
-    _body->setDetail(_cardWidget, caption);
-    if (old) {
-        old->hide();
-        old->deleteLater();
-    }
+    _cards->show({.pick = _pick,
+                  .data = _data,
+                  .scope = _scope,
+                  .dirty = _dirty,
+                  .pinnedKey = _pinnedKey,
+                  .editor = has("recipe.edit")});
 }
-

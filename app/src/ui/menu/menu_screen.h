@@ -9,6 +9,7 @@
 #include "state/menu_snapshot.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_bulk.h"
+#include "ui/menu/menu_card_host.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_export.h"
 #include "ui/menu/menu_host.h"
@@ -55,7 +56,7 @@ public:
     // The card has unsaved edits.
     bool dirty() const { return _dirty; }
     MenuList* list() const { return _list; }
-    QWidget* card() const { return _cardWidget; }
+    QWidget* card() const { return _cards->card(); }
     MenuBulk& bulk() { return _bulk; }
     const MenuBulk& bulk() const { return _bulk; }
     MenuRowActions& rowActions() { return _rowActions; }
@@ -116,8 +117,6 @@ private:
     void openFocused();
     void openFocusedVersion(QString versionId);
 
-    QString cardKey(const MenuPick& pick) const;
-    QWidget* makeCard();
     // A card's record was saved or made: the menu reloads, then shows it (made: in the same card).
     void afterSave(MenuKind kind, const QString& id, std::optional<QString> pinnedKey);
     void itemCreated(const QJsonObject& item);
@@ -164,8 +163,7 @@ private:
     QWidget* _loading;
     MenuList* _list;
     QWidget* _bottomBulk;
-    QPointer<QWidget> _cardWidget;
-    QString _cardShownKey;
+    std::unique_ptr<MenuCardHost> _cards;
     bool _topInList = false;
     class RefreshWhenShown* _whenShown = nullptr;
 };
