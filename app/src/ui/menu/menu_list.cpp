@@ -256,3 +256,14 @@ bool MenuFlowBox::hasHeightForWidth() const {
 int MenuFlowBox::heightForWidth(int width) const {
     return layout() ? layout()->totalHeightForWidth(width) : QWidget::heightForWidth(width);
 }
+
+TabroButton* menuCompactButton(QWidget* parent, const QString& label, const QString& key,
+                               std::function<void()> action, TabroButtonKind kind, TabroIcon glyph) {
+    return new TabroButton({.label = label,
+                            .action = std::move(action),
+                            .glyph = glyph,
+                            .kind = kind,
+                            .compact = true,
+                            .key = key},
+                           parent);
+}

@@ -7,6 +7,8 @@
 // filled again are not destroyed when they leave the view: the next row of that shape coming into
 // view takes one of them.
 
+#include "widgets/controls.h"
+
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QHash>
@@ -71,6 +73,11 @@ private:
     int _pinned = -1;
     bool _laying = false;
 };
+
+// A compact button of the menu page's controls.
+TabroButton* menuCompactButton(QWidget* parent, const QString& label, const QString& key,
+                               std::function<void()> action,
+                               TabroButtonKind kind = TabroButtonKind::secondary, TabroIcon glyph = {});
 
 // A plain box that taps: the list's headers, links and bands.
 class MenuTapRow : public QWidget {

@@ -25,6 +25,7 @@
 #include "ui/menu/menu_export.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_list_builder.h"
+#include "ui/menu/menu_list_head.h"
 #include "ui/menu/menu_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -73,18 +74,6 @@ QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {
     label->setTextFormat(Qt::PlainText);
     tabroStyleLabel(label, size, QFont::Normal, TabroTheme::of(parent).neutrals.muted);
     return label;
-}
-
-TabroButton* compactButton(QWidget* parent, const QString& label, const QString& key,
-                           std::function<void()> action, TabroButtonKind kind = TabroButtonKind::secondary,
-                           TabroIcon glyph = {}) {
-    return new TabroButton({.label = label,
-                            .action = std::move(action),
-                            .glyph = glyph,
-                            .kind = kind,
-                            .compact = true,
-                            .key = key},
-                           parent);
 }
 
 // What a question the page asked gave, or the answer to take when the page went first.
@@ -152,28 +141,28 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     leftLayout->setSpacing(8);
     const MenuTexts& m = menuTexts(this);
     if (has("recipe.edit")) {
-        leftLayout->addWidget(compactButton(
+        leftLayout->addWidget(menuCompactButton(
             left, m.dishWord(), QStringLiteral("newProduct"), [this] { newDish(); }, TabroButtonKind::main,
             TabroIcon::named(u"add")));
-        leftLayout->addWidget(compactButton(
+        leftLayout->addWidget(menuCompactButton(
             left, m.category(), QStringLiteral("newCategory"),
             [this] { spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category")); },
             TabroButtonKind::secondary, TabroIcon::named(u"add")));
-        leftLayout->addWidget(compactButton(
+        leftLayout->addWidget(menuCompactButton(
             left, m.addonGroupAction(), QStringLiteral("newGroup"),
             [this] { spawn(select(MenuPick{.kind = MenuKind::group}), QStringLiteral("new group")); },
             TabroButtonKind::secondary, TabroIcon::named(u"add")));
     }
     if (has("recipe.edit") || has("recipe.approve")) {
-        _selectTool = compactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _bulk.toggleSelecting(); });
+        _selectTool = menuCompactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _bulk.toggleSelecting(); });
         leftLayout->addWidget(_selectTool);
     }
     tools->addWidget(left, 1);
-    tools->addWidget(compactButton(
+    tools->addWidget(menuCompactButton(
         _toolbar, Strings::of(this).docs().excel(), QStringLiteral("menuExcel"),
         [this] { exportTable(kExcel, &MenuExport::excel); }, TabroButtonKind::secondary,
         TabroIcon::named(u"download")));
-    auto* print = compactButton(_toolbar, QString(), QStringLiteral("menuPrint"),
+    auto* print = menuCompactButton(_toolbar, QString(), QStringLiteral("menuPrint"),
                                 [this] { exportTable(kPrint, &MenuExport::print); });
     print->setToolTip(Strings::of(this).docs().print());
     print->setParams({.label = QStringLiteral("⎙"),
@@ -188,42 +177,17 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     _columnLayout = new QVBoxLayout(_column);
     _columnLayout->setContentsMargins(0, 0, 0, 0);
     _columnLayout->setSpacing(0);
-    _top = new MenuFlowBox;
-    _top->setObjectName(QStringLiteral("menuTop"));
-    auto* topLayout = new QVBoxLayout(_top);
-    topLayout->setContentsMargins(0, 0, 0, 10);
-    topLayout->setSpacing(10);
-    _searchRow = new QWidget(_top);
-    auto* searchLayout = new QHBoxLayout(_searchRow);
-    searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->setSpacing(8);
-    _searchField = new SearchField([this](const QString& text) { setSearch(text); }, _searchRow);
-    _searchField->field()->setPlaceholderText(m.findInMenu());
-    searchLayout->addWidget(_searchField, 1);
-    _categorySelect = new TabroSelect({}, _searchRow);
-    _categorySelect->setObjectName(QStringLiteral("menuCategory"));
-    _categorySelect->setMaximumWidth(220);
-    searchLayout->addWidget(_categorySelect);
-    topLayout->addWidget(_searchRow);
-    _newButtons = new QWidget(_top);
-    auto* newLayout = new WrapLayout(_newButtons, 8);
-    newLayout->addWidget(compactButton(
-        _newButtons, m.dishWord(), QStringLiteral("newProduct"), [this] { newDish(); },
-        TabroButtonKind::secondary, TabroIcon::named(u"add")));
-    newLayout->addWidget(compactButton(
-        _newButtons, m.category(), QStringLiteral("newCategory"),
-        [this] { spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category")); },
-        TabroButtonKind::secondary, TabroIcon::named(u"add")));
-    topLayout->addWidget(_newButtons);
-    _filters = new MenuFlowBox(_top);
-    _filters->setObjectName(QStringLiteral("menuFilters"));
-    new WrapLayout(_filters, 8);
-    topLayout->addWidget(_filters);
-    _bulkBox = new MenuFlowBox(_top);
-    auto* bulkLayout = new QVBoxLayout(_bulkBox);
-    bulkLayout->setContentsMargins(0, 0, 0, 0);
-    bulkLayout->setSpacing(8);
-    topLayout->addWidget(_bulkBox);
+    _head = std::make_unique<MenuListHead>(
+        this, _bulk,
+        MenuHeadActions{.search = [this](const QString& text) { setSearch(text); },
+                        .category = [this](std::optional<QString> id) { setCategory(std::move(id)); },
+                        .filter = [this](MenuFilter filter) { setFilter(filter); },
+                        .newDish = [this] { newDish(); },
+                        .newCategory =
+                            [this] {
+                                spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category"));
+                            }});
+    _top = _head->top();
     _columnLayout->addWidget(_top);
     _divider = line(_column);
     _columnLayout->addWidget(_divider);
@@ -237,10 +201,8 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     _list->setObjectName(QStringLiteral("menuList"));
     _list->onPull = [this] { spawn(reload(), QStringLiteral("menu pull")); };
     _columnLayout->addWidget(_list, 1);
-    _bottomBulk = new QWidget(_column);
-    new QVBoxLayout(_bottomBulk);
-    _bottomBulk->layout()->setContentsMargins(0, 8, 0, 0);
-    _columnLayout->addWidget(_bottomBulk);
+    _head->bottom()->setParent(_column);
+    _columnLayout->addWidget(_head->bottom());
 
     _placeholder = new QWidget;
     _placeholder->setObjectName(QStringLiteral("menuPlaceholder"));
@@ -393,8 +355,8 @@ void MenuScreen::retranslate() {
 
 void MenuScreen::apply() {
     // The band's actions are disabled while a bulk request is under way.
-    if (_data && _bulk.busy() != _bandBusy)
-        refreshBulk();
+    if (_data && _bulk.busy() != _head->bandBusy())
+        _head->showBulk(headState());
 }
 
 void MenuScreen::refresh() {
@@ -427,55 +389,20 @@ void MenuScreen::placeToolbar() {
     }
 }
 
-void MenuScreen::refreshTop() {
-    const MenuTexts& m = menuTexts(this);
-    const bool loaded = _data.has_value();
-    // Category choice.
-    const bool choice = loaded && _data->categories().size() >= 2;
-    _categorySelect->setVisible(choice);
-    if (choice) {
-        std::vector<std::pair<QVariant, QString>> options;
-        QHash<QString, int> active;
-        int all = 0;
-        for (const QJsonObject& dish : _data->products())
-            if (menuActive(dish)) {
-                ++all;
-                ++active[menuValueText(dish.value(u"categoryId"))];
-            }
-        options.emplace_back(QVariant(QString()), m.allCategories(all));
-        for (const QJsonObject& category : _data->categories())
-            options.emplace_back(QVariant(menuIdOf(category)), menuValueText(category.value(u"name")) + u' ' +
-                                                               QString::number(active.value(menuIdOf(category))));
-        _categorySelect->setParams({.value = QVariant(_category.value_or(QString())),
-                                    .options = std::move(options),
-                                    .onChanged =
-                                        [this](const QVariant& value) {
-                                            const QString id = value.toString();
-                                            if (id == _category.value_or(QString()))
-                                                return;
-                                            QTimer::singleShot(0, this, [this, id] {
-                                                setCategory(id.isEmpty() ? std::nullopt : std::optional(id));
-                                            });
-                                        },
-                                    .label = m.category()});
-    }
-    const bool editor = has("recipe.edit");
-    _newButtons->setVisible(editor && !headerWide());
-    for (auto* button : _newButtons->findChildren<TabroButton*>()) {
-        TabroButtonParams params = button->params();
-        if (!loaded)
-            params.action = {};
-        else if (params.key == QLatin1String("newProduct"))
-            params.action = [this] { newDish(); };
-        else
-            params.action = [this] {
-                spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category"));
-            };
-        button->setParams(params);
-    }
-    refreshFilters();
-    refreshBulk();
+MenuHeadState MenuScreen::headState() const {
+    return MenuHeadState{.data = _data ? &*_data : nullptr,
+                         .view = view(),
+                         .headerWide = headerWide(),
+                         .narrow = narrowList(),
+                         .editor = has("recipe.edit"),
+                         .approver = has("recipe.approve"),
+                         .seesRecipes = RecipeApi::canSeeRecipes(controller()),
+                         .seesLabels = ProductionApi::canSeeLabels(controller())};
+}
 
+void MenuScreen::refreshTop() {
+    const bool loaded = _data.has_value();
+    _head->show(headState());
     // Where the top controls stand: above a divider, or as the list's first row.
     const bool narrow = narrowList();
     const bool inList = loaded && narrow;
@@ -496,90 +423,8 @@ void MenuScreen::refreshTop() {
     // In a narrow column the band stands at the bottom.
     const bool bottomBand = loaded && narrow && (has("recipe.edit") || has("recipe.approve")) &&
                             (_bulk.selecting() || !_bulk.picked().isEmpty());
-    _bottomBulk->setVisible(bottomBand);
+    _head->bottom()->setVisible(bottomBand);
 }
-
-void MenuScreen::refreshFilters() {
-    QLayout* layout = _filters->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
-    _filters->setVisible(_data.has_value());
-    if (!_data)
-        return;
-    const MenuTexts& m = menuTexts(this);
-    const MenuView v = view();
-    QList<MenuFilter> offered{MenuFilter::noPhoto};
-    if (RecipeApi::canSeeRecipes(controller()))
-        offered.append(MenuFilter::noRecipe);
-    offered.append(MenuFilter::stop);
-    if (_withAddons)
-        offered.append(MenuFilter::noAddons);
-    offered.append(MenuFilter::hidden);
-    if (_scope.summary)
-        offered.append(MenuFilter::notOnWeb);
-    offered.append(MenuFilter::untranslated);
-    if (ProductionApi::canSeeLabels(controller()))
-        offered.append(MenuFilter::chef);
-    for (MenuFilter filter : std::as_const(offered)) {
-        const int count = MenuRules::count(v, *_data, filter);
-        const bool selected = filter == _filter;
-        if (!selected && count <= 0)
-            continue;
-        layout->addWidget(compactButton(
-            _filters, m.filterName(MenuRules::filterKey(filter)) + u' ' + QString::number(count),
-            QStringLiteral("filter-") + MenuRules::filterKey(filter),
-            [this, filter, selected] {
-                QTimer::singleShot(0, this,
-                                   [this, filter, selected] { setFilter(selected ? MenuFilter::all : filter); });
-            },
-            selected ? TabroButtonKind::main : TabroButtonKind::secondary));
-    }
-    _filters->setVisible(layout->count() > 0);
-}
-
-void MenuScreen::refreshBulk() {
-    const auto clear = [](QWidget* box) {
-        QLayout* layout = box->layout();
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            QWidget* old = item->widget();
-            dropLater(old);
-            delete item;
-        }
-    };
-    clear(_bulkBox);
-    clear(_bottomBulk);
-    const bool rights = has("recipe.edit") || has("recipe.approve");
-    _bulkBox->setVisible(_data && rights);
-    if (!_data || !rights)
-        return;
-    const MenuTexts& m = menuTexts(this);
-    const bool narrow = narrowList();
-    _bandBusy = _bulk.busy();
-    const bool shown = _bulk.selecting() || !_bulk.picked().isEmpty();
-    if (!headerWide() && (has("recipe.edit") || has("recipe.approve"))) {
-        auto* button = compactButton(
-            _bulkBox, _bulk.selecting() ? m.selectDone() : m.select(), QStringLiteral("menuSelect"),
-            [this] { QTimer::singleShot(0, this, [this] { _bulk.toggleSelecting(); }); },
-            TabroButtonKind::secondary, _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon());
-        auto* holder = new QWidget(_bulkBox);
-        auto* holderLayout = new QHBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
-        holderLayout->addWidget(button);
-        holderLayout->addStretch(1);
-        _bulkBox->layout()->addWidget(holder);
-    }
-    if (shown && !narrow)
-        _bulkBox->layout()->addWidget(_bulk.band(_bulkBox));
-    if (shown && narrow)
-        _bottomBulk->layout()->addWidget(_bulk.band(_bottomBulk));
-    if (_bulk.approveReport())
-        _bulkBox->layout()->addWidget(approveReportNotice(this, *_bulk.approveReport()));
-    _bulkBox->setVisible(_bulkBox->layout()->count() > 0);
-}
-
 
 // ---- The list --------------------------------------------------------------------------------
 

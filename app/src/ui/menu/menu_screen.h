@@ -14,6 +14,7 @@
 #include "ui/menu/menu_export.h"
 #include "ui/menu/menu_host.h"
 #include "ui/menu/menu_list_builder.h"
+#include "ui/menu/menu_list_head.h"
 #include "ui/menu/menu_pick.h"
 #include "ui/menu/menu_row_actions.h"
 #include "ui/menu/menu_rules.h"
@@ -32,10 +33,8 @@
 class MenuList;
 class PageTitle;
 class QVBoxLayout;
-class SearchField;
 class TabroButton;
 class TabroMasterDetail;
-class TabroSelect;
 
 // A scrollable list holding one centred text with 24 around it (empty lists of several screens).
 QWidget* emptyNote(const QString& text, const QString& key, QWidget* parent = nullptr);
@@ -102,9 +101,8 @@ private:
     void exportTable(const QString& key, MenuExport::Make make);
 
     void placeToolbar();
+    MenuHeadState headState() const;
     void refreshTop();
-    void refreshFilters();
-    void refreshBulk();
     void refreshList();
     void refreshCard();
     void autoPick();
@@ -132,8 +130,6 @@ private:
     std::optional<QString> _pinnedKey;
     bool _dirty = false;
     bool _autoPicked = false;
-    // Whether the band was last drawn for a bulk request under way.
-    bool _bandBusy = false;
     QSet<QString> _folded;
     int _pageWidth = 0;
     MenuRowActions _rowActions;
@@ -152,17 +148,12 @@ private:
     QWidget* _placeholder;
     QWidget* _column;
     QVBoxLayout* _columnLayout;
+    std::unique_ptr<MenuListHead> _head;
+    // The head's controls: above the list, or as its first row in a narrow column.
     QWidget* _top;
-    SearchField* _searchField;
-    QWidget* _searchRow;
-    TabroSelect* _categorySelect;
-    QWidget* _newButtons;
-    QWidget* _filters;
-    QWidget* _bulkBox;
     QWidget* _divider;
     QWidget* _loading;
     MenuList* _list;
-    QWidget* _bottomBulk;
     std::unique_ptr<MenuCardHost> _cards;
     bool _topInList = false;
     class RefreshWhenShown* _whenShown = nullptr;

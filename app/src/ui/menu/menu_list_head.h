@@ -1,0 +1,70 @@
+#pragma once
+// The controls above the menu list: the search, the category choice with its counts, the new
+// dish and category buttons (when the page's header has no toolbar), the filters that would show
+// something, and the selection band with its bulk actions. In a narrow column the band stands at
+// the foot of the list instead (bottom()).
+
+#include "ui/menu/menu_data.h"
+#include "ui/menu/menu_rules.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class MenuBulk;
+class QWidget;
+class SearchField;
+class TabroSelect;
+
+// What the head shows.
+struct MenuHeadState {
+    // None while the menu loads.
+    const MenuData* data = nullptr;
+    MenuView view;
+    // The page's header holds the toolbar, with its own new buttons and selection.
+    bool headerWide = false;
+    bool narrow = false;
+    // The rights: recipe.edit, recipe.approve, seeing recipes, seeing the chef's labels.
+    bool editor = false;
+    bool approver = false;
+    bool seesRecipes = false;
+    bool seesLabels = false;
+};
+
+// What the head's controls do; each runs after the press.
+struct MenuHeadActions {
+    std::function<void(const QString& text)> search;
+    std::function<void(std::optional<QString> categoryId)> category;
+    std::function<void(MenuFilter filter)> filter;
+    std::function<void()> newDish;
+    std::function<void()> newCategory;
+};
+
+class MenuListHead {
+public:
+    MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions);
+
+    QWidget* top() const { return _top; }
+    QWidget* bottom() const { return _bottom; }
+    void show(const MenuHeadState& state);
+    // The selection band alone: after a bulk request began or ended.
+    void showBulk(const MenuHeadState& state);
+    // Whether the band was last drawn for a bulk request under way.
+    bool bandBusy() const { return _bandBusy; }
+
+private:
+    void showFilters(const MenuHeadState& state);
+
+    QWidget* _page;
+    MenuBulk& _bulk;
+    MenuHeadActions _actions;
+    QWidget* _top;
+    SearchField* _searchField;
+    TabroSelect* _categorySelect;
+    QWidget* _newButtons;
+    QWidget* _filters;
+    QWidget* _bulkBox;
+    QWidget* _bottom;
+    bool _bandBusy = false;
+};
