@@ -33,9 +33,40 @@ void clearBox(QWidget* box) {
 
 } // namespace
 
-MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions)
+MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions, bool editor, bool approver)
     : _page(page), _bulk(bulk), _actions(std::move(actions)) {
     const MenuTexts& m = menuTexts(page);
+    _toolbar = new QWidget(page);
+    _toolbar->setObjectName(QStringLiteral("menuToolbar"));
+    auto* tools = new QHBoxLayout(_toolbar);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(8);
+    auto* left = new QWidget(_toolbar);
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(8);
+    if (editor) {
+        leftLayout->addWidget(menuCompactButton(left, m.dishWord(), QStringLiteral("newProduct"), _actions.newDish,
+                                                TabroButtonKind::main, TabroIcon::named(u"add")));
+        leftLayout->addWidget(menuCompactButton(left, m.category(), QStringLiteral("newCategory"),
+                                                _actions.newCategory, TabroButtonKind::secondary,
+                                                TabroIcon::named(u"add")));
+        leftLayout->addWidget(menuCompactButton(left, m.addonGroupAction(), QStringLiteral("newGroup"),
+                                                _actions.newGroup, TabroButtonKind::secondary,
+                                                TabroIcon::named(u"add")));
+    }
+    if (editor || approver) {
+        _selectTool =
+            menuCompactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _bulk.toggleSelecting(); });
+        leftLayout->addWidget(_selectTool);
+    }
+    tools->addWidget(left, 1);
+    tools->addWidget(menuCompactButton(_toolbar, Strings::of(page).docs().excel(), QStringLiteral("menuExcel"),
+                                       _actions.excel, TabroButtonKind::secondary, TabroIcon::named(u"download")));
+    auto* print = menuCompactButton(_toolbar, QStringLiteral("⎙"), QStringLiteral("menuPrint"), _actions.print);
+    print->setToolTip(Strings::of(page).docs().print());
+    tools->addWidget(print);
+
     _top = new MenuFlowBox;
     _top->setObjectName(QStringLiteral("menuTop"));
     auto* topLayout = new QVBoxLayout(_top);
@@ -72,6 +103,18 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     _bottom = new QWidget;
     new QVBoxLayout(_bottom);
     _bottom->layout()->setContentsMargins(0, 8, 0, 0);
+}
+
+void MenuListHead::showSelecting() {
+    if (!_selectTool)
+        return;
+    const MenuTexts& m = menuTexts(_page);
+    _selectTool->setParams({.label = _bulk.selecting() ? m.selectDone() : m.select(),
+                            .action = _selectTool->params().action,
+                            .glyph = _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon(),
+                            .kind = TabroButtonKind::secondary,
+                            .compact = true,
+                            .key = QStringLiteral("menuSelect")});
 }
 
 void MenuListHead::show(const MenuHeadState& state) {

@@ -1,5 +1,6 @@
 #pragma once
-// The controls above the menu list: the search, the category choice with its counts, the new
+// The controls of the menu page: the toolbar its header holds when wide (new dish, category
+// and group, the selection, the spreadsheet and the print), and those above the list: the search, the category choice with its counts, the new
 // dish and category buttons (when the page's header has no toolbar), the filters that would show
 // something, and the selection band with its bulk actions. In a narrow column the band stands at
 // the foot of the list instead (bottom()).
@@ -15,6 +16,7 @@
 class MenuBulk;
 class QWidget;
 class SearchField;
+class TabroButton;
 class TabroSelect;
 
 // What the head shows.
@@ -39,12 +41,20 @@ struct MenuHeadActions {
     std::function<void(MenuFilter filter)> filter;
     std::function<void()> newDish;
     std::function<void()> newCategory;
+    std::function<void()> newGroup;
+    std::function<void()> excel;
+    std::function<void()> print;
 };
 
 class MenuListHead {
 public:
-    MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions);
+    // The rights decide which tools the toolbar has.
+    MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions, bool editor, bool approver);
 
+    // Made with the page as its parent; the page places it.
+    QWidget* toolbar() const { return _toolbar; }
+    // The toolbar's selection tool says whether the page is selecting.
+    void showSelecting();
     QWidget* top() const { return _top; }
     QWidget* bottom() const { return _bottom; }
     void show(const MenuHeadState& state);
@@ -59,6 +69,8 @@ private:
     QWidget* _page;
     MenuBulk& _bulk;
     MenuHeadActions _actions;
+    QWidget* _toolbar;
+    TabroButton* _selectTool = nullptr;
     QWidget* _top;
     SearchField* _searchField;
     TabroSelect* _categorySelect;

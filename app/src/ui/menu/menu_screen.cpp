@@ -129,64 +129,26 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     rowLayout->setContentsMargins(0, 0, 0, 0);
     _root->addWidget(_toolbarRow);
 
-    // Toolbar.
-    _toolbar = new QWidget(this);
-    _toolbar->setObjectName(QStringLiteral("menuToolbar"));
-    auto* tools = new QHBoxLayout(_toolbar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(8);
-    auto* left = new QWidget(_toolbar);
-    auto* leftLayout = new QHBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(8);
-    const MenuTexts& m = menuTexts(this);
-    if (has("recipe.edit")) {
-        leftLayout->addWidget(menuCompactButton(
-            left, m.dishWord(), QStringLiteral("newProduct"), [this] { newDish(); }, TabroButtonKind::main,
-            TabroIcon::named(u"add")));
-        leftLayout->addWidget(menuCompactButton(
-            left, m.category(), QStringLiteral("newCategory"),
-            [this] { spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category")); },
-            TabroButtonKind::secondary, TabroIcon::named(u"add")));
-        leftLayout->addWidget(menuCompactButton(
-            left, m.addonGroupAction(), QStringLiteral("newGroup"),
-            [this] { spawn(select(MenuPick{.kind = MenuKind::group}), QStringLiteral("new group")); },
-            TabroButtonKind::secondary, TabroIcon::named(u"add")));
-    }
-    if (has("recipe.edit") || has("recipe.approve")) {
-        _selectTool = menuCompactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _bulk.toggleSelecting(); });
-        leftLayout->addWidget(_selectTool);
-    }
-    tools->addWidget(left, 1);
-    tools->addWidget(menuCompactButton(
-        _toolbar, Strings::of(this).docs().excel(), QStringLiteral("menuExcel"),
-        [this] { exportTable(kExcel, &MenuExport::excel); }, TabroButtonKind::secondary,
-        TabroIcon::named(u"download")));
-    auto* print = menuCompactButton(_toolbar, QString(), QStringLiteral("menuPrint"),
-                                [this] { exportTable(kPrint, &MenuExport::print); });
-    print->setToolTip(Strings::of(this).docs().print());
-    print->setParams({.label = QStringLiteral("⎙"),
-                      .action = [this] { exportTable(kPrint, &MenuExport::print); },
-                      .kind = TabroButtonKind::secondary,
-                      .compact = true,
-                      .key = QStringLiteral("menuPrint")});
-    tools->addWidget(print);
-
     // List column.
+    const MenuTexts& m = menuTexts(this);
     _column = new QWidget;
     _columnLayout = new QVBoxLayout(_column);
     _columnLayout->setContentsMargins(0, 0, 0, 0);
     _columnLayout->setSpacing(0);
     _head = std::make_unique<MenuListHead>(
         this, _bulk,
-        MenuHeadActions{.search = [this](const QString& text) { setSearch(text); },
-                        .category = [this](std::optional<QString> id) { setCategory(std::move(id)); },
-                        .filter = [this](MenuFilter filter) { setFilter(filter); },
-                        .newDish = [this] { newDish(); },
-                        .newCategory =
-                            [this] {
-                                spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category"));
-                            }});
+        MenuHeadActions{
+            .search = [this](const QString& text) { setSearch(text); },
+            .category = [this](std::optional<QString> id) { setCategory(std::move(id)); },
+            .filter = [this](MenuFilter filter) { setFilter(filter); },
+            .newDish = [this] { newDish(); },
+            .newCategory =
+                [this] { spawn(select(MenuPick{.kind = MenuKind::category}), QStringLiteral("new category")); },
+            .newGroup = [this] { spawn(select(MenuPick{.kind = MenuKind::group}), QStringLiteral("new group")); },
+            .excel = [this] { exportTable(kExcel, &MenuExport::excel); },
+            .print = [this] { exportTable(kPrint, &MenuExport::print); }},
+        has("recipe.edit"), has("recipe.approve"));
+    _toolbar = _head->toolbar();
     _top = _head->top();
     _columnLayout->addWidget(_top);
     _divider = line(_column);
@@ -378,15 +340,7 @@ void MenuScreen::placeToolbar() {
     _toolbar->setVisible(wide);
     _toolbarRow->setVisible(wide && !inTitle);
     _titleTrailing->setVisible(inTitle);
-    if (_selectTool) {
-        const MenuTexts& m = menuTexts(this);
-        _selectTool->setParams({.label = _bulk.selecting() ? m.selectDone() : m.select(),
-                                .action = _selectTool->params().action,
-                                .glyph = _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon(),
-                                .kind = TabroButtonKind::secondary,
-                                .compact = true,
-                                .key = QStringLiteral("menuSelect")});
-    }
+    _head->showSelecting();
 }
 
 MenuHeadState MenuScreen::headState() const {

@@ -143,7 +143,6 @@ private:
     QWidget* _titleTrailing;
     QWidget* _toolbarRow;
     QWidget* _toolbar;
-    TabroButton* _selectTool = nullptr;
     TabroMasterDetail* _body;
     QWidget* _placeholder;
     QWidget* _column;
