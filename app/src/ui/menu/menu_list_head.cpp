@@ -31,6 +31,14 @@ void clearBox(QWidget* box) {
     }
 }
 
+// A row of controls 8 apart, flush with its box.
+QHBoxLayout* controlRow(QWidget* box) {
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    return layout;
+}
+
 } // namespace
 
 MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions, bool editor, bool approver)
@@ -38,13 +46,9 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     const MenuTexts& m = menuTexts(page);
     _toolbar = new QWidget(page);
     _toolbar->setObjectName(QStringLiteral("menuToolbar"));
-    auto* tools = new QHBoxLayout(_toolbar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(8);
+    QHBoxLayout* tools = controlRow(_toolbar);
     auto* left = new QWidget(_toolbar);
-    auto* leftLayout = new QHBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(8);
+    QHBoxLayout* leftLayout = controlRow(left);
     if (editor) {
         leftLayout->addWidget(menuCompactButton(left, m.dishWord(), QStringLiteral("newProduct"), _actions.newDish,
                                                 TabroButtonKind::main, TabroIcon::named(u"add")));
@@ -73,9 +77,7 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     topLayout->setContentsMargins(0, 0, 0, 10);
     topLayout->setSpacing(10);
     auto* searchRow = new QWidget(_top);
-    auto* searchLayout = new QHBoxLayout(searchRow);
-    searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->setSpacing(8);
+    QHBoxLayout* searchLayout = controlRow(searchRow);
     _searchField = new SearchField([search = _actions.search](const QString& text) { search(text); }, searchRow);
     _searchField->field()->setPlaceholderText(m.findInMenu());
     searchLayout->addWidget(_searchField, 1);
