@@ -45,6 +45,9 @@ struct MenuAvailabilityOptions {
     std::optional<QString> reason;
 };
 
+struct MenuSnapshot;
+struct MenuScopeSnapshot;
+
 class MenuApi {
 public:
     explicit MenuApi(BusinessController& controller) : _c(controller) {}
@@ -86,6 +89,11 @@ public:
                                         std::optional<QString> aggregator = std::nullopt) const;
     QCoro::Task<QJsonObject> menuAvailabilitySummary() const;
     QCoro::Task<QJsonObject> menuScopePrices() const;
+    // The menu page's whole load, one request after another (state/menu_snapshot.h): fails
+    // only when the categories, the dishes or the stations do.
+    QCoro::Task<MenuSnapshot> snapshot() const;
+    // Its last part: the place's availability summary and prices, each none when it fails.
+    QCoro::Task<MenuScopeSnapshot> scopeSnapshot() const;
 
     // Changes from the menu list.
     QCoro::Task<QJsonObject> setMenuAvailability(QString kind, bool on,
