@@ -48,6 +48,16 @@ struct MenuAvailabilityOptions {
 struct MenuSnapshot;
 struct MenuScopeSnapshot;
 
+// A new size of a dish; the code is made from the dish's code and the size label.
+struct NewVariant {
+    QString name;
+    std::optional<QString> sizeLabel;
+    bool productionRequired = false;
+    std::optional<QString> stationId;
+    bool assemblyOnly = false;
+    bool composite = false;
+};
+
 class MenuApi {
 public:
     explicit MenuApi(BusinessController& controller) : _c(controller) {}
@@ -109,10 +119,7 @@ public:
     QCoro::Task<QJsonObject> updateProduct(QJsonObject product, QJsonObject changes) const;
     QCoro::Task<QJsonObject> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
     QCoro::Task<void> removeProductPhoto(QString productId) const;
-    QCoro::Task<QJsonObject> createVariant(QJsonObject product, QString name,
-                                           std::optional<QString> sizeLabel, bool productionRequired,
-                                           std::optional<QString> stationId, bool assemblyOnly,
-                                           bool composite, QString key) const;
+    QCoro::Task<QJsonObject> createVariant(QJsonObject product, NewVariant variant, QString key) const;
     QCoro::Task<QJsonObject> updateVariant(QJsonObject variant, QJsonObject changes) const;
     QCoro::Task<QJsonObject> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
     QCoro::Task<QJsonObject> setStopList(QString variantId, std::optional<QString> channel,

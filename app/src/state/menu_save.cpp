@@ -63,8 +63,14 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
         bool needsDraft = size.needsDraft;
         if (!size.variant) {
             auto createCall =
-                MenuApi(*c).createVariant(dish, size.name, size.sizeLabel, size.kitchen, size.stationId,
-                                          size.assemblyOnly, size.bundle, size.rowKey);
+                MenuApi(*c).createVariant(dish,
+                                          {.name = size.name,
+                                           .sizeLabel = size.sizeLabel,
+                                           .productionRequired = size.kitchen,
+                                           .stationId = size.stationId,
+                                           .assemblyOnly = size.assemblyOnly,
+                                           .composite = size.bundle},
+                                          size.rowKey);
             const QJsonObject variant = co_await std::move(createCall);
             saved.variant = variant;
             variantId = textOf(variant.value(u"id"));

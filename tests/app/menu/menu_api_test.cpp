@@ -242,8 +242,11 @@ private Q_SLOTS:
              "/products/p1/image", QJsonObject()},
             {"new size",
              call([](MenuApi a) {
-                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}}, "Борщ",
-                                        QStringLiteral("0,5 л"), true, QStringLiteral("st1"), false, false,
+                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}},
+                                        {.name = "Борщ",
+                                         .sizeLabel = QStringLiteral("0,5 л"),
+                                         .productionRequired = true,
+                                         .stationId = QStringLiteral("st1")},
                                         "size-1");
              }),
              "POST",
@@ -257,8 +260,8 @@ private Q_SLOTS:
              "size-1"},
             {"new bundle size without a label",
              call([](MenuApi a) {
-                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}}, "Сет", std::nullopt,
-                                        false, std::nullopt, true, true, "size-2");
+                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}},
+                                        {.name = "Сет", .assemblyOnly = true, .composite = true}, "size-2");
              }),
              "POST",
              "/products/p1/variants",
