@@ -1,6 +1,6 @@
 // One walk over every fixed text of the catalogue root and of each group it hands out, and over
-// the code maps of the groups that list them: a text is never empty, its Kazakh form is its own,
-// no typing fault slipped in, and a map has the same codes in the same order in both languages.
+// the code maps and text lists of the groups that list them: a text is never empty, its Kazakh form is its
+// own, no typing fault slipped in, and a map has the same codes in the same order in both languages.
 #include "test_main.h"
 
 #include "i18n/strings.h"
@@ -35,13 +35,35 @@ std::vector<CodeMap> allCodeMaps() {
 #define CASH_DESK_MAP(name) GROUP_MAP(cashDesk, name)
 #define EMPLOYEE_DEBT_MAP(name) GROUP_MAP(employeeDebts, name)
 #define ACCOUNTANT_MAP(name) GROUP_MAP(accountant, name)
+#define FINANCE_MAP(name) GROUP_MAP(finance, name)
     CASH_DESK_TEXTS_MAPS(CASH_DESK_MAP)
     EMPLOYEE_DEBT_TEXTS_MAPS(EMPLOYEE_DEBT_MAP)
     ACCOUNTANT_TEXTS_MAPS(ACCOUNTANT_MAP)
+    FINANCE_TEXTS_MAPS(FINANCE_MAP)
+#undef FINANCE_MAP
 #undef ACCOUNTANT_MAP
 #undef EMPLOYEE_DEBT_MAP
 #undef CASH_DESK_MAP
 #undef GROUP_MAP
+    return out;
+}
+
+struct TextList {
+    QString group;
+    QString name;
+    QStringList ru;
+    QStringList kk;
+};
+
+std::vector<TextList> allTextLists() {
+    std::vector<TextList> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+    out.push_back({u"accountant"_qs, u"weekdays"_qs, ru.accountant().weekdays(), kk.accountant().weekdays()});
+#define FINANCE_LIST(name)                                                                                   \
+    out.push_back({u"finance"_qs, QStringLiteral(#name), ru.finance().name(), kk.finance().name()});
+    FINANCE_TEXTS_LISTS(FINANCE_LIST)
+#undef FINANCE_LIST
     return out;
 }
 
@@ -67,16 +89,17 @@ std::vector<FixedText> allFixedTexts() {
         for (const auto& [code, text] : *map.ru)
             out.push_back({map.group, map.name + u'.' + code, text, map.kk->value(code).value_or(QString())});
     }
-    const QStringList weekdaysRu = ru.accountant().weekdays();
-    const QStringList weekdaysKk = kk.accountant().weekdays();
-    for (qsizetype i = 0; i < weekdaysRu.size(); ++i)
-        out.push_back(
-            {u"accountant"_qs, u"weekdays."_qs + QString::number(i + 1), weekdaysRu[i], weekdaysKk.value(i)});
+    for (const TextList& list : allTextLists()) {
+        for (qsizetype i = 0; i < list.ru.size(); ++i)
+            out.push_back(
+                {list.group, list.name + u'.' + QString::number(i + 1), list.ru[i], list.kk.value(i)});
+    }
     return out;
 }
 
 // Texts that read the same in both languages, each with its reason. The cash desk's whoWhen, a plain
 // join of its two values, reads the same too; it takes arguments, so the cash desk texts test holds it.
+// So do the finance numberOf and cjNo, "№ " and the number, which the till texts test holds.
 const QHash<QString, QString>& sameInBoth() {
     static const QHash<QString, QString> reasons{
         {u"root.profile"_qs, u"the account entry is \"Профиль\" in both languages"_qs},
@@ -108,6 +131,12 @@ const QHash<QString, QString>& sameInBoth() {
         {u"suppliers.colNo"_qs, u"the number sign"_qs},
         {u"finance.groupTill"_qs, u"\"Касса\" is the Kazakh word too"_qs},
         {u"finance.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"finance.tsColCashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"finance.rcColCashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"finance.jrColCashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"finance.cjExcelHead.1"_qs, u"the number sign"_qs},
+        {u"finance.cjExcelHead.3"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"finance.cjExcelHead.10"_qs, u"\"Фото\" is the Kazakh word too"_qs},
         {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
         {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
         {u"cashDesk.colNo"_qs, u"the number sign"_qs},
@@ -184,8 +213,8 @@ private Q_SLOTS:
     void codeMapsHaveTheSameCodesInBothLanguages() {
         for (const CodeMap& map : allCodeMaps())
             QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
-        QCOMPARE(stringsFor(u"kk"_qs).accountant().weekdays().size(),
-                 stringsFor(u"ru"_qs).accountant().weekdays().size());
+        for (const TextList& list : allTextLists())
+            QVERIFY2(list.kk.size() == list.ru.size(), qPrintable(list.group + u'.' + list.name));
     }
 
     // The check itself: each fault it names is found, a sound text passes.
