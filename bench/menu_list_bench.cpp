@@ -91,8 +91,8 @@ std::unique_ptr<MenuScreen> shownScreen(const MenuData& data, const QJsonObject&
     screen->resize(kSize);
     screen->show();
     QCoreApplication::processEvents();
-    screen->_publishScope(summary, prices);
-    screen->_publish(data, QSet<QString>{}, {});
+    screen->publishScope(MenuScopeSnapshot::of(summary, prices));
+    screen->publish(data, QSet<QString>{});
     screen->list()->viewport()->repaint();
     return screen;
 }

@@ -1,4 +1,4 @@
-// The typed records of the server's answers and the parsed zone files: any JSON either reads or
+// The branch record and the zone records of the server's answers and the parsed zone files: any JSON either reads or
 // fails with ModelReadError, nothing else; zone areas written back and read again stay the same,
 // and the six-decimal rounding of their points is stable.
 #include "fuzz_checks.h"
@@ -25,15 +25,6 @@ void areaRoundTrips(const ZoneArea& area) {
 const std::vector<std::function<void(const QJsonObject&)>>& readers() {
     static const std::vector<std::function<void(const QJsonObject&)>> all = {
         [](const QJsonObject& o) { Branch::fromJson(o); },
-        [](const QJsonObject& o) { BoardCard::fromJson(o); },
-        [](const QJsonObject& o) { Board::fromJson(o); },
-        [](const QJsonObject& o) { Courier::fromJson(o); },
-        [](const QJsonObject& o) { CourierDay::fromJson(o); },
-        [](const QJsonObject& o) { DispatchSettings::fromJson(o); },
-        [](const QJsonObject& o) { DispatchMetrics::fromJson(o); },
-        [](const QJsonObject& o) { MetricsDelivery::fromJson(o); },
-        [](const QJsonObject& o) { ReturnedOrder::fromJson(o); },
-        [](const QJsonObject& o) { CourierSettlement::fromJson(o); },
         [](const QJsonObject& o) { Zone::fromJson(o); },
         [](const QJsonObject& o) { areaRoundTrips(ZoneArea::fromJson(o)); },
         [](const QJsonObject& o) {

@@ -1,5 +1,7 @@
 #include "format/display_forms.h"
 
+#include "format/tabro_format.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -11,14 +13,10 @@ namespace {
 
 using BigInt = boost::multiprecision::cpp_int;
 
-const QChar noBreakSpace(0x00A0);
-const QString tengeSign = u"\u00A0\u20B8"_s;
 
 // Digits in groups of three with no-break spaces. Characters are moved, never read as a number.
 QString groups(const QString& digits) {
-    QString out = groupDigits(digits);
-    out.replace(u' ', noBreakSpace);
-    return out;
+    return TabroFormat::digitGroups(digits);
 }
 
 
@@ -40,9 +38,9 @@ QString tenge(const QString& money) {
     if (pieces.size() > 1) {
         static const QRegularExpression nonZero(u"[1-9]"_s);
         if (pieces.at(1).contains(nonZero))
-            fraction = QChar(u',') + pieces.at(1);
+            fraction = pieces.at(1);
     }
-    return (negative ? u"-"_s : QString()) + groups(pieces.at(0)) + fraction + tengeSign;
+    return TabroFormat::moneyText(negative ? u"-" : u"", pieces.at(0), fraction);
 }
 
 QString tengeWhole(const QString& money) {
@@ -66,7 +64,7 @@ QString tengeWhole(const QString& money) {
             value += 1;
     }
     const bool minus = negative && value != 0;
-    return (minus ? u"-"_s : QString()) + groups(QString::fromStdString(value.str())) + tengeSign;
+    return TabroFormat::moneyText(minus ? u"-" : u"", QString::fromStdString(value.str()), {});
 }
 
 QString grouped(std::optional<qint64> value) {
@@ -161,12 +159,5 @@ bool asciiDigits(QStringView text) {
     return true;
 }
 QString groupDigits(const QString& digits) {
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.append(u' ');
-        out.append(digits[i]);
-    }
-    return out;
+    return TabroFormat::digitGroups(digits, u' ');
 }

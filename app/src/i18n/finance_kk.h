@@ -41,6 +41,137 @@ public:
     const TextMap& transactionTypes() const override;
     const TextMap& transactionStatuses() const override;
 
+    // A till shift's status on the review page; a code it does not name, "CLOSED" too, is not accepted yet.
+    QString trStatus(const QString& code) const override;
+    // What the reviewer does next for a status; the empty text where nothing is left to do.
+    QString trStatusHint(const QString& code) const override;
+    QString blindCount(bool on) const override;
+    // The cash operations step by direction: every code but "OUT", the empty one too, is a deposit.
+    QString trOpsEmpty(const QString& direction) const override;
+    QString trOpsNote(const QString& direction) const override;
+    // The steps of the shift review card, in order.
+    QStringList trSteps() const override;
+    QString trAcceptedBy(const QString& who, const QString& when) const override;
+    QString trCheckedBy(const QString& who, const QString& when) const override;
+    QString trCashAcceptedBy(const QString& who, const QString& when) const override;
+    QString trCheckedInfo(const QString& type) const override;
+    // Counts arrive as whole numbers and are written in plain digits.
+    QString trCheckedMany(int count) const override;
+    QString trNotChecked(int count) const override;
+    QString trOpsChecked(int count) const override;
+    QString trSelected(int count) const override;
+    QString trReceiptsCount(int count) const override;
+    QString trShowReceipts(int count) const override;
+    QString trTotal(const QString& amount, int count) const override;
+    QString refunds(const QString& amount) const override;
+    QString trAllocated(const QString& allocated, const QString& total) const override;
+    QString trLeft(const QString& amount) const override;
+    QString trOver(const QString& amount) const override;
+    QString trDifference(const QString& amount) const override;
+    QString trOpsVariance(const QString& amount) const override;
+    QString trDefaultAccount(const QString& name) const override;
+    QString trStaysOn(const QString& name) const override;
+    QString trHandoverOpened(const QString& details) const override;
+    QString trHandoverClosed(const QString& details) const override;
+    QString trCashierCount(const QString& counted, const QString& system) const override;
+    QString trCashCounted(const QString& amount) const override;
+    QString trCashDiff(const QString& amount) const override;
+    QString mixupToleranceValue(const QString& amount) const override;
+
+    // Shift, receipt and order numbers arrive as they are printed.
+    QString trShiftNo(const QString& number) const override;
+    QString numberOf(const QString& number) const override;
+    QString rcHead(const QString& number, const QString& day) const override;
+    QString tsPrintXTitle(const QString& number) const override;
+    QString tsPrintZTitle(const QString& number) const override;
+    QString tsPrintedOn(const QString& printers) const override;
+    // The heading of a shift report by payment ways: a Z-report or an X-report.
+    QString byPaymentMethods(bool zReport) const override;
+    QString openedAt(const QString& time) const override;
+    QString closedAt(const QString& time) const override;
+    QString tsSelected(int count) const override;
+    QString jrOf(int count) const override;
+    QString jrOrders(int count) const override;
+    QString cnOrders(int count) const override;
+    QString cnHead(int shifts, int orders) const override;
+    QString rcCount(int count) const override;
+    QString operationsCount(int count) const override;
+    QString paymentsCount(const QString& count) const override;
+    QString tsPieces(const QString& quantity) const override;
+    QString allowedVariance(const QString& amount) const override;
+    QString atDoor(const QString& amount) const override;
+    QString deductedFromCashier(const QString& amount) const override;
+    QString cancelledWith(const QString& reason) const override;
+    QString reasonOf(const QString& reason) const override;
+    QString mixupLine(const QString& surplus, const QString& type, const QString& payment,
+                      const QString& order, const QString& time, const QString& who) const override;
+    QString tillCorrectionRow(const QString& receipt, const QString& order) const override;
+    QString tillCorrectionWays(const QString& before, const QString& after) const override;
+    // A discount line of a receipt; without a kind label the kind and its comma are left out.
+    QString rcDiscount(const QString& name, const QString& kind, const QString& amount) const override;
+    QString rcMixed(const QString& payments) const override;
+    QString rcOrderTotal(const QString& amount) const override;
+    QString rcAppliedBy(const QString& name) const override;
+    QString rcApprovedBy(const QString& name) const override;
+    QString rcRefundBy(const QString& name) const override;
+    QString rcTable(const QString& table) const override;
+    // The kind of a stock line in the consumption sheet; the empty text for another code.
+    QString cnLineKind(const QString& code) const override;
+
+    QString cjNo(const QString& number) const override;
+    // A cashier's cash record by kind; an opening reads as accepting the till when it belongs to a
+    // handover. Another code reads as a plain record.
+    QString cuKind(const QString& code, bool handover) const override;
+    QString cuAfter(const QString& amount) const override;
+    QString cuWho(const QString& name) const override;
+    QString cuComment(const QString& comment) const override;
+    QString cuReasonOf(const QString& reason) const override;
+    QString cuHandoverWho(const QString& from, const QString& to) const override;
+    QString cuHandoverDiff(const QString& amount) const override;
+    QString cuFixAfter(const QString& amount) const override;
+    // Column headings of the cash journal's spreadsheet, in order.
+    QStringList cjExcelHead() const override;
+
+    QString accountOfBranch(const QString& branch) const override;
+    QString holderOf(const QString& name) const override;
+    QString pettyNameOf(const QString& name) const override;
+    QString acCloseHint(const QString& amount) const override;
+    QString acCloseTooBig(const QString& amount) const override;
+    QString acCommission(const QString& amount) const override;
+    QString acLeftAfter(const QString& amount) const override;
+    // The process that made an operation, by its source type; a code outside the list, or none (the
+    // empty code), reads as made by a process.
+    QString processLabel(const QString& code) const override;
+    // The number of the new version, written in plain digits.
+    QString mrDone(int version) const override;
+    // A revision step of a posted operation; a code outside the list is shown as it is.
+    QString mrAction(const QString& code) const override;
+    QString actualTitle(const QString& account) const override;
+    QString reconciliationOfDay(const QString& day) const override;
+    QString dayOperations(const QString& amount) const override;
+    QString recTotals(const QString& system, const QString& actual, const QString& difference) const override;
+    QString systemOf(const QString& amount) const override;
+    QString systemLower(const QString& amount) const override;
+    QString bySystemOf(const QString& amount) const override;
+    QString factOf(const QString& amount) const override;
+    QString diffLower(const QString& amount) const override;
+    QString varianceOf(const QString& amount) const override;
+    // A surplus and a shortage on the reconciliation; "short" itself is taken by the language.
+    QString extra(const QString& amount) const override;
+    QString short_(const QString& amount) const override;
+    QString explainedLower(const QString& explanation) const override;
+    QString factComment(const QString& comment) const override;
+
+    // Code maps; a code outside a map has no label. The shift status map has no "CASH_ACCEPTED":
+    // trStatus names it.
+    const TextMap& tillSessionStatuses() const override;
+    const TextMap& jrKinds() const override;
+    const TextMap& rcDiscountKinds() const override;
+    const TextMap& rcOrderTypes() const override;
+    const TextMap& cjChecks() const override;
+    const TextMap& cjEffects() const override;
+    const TextMap& cjKinds() const override;
+
     // The month's name in lower case, January being 1.
     static QString _month(int month);
     // The case ending of the text's last number appended to the whole text; a text without

@@ -5,9 +5,11 @@
 
 #include "i18n/accountant.h"
 #include "i18n/branches_texts.h"
+#include "i18n/cash_desk.h"
 #include "i18n/control_texts.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/docs.h"
+#include "i18n/employee_debts.h"
 #include "i18n/finance.h"
 #include "i18n/goods.h"
 #include "i18n/items.h"
@@ -20,9 +22,9 @@
 #include "i18n/tabro_strings.h"
 #include "i18n/text_group.h"
 #include "i18n/alerts_texts.h"
-#include "i18n/online_payment_texts.h"
+#include "i18n/online_payment.h"
 #include "i18n/receipt_texts.h"
-#include "i18n/roles_texts.h"
+#include "i18n/roles.h"
 #include "i18n/sites_texts.h"
 #include "i18n/store_review_texts.h"
 #include "i18n/window_texts.h"
@@ -49,6 +51,8 @@ class QWidget;
     X(suppliers, SupplierTexts, SupplierTextsKk, SUPPLIER_TEXTS_FIXED)                                       \
     X(finance, FinanceTexts, FinanceTextsKk, FINANCE_TEXTS_FIXED)                                            \
     X(accountant, AccountantTexts, AccountantTextsKk, ACCOUNTANT_TEXTS_FIXED)                                \
+    X(cashDesk, CashDeskTexts, CashDeskTextsKk, CASH_DESK_TEXTS_FIXED)                                       \
+    X(employeeDebts, EmployeeDebtTexts, EmployeeDebtTextsKk, EMPLOYEE_DEBT_TEXTS_FIXED)                      \
     X(reports, ReportsTexts, ReportsTextsKk, REPORTS_TEXTS_FIXED)                                            \
     X(windows, WindowTexts, WindowTextsKk, WINDOW_TEXTS_FIXED)                                            \
     X(alerts, AlertsTexts, AlertsTextsKk, ALERTS_TEXTS_FIXED)                                                \

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <type_traits>
@@ -19,6 +20,14 @@ template <class R, class C, class... A> struct TextsMemberOwner<R (C::*)(A...) c
 // A count inside a text: plain digits, no grouping.
 inline QString textsCount(qint64 n) {
     return QString::number(n);
+}
+
+// Each name in « » and the names joined by the separator.
+inline QString textsQuoted(const QStringList& names, const QString& separator) {
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(u'«' + name + u'»');
+    return quoted.join(separator);
 }
 
 // The text of a key in a code table, or the given text for a key outside it.

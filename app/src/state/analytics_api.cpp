@@ -20,19 +20,17 @@ QCoro::Task<QJsonObject> AnalyticsApi::_get(BusinessController& c, QString path,
     return objectOf(c.api().get(std::move(path), std::move(query)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::pivot(BusinessController& c, ReportFilter filter, QStringList rows,
-                                             QStringList columns, QStringList measures, QJsonObject filters,
-                                             std::optional<QString> sort, QString direction) {
-    ApiQuery q = filter.query();
-    q.append({QStringLiteral("rows"), rows.join(u',')});
-    if (!columns.isEmpty())
-        q.append({QStringLiteral("columns"), columns.join(u',')});
-    q.append({QStringLiteral("measures"), measures.join(u',')});
-    if (!filters.isEmpty())
-        q.append({QStringLiteral("filters"), jsonText(filters)});
-    if (sort) {
-        q.append({QStringLiteral("sort"), *sort});
-        q.append({QStringLiteral("sortDirection"), direction});
+QCoro::Task<QJsonObject> AnalyticsApi::pivot(BusinessController& c, PivotQuery query) {
+    ApiQuery q = query.filter.query();
+    q.append({QStringLiteral("rows"), query.rows.join(u',')});
+    if (!query.columns.isEmpty())
+        q.append({QStringLiteral("columns"), query.columns.join(u',')});
+    q.append({QStringLiteral("measures"), query.measures.join(u',')});
+    if (!query.filters.isEmpty())
+        q.append({QStringLiteral("filters"), jsonText(query.filters)});
+    if (query.sort) {
+        q.append({QStringLiteral("sort"), *query.sort});
+        q.append({QStringLiteral("sortDirection"), query.direction});
     }
     return _get(c, QStringLiteral("/analytics/pivot"), std::move(q));
 }
@@ -90,41 +88,35 @@ QCoro::Task<QJsonObject> AnalyticsApi::purchasePrices(BusinessController& c, Rep
     return _get(c, QStringLiteral("/analytics/purchase-prices"), filter.queryWithoutChannel());
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::purchaseLines(BusinessController& c, ReportFilter filter,
-                                                     std::optional<QString> itemId,
-                                                     std::optional<QString> supplierId,
-                                                     std::optional<QString> supplierProductId) {
-    ApiQuery q = filter.queryWithoutChannel();
-    if (supplierProductId)
-        q.append({QStringLiteral("supplierProductId"), *supplierProductId});
-    if (supplierId)
-        q.append({QStringLiteral("supplierId"), *supplierId});
-    if (itemId)
-        q.append({QStringLiteral("itemId"), *itemId});
+QCoro::Task<QJsonObject> AnalyticsApi::purchaseLines(BusinessController& c, PurchaseLinesQuery query) {
+    ApiQuery q = query.filter.queryWithoutChannel();
+    if (query.supplierProductId)
+        q.append({QStringLiteral("supplierProductId"), *query.supplierProductId});
+    if (query.supplierId)
+        q.append({QStringLiteral("supplierId"), *query.supplierId});
+    if (query.itemId)
+        q.append({QStringLiteral("itemId"), *query.itemId});
     return _get(c, QStringLiteral("/analytics/purchase-lines"), std::move(q));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::analyticsOrders(BusinessController& c, ReportFilter filter,
-                                                       QJsonObject filters, int offset, bool staffSales) {
-    ApiQuery q = filter.query();
-    if (!filters.isEmpty())
-        q.append({QStringLiteral("filters"), jsonText(filters)});
-    if (staffSales)
+QCoro::Task<QJsonObject> AnalyticsApi::analyticsOrders(BusinessController& c, AnalyticsOrdersQuery query) {
+    ApiQuery q = query.filter.query();
+    if (!query.filters.isEmpty())
+        q.append({QStringLiteral("filters"), jsonText(query.filters)});
+    if (query.staffSales)
         q.append({QStringLiteral("staffSales"), QStringLiteral("true")});
-    q.append({QStringLiteral("offset"), QString::number(offset)});
+    q.append({QStringLiteral("offset"), QString::number(query.offset)});
     q.append({QStringLiteral("limit"), QStringLiteral("100")});
     return _get(c, QStringLiteral("/analytics/orders"), std::move(q));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::repeatGuests(BusinessController& c, ReportFilter filter,
-                                                    QString variantId, int offset,
-                                                    std::optional<bool> repeated, int limit) {
-    ApiQuery q = filter.query();
-    q.append({QStringLiteral("variantId"), variantId});
-    if (repeated)
-        q.append({QStringLiteral("repeated"), *repeated ? QStringLiteral("true") : QStringLiteral("false")});
-    q.append({QStringLiteral("offset"), QString::number(offset)});
-    q.append({QStringLiteral("limit"), QString::number(limit)});
+QCoro::Task<QJsonObject> AnalyticsApi::repeatGuests(BusinessController& c, RepeatGuestsQuery query) {
+    ApiQuery q = query.filter.query();
+    q.append({QStringLiteral("variantId"), query.variantId});
+    if (query.repeated)
+        q.append({QStringLiteral("repeated"), *query.repeated ? QStringLiteral("true") : QStringLiteral("false")});
+    q.append({QStringLiteral("offset"), QString::number(query.offset)});
+    q.append({QStringLiteral("limit"), QString::number(query.limit)});
     return _get(c, QStringLiteral("/analytics/menu-abc/repeat-guests"), std::move(q));
 }
 
@@ -143,14 +135,12 @@ QCoro::Task<QJsonObject> AnalyticsApi::hints(BusinessController& c) {
     return _get(c, QStringLiteral("/analytics/hints"), ReportScope{}.query());
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::createTask(BusinessController& c, QString assigneeId,
-                                                  QString description, QString priority, QString restaurantId,
-                                                  QString title) {
-    const QJsonObject body{{QStringLiteral("title"), title},
-                           {QStringLiteral("description"), description},
-                           {QStringLiteral("priority"), priority},
+QCoro::Task<QJsonObject> AnalyticsApi::createTask(BusinessController& c, HintTask task) {
+    const QJsonObject body{{QStringLiteral("title"), task.title},
+                           {QStringLiteral("description"), task.description},
+                           {QStringLiteral("priority"), task.priority},
                            {QStringLiteral("scopeType"), QStringLiteral("RESTAURANT")},
-                           {QStringLiteral("restaurantId"), restaurantId},
-                           {QStringLiteral("assigneeId"), assigneeId}};
+                           {QStringLiteral("restaurantId"), task.restaurantId},
+                           {QStringLiteral("assigneeId"), task.assigneeId}};
     return objectOf(c.api().post(QStringLiteral("/tasks"), body));
 }

@@ -19,6 +19,54 @@
 
 #include <optional>
 
+// A pivot of the period's sales: rows and columns by these dimensions, these measures,
+// narrowed by the filters, sorted by a measure when one is given.
+struct PivotQuery {
+    ReportFilter filter;
+    QStringList rows{};
+    QStringList columns{};
+    QStringList measures{};
+    QJsonObject filters{};
+    std::optional<QString> sort{};
+    QString direction = QStringLiteral("desc");
+};
+
+// The purchase lines of the period, of an item, a supplier or a supplier's product when given.
+struct PurchaseLinesQuery {
+    ReportFilter filter;
+    std::optional<QString> itemId{};
+    std::optional<QString> supplierId{};
+    std::optional<QString> supplierProductId{};
+};
+
+// A page of the period's orders from the offset, narrowed by the filters; the staff's own
+// sales when asked.
+struct AnalyticsOrdersQuery {
+    ReportFilter filter;
+    QJsonObject filters{};
+    int offset = 0;
+    bool staffSales = false;
+};
+
+// A page of the guests who bought a dish size: those who came back, those who did not, or both
+// when repeated is none.
+struct RepeatGuestsQuery {
+    ReportFilter filter;
+    QString variantId;
+    int offset = 0;
+    std::optional<bool> repeated{};
+    int limit = 100;
+};
+
+// A task made from a hint, for someone in a branch.
+struct HintTask {
+    QString title;
+    QString description;
+    QString priority;
+    QString restaurantId;
+    QString assigneeId;
+};
+
 class AnalyticsApi {
 public:
     static bool canSeeAnalytics(const BusinessController& c) {
@@ -35,10 +83,7 @@ public:
         return c.permissions().contains(QStringLiteral("task.create"));
     }
 
-    static QCoro::Task<QJsonObject> pivot(BusinessController& c, ReportFilter filter, QStringList rows,
-                                          QStringList columns, QStringList measures, QJsonObject filters = {},
-                                          std::optional<QString> sort = std::nullopt,
-                                          QString direction = QStringLiteral("desc"));
+    static QCoro::Task<QJsonObject> pivot(BusinessController& c, PivotQuery query);
     static QCoro::Task<QList<QJsonObject>> pivotViews(BusinessController& c);
     static QCoro::Task<QJsonObject> savePivotView(BusinessController& c, QString name, QJsonObject definition,
                                                   bool shared);
@@ -51,20 +96,13 @@ public:
     static QCoro::Task<QJsonObject> unsold(BusinessController& c, ReportScope scope);
     static QCoro::Task<QJsonObject> purchases(BusinessController& c, ReportFilter filter, QString by);
     static QCoro::Task<QJsonObject> purchasePrices(BusinessController& c, ReportFilter filter);
-    static QCoro::Task<QJsonObject> purchaseLines(BusinessController& c, ReportFilter filter,
-                                                  std::optional<QString> itemId = std::nullopt,
-                                                  std::optional<QString> supplierId = std::nullopt,
-                                                  std::optional<QString> supplierProductId = std::nullopt);
-    static QCoro::Task<QJsonObject> analyticsOrders(BusinessController& c, ReportFilter filter,
-                                                    QJsonObject filters, int offset, bool staffSales);
-    static QCoro::Task<QJsonObject> repeatGuests(BusinessController& c, ReportFilter filter,
-                                                 QString variantId, int offset, std::optional<bool> repeated,
-                                                 int limit = 100);
+    static QCoro::Task<QJsonObject> purchaseLines(BusinessController& c, PurchaseLinesQuery query);
+    static QCoro::Task<QJsonObject> analyticsOrders(BusinessController& c, AnalyticsOrdersQuery query);
+    static QCoro::Task<QJsonObject> repeatGuests(BusinessController& c, RepeatGuestsQuery query);
     static QCoro::Task<QJsonObject> salesForecast(BusinessController& c, QString restaurantId);
     static QCoro::Task<QJsonObject> forecastPlan(BusinessController& c, QString restaurantId, QDate date);
     static QCoro::Task<QJsonObject> hints(BusinessController& c);
-    static QCoro::Task<QJsonObject> createTask(BusinessController& c, QString assigneeId, QString description,
-                                               QString priority, QString restaurantId, QString title);
+    static QCoro::Task<QJsonObject> createTask(BusinessController& c, HintTask task);
 
 private:
     static bool _reads(const BusinessController& c) {

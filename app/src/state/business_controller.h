@@ -51,6 +51,14 @@ class QTimer;
 struct TabroPhoneCode;
 struct TabroPhoneSigned;
 
+// Which guests: found by text, of a named segment or a segment by id, in the order asked.
+struct CustomersQuery {
+    std::optional<QString> search{};
+    std::optional<QString> segment{};
+    std::optional<QString> segmentId{};
+    QString sort = QStringLiteral("lastOrder");
+};
+
 class BusinessController : public QObject {
     Q_OBJECT
 public:
@@ -209,18 +217,13 @@ public:
 
     // Core server calls used by several features.
     QCoro::Task<QJsonObject> crmSegments();
-    QCoro::Task<QJsonObject> crmCustomers(std::optional<QString> search,
-                                          std::optional<QString> segment = std::nullopt,
-                                          std::optional<QString> segmentId = std::nullopt,
-                                          QString sort = QStringLiteral("lastOrder"));
+    QCoro::Task<QJsonObject> crmCustomers(CustomersQuery which);
     QCoro::Task<QList<QJsonObject>> menuCategories();
     QCoro::Task<QList<QJsonObject>> printers();
     QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);
     QCoro::Task<QJsonObject> confirmSettlement(QString settlementId);
     QCoro::Task<QJsonObject> rejectSettlement(QString settlementId, QString reason);
-    QCoro::Task<QList<CourierSettlement>>
-    pendingSettlements(std::optional<QString> restaurantId = std::nullopt);
     QCoro::Task<QList<QJsonObject>> kitchenStations();
     QCoro::Task<void> setTillPin(QString pin, QString password, std::optional<QString> code);
     QCoro::Task<bool> tillPinSet();

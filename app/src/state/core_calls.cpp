@@ -26,17 +26,15 @@ QCoro::Task<QJsonObject> BusinessController::crmSegments() {
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> BusinessController::crmCustomers(std::optional<QString> search,
-                                                          std::optional<QString> segment,
-                                                          std::optional<QString> segmentId, QString sort) {
+QCoro::Task<QJsonObject> BusinessController::crmCustomers(CustomersQuery which) {
     ApiQuery query;
-    if (search)
-        query.append({QStringLiteral("q"), *search});
-    if (segment)
-        query.append({QStringLiteral("segment"), *segment});
-    if (segmentId)
-        query.append({QStringLiteral("segmentId"), *segmentId});
-    query.append({QStringLiteral("sort"), sort});
+    if (which.search)
+        query.append({QStringLiteral("q"), *which.search});
+    if (which.segment)
+        query.append({QStringLiteral("segment"), *which.segment});
+    if (which.segmentId)
+        query.append({QStringLiteral("segmentId"), *which.segmentId});
+    query.append({QStringLiteral("sort"), which.sort});
     query.append({QStringLiteral("limit"), QStringLiteral("100")});
     auto customersCall = _api->get(QStringLiteral("/crm/customers"), query);
     const QJsonValue answer = co_await std::move(customersCall);
@@ -84,19 +82,6 @@ QCoro::Task<QJsonObject> BusinessController::rejectSettlement(QString settlement
     auto rejectCall = _api->post(path, reasonBody(reason));
     const QJsonValue answer = co_await std::move(rejectCall);
     co_return answerObject(answer);
-}
-
-QCoro::Task<QList<CourierSettlement>>
-BusinessController::pendingSettlements(std::optional<QString> restaurantId) {
-    const ApiQuery query{
-        {QStringLiteral("restaurantId"), restaurantId ? *restaurantId : branchId(_currentBranch)},
-        {QStringLiteral("status"), QStringLiteral("PENDING")}};
-    auto settlementsCall = _api->get(QStringLiteral("/courier-cash-settlements"), query);
-    const QJsonValue answer = co_await std::move(settlementsCall);
-    QList<CourierSettlement> settlements;
-    for (const QJsonObject& item : answerItems(answer))
-        settlements.append(CourierSettlement::fromJson(item));
-    co_return settlements;
 }
 
 QCoro::Task<QList<QJsonObject>> BusinessController::kitchenStations() {

@@ -388,19 +388,17 @@ QCoro::Task<void> MenuApi::removeProductPhoto(QString productId) const {
     return noneOf(_c, write("DELETE", {QStringLiteral("products"), productId, QStringLiteral("image")}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::createVariant(QJsonObject product, QString name,
-                                                std::optional<QString> sizeLabel, bool productionRequired,
-                                                std::optional<QString> stationId, bool assemblyOnly,
-                                                bool composite, QString key) const {
-    QJsonObject body{{QStringLiteral("name"), name}};
-    insertGiven(body, QStringLiteral("sizeLabel"), sizeLabel);
-    body.insert(u"productionRequired", productionRequired);
-    insertGiven(body, QStringLiteral("stationId"), stationId);
-    if (assemblyOnly)
+QCoro::Task<QJsonObject> MenuApi::createVariant(QJsonObject product, NewVariant variant, QString key) const {
+    QJsonObject body{{QStringLiteral("name"), variant.name}};
+    insertGiven(body, QStringLiteral("sizeLabel"), variant.sizeLabel);
+    body.insert(u"productionRequired", variant.productionRequired);
+    insertGiven(body, QStringLiteral("stationId"), variant.stationId);
+    if (variant.assemblyOnly)
         body.insert(u"assemblyOnly", true);
-    if (composite)
+    if (variant.composite)
         body.insert(u"kind", QStringLiteral("COMPOSITE"));
-    const QString code = menuCode(product.value(u"code").toString() + u' ' + sizeLabel.value_or(QString()));
+    const QString code =
+        menuCode(product.value(u"code").toString() + u' ' + variant.sizeLabel.value_or(QString()));
     return createWithCode(
         _c, {QStringLiteral("products"), product.value(u"id").toString(), QStringLiteral("variants")}, body,
         key, code);

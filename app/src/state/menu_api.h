@@ -45,6 +45,19 @@ struct MenuAvailabilityOptions {
     std::optional<QString> reason;
 };
 
+struct MenuSnapshot;
+struct MenuScopeSnapshot;
+
+// A new size of a dish; the code is made from the dish's code and the size label.
+struct NewVariant {
+    QString name;
+    std::optional<QString> sizeLabel;
+    bool productionRequired = false;
+    std::optional<QString> stationId;
+    bool assemblyOnly = false;
+    bool composite = false;
+};
+
 class MenuApi {
 public:
     explicit MenuApi(BusinessController& controller) : _c(controller) {}
@@ -86,6 +99,11 @@ public:
                                         std::optional<QString> aggregator = std::nullopt) const;
     QCoro::Task<QJsonObject> menuAvailabilitySummary() const;
     QCoro::Task<QJsonObject> menuScopePrices() const;
+    // The menu page's whole load, one request after another (state/menu_snapshot.h): fails
+    // only when the categories, the dishes or the stations do.
+    QCoro::Task<MenuSnapshot> snapshot() const;
+    // Its last part: the place's availability summary and prices, each none when it fails.
+    QCoro::Task<MenuScopeSnapshot> scopeSnapshot() const;
 
     // Changes from the menu list.
     QCoro::Task<QJsonObject> setMenuAvailability(QString kind, bool on,
@@ -101,10 +119,7 @@ public:
     QCoro::Task<QJsonObject> updateProduct(QJsonObject product, QJsonObject changes) const;
     QCoro::Task<QJsonObject> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
     QCoro::Task<void> removeProductPhoto(QString productId) const;
-    QCoro::Task<QJsonObject> createVariant(QJsonObject product, QString name,
-                                           std::optional<QString> sizeLabel, bool productionRequired,
-                                           std::optional<QString> stationId, bool assemblyOnly,
-                                           bool composite, QString key) const;
+    QCoro::Task<QJsonObject> createVariant(QJsonObject product, NewVariant variant, QString key) const;
     QCoro::Task<QJsonObject> updateVariant(QJsonObject variant, QJsonObject changes) const;
     QCoro::Task<QJsonObject> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
     QCoro::Task<QJsonObject> setStopList(QString variantId, std::optional<QString> channel,

@@ -30,18 +30,15 @@ QCoro::Task<QJsonObject> NetworkRulesApi::_rules(BusinessController& c, std::opt
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> NetworkRulesApi::_setRule(BusinessController& c, QString rule, QJsonValue value,
-                                                   std::optional<QString> cityId,
-                                                   std::optional<QString> restaurantId,
-                                                   std::optional<QString> effectiveFrom) {
-    QJsonObject body{{QStringLiteral("value"), value}};
-    if (cityId)
-        body.insert(QStringLiteral("cityId"), *cityId);
-    if (restaurantId)
-        body.insert(QStringLiteral("restaurantId"), *restaurantId);
-    if (effectiveFrom)
-        body.insert(QStringLiteral("effectiveFrom"), *effectiveFrom);
-    const QString path = apiPath({QStringLiteral("network-rules"), rule});
+QCoro::Task<QJsonObject> NetworkRulesApi::_setRule(BusinessController& c, NetworkRuleChange change) {
+    QJsonObject body{{QStringLiteral("value"), change.value}};
+    if (change.cityId)
+        body.insert(QStringLiteral("cityId"), *change.cityId);
+    if (change.restaurantId)
+        body.insert(QStringLiteral("restaurantId"), *change.restaurantId);
+    if (change.effectiveFrom)
+        body.insert(QStringLiteral("effectiveFrom"), *change.effectiveFrom);
+    const QString path = apiPath({QStringLiteral("network-rules"), change.rule});
     auto ruleCall = c.api().put(path, body);
     const QJsonValue answer = co_await std::move(ruleCall);
     co_return answerObject(answer);

@@ -218,8 +218,9 @@ QJsonObject CsvRow::toLine() const {
                        {u"_name"_s, of.value(u"name"_s)}};
 }
 
-QList<CsvRow> readOpeningCsv(const QString& text, const QList<QJsonObject>& items, const StockTexts& texts,
-                             const QSet<QString>& takenItemIds, const QList<QJsonObject>& units) {
+QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const OpeningCsvKnown& known) {
+    const QList<QJsonObject>& items = known.items;
+    const QList<QJsonObject>& units = known.units;
     const QString body = withoutBom(text);
     const QChar delimiter = csvDelimiter(body);
     QList<CsvRecord> records = splitCsvLines(body);
@@ -233,7 +234,7 @@ QList<CsvRow> readOpeningCsv(const QString& text, const QList<QJsonObject>& item
         byName[StockTexts::csvKey(item.value(u"name"_s).toString())].append(item);
     }
 
-    QSet<QString> taken = takenItemIds;
+    QSet<QString> taken = known.takenItemIds;
     QList<CsvRow> rows;
     rows.reserve(records.size());
     for (const CsvRecord& record : std::as_const(records)) {

@@ -79,7 +79,14 @@ struct CsvRow {
     QJsonObject toLine() const;
 };
 
-// The rows of a decoded table, one per data record, in file order. Items are the active items
-// the server listed, units its measurement units; problems are worded in the texts' language.
-QList<CsvRow> readOpeningCsv(const QString& text, const QList<QJsonObject>& items, const StockTexts& texts,
-                             const QSet<QString>& takenItemIds, const QList<QJsonObject>& units);
+// What an imported table's rows are read against: the active items the server listed, its
+// measurement units and the items the document holds already.
+struct OpeningCsvKnown {
+    QList<QJsonObject> items;
+    QList<QJsonObject> units;
+    QSet<QString> takenItemIds{};
+};
+
+// The rows of a decoded table, one per data record, in file order; problems are worded in the
+// texts' language.
+QList<CsvRow> readOpeningCsv(const QString& text, const StockTexts& texts, const OpeningCsvKnown& known);

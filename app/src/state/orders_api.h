@@ -9,6 +9,14 @@
 
 #include <QCoro/QCoroTask>
 
+// A page of the current branch's orders between two days, found by text when given.
+struct OrdersPageQuery {
+    QDate from;
+    QDate to;
+    int limit;
+    QString q{};
+};
+
 class OrdersApi {
 public:
     explicit OrdersApi(BusinessController& controller) : _c(controller) {}
@@ -22,11 +30,10 @@ public:
                                           "assembly.override", "delivery.view"});
     }
 
-    // A page of the current branch's orders between two days, found by text when given.
-    QCoro::Task<QJsonObject> ordersPage(QDate from, QDate to, int limit, QString q) const;
+    QCoro::Task<QJsonObject> ordersPage(OrdersPageQuery query) const;
 
 private:
-    static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, QDate from, QDate to, int limit, QString q);
+    static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, OrdersPageQuery page);
 
     BusinessController& _c;
 };

@@ -60,23 +60,18 @@ QString RecipeApi::utcMoment(const QDateTime& moment) {
     return moment.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QCoro::Task<QList<QJsonObject>> RecipeApi::recipes(std::optional<QString> productVariantId,
-                                                   std::optional<QString> outputItemId,
-                                                   std::optional<QString> q) const {
-    return _recipes(_c, std::move(productVariantId), std::move(outputItemId), std::move(q));
+QCoro::Task<QList<QJsonObject>> RecipeApi::recipes(RecipeQuery which) const {
+    return _recipes(_c, std::move(which));
 }
 
-QCoro::Task<QList<QJsonObject>> RecipeApi::_recipes(BusinessController& c,
-                                                    std::optional<QString> productVariantId,
-                                                    std::optional<QString> outputItemId,
-                                                    std::optional<QString> q) {
+QCoro::Task<QList<QJsonObject>> RecipeApi::_recipes(BusinessController& c, RecipeQuery which) {
     ApiQuery query;
-    if (productVariantId)
-        query.append({u"productVariantId"_s, *productVariantId});
-    if (outputItemId)
-        query.append({u"outputItemId"_s, *outputItemId});
-    if (q)
-        query.append({u"q"_s, *q});
+    if (which.productVariantId)
+        query.append({u"productVariantId"_s, *which.productVariantId});
+    if (which.outputItemId)
+        query.append({u"outputItemId"_s, *which.outputItemId});
+    if (which.q)
+        query.append({u"q"_s, *which.q});
     addBranch(c, query);
     auto recipesCall = c.api().get(u"/recipes"_s, query);
     const QJsonValue answer = co_await std::move(recipesCall);
@@ -142,8 +137,7 @@ QCoro::Task<QJsonObject> RecipeApi::_createRecipeWithDraft(BusinessController& c
     }
     if (taken) {
         // The subject has a recipe already: take the one the lookup finds.
-        auto lookupCall = item ? _recipes(c, std::nullopt, subject, std::nullopt)
-                               : _recipes(c, subject, std::nullopt, std::nullopt);
+        auto lookupCall = _recipes(c, item ? RecipeQuery{.outputItemId = subject} : RecipeQuery{.productVariantId = subject});
         const QList<QJsonObject> found = co_await std::move(lookupCall);
         if (found.isEmpty())
             throw *taken;

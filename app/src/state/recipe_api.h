@@ -19,6 +19,13 @@
 
 #include <optional>
 
+// Which recipes: of a dish size, of a made item, found by text; all when none is given.
+struct RecipeQuery {
+    std::optional<QString> productVariantId{};
+    std::optional<QString> outputItemId{};
+    std::optional<QString> q{};
+};
+
 class RecipeApi {
 public:
     explicit RecipeApi(BusinessController& controller) : _c(controller) {}
@@ -33,10 +40,8 @@ public:
         return holdsAny(c.permissions(), {"recipe.approve"});
     }
 
-    // The recipes of a dish size, of a made item, or found by text, for the current branch.
-    QCoro::Task<QList<QJsonObject>> recipes(std::optional<QString> productVariantId = std::nullopt,
-                                            std::optional<QString> outputItemId = std::nullopt,
-                                            std::optional<QString> q = std::nullopt) const;
+    // The recipes asked for, in the current branch.
+    QCoro::Task<QList<QJsonObject>> recipes(RecipeQuery which = {}) const;
     // All versions of a recipe, in the server's order.
     QCoro::Task<QList<QJsonObject>> recipeVersions(QString recipeId) const;
     // One version with its "recipeId".
@@ -74,10 +79,7 @@ public:
     static QString utcMoment(const QDateTime& moment);
 
 private:
-    static QCoro::Task<QList<QJsonObject>> _recipes(BusinessController& c,
-                                                    std::optional<QString> productVariantId,
-                                                    std::optional<QString> outputItemId,
-                                                    std::optional<QString> q);
+    static QCoro::Task<QList<QJsonObject>> _recipes(BusinessController& c, RecipeQuery which);
     static QCoro::Task<QJsonObject> _recipeVersion(BusinessController& c, QString versionId);
     static QCoro::Task<QJsonObject> _createRecipeWithDraft(BusinessController& c, QString subjectId);
 

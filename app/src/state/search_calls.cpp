@@ -25,20 +25,19 @@ QCoro::Task<void> StaffApi::_setEmployeePin(BusinessController& c, QString emplo
     co_await std::move(pinCall);
 }
 
-QCoro::Task<QJsonObject> OrdersApi::ordersPage(QDate from, QDate to, int limit, QString q) const {
-    return _ordersPage(_c, from, to, limit, std::move(q));
+QCoro::Task<QJsonObject> OrdersApi::ordersPage(OrdersPageQuery query) const {
+    return _ordersPage(_c, std::move(query));
 }
 
-QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, QDate from, QDate to, int limit,
-                                                QString q) {
+QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
     ApiQuery query;
     if (c.currentBranch())
         query.append({QStringLiteral("restaurantId"), c.currentBranch()->id});
-    query.append({QStringLiteral("from"), from.toString(Qt::ISODate)});
-    query.append({QStringLiteral("to"), to.toString(Qt::ISODate)});
-    if (const QString trimmed = q.trimmed(); !trimmed.isEmpty())
+    query.append({QStringLiteral("from"), page.from.toString(Qt::ISODate)});
+    query.append({QStringLiteral("to"), page.to.toString(Qt::ISODate)});
+    if (const QString trimmed = page.q.trimmed(); !trimmed.isEmpty())
         query.append({QStringLiteral("q"), trimmed});
-    query.append({QStringLiteral("limit"), QString::number(limit)});
+    query.append({QStringLiteral("limit"), QString::number(page.limit)});
     auto ordersCall = c.api().get(QStringLiteral("/orders"), query);
     const QJsonValue answer = co_await std::move(ordersCall);
     co_return answerObject(answer);

@@ -257,24 +257,21 @@ QCoro::Task<QList<QJsonObject>> StockApi::_filtered(Request request,
 
 // ---- Documents --------------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> StockApi::stockDocuments(std::optional<QString> warehouseId,
-                                                  std::optional<QString> type, std::optional<QDate> fromDay,
-                                                  std::optional<QString> search, std::optional<QDate> toDay,
-                                                  StockDocumentsPage page) {
+QCoro::Task<QJsonObject> StockApi::stockDocuments(StockDocumentsQuery q) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"type"_s, type);
-        addWhenGiven(query, u"status"_s, page.status);
-        query.append({u"limit"_s, QString::number(page.limit)});
-        addWhenGiven(query, u"cursor"_s, page.cursor);
-        addWhenGiven(query, u"q"_s, search);
-        if (page.deleted)
+        addWhenGiven(query, u"warehouseId"_s, q.warehouseId);
+        addWhenGiven(query, u"type"_s, q.type);
+        addWhenGiven(query, u"status"_s, q.status);
+        query.append({u"limit"_s, QString::number(q.limit)});
+        addWhenGiven(query, u"cursor"_s, q.cursor);
+        addWhenGiven(query, u"q"_s, q.search);
+        if (q.deleted)
             query.append({u"deleted"_s, u"true"_s});
-        if (fromDay)
-            query.append({u"from"_s, ymd(*fromDay)});
-        if (toDay)
-            query.append({u"to"_s, ymd(*toDay)});
+        if (q.from)
+            query.append({u"from"_s, ymd(*q.from)});
+        if (q.to)
+            query.append({u"to"_s, ymd(*q.to)});
         return c.api().get(apiPath({documentsRoot}), std::move(query));
     });
 }
@@ -490,6 +487,42 @@ QCoro::Task<QJsonObject> StockApi::stockRevisions(QString id) {
     return _object([=, &c = _c]() { return c.api().get(documentPath(id, u"revisions"_s)); });
 }
 
+QCoro::Task<QList<QJsonObject>> StockApi::correctionsChain(QJsonObject document) {
+    return _chain(_c, std::move(document));
+}
+
+QCoro::Task<QList<QJsonObject>> StockApi::_chain(BusinessController& c, QJsonObject document) {
+    constexpr int cut = 20;
+    QJsonObject oldest = document;
+    for (int fetched = 0; fetched < cut; ++fetched) {
+        const auto back = stockDocumentLink(oldest, u"correctionOfDocumentId");
+        if (!back)
+            break;
+        auto backCall = StockApi(c).stockDocument(*back);
+        oldest = co_await std::move(backCall);
+    }
+    QList<QJsonObject> chain{oldest};
+    while (chain.size() < cut) {
+        const auto forward = stockDocumentLink(chain.last(), u"correctedByDocumentId");
+        if (!forward)
+            break;
+        auto forwardCall = StockApi(c).stockDocument(*forward);
+        chain.append(co_await std::move(forwardCall));
+    }
+    if (chain.size() < 2)
+        co_return {};
+    for (QJsonObject& member : chain) {
+        const auto reversal = stockDocumentLink(member, u"reversedByDocumentId");
+        if (!reversal)
+            continue;
+        auto reversalCall = StockApi(c).stockDocument(*reversal);
+        const QJsonObject undo = co_await std::move(reversalCall);
+        member.insert(u"_fixedAt"_s, undo.value(u"postedAt"));
+        member.insert(u"_reason"_s, undo.value(u"comment"));
+    }
+    co_return chain;
+}
+
 QCoro::Task<QList<QJsonObject>> StockApi::documentShortages(QString id) {
     return _items([=, &c = _c]() { return c.api().get(documentPath(id, u"shortages"_s)); });
 }
@@ -620,17 +653,15 @@ QCoro::Task<QJsonObject> StockApi::replacePreview(QString itemId, QString replac
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::replaceItem(QString itemId, QString replacementId,
-                                               std::optional<QDateTime> effectiveFrom, QString reason,
-                                               QStringList versionIds) {
+QCoro::Task<QJsonObject> StockApi::replaceItem(ItemReplacement r) {
     return _object([=, &c = _c]() {
-        QJsonObject body = reasonBody(reason);
-        body.insert(u"replacementItemId"_s, replacementId);
-        if (effectiveFrom)
-            body.insert(u"effectiveFrom"_s, utcText(*effectiveFrom));
-        body.insert(u"versionIds"_s, QJsonArray::fromStringList(versionIds));
-        return c.api().postOnce(apiPath({u"inventory-items"_s, itemId, u"replace"_s}), body,
-                                u"replace:"_s + itemId + u':' + replacementId);
+        QJsonObject body = reasonBody(r.reason);
+        body.insert(u"replacementItemId"_s, r.replacementId);
+        if (r.effectiveFrom)
+            body.insert(u"effectiveFrom"_s, utcText(*r.effectiveFrom));
+        body.insert(u"versionIds"_s, QJsonArray::fromStringList(r.versionIds));
+        return c.api().postOnce(apiPath({u"inventory-items"_s, r.itemId, u"replace"_s}), body,
+                                u"replace:"_s + r.itemId + u':' + r.replacementId);
     });
 }
 
@@ -712,17 +743,15 @@ QCoro::Task<QJsonObject> StockApi::itemMovements(QString warehouseId, QString it
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::kindMovements(std::optional<QString> warehouseId,
-                                                 std::optional<QString> branchId, QString itemId,
-                                                 QString kind, QDateTime from, QDateTime to) {
+QCoro::Task<QJsonObject> StockApi::kindMovements(QString itemId, QString kind, StockReportScope scope) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"restaurantId"_s, branchId);
+        addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, scope.branchId);
         query.append({u"itemId"_s, itemId});
         query.append({u"kind"_s, kind});
-        query.append({u"from"_s, utcText(from)});
-        query.append({u"to"_s, utcText(to)});
+        query.append({u"from"_s, utcText(scope.from)});
+        query.append({u"to"_s, utcText(scope.to)});
         query.append({u"limit"_s, u"200"_s});
         return c.api().get(u"/stock/movements"_s, std::move(query));
     });
@@ -754,31 +783,26 @@ QCoro::Task<QJsonObject> StockApi::balancesOf(std::optional<QDateTime> asOf, boo
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::stockTurnover(QDateTime from, QDateTime to,
-                                                 std::optional<QString> warehouseId,
-                                                 std::optional<QString> branchId,
-                                                 std::optional<QString> itemType) {
+QCoro::Task<QJsonObject> StockApi::stockTurnover(StockReportScope scope, std::optional<QString> itemType) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"restaurantId"_s, branchId);
-        query.append({u"from"_s, utcText(from)});
-        query.append({u"to"_s, utcText(to)});
+        addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, scope.branchId);
+        query.append({u"from"_s, utcText(scope.from)});
+        query.append({u"to"_s, utcText(scope.to)});
         addWhenGiven(query, u"itemType"_s, itemType);
         return c.api().get(u"/stock/reports/turnover"_s, std::move(query));
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::itemCard(QDateTime from, QDateTime to, QString itemId,
-                                            std::optional<QString> warehouseId,
-                                            std::optional<QString> branchId) {
+QCoro::Task<QJsonObject> StockApi::itemCard(QString itemId, StockReportScope scope) {
     return _object([=, &c = _c]() {
         ApiQuery query;
-        addWhenGiven(query, u"warehouseId"_s, warehouseId);
-        addWhenGiven(query, u"restaurantId"_s, branchId);
+        addWhenGiven(query, u"warehouseId"_s, scope.warehouseId);
+        addWhenGiven(query, u"restaurantId"_s, scope.branchId);
         query.append({u"itemId"_s, itemId});
-        query.append({u"from"_s, utcText(from)});
-        query.append({u"to"_s, utcText(to)});
+        query.append({u"from"_s, utcText(scope.from)});
+        query.append({u"to"_s, utcText(scope.to)});
         return c.api().get(u"/stock/reports/item-card"_s, std::move(query));
     });
 }
@@ -997,4 +1021,11 @@ QCoro::Task<QJsonObject> StockApi::updateWriteOffReason(QString id, QJsonObject 
     return _object([=, &c = _c]() {
         return c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes));
     });
+}
+
+std::optional<QString> stockDocumentLink(const QJsonObject& document, QStringView key) {
+    const QJsonValue value = document.value(key);
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
 }

@@ -30,8 +30,13 @@
 
 struct StockPress;
 
-// The named arguments of a page of documents.
-struct StockDocumentsPage {
+// Which documents a list reads: its filters (none: any) and its page.
+struct StockDocumentsQuery {
+    std::optional<QString> warehouseId;
+    std::optional<QString> type;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> search;
     std::optional<QString> status;
     int limit = 30;
     std::optional<QString> cursor;
@@ -56,6 +61,24 @@ struct MovementsPage {
     std::optional<QString> cursor;
     std::optional<QDateTime> from;
     std::optional<QDateTime> to;
+};
+
+// Where and over which period a stock report reads: a warehouse, a branch or, with neither, the
+// whole network.
+struct StockReportScope {
+    std::optional<QString> warehouseId;
+    std::optional<QString> branchId;
+    QDateTime from;
+    QDateTime to;
+};
+
+// An item replaced by another in the recipe versions named, from a moment on or at once.
+struct ItemReplacement {
+    QString itemId;
+    QString replacementId;
+    std::optional<QDateTime> effectiveFrom;
+    QString reason;
+    QStringList versionIds;
 };
 
 // The named arguments of an item's last receipt.
@@ -94,9 +117,7 @@ public:
     bool canReturnToSupplier() const;
 
     // Documents.
-    QCoro::Task<QJsonObject> stockDocuments(std::optional<QString> warehouseId, std::optional<QString> type,
-                                            std::optional<QDate> fromDay, std::optional<QString> search,
-                                            std::optional<QDate> toDay, StockDocumentsPage page = {});
+    QCoro::Task<QJsonObject> stockDocuments(StockDocumentsQuery query = {});
     QCoro::Task<QList<QJsonObject>> findStockDocuments(StockDocumentSearch search = {});
     QCoro::Task<QJsonObject> stockDocument(QString id);
     // Under "stock-draft:" + operation id. A repeat in this run that finds the first send's
@@ -121,6 +142,10 @@ public:
     QCoro::Task<QJsonObject> receiveTransfer(QString id, QJsonArray lines);
     QCoro::Task<QJsonObject> settleTransfer(QString id, QString reason);
     QCoro::Task<QJsonObject> stockRevisions(QString id);
+    // The versions of a corrected document, oldest first: back to the oldest (at most 20
+    // fetches), forward from it to at most 20 members; a reversed member carries its reversal's
+    // time and reason as "_fixedAt" and "_reason". Empty for a document that was never corrected.
+    QCoro::Task<QList<QJsonObject>> correctionsChain(QJsonObject document);
     QCoro::Task<QList<QJsonObject>> documentShortages(QString id);
     QCoro::Task<QList<QJsonObject>> writeOffCategories(bool all = false);
 
@@ -146,9 +171,7 @@ public:
     QCoro::Task<QJsonObject> itemUsage(QString itemId);
     QCoro::Task<QJsonObject> replacePreview(QString itemId, QString replacementId,
                                             std::optional<QDateTime> effectiveFrom);
-    QCoro::Task<QJsonObject> replaceItem(QString itemId, QString replacementId,
-                                         std::optional<QDateTime> effectiveFrom, QString reason,
-                                         QStringList versionIds);
+    QCoro::Task<QJsonObject> replaceItem(ItemReplacement replacement);
     QCoro::Task<QJsonObject> setItemActive(QString itemId, bool active, QString reason);
     // The answer's "receipt": none when the item has none.
     QCoro::Task<std::optional<QJsonObject>> lastReceipt(QString itemId, LastReceiptOf of = {});
@@ -163,17 +186,13 @@ public:
     // Movements, balances and reports; moments go as UTC.
     QCoro::Task<QJsonObject> itemMovements(QString warehouseId, QString itemId, int limit,
                                            MovementsPage page = {});
-    QCoro::Task<QJsonObject> kindMovements(std::optional<QString> warehouseId,
-                                           std::optional<QString> branchId, QString itemId, QString kind,
-                                           QDateTime from, QDateTime to);
+    QCoro::Task<QJsonObject> kindMovements(QString itemId, QString kind, StockReportScope scope);
     QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
     QCoro::Task<QJsonObject> stockBalances(QString warehouseId, bool includeEmpty);
     QCoro::Task<QJsonObject> balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
                                         QString warehouseId);
-    QCoro::Task<QJsonObject> stockTurnover(QDateTime from, QDateTime to, std::optional<QString> warehouseId,
-                                           std::optional<QString> branchId, std::optional<QString> itemType);
-    QCoro::Task<QJsonObject> itemCard(QDateTime from, QDateTime to, QString itemId,
-                                      std::optional<QString> warehouseId, std::optional<QString> branchId);
+    QCoro::Task<QJsonObject> stockTurnover(StockReportScope scope, std::optional<QString> itemType = std::nullopt);
+    QCoro::Task<QJsonObject> itemCard(QString itemId, StockReportScope scope);
     QCoro::Task<QJsonObject> stockNegatives(QDateTime from, QString branchId, QDateTime to);
     QCoro::Task<QList<QJsonObject>> unusedItems();
 
@@ -227,6 +246,7 @@ private:
                                            QString itemId, QString actualQty, QString unit,
                                            std::optional<QString> reason);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _chain(BusinessController& c, QJsonObject document);
     static QCoro::Task<QList<QJsonObject>> _filtered(Request request,
                                                      std::function<bool(const QJsonObject&)> keep);
 
@@ -237,3 +257,7 @@ private:
 // type but receipts, write-offs, opening balances, transfers and processing.
 bool canDraftStock(BusinessController& c, const QString& type);
 bool canPostStock(BusinessController& c, const QString& type);
+
+// The id a document's link member names ("correctionOfDocumentId", "reversedByDocumentId", ...);
+// none when it is absent or empty.
+std::optional<QString> stockDocumentLink(const QJsonObject& document, QStringView key);

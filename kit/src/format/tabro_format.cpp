@@ -25,18 +25,16 @@ Parts split(const QString& text) {
     return p;
 }
 
-QString groups(const QString& digits) {
+// Leading zeros dropped; no digits are 0.
+QString significant(const QString& digits) {
     qsizetype start = 0;
     while (start + 1 < digits.size() && digits[start] == u'0')
         ++start;
-    const QString d = digits.isEmpty() ? QStringLiteral("0") : digits.mid(start);
-    QString out;
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        if (i > 0 && (d.size() - i) % 3 == 0)
-            out += kNbsp;
-        out += d[i];
-    }
-    return out;
+    return digits.isEmpty() ? QStringLiteral("0") : digits.mid(start);
+}
+
+QString groups(const QString& digits) {
+    return TabroFormat::digitGroups(significant(digits));
 }
 
 bool allZero(const QString& digits) {
@@ -66,6 +64,24 @@ QString increment(QString digits) {
 bool roundsUp(QChar digit) { return digit >= u'5' && digit <= u'9'; }
 } // namespace
 
+QString TabroFormat::digitGroups(QStringView digits, QChar separator) {
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+QString TabroFormat::moneyText(QStringView sign, QStringView wholeDigits, QStringView fraction) {
+    QString out = sign.toString() + digitGroups(wholeDigits);
+    if (!fraction.isEmpty())
+        out += u',' + fraction.toString();
+    return out + kNbsp + u'₸';
+}
+
 QString TabroFormat::number(qint64 n) {
     QString digits = QString::number(n);
     if (n < 0)
@@ -79,7 +95,7 @@ QString TabroFormat::money(const QString& decimal) {
     const bool hasTiyn = !allZero(tiyn);
     const bool zero = !hasTiyn && allZero(p.whole);
     const QString sign = p.negative && !zero ? QString(kMinus) : QString();
-    return sign + groups(p.whole) + (hasTiyn ? u',' + tiyn : QString()) + kNbsp + u'₸';
+    return moneyText(sign, significant(p.whole), hasTiyn ? tiyn : QString());
 }
 
 QString TabroFormat::moneyWhole(const QString& decimal) {
@@ -88,7 +104,7 @@ QString TabroFormat::moneyWhole(const QString& decimal) {
     if (!p.fraction.isEmpty() && roundsUp(p.fraction[0]))
         whole = increment(whole);
     const QString sign = p.negative && !allZero(whole) ? QString(kMinus) : QString();
-    return sign + groups(whole) + kNbsp + u'₸';
+    return moneyText(sign, significant(whole), {});
 }
 
 QString TabroFormat::percent(const QString& decimal) {

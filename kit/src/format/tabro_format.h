@@ -21,6 +21,12 @@ public:
     static QString time(const QDateTime& t);            // 09:05, no zone change
     static QString date(const QDateTime& t);            // 07.03.2025
     static QString phone(const QString& text);          // +7 701 234 56 78
+    // The one money form every money text is put together by: the sign, the whole part's digits
+    // in groups of three, the fraction after a comma when there is one, then " ₸". The caller
+    // chooses the sign character and which fraction it shows; characters are moved, never read.
+    static QString moneyText(QStringView sign, QStringView wholeDigits, QStringView fraction);
+    // Characters in groups of three from the right, with a no-break space unless told otherwise.
+    static QString digitGroups(QStringView digits, QChar separator = QChar(0x00A0));
     static QString dayMonth(const QWidget* context, const QDate& date);
     static QString period(const QWidget* context, const QDate& from, const QDate& to);
 };

@@ -362,14 +362,14 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
 
     const int side = touch ? 44 : 32;
     const QString code = section.code;
-    QPointer<TabroNavEditor> self(this);
+    QPointer<TabroNavEditor> editor(this);
     auto* pin = new Toggle(Glyph::pin, pinned, side, row);
     pin->setObjectName((inPinned ? QStringLiteral("navEdit.unpinTop.") : QStringLiteral("navEdit.pin.")) + code);
     const bool pinEnabled = inPinned || (!hidden && !full);
     if (pinEnabled && _params.onChanged)
-        pin->setOnTap([self, code] {
-            if (self)
-                self->pinToggled(code);
+        pin->setOnTap([editor, code] {
+            if (editor)
+                editor->pinToggled(code);
         });
     pin->setToolTip(full ? s.pinnedFull() : (pinned ? s.unpin() : s.pin()));
     pin->setAccessibleName((pinned ? s.unpin() : s.pin()) + QStringLiteral(": ") + section.title);
@@ -384,9 +384,9 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
         auto* eye = new Toggle(hidden ? Glyph::eyeOff : Glyph::eye, false, side, row);
         eye->setObjectName(QStringLiteral("navEdit.hide.") + code);
         if (_params.onChanged)
-            eye->setOnTap([self, code] {
-                if (self)
-                    self->hideToggled(code);
+            eye->setOnTap([editor, code] {
+                if (editor)
+                    editor->hideToggled(code);
             });
         eye->setToolTip(hidden ? s.show() : s.hide());
         eye->setAccessibleName((hidden ? s.show() : s.hide()) + QStringLiteral(": ") + section.title);
@@ -407,7 +407,7 @@ void placeHandle(QWidget* row, Handle* handle) {
 void TabroNavEditor::rebuild() {
     const auto& s = TabroStrings::of(this);
     const auto& lay = _params.layout;
-    QPointer<TabroNavEditor> self(this);
+    QPointer<TabroNavEditor> editor(this);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(_params.insets);
@@ -419,9 +419,9 @@ void TabroNavEditor::rebuild() {
         count->setFont(tabroKitFont(12, 500));
         column->addWidget(heading(s.pinnedSections(), nullptr, count));
         auto* list = new ReorderList(
-            [self](int from, int to) {
-                if (self)
-                    self->pinnedMoved(from, to);
+            [editor](int from, int to) {
+                if (editor)
+                    editor->pinnedMoved(from, to);
             },
             content);
         list->setObjectName(QStringLiteral("tabroNavEditor.pinned"));
@@ -437,9 +437,9 @@ void TabroNavEditor::rebuild() {
     }
 
     auto* groups = new ReorderList(
-        [self](int from, int to) {
-            if (self)
-                self->groupMoved(from, to);
+        [editor](int from, int to) {
+            if (editor)
+                editor->groupMoved(from, to);
         },
         content);
     groups->setObjectName(QStringLiteral("tabroNavEditor.groups"));
@@ -457,9 +457,9 @@ void TabroNavEditor::rebuild() {
         fold->setObjectName(QStringLiteral("navEdit.fold.") + g.code);
         const QString gc = g.code;
         if (_params.onChanged)
-            fold->setOnTap([self, gc] {
-                if (self)
-                    self->foldToggled(gc);
+            fold->setOnTap([editor, gc] {
+                if (editor)
+                    editor->foldToggled(gc);
             });
         fold->setToolTip(folded ? s.unfoldGroup() : s.foldGroup());
         fold->setAccessibleName((folded ? s.unfoldGroup() : s.foldGroup()) + QStringLiteral(": ") + g.title);
@@ -467,9 +467,9 @@ void TabroNavEditor::rebuild() {
         itemColumn->addWidget(heading(g.title, handle, fold));
         if (!folded) {
             auto* list = new ReorderList(
-                [self, gc](int from, int to) {
-                    if (self)
-                        self->sectionMoved(gc, from, to);
+                [editor, gc](int from, int to) {
+                    if (editor)
+                        editor->sectionMoved(gc, from, to);
                 },
                 item);
             list->setObjectName(QStringLiteral("tabroNavEditor.group.") + g.code);

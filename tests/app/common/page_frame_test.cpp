@@ -102,9 +102,13 @@ private Q_SLOTS:
         f.server.queue("GET", b + "/totals", FakeResponse::error(500, "INTERNAL_ERROR", "Снова вторая"));
         const qsizetype before = f.server.requests().size();
         page->loading()->retry();
-        QTRY_COMPARE(page->loading()->waiting(), 1);
-        QCOMPARE(page->loading()->findChild<TabroLoadError*>()->textLabel()->text(),
-                 QStringLiteral("Снова вторая"));
+        // The items answer can come before the totals one: wait for the second failure itself.
+        const auto errorText = [page] {
+            const auto* error = page->loading()->findChild<TabroLoadError*>();
+            return error ? error->textLabel()->text() : QString();
+        };
+        QTRY_COMPARE(errorText(), QStringLiteral("Снова вторая"));
+        QCOMPARE(page->loading()->waiting(), 1);
         QCOMPARE(page->items()->text(), QStringLiteral("Суп"));
         QVERIFY(!second->done);
         const QList<FakeRequest> seen = f.server.requests().mid(before);

@@ -1,6 +1,7 @@
 // The dish card against a scripted server: what a save sends and in which order, how prices
 // are taken and compared, the figures and checks, the photo, stops and the header.
 #include "../menu_cards/card_host.h"
+#include "dish_json.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 
@@ -19,29 +20,6 @@
 Q_DECLARE_METATYPE(ViewPlace)
 
 namespace {
-
-QJsonObject size(const QString& id, const QString& name, const QString& label, bool kitchen,
-                 QJsonObject extra = {}) {
-    QJsonObject s{{"id", id},
-                  {"version", 1},
-                  {"name", name},
-                  {"sizeLabel", label},
-                  {"productionRequired", kitchen},
-                  {"active", true}};
-    if (kitchen)
-        s.insert("stationId", "st1");
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        s.insert(it.key(), it.value());
-    return s;
-}
-
-QJsonObject dish(const QList<QJsonObject>& sizes, const QString& name = "Плов") {
-    QJsonArray variants;
-    for (const QJsonObject& s : sizes)
-        variants.append(s);
-    return {{"id", "p1"},           {"version", 4},   {"name", name},
-            {"categoryId", "cat1"}, {"active", true}, {"variants", variants}};
-}
 
 MenuData snapshot(const QList<QJsonObject>& products, bool categories = true) {
     MenuData::Fields f;
@@ -364,15 +342,15 @@ private Q_SLOTS:
         QFETCH(QJsonObject, row);
         QFETCH(bool, general);
         const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc());
-        QCOMPARE(DishCard::_generalPrice({row}, now).has_value(), general);
-        QCOMPARE(DishCard::_wholeText("3290.00"), QStringLiteral("3 290"));
+        QCOMPARE(DishDraft::generalPrice({row}, now).has_value(), general);
+        QCOMPARE(DishDraft::wholeText("3290.00"), QStringLiteral("3 290"));
     }
 
     void figuresAndChecks() {
-        QCOMPARE(DishCard::_margin("1000", QString("650.00")), std::optional<qint64>(35));
-        QCOMPARE(DishCard::_margin("12,5", QString("650.00")), std::nullopt);
-        QCOMPARE(DishCard::sizeLine({"30 см", "40 см"}), QStringLiteral("30 / 40 см"));
-        QCOMPARE(DishCard::sizeLine({"30 см", "0,5 л"}), QStringLiteral("30 см / 0,5 л"));
+        QCOMPARE(DishDraft::margin("1000", QString("650.00")), std::optional<qint64>(35));
+        QCOMPARE(DishDraft::margin("12,5", QString("650.00")), std::nullopt);
+        QCOMPARE(DishDraft::sizeLine({"30 см", "40 см"}), QStringLiteral("30 / 40 см"));
+        QCOMPARE(DishDraft::sizeLine({"30 см", "0,5 л"}), QStringLiteral("30 см / 0,5 л"));
 
         MenuFixture m;
         // Exactly 25 % of 50 is no message; 100 of 1000 under a 20 % minimum is one.

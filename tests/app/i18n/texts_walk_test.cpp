@@ -1,5 +1,6 @@
-// One walk over every fixed text of the catalogue root and of each group it hands out: a
-// text is never empty, its Kazakh form is its own, and no typing fault slipped in.
+// One walk over every fixed text of the catalogue root and of each group it hands out, and over
+// the code maps and text lists of the groups that list them: a text is never empty, its Kazakh form is its
+// own, no typing fault slipped in, and a map has the same codes in the same order in both languages.
 #include "test_main.h"
 
 #include "i18n/strings.h"
@@ -17,6 +18,54 @@ struct FixedText {
     QString ru;
     QString kk;
 };
+
+struct CodeMap {
+    QString group;
+    QString name;
+    const TextMap* ru;
+    const TextMap* kk;
+};
+
+std::vector<CodeMap> allCodeMaps() {
+    std::vector<CodeMap> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+#define GROUP_MAP(getter, name)                                                                              \
+    out.push_back({QStringLiteral(#getter), QStringLiteral(#name), &ru.getter().name(), &kk.getter().name()});
+#define CASH_DESK_MAP(name) GROUP_MAP(cashDesk, name)
+#define EMPLOYEE_DEBT_MAP(name) GROUP_MAP(employeeDebts, name)
+#define ACCOUNTANT_MAP(name) GROUP_MAP(accountant, name)
+#define FINANCE_MAP(name) GROUP_MAP(finance, name)
+    CASH_DESK_TEXTS_MAPS(CASH_DESK_MAP)
+    EMPLOYEE_DEBT_TEXTS_MAPS(EMPLOYEE_DEBT_MAP)
+    ACCOUNTANT_TEXTS_MAPS(ACCOUNTANT_MAP)
+    FINANCE_TEXTS_MAPS(FINANCE_MAP)
+#undef FINANCE_MAP
+#undef ACCOUNTANT_MAP
+#undef EMPLOYEE_DEBT_MAP
+#undef CASH_DESK_MAP
+#undef GROUP_MAP
+    return out;
+}
+
+struct TextList {
+    QString group;
+    QString name;
+    QStringList ru;
+    QStringList kk;
+};
+
+std::vector<TextList> allTextLists() {
+    std::vector<TextList> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+    out.push_back({u"accountant"_qs, u"weekdays"_qs, ru.accountant().weekdays(), kk.accountant().weekdays()});
+#define FINANCE_LIST(name)                                                                                   \
+    out.push_back({u"finance"_qs, QStringLiteral(#name), ru.finance().name(), kk.finance().name()});
+    FINANCE_TEXTS_LISTS(FINANCE_LIST)
+#undef FINANCE_LIST
+    return out;
+}
 
 std::vector<FixedText> allFixedTexts() {
     std::vector<FixedText> out;
@@ -36,10 +85,21 @@ std::vector<FixedText> allFixedTexts() {
     STRINGS_GROUPS(GROUP_WALK)
 #undef GROUP_WALK
 #undef GROUP_TEXT
+    for (const CodeMap& map : allCodeMaps()) {
+        for (const auto& [code, text] : *map.ru)
+            out.push_back({map.group, map.name + u'.' + code, text, map.kk->value(code).value_or(QString())});
+    }
+    for (const TextList& list : allTextLists()) {
+        for (qsizetype i = 0; i < list.ru.size(); ++i)
+            out.push_back(
+                {list.group, list.name + u'.' + QString::number(i + 1), list.ru[i], list.kk.value(i)});
+    }
     return out;
 }
 
-// Texts that read the same in both languages, each with its reason.
+// Texts that read the same in both languages, each with its reason. The cash desk's whoWhen, a plain
+// join of its two values, reads the same too; it takes arguments, so the cash desk texts test holds it.
+// So do the finance numberOf and cjNo, "№ " and the number, which the till texts test holds.
 const QHash<QString, QString>& sameInBoth() {
     static const QHash<QString, QString> reasons{
         {u"root.profile"_qs, u"the account entry is \"Профиль\" in both languages"_qs},
@@ -71,8 +131,23 @@ const QHash<QString, QString>& sameInBoth() {
         {u"suppliers.colNo"_qs, u"the number sign"_qs},
         {u"finance.groupTill"_qs, u"\"Касса\" is the Kazakh word too"_qs},
         {u"finance.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"finance.tsColCashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"finance.rcColCashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"finance.jrColCashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"finance.cjExcelHead.1"_qs, u"the number sign"_qs},
+        {u"finance.cjExcelHead.3"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"finance.cjExcelHead.10"_qs, u"\"Фото\" is the Kazakh word too"_qs},
         {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
         {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
+        {u"cashDesk.colNo"_qs, u"the number sign"_qs},
+        {u"cashDesk.colOperation"_qs, u"\"Операция\" is the Kazakh word too"_qs},
+        {u"cashDesk.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"cashDesk.cashier"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"cashDesk.reversed"_qs, u"\"сторно\" is the Kazakh word too"_qs},
+        {u"accountant.credit"_qs, u"\"Кредит\" is the Kazakh word too"_qs},
+        {u"accountant.debit"_qs, u"\"Дебет\" is the Kazakh word too"_qs},
+        {u"accountant.excel"_qs, u"a product name"_qs},
+        {u"accountant.kinds.REVERSAL"_qs, u"\"Сторно\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -133,6 +208,13 @@ private Q_SLOTS:
         }
         for (const QString& key : sameInBoth().keys())
             QVERIFY2(seenSame.contains(key), qPrintable(key + u" is not a fixed text"_qs));
+    }
+
+    void codeMapsHaveTheSameCodesInBothLanguages() {
+        for (const CodeMap& map : allCodeMaps())
+            QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
+        for (const TextList& list : allTextLists())
+            QVERIFY2(list.kk.size() == list.ru.size(), qPrintable(list.group + u'.' + list.name));
     }
 
     // The check itself: each fault it names is found, a sound text passes.

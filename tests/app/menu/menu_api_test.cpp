@@ -1,6 +1,7 @@
 // Every menu call against what reaches the server: method, path, query, body, version and key.
 #include "menu_fixture.h"
 #include "state/menu_api.h"
+#include "state/menu_snapshot.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -50,6 +51,31 @@ template <typename T> bool failsBeforeSending(MenuFixture& m, QCoro::Task<T> tas
 class MenuApiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The load's answers are read once, into what the page uses: the dishes with add-on groups
+    // (an id sent as a number by its digits), the categories answered as dishes and no other
+    // answer, the branches of the place's summary; prices that fail are none.
+    void snapshotReadsItsAnswersOnce() {
+        MenuFixture m;
+        const auto items = [](const QJsonArray& list) { return FakeResponse::json(QJsonObject{{"items", list}}); };
+        m.server().on("GET", m.path("/product-modifier-groups"),
+                      items({QJsonObject{{"productId", "p1"}, {"groupId", "g1"}},
+                             QJsonObject{{"productId", 7}, {"groupId", "g1"}}}));
+        m.server().on("GET", m.path("/menu/hint-answers"),
+                      items({QJsonObject{{"kind", "NOT_ADDONS"}, {"targetId", "c1"}},
+                             QJsonObject{{"kind", "SOMETHING_ELSE"}, {"targetId", "c2"}}}));
+        m.server().on("GET", m.path("/menu/availability-summary"),
+                      FakeResponse::json(QJsonObject{{"restaurantIds", QJsonArray{"r1", "r2"}},
+                                                     {"items", QJsonArray{QJsonObject{{"id", "p1"}}}}}));
+        m.server().on("GET", m.path("/menu/prices"), FakeResponse::error(500, "X", "boom"));
+        const MenuSnapshot snapshot = awaitTask(MenuApi(m.c()).snapshot());
+        QCOMPARE(snapshot.withAddons, std::optional(QSet<QString>{"p1", "7"}));
+        QCOMPARE(snapshot.notAddons, QSet<QString>{"c1"});
+        QCOMPARE(snapshot.scope.branches, 2);
+        QVERIFY(snapshot.scope.entryOf("p1"));
+        QVERIFY(!snapshot.scope.prices);
+        QVERIFY(!snapshot.catalogue.products.isEmpty());
+    }
+
     // The view is on branch r2 of city c1. Bodies are compared whole, so a key that should be
     // left out shows up as a difference.
     void callsReachTheServerAsTheyShould() {
@@ -216,8 +242,11 @@ private Q_SLOTS:
              "/products/p1/image", QJsonObject()},
             {"new size",
              call([](MenuApi a) {
-                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}}, "Борщ",
-                                        QStringLiteral("0,5 л"), true, QStringLiteral("st1"), false, false,
+                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}},
+                                        {.name = "Борщ",
+                                         .sizeLabel = QStringLiteral("0,5 л"),
+                                         .productionRequired = true,
+                                         .stationId = QStringLiteral("st1")},
                                         "size-1");
              }),
              "POST",
@@ -231,8 +260,8 @@ private Q_SLOTS:
              "size-1"},
             {"new bundle size without a label",
              call([](MenuApi a) {
-                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}}, "Сет", std::nullopt,
-                                        false, std::nullopt, true, true, "size-2");
+                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}},
+                                        {.name = "Сет", .assemblyOnly = true, .composite = true}, "size-2");
              }),
              "POST",
              "/products/p1/variants",

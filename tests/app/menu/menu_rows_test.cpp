@@ -53,6 +53,14 @@ QJsonArray ownIn(int n) {
 }
 
 // Noise, so that the file's size grows with the side.
+QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray png(int side) {
     QImage image(side, side, QImage::Format_RGB32);
     quint32 seed = 7;
@@ -61,11 +69,7 @@ QByteArray png(int side) {
             seed = seed * 1103515245u + 12345u;
             image.setPixel(x, y, seed >> 8);
         }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 // Clicks the shown price, types, and submits.
@@ -168,6 +172,35 @@ private Q_SLOTS:
         QCOMPARE(pressed, 1);
         MenuStopButton still({.productId = "p1", .off = off, .branches = branches});
         QVERIFY(!still.isEnabled());
+    }
+
+    // A row filled with another dish while its first picture is on the way shows the second
+    // dish's picture, also once the first one comes.
+    void refilledRowShowsItsOwnPicture() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        const auto solid = [](const QColor& color) {
+            QImage image(16, 16, QImage::Format_RGB32);
+            image.fill(color);
+            return pngOf(image);
+        };
+        FakeHold gate;
+        server.on("GET", "/first.png", FakeResponse::text(solid(Qt::red), 200, "image/png").held(gate));
+        server.on("GET", "/second.png", FakeResponse::text(solid(Qt::blue), 200, "image/png"));
+        MenuPictures::instance().clear();
+        const auto dishWith = [&server](const QString& path) {
+            return MenuDishRow::Params{.id = "p1", .name = "Плов", .photo = server.url(path)};
+        };
+        MenuDishRow row(dishWith("/first.png"));
+        row.resize(400, 64);
+        QVERIFY(gate.waitForRequest());
+        row.setParams(dishWith("/second.png"));
+        QVERIFY(pictureEnded(server.url("/second.png")));
+        MenuDishRow fresh(dishWith("/second.png"));
+        fresh.resize(400, 64);
+        gate.release();
+        QVERIFY(pictureEnded(server.url("/first.png")));
+        QCOMPARE(row.grab().toImage(), fresh.grab().toImage());
     }
 
     // Only https, or http to this machine, within the byte limit; a failure shows the

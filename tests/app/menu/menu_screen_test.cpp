@@ -15,6 +15,8 @@
 #include "ui/menu/dish_row.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_export.h"
+#include "ui/menu/menu_rules.h"
 #include "ui/menu/menu_screen.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-using Filter = MenuScreen::_Filter;
+using Filter = MenuFilter;
 
 struct Page {
     QWidget window;
@@ -227,7 +229,7 @@ private Q_SLOTS:
         // The network's summary is slow; the branch's arrives first and stays.
         m.slow("GET", "/menu/availability-summary",
                QJsonObject{{"restaurantIds", QJsonArray{"old"}}, {"items", QJsonArray{}}}, 600);
-        spawn(page.screen->_loadScope());
+        spawn(page.screen->reloadScope());
         awaitTask(m.c().setPlace(ViewPlace::restaurant(QStringLiteral("r-abay"))));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QVERIFY(page.screen->summary());
@@ -314,7 +316,7 @@ private Q_SLOTS:
             records.append(QJsonObject{{"name", name}});
         const QSet<QString> notAddons = answered ? QSet<QString>{"c1"} : QSet<QString>{};
         QCOMPARE(
-            MenuScreen::looksLikeAddons(QJsonObject{{"id", "c1"}, {"name", category}}, records, notAddons),
+            MenuRules::looksLikeAddons(QJsonObject{{"id", "c1"}, {"name", category}}, records, notAddons),
             looks);
     }
 
@@ -357,22 +359,22 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QFETCH(int, count);
         const MenuData data = smallMenu();
-        MenuScreen::View v{.search = search.trimmed().toLower(), .filter = Filter(filter)};
+        MenuView v{.search = search.trimmed().toLower(), .filter = Filter(filter)};
         if (!category.isEmpty())
             v.category = category;
-        QCOMPARE(idsOf(MenuScreen::_byFilter(v, data)), shown);
-        QCOMPARE(MenuScreen::_count(v, data, Filter(filter)), count);
+        QCOMPARE(idsOf(MenuRules::byFilter(v, data)), shown);
+        QCOMPARE(MenuRules::count(v, data, Filter(filter)), count);
         // Counting leaves the view as it was.
         QCOMPARE(v.search, search.trimmed().toLower());
     }
 
     void onScreenSkipsFoldedOnlyWithoutNarrowing() {
         const MenuData data = smallMenu();
-        MenuScreen::View v{.folded = {"c2"}};
-        QCOMPARE(idsOf(MenuScreen::_onScreen(v, data)), QStringList{"a"});
-        QCOMPARE(idsOf(MenuScreen::_byFilter(v, data)), (QStringList{"a", "b", "d"}));
+        MenuView v{.folded = {"c2"}};
+        QCOMPARE(idsOf(MenuRules::onScreen(v, data)), QStringList{"a"});
+        QCOMPARE(idsOf(MenuRules::byFilter(v, data)), (QStringList{"a", "b", "d"}));
         v.search = "л";
-        QCOMPARE(MenuScreen::_onScreen(v, data), MenuScreen::_byFilter(v, data));
+        QCOMPARE(MenuRules::onScreen(v, data), MenuRules::byFilter(v, data));
     }
 
     void tableAndPrintedPage() {
@@ -387,13 +389,13 @@ private Q_SLOTS:
                          QJsonArray{QJsonObject{{"id", "v1"}, {"sizeLabel", "300 г"}, {"price", "1890.00"}},
                                     QJsonObject{{"id", "v2"}}}}},
             QJsonObject{{"id", "b"}, {"name", "Без размеров"}, {"categoryId", "c1"}, {"active", true}}};
-        const auto [header, rows] = MenuScreen::_table({}, MenuData(f), QStringLiteral("нет"));
+        const auto [header, rows] = MenuRules::table({}, MenuData(f), QStringLiteral("нет"));
         QCOMPARE(header, (QStringList{"Категория", "Блюдо", "Размер", "Цена"}));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0],
                  (QStringList{"<b>Супы</b>", "Борщ & co", "300 г", QStringLiteral("1\u00A0890\u00A0₸")}));
         QCOMPARE(rows[1][3], QStringLiteral("нет"));
-        const QString html = MenuScreen::_printPage(QStringLiteral("Меню"), header, rows);
+        const QString html = MenuExport::printPage(QStringLiteral("Меню"), header, rows);
         QVERIFY(html.startsWith("<!DOCTYPE html>"));
         QVERIFY(html.contains("&lt;b&gt;Супы&lt;/b&gt;"));
         QVERIFY(html.contains("Борщ &amp; co"));
@@ -411,7 +413,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         m.server().clearLog();
         const QJsonObject dishRecord = *page.screen->data()->product("p-lagman");
-        spawn(page.screen->_stop(dishRecord, 0));
+        spawn(page.screen->rowActions().stop(dishRecord, 0));
         QTRY_VERIFY(page.find<QLineEdit>("reason"));
         QTest::keyClicks(page.find<QLineEdit>("reason"), "no meat");
         page.click("confirmReason");
@@ -430,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(pathsOf(m.server()).contains("GET /products"));
 
         // Return: one branch of three: the confirmation counts it in the branch word.
-        spawn(page.screen->_stop(dishRecord, 1));
+        spawn(page.screen->rowActions().stop(dishRecord, 1));
         QTRY_VERIFY(page.find("confirmAction"));
         QCOMPARE(
             page.find<QLabel>("confirmAction.text")->text(),
@@ -450,8 +452,10 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         m.server().clearLog();
-        spawn(page.screen->_channel(QStringLiteral("Лагман"), QStringLiteral("WEB"), false,
-                                    QStringLiteral("p-lagman"), std::nullopt));
+        spawn(page.screen->rowActions().channel({.name = QStringLiteral("Лагман"),
+                                                 .code = QStringLiteral("WEB"),
+                                                 .on = false,
+                                                 .productId = QStringLiteral("p-lagman")}));
         QTRY_VERIFY(MessageArea::of(page.screen)->shown());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QCOMPARE(pathsOf(m.server()), (QStringList{"POST /menu/availability",
@@ -478,7 +482,7 @@ private Q_SLOTS:
         Page page(m.c(), 800);
         QTRY_VERIFY(page.screen->prices());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        page.screen->_done(QStringLiteral("готово"),
+        page.screen->rowActions().done(QStringLiteral("готово"),
                            withChange ? std::optional<QString>("ch-demo") : std::nullopt, many);
         const PageMessage shown = *MessageArea::of(page.screen)->shown();
         QCOMPARE(shown.duration, std::optional<std::chrono::milliseconds>(std::chrono::seconds(seconds)));
@@ -518,7 +522,7 @@ private Q_SLOTS:
                                  QJsonObject{{"scopeType", "CITY"}, {"cityId", "c-astana"}}}}};
         std::optional<std::optional<QString>> result;
         spawn([&]() -> QCoro::Task<void> {
-            auto saveCall = page.screen->_savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
+            auto saveCall = page.screen->rowActions().savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
             result = co_await std::move(saveCall);
         });
         QTRY_VERIFY(page.find("priceQuestion"));
@@ -560,7 +564,7 @@ private Q_SLOTS:
                                  QJsonObject{{"scopeType", "RESTAURANT"}, {"restaurantId", "r-dostyk"}}}}};
         std::optional<std::optional<QString>> result;
         spawn([&]() -> QCoro::Task<void> {
-            auto saveCall = page.screen->_savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
+            auto saveCall = page.screen->rowActions().savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
             result = co_await std::move(saveCall);
         });
         QTRY_VERIFY(page.find("priceEverywhere"));
@@ -622,7 +626,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->pick());
         QCOMPARE(page.screen->pick()->id, std::optional<QString>("p-borsch"));
         QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
-        spawn(page.screen->_select(std::nullopt));
+        spawn(page.screen->select(std::nullopt));
         QTRY_VERIFY(!page.screen->pick());
         page.screen->refreshQuietly();
         QVERIFY(m.answered());
@@ -643,11 +647,11 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QVERIFY(page.screen->dirty());
         // The same pick asks nothing.
-        spawn(page.screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
+        spawn(page.screen->select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
         QVERIFY(queuedWorkDone());
         QVERIFY(!page.find("unsavedChanges"));
         // Another pick asks; staying keeps the card and its mark.
-        spawn(page.screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-lagman")}));
+        spawn(page.screen->select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-lagman")}));
         QTRY_VERIFY(page.find("unsavedChanges"));
         page.click("stayOnCard");
         QTRY_VERIFY(!page.find("unsavedChanges"));
@@ -698,14 +702,14 @@ private Q_SLOTS:
         QTRY_VERIFY(page.find<QCheckBox>("pickAll"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
-        page.screen->_toggle(QStringLiteral("p:p-borsch"));
+        page.screen->bulk().toggle(QStringLiteral("p:p-borsch"));
         QTRY_COMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::PartiallyChecked);
         QVERIFY(page.find("bulkBand"));
         page.find<QCheckBox>("pickAll")->click();
-        QTRY_VERIFY(page.screen->picked().size() > 1);
+        QTRY_VERIFY(page.screen->bulk().picked().size() > 1);
         QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Checked);
         page.find<QCheckBox>("pickAll")->click();
-        QTRY_VERIFY(page.screen->picked().isEmpty());
+        QTRY_VERIFY(page.screen->bulk().picked().isEmpty());
         QCOMPARE(page.find<QCheckBox>("pickAll")->checkState(), Qt::Unchecked);
     }
 
@@ -755,7 +759,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         const QList<QJsonObject> stops{QJsonObject{{"productVariantId", "v1"}, {"status", "STOP_LIST"}}};
         const QList<QJsonObject> flags{QJsonObject{{"productVariantId", "v1"}, {"targetName", "Борщ"}}};
-        page.screen->_publish(oneCategory({record}, stopped ? stops : QList<QJsonObject>{}, flags),
+        page.screen->publish(oneCategory({record}, stopped ? stops : QList<QJsonObject>{}, flags),
                               std::nullopt, {});
         page.screen->setFilter(Filter(filter));
         MenuDishRow* row = rowOf(*page.screen, "a");
@@ -795,11 +799,11 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->prices());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         const std::optional<MenuPick> before = page.screen->pick();
-        page.screen->_publish(oneCategory({dish("a", "Борщ", "c1"), dish("b", "Лагман", "c1")}), std::nullopt,
+        page.screen->publish(oneCategory({dish("a", "Борщ", "c1"), dish("b", "Лагман", "c1")}), std::nullopt,
                               {});
         if (selecting) {
             page.click("menuSelect");
-            QTRY_VERIFY(page.screen->selecting());
+            QTRY_VERIFY(page.screen->bulk().selecting());
         }
         MenuDishRow* row = rowOf(*page.screen, "a");
         QVERIFY(row);
@@ -808,16 +812,16 @@ private Q_SLOTS:
         if (!boxes)
             return;
         QTest::mouseClick(row, Qt::LeftButton, {}, row->partRect("pick-p:a").center());
-        QTRY_VERIFY(page.screen->picked().contains("p:a"));
+        QTRY_VERIFY(page.screen->bulk().picked().contains("p:a"));
         QTRY_COMPARE(rowOf(*page.screen, "a")->params().box, std::optional<bool>(true));
         if (!selecting)
             return;
         row = rowOf(*page.screen, "a");
         QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
-        QTRY_VERIFY(!page.screen->picked().contains("p:a"));
+        QTRY_VERIFY(!page.screen->bulk().picked().contains("p:a"));
         row = rowOf(*page.screen, "b");
         QTest::mouseClick(row, Qt::LeftButton, {}, row->nameRect().center());
-        QTRY_VERIFY(page.screen->picked().contains("p:b"));
+        QTRY_VERIFY(page.screen->bulk().picked().contains("p:b"));
         QCOMPARE(page.screen->pick().has_value(), before.has_value());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
@@ -857,7 +861,7 @@ private Q_SLOTS:
         const QJsonObject record =
             dish("a", "Борщ", "c1", true,
                  {{"variants", QJsonArray{sizeOf("v1", "300 г", true), sizeOf("v2", "500 г", true)}}});
-        page.screen->_publish(
+        page.screen->publish(
             oneCategory({record}, {},
                         {QJsonObject{
                             {"productVariantId", "v2"}, {"recipeVersionId", "rv9"}, {"targetName", "Борщ"}}}),
@@ -921,7 +925,7 @@ private Q_SLOTS:
         Page page(m.c(), 800);
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        spawn(page.screen->_stop(*page.screen->data()->product("p-lagman"), 3));
+        spawn(page.screen->rowActions().stop(*page.screen->data()->product("p-lagman"), 3));
         QTRY_VERIFY(page.find("confirmAction"));
         QVERIFY2(page.find<QLabel>("confirmAction.text")->text().startsWith(u"Стоп снимется в 3 филиалах:"),
                  qPrintable(page.find<QLabel>("confirmAction.text")->text()));
@@ -946,7 +950,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->prices());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         MessageArea* area = MessageArea::of(page.screen);
-        page.screen->_done(QStringLiteral("готово"), QStringLiteral("ch-demo"), many);
+        page.screen->rowActions().done(QStringLiteral("готово"), QStringLiteral("ch-demo"), many);
         auto* timer = area->findChild<QTimer*>();
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), ms);

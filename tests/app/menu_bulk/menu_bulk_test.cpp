@@ -33,7 +33,7 @@ struct Page {
         QList<QJsonObject> dishes;
         for (const QString& id : ids)
             dishes.append(*screen->data()->product(id));
-        screen->_pickAll(dishes);
+        screen->bulk().pickAll(dishes);
     }
     // Clicks a control once the band around it was laid out: a click lands where it is drawn.
     void press(const QString& key) const {
@@ -149,8 +149,8 @@ private Q_SLOTS:
             QVERIFY2(page.enabled(key), qPrintable(key));
         // "By filter" adds the rest; the one already picked is counted once.
         page.press("pickByFilter");
-        QTRY_COMPARE(page.screen->picked().size(),
-                     MenuScreen::_byFilter(page.screen->view(), *page.screen->data()).size());
+        QTRY_COMPARE(page.screen->bulk().picked().size(),
+                     MenuRules::byFilter(page.screen->view(), *page.screen->data()).size());
     }
 
     void listsOfTheBand() {
@@ -201,9 +201,9 @@ private Q_SLOTS:
                  (Obj{{"action", "HIDE"}, {"productIds", QJsonArray{"p-borsch", "p-lagman", "p-sorpa"}}}));
         QCOMPARE(page.message()->text, QStringLiteral("3 блюда убраны из меню"));
         QCOMPARE(page.message()->actionLabel, QStringLiteral("Отменить · 30 с"));
-        QVERIFY(page.screen->picked().isEmpty());
+        QVERIFY(page.screen->bulk().picked().isEmpty());
         QVERIFY(reloaded(m->server()));
-        QVERIFY(!page.screen->bulkBusy());
+        QVERIFY(!page.screen->bulk().busy());
 
         QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
         m->server().clearLog();
@@ -218,8 +218,8 @@ private Q_SLOTS:
         awaitTask(m->c().setPlace(ViewPlace::restaurant(QStringLiteral("r1"))));
         Page page(m->c());
         settle(*m, page);
-        page.screen->_pickAll(page.screen->data()->products());
-        QCOMPARE(page.screen->_selectedDishes().size(), 21);
+        page.screen->bulk().pickAll(page.screen->data()->products());
+        QCOMPARE(page.screen->bulk().selectedDishes().size(), 21);
 
         page.choose("bulkStop", "bulkStopOff");
         QTRY_COMPARE(writes(m->server(), "/menu/availability").size(), 1);
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(page.message()->text, QStringLiteral("21 блюдо: снято со стопа в филиале «Абая»"));
 
         QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
-        page.screen->_pickAll(page.screen->data()->products());
+        page.screen->bulk().pickAll(page.screen->data()->products());
         page.choose("bulkStop", "bulkStopOn");
         QTRY_VERIFY(page.host.find<QLineEdit>("reason"));
         QCOMPARE(dialogTitle(page.host.find("reason")), QStringLiteral("На стоп: 21 блюдо"));
@@ -326,8 +326,8 @@ private Q_SLOTS:
         m->server().queue("POST", MenuFixture::path("/menu/bulk"), FakeResponse::error(500, "X", "boom"));
         page.press("bulkReturn");
         QTRY_VERIFY(page.message() && page.message()->key == u"errorText");
-        QCOMPARE(page.screen->picked().size(), 3);
-        QVERIFY(!page.screen->bulkBusy());
+        QCOMPARE(page.screen->bulk().picked().size(), 3);
+        QVERIFY(!page.screen->bulk().busy());
         QTRY_VERIFY(page.enabled("bulkReturn"));
         QVERIFY(!reloaded(m->server()));
     }
@@ -359,7 +359,7 @@ private Q_SLOTS:
         page.pick({"p-tea", "p-shashlyk", "p-beshbarmak"});
         page.press("bulkApprove");
         QTRY_VERIFY(page.host.find<QLineEdit>("reason"));
-        QVERIFY(page.screen->bulkBusy());
+        QVERIFY(page.screen->bulk().busy());
         QVERIFY(!page.enabled("bulkApproveAll"));
         // One versions request per recipe of the picked sizes, in the recipes' order.
         QStringList asked;
@@ -377,8 +377,8 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].json().toObject(), (Obj{{"versionIds", QJsonArray{"v-besh-1", "v-shash-2"}}}));
         QVERIFY(!sent[0].header("Idempotency-Key").isEmpty());
-        QVERIFY(page.screen->picked().isEmpty());
-        QVERIFY(!page.screen->bulkBusy());
+        QVERIFY(page.screen->bulk().picked().isEmpty());
+        QVERIFY(!page.screen->bulk().busy());
         QTRY_VERIFY(reloaded(m->server()));
         // Select mode toggled: the report goes.
         page.press("menuSelect");
@@ -394,8 +394,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page.message());
         QCOMPARE(page.message()->text, QStringLiteral("У выбранных позиций нет черновиков техкарт"));
         QVERIFY(!page.host.find("reason"));
-        QVERIFY(!page.screen->bulkBusy());
-        QCOMPARE(page.screen->picked().size(), 1);
+        QVERIFY(!page.screen->bulk().busy());
+        QCOMPARE(page.screen->bulk().picked().size(), 1);
         QVERIFY(writes(m->server(), "/approve-many").isEmpty());
     }
 
@@ -433,7 +433,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.host.find<QLineEdit>("reason"));
         // Dismissed: nothing sent, busy again cleared.
         page.press("reasonBack");
-        QTRY_VERIFY(!page.screen->bulkBusy());
+        QTRY_VERIFY(!page.screen->bulk().busy());
         QVERIFY(writes(m->server(), "/approve-many").isEmpty());
         QVERIFY(!page.host.find("approveReport"));
     }

@@ -35,7 +35,7 @@ private Q_SLOTS:
         layout->addWidget(screen);
         window.show();
         QTRY_VERIFY(screen->data().has_value());
-        spawn(screen->_select(MenuPick{.kind = MenuKind::category, .id = QStringLiteral("cat-soups")}));
+        spawn(screen->select(MenuPick{.kind = MenuKind::category, .id = QStringLiteral("cat-soups")}));
         QTRY_VERIFY(window.findChild<CategoryCard*>("card-category-cat-soups"));
         QPointer<CategoryCard> card = window.findChild<CategoryCard*>("card-category-cat-soups");
         auto* name = window.findChild<QLineEdit*>("categoryName");
@@ -46,7 +46,7 @@ private Q_SLOTS:
         // Someone else changed the category meanwhile; the menu reloads.
         const QJsonObject before = soups(m.c());
         awaitTask(MenuApi(m.c()).updateCategory(before, QJsonObject{{"nameKk", "Сорпа"}}));
-        awaitTask(screen->_load());
+        awaitTask(screen->reload());
         QCOMPARE(window.findChild<CategoryCard*>("card-category-cat-soups"), card.data());
         QCOMPARE(name->text(), QStringLiteral("Первые блюда"));
         // The field left untouched shows the other change, and the save does not undo it.
@@ -92,7 +92,7 @@ private Q_SLOTS:
         layout->addWidget(screen);
         window.show();
         QTRY_VERIFY(screen->data().has_value() && screen->summary().has_value());
-        spawn(screen->_select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
+        spawn(screen->select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
         QTRY_VERIFY(window.findChild<DishCard*>());
         QPointer<DishCard> card = window.findChild<DishCard*>();
         const auto changedSummary = [&] {
@@ -114,7 +114,7 @@ private Q_SLOTS:
         name->selectAll();
         typeInto(name, QStringLiteral("Борщ домашний"));
         QTRY_VERIFY(screen->dirty());
-        screen->_publishScope(changedSummary(), screen->prices());
+        screen->publishScope(MenuScopeSnapshot::of(changedSummary(), screen->prices()));
         QCoreApplication::processEvents();
         QVERIFY(card && card->isVisible());
         QCOMPARE(name->text(), QStringLiteral("Борщ домашний"));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         name->selectAll();
         typeInto(name, saved);
         QTRY_VERIFY(!screen->dirty());
-        screen->_publishScope(changedSummary(), screen->prices());
+        screen->publishScope(MenuScopeSnapshot::of(changedSummary(), screen->prices()));
         QTRY_VERIFY(!card || !card->isVisible());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }

@@ -39,7 +39,7 @@ QList<QJsonObject> units() {
 // Each row as "line: item qty unit price" when good, "line! problem" when not.
 QStringList read(const QString& text, const QSet<QString>& taken = {}, const StockTexts& texts = ru()) {
     QStringList out;
-    for (const CsvRow& row : readOpeningCsv(text, items(), texts, taken, units())) {
+    for (const CsvRow& row : readOpeningCsv(text, texts, {.items = items(), .units = units(), .takenItemIds = taken})) {
         if (row.good())
             out << u"%1: %2 %3 %4 %5"_s.arg(row.line)
                        .arg(row.item->value("id").toString(), *row.qty, *row.unit, *row.unitPrice);
@@ -220,8 +220,9 @@ private Q_SLOTS:
         };
         QFile table(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/samples/opening-balance.csv"));
         QVERIFY(table.open(QIODevice::ReadOnly));
-        const QList<CsvRow> rows = readOpeningCsv(QString::fromUtf8(table.readAll()), listOf(u"inventory-items.json"_s),
-                                                  ru(), {}, listOf(u"units.json"_s));
+        const QList<CsvRow> rows = readOpeningCsv(
+            QString::fromUtf8(table.readAll()), ru(),
+            {.items = listOf(u"inventory-items.json"_s), .units = listOf(u"units.json"_s)});
         QStringList problems;
         for (const CsvRow& row : rows)
             problems << row.problem.value_or(u"ok"_s);
@@ -231,7 +232,7 @@ private Q_SLOTS:
     }
 
     void toLineCarriesNoLotOrExpiry() {
-        const QList<CsvRow> rows = readOpeningCsv(u"Мука;1,5;кг;450"_s, items(), ru(), {}, units());
+        const QList<CsvRow> rows = readOpeningCsv(u"Мука;1,5;кг;450"_s, ru(), {.items = items(), .units = units()});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().toLine(), (QJsonObject{{"itemId", "flour"},
                                                      {"qty", "1.5"},

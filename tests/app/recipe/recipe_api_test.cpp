@@ -54,13 +54,13 @@ QList<Sent> sentTable() {
          "restaurantId=r2",
          {}},
         {"recipes by text keep the branch",
-         items([](RecipeApi& r) { return r.recipes({}, {}, "борщ +"); }),
+         items([](RecipeApi& r) { return r.recipes({.q = "борщ +"}); }),
          "GET",
          "/recipes",
          "q=борщ +&restaurantId=r2",
          {}},
         {"recipes of an item",
-         items([](RecipeApi& r) { return r.recipes({}, QString("i1")); }),
+         items([](RecipeApi& r) { return r.recipes({.outputItemId = QString("i1")}); }),
          "GET",
          "/recipes",
          "outputItemId=i1&restaurantId=r2",
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(RecipeApi(c).recipes()), (QList<QJsonObject>{Obj{{"id", "rc1"}}}));
         const FakeRequest r = f->server.requests("GET", kBase + "/recipes").first();
         QVERIFY(!QString::fromLatin1(r.rawTarget).contains(u'?'));
-        awaitTask(RecipeApi(c).recipes({}, {}, QString("плов")));
+        awaitTask(RecipeApi(c).recipes({.q = QString("плов")}));
         QCOMPARE(f->server.requests("GET", kBase + "/recipes").last().query.query(QUrl::FullyDecoded),
                  QString("q=плов"));
     }

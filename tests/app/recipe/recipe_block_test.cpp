@@ -50,22 +50,6 @@ QList<Obj> sentLines(const FakeRequest& r) {
     return lines;
 }
 
-Obj entryOf(const QList<Obj>& lines, const QString& item) {
-    for (const Obj& l : lines)
-        if (l.value("itemId").toString() == item)
-            return l;
-    return {};
-}
-
-// Only the quantity keys of a sent entry.
-Obj qtyKeys(const Obj& entry) {
-    Obj q;
-    for (const char* key : {"qty", "unit", "netQty"})
-        if (entry.contains(key))
-            q.insert(key, entry.value(key));
-    return q;
-}
-
 } // namespace
 
 class RecipeBlockTest : public QObject {
@@ -102,9 +86,9 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < statuses.size(); ++i)
             versions.append(Obj{{"id", QString("v" + QString::number(i + 1))}, {"status", statuses[i]}});
         const auto request = requested.isEmpty() ? std::nullopt : std::optional<QString>(requested);
-        const std::optional<QString> got = RecipeBlock::chosenVersionOf(versions, request);
+        const std::optional<QString> got = RecipeVersions::chosen(versions, request);
         QCOMPARE(got.value_or(QString()), chosen);
-        QCOMPARE(RecipeBlock::visibleVersions(versions, got).size(), visible);
+        QCOMPARE(RecipeVersions::visible(versions, got).size(), visible);
     }
 
     void quantitiesOfUntouchedLines_data() {
@@ -135,8 +119,8 @@ private Q_SLOTS:
     void quantitiesOfUntouchedLines() {
         QFETCH(Obj, line);
         QFETCH(Obj, sent);
-        QCOMPARE(RecipeBlock::_qtyOf(line), sent);
-        const Obj input = RecipeBlock::_inputOf(line);
+        QCOMPARE(RecipeLines::qtyOf(line), sent);
+        const Obj input = RecipeLines::inputOf(line);
         QCOMPARE(input.value("lossType").toString(), QString("NONE"));
         QCOMPARE(input.value("costInclusion").toString(), QString("FOOD"));
         QCOMPARE(input.value("massGainModel"), QJsonValue(false));
@@ -151,11 +135,11 @@ private Q_SLOTS:
             {QString("x"), "0.5", true},         {QString("123456789012345678901"), "1", false},
         };
         for (const auto& [a, b, less] : table)
-            QVERIFY2(RecipeBlock::_less(a, b) == less, qPrintable(a.value_or("none") + " < " + b));
-        QCOMPARE(RecipeBlock::_lineAmount(QString("1225.005")),
+            QVERIFY2(RecipeLines::less(a, b) == less, qPrintable(a.value_or("none") + " < " + b));
+        QCOMPARE(RecipeLines::amountText(QString("1225.005")),
                  QString("1 225,01 ₸").replace(' ', QChar(0xA0)));
-        QCOMPARE(RecipeBlock::_lineAmount(std::nullopt), QString());
-        QCOMPARE(RecipeBlock::_plain("0.0625"), QString("0,0625"));
+        QCOMPARE(RecipeLines::amountText(std::nullopt), QString());
+        QCOMPARE(RecipeLines::plain("0.0625"), QString("0,0625"));
     }
 
     void chipsAndHistoryOfTheSampleRecipe() {

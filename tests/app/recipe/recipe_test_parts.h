@@ -36,6 +36,29 @@ inline Obj versionOf(const QString& id, int no, const QString& status, const Arr
     return v;
 }
 
+// The sent entry of the item among the lines.
+inline Obj entryOf(const QJsonArray& lines, const QString& item) {
+    for (const QJsonValue& l : lines)
+        if (l.toObject().value("itemId").toString() == item)
+            return l.toObject();
+    return {};
+}
+inline Obj entryOf(const QList<Obj>& lines, const QString& item) {
+    QJsonArray all;
+    for (const Obj& l : lines)
+        all.append(l);
+    return entryOf(all, item);
+}
+
+// Only the quantity keys of a sent entry.
+inline Obj qtyKeys(const Obj& entry) {
+    Obj q;
+    for (const char* key : {"qty", "unit", "netQty"})
+        if (entry.contains(key))
+            q.insert(key, entry.value(key));
+    return q;
+}
+
 // A recipe of "item:<item>" served by the fake server: its versions as the list says now, each
 // version by its id.
 struct ServedRecipe {

@@ -288,8 +288,8 @@ private Q_SLOTS:
             QTRY_VERIFY(child(w, "recalcDialog"));
             QVERIFY(labelTexts(w).contains("Пересчитать 3 продажи с 01.03.2024?"));
             QCOMPARE(child<QLabel>(w, "recalcCost")->text(),
-                     "Себестоимость: было " + RecipeBlock::_lineAmount(QString("100")) + ", станет " +
-                         RecipeBlock::_lineAmount(QString("120.5")));
+                     "Себестоимость: было " + RecipeLines::amountText(QString("100")) + ", станет " +
+                         RecipeLines::amountText(QString("120.5")));
             press(w, answer);
         }
         if (!sent) {
@@ -312,8 +312,8 @@ private Q_SLOTS:
     }
 
     void theDayPickerBounds() {
-        QCOMPARE(RecipeBlock::firstApproveDay(QDate(2024, 2, 29)), QDate(2022, 2, 28));
-        QCOMPARE(RecipeBlock::firstApproveDay(QDate(2024, 3, 10)), QDate(2022, 3, 10));
+        QCOMPARE(RecipeVersions::firstApproveDay(QDate(2024, 2, 29)), QDate(2022, 2, 28));
+        QCOMPARE(RecipeVersions::firstApproveDay(QDate(2024, 3, 10)), QDate(2022, 3, 10));
         const FixedDay fixed;
         BranchClock::menuNow() = [] { return QDateTime(QDate(2024, 2, 28), QTime(20, 0), Qt::UTC); };
         auto m = fixture({"recipe.view", "recipe.approve"});
@@ -399,6 +399,68 @@ private Q_SLOTS:
         QTRY_COMPARE(MessageArea::of(s.block)->shown()->tone, PageMessage::Tone::error);
         QTRY_COMPARE(*changed, 1);
         QVERIFY(child(s.block, "editRecipe")); // the approval stands
+        QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
+    }
+
+    // The steps no other case presses: each runs its call, says what it says, opens the version
+    // its row names and tells the host.
+    void stepsMoveTheVersionOn_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("reason"); // typed into the reason dialog; empty: none is asked
+        QTest::addColumn<QString>("path");   // the call, under the recipe's paths
+        QTest::addColumn<Obj>("body");
+        QTest::addColumn<QString>("said");   // the message after it; empty: none
+        QTest::addColumn<QString>("opened"); // the chip marked after the reload
+        QTest::newRow("submit") << "DRAFT" << QStringList{"recipe.edit"} << "submitRecipe"
+                                << "" << "/recipe-versions/v1/submit" << Obj{}
+                                << "Черновик отправлен на утверждение" << "1";
+        QTest::newRow("give back") << "ON_REVIEW" << QStringList{"recipe.approve"} << "returnRecipe"
+                                   << "Мало соли" << "/recipe-versions/v1/return" << Obj{{"reason", "Мало соли"}}
+                                   << "" << "1";
+        QTest::newRow("edit the active version")
+            << "ACTIVE" << QStringList{"recipe.edit"} << "editRecipe"
+            << "" << "/recipes/r/versions" << Obj{{"sourceVersionId", "v1"}, {"scopeType", "NETWORK"}}
+            << "Создан черновик версии 2: правьте его, действующая не меняется" << "2";
+    }
+    void stepsMoveTheVersionOn() {
+        QFETCH(QString, status);
+        QFETCH(QStringList, rights);
+        QFETCH(QString, button);
+        QFETCH(QString, reason);
+        QFETCH(QString, path);
+        QFETCH(Obj, body);
+        QFETCH(QString, said);
+        QFETCH(QString, opened);
+        auto m = fixture(rights + QStringList{"recipe.view"});
+        const Drained drained{*m};
+        Road road(*m, {versionOf("v1", 1, status, oneLine)});
+        const auto versions = road.recipe.versions;
+        m->server().on("POST", api("/recipes/r/versions"), [versions](const FakeRequest&) {
+            const Obj draft = versionOf("v2", 2, "DRAFT", oneLine, Obj{{"sourceVersionId", "v1"}});
+            versions->append(draft);
+            return FakeResponse::json(draft, 201);
+        });
+        auto changed = std::make_shared<int>(0);
+        Shown s = showBlock(*m, {.id = "item:x", .title = "Техкарта", .onChanged = [changed] { ++*changed; }});
+        QTRY_VERIFY(settled(s.block) && child(s.block, button));
+        press(s.block, button);
+        if (!reason.isEmpty()) {
+            QTRY_VERIFY(child(s.window.get(), "reason"));
+            child<QLineEdit>(s.window.get(), "reason")->setText(reason);
+            press(s.window.get(), "confirmReason");
+        }
+        QTRY_COMPARE(m->server().count("POST", api(path)), 1);
+        QCOMPARE(m->server().requests("POST", api(path)).first().json().toObject(), body);
+        QTRY_COMPARE(*changed, 1);
+        QTRY_VERIFY(child(s.block, "recipeChip-" + opened));
+        if (versions->size() > 1)
+            QTRY_VERIFY(child(s.block, "recipeChip-" + opened)->property("selected").toBool());
+        if (said.isEmpty())
+            QVERIFY(!MessageArea::of(s.block)->shown());
+        else
+            QCOMPARE(MessageArea::of(s.block)->shown()->text, said);
         QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
     }
 
@@ -514,8 +576,8 @@ private Q_SLOTS:
         QTRY_VERIFY(settled(s.block) && child(s.block, "recipeCost"));
         QCOMPARE(labelTexts(child(s.block, "recipeCost")), texts);
         QCOMPARE(bool(child(s.block, "recipeCostRounded")), rounded);
-        QCOMPARE(RecipeBlock::_rounded(QString("1.2.345")), false);
-        QCOMPARE(RecipeBlock::_rounded(QString("1.234.5")), true);
+        QCOMPARE(RecipeLines::rounded(QString("1.2.345")), false);
+        QCOMPARE(RecipeLines::rounded(QString("1.234.5")), true);
     }
 
     void changesAndTheDraftBanner() {
@@ -697,8 +759,8 @@ private Q_SLOTS:
         QTRY_VERIFY(child(s.block, "recipeDraftBanner") && child(s.block, "cardChefChecks"));
         QVERIFY(labelTexts(child(s.block, "recipeDraftBanner"))
                     .contains("Говядина: было 350 г, стало 380 г\nСебестоимость: было " +
-                              RecipeBlock::_lineAmount(QString("1344.80")) + ", стало " +
-                              RecipeBlock::_lineAmount(QString("1449.80"))));
+                              RecipeLines::amountText(QString("1344.80")) + ", стало " +
+                              RecipeLines::amountText(QString("1449.80"))));
         press(s.block, "compareVersions");
         QTRY_VERIFY(child(s.block, "recipeCompare"));
         QVERIFY(labelTexts(child(s.block, "recipeCompare")).contains("Говядина: было 350 г, стало 380 г"));

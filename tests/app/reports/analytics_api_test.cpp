@@ -45,15 +45,18 @@ private Q_SLOTS:
         row(
             "pivot, no rows, no columns, no sort",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::pivot(c, f, {}, {}, {"revenue", "orders"}));
+                return dropResult(AnalyticsApi::pivot(c, {.filter = f, .measures = {"revenue", "orders"}}));
             },
             "GET", "/analytics/pivot", kPeriod + "&channel=APP&rows=&measures=revenue,orders");
         row(
             "pivot, all parts",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::pivot(c, f, {"branch", "date"}, {"channel"}, {"revenue"},
-                                                      QJsonObject{{"branch", QJsonArray{"r1"}}},
-                                                      u"revenue"_s));
+                return dropResult(AnalyticsApi::pivot(c, {.filter = f,
+                                                           .rows = {"branch", "date"},
+                                                           .columns = {"channel"},
+                                                           .measures = {"revenue"},
+                                                           .filters = QJsonObject{{"branch", QJsonArray{"r1"}}},
+                                                           .sort = u"revenue"_s}));
             },
             "GET", "/analytics/pivot",
             kPeriod +
@@ -63,7 +66,11 @@ private Q_SLOTS:
             "pivot, ascending",
             [](BusinessController& c, const ReportFilter& f) {
                 return dropResult(
-                    AnalyticsApi::pivot(c, f, {"item"}, {}, {"quantity"}, {}, u"quantity"_s, u"asc"_s));
+                    AnalyticsApi::pivot(c, {.filter = f,
+                                             .rows = {"item"},
+                                             .measures = {"quantity"},
+                                             .sort = u"quantity"_s,
+                                             .direction = u"asc"_s}));
             },
             "GET", "/analytics/pivot",
             kPeriod + "&channel=APP&rows=item&measures=quantity&sort=quantity&sortDirection=asc");
@@ -152,40 +159,45 @@ private Q_SLOTS:
         row(
             "purchase lines",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::purchaseLines(c, f, u"i1"_s, u"s1"_s, u"p1"_s));
+                return dropResult(AnalyticsApi::purchaseLines(
+                    c, {.filter = f, .itemId = u"i1"_s, .supplierId = u"s1"_s, .supplierProductId = u"p1"_s}));
             },
             "GET", "/analytics/purchase-lines", kPeriod + "&supplierProductId=p1&supplierId=s1&itemId=i1");
         row(
             "purchase lines of an item",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::purchaseLines(c, f, u"i1"_s));
+                return dropResult(AnalyticsApi::purchaseLines(c, {.filter = f, .itemId = u"i1"_s}));
             },
             "GET", "/analytics/purchase-lines", kPeriod + "&itemId=i1");
         row(
             "orders",
             [](BusinessController& c, const ReportFilter& f) {
                 return dropResult(
-                    AnalyticsApi::analyticsOrders(c, f, QJsonObject{{"item", QJsonArray{"x"}}}, 200, true));
+                    AnalyticsApi::analyticsOrders(c, {.filter = f,
+                                                       .filters = QJsonObject{{"item", QJsonArray{"x"}}},
+                                                       .offset = 200,
+                                                       .staffSales = true}));
             },
             "GET", "/analytics/orders",
             kPeriod + "&channel=APP&filters={\"item\":[\"x\"]}&staffSales=true&offset=200&limit=100");
         row(
             "orders, plain",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::analyticsOrders(c, f, {}, 0, false));
+                return dropResult(AnalyticsApi::analyticsOrders(c, {.filter = f}));
             },
             "GET", "/analytics/orders", kPeriod + "&channel=APP&offset=0&limit=100");
         row(
             "repeat guests",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::repeatGuests(c, f, "v1", 100, std::nullopt));
+                return dropResult(AnalyticsApi::repeatGuests(c, {.filter = f, .variantId = "v1", .offset = 100}));
             },
             "GET", "/analytics/menu-abc/repeat-guests",
             kPeriod + "&channel=APP&variantId=v1&offset=100&limit=100");
         row(
             "repeat guests, repeated, 500",
             [](BusinessController& c, const ReportFilter& f) {
-                return dropResult(AnalyticsApi::repeatGuests(c, f, "v1", 0, false, 500));
+                return dropResult(AnalyticsApi::repeatGuests(
+                    c, {.filter = f, .variantId = "v1", .offset = 0, .repeated = false, .limit = 500}));
             },
             "GET", "/analytics/menu-abc/repeat-guests",
             kPeriod + "&channel=APP&variantId=v1&repeated=false&offset=0&limit=500");
@@ -209,7 +221,11 @@ private Q_SLOTS:
             "task from a hint",
             [](BusinessController& c, const ReportFilter&) {
                 return dropResult(
-                    AnalyticsApi::createTask(c, "u2", "Проверить списания", "HIGH", "r1", "Списания"));
+                    AnalyticsApi::createTask(c, {.title = "Списания",
+                                                  .description = "Проверить списания",
+                                                  .priority = "HIGH",
+                                                  .restaurantId = "r1",
+                                                  .assigneeId = "u2"}));
             },
             "POST", "/tasks", "",
             QJsonObject{{"title", "Списания"},
@@ -250,7 +266,11 @@ private Q_SLOTS:
                                  awaitTask(AnalyticsApi::costReport(*f->controller, sample())));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(AnalyticsApi::pivotViews(*f->controller)));
         QVERIFY_THROWS_EXCEPTION(
-            FormatException, awaitTask(AnalyticsApi::createTask(*f->controller, "u", "d", "LOW", "r1", "t")));
+            FormatException, awaitTask(AnalyticsApi::createTask(*f->controller, {.title = "t",
+                                                                 .description = "d",
+                                                                 .priority = "LOW",
+                                                                 .restaurantId = "r1",
+                                                                 .assigneeId = "u"})));
         f->server.on("GET", "/api/v1/analytics/menu-abc",
                      FakeResponse::error(403, "FORBIDDEN", "Нет доступа"));
         QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(AnalyticsApi::menuAbc(*f->controller, sample())));

@@ -41,12 +41,14 @@ private Q_SLOTS:
         BusinessController& c = *f.controller;
         awaitTask(NetworkRulesApi(c).networkRules());
         awaitTask(NetworkRulesApi(c).networkRules(QStringLiteral("c1"), QStringLiteral("r 1")));
-        awaitTask(NetworkRulesApi(c).setNetworkRule("guests.churn_days", 45));
-        awaitTask(NetworkRulesApi(c).setNetworkRule("a/b", true, std::nullopt, QStringLiteral("r1"),
-                                                    QStringLiteral("2024-04-01")));
+        awaitTask(NetworkRulesApi(c).setNetworkRule({.rule = "guests.churn_days", .value = 45}));
+        awaitTask(NetworkRulesApi(c).setNetworkRule({.rule = "a/b",
+                                                     .value = true,
+                                                     .restaurantId = QStringLiteral("r1"),
+                                                     .effectiveFrom = QStringLiteral("2024-04-01")}));
         awaitTask(NetworkThemeApi(c).saveBrandColor(std::nullopt));
-        awaitTask(c.crmCustomers(std::nullopt));
-        awaitTask(c.crmCustomers(QStringLiteral("+7 701"), QStringLiteral("vip")));
+        awaitTask(c.crmCustomers({}));
+        awaitTask(c.crmCustomers({.search = QStringLiteral("+7 701"), .segment = QStringLiteral("vip")}));
         awaitTask(c.setTillPin("1234", "secret", std::nullopt));
         awaitTask(PhoneLoginApi(c).phoneLoginCode());
         const QList<FakeRequest> r = f.server.requests();
@@ -111,22 +113,7 @@ private Q_SLOTS:
         ControllerFixture f;
         BusinessController& c = *f.controller;
         QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.printers()));
-        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.pendingSettlements()));
         QCOMPARE(f.server.requests().size(), 0);
-        f.server.on("GET", b + "/courier-cash-settlements",
-                    FakeResponse::json(
-                        QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "s1"},
-                                                                     {"courierName", "Ерлан"},
-                                                                     {"method", "CASH"},
-                                                                     {"amount", "1500.00"},
-                                                                     {"createdAt", "2024-03-15T10:00:00Z"},
-                                                                     {"restaurantId", "r9"},
-                                                                     {"courierUserId", "k1"},
-                                                                     {"status", "PENDING"}}}}}));
-        const QList<CourierSettlement> settlements = awaitTask(c.pendingSettlements(QStringLiteral("r9")));
-        QCOMPARE(settlements.size(), 1);
-        QCOMPARE(f.server.requests().last().query.queryItemValue("status"), QStringLiteral("PENDING"));
-        QCOMPARE(f.server.requests().last().query.queryItemValue("restaurantId"), QStringLiteral("r9"));
         // Items that are not objects fail the whole answer.
         f.server.on("GET", b + "/menu-categories", FakeResponse::json(QJsonObject{{"items", QJsonArray{1}}}));
         QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.menuCategories()));

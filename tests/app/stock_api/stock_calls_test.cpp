@@ -43,7 +43,7 @@ QList<Sent> sentTable() {
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}}};
     return {
         {"documents by default",
-         obj([](StockApi& s) { return s.stockDocuments("w1", "WRITE_OFF", {}, {}, {}); }),
+         obj([](StockApi& s) { return s.stockDocuments({.warehouseId = QString("w1"), .type = QString("WRITE_OFF")}); }),
          "GET",
          "/stock-documents",
          "warehouseId=w1&type=WRITE_OFF&limit=30",
@@ -51,9 +51,15 @@ QList<Sent> sentTable() {
          {}},
         {"documents with every filter",
          obj([](StockApi& s) {
-             return s.stockDocuments(
-                 "w1", "RECEIPT", QDate(2024, 3, 1), QString("мука"), QDate(2024, 3, 15),
-                 {.status = QString("POSTED"), .limit = 10, .cursor = QString("c2"), .deleted = true});
+             return s.stockDocuments({.warehouseId = QString("w1"),
+                                      .type = QString("RECEIPT"),
+                                      .from = QDate(2024, 3, 1),
+                                      .to = QDate(2024, 3, 15),
+                                      .search = QString("мука"),
+                                      .status = QString("POSTED"),
+                                      .limit = 10,
+                                      .cursor = QString("c2"),
+                                      .deleted = true});
          }),
          "GET",
          "/stock-documents",
@@ -207,8 +213,8 @@ QList<Sent> sentTable() {
          {}},
         {"movements of a kind",
          obj([](StockApi& s) {
-             return s.kindMovements(std::nullopt, QString("r1"), "i1", "WRITE_OFF", almaty(1, 0),
-                                    almaty(15, 12));
+             return s.kindMovements("i1", "WRITE_OFF",
+                                    {.branchId = QString("r1"), .from = almaty(1, 0), .to = almaty(15, 12)});
          }),
          "GET",
          "/stock/movements",
@@ -278,7 +284,10 @@ QList<Sent> sentTable() {
          {}},
         {"replacement",
          obj([](StockApi& s) {
-             return s.replaceItem("i1", "i2", std::nullopt, "Нет в продаже", QStringList{"v1", "v2"});
+             return s.replaceItem({.itemId = "i1",
+                                   .replacementId = "i2",
+                                   .reason = "Нет в продаже",
+                                   .versionIds = QStringList{"v1", "v2"}});
          }),
          "POST",
          "/inventory-items/i1/replace",

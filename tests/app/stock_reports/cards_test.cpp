@@ -76,7 +76,8 @@ private Q_SLOTS:
         QCOMPARE(r.query.queryItemValue("warehouseId", QUrl::FullyDecoded), u"w1"_s);
         QCOMPARE(r.query.queryItemValue("itemId", QUrl::FullyDecoded), u"i1"_s);
         QCOMPARE(r.query.queryItemValue("from", QUrl::FullyDecoded), u"2025-02-28T19:00:00.000Z"_s);
-        QTRY_VERIFY(x.visible("itemCardTruncated"));  // shown on the next turn of the event loop
+        // The window may still be growing to its wide size, which builds the card again.
+        QTRY_VERIFY(x.visible("itemCardTruncated"));
         QCOMPARE(x.text("itemCardNote"), u"С 1 по 15 марта · Кухня · по дню самой операции"_s);
         auto* grid = x.find<TabroTable>("itemCardGrid");
         QVERIFY(grid);

@@ -85,7 +85,7 @@ private Q_SLOTS:
                       FakeResponse::json(QJsonObject{{"items", QJsonArray{}}, {"total", 4}}));
         auto* report = x.show(new NegativesReport(x.c()));
         QTRY_VERIFY(report->answer());
-        QVERIFY(x.visible("noNegatives"));
+        QTRY_VERIFY(x.visible("noNegatives"));
         QVERIFY(!x.find("negativesTotal"));
     }
 

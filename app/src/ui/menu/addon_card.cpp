@@ -1,7 +1,9 @@
 #include "ui/menu/addon_card.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "state/branch_stops.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
 #include "state/models.h"
@@ -32,64 +34,11 @@
 
 namespace {
 
-bool notFalse(const QJsonObject& record) {
-    const QJsonValue active = record.value(u"active");
-    return !(active.isBool() && !active.toBool());
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& list) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& v : list.toArray())
-        if (v.isObject())
-            out << v.toObject();
-    return out;
-}
-
-// A stored quantity as the field shows it: decimal comma, the ASCII minus.
-QString qtyText(const QJsonValue& value) {
-    return decimalText(jsonDecimalText(value)).replace(QChar(0x2212), u'-');
-}
-
-bool sameQty(const QJsonValue& a, const QJsonValue& b) {
-    return jsonDecimalText(a) == jsonDecimalText(b) ||
-           (a.isDouble() && b.isDouble() && a.toDouble() == b.toDouble());
-}
-
-// A size price as it is stored: empty is the general price, "0" free, else an amount of at most
-// two decimals; none when the text is neither.
-std::optional<QJsonValue> sizePriceOf(const QString& typed) {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    if (text == u"0")
-        return QJsonValue(QStringLiteral("0"));
-    const std::optional<QString> amount = positiveDecimal(text, 2);
-    if (!amount)
-        return std::nullopt;
-    return QJsonValue(*amount);
-}
-
 using dish_block::column;
-
-// A choice with its label over it, its help under it and an error under that.
-QWidget* choiceField(const QString& label, TabroSelect* select, const std::optional<QString>& help,
-                     const std::optional<QString>& error, const QString& key, const TabroTheme& t) {
-    auto* box = column(nullptr, 4);
-    box->setObjectName(key + QStringLiteral("Field"));
-    box->layout()->addWidget(dish_block::label(box, label, 13, QFont::Medium, t.neutrals.muted));
-    select->setObjectName(key);
-    box->layout()->addWidget(select);
-    if (help)
-        box->layout()->addWidget(dish_block::label(box, *help, 12, QFont::Normal, t.neutrals.muted));
-    if (error)
-        box->layout()->addWidget(dish_block::label(box, *error, 12, QFont::Normal, t.problem.foreground,
-                                                   key + QStringLiteral("Error")));
-    return box;
-}
 
 QCoro::Task<QJsonObject> sizesAndRows(BusinessController* c, QJsonObject current, QJsonArray sizes,
                                       QString sizesKey, std::optional<QJsonArray> rows) {
-    if (AddonCard::_variantsKey(objectsOf(current.value(u"variants"))) != sizesKey) {
+    if (AddonDraft::storedVariantsKey(current) != sizesKey) {
         auto sizesCall = MenuApi(*c).replaceModifierVariants(current, sizes);
         current = co_await std::move(sizesCall);
     }
@@ -127,8 +76,8 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                      QWidget* parent)
     : MenuEditCard(controller, std::move(data), std::move(modifier), std::move(calls), cardKey,
                    QStringLiteral("addonCard"), parent),
-      _groupId(std::move(groupId)) {
-    const QPointer<AddonCard> self(this);
+      _draft{.groupId = std::move(groupId)} {
+    const QPointer<AddonCard> card(this);
     // The base header cannot carry the sale switch; this one does.
     MenuEditCard::header()->hide();
     _switchHolder = new QWidget;
@@ -167,20 +116,20 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     _deltasBody = static_cast<QVBoxLayout*>(deltas->layout());
     _picker = new ItemPicker(controller,
                              {.onPick =
-                                  [self](const QJsonObject& item) {
-                                      if (!self)
+                                  [card](const QJsonObject& item) {
+                                      if (!card)
                                           return;
-                                      self->_deltaRows.append({menuText(item.value(u"id")), {}, {}});
-                                      self->changed();
+                                      card->_draft.deltaRows.append({menuText(item.value(u"id")), {}, {}});
+                                      card->changed();
                                   },
                               .canCreate = true,
                               .onCreated =
-                                  [self](const QJsonObject& item) {
-                                      if (!self)
+                                  [card](const QJsonObject& item) {
+                                      if (!card)
                                           return;
-                                      self->_data = self->_data.withItem(item);
-                                      if (self->_calls.onItemCreated)
-                                          self->_calls.onItemCreated(item);
+                                      card->_data = card->_data.withItem(item);
+                                      if (card->_calls.onItemCreated)
+                                          card->_calls.onItemCreated(item);
                                   }},
                              deltas);
     _picker->setObjectName(QStringLiteral("addonItemPicker"));
@@ -250,84 +199,22 @@ void AddonCard::fill() {
     // A dirty card keeps its sizes and rows against a reloaded map.
     if (_dirty)
         return;
-    if (_record && m.value(u"groupId").isString())
-        _groupId = m.value(u"groupId").toString();
-    _chosenSizes.clear();
-    _sizePrices.clear();
-    for (const QJsonObject& row : objectsOf(m.value(u"variants"))) {
-        const QString size = menuText(row.value(u"productVariantId"));
-        if (!_chosenSizes.contains(size))
-            _chosenSizes << size;
-        _sizePrices.insert(size, addonPriceText(row.value(u"priceDelta")));
-    }
-    _deltaRows.clear();
-    _sizeDeltas.clear();
-    for (const QJsonObject& record : objectsOf(m.value(u"deltas"))) {
-        const QJsonValue size = record.value(u"productVariantId");
-        if (!size.isNull() && !size.isUndefined()) {
-            _sizeDeltas << record;
-            continue;
-        }
-        const QJsonValue gross = record.value(u"grossQtyDelta");
-        const QJsonValue net = record.value(u"netQtyDelta");
-        _deltaRows.append({menuText(record.value(u"itemId")), qtyText(gross),
-                           sameQty(net, gross) ? QString() : qtyText(net)});
-    }
+    _draft.take(m);
     _savedDeltasKey = _deltasKey();
     _deltasShape.clear();
     _dishesShape.clear();
 }
 
-QString AddonCard::_variantsKey(const QList<QJsonObject>& rows) {
-    QStringList parts;
-    for (const QJsonObject& row : rows) {
-        const QJsonValue price = row.value(u"priceDelta");
-        QString shown;
-        if (!price.isNull() && !price.isUndefined()) {
-            QString text = menuText(price);
-            if (!text.contains(u'.'))
-                text += QStringLiteral(".00");
-            shown = addonPriceText(QJsonValue(text));
-        }
-        parts << menuText(row.value(u"productVariantId")) + u'=' + shown;
-    }
-    parts.sort();
-    return parts.join(u';');
-}
-
 QString AddonCard::_deltasKey() const {
-    QStringList parts;
-    for (const _DeltaRow& row : _deltaRows)
-        parts << row.itemId + u'=' + row.gross.trimmed() + u'/' + row.net.trimmed();
-    return parts.join(u';');
+    return _draft.deltasKey();
 }
 
 QList<QJsonObject> AddonCard::_variantItems() const {
-    QHash<QString, bool> defaults;
-    if (_record)
-        for (const QJsonObject& row : objectsOf(_record->value(u"variants")))
-            defaults.insert(menuText(row.value(u"productVariantId")), row.value(u"isDefault").toBool(false));
-    QList<QJsonObject> items;
-    for (const QString& size : _chosenSizes) {
-        // A text that is no amount falls back to the general price here; the save refuses it first.
-        const std::optional<QJsonValue> price = sizePriceOf(_sizePrices.value(size));
-        items << QJsonObject{{"productVariantId", size},
-                             {"priceDelta", price.value_or(QJsonValue(QJsonValue::Null))},
-                             {"isDefault", defaults.value(size, false)}};
-    }
-    return items;
+    return _draft.variantItems(_record);
 }
 
 bool AddonCard::_deltasEditable() const {
-    if (!has(QStringLiteral("recipe.edit")))
-        return false;
-    for (const _DeltaRow& row : _deltaRows)
-        if (!_data.item(row.itemId))
-            return false;
-    for (const QJsonObject& record : _sizeDeltas)
-        if (!_data.item(menuText(record.value(u"itemId"))))
-            return false;
-    return true;
+    return has(QStringLiteral("recipe.edit")) && _draft.itemsKnown(_data);
 }
 
 bool AddonCard::fieldsDiffer() const {
@@ -338,7 +225,7 @@ bool AddonCard::fieldsDiffer() const {
            _nameKkField->text().trimmed() != menuText(m.value(u"nameKk")) ||
            _articleField->text().trimmed() != menuText(m.value(u"article")) ||
            _priceInput->text().trimmed() != addonPriceText(m.value(u"priceDelta")) ||
-           _variantsKey(_variantItems()) != _variantsKey(objectsOf(m.value(u"variants"))) ||
+           AddonDraft::variantsKey(_variantItems()) != AddonDraft::storedVariantsKey(m) ||
            _deltasKey() != _savedDeltasKey;
 }
 
@@ -398,529 +285,6 @@ bool AddonCard::wide() const {
     return _deltasSection->width() >= 520;
 }
 
-// ---- drawing ----------------------------------------------------------------------------------
-
-void AddonCard::retranslate() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
-    _nameField->setTexts(m.nameLabel(), m.addonNameHelp());
-    _nameKkField->setTexts(m.nameKk(), m.nameKkHelp());
-    _articleField->setTexts(m.article(), m.addonArticleHelp());
-    _priceInput->setTexts(m.priceTenge(), m.addonPriceHelp());
-    removeButton()->setText(m.removeAddon());
-    const auto retitle = [](CardSection* section, const QString& title, const QString& note) {
-        if (auto* label = section->findChild<QLabel*>(QStringLiteral("cardSectionTitle")))
-            label->setText(title);
-        if (auto* label = section->findChild<QLabel*>(QStringLiteral("cardSectionNote")))
-            label->setText(note);
-    };
-    retitle(_deltasSection, m.addonTakes(), m.addonTakesNote());
-    retitle(_dishesSection, m.addonDishes(), m.addonDishesNote());
-    _dishSearch->setPlaceholderText(m.findDish());
-    dropHidden();
-    _switchShape.clear();
-    _choicesShape.clear();
-    _deltasShape.clear();
-    _dishesShape.clear();
-    _stopsStale = true;
-    redraw();
-}
-
-void AddonCard::redraw() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
-    const bool edit = has(QStringLiteral("recipe.edit"));
-    const bool existing = _record.has_value();
-    const QString name = _nameField->text().trimmed();
-    QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind")))
-                                  : m.addon()};
-    if (_groupId)
-        if (const std::optional<QJsonObject> group = _data.group(*_groupId))
-            subtitle << menuText(group->value(u"name"));
-    if (_cost)
-        subtitle << s.goods().costLine(moneyWhole(*_cost));
-    _header->setTitle(name.isEmpty() ? m.newAddonTitle() : name, subtitle.join(QStringLiteral(" · ")));
-    for (MenuTextField* field : {_nameField, _nameKkField, _articleField, _priceInput})
-        field->setEditable(edit);
-    _nameField->setError(_nameError);
-    _priceInput->setError(_priceError);
-
-    const bool hidden = existing && _record->value(u"active") != QJsonValue(true);
-    showHidden(hidden, m.addonHidden(), m.giveBack(), edit);
-    redrawSwitch();
-    redrawChoices();
-    redrawDeltas(edit);
-    redrawDishes(edit);
-    redrawStops();
-
-    bool anyStops = false;
-    for (const QList<QJsonObject>& list : std::as_const(_stops))
-        anyStops = anyStops || !list.isEmpty();
-    std::optional<BarShape> bar;
-    if (edit && (!existing || _dirty))
-        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createAddon(),
-                       .saveKey = QStringLiteral("saveAddon"),
-                       .cancel = existing && !_saving,
-                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
-                       .enabled = _dirty && !_saving};
-    layOut({{_header, true},
-            {hiddenSection(), hidden},
-            {_fields, true},
-            {_deltasSection, true},
-            {_dishesSection, true},
-            {_stopsHolder, existing && anyStops},
-            {removeButton()->parentWidget(), existing && edit && !hidden}},
-           bar);
-}
-
-void AddonCard::redrawSwitch() {
-    const bool shown =
-        _record && has(QStringLiteral("stoplist.manage")) && _record->value(u"active") == QJsonValue(true);
-    const bool stopped = shown && !_stopsHere().isEmpty();
-    const QString shape = shown ? (stopped ? QStringLiteral("stop") : QStringLiteral("sale")) : QString();
-    if (shape == _switchShape)
-        return;
-    _switchShape = shape;
-    for (QWidget* old : _switchHolder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        tabroDropLater(old);
-    if (shown) {
-        const MenuTexts& m = Strings::of(this).menu();
-        const QPointer<AddonCard> self(this);
-        auto* choice = new TabroSegmented(
-            {.segments = {{.value = false, .label = m.onSale(), .key = QStringLiteral("saleOn")},
-                          {.value = true, .label = m.markStop(), .key = QStringLiteral("saleStop")}},
-             .selected = stopped,
-             .onChanged =
-                 [self, stopped](const QVariant& v) {
-                     if (!self || v.toBool() == stopped)
-                         return;
-                     if (v.toBool())
-                         spawn(self->_stop(), QStringLiteral("addon stop"));
-                     else if (const std::optional<Branch>& here = self->controller().currentBranch())
-                         spawn(self->_lift(here->id, self->_stopsHere()), QStringLiteral("addon lift"));
-                     // The switch follows the stops, not the click.
-                     self->_switchShape.clear();
-                     QTimer::singleShot(0, self, [self] {
-                         if (self)
-                             self->redraw();
-                     });
-                 },
-             .compact = true},
-            _switchHolder);
-        choice->setObjectName(QStringLiteral("saleSwitch"));
-        _switchHolder->layout()->addWidget(choice);
-    }
-    _header->updateGeometry();
-    _header->resize(_header->width(), _header->heightForWidth(_header->width()));
-}
-
-void AddonCard::redrawChoices() {
-    QString shape;
-    if (!_record)
-        shape = QStringList{_kind,
-                            _replacesItemId.value_or(QString()),
-                            _groupId.value_or(QString()),
-                            _replacesError.value_or(QString()),
-                            QString::number(_data.items().size()),
-                            QString::number(_data.groups().size())}
-                    .join(u'|');
-    if (shape == _choicesShape)
-        return;
-    _choicesShape = shape;
-    for (QWidget* old : _choices->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        tabroDropLater(old);
-    _kindSelect = _replacesSelect = _groupSelect = nullptr;
-    if (_record)
-        return;
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
-    const TabroTheme& t = theme();
-    const QPointer<AddonCard> self(this);
-    // Each choice redraws after its popup closed, never inside its own signal.
-    const auto later = [self] {
-        QTimer::singleShot(0, self, [self] {
-            if (self)
-                self->redraw();
-        });
-    };
-    std::vector<std::pair<QVariant, QString>> kinds;
-    for (const char* code : {"ADD", "VARIANT", "REPLACE"})
-        kinds.emplace_back(QString::fromLatin1(code), s.goods().modifierKindName(QString::fromLatin1(code)));
-    _kindSelect = new TabroSelect({.value = QVariant(_kind),
-                                   .options = kinds,
-                                   .onChanged =
-                                       [self, later](const QVariant& v) {
-                                           if (!self)
-                                               return;
-                                           self->_kind =
-                                               v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
-                                           self->_replacesError.reset();
-                                           later();
-                                       },
-                                   .label = s.goods().modifierKind()});
-    std::vector<QWidget*> fields{
-        choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
-    if (_kind == u"REPLACE") {
-        std::vector<std::pair<QVariant, QString>> items;
-        for (const QJsonObject& item : _data.items())
-            if (notFalse(item))
-                items.emplace_back(menuText(item.value(u"id")), plainText(menuText(item.value(u"name"))));
-        _replacesSelect = new TabroSelect(
-            {.value = _replacesItemId ? std::optional<QVariant>(*_replacesItemId) : std::nullopt,
-             .options = items,
-             .onChanged =
-                 [self, later](const QVariant& v) {
-                     if (!self)
-                         return;
-                     self->_replacesItemId =
-                         v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
-                     self->_replacesError.reset();
-                     later();
-                 },
-             .emptyText = s.emptyChoice(QStringLiteral("items")),
-             .label = s.goods().replaces()});
-        fields.push_back(choiceField(s.goods().replaces(), _replacesSelect, std::nullopt, _replacesError,
-                                     "addonReplaces", t));
-    }
-    std::vector<std::pair<QVariant, QString>> groups;
-    for (const QJsonObject& group : _data.groups())
-        if (notFalse(group))
-            groups.emplace_back(menuText(group.value(u"id")), plainText(menuText(group.value(u"name"))));
-    _groupSelect = new TabroSelect({.value = _groupId ? std::optional<QVariant>(*_groupId) : std::nullopt,
-                                    .options = groups,
-                                    .onChanged =
-                                        [self, later](const QVariant& v) {
-                                            if (!self)
-                                                return;
-                                            self->_groupId = v.toString().isEmpty()
-                                                                 ? std::nullopt
-                                                                 : std::optional(v.toString());
-                                            later();
-                                        },
-                                    .emptyText = s.emptyChoice(QStringLiteral("addonGroups")),
-                                    .label = m.addonGroupWord()});
-    fields.push_back(
-        choiceField(m.addonGroupWord(), _groupSelect, m.addonGroupHelp(), std::nullopt, "addonGroup", t));
-    auto* grid = new FieldGrid(fields, 260, _choices);
-    _choices->layout()->addWidget(grid);
-    grid->show();
-}
-
-void AddonCard::redrawDeltas(bool edit) {
-    const bool editable = edit && _deltasEditable();
-    QStringList ids;
-    for (const _DeltaRow& row : _deltaRows)
-        ids << row.itemId;
-    const QString shape = ids.join(u',') + u'|' + QString::number(_sizeDeltas.size()) + u'|' +
-                          (editable ? u'e' : u'r') + (wide() ? u'w' : u'n') +
-                          QString::number(_data.items().size());
-    QSet<QString> taken(ids.begin(), ids.end());
-    _picker->setVisible(editable);
-    if (shape == _deltasShape)
-        return;
-    _deltasShape = shape;
-    _deltasWide = wide();
-    _picker->setItems(_data.items(), taken);
-    tabroDropLater(_deltaRowsBox);
-    _netFields.clear();
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
-    const QPointer<AddonCard> self(this);
-    auto* box = column(nullptr, 10);
-    _deltaRowsBox = box;
-    _deltasBody->insertWidget(0, box);
-    if (_deltaRows.isEmpty() && _sizeDeltas.isEmpty())
-        box->layout()->addWidget(dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal,
-                                                   t.neutrals.muted, "addonTakesNothing"));
-    const bool wideRows = wide();
-    constexpr int kField = 110;
-    if (wideRows && !_deltaRows.isEmpty()) {
-        auto* head = new QWidget(box);
-        auto* row = new QHBoxLayout(head);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(10);
-        row->addWidget(dish_block::label(head, m.product(), 12, QFont::Normal, t.neutrals.muted), 1);
-        for (const QString& caption : {m.gross(), m.net()}) {
-            QLabel* label = dish_block::label(head, caption, 12, QFont::Normal, t.neutrals.muted);
-            label->setFixedWidth(kField);
-            row->addWidget(label);
-        }
-        row->addSpacing(editable ? 58 : 0);
-        box->layout()->addWidget(head);
-    }
-    for (qsizetype i = 0; i < _deltaRows.size(); ++i) {
-        const _DeltaRow& d = _deltaRows[i];
-        const QString item = d.itemId;
-        const QString unit = unitOf(item);
-        auto* line = new QWidget(box);
-        line->setObjectName(QStringLiteral("deltaLine-") + item);
-        // Both quantity fields of the row write their text back into it.
-        const auto quantity = [&](QString _DeltaRow::*member, const QString& key, const QString& caption,
-                                  std::optional<QString> hint) {
-            auto* field = new NumField({.text = d.*member,
-                                        .unit = unit,
-                                        .onChange =
-                                            [self, item, member](const QString& typed) {
-                                                if (!self)
-                                                    return;
-                                                for (_DeltaRow& r : self->_deltaRows)
-                                                    if (r.itemId == item)
-                                                        r.*member = typed;
-                                                // An empty net shows the gross it stands for.
-                                                NumField* net = self->_netFields.value(item);
-                                                if (member == &_DeltaRow::gross && net)
-                                                    net->setPlaceholderText(typed.trimmed());
-                                                self->changed();
-                                            },
-                                        .enabled = editable,
-                                        .width = kField,
-                                        .hint = hint,
-                                        .label = caption});
-            field->setObjectName(key + item);
-            return field;
-        };
-        NumField* gross = quantity(&_DeltaRow::gross, QStringLiteral("deltaGross-"), m.gross(), std::nullopt);
-        NumField* net = quantity(&_DeltaRow::net, QStringLiteral("deltaNet-"), m.net(), d.gross.trimmed());
-        _netFields.insert(item, net);
-        TabroCloseButton* remove = nullptr;
-        if (editable) {
-            remove = new TabroCloseButton(
-                [self, item] {
-                    if (!self)
-                        return;
-                    self->_deltaRows.removeIf([&](const _DeltaRow& r) { return r.itemId == item; });
-                    self->changed();
-                },
-                line);
-            remove->setObjectName(QStringLiteral("removeDelta-") + item);
-            remove->setToolTip(m.removeFromComposition());
-        }
-        QLabel* name = dish_block::label(line, nameOf(item), 14, QFont::Medium, t.neutrals.text);
-        if (wideRows) {
-            auto* row = new QHBoxLayout(line);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(10);
-            row->addWidget(name, 1);
-            row->addWidget(gross);
-            row->addWidget(net);
-            if (remove)
-                row->addWidget(remove);
-        } else {
-            auto* lines = new QVBoxLayout(line);
-            lines->setContentsMargins(0, 0, 0, 0);
-            lines->setSpacing(6);
-            lines->addWidget(name);
-            auto* row = new QHBoxLayout;
-            row->setSpacing(10);
-            row->addWidget(new Captioned(m.gross(), gross, line));
-            row->addWidget(new Captioned(m.net(), net, line));
-            row->addStretch(1);
-            if (remove)
-                row->addWidget(remove, 0, Qt::AlignBottom);
-            lines->addLayout(row);
-        }
-        box->layout()->addWidget(line);
-    }
-    for (const QJsonObject& record : _sizeDeltas) {
-        const QString item = menuText(record.value(u"itemId"));
-        const QString amount =
-            decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
-        box->layout()->addWidget(dish_block::label(
-            box, m.deltaForSize(nameOf(item), amount, _sizeName(menuText(record.value(u"productVariantId")))),
-            13, QFont::Normal, t.neutrals.muted, "deltaForSize"));
-    }
-    box->show();
-}
-
-void AddonCard::tick(const QJsonObject& dish) {
-    const QList<QJsonObject> sizes = sizesOf(dish);
-    const bool ticked = std::any_of(sizes.begin(), sizes.end(), [&](const QJsonObject& size) {
-        return _chosenSizes.contains(menuText(size.value(u"id")));
-    });
-    for (const QJsonObject& size : sizes) {
-        const QString sizeId = menuText(size.value(u"id"));
-        if (ticked)
-            _chosenSizes.removeAll(sizeId);
-        else if (!_chosenSizes.contains(sizeId))
-            _chosenSizes << sizeId;
-    }
-    changed();
-}
-
-void AddonCard::redrawDishes(bool edit) {
-    const QList<QJsonObject> all = candidates();
-    _dishSearch->setVisible(all.size() > 8);
-    const QString general = _priceInput->text().trimmed();
-    const QString shape = _chosenSizes.join(u',') + u'|' + _dishQuery + u'|' + (edit ? u'e' : u'r') +
-                          QString::number(all.size()) + u'|' + general;
-    if (shape == _dishesShape)
-        return;
-    _dishesShape = shape;
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
-    const QPointer<AddonCard> self(this);
-
-    int ticked = 0;
-    for (const QJsonObject& dish : all)
-        for (const QJsonObject& size : sizesOf(dish))
-            if (_chosenSizes.contains(menuText(size.value(u"id")))) {
-                ++ticked;
-                break;
-            }
-    tabroDropLater(_count);
-    _count =
-        new TabroChip(m.addonDishesCount(ticked), ticked > 0 ? TabroStatus::neutral : TabroStatus::attention);
-    _count->setObjectName(QStringLiteral("addonDishesCount"));
-    _countHolder->addWidget(_count);
-
-    tabroDropLater(_dishList);
-    auto* list = column(nullptr, 8);
-    _dishList = list;
-    _dishesBody->addWidget(list);
-    QHash<QString, QString> categoryNames;
-    for (const QJsonObject& category : _data.categories())
-        categoryNames.insert(menuText(category.value(u"id")), menuText(category.value(u"name")));
-    int shown = 0;
-    for (const QJsonObject& dish : all) {
-        const QString name = menuText(dish.value(u"name"));
-        if (!name.toLower().contains(_dishQuery))
-            continue;
-        ++shown;
-        const QString dishId = menuText(dish.value(u"id"));
-        const QList<QJsonObject> sizes = sizesOf(dish);
-        QList<QJsonObject> chosen;
-        for (const QJsonObject& size : sizes)
-            if (_chosenSizes.contains(menuText(size.value(u"id"))))
-                chosen << size;
-        auto* block = column(list, 6);
-        block->setObjectName(QStringLiteral("addonDish-") + dishId);
-        list->layout()->addWidget(block);
-        auto* face = new QWidget;
-        auto* faceRow = new QHBoxLayout(face);
-        faceRow->setContentsMargins(6, 6, 6, 6);
-        faceRow->setSpacing(10);
-        auto* box = new QCheckBox(face);
-        box->setChecked(!chosen.isEmpty());
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setEnabled(edit);
-        faceRow->addWidget(box);
-        auto* texts = column(face, 2);
-        texts->layout()->addWidget(dish_block::label(texts, name, 14, QFont::Medium, t.neutrals.text));
-        texts->layout()->addWidget(dish_block::label(texts,
-                                                     categoryNames.value(menuText(dish.value(u"categoryId"))),
-                                                     12, QFont::Normal, t.neutrals.muted));
-        faceRow->addWidget(texts, 1);
-        std::function<void()> onTap;
-        if (edit)
-            onTap = [self, dish] {
-                if (self)
-                    self->tick(dish);
-            };
-        auto* row = new TabroPressable(face, onTap, 10, block);
-        row->setObjectName(QStringLiteral("addonDishOn-") + dishId);
-        block->layout()->addWidget(row);
-        if (edit && !chosen.isEmpty()) {
-            auto* prices = new QWidget(block);
-            auto* wrap = new QHBoxLayout(prices);
-            wrap->setContentsMargins(34, 0, 0, 0);
-            wrap->setSpacing(14);
-            for (const QJsonObject& size : chosen) {
-                const QString sizeId = menuText(size.value(u"id"));
-                QString label = menuText(size.value(u"sizeLabel"));
-                if (label.isEmpty())
-                    label = menuText(size.value(u"name"));
-                auto* field = new NumField({.text = _sizePrices.value(sizeId),
-                                            .unit = QStringLiteral("₸"),
-                                            .onChange =
-                                                [self, sizeId](const QString& text) {
-                                                    if (!self)
-                                                        return;
-                                                    self->_sizePrices.insert(sizeId, text);
-                                                    if (self->_badSize == sizeId) {
-                                                        self->_badSize.clear();
-                                                        if (auto* f = self->findChild<NumField*>(
-                                                                QStringLiteral("addonSizePrice-") + sizeId))
-                                                            f->setError(false);
-                                                    }
-                                                    self->changed();
-                                                },
-                                            .width = 110,
-                                            .hint = general,
-                                            .error = _badSize == sizeId,
-                                            .label = m.addonPriceForSize(label)});
-                field->setObjectName(QStringLiteral("addonSizePrice-") + sizeId);
-                auto* entry = new QWidget(prices);
-                auto* entryRow = new QHBoxLayout(entry);
-                entryRow->setContentsMargins(0, 0, 0, 0);
-                entryRow->setSpacing(6);
-                entryRow->addWidget(dish_block::label(entry, label, 13, QFont::Normal, t.neutrals.text));
-                entryRow->addWidget(field);
-                wrap->addWidget(entry);
-            }
-            wrap->addStretch(1);
-            block->layout()->addWidget(prices);
-        }
-    }
-    if (shown == 0)
-        list->layout()->addWidget(dish_block::label(list, m.nothingFound(), 14, QFont::Normal,
-                                                    t.neutrals.muted, "addonNothingFound"));
-    list->show();
-}
-
-void AddonCard::redrawStops() {
-    if (!_stopsStale)
-        return;
-    _stopsStale = false;
-    tabroDropLater(_stopsSection);
-    _stopsSection = nullptr;
-    const MenuTexts& m = Strings::of(this).menu();
-    const QPointer<AddonCard> self(this);
-    const bool canStop = has(QStringLiteral("stoplist.manage"));
-    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
-        // The first record speaks for the branch; a return gives back all of them.
-        const QJsonObject& first = list.first();
-        const QString channel = menuText(first.value(u"channel"));
-        const QString where =
-            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
-        const QString reason = menuText(first.value(u"reason")).trimmed();
-        // Each branch's moment in that branch's own zone.
-        const QString when = BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant());
-        TabroButton* lift = nullptr;
-        if (canStop)
-            lift =
-                new TabroButton({.label = m.giveBack(),
-                                 .action =
-                                     [self, branch = b.id, list] {
-                                         if (self)
-                                             spawn(self->_lift(branch, list), QStringLiteral("addon lift"));
-                                     },
-                                 .kind = TabroButtonKind::secondary,
-                                 .compact = true,
-                                 .key = QStringLiteral("lift-") + b.id});
-        return stopBranchRow(b.id, b.name, new TabroChip(m.markStop(), TabroStatus::problem),
-                             m.manualSince(where, when) + QStringLiteral(" · ") +
-                                 m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
-                             lift, parent);
-    };
-    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
-    auto* section =
-        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.addonStopNote()}, _stopsHolder);
-    section->setObjectName(QStringLiteral("stopsSection"));
-    _stopsHolder->layout()->addWidget(section);
-    section->show();
-    _stopsSection = section;
-}
-
-void AddonCard::resizeEvent(QResizeEvent* event) {
-    MenuEditCard::resizeEvent(event);
-    // The stock rows change their layout at 520.
-    QTimer::singleShot(0, this, [self = QPointer<AddonCard>(this)] {
-        if (self && self->_deltasWide != self->wide())
-            self->redraw();
-    });
-}
-
 // ---- saving -----------------------------------------------------------------------------------
 
 void AddonCard::savePressed() {
@@ -929,8 +293,7 @@ void AddonCard::savePressed() {
 
 QCoro::Task<void> AddonCard::_save() {
     if (_saving)
-        co_return;
-    const QPointer<AddonCard> self(this);
+        return doneTask();
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _nameField->text().trimmed();
     const QString priceText = _priceInput->text().trimmed();
@@ -940,15 +303,10 @@ QCoro::Task<void> AddonCard::_save() {
     _nameError = name.isEmpty() ? std::optional<QString>(m.addonNameRequired()) : std::nullopt;
     _priceError = price ? std::nullopt : std::optional<QString>(m.addonPriceInvalid());
     // A new replacing add-on must name what it replaces.
-    _replacesError = !_record && _kind == u"REPLACE" && !_replacesItemId
+    _replacesError = !_record && _draft.kind == u"REPLACE" && !_draft.replacesItemId
                          ? std::optional<QString>(m.addonReplacesRequired())
                          : std::nullopt;
-    _badSize.clear();
-    for (const QString& size : _chosenSizes)
-        if (!sizePriceOf(_sizePrices.value(size))) {
-            _badSize = size;
-            break;
-        }
+    _badSize = _draft.badSizePrice().value_or(QString());
     if (_nameError || _priceError || _replacesError || !_badSize.isEmpty()) {
         if (!_badSize.isEmpty()) {
             _saveError = m.addonPriceInvalid();
@@ -956,49 +314,24 @@ QCoro::Task<void> AddonCard::_save() {
                 field->setError(true);
         }
         redraw();
-        co_return;
+        return doneTask();
     }
-    if (!_groupId) {
+    if (!_draft.groupId) {
         _saveError = m.addGroupFirst();
         redraw();
-        co_return;
+        return doneTask();
     }
     // Stock rows only when they may be edited: rows never sent never block the save.
     const bool rowsEditable = _deltasEditable();
     QJsonArray rows;
     if (rowsEditable) {
-        for (const _DeltaRow& row : _deltaRows) {
-            const std::optional<QString> gross = positiveDecimal(row.gross);
-            const QString netText = row.net.trimmed();
-            const std::optional<QString> net = netText.isEmpty() ? std::nullopt : positiveDecimal(netText);
-            if (!gross || (!netText.isEmpty() && !net)) {
-                _saveError = m.deltaQtyInvalid();
-                redraw();
-                co_return;
-            }
-            const std::optional<QJsonObject> item = _data.item(row.itemId);
-            QJsonObject sent{{"itemId", row.itemId},
-                             {"qty", *gross},
-                             {"unit", item && item->value(u"baseUnit").isString()
-                                          ? item->value(u"baseUnit")
-                                          : QJsonValue(QJsonValue::Null)}};
-            if (net && *net != *gross)
-                sent.insert(u"netQty", *net);
-            rows.append(sent);
+        const std::optional<QJsonArray> sent = _draft.stockRows(_data);
+        if (!sent) {
+            _saveError = m.deltaQtyInvalid();
+            redraw();
+            return doneTask();
         }
-        for (const QJsonObject& record : _sizeDeltas) {
-            const std::optional<QJsonObject> item = _data.item(menuText(record.value(u"itemId")));
-            QJsonObject sent{{"productVariantId", record.value(u"productVariantId")},
-                             {"itemId", record.value(u"itemId")},
-                             {"qty", record.value(u"grossQtyDelta")},
-                             {"unit", item && item->value(u"baseUnit").isString()
-                                          ? item->value(u"baseUnit")
-                                          : QJsonValue(QJsonValue::Null)},
-                             {"costInclusion", record.value(u"costInclusion")}};
-            if (!sameQty(record.value(u"netQtyDelta"), record.value(u"grossQtyDelta")))
-                sent.insert(u"netQty", record.value(u"netQtyDelta"));
-            rows.append(sent);
-        }
+        rows = *sent;
     }
     const std::optional<QJsonArray> rowsSent =
         rowsEditable && _deltasKey() != _savedDeltasKey ? std::optional(rows) : std::nullopt;
@@ -1006,46 +339,49 @@ QCoro::Task<void> AddonCard::_save() {
     const QList<QJsonObject> sizeItems = _variantItems();
     for (const QJsonObject& item : sizeItems)
         sizes.append(item);
-    const QString sizesKey = _variantsKey(sizeItems);
+    const QString sizesKey = AddonDraft::variantsKey(sizeItems);
     const QString nameKk = _nameKkField->text().trimmed();
     const QString article = _articleField->text().trimmed();
     const bool wasNew = !_record;
     const QString rowsKey = _deltasKey();
     BusinessController* c = &controller();
-    auto saveCall = save(
-        {.create =
-             [c, groupId = *_groupId, name, price = *price, key = _createKey, kind = _kind,
-              replaces = _kind == u"REPLACE" ? _replacesItemId : std::nullopt] {
-                 return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
-             },
-         .changes =
-             [name, nameKk, article, priceText, price = *price](const QJsonObject& base) {
-                 QJsonObject changes;
-                 if (name != menuText(base.value(u"name")))
-                     changes.insert(u"name", name);
-                 if (nameKk != menuText(base.value(u"nameKk")))
-                     changes.insert(u"nameKk", nameKk);
-                 if (article != menuText(base.value(u"article")))
-                     changes.insert(u"article",
-                                    article.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(article));
-                 if (priceText != addonPriceText(base.value(u"priceDelta")))
-                     changes.insert(u"priceDelta", price);
-                 return changes;
-             },
-         .update = [c](QJsonObject base,
-                       QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
-         .after = [c, sizes, sizesKey, rowsSent](
-                      QJsonObject current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }});
-    co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    if (!_dirty) {
-        _savedDeltasKey = rowsKey;
-        co_return;
-    }
-    // Adopted: the screen reloads for onCreated. Otherwise the menu is reloaded here.
-    if (!(wasNew && _record) && _calls.onReload)
-        _calls.onReload(false);
+    const SaveSteps steps{
+        .create =
+            [c, groupId = *_draft.groupId, name, price = *price, key = _createKey, kind = _draft.kind,
+             replaces = _draft.kind == u"REPLACE" ? _draft.replacesItemId : std::nullopt] {
+                return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
+            },
+        .changes =
+            [name, nameKk, article, priceText, price = *price](const QJsonObject& base) {
+                QJsonObject changes;
+                if (name != menuText(base.value(u"name")))
+                    changes.insert(u"name", name);
+                if (nameKk != menuText(base.value(u"nameKk")))
+                    changes.insert(u"nameKk", nameKk);
+                if (article != menuText(base.value(u"article")))
+                    changes.insert(u"article",
+                                   article.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(article));
+                if (priceText != addonPriceText(base.value(u"priceDelta")))
+                    changes.insert(u"priceDelta", price);
+                return changes;
+            },
+        .update = [c](QJsonObject base,
+                      QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
+        .after = [c, sizes, sizesKey, rowsSent](
+                     QJsonObject current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
+    return calls().runAwaited(QStringLiteral("addonSave"),
+                              [this, steps, rowsKey, wasNew](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto saveCall = save(steps);
+                                  co_await ticket.step(saveCall);
+                                  if (!_dirty) {
+                                      _savedDeltasKey = rowsKey;
+                                      co_return;
+                                  }
+                                  // Adopted: the screen reloads for onCreated. Otherwise the menu is reloaded
+                                  // here.
+                                  if (!(wasNew && _record) && _calls.onReload)
+                                      _calls.onReload(false);
+                              });
 }
 
 void AddonCard::shownWanted(bool active) {
@@ -1064,103 +400,94 @@ void AddonCard::shownWanted(bool active) {
 
 QCoro::Task<void> AddonCard::_loadCost() {
     if (!_record || !has(QStringLiteral("stock.cost.view")))
-        co_return;
-    const QPointer<AddonCard> self(this);
-    try {
-        auto costCall = StockApi(controller()).modifierCost(id());
-        const QJsonObject answer = co_await std::move(costCall);
-        if (!self)
-            co_return;
-        const QJsonValue cost = answer.value(u"cost");
-        _cost = cost.isString() || cost.isDouble() ? std::optional(jsonDecimalText(cost)) : std::nullopt;
-        redraw();
-    } catch (...) {
-        // No cost in the subtitle.
-    }
+        return doneTask();
+    return calls().runAwaited(
+        QStringLiteral("addonCost"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            try {
+                auto costCall = StockApi(controller()).modifierCost(id());
+                const QJsonObject answer = co_await ticket.step(costCall);
+                const QJsonValue cost = answer.value(u"cost");
+                _cost =
+                    cost.isString() || cost.isDouble() ? std::optional(jsonDecimalText(cost)) : std::nullopt;
+                redraw();
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // No cost in the subtitle.
+            }
+        });
 }
 
 // ---- stops ------------------------------------------------------------------------------------
 
 QCoro::Task<void> AddonCard::_loadStops() {
     if (!_record)
-        co_return;
-    const QPointer<AddonCard> self(this);
-    BusinessController* c = &controller();
-    const QString modifierId = id();
+        return doneTask();
     // The load that began last wins; an older one ending later is dropped.
-    const int load = ++_stopsLoad;
-    QHash<QString, QList<QJsonObject>> found;
-    for (const Branch& b : c->branches()) {
-        try {
-            auto availabilityCall = MenuApi(*c).branchModifierAvailability(b.id);
-            const QList<QJsonObject> records = co_await std::move(availabilityCall);
-            QList<QJsonObject> list;
-            for (const QJsonObject& r : records)
-                if (menuText(r.value(u"modifierId")) == modifierId &&
-                    menuText(r.value(u"status")) == u"STOP_LIST")
-                    list << r;
-            found.insert(b.id, list);
-        } catch (...) {
-        }
-        if (!self)
-            co_return;
-    }
-    if (load != _stopsLoad)
-        co_return;
-    _stops = found;
-    _stopsStale = true;
-    redraw();
+    return calls().runAwaited(QStringLiteral("addonStops"),
+                              [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto stopsCall = stopsAcrossBranches(controller(), {.modifierId = id()});
+                                  const BranchStops found = co_await ticket.step(stopsCall);
+                                  _stops = found;
+                                  _stopsStale = true;
+                                  redraw();
+                              });
 }
 
 QCoro::Task<void> AddonCard::_stop() {
     if (!_record)
-        co_return;
-    const QPointer<AddonCard> self(this);
-    BusinessController* c = &controller();
-    StopOffer branches;
-    for (const Branch& b : c->branches())
-        branches << qMakePair(b.id, b.name);
-    const std::optional<QString> current =
-        c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-    const QString name = menuText(_record->value(u"name"));
-    const QString modifierId = id();
-    auto askCall = askStop(this, branches, current, {}, name);
-    const std::optional<StopChoice> choice = co_await std::move(askCall);
-    if (!self || !choice)
-        co_return;
-    auto stopCall = guard(this, [c, modifierId, choice = *choice] { return stopIn(c, modifierId, choice); });
-    const std::optional<bool> done = co_await std::move(stopCall);
-    if (!self)
-        co_return;
-    auto afterCall = afterStops(done.value_or(false), Strings::of(this).menu().stoppedToast(name));
-    co_await std::move(afterCall);
+        return doneTask();
+    return calls().runAwaited(
+        QStringLiteral("addonStop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            StopOffer branches;
+            for (const Branch& b : c->branches())
+                branches << qMakePair(b.id, b.name);
+            const std::optional<QString> current =
+                c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
+            const QString name = menuText(_record->value(u"name"));
+            const QString modifierId = id();
+            auto askCall = askStop(this, branches, current, {}, name);
+            const std::optional<StopChoice> choice = co_await ticket.step(askCall);
+            if (!choice)
+                co_return;
+            auto stopCall =
+                guard(this, [c, modifierId, choice = *choice] { return stopIn(c, modifierId, choice); });
+            const std::optional<bool> done = co_await ticket.step(stopCall);
+            auto afterCall =
+                afterStops(ticket, done.value_or(false), Strings::of(this).menu().stoppedToast(name));
+            co_await ticket.step(afterCall);
+        });
 }
 
 QCoro::Task<void> AddonCard::_lift(QString branchId, QList<QJsonObject> records) {
     if (!_record)
-        co_return;
-    const QPointer<AddonCard> self(this);
-    BusinessController* c = &controller();
-    const QString name = menuText(_record->value(u"name"));
-    const QString modifierId = id();
-    auto liftCall =
-        guard(this, [c, modifierId, branchId, records] { return liftIn(c, modifierId, branchId, records); });
-    const std::optional<bool> done = co_await std::move(liftCall);
-    if (!self)
-        co_return;
-    auto afterCall = afterStops(done.value_or(false), Strings::of(this).menu().backOnSale(name));
-    co_await std::move(afterCall);
+        return doneTask();
+    // Lifts in several branches may overlap: a key for each.
+    return calls().runAwaited(QStringLiteral("addonLift-") + branchId,
+                              [this, branchId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  BusinessController* c = &controller();
+                                  const QString name = menuText(_record->value(u"name"));
+                                  const QString modifierId = id();
+                                  auto liftCall = guard(this, [c, modifierId, branchId, records] {
+                                      return liftIn(c, modifierId, branchId, records);
+                                  });
+                                  const std::optional<bool> done = co_await ticket.step(liftCall);
+                                  auto afterCall = afterStops(ticket, done.value_or(false),
+                                                              Strings::of(this).menu().backOnSale(name));
+                                  co_await ticket.step(afterCall);
+                              });
 }
 
-QCoro::Task<void> AddonCard::afterStops(bool done, QString said) {
+QCoro::Task<void> AddonCard::afterStops(TabroCallTicket& ticket, bool done, QString said) {
     if (done)
         showInfo(this, said);
-    const QPointer<AddonCard> self(this);
     // After a failure too: what went through before it shows after the reload.
     if (_calls.onReload)
         _calls.onReload(false);
-    if (!self)
+    // The reload may have closed the card.
+    if (!ticket.newest())
         co_return;
     auto stopsCall = _loadStops();
-    co_await std::move(stopsCall);
+    co_await ticket.step(stopsCall);
 }

@@ -5,6 +5,7 @@
 // One save sends the create, the PATCH, the sizes and the stock rows in that order, each with
 // the map the step before returned.
 
+#include "ui/menu/addon_draft.h"
 #include "ui/menu/menu_card_parts.h"
 
 #include <QHash>
@@ -30,15 +31,6 @@ public:
 
     void takeInputs(const MenuData& data) override;
 
-    // A stock row for every size, as the card edits it.
-    struct _DeltaRow {
-        QString itemId;
-        QString gross;
-        QString net;
-    };
-
-    // Order-free key of size rows: "size=price" sorted, 150 and 150.00 alike.
-    static QString _variantsKey(const QList<QJsonObject>& rows);
     QString _deltasKey() const;
     QList<QJsonObject> _variantItems() const;
     bool _deltasEditable() const;
@@ -78,19 +70,12 @@ private:
     QCoro::Task<void> _loadCost();
     QCoro::Task<void> _stop();
     QCoro::Task<void> _lift(QString branchId, QList<QJsonObject> records);
-    QCoro::Task<void> afterStops(bool done, QString said);
+    QCoro::Task<void> afterStops(TabroCallTicket& ticket, bool done, QString said);
 
-    std::optional<QString> _groupId;
-    QString _kind = QStringLiteral("ADD");
-    std::optional<QString> _replacesItemId{};
+    AddonDraft _draft;
     std::optional<QString> _cost{};
-    QStringList _chosenSizes;
-    QHash<QString, QString> _sizePrices;
     QString _dishQuery;
-    QList<_DeltaRow> _deltaRows;
-    QList<QJsonObject> _sizeDeltas;
     QHash<QString, QList<QJsonObject>> _stops;
-    int _stopsLoad = 0;
     QString _savedDeltasKey;
     std::optional<QString> _nameError{};
     std::optional<QString> _priceError{};

@@ -1,6 +1,7 @@
 #include "ui/menu/dish_addons.h"
 
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
@@ -13,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/menu/addon_draft.h"
 #include "ui/menu/menu_card_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -72,8 +74,9 @@ template <typename T> QCoro::Task<void> done(QCoro::Task<T> task) {
     co_await std::move(task);
 }
 
-QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString key, std::optional<int> maxSelect,
-                                  int minSelect, QString productId, std::shared_ptr<std::optional<QString>> created) {
+QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString key,
+                                  std::optional<int> maxSelect, int minSelect, QString productId,
+                                  std::shared_ptr<std::optional<QString>> created) {
     auto createCall = MenuApi(c).createModifierGroup(name, key, maxSelect, minSelect);
     const QJsonObject group = co_await std::move(createCall);
     *created = text(group.value(u"id"));
@@ -81,8 +84,8 @@ QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString k
     co_await std::move(attachCall);
 }
 
-QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price, QString key,
-                                 QList<QJsonObject> sizes) {
+QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price,
+                                 QString key, QList<QJsonObject> sizes) {
     auto createCall = MenuApi(c).createModifier(groupId, name, price, key);
     const QJsonObject addon = co_await std::move(createCall);
     auto offerCall = MenuApi(c).replaceModifierVariants(addon, DishAddons::_offerRows(addon, sizes, true));
@@ -180,8 +183,10 @@ QJsonArray DishAddons::_offerRows(const QJsonObject& addon, const QList<QJsonObj
         return items;
     for (const QJsonObject& size : sizes) {
         const QString id = text(size.value(u"id"));
-        const auto own = std::find_if(rows.begin(), rows.end(), [&](const QJsonValue& r) { return variantOf(r) == id; });
-        items.append(own != rows.end() ? *own : QJsonValue(QJsonObject{{QStringLiteral("productVariantId"), id}}));
+        const auto own =
+            std::find_if(rows.begin(), rows.end(), [&](const QJsonValue& r) { return variantOf(r) == id; });
+        items.append(own != rows.end() ? *own
+                                       : QJsonValue(QJsonObject{{QStringLiteral("productVariantId"), id}}));
     }
     return items;
 }
@@ -205,15 +210,7 @@ std::optional<QString> DishAddons::_newAddonPrice(const QString& typed) {
 }
 
 std::optional<QJsonValue> DishAddons::_sizePrice(const QString& typed) {
-    const QString t = typed.trimmed();
-    if (t.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    if (t == u"0")
-        return QJsonValue(QStringLiteral("0"));
-    const std::optional<QString> price = positiveDecimal(t, 2);
-    if (!price)
-        return std::nullopt;
-    return QJsonValue(*price);
+    return AddonDraft::sizePrice(typed);
 }
 
 int DishAddons::_priceWidth(double textScale) {
@@ -256,84 +253,93 @@ bool DishAddons::_offered(const QJsonObject& addon) const {
     for (const QJsonObject& size : _variants(_params.product))
         ids.insert(text(size.value(u"id")));
     const QList<QJsonObject> rows = _rows(addon);
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const QJsonObject& r) { return ids.contains(text(r.value(u"productVariantId"))); });
+    return std::any_of(rows.begin(), rows.end(), [&](const QJsonObject& r) {
+        return ids.contains(text(r.value(u"productVariantId")));
+    });
 }
 
 // ---- loading and actions -----------------------------------------------------------------------
 
 QCoro::Task<void> DishAddons::_loadLinks() {
-    const QPointer<DishAddons> self(this);
-    const QString productId = _productId();
-    // The first load shows its failure with a retry; a later one keeps the links shown.
-    auto linksCall = guard(this, [c = &controller()] { return MenuApi(*c).productModifierGroups(); });
-    const std::optional<QList<QJsonObject>> all = co_await std::move(linksCall);
-    if (!self)
-        co_return;
-    if (all) {
-        QList<QJsonObject> links;
-        for (const QJsonObject& link : *all)
-            if (text(link.value(u"productId")) == productId)
-                links << link;
-        std::stable_sort(links.begin(), links.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return jsonInteger(a.value(u"position")).value_or(0) < jsonInteger(b.value(u"position")).value_or(0);
-        });
-        _links = links;
-    }
-    if (_links)
-        rebuild();
+    return calls().runAwaited(QStringLiteral("links"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QString productId = _productId();
+        // The first load shows its failure with a retry; a later one keeps the links shown.
+        auto linksCall = guard(this, [c = &controller()] { return MenuApi(*c).productModifierGroups(); });
+        const std::optional<QList<QJsonObject>> all = co_await ticket.step(linksCall);
+        if (all) {
+            QList<QJsonObject> links;
+            for (const QJsonObject& link : *all)
+                if (text(link.value(u"productId")) == productId)
+                    links << link;
+            std::stable_sort(links.begin(), links.end(), [](const QJsonObject& a, const QJsonObject& b) {
+                return jsonInteger(a.value(u"position")).value_or(0) <
+                       jsonInteger(b.value(u"position")).value_or(0);
+            });
+            _links = links;
+        }
+        if (_links)
+            rebuild();
+    });
 }
 
-QCoro::Task<bool> DishAddons::_run(std::function<QCoro::Task<void>()> action) {
-    const QPointer<DishAddons> self(this);
+QCoro::Task<bool> DishAddons::_run(TabroCallTicket& ticket, std::function<QCoro::Task<void>()> action) {
     _busy = true;
     rebuild();
     auto actionCall = guard(this, std::move(action));
-    const bool ok = co_await std::move(actionCall);
-    if (!self)
-        co_return false;
+    const bool ok = co_await ticket.step(actionCall);
     _priceTexts.clear();
     if (_params.onReload)
         _params.onReload();
-    if (!self)
+    // The reload may have closed the block.
+    if (!ticket.newest())
         co_return false;
     auto linksCall = _loadLinks();
-    co_await std::move(linksCall);
-    if (!self)
-        co_return ok;
+    co_await ticket.step(linksCall);
     _busy = false;
     rebuild();
     co_return ok;
 }
 
+QCoro::Task<void> DishAddons::_change(std::function<QCoro::Task<void>()> action) {
+    // Changes never overlap: each waits for the one before (busy) and for the links after it.
+    return calls().runAwaited(QStringLiteral("change"),
+                              [this, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto runCall = _run(ticket, action);
+                                  co_await ticket.step(runCall);
+                              });
+}
+
 QCoro::Task<void> DishAddons::_attach(QString groupId) {
     if (_busy)
-        co_return;
-    auto runCall = _run([c = &controller(), groupId, productId = _productId()] {
+        return doneTask();
+    return _change([c = &controller(), groupId, productId = _productId()] {
         return done(MenuApi(*c).attachGroup(groupId, QStringList{productId}));
     });
-    co_await std::move(runCall);
 }
 
 QCoro::Task<void> DishAddons::_detach(QJsonObject group) {
     if (_busy)
-        co_return;
-    const QPointer<DishAddons> self(this);
-    const MenuTexts& m = Strings::of(this).menu();
-    auto confirmCall = confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"), m.detachGroupText(),
-                                     m.detachGroupTitle(text(group.value(u"name"))));
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!self || !confirmed || _busy)
-        co_return;
-    auto runCall = _run([c = &controller(), productId = _productId(), groupId = text(group.value(u"id"))] {
-        return done(MenuApi(*c).detachDishGroup(productId, groupId));
-    });
-    co_await std::move(runCall);
+        return doneTask();
+    return calls().runAwaited(
+        QStringLiteral("change"), [this, group](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const MenuTexts& m = Strings::of(this).menu();
+            auto confirmCall =
+                confirmAction(this, m.detachGroup(), QStringLiteral("confirmDetachGroup"),
+                              m.detachGroupText(), m.detachGroupTitle(text(group.value(u"name"))));
+            const bool confirmed = co_await ticket.step(confirmCall);
+            if (!confirmed || _busy)
+                co_return;
+            auto runCall = _run(
+                ticket, [c = &controller(), productId = _productId(), groupId = text(group.value(u"id"))] {
+                    return done(MenuApi(*c).detachDishGroup(productId, groupId));
+                });
+            co_await ticket.step(runCall);
+        });
 }
 
 QCoro::Task<void> DishAddons::_reorder(QStringList ids, int from, int to) {
     if (_busy || from < 0 || from >= ids.size() || to < 0 || to >= ids.size())
-        co_return;
+        return doneTask();
     ids.move(from, to);
     QList<QJsonObject> shown;
     for (const QString& id : ids)
@@ -343,78 +349,84 @@ QCoro::Task<void> DishAddons::_reorder(QStringList ids, int from, int to) {
                 break;
             }
     _links = shown;
-    auto runCall = _run([c = &controller(), productId = _productId(), ids] {
+    return _change([c = &controller(), productId = _productId(), ids] {
         return done(MenuApi(*c).orderDishGroups(productId, ids));
     });
-    co_await std::move(runCall);
 }
 
 QCoro::Task<void> DishAddons::_createGroup() {
     const QString name = _groupName.trimmed();
     if (name.isEmpty() || _busy)
-        co_return;
-    const QPointer<DishAddons> self(this);
-    const int minSelect = _groupRequired ? 1 : 0;
-    const std::optional<int> maxSelect = _groupRequired ? std::optional<int>(1) : std::nullopt;
-    const auto created = std::make_shared<std::optional<QString>>();
-    auto runCall = _run([c = &controller(), name, key = _groupKey, maxSelect, minSelect, productId = _productId(),
-                         created] { return createAndAttach(*c, name, key, maxSelect, minSelect, productId, created); });
-    co_await std::move(runCall);
-    if (!self || !*created)
-        co_return;
-    // Created even when the attach failed: that group is then offered for attaching.
-    _groupFormOpen = false;
-    _groupName.clear();
-    _groupRequired = false;
-    _groupKey = uuidV7();
-    _addonFormGroup = **created;
-    rebuild();
+        return doneTask();
+    return calls().runAwaited(
+        QStringLiteral("change"), [this, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const int minSelect = _groupRequired ? 1 : 0;
+            const std::optional<int> maxSelect = _groupRequired ? std::optional<int>(1) : std::nullopt;
+            const auto created = std::make_shared<std::optional<QString>>();
+            auto runCall = _run(ticket, [c = &controller(), name, key = _groupKey, maxSelect, minSelect,
+                                         productId = _productId(), created] {
+                return createAndAttach(*c, name, key, maxSelect, minSelect, productId, created);
+            });
+            co_await ticket.step(runCall);
+            if (!*created)
+                co_return;
+            // Created even when the attach failed: that group is then offered for attaching.
+            _groupFormOpen = false;
+            _groupName.clear();
+            _groupRequired = false;
+            _groupKey = uuidV7();
+            _addonFormGroup = **created;
+            rebuild();
+        });
 }
 
 QCoro::Task<void> DishAddons::_createAddon(QString groupId) {
     const QString name = _addonName.trimmed();
     if (name.isEmpty() || _busy)
-        co_return;
+        return doneTask();
     const std::optional<QString> price = _newAddonPrice(_addonPrice);
     if (!price) {
-        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
-        co_return;
+        showError(this,
+                  std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
+        return doneTask();
     }
-    const QPointer<DishAddons> self(this);
-    auto runCall = _run([c = &controller(), groupId, name, price = *price, key = _addonKey,
-                         sizes = _variants(_params.product)] {
-        return createAndOffer(*c, groupId, name, price, key, sizes);
-    });
-    const bool ok = co_await std::move(runCall);
-    if (!self || !ok)
-        co_return;
-    _addonKey = uuidV7();
-    _addonName.clear();
-    _addonPrice.clear();
-    rebuild();
+    return calls().runAwaited(
+        QStringLiteral("change"),
+        [this, groupId, name, price = *price](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto runCall = _run(ticket, [c = &controller(), groupId, name, price, key = _addonKey,
+                                         sizes = _variants(_params.product)] {
+                return createAndOffer(*c, groupId, name, price, key, sizes);
+            });
+            const bool ok = co_await ticket.step(runCall);
+            if (!ok)
+                co_return;
+            _addonKey = uuidV7();
+            _addonName.clear();
+            _addonPrice.clear();
+            rebuild();
+        });
 }
 
 QCoro::Task<void> DishAddons::_offer(QJsonObject addon, bool on) {
     if (_busy)
-        co_return;
-    auto runCall = _run([c = &controller(), addon, items = _offerRows(addon, _variants(_params.product), on)] {
+        return doneTask();
+    return _change([c = &controller(), addon, items = _offerRows(addon, _variants(_params.product), on)] {
         return done(MenuApi(*c).replaceModifierVariants(addon, items));
     });
-    co_await std::move(runCall);
 }
 
 QCoro::Task<void> DishAddons::_setPrice(QJsonObject addon, QString sizeId, QString typed) {
     if (_busy)
-        co_return;
+        return doneTask();
     const std::optional<QJsonValue> price = _sizePrice(typed);
     if (!price) {
-        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
-        co_return;
+        showError(this,
+                  std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
+        return doneTask();
     }
-    auto runCall = _run([c = &controller(), addon, items = _priceRows(addon, sizeId, *price)] {
+    return _change([c = &controller(), addon, items = _priceRows(addon, sizeId, *price)] {
         return done(MenuApi(*c).replaceModifierVariants(addon, items));
     });
-    co_await std::move(runCall);
 }
 
 // ---- drawing -----------------------------------------------------------------------------------
@@ -432,9 +444,9 @@ void DishAddons::resizeEvent(QResizeEvent* event) {
     if (shape == _shape || !loaded())
         return;
     _shape = shape;
-    QTimer::singleShot(0, this, [self = QPointer<DishAddons>(this)] {
-        if (self)
-            self->rebuild();
+    QTimer::singleShot(0, this, [addons = QPointer<DishAddons>(this)] {
+        if (addons)
+            addons->rebuild();
     });
 }
 
@@ -451,26 +463,28 @@ void DishAddons::_toggleMenu(QWidget* anchor) {
     if (_menu)
         _menu->deleteLater();
     const MenuTexts& m = Strings::of(this).menu();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     _menu = new QMenu(this);
     _menu->setObjectName(QStringLiteral("addAddonMenu"));
     for (const QJsonObject& group : attachableGroups()) {
         const QString id = text(group.value(u"id"));
-        QAction* item = _menu->addAction(text(group.value(u"name")) + QStringLiteral(" · ") + _rule(group, m));
+        QAction* item =
+            _menu->addAction(text(group.value(u"name")) + QStringLiteral(" · ") + _rule(group, m));
         item->setObjectName(QStringLiteral("attachGroup-") + id);
-        connect(item, &QAction::triggered, this, [self, id] {
-            if (self)
-                self->start(self->_attach(id), QStringLiteral("attach add-on group"));
+        connect(item, &QAction::triggered, this, [addons, id] {
+            if (addons)
+                addons->start(addons->_attach(id), QStringLiteral("attach add-on group"));
         });
     }
-    QAction* fresh = _menu->addAction(TabroIcon::named(u"add").toIcon(theme().neutrals.icon), m.newAddonGroup());
+    QAction* fresh =
+        _menu->addAction(TabroIcon::named(u"add").toIcon(theme().neutrals.icon), m.newAddonGroup());
     fresh->setObjectName(QStringLiteral("addonGroupNew"));
-    connect(fresh, &QAction::triggered, this, [self] {
-        if (!self)
+    connect(fresh, &QAction::triggered, this, [addons] {
+        if (!addons)
             return;
-        self->_groupFormOpen = true;
-        self->rebuild();
-        if (auto* name = self->findChild<QLineEdit*>(QStringLiteral("addonGroupName")))
+        addons->_groupFormOpen = true;
+        addons->rebuild();
+        if (auto* name = addons->findChild<QLineEdit*>(QStringLiteral("addonGroupName")))
             QTimer::singleShot(0, name, [name] { name->setFocus(); });
     });
     _menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
@@ -480,7 +494,7 @@ void DishAddons::_moveMenu(QWidget* anchor, int index, int count) {
     if (_menu)
         _menu->deleteLater();
     const MenuTexts& m = Strings::of(this).menu();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     QStringList ids;
     for (const QJsonObject& g : attachedGroups())
         ids << text(g.value(u"id"));
@@ -489,9 +503,9 @@ void DishAddons::_moveMenu(QWidget* anchor, int index, int count) {
     const auto item = [&](const QString& label, const QString& key, int to) {
         QAction* a = _menu->addAction(label);
         a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [self, ids, index, to] {
-            if (self)
-                self->start(self->_reorder(ids, index, to), QStringLiteral("order add-on groups"));
+        connect(a, &QAction::triggered, this, [addons, ids, index, to] {
+            if (addons)
+                addons->start(addons->_reorder(ids, index, to), QStringLiteral("order add-on groups"));
         });
     };
     if (index > 0)
@@ -505,7 +519,7 @@ QWidget* DishAddons::build() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const bool can = canEdit();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     _shape = shapeAt(width());
     const QList<QJsonObject> attached = attachedGroups();
 
@@ -520,25 +534,25 @@ QWidget* DishAddons::build() {
     auto* titleLayout = static_cast<QHBoxLayout*>(title->layout());
     titleLayout->addWidget(label(title, m.tabAddons(), 16, QFont::Bold, t.neutrals.text));
     if (!attached.isEmpty()) {
-        QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal, t.neutrals.muted,
-                             QStringLiteral("dishGroupsNote"));
+        QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal,
+                             t.neutrals.muted, QStringLiteral("dishGroupsNote"));
         titleLayout->addWidget(note, 1, Qt::AlignBaseline);
     } else
         titleLayout->addStretch(1);
     layout->addWidget(title);
 
     if (_links && attached.isEmpty() && !_groupFormOpen)
-        layout->addWidget(
-            label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted, QStringLiteral("noDishGroups")));
+        layout->addWidget(label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted,
+                                QStringLiteral("noDishGroups")));
     if (can) {
         auto* add = new TabroButton({.label = m.addAddon(),
                                      .glyph = TabroIcon::named(u"add"),
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = QStringLiteral("addAddon")});
-        add->setAction(_busy ? std::function<void()>() : [self, add = QPointer<TabroButton>(add)] {
-            if (self && add)
-                self->_toggleMenu(add);
+        add->setAction(_busy ? std::function<void()>() : [addons, add = QPointer<TabroButton>(add)] {
+            if (addons && add)
+                addons->_toggleMenu(add);
         });
         auto* addRow = row(box, 8);
         addRow->layout()->addWidget(add);
@@ -556,7 +570,7 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const bool can = canEdit();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     const QString id = text(group.value(u"id"));
     const QList<QJsonObject> active = _active(id);
     const QList<QJsonObject> sizes = _variants(_params.product);
@@ -579,9 +593,9 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
         QToolButton* handle = toolButton(QStringLiteral("moveGroup-") + id, m.dishGroupsNote(count));
         handle->setIcon(TabroIcon::named(u"drag_indicator").toIcon());
         handle->setEnabled(!_busy);
-        connect(handle, &QToolButton::clicked, this, [self, handle, index, count] {
-            if (self)
-                self->_moveMenu(handle, index, count);
+        connect(handle, &QToolButton::clicked, this, [addons, handle, index, count] {
+            if (addons)
+                addons->_moveMenu(handle, index, count);
         });
         headLayout->addWidget(handle);
     }
@@ -604,18 +618,18 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
                                     QStringLiteral("emptyGroup-") + id));
     QToolButton* open = toolButton(QStringLiteral("openGroup-") + id, m.openGroupCard());
     open->setIcon(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon));
-    connect(open, &QToolButton::clicked, this, [self, id] {
-        if (self && self->_params.onOpen)
-            self->_params.onOpen(MenuPick{.kind = MenuKind::group, .id = id});
+    connect(open, &QToolButton::clicked, this, [addons, id] {
+        if (addons && addons->_params.onOpen)
+            addons->_params.onOpen(MenuPick{.kind = MenuKind::group, .id = id});
     });
     headLayout->addWidget(open);
     if (can) {
         auto* detach = new TabroButton(
             {.label = m.detachGroup(),
              .action = _busy ? std::function<void()>()
-                             : [self, group] {
-                                   if (self)
-                                       self->start(self->_detach(group), QStringLiteral("detach add-on group"));
+                             : [addons, group] {
+                                   if (addons)
+                                       addons->start(addons->_detach(group), QStringLiteral("detach add-on group"));
                                },
              .kind = TabroButtonKind::secondary,
              .compact = true,
@@ -652,11 +666,11 @@ QWidget* DishAddons::_groupPanel(const QJsonObject& group, int index, int count,
             auto* newRow = row(panel, 0);
             newRow->layout()->addWidget(new TabroButton({.label = m.newAddonTitle(),
                                                          .action =
-                                                             [self, id] {
-                                                                 if (!self)
+                                                             [addons, id] {
+                                                                 if (!addons)
                                                                      return;
-                                                                 self->_addonFormGroup = id;
-                                                                 self->rebuild();
+                                                                 addons->_addonFormGroup = id;
+                                                                 addons->rebuild();
                                                              },
                                                          .glyph = TabroIcon::named(u"add"),
                                                          .kind = TabroButtonKind::secondary,
@@ -673,7 +687,7 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     const bool can = canEdit();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     const QString id = text(addon.value(u"id"));
     const bool offered = _offered(addon);
     const QList<QJsonObject> sizes = _variants(_params.product);
@@ -688,18 +702,18 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
     check->setChecked(offered);
     check->setEnabled(can && !_busy);
     check->setAccessibleName(text(addon.value(u"name")));
-    connect(check, &QCheckBox::clicked, this, [self, addon](bool on) {
-        if (self)
-            self->start(self->_offer(addon, on), QStringLiteral("offer add-on"));
+    connect(check, &QCheckBox::clicked, this, [addons, addon](bool on) {
+        if (addons)
+            addons->start(addons->_offer(addon, on), QStringLiteral("offer add-on"));
     });
     lineLayout->addWidget(check, 0, Qt::AlignVCenter);
 
     auto* nameBlock = column(line, 2);
     QPushButton* name = textButton(text(addon.value(u"name")), QStringLiteral("openAddon-") + id,
                                    offered ? t.neutrals.text : t.neutrals.muted, QFont::DemiBold);
-    connect(name, &QPushButton::clicked, this, [self, id] {
-        if (self && self->_params.onOpen)
-            self->_params.onOpen(MenuPick{.kind = MenuKind::addon, .id = id});
+    connect(name, &QPushButton::clicked, this, [addons, id] {
+        if (addons && addons->_params.onOpen)
+            addons->_params.onOpen(MenuPick{.kind = MenuKind::addon, .id = id});
     });
     const bool stopped = _params.data.modifierStopped(id);
     if (!offered || stopped) {
@@ -707,8 +721,8 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         auto* marksLayout = static_cast<QHBoxLayout*>(marks->layout());
         marksLayout->addWidget(name);
         if (!offered) {
-            QLabel* note =
-                label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted, QStringLiteral("notOffered-") + id);
+            QLabel* note = label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted,
+                                 QStringLiteral("notOffered-") + id);
             note->setWordWrap(false);
             marksLayout->addWidget(note);
         }
@@ -738,15 +752,15 @@ QWidget* DishAddons::_addonRow(const QJsonObject& addon, bool inLine) {
         auto* field = new NumField({.text = _priceTexts.value(key),
                                     .unit = QStringLiteral("₸"),
                                     .onCommit =
-                                        [self, addon, sizeId](const QString& typed) {
-                                            if (self)
-                                                self->start(self->_setPrice(addon, sizeId, typed),
-                                                            QStringLiteral("add-on size price"));
+                                        [addons, addon, sizeId](const QString& typed) {
+                                            if (addons)
+                                                addons->start(addons->_setPrice(addon, sizeId, typed),
+                                                              QStringLiteral("add-on size price"));
                                         },
                                     .onChange =
-                                        [self, key](const QString& typed) {
-                                            if (self)
-                                                self->_priceTexts.insert(key, typed);
+                                        [addons, key](const QString& typed) {
+                                            if (addons)
+                                                addons->_priceTexts.insert(key, typed);
                                         },
                                     .enabled = can && !_busy,
                                     .width = priceWidth - 6,
@@ -788,7 +802,7 @@ QWidget* DishAddons::_groupForm() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
     const TabroTheme& t = theme();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     auto* form = column(nullptr, 10);
     form->setObjectName(QStringLiteral("addonGroupForm"));
     tabroSetBox(form, {.border = t.neutrals.border, .borderWidth = 1, .radius = 10});
@@ -801,11 +815,11 @@ QWidget* DishAddons::_groupForm() {
                                          .note = m.optionalSeveral(),
                                          .value = _groupRequired,
                                          .onChanged =
-                                             [self](bool on) {
-                                                 if (!self)
+                                             [addons](bool on) {
+                                                 if (!addons)
                                                      return;
-                                                 self->_groupRequired = on;
-                                                 self->rebuild();
+                                                 addons->_groupRequired = on;
+                                                 addons->rebuild();
                                              }},
                                         form);
     required->setObjectName(QStringLiteral("addonGroupRequired"));
@@ -817,33 +831,34 @@ QWidget* DishAddons::_groupForm() {
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = QStringLiteral("addonGroupCreate")});
-    const auto createAction = [self]() -> std::function<void()> {
-        if (!self || self->_busy || self->_groupName.trimmed().isEmpty())
+    const auto createAction = [addons]() -> std::function<void()> {
+        if (!addons || addons->_busy || addons->_groupName.trimmed().isEmpty())
             return {};
-        return [self] {
-            if (self)
-                self->start(self->_createGroup(), QStringLiteral("create add-on group"));
+        return [addons] {
+            if (addons)
+                addons->start(addons->_createGroup(), QStringLiteral("create add-on group"));
         };
     };
     create->setAction(createAction());
-    connect(name->edit(), &QLineEdit::textEdited, create, [self, create, createAction](const QString& typed) {
-        if (!self)
-            return;
-        self->_groupName = typed;
-        create->setAction(createAction());
-    });
-    connect(name->edit(), &QLineEdit::returnPressed, this, [self] {
-        if (self)
-            self->start(self->_createGroup(), QStringLiteral("create add-on group"));
+    connect(name->edit(), &QLineEdit::textEdited, create,
+            [addons, create, createAction](const QString& typed) {
+                if (!addons)
+                    return;
+                addons->_groupName = typed;
+                create->setAction(createAction());
+            });
+    connect(name->edit(), &QLineEdit::returnPressed, this, [addons] {
+        if (addons)
+            addons->start(addons->_createGroup(), QStringLiteral("create add-on group"));
     });
     buttonsLayout->addWidget(create);
     buttonsLayout->addWidget(new TabroButton({.label = s.common().cancel(),
                                               .action =
-                                                  [self] {
-                                                      if (!self)
+                                                  [addons] {
+                                                      if (!addons)
                                                           return;
-                                                      self->_groupFormOpen = false;
-                                                      self->rebuild();
+                                                      addons->_groupFormOpen = false;
+                                                      addons->rebuild();
                                                   },
                                               .kind = TabroButtonKind::secondary,
                                               .compact = true,
@@ -855,7 +870,7 @@ QWidget* DishAddons::_groupForm() {
 
 QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
     const MenuTexts& m = Strings::of(this).menu();
-    const QPointer<DishAddons> self(this);
+    const QPointer<DishAddons> addons(this);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("addonForm-") + groupId);
     QBoxLayout* layout = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout(form)) : new QVBoxLayout(form);
@@ -873,24 +888,25 @@ QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = QStringLiteral("addonCreate")});
-    const auto createAction = [self, groupId]() -> std::function<void()> {
-        if (!self || self->_busy || self->_addonName.trimmed().isEmpty())
+    const auto createAction = [addons, groupId]() -> std::function<void()> {
+        if (!addons || addons->_busy || addons->_addonName.trimmed().isEmpty())
             return {};
-        return [self, groupId] {
-            if (self)
-                self->start(self->_createAddon(groupId), QStringLiteral("create add-on"));
+        return [addons, groupId] {
+            if (addons)
+                addons->start(addons->_createAddon(groupId), QStringLiteral("create add-on"));
         };
     };
     create->setAction(createAction());
-    connect(name->edit(), &QLineEdit::textEdited, create, [self, create, createAction](const QString& typed) {
-        if (!self)
-            return;
-        self->_addonName = typed;
-        create->setAction(createAction());
-    });
-    connect(price->edit(), &QLineEdit::textEdited, this, [self](const QString& typed) {
-        if (self)
-            self->_addonPrice = typed;
+    connect(name->edit(), &QLineEdit::textEdited, create,
+            [addons, create, createAction](const QString& typed) {
+                if (!addons)
+                    return;
+                addons->_addonName = typed;
+                create->setAction(createAction());
+            });
+    connect(price->edit(), &QLineEdit::textEdited, this, [addons](const QString& typed) {
+        if (addons)
+            addons->_addonPrice = typed;
     });
     if (oneRow) {
         layout->addWidget(name, 3, Qt::AlignTop);

@@ -86,7 +86,10 @@ private:
 
     QCoro::Task<void> _loadLinks();
     // Runs an action under guard, then reloads; true when the action succeeded.
-    QCoro::Task<bool> _run(std::function<QCoro::Task<void>()> action);
+    // A change's part of its flow: the action, the menu reloaded, the links loaded again.
+    QCoro::Task<bool> _run(TabroCallTicket& ticket, std::function<QCoro::Task<void>()> action);
+    // A change that is only the action, as a flow.
+    QCoro::Task<void> _change(std::function<QCoro::Task<void>()> action);
     void start(QCoro::Task<void>&& task, const QString& what);
     QCoro::Task<void> _attach(QString groupId);
     QCoro::Task<void> _detach(QJsonObject group);

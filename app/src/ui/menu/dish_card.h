@@ -4,6 +4,7 @@
 // photo, showing, stops, sale and production of a size sent at once. Prices, costs and the
 // menu checks load with the card; the stops are read branch by branch.
 
+#include "ui/menu/dish_draft.h"
 #include "ui/menu/menu_card_parts.h"
 
 #include <QByteArray>
@@ -41,30 +42,6 @@ std::optional<QString> photoContentType(const QString& fileName);
 // The type of a JPEG, PNG or WebP file from how its bytes start; none for anything else.
 std::optional<QString> photoSignatureType(const QByteArray& bytes);
 
-// The production place of a dish's sizes: none when a size lacks one, the empty text for
-// assembly without a kitchen, else the reference size's station.
-std::optional<QString> _placeOf(const QList<QJsonObject>& sizes);
-
-// One size row: a saved size (with its variant) or a new one.
-struct DishSizeRow {
-    std::optional<QJsonObject> variant;
-    QString rowKey;
-    bool needsDraft = false;
-    QString label;
-    QString name;
-    QString labelKk;
-    QString nameKk;
-    QString price;
-    QString savedPrice;
-    bool kitchen = true;
-    bool bundle = false;
-    bool open = false;
-    // The prices of the size did not load: its price stays unchanged until they do.
-    bool priceFailed = false;
-
-    QString id() const;
-};
-
 // What the screen tells a dish card beyond the record.
 struct DishCardOptions {
     std::optional<QString> categoryId{};
@@ -85,19 +62,7 @@ public:
     DishWhereSold* whereSold() const { return _options.whereSold; }
     const MenuCardCalls& cardCalls() const { return _calls; }
 
-    // The pure rules, open to tests.
-    static std::optional<QJsonObject> _generalPrice(const QList<QJsonObject>& rows, const QDateTime& now);
-    static QString _wholeText(const QString& amount);
-    // Whole percent of (price - cost) over price; none without a cost or a valid price.
-    static std::optional<qint64> _margin(const QString& price, const std::optional<QString>& cost);
-    // The size line of the figures: "30 / 40 см" when the labels share their last word.
-    static QString sizeLine(const QStringList& labels);
-    // Whether two price texts hold the same amount ("3290" and "3 290").
-    static bool samePrice(const QString& a, const QString& b);
-    // What the save would send of the place to a size.
-    static QJsonObject placeChange(const std::optional<QString>& stationId, const QJsonObject& size);
-
-    const QList<DishSizeRow>& rows() const { return _sizeRows; }
+    const QList<DishSizeRow>& rows() const { return _draft.rows; }
     const QHash<QString, QList<QJsonObject>>& stops() const { return _stops; }
     bool stoppedHere() const;
     QStringList whereBranches() const;
@@ -113,18 +78,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Shown;
-    Shown shownOf() const;
-    void applyTyped(const Shown& before, const Shown& typed);
+    // What the form is filled from beside the product.
+    DishDraft::Source source() const;
+    // The form as typed: the draft with the text fields' texts.
+    DishDraft typed() const;
+    // The draft's texts into the text fields.
+    void showTexts();
     QString productId() const;
     QList<QJsonObject> sizes() const;
     QList<QJsonObject> _activeVariants() const;
     QList<QJsonObject> _stopsHere() const;
     QString _stopWhere() const;
-    bool _placeMissing() const;
-    std::optional<QString> _firstKitchenVariant() const;
-    void _setPrice(DishSizeRow& row);
     std::optional<QString> costOf(const DishSizeRow& row) const;
+    // The size's label, else its name.
+    static QString sizeTitle(const QJsonObject& size);
 
     // Drawing.
     void buildMainFields();
@@ -152,8 +119,9 @@ private:
     QWidget* keptBlock(const QString& key, const std::function<QWidget*()>& make);
     QCoro::Task<void> _lift(QString restaurantId, QList<QJsonObject> records);
     QCoro::Task<void> _stop();
-    // The success message when given, then the menu and the stops loaded again.
-    QCoro::Task<void> afterStops(std::optional<QString> said);
+    // The success message when given, then the menu and the stops loaded again: a part of the
+    // stop or lift flow.
+    QCoro::Task<void> afterStops(TabroCallTicket& ticket, std::optional<QString> said);
     QCoro::Task<void> _setOnSale(QJsonObject size, bool onSale);
     QCoro::Task<void> _setProduced(QJsonObject size, bool produced);
     QCoro::Task<void> _uploadPhoto();
@@ -172,11 +140,7 @@ private:
     QComboBox* _station = nullptr;
     QLabel* _categoryHelp = nullptr;
     QLabel* _stationError = nullptr;
-    std::optional<QString> _categoryId;
-    bool _newMark = false;
-    std::optional<QString> _newUntil;
-    std::optional<QString> _stationId;
-    QList<DishSizeRow> _sizeRows;
+    DishDraft _draft;
     QHash<QString, QList<QJsonObject>> _prices;
     QHash<QString, std::optional<QString>> _costs;
     std::optional<QJsonObject> _checks;

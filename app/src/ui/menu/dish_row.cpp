@@ -25,6 +25,8 @@ constexpr int kMargin = 8;
 constexpr int kGap = 10;
 constexpr int kPhoto = 40;
 constexpr int kBox = 20;
+// The key of the row's picture.
+const QString kPictureKey = QStringLiteral("picture");
 constexpr int kStopRoom = 96;
 constexpr int kPriceRoom = 130;
 constexpr int kPriceWidth = 110;
@@ -147,11 +149,15 @@ void MenuDishRow::forget() {
 
 void MenuDishRow::loadPhoto() {
     _image.reset();
-    const int session = ++_session;
-    if (!_params.photo || _params.photo->isEmpty())
+    // Only the picture asked for last is shown: a row filled with another dish drops the one
+    // it waited for.
+    if (!_params.photo || _params.photo->isEmpty()) {
+        _calls.drop(kPictureKey);
         return;
-    MenuPictures::instance().load(*_params.photo, this, [this, session](std::optional<QImage> image) {
-        if (session != _session)
+    }
+    auto asked = std::make_shared<TabroCallTicket>(_calls.begin(kPictureKey));
+    MenuPictures::instance().load(*_params.photo, this, [this, asked](std::optional<QImage> image) {
+        if (!asked->finish())
             return;
         _image = std::move(image);
         update();

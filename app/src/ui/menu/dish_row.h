@@ -9,6 +9,7 @@
 // "priceOpen-ID", "ownPrice-ID", "channel-ID-CODE", "stop-ID"); Left and Right move the keyboard
 // focus among them, Space and Enter press the one in focus or open the dish.
 
+#include "async/screen_calls.h"
 #include "ui/menu/menu_rows.h"
 #include "widgets/kit_control.h"
 
@@ -131,5 +132,5 @@ private:
     QPointer<MenuPriceCell> _cell;
     int _pressed = -1;
     int _focusIndex = -1; // -1: the row itself
-    int _session = 0;
+    TabroScreenCalls _calls;
 };

@@ -35,7 +35,6 @@ GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optiona
                      MenuCardCalls calls, const QString& cardKey, QWidget* parent)
     : MenuEditCard(controller, std::move(data), std::move(group), std::move(calls), cardKey,
                    QStringLiteral("groupCard"), parent) {
-    const QPointer<GroupCard> self(this);
     addHiddenSection();
     _name = new MenuTextField(QStringLiteral("addonGroupName"));
     _nameKk = new MenuTextField(QStringLiteral("addonGroupNameKk"));
@@ -143,15 +142,14 @@ void GroupCard::rebuildAddons() {
     _addonSection = nullptr;
     if (!_record)
         return;
-    const QPointer<GroupCard> self(this);
+    // The buttons and rows below live inside the card: their taps find it there.
     TabroButton* add = nullptr;
     if (edit && !hidden)
         add = new TabroButton({.label = m.addon(),
                                .action =
-                                   [self] {
-                                       if (self && self->_calls.onSelect)
-                                           self->_calls.onSelect(
-                                               MenuPick{.kind = MenuKind::addon, .parentId = self->id()});
+                                   [this] {
+                                       if (_calls.onSelect)
+                                           _calls.onSelect(MenuPick{.kind = MenuKind::addon, .parentId = id()});
                                    },
                                .glyph = TabroIcon::named(u"add"),
                                .kind = TabroButtonKind::secondary,
@@ -185,9 +183,9 @@ void GroupCard::rebuildAddons() {
                              ? nullptr
                              : new TabroChip(m.statusHidden(), TabroStatus::neutral),
              .onTap =
-                 [self, addonId] {
-                     if (self && self->_calls.onSelect)
-                         self->_calls.onSelect(MenuPick{.kind = MenuKind::addon, .id = addonId});
+                 [this, addonId] {
+                     if (_calls.onSelect)
+                         _calls.onSelect(MenuPick{.kind = MenuKind::addon, .id = addonId});
                  },
              .last = &addon == &addons.back()},
             body);

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_card_parts.h"
 
 #include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -229,11 +230,8 @@ QWidget* MenuEditCard::addFieldsSection(const std::vector<QWidget*>& fields) {
 }
 
 QWidget* MenuEditCard::addRemoveSection(const QString& key) {
-    const QPointer<MenuEditCard> self(this);
-    _remove = new RemoveButton(key, QString(), [self] {
-        if (self)
-            self->shownWanted(false);
-    });
+    // The button is the card's own: its press cannot outlive the card.
+    _remove = new RemoveButton(key, QString(), [this] { shownWanted(false); });
     auto* holder = new QWidget(this);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
@@ -245,13 +243,9 @@ QWidget* MenuEditCard::addRemoveSection(const QString& key) {
 
 void MenuEditCard::showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn) {
     if (hidden && !_hidden) {
-        const QPointer<MenuEditCard> self(this);
         std::function<void()> giveBack;
         if (canReturn)
-            giveBack = [self] {
-                if (self)
-                    self->shownWanted(true);
-            };
+            giveBack = [this] { shownWanted(true); };
         _hidden = hiddenNotice(text, actionLabel, giveBack, _hiddenHolder);
         _hiddenHolder->layout()->addWidget(_hidden);
     } else if (!hidden && _hidden) {
@@ -266,22 +260,24 @@ void MenuEditCard::dropHidden() {
 
 QCoro::Task<void> MenuEditCard::setShown(bool active, HideQuestion question, RecordUpdate update) {
     if (!_record)
-        co_return;
-    const QPointer<MenuEditCard> self(this);
-    const QJsonObject record = *_record;
-    if (!active) {
-        auto askCall =
-            confirmAction(this, question.confirmLabel, question.confirmKey, question.text, question.title);
-        const bool yes = co_await std::move(askCall);
-        if (!self || !yes)
-            co_return;
-    }
-    auto changeCall = guard(this, [update, record, active] {
-        return update(record, QJsonObject{{"active", active}});
-    });
-    const std::optional<QJsonObject> done = co_await std::move(changeCall);
-    if (self && done && _calls.onSaved)
-        _calls.onSaved(menuText(record.value(u"id")));
+        return doneTask();
+    return calls().runAwaited(
+        QStringLiteral("cardShown"),
+        [this, active, question, update, record = *_record](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!active) {
+                auto askCall = confirmAction(this, question.confirmLabel, question.confirmKey, question.text,
+                                             question.title);
+                const bool yes = co_await ticket.step(askCall);
+                if (!yes)
+                    co_return;
+            }
+            auto changeCall = guard(this, [update, record, active] {
+                return update(record, QJsonObject{{"active", active}});
+            });
+            const std::optional<QJsonObject> done = co_await ticket.step(changeCall);
+            if (done && _calls.onSaved)
+                _calls.onSaved(menuText(record.value(u"id")));
+        });
 }
 
 void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections,
@@ -307,13 +303,9 @@ void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections
     } else if (!sameShape) {
         if (_bar)
             tabroDropLater(_bar);
-        const QPointer<MenuEditCard> self(this);
         std::function<void()> onCancel;
         if (bar->cancel)
-            onCancel = [self] {
-                if (self)
-                    self->revert();
-            };
+            onCancel = [this] { revert(); };
         _bar = new SaveBar({.saveLabel = bar->saveLabel,
                             .saveKey = bar->saveKey,
                             .onCancel = onCancel,
@@ -328,11 +320,7 @@ void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections
     if (_bar) {
         _bar->setError(_saveError);
         if (bar->enabled != bool(_bar->saveButton()->params().action) || bar->enabled) {
-            const QPointer<MenuEditCard> self(this);
-            _bar->setOnSave(bar->enabled ? std::function<void()>([self] {
-                if (self)
-                    self->savePressed();
-            })
+            _bar->setOnSave(bar->enabled ? std::function<void()>([this] { savePressed(); })
                                          : std::function<void()>());
         }
     }
@@ -400,65 +388,47 @@ void MenuEditCard::revert() {
         _calls.onDirty(false);
 }
 
-QCoro::Task<QJsonObject> MenuEditCard::chain(std::optional<QJsonObject> base, SaveSteps steps,
-                                             std::shared_ptr<std::optional<QJsonObject>> created) {
-    if (!base) {
-        auto createCall = steps.create();
-        base = co_await std::move(createCall);
-        *created = base;
-    }
-    QJsonObject current = *base;
-    const QJsonObject changes = steps.changes(current);
-    if (!changes.isEmpty()) {
-        auto updateCall = steps.update(current, changes);
-        current = co_await std::move(updateCall);
-        // A later step may still fail: the adopted record is the newest one.
-        if (*created)
-            *created = current;
-    }
-    if (steps.after) {
-        auto afterCall = steps.after(current);
-        current = co_await std::move(afterCall);
-    }
-    co_return current;
-}
-
 QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {
     _saving = true;
     redraw();
-    const QPointer<MenuEditCard> self(this);
-    auto created = std::make_shared<std::optional<QJsonObject>>();
-    auto saveCall = saveGuard(
-        this, [base = _record, steps, created] { return chain(base, steps, created); },
-        [self](std::optional<QString> error) {
-            if (!self)
-                return;
-            self->_saveError = std::move(error);
-            self->redraw();
+    return calls().runAwaited(
+        QStringLiteral("cardSave"), [this, steps](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto created = std::make_shared<std::optional<QJsonObject>>();
+            auto saveCall = saveGuard(
+                this, [base = _record, steps, created] { return saveMenuRecord(base, steps, created); },
+                saveErrorSetter());
+            const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+            _saving = false;
+            if (saved) {
+                _dirty = false;
+                _record = *saved;
+                redraw();
+                if (_calls.onDirty)
+                    _calls.onDirty(false);
+                if (_calls.onSaved)
+                    _calls.onSaved(menuText(saved->value(u"id")));
+                co_return;
+            }
+            if (*created) {
+                // The create went through: from now on this card edits that record.
+                _record = **created;
+                redraw();
+                if (_calls.onCreated)
+                    _calls.onCreated(menuText(_record->value(u"id")));
+                co_return;
+            }
+            redraw();
         });
-    const std::optional<QJsonObject> saved = co_await std::move(saveCall);
-    if (!self)
-        co_return;
-    _saving = false;
-    if (saved) {
-        _dirty = false;
-        _record = *saved;
-        redraw();
-        if (_calls.onDirty)
-            _calls.onDirty(false);
-        if (_calls.onSaved)
-            _calls.onSaved(menuText(saved->value(u"id")));
-        co_return;
-    }
-    if (*created) {
-        // The create went through: from now on this card edits that record.
-        _record = **created;
-        redraw();
-        if (_calls.onCreated)
-            _calls.onCreated(menuText(_record->value(u"id")));
-        co_return;
-    }
-    redraw();
+}
+
+std::function<void(std::optional<QString>)> MenuEditCard::saveErrorSetter() {
+    // Set from inside the save, which may end after the card.
+    return [card = QPointer<MenuEditCard>(this)](std::optional<QString> error) {
+        if (!card)
+            return;
+        card->_saveError = std::move(error);
+        card->redraw();
+    };
 }
 
 void MenuEditCard::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 // takeInputs. The card then edits the reloaded record (its new version); a clean card fills
 // its fields again, a dirty one keeps what was typed.
 
+#include "state/menu_save.h"
 #include "state/models.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_data.h"
@@ -145,14 +146,10 @@ protected:
 
     // The chain of a save: the create (new cards), then one PATCH of what differs from the map
     // the previous step returned, then the card's further steps.
-    struct SaveSteps {
-        std::function<QCoro::Task<QJsonObject>()> create{};
-        std::function<QJsonObject(const QJsonObject& base)> changes{};
-        std::function<QCoro::Task<QJsonObject>(QJsonObject base, QJsonObject changes)> update{};
-        // Further requests after the PATCH, given the map it (or the create) returned.
-        std::function<QCoro::Task<QJsonObject>(QJsonObject current)> after{};
-    };
+    using SaveSteps = MenuSaveSteps;
     QCoro::Task<void> save(SaveSteps steps);
+    // Where a save shows its failure: the bar's error, set while the card is still there.
+    std::function<void(std::optional<QString>)> saveErrorSetter();
 
     MenuData _data;
     std::optional<QJsonObject> _record;
@@ -163,8 +160,6 @@ protected:
     std::optional<QString> _saveError{};
 
 private:
-    static QCoro::Task<QJsonObject> chain(std::optional<QJsonObject> base, SaveSteps steps,
-                                          std::shared_ptr<std::optional<QJsonObject>> created);
     CardHeader* _header;
     QScrollArea* _scroll;
     QVBoxLayout* _list;

@@ -166,13 +166,7 @@ const QList<QJsonObject>& MenuData::flags() const {
 MenuData::MenuData(Fields fields) : _s(std::make_shared<const State>(std::move(fields))) {}
 
 QHash<QString, QJsonObject> MenuData::availabilityOf(const QJsonObject& branchMenu) {
-    QHash<QString, QJsonObject> availability;
-    for (const MenuRow& row : menuRows(branchMenu)) {
-        QJsonObject size = row.size;
-        size.insert(u"productAvailableFrom", row.product.value(u"availableFrom"));
-        availability.insert(idOf(size), size);
-    }
-    return availability;
+    return menuAvailabilityOf(branchMenu);
 }
 
 QList<QJsonObject> MenuData::variantsOf(const QJsonObject& product) {

@@ -3,6 +3,8 @@
 // classify a dish or an add-on from it. Records stay the server's JSON objects; what the rules
 // look up by id is indexed once when the snapshot is made, so no rule walks whole lists.
 
+#include "state/menu_snapshot.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -29,23 +31,9 @@ enum class DishMark {
 
 class MenuData {
 public:
-    // What a load brings. Add-ons of every kind are kept for the look-up by id and their group;
-    // the lists that offer add-ons to dishes hold only those of kind "ADD".
-    struct Fields {
-        QList<QJsonObject> categories;
-        QList<QJsonObject> products;
-        QList<QJsonObject> stations;
-        QList<QJsonObject> groups;
-        QList<QJsonObject> modifiers;
-        QList<QJsonObject> items;
-        // None when the user may not see recipes or they did not load.
-        std::optional<QList<QJsonObject>> recipes;
-        // The current branch's POS menu by size id, each with "productAvailableFrom".
-        QHash<QString, QJsonObject> availability;
-        QList<QJsonObject> variantStops;
-        QList<QJsonObject> modifierStops;
-        QList<QJsonObject> flags;
-    };
+    // What a load brings (the snapshot's records). The lists that offer add-ons to dishes hold
+    // only those of kind "ADD".
+    using Fields = MenuCatalogue;
 
     MenuData();
     explicit MenuData(Fields fields);

@@ -1,6 +1,9 @@
 #include "ui/menu/menu_list.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -223,4 +226,44 @@ void MenuList::wheelEvent(QWheelEvent* event) {
     if (event->angleDelta().y() > 0 && verticalScrollBar()->value() == 0 && onPull)
         onPull();
     QAbstractScrollArea::wheelEvent(event);
+}
+
+void MenuTapRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) {
+        const auto tap = onTap;
+        tap();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MenuTapRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (fill.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+    if (bottom.alpha() > 0)
+        painter.fillRect(QRect(0, height() - 1, width(), 1), bottom);
+}
+
+bool MenuFlowBox::hasHeightForWidth() const {
+    return layout() && layout()->hasHeightForWidth();
+}
+
+int MenuFlowBox::heightForWidth(int width) const {
+    return layout() ? layout()->totalHeightForWidth(width) : QWidget::heightForWidth(width);
+}
+
+TabroButton* menuCompactButton(QWidget* parent, const QString& label, const QString& key,
+                               std::function<void()> action, TabroButtonKind kind, TabroIcon glyph) {
+    return new TabroButton({.label = label,
+                            .action = std::move(action),
+                            .glyph = glyph,
+                            .kind = kind,
+                            .compact = true,
+                            .key = key},
+                           parent);
 }

@@ -7,7 +7,10 @@
 // filled again are not destroyed when they leave the view: the next row of that shape coming into
 // view takes one of them.
 
+#include "widgets/controls.h"
+
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 
@@ -69,4 +72,31 @@ private:
     QHash<int, QList<QWidget*>> _spare;
     int _pinned = -1;
     bool _laying = false;
+};
+
+// A compact button of the menu page's controls.
+TabroButton* menuCompactButton(QWidget* parent, const QString& label, const QString& key,
+                               std::function<void()> action,
+                               TabroButtonKind kind = TabroButtonKind::secondary, TabroIcon glyph = {});
+
+// A plain box that taps: the list's headers, links and bands.
+class MenuTapRow : public QWidget {
+public:
+    explicit MenuTapRow(QWidget* parent = nullptr) : QWidget(parent) {}
+    std::function<void()> onTap;
+    QColor fill = Qt::transparent;
+    QColor bottom = Qt::transparent;
+    int radius = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A widget whose height follows its layout's height for the width (rows in the list).
+class MenuFlowBox : public QWidget {
+public:
+    explicit MenuFlowBox(QWidget* parent = nullptr) : QWidget(parent) {}
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 };

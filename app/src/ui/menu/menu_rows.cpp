@@ -39,15 +39,6 @@ const MenuTexts& menuTexts(const QWidget* widget) {
     return Strings::of(widget).menu();
 }
 
-QList<QJsonObject> objectsOf(const QJsonValue& value, const char* what) {
-    if (!value.isArray())
-        throw FormatException(QStringLiteral("the branch menu has no list of ") + QLatin1String(what));
-    QList<QJsonObject> list;
-    for (const QJsonValue& item : value.toArray())
-        list.append(item.toObject());
-    return list;
-}
-
 // The largest picture a dish photo may decode to.
 constexpr qint64 kMaxPixels = 4096LL * 4096LL;
 
@@ -301,15 +292,6 @@ QCoro::Task<std::optional<QString>> submitPrice(MenuPriceCell::Save save, QJsonO
 
 } // namespace
 
-QList<MenuRow> menuRows(const QJsonObject& branchMenu) {
-    QList<MenuRow> rows;
-    for (const QJsonObject& category : objectsOf(branchMenu.value(u"categories"), "categories"))
-        for (const QJsonObject& product : objectsOf(category.value(u"products"), "dishes"))
-            for (const QJsonObject& size : objectsOf(product.value(u"variants"), "sizes"))
-                rows.append(MenuRow{.category = category, .product = product, .size = size});
-    return rows;
-}
-
 int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>& channel) {
     if (!entry)
         return 0;
@@ -358,10 +340,11 @@ void MenuPictures::load(const QString& address, QObject* context, Done done) {
     waiters.append(Waiter{.context = context, .done = std::move(done)});
     if (waiters.size() > 1)
         return;
-    spawn([this, address, url, session = _session]() { return fetch(address, url, session); }, QStringLiteral("menu picture"));
+    // One fetch per address; forgetting the pictures drops the fetches under way.
+    _calls.run(address, [this, address, url](TabroCallTicket& ticket) { return fetch(ticket, address, url); });
 }
 
-QCoro::Task<void> MenuPictures::fetch(QString address, QUrl url, int session) {
+QCoro::Task<void> MenuPictures::fetch(TabroCallTicket& ticket, QString address, QUrl url) {
     TabroHttpRequest request;
     request.url = url;
     request.idleLimit = std::chrono::milliseconds(15000);
@@ -370,10 +353,8 @@ QCoro::Task<void> MenuPictures::fetch(QString address, QUrl url, int session) {
     // it was asked for.
     if (!_net)
         _net = new TabroPinnedClient(this);
-    TabroPinnedClient* net = _net;
-    const TabroHttpAnswer answer = co_await net->fetch(std::move(request));
-    if (session != _session)
-        co_return;
+    auto fetchCall = _net->fetch(std::move(request));
+    const TabroHttpAnswer answer = co_await ticket.step(fetchCall);
     if (!answer.ok || answer.error != TabroHttpError::none || answer.status != 200) {
         finish(address, std::nullopt);
         co_return;
@@ -403,8 +384,9 @@ void MenuPictures::finish(const QString& address, std::optional<QImage> image) {
 
 void MenuPictures::clear() {
     _cache.clear();
+    for (auto it = _waiting.cbegin(); it != _waiting.cend(); ++it)
+        _calls.drop(it.key());
     _waiting.clear();
-    ++_session;
 }
 
 MenuPhoto::MenuPhoto(int side, std::optional<QString> address, QWidget* parent)

@@ -4,6 +4,7 @@
 // search field, a titled radio list, the card of a semi-finished item, the price cell and the
 // where-sold panel; and the helpers that read the branch menu and the availability summary.
 
+#include "async/screen_calls.h"
 #include "ui/menu/menu_data.h"
 #include "widgets/kit_control.h"
 
@@ -33,16 +34,6 @@ class QLineEdit;
 class TabroPinnedClient;
 class QVBoxLayout;
 
-// One size of a branch menu with its category and dish.
-struct MenuRow {
-    QJsonObject category;
-    QJsonObject product;
-    QJsonObject size;
-};
-
-// Every size of a branch menu answer, categories, then dishes, then sizes in answer order;
-// FormatException when "categories", a "products" or a "variants" is not a list.
-QList<MenuRow> menuRows(const QJsonObject& branchMenu);
 // The branches where a summary entry is off: its stop's "off", or a channel's; missing is 0.
 int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>& channel);
 // "" for none, else the tenge text of the decimal (the fraction only when it is not zero).
@@ -74,13 +65,13 @@ private:
     };
     void finish(const QString& address, std::optional<QImage> image);
 
-    QCoro::Task<void> fetch(QString address, QUrl url, int session);
+    QCoro::Task<void> fetch(TabroCallTicket& ticket, QString address, QUrl url);
 
     TabroPinnedClient* _net = nullptr; // made with the first picture
     qint64 _limit = 8 * 1024 * 1024;
     QHash<QString, std::optional<QImage>> _cache;
     QHash<QString, QList<Waiter>> _waiting;
-    int _session = 0;
+    TabroScreenCalls _calls;
 };
 
 // The square dish picture with rounded corners, or the menu icon placeholder.

@@ -1,5 +1,6 @@
 #include "ui/menu/size_prices.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -86,6 +87,41 @@ QWidget* labelled(QWidget* field, const QString& help, const TabroTheme& t) {
     return box;
 }
 
+using PaysNow = std::optional<QHash<QString, std::optional<QJsonObject>>>;
+
+// What the guest pays for the size on every channel and aggregator: the branch's menus all
+// asked at once, every one awaited, also after a failure, so none outlives the wait; none when
+// one failed.
+QCoro::Task<PaysNow> paysNowOf(BusinessController* c, QString sizeId, QList<QJsonObject> aggregators) {
+    QList<std::pair<QString, std::optional<QString>>> pairs;
+    for (const QString& channel : stopChannels())
+        pairs.append({channel, std::nullopt});
+    for (const QJsonObject& a : aggregators)
+        pairs.append({kAggregator, text(a.value(u"code"))});
+    std::vector<QCoro::Task<QJsonObject>> menus;
+    for (const auto& [channel, aggregator] : pairs)
+        menus.push_back(MenuApi(*c).branchMenu(channel, aggregator));
+    PaysNow result;
+    result.emplace();
+    for (size_t i = 0; i < menus.size(); ++i) {
+        try {
+            const QJsonObject answer = co_await std::move(menus[i]);
+            std::optional<QJsonObject> found;
+            for (const MenuRow& r : menuRows(answer))
+                if (text(r.size.value(u"id")) == sizeId) {
+                    found = r.size;
+                    break;
+                }
+            const auto& [channel, aggregator] = pairs[qsizetype(i)];
+            if (result)
+                result->insert(aggregator ? channel + u':' + *aggregator : channel, found);
+        } catch (...) {
+            result.reset();
+        }
+    }
+    co_return result;
+}
+
 QWidget* leftAligned(QWidget* widget) {
     auto* line = row(nullptr, 8);
     line->layout()->addWidget(widget);
@@ -110,6 +146,7 @@ SizePrices::SizePrices(BusinessController& controller, Params params, QWidget* p
     spawn(_loadCities(), QStringLiteral("price cities"));
     // Row titles and the form's aggregator choice need the list with or without a branch.
     _aggregatorsLoaded = _aggregatorsLoad();
+    spawn(_showAggregators(), QStringLiteral("price aggregators"));
     spawn(_loadNow(), QStringLiteral("guest pays now"));
 }
 
@@ -136,83 +173,61 @@ void SizePrices::setRows(const QList<QJsonObject>& rows) {
 // ---- loading -----------------------------------------------------------------------------------
 
 QCoro::Task<void> SizePrices::_loadCities() {
-    const QPointer<SizePrices> self(this);
-    try {
-        auto citiesCall = controller().cities();
-        const QList<QJsonObject> cities = co_await std::move(citiesCall);
-        if (!self)
-            co_return;
-        _cityList = cities;
-        rebuild();
-    } catch (...) {
-        // Names fall back to "the branch's city" or "another city".
-    }
+    return calls().runAwaited(QStringLiteral("cities"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto citiesCall = controller().cities();
+            const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
+            _cityList = cities;
+            rebuild();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Names fall back to "the branch's city" or "another city".
+        }
+    });
 }
 
 TabroSharedTask<QList<QJsonObject>> SizePrices::_aggregatorsLoad() {
-    const QPointer<SizePrices> self(this);
-    BusinessController* c = &controller();
-    return TabroSharedTask<QList<QJsonObject>>::start([self, c]() -> QCoro::Task<QList<QJsonObject>> {
-        QList<QJsonObject> aggregators;
-        try {
-            auto aggregatorsCall = MenuApi(*c).networkAggregators();
-            aggregators = co_await std::move(aggregatorsCall);
-        } catch (...) {
-            // No aggregator choice and no rows per aggregator.
-        }
-        if (self && !aggregators.isEmpty()) {
-            self->_aggregatorList = aggregators;
-            self->rebuild();
-        }
-        co_return aggregators;
-    });
+    // Shared by the rows' titles, the form and what the guest pays; it holds no block itself,
+    // each waits for it as a step of its own flow.
+    return TabroSharedTask<QList<QJsonObject>>::start(
+        [c = &controller()]() -> QCoro::Task<QList<QJsonObject>> {
+            QList<QJsonObject> aggregators;
+            try {
+                auto aggregatorsCall = MenuApi(*c).networkAggregators();
+                aggregators = co_await std::move(aggregatorsCall);
+            } catch (...) {
+                // No aggregator choice and no rows per aggregator.
+            }
+            co_return aggregators;
+        });
+}
+
+QCoro::Task<void> SizePrices::_showAggregators() {
+    return calls().runAwaited(
+        QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto aggregatorsCall = _aggregatorsLoaded.wait();
+            const QList<QJsonObject> aggregators = co_await ticket.step(aggregatorsCall);
+            if (aggregators.isEmpty())
+                co_return;
+            _aggregatorList = aggregators;
+            rebuild();
+        });
 }
 
 QCoro::Task<void> SizePrices::_loadNow() {
     if (!controller().currentBranch())
-        co_return;
-    const QPointer<SizePrices> self(this);
-    BusinessController* c = &controller();
-    const QString sizeId = _id();
+        return doneTask();
     // A load started later wins over this one, whichever ends first.
-    TabroCallTicket ticket = calls().begin(kPaysNowCall);
-    const TabroSharedTask<QList<QJsonObject>> aggregatorsLoaded = _aggregatorsLoaded;
-    const QList<QJsonObject> aggregators = co_await aggregatorsLoaded;
-    if (!self || !ticket.newest())
-        co_return;
-    QList<std::pair<QString, std::optional<QString>>> pairs;
-    for (const QString& channel : stopChannels())
-        pairs.append({channel, std::nullopt});
-    for (const QJsonObject& a : aggregators)
-        pairs.append({kAggregator, text(a.value(u"code"))});
-    // All at once; every one is awaited, also after a failure, so none outlives the block.
-    std::vector<QCoro::Task<QJsonObject>> menus;
-    for (const auto& [channel, aggregator] : pairs)
-        menus.push_back(MenuApi(*c).branchMenu(channel, aggregator));
-    std::optional<QHash<QString, std::optional<QJsonObject>>> result;
-    result.emplace();
-    for (size_t i = 0; i < menus.size(); ++i) {
-        try {
-            const QJsonObject answer = co_await std::move(menus[i]);
-            std::optional<QJsonObject> found;
-            for (const MenuRow& r : menuRows(answer))
-                if (text(r.size.value(u"id")) == sizeId) {
-                    found = r.size;
-                    break;
-                }
-            const auto& [channel, aggregator] = pairs[qsizetype(i)];
-            if (result)
-                result->insert(aggregator ? channel + u':' + *aggregator : channel, found);
-        } catch (...) {
-            result.reset();
-        }
-    }
-    if (!self || !ticket.newest())
-        co_return;
-    ticket.finish();
-    _paysNow = result;
-    _paysNowFailed = !result;
-    _refreshPays();
+    return calls().runAwaited(kPaysNowCall, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto aggregatorsCall = _aggregatorsLoaded.wait();
+        const QList<QJsonObject> aggregators = co_await ticket.step(aggregatorsCall);
+        auto paysCall = paysNowOf(&controller(), _id(), aggregators);
+        const PaysNow result = co_await ticket.step(paysCall);
+        _paysNow = result;
+        _paysNowFailed = !result;
+        _refreshPays();
+    });
 }
 
 // ---- what rows say -----------------------------------------------------------------------------
@@ -280,37 +295,41 @@ bool SizePrices::_endable(const QJsonObject& row) const {
 // ---- actions -----------------------------------------------------------------------------------
 
 QCoro::Task<void> SizePrices::_end(QString priceId) {
-    const QPointer<SizePrices> self(this);
-    auto endCall = guard(this, [c = &controller(), id = _id(), priceId] { return MenuApi(*c).endPrice(id, priceId); });
-    const std::optional<QJsonObject> ended = co_await std::move(endCall);
-    if (!self || !ended)
-        co_return;
-    showInfo(this, Strings::of(this).menu().commonPriceBack());
-    if (_params.onReload) {
-        auto reloadCall = _params.onReload();
-        co_await std::move(reloadCall);
-    }
+    return calls().runAwaited(QStringLiteral("endPrice-") + priceId,
+                              [this, priceId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto endCall = guard(this, [c = &controller(), id = _id(), priceId] {
+                                      return MenuApi(*c).endPrice(id, priceId);
+                                  });
+                                  const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
+                                  if (!ended)
+                                      co_return;
+                                  showInfo(this, Strings::of(this).menu().commonPriceBack());
+                                  if (_params.onReload) {
+                                      auto reloadCall = _params.onReload();
+                                      co_await ticket.step(reloadCall);
+                                  }
+                              });
 }
 
 QCoro::Task<void> SizePrices::_add() {
     if (_saving)
-        co_return;
+        return doneTask();
     const MenuTexts& m = Strings::of(this).menu();
     const std::optional<qint64> price = wholeTenge(_priceText);
     if (!price) {
         _priceError = m.priceWholeTenge();
         if (_priceField)
             _priceField->setError(_priceError);
-        co_return;
+        return doneTask();
     }
     if (_startLater && !(_from > BranchClock::menuNow()())) {
         showError(this, std::make_exception_ptr(UserTextException(m.pastMoment())));
-        co_return;
+        return doneTask();
     }
     const QString reason = _reasonText.trimmed();
     if (!reason.isEmpty() && reason.size() < 3) {
         showError(this, std::make_exception_ptr(UserTextException(m.reasonTooShort())));
-        co_return;
+        return doneTask();
     }
     const bool toAggregator = _channelChoice == kAggregator;
     MenuPriceOptions options{
@@ -321,31 +340,32 @@ QCoro::Task<void> SizePrices::_add() {
         .from = _startLater ? std::optional<QDateTime>(_from) : std::nullopt,
         .reason = reason.isEmpty() ? std::nullopt : std::optional<QString>(reason),
     };
-    const QPointer<SizePrices> self(this);
     _saving = true;
     _refreshForm();
-    auto addCall = guard(this, [c = &controller(), id = _id(), amount = *price, scope = _scopeChoice.type, options] {
-        return MenuApi(*c).addPrice(id, amount, scope, options);
-    });
-    const std::optional<QJsonObject> added = co_await std::move(addCall);
-    if (!self)
-        co_return;
-    _saving = false;
-    if (!added) {
-        _refreshForm();
-        co_return;
-    }
-    showInfo(this, m.priceSaved());
-    _formOpen = false;
-    _priceText.clear();
-    _reasonText.clear();
-    _refreshForm();
-    if (_params.onReload) {
-        auto reloadCall = _params.onReload();
-        co_await std::move(reloadCall);
-    }
-    if (self)
-        self->_scrollIntoView();
+    return calls().runAwaited(QStringLiteral("addPrice"),
+                              [this, price = *price, options](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  const MenuTexts& m = Strings::of(this).menu();
+                                  auto addCall = guard(this, [c = &controller(), id = _id(), amount = price,
+                                                              scope = _scopeChoice.type, options] {
+                                      return MenuApi(*c).addPrice(id, amount, scope, options);
+                                  });
+                                  const std::optional<QJsonObject> added = co_await ticket.step(addCall);
+                                  _saving = false;
+                                  if (!added) {
+                                      _refreshForm();
+                                      co_return;
+                                  }
+                                  showInfo(this, m.priceSaved());
+                                  _formOpen = false;
+                                  _priceText.clear();
+                                  _reasonText.clear();
+                                  _refreshForm();
+                                  if (_params.onReload) {
+                                      auto reloadCall = _params.onReload();
+                                      co_await ticket.step(reloadCall);
+                                  }
+                                  _scrollIntoView();
+                              });
 }
 
 void SizePrices::_scrollIntoView() {
@@ -359,34 +379,40 @@ void SizePrices::_scrollIntoView() {
 }
 
 QCoro::Task<void> SizePrices::_pickDate() {
-    const QPointer<SizePrices> self(this);
-    const QDate today = _clock().now().date();
-    auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().fromWhen(),
-                                               .first = today,
-                                               .last = today.addYears(1),
-                                               .initial = _from.date()});
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!self || !day)
-        co_return;
-    _from = _clock().at(day->year(), day->month(), day->day(), _from.time().hour(), _from.time().minute());
-    _refreshForm();
+    return calls().runAwaited(
+        QStringLiteral("priceDate"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const QDate today = _clock().now().date();
+            auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().fromWhen(),
+                                                       .first = today,
+                                                       .last = today.addYears(1),
+                                                       .initial = _from.date()});
+            const std::optional<QDate> day = co_await ticket.step(pickCall);
+            if (!day)
+                co_return;
+            _from = _clock().at(day->year(), day->month(), day->day(), _from.time().hour(),
+                                _from.time().minute());
+            _refreshForm();
+        });
 }
 
 QCoro::Task<void> SizePrices::_pickTime() {
-    const QPointer<SizePrices> self(this);
-    auto pickCall = showTabroTimePicker(this, {.title = Strings::of(this).menu().fromWhen(), .initial = _from.time()});
-    const std::optional<QTime> time = co_await std::move(pickCall);
-    if (!self || !time)
-        co_return;
-    const QDate day = _from.date();
-    _from = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
-    _refreshForm();
+    return calls().runAwaited(
+        QStringLiteral("priceTime"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto pickCall = showTabroTimePicker(
+                this, {.title = Strings::of(this).menu().fromWhen(), .initial = _from.time()});
+            const std::optional<QTime> time = co_await ticket.step(pickCall);
+            if (!time)
+                co_return;
+            const QDate day = _from.date();
+            _from = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
+            _refreshForm();
+        });
 }
 
 // ---- what the guest pays -----------------------------------------------------------------------
 
 std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QString& label,
-                                                const std::optional<QJsonObject>& entry) {
+                                                 const std::optional<QJsonObject>& entry) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     // Only a single aggregator's row can be hidden; the general "aggregators" row never is.
@@ -396,7 +422,8 @@ std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QStrin
     const bool missing = hidden || !price;
     const QString value = hidden ? m.notShownAt() : missing ? m.noPrice() : exactTenge(price);
     return {dish_block::label(nullptr, label, 14, QFont::Normal, t.neutrals.muted),
-            dish_block::label(nullptr, value, 14, QFont::DemiBold, missing ? t.attention.foreground : t.neutrals.text,
+            dish_block::label(nullptr, value, 14, QFont::DemiBold,
+                              missing ? t.attention.foreground : t.neutrals.text,
                               QStringLiteral("guestPays-") + _id() + u'-' + id)};
 }
 
@@ -413,26 +440,26 @@ QWidget* SizePrices::_guestPays() {
     if (_paysNowFailed) {
         box->layout()->addWidget(label(box, m.guestPaysFailed(), 13, QFont::Normal, t.problem.foreground,
                                        QStringLiteral("guestPaysFailed-") + id));
-        const QPointer<SizePrices> self(this);
-        box->layout()->addWidget(leftAligned(new TabroButton({.label = TabroStrings::of(this).retry(),
-                                                              .action =
-                                                                  [self] {
-                                                                      if (!self)
-                                                                          return;
-                                                                      self->_paysNowFailed = false;
-                                                                      self->_refreshPays();
-                                                                      spawn(self->_loadNow(),
-                                                                            QStringLiteral("guest pays now"));
-                                                                  },
-                                                              .glyph = TabroIcon::named(u"refresh"),
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = QStringLiteral("guestPaysRetry-") + id})));
+        const QPointer<SizePrices> block(this);
+        box->layout()->addWidget(
+            leftAligned(new TabroButton({.label = TabroStrings::of(this).retry(),
+                                         .action =
+                                             [block] {
+                                                 if (!block)
+                                                     return;
+                                                 block->_paysNowFailed = false;
+                                                 block->_refreshPays();
+                                                 spawn(block->_loadNow(), QStringLiteral("guest pays now"));
+                                             },
+                                         .glyph = TabroIcon::named(u"refresh"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = QStringLiteral("guestPaysRetry-") + id})));
         return box;
     }
     if (!_paysNow) {
-        box->layout()->addWidget(label(box, TabroStrings::of(this).loading(), 13, QFont::Normal, t.neutrals.muted,
-                                       QStringLiteral("guestPaysLoading-") + id));
+        box->layout()->addWidget(label(box, TabroStrings::of(this).loading(), 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("guestPaysLoading-") + id));
         return box;
     }
     if (std::all_of(_paysNow->cbegin(), _paysNow->cend(), [](const auto& entry) { return !entry; })) {
@@ -451,7 +478,8 @@ QWidget* SizePrices::_guestPays() {
         if (code == kAggregator)
             for (const QJsonObject& a : _aggregatorList) {
                 const QString agg = text(a.value(u"code"));
-                add(kAggregator + u'-' + agg, QStringLiteral("   ") + text(a.value(u"title")), kAggregator + u':' + agg);
+                add(kAggregator + u'-' + agg, QStringLiteral("   ") + text(a.value(u"title")),
+                    kAggregator + u':' + agg);
             }
     }
     box->layout()->addWidget(table);
@@ -477,12 +505,13 @@ QWidget* SizePrices::_priceLine(const QJsonObject& row) {
     parts << (channel ? m.channel(*channel) : m.everywhereLower());
     if (const std::optional<QString> aggregator = optionalText(row.value(u"aggregator")))
         parts << _aggregatorName(*aggregator);
-    box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold, t.neutrals.text,
-                                   QStringLiteral("priceWhat-") + rowId));
+    box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold,
+                                   t.neutrals.text, QStringLiteral("priceWhat-") + rowId));
     const RowState state = _state(row);
     auto* second = dish_block::row(box, 0);
     auto* secondLayout = static_cast<QHBoxLayout*>(second->layout());
-    QLabel* stateLabel = label(second, state.text, 13, QFont::Normal, state.color, QStringLiteral("priceState-") + rowId);
+    QLabel* stateLabel =
+        label(second, state.text, 13, QFont::Normal, state.color, QStringLiteral("priceState-") + rowId);
     // A moment is never broken over two lines; the reason after it wraps.
     stateLabel->setWordWrap(false);
     secondLayout->addWidget(stateLabel);
@@ -494,12 +523,12 @@ QWidget* SizePrices::_priceLine(const QJsonObject& row) {
         secondLayout->addStretch(1);
     box->layout()->addWidget(second);
     if (_endable(row)) {
-        const QPointer<SizePrices> self(this);
+        const QPointer<SizePrices> block(this);
         box->layout()->addWidget(leftAligned(new TabroButton({.label = m.backToCommonPrice(),
                                                               .action =
-                                                                  [self, rowId] {
-                                                                      if (self)
-                                                                          spawn(self->_end(rowId),
+                                                                  [block, rowId] {
+                                                                      if (block)
+                                                                          spawn(block->_end(rowId),
                                                                                 QStringLiteral("end price"));
                                                                   },
                                                               .kind = TabroButtonKind::secondary,
@@ -549,25 +578,26 @@ void SizePrices::_refreshForm() {
         return;
     }
     _priceField = nullptr;
-    const QPointer<SizePrices> self(this);
-    replaceContent(_formHolder, leftAligned(new TabroButton({.label = Strings::of(this).menu().separatePrice(),
-                                                   .action =
-                                                       [self] {
-                                                           if (!self)
-                                                               return;
-                                                           self->_formOpen = true;
-                                                           self->_refreshForm();
-                                                       },
-                                                   .glyph = TabroIcon::named(u"add"),
-                                                   .kind = TabroButtonKind::secondary,
-                                                   .compact = true,
-                                                   .key = QStringLiteral("newPrice-") + _id()})));
+    const QPointer<SizePrices> block(this);
+    replaceContent(_formHolder,
+                   leftAligned(new TabroButton({.label = Strings::of(this).menu().separatePrice(),
+                                                .action =
+                                                    [block] {
+                                                        if (!block)
+                                                            return;
+                                                        block->_formOpen = true;
+                                                        block->_refreshForm();
+                                                    },
+                                                .glyph = TabroIcon::named(u"add"),
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = QStringLiteral("newPrice-") + _id()})));
 }
 
 QWidget* SizePrices::_form() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QPointer<SizePrices> self(this);
+    const QPointer<SizePrices> block(this);
     auto* form = column(nullptr, 10);
     form->setObjectName(QStringLiteral("priceForm-") + _id());
     form->layout()->addWidget(label(form, m.separatePrice(), 13, QFont::DemiBold, t.neutrals.text));
@@ -600,50 +630,53 @@ QWidget* SizePrices::_form() {
         if (scopes[i] == _scopeChoice)
             scopeParams.value = QVariant(int(i));
     }
-    scopeParams.onChanged = [self, scopes](const QVariant& v) {
-        if (!self || v.toInt() < 0 || v.toInt() >= scopes.size())
+    scopeParams.onChanged = [block, scopes](const QVariant& v) {
+        if (!block || v.toInt() < 0 || v.toInt() >= scopes.size())
             return;
-        self->_scopeChoice = scopes[v.toInt()];
-        self->_refreshForm();
+        block->_scopeChoice = scopes[v.toInt()];
+        block->_refreshForm();
     };
     auto* scope = new TabroSelect(std::move(scopeParams));
     scope->setObjectName(QStringLiteral("priceScope"));
 
-    TabroSelectParams channelParams{.value = QVariant(_channelChoice.value_or(QString())), .label = m.whereSold()};
+    TabroSelectParams channelParams{.value = QVariant(_channelChoice.value_or(QString())),
+                                    .label = m.whereSold()};
     channelParams.options.emplace_back(QVariant(QString()), m.everywhere());
     for (const QString& code : stopChannels())
         channelParams.options.emplace_back(QVariant(code), m.channel(code));
-    channelParams.onChanged = [self](const QVariant& v) {
-        if (!self)
+    channelParams.onChanged = [block](const QVariant& v) {
+        if (!block)
             return;
         const QString code = v.toString();
-        self->_channelChoice = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+        block->_channelChoice = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
         // A price of one aggregator is only for the aggregators' channel.
         if (code != kAggregator)
-            self->_aggregatorPick.reset();
-        self->_refreshForm();
+            block->_aggregatorPick.reset();
+        block->_refreshForm();
     };
     auto* channel = new TabroSelect(std::move(channelParams));
     channel->setObjectName(QStringLiteral("priceChannel"));
 
-    std::vector<QWidget*> fields{labelled(new LabeledField(m.forWhom(), scope), m.priceScopeChoice(), t),
-                                 labelled(new LabeledField(m.whereSold(), channel), m.priceChannelChoice(), t)};
+    std::vector<QWidget*> fields{
+        labelled(new LabeledField(m.forWhom(), scope), m.priceScopeChoice(), t),
+        labelled(new LabeledField(m.whereSold(), channel), m.priceChannelChoice(), t)};
     if (_channelChoice == kAggregator && !_aggregatorList.isEmpty()) {
         TabroSelectParams aggregatorParams{.value = QVariant(_aggregatorPick.value_or(QString())),
                                            .label = m.aggregator()};
         aggregatorParams.options.emplace_back(QVariant(QString()), m.allAggregators());
         for (const QJsonObject& a : _aggregatorList)
             aggregatorParams.options.emplace_back(QVariant(text(a.value(u"code"))), text(a.value(u"title")));
-        aggregatorParams.onChanged = [self](const QVariant& v) {
-            if (!self)
+        aggregatorParams.onChanged = [block](const QVariant& v) {
+            if (!block)
                 return;
             const QString code = v.toString();
-            self->_aggregatorPick = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-            self->_refreshForm();
+            block->_aggregatorPick = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+            block->_refreshForm();
         };
         auto* aggregator = new TabroSelect(std::move(aggregatorParams));
         aggregator->setObjectName(QStringLiteral("priceAggregator"));
-        fields.push_back(labelled(new LabeledField(m.aggregator(), aggregator), m.priceAggregatorChoice(), t));
+        fields.push_back(
+            labelled(new LabeledField(m.aggregator(), aggregator), m.priceAggregatorChoice(), t));
     }
 
     auto* price = new MenuTextField(QStringLiteral("priceAmount"));
@@ -652,23 +685,23 @@ QWidget* SizePrices::_form() {
     price->setError(_priceError);
     price->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     _priceField = price;
-    connect(price->edit(), &QLineEdit::textEdited, this, [self](const QString& typed) {
-        if (!self)
+    connect(price->edit(), &QLineEdit::textEdited, this, [block](const QString& typed) {
+        if (!block)
             return;
-        self->_priceText = typed;
-        if (self->_priceError) {
-            self->_priceError.reset();
-            if (self->_priceField)
-                self->_priceField->setError(std::nullopt);
+        block->_priceText = typed;
+        if (block->_priceError) {
+            block->_priceError.reset();
+            if (block->_priceField)
+                block->_priceField->setError(std::nullopt);
         }
     });
     auto* reason = new MenuTextField(QStringLiteral("priceReason"));
     reason->setTexts(m.reason(), m.priceReasonHelp(), m.priceReasonHint());
     reason->edit()->setMaxLength(500);
     reason->setText(_reasonText);
-    connect(reason->edit(), &QLineEdit::textEdited, this, [self](const QString& typed) {
-        if (self)
-            self->_reasonText = typed;
+    connect(reason->edit(), &QLineEdit::textEdited, this, [block](const QString& typed) {
+        if (block)
+            block->_reasonText = typed;
     });
     fields.push_back(price);
     fields.push_back(reason);
@@ -680,11 +713,11 @@ QWidget* SizePrices::_form() {
                       {.value = true, .label = m.fromDateTime(), .key = QStringLiteral("priceLater")}},
          .selected = _startLater,
          .onChanged =
-             [self](const QVariant& v) {
-                 if (!self || self->_startLater == v.toBool())
+             [block](const QVariant& v) {
+                 if (!block || block->_startLater == v.toBool())
                      return;
-                 self->_startLater = v.toBool();
-                 self->_refreshForm();
+                 block->_startLater = v.toBool();
+                 block->_refreshForm();
              },
          .compact = true},
         form);
@@ -696,18 +729,20 @@ QWidget* SizePrices::_form() {
         auto* moment = row(form, 8);
         moment->layout()->addWidget(new TabroButton({.label = at.section(u' ', 0, 0),
                                                      .action =
-                                                         [self] {
-                                                             if (self)
-                                                                 spawn(self->_pickDate(), QStringLiteral("price date"));
+                                                         [block] {
+                                                             if (block)
+                                                                 spawn(block->_pickDate(),
+                                                                       QStringLiteral("price date"));
                                                          },
                                                      .kind = TabroButtonKind::secondary,
                                                      .compact = true,
                                                      .key = QStringLiteral("priceDate")}));
         moment->layout()->addWidget(new TabroButton({.label = at.section(u' ', -1, -1),
                                                      .action =
-                                                         [self] {
-                                                             if (self)
-                                                                 spawn(self->_pickTime(), QStringLiteral("price time"));
+                                                         [block] {
+                                                             if (block)
+                                                                 spawn(block->_pickTime(),
+                                                                       QStringLiteral("price time"));
                                                          },
                                                      .kind = TabroButtonKind::secondary,
                                                      .compact = true,
@@ -721,15 +756,15 @@ QWidget* SizePrices::_form() {
         notes << m.separatePriceNote();
     if (_channelChoice == kAggregator && _aggregatorPick)
         notes << m.aggregatorPriceNote();
-    form->layout()->addWidget(label(form, notes.join(QStringLiteral(". ")), 13, QFont::Normal, t.neutrals.muted,
-                                    QStringLiteral("priceNote-") + _id()));
+    form->layout()->addWidget(label(form, notes.join(QStringLiteral(". ")), 13, QFont::Normal,
+                                    t.neutrals.muted, QStringLiteral("priceNote-") + _id()));
 
     auto* buttons = row(form, 8);
     buttons->layout()->addWidget(new TabroButton({.label = m.addPrice(),
                                                   .action = _saving ? std::function<void()>()
-                                                                    : [self] {
-                                                                          if (self)
-                                                                              spawn(self->_add(), QStringLiteral("add price"));
+                                                                    : [block] {
+                                                                          if (block)
+                                                                              spawn(block->_add(), QStringLiteral("add price"));
                                                                       },
                                                   .glyph = TabroIcon::named(u"check"),
                                                   .kind = TabroButtonKind::secondary,
@@ -737,11 +772,11 @@ QWidget* SizePrices::_form() {
                                                   .key = QStringLiteral("savePrice")}));
     buttons->layout()->addWidget(new TabroButton({.label = TabroStrings::of(this).cancel(),
                                                   .action = _saving ? std::function<void()>()
-                                                                    : [self] {
-                                                                          if (!self)
+                                                                    : [block] {
+                                                                          if (!block)
                                                                               return;
-                                                                          self->_formOpen = false;
-                                                                          self->_refreshForm();
+                                                                          block->_formOpen = false;
+                                                                          block->_refreshForm();
                                                                       },
                                                   .kind = TabroButtonKind::secondary,
                                                   .compact = true,

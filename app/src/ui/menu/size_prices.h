@@ -63,6 +63,7 @@ private:
     QString _aggregatorName(const QString& code) const;
     QCoro::Task<void> _loadCities();
     TabroSharedTask<QList<QJsonObject>> _aggregatorsLoad();
+    QCoro::Task<void> _showAggregators();
     QCoro::Task<void> _loadNow();
     QCoro::Task<void> _end(QString priceId);
     QCoro::Task<void> _add();

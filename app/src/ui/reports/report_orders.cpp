@@ -128,8 +128,10 @@ void ReportOrdersSheet::_more() {
         std::optional<QJsonObject> answer;
         std::optional<QString> failure;
         try {
-            auto pageCall = AnalyticsApi::analyticsOrders(_c, _filter, _options.filters, int(_orders.size()),
-                                                          _options.staffSales);
+            auto pageCall = AnalyticsApi::analyticsOrders(_c, {.filter = _filter,
+                                                               .filters = _options.filters,
+                                                               .offset = int(_orders.size()),
+                                                               .staffSales = _options.staffSales});
             answer = co_await ticket.step(pageCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -282,8 +284,10 @@ ReceiptLinesSheet::ReceiptLinesSheet(BusinessController& c, ReportFilter filter,
                    std::optional<QJsonObject> answer;
                    std::optional<QString> failure;
                    try {
-                       auto linesCall = AnalyticsApi::purchaseLines(
-                           _c, filter, options.itemId, options.supplierId, options.supplierProductId);
+                       auto linesCall = AnalyticsApi::purchaseLines(_c, {.filter = filter,
+                                                             .itemId = options.itemId,
+                                                             .supplierId = options.supplierId,
+                                                             .supplierProductId = options.supplierProductId});
                        answer = co_await ticket.step(linesCall);
                    } catch (const TabroFlowEnded&) {
                        throw;

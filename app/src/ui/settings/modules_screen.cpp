@@ -77,7 +77,7 @@ void ModulesScreen::_switch(const QJsonObject& module, bool value) {
             _busy = key;
             _rebuild();
             auto setCall =
-                guard(this, [c, key, value] { return NetworkRulesApi(*c).setNetworkRule(key, value); });
+                guard(this, [c, key, value] { return NetworkRulesApi(*c).setNetworkRule({.rule = key, .value = value}); });
             const auto answer = co_await ticket.step(setCall);
             _busy.reset();
             if (answer && _modules) {

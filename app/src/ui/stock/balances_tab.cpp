@@ -674,19 +674,20 @@ void BalancesTab::_refreshRows() {
             }
         }
     }
-    // The bars show what the view now holds.
-    const QPointer<BalancesTab> self(this);
+    // The bars show what the view now holds. Rebuilt parts are dropped later, detached, and can
+    // outlive the tab: their callbacks watch it.
+    const QPointer<BalancesTab> tab(this);
     const bool hasRows = !rows.isEmpty();
     if (_reportExcel)
-        _reportExcel->setAction(hasRows ? std::function<void()>([self] {
-            if (self)
-                spawn(self->_excel(self->visibleRows()), u"balances excel"_s);
+        _reportExcel->setAction(hasRows ? std::function<void()>([tab] {
+            if (tab)
+                spawn(tab->_excel(tab->visibleRows()), u"balances excel"_s);
         })
                                         : std::function<void()>());
     if (_reportPrint)
-        _reportPrint->setAction(hasRows ? std::function<void()>([self] {
-            if (self)
-                spawn(self->_print(self->visibleRows()), u"balances print"_s);
+        _reportPrint->setAction(hasRows ? std::function<void()>([tab] {
+            if (tab)
+                spawn(tab->_print(tab->visibleRows()), u"balances print"_s);
         })
                                         : std::function<void()>());
     if (_negativeToggle) {
@@ -700,10 +701,10 @@ void BalancesTab::_refreshRows() {
 }
 
 QWidget* BalancesTab::_searchField() {
-    const QPointer<BalancesTab> self(this);
-    auto* search = new SearchField([self](const QString& query) {
-        if (self && self->_view.query != query)
-            self->_edit([&](BalancesView& view) { view.query = query; })();
+    const QPointer<BalancesTab> tab(this);
+    auto* search = new SearchField([tab](const QString& query) {
+        if (tab && tab->_view.query != query)
+            tab->_edit([&](BalancesView& view) { view.query = query; })();
     });
     search->setObjectName(u"menuSearch"_s);
     search->field()->setText(_view.query);
@@ -711,20 +712,20 @@ QWidget* BalancesTab::_searchField() {
 }
 
 std::function<void()> BalancesTab::_edit(std::function<void(BalancesView&)> change) {
-    const QPointer<BalancesTab> self(this);
-    return [self, change] {
-        if (!self)
+    const QPointer<BalancesTab> tab(this);
+    return [tab, change] {
+        if (!tab)
             return;
-        BalancesView view = self->_view;
+        BalancesView view = tab->_view;
         change(view);
-        self->_setView(view);
+        tab->_setView(view);
     };
 }
 
 QWidget* BalancesTab::_wideBar() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
-    const QPointer<BalancesTab> self(this);
+    const QPointer<BalancesTab> tab(this);
     auto* bar = new QWidget;
     bar->setObjectName(u"balancesBar"_s);
     auto* row = new WrapLayout(bar, 10);
@@ -734,12 +735,12 @@ QWidget* BalancesTab::_wideBar() {
     auto* types = new TabroSegmented({.segments = segments,
                                       .selected = _view.type,
                                       .onChanged =
-                                          [self](const QVariant& v) {
-                                              if (!self)
+                                          [tab](const QVariant& v) {
+                                              if (!tab)
                                                   return;
-                                              BalancesView view = self->_view;
+                                              BalancesView view = tab->_view;
                                               view.type = v.toString();
-                                              self->_setView(view);
+                                              tab->_setView(view);
                                           },
                                       .compact = true});
     types->setObjectName(u"itemType"_s);
@@ -748,7 +749,7 @@ QWidget* BalancesTab::_wideBar() {
     search->setFixedWidth(280);
     row->addWidget(search);
     auto* empty = new TabroButton({.label = t.outOfStock(),
-                                   .action = [self] { if (self) self->_setIncludeEmpty(!self->_includeEmpty); },
+                                   .action = [tab] { if (tab) tab->_setIncludeEmpty(!tab->_includeEmpty); },
                                    .glyph = _includeEmpty ? TabroIcon::named(u"check") : TabroIcon(),
                                    .kind = TabroButtonKind::secondary,
                                    .compact = true,
@@ -756,7 +757,7 @@ QWidget* BalancesTab::_wideBar() {
     empty->setToolTip(t.finishedHint());
     row->addWidget(empty);
     row->addWidget(new TabroButton({.label = t.howCounted(),
-                                    .action = [self] { if (self) self->_hint(); },
+                                    .action = [tab] { if (tab) tab->_hint(); },
                                     .glyph = TabroIcon::named(u"info"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
@@ -791,7 +792,7 @@ QWidget* BalancesTab::_wideBar() {
 QWidget* BalancesTab::_narrowBar() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
-    const QPointer<BalancesTab> self(this);
+    const QPointer<BalancesTab> tab(this);
     auto* bar = new QWidget;
     bar->setObjectName(u"balancesBar"_s);
     auto* row = new QHBoxLayout(bar);
@@ -804,33 +805,33 @@ QWidget* BalancesTab::_narrowBar() {
     type->setObjectName(u"itemType"_s);
     type->setProperty("kind", u"text"_s);
     type->setToolTip(s.goods().colType());
-    connect(type, &QPushButton::clicked, this, [self, type] {
-        if (!self)
+    connect(type, &QPushButton::clicked, this, [tab, type] {
+        if (!tab)
             return;
-        const StockTexts& t = Strings::of(self).stock();
+        const StockTexts& t = Strings::of(tab).stock();
         std::vector<TabroMenuItem> items;
-        const auto choose = [self](const QString& code) {
-            return [self, code] {
-                if (!self)
+        const auto choose = [tab](const QString& code) {
+            return [tab, code] {
+                if (!tab)
                     return;
-                BalancesView view = self->_view;
+                BalancesView view = tab->_view;
                 view.type = code;
-                self->_setView(view);
+                tab->_setView(view);
             };
         };
         items.push_back({.id = u"all"_s, .label = t.all(), .action = choose(QString()), .key = u"itemType-all"_s});
         for (const QString& code : kTypes)
             items.push_back({.id = code, .label = t.itemType(code), .action = choose(code), .key = u"itemType-"_s + code});
-        showTabroMenu(self, items, TabroMenuAnchor{.globalRect = QRect(type->mapToGlobal(QPoint()), type->size())});
+        showTabroMenu(tab, items, TabroMenuAnchor{.globalRect = QRect(type->mapToGlobal(QPoint()), type->size())});
     });
     row->addWidget(type);
     auto* more = new QPushButton(u"⋯"_s);
     more->setObjectName(u"balanceMore"_s);
     more->setProperty("kind", u"text"_s);
     more->setToolTip(TabroStrings::of(this).more());
-    connect(more, &QPushButton::clicked, this, [self, more] {
-        if (self)
-            self->_moreMenu(more);
+    connect(more, &QPushButton::clicked, this, [tab, more] {
+        if (tab)
+            tab->_moreMenu(more);
     });
     row->addWidget(more);
     return bar;
@@ -840,23 +841,23 @@ void BalancesTab::_moreMenu(QWidget* anchor) {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
-    const QPointer<BalancesTab> self(this);
+    const QPointer<BalancesTab> tab(this);
     const auto checked = [](bool on) { return on ? TabroIcon::named(u"check") : TabroIcon(); };
     std::vector<TabroMenuItem> items;
     items.push_back({.id = u"empty"_s, .label = t.outOfStock(), .glyph = checked(_includeEmpty),
-                     .action = [self] { if (self) self->_setIncludeEmpty(!self->_includeEmpty); },
+                     .action = [tab] { if (tab) tab->_setIncludeEmpty(!tab->_includeEmpty); },
                      .key = u"includeEmpty"_s});
-    items.push_back({.id = u"hint"_s, .label = t.howCounted(), .action = [self] { if (self) self->_hint(); },
+    items.push_back({.id = u"hint"_s, .label = t.howCounted(), .action = [tab] { if (tab) tab->_hint(); },
                      .key = u"balanceHint"_s});
     items.push_back({.id = u"day"_s, .label = g.onDate(),
-                     .action = [self] { if (self) spawn(self->_pickDay(), u"balances day"_s); },
+                     .action = [tab] { if (tab) spawn(tab->_pickDay(), u"balances day"_s); },
                      .key = u"balanceDay"_s});
     if (_day)
-        items.push_back({.id = u"now"_s, .label = g.now(), .action = [self] { if (self) self->_setDay(std::nullopt); },
+        items.push_back({.id = u"now"_s, .label = g.now(), .action = [tab] { if (tab) tab->_setDay(std::nullopt); },
                          .key = u"balanceNow"_s});
     if (_warehouses.size() > 1)
         items.push_back({.id = u"summary"_s, .label = g.modeSummary(), .glyph = checked(_summary),
-                         .action = [self] { if (self) self->_setSummary(!self->_summary); },
+                         .action = [tab] { if (tab) tab->_setSummary(!tab->_summary); },
                          .key = u"mode-summary"_s});
     items.push_back({.id = u"negative"_s, .label = g.negativeOnly(), .glyph = checked(_view.negativeOnly),
                      .action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
@@ -865,10 +866,10 @@ void BalancesTab::_moreMenu(QWidget* anchor) {
                      .action = _edit([](BalancesView& view) { view.sort = view.sort == u"qty"_s ? u"name"_s : u"qty"_s; }),
                      .key = u"balanceSortQty"_s});
     items.push_back({.id = u"excel"_s, .label = g.excel(),
-                     .action = [self] { if (self) spawn(self->_excel(self->visibleRows()), u"balances excel"_s); },
+                     .action = [tab] { if (tab) spawn(tab->_excel(tab->visibleRows()), u"balances excel"_s); },
                      .key = u"balanceExcel"_s});
     items.push_back({.id = u"print"_s, .label = g.print(),
-                     .action = [self] { if (self) spawn(self->_print(self->visibleRows()), u"balances print"_s); },
+                     .action = [tab] { if (tab) spawn(tab->_print(tab->visibleRows()), u"balances print"_s); },
                      .key = u"balancePrint"_s});
     if (_actions.openingBalances)
         items.push_back({.id = u"opening"_s, .label = t.openingBalances(), .action = _actions.openingBalances,
@@ -883,7 +884,7 @@ QWidget* BalancesTab::_reportBar() {
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
-    const QPointer<BalancesTab> self(this);
+    const QPointer<BalancesTab> tab(this);
     auto* bar = new QWidget;
     bar->setObjectName(u"reportBar"_s);
     auto* row = new WrapLayout(bar, 10);
@@ -891,19 +892,19 @@ QWidget* BalancesTab::_reportBar() {
         auto* mode = new TabroSegmented({.segments = {{false, g.modeByWarehouse(), u"mode-warehouse"_s},
                                                       {true, g.modeSummary(), u"mode-summary"_s}},
                                          .selected = _summary,
-                                         .onChanged = [self](const QVariant& v) { if (self) self->_setSummary(v.toBool()); },
+                                         .onChanged = [tab](const QVariant& v) { if (tab) tab->_setSummary(v.toBool()); },
                                          .compact = true});
         mode->setObjectName(u"balanceMode"_s);
         row->addWidget(mode);
     }
     row->addWidget(new TabroButton({.label = g.onDate() + u": "_s + (_day ? _dayText() : g.now().toLower()),
-                                    .action = [self] { if (self) spawn(self->_pickDay(), u"balances day"_s); },
+                                    .action = [tab] { if (tab) spawn(tab->_pickDay(), u"balances day"_s); },
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"balanceDay"_s}));
     if (_day)
         row->addWidget(new TabroButton({.label = g.now(),
-                                        .action = [self] { if (self) self->_setDay(std::nullopt); },
+                                        .action = [tab] { if (tab) tab->_setDay(std::nullopt); },
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = u"balanceNow"_s}));
@@ -920,14 +921,14 @@ QWidget* BalancesTab::_reportBar() {
     auto* sort = new TabroSelect({.value = _view.sort,
                                   .options = sorts,
                                   .onChanged =
-                                      [self](const QVariant& v) {
-                                          if (!self)
+                                      [tab](const QVariant& v) {
+                                          if (!tab)
                                               return;
-                                          BalancesView view = self->_view;
+                                          BalancesView view = tab->_view;
                                           view.sort = v.isValid() ? v.toString() : u"name"_s;
-                                          QTimer::singleShot(0, self, [self, view] {
-                                              if (self)
-                                                  self->_setView(view);
+                                          QTimer::singleShot(0, tab, [tab, view] {
+                                              if (tab)
+                                                  tab->_setView(view);
                                           });
                                       },
                                   .label = t.colItem()});
@@ -990,10 +991,10 @@ QWidget* BalancesTab::_openCount(const QJsonObject& count) {
     tabroStyleLabel(title, 14, QFont::DemiBold, TabroTheme::of(this).neutrals.text);
     column->addWidget(title);
     column->addWidget(mutedText(t.openCountSubtitle(started), body));
-    const QPointer<BalancesTab> self(this);
-    auto* card = new TabroCard({.child = body, .onTap = [self] {
-                                    if (self)
-                                        SectionContents::open(self, u"inventory"_s);
+    const QPointer<BalancesTab> tab(this);
+    auto* card = new TabroCard({.child = body, .onTap = [tab] {
+                                    if (tab)
+                                        SectionContents::open(tab, u"inventory"_s);
                                 }});
     card->setObjectName(u"openCount-"_s + count.value(u"id"_s).toString());
     return card;
@@ -1069,7 +1070,7 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
     }
     columns.push_back({.caption = QString(), .width = 28});
     const std::optional<QString> selected = selects ? _selectedIn(rows) : std::nullopt;
-    const QPointer<BalancesTab> self(this);
+    const QPointer<BalancesTab> tab(this);
     std::vector<TabroTableRow> lines;
     lines.reserve(rows.size());
     for (const QJsonObject& row : rows) {
@@ -1104,19 +1105,19 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
         TabroTableRow line = *made;
         line.selected = selected && *selected == itemId;
         if (selects)
-            line.onTap = [self, itemId] {
-                if (!self)
+            line.onTap = [tab, itemId] {
+                if (!tab)
                     return;
-                self->_tapped = itemId;
-                QTimer::singleShot(0, self, [self] {
-                    if (self)
-                        self->_refreshRows();
+                tab->_tapped = itemId;
+                QTimer::singleShot(0, tab, [tab] {
+                    if (tab)
+                        tab->_refreshRows();
                 });
             };
         else
-            line.onTap = [self, row] {
-                if (self)
-                    spawn(self->_openMovements(row), u"balance movements"_s);
+            line.onTap = [tab, row] {
+                if (tab)
+                    spawn(tab->_openMovements(row), u"balance movements"_s);
             };
         lines.push_back(std::move(line));
     }
@@ -1175,7 +1176,7 @@ QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows, QWidget* reuse
 QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows, QWidget* reuse) {
     const StockTexts& t = Strings::of(this).stock();
     const bool cost = _withCost();
-    const QPointer<BalancesTab> self(this);
+    const QPointer<BalancesTab> tab(this);
     std::vector<TabroRowValues> values;
     values.reserve(size_t(rows.size()));
     for (const QJsonObject& row : rows) {
@@ -1198,9 +1199,9 @@ QWidget* BalancesTab::_narrowList(const QList<QJsonObject>& rows, QWidget* reuse
                           .subtitle = lines.join(u'\n'),
                           .badge = zero ? t.outOfStock() : QString(),
                           .badgeTone = TabroStatus::problem,
-                          .onTap = [self, row] {
-                              if (self)
-                                  spawn(self->_openMovements(row), u"balance movements"_s);
+                          .onTap = [tab, row] {
+                              if (tab)
+                                  spawn(tab->_openMovements(row), u"balance movements"_s);
                           }});
     }
     if (auto* list = reuse ? reuse->findChild<TabroRowList*>(u"balanceRows"_s) : nullptr) {

@@ -7,6 +7,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
+#include "ui/stock/document_editor_rules.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -128,12 +129,10 @@ private:
     void _put(std::optional<int> position, QJsonObject line);
 
     // Saving.
+    // The header and lines as they stand, for the save's check and bodies.
+    DocumentDraft _draft() const;
     bool _valid() const;
     void _save();
-    QJsonArray _sentLines() const;
-    QJsonObject _creationBody() const;
-    QJsonObject _changeBody(bool withMoment) const;
-    QJsonObject _view() const;
     void _leave(std::optional<QJsonObject> result);
     void _back();
 

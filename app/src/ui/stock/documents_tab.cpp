@@ -109,27 +109,28 @@ void DocumentsTab::retranslate() {
 
 // ---- Loads ------------------------------------------------------------------------------------
 
-DocumentsTab::Query DocumentsTab::_query() const {
-    return Query{.warehouseId = _whId,
-                 .kind = _kind,
-                 .period = _period,
-                 .search = _search,
-                 .deleted = _showDeleted};
+StockDocumentsQuery DocumentsTab::_query() const {
+    return {.warehouseId = _whId,
+            .type = _kind,
+            .from = _period ? std::optional(_period->first) : std::nullopt,
+            .to = _period ? std::optional(_period->second) : std::nullopt,
+            .search = _search,
+            .deleted = _showDeleted};
 }
 
-QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, Query q, bool names) {
+QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, StockDocumentsQuery q, bool names) {
     StockApi api(*c);
     Loaded loaded;
-    const std::optional<QDate> from = q.period ? std::optional<QDate>(q.period->first) : std::nullopt;
-    const std::optional<QDate> to = q.period ? std::optional<QDate>(q.period->second) : std::nullopt;
     // Write-offs made from orders are never drafts.
-    if (q.kind != kNoRevenue) {
-        auto draftsCall = api.stockDocuments(q.warehouseId, q.kind, from, q.search, to,
-                                             StockDocumentsPage{.status = u"DRAFT"_s, .limit = 100});
+    if (q.type != kNoRevenue) {
+        StockDocumentsQuery drafts = q;
+        drafts.status = u"DRAFT"_s;
+        drafts.limit = 100;
+        drafts.deleted = false;
+        auto draftsCall = api.stockDocuments(drafts);
         loaded.drafts = co_await std::move(draftsCall);
     }
-    auto pageCall =
-        api.stockDocuments(q.warehouseId, q.kind, from, q.search, to, StockDocumentsPage{.deleted = q.deleted});
+    auto pageCall = api.stockDocuments(q);
     loaded.page = co_await std::move(pageCall);
     if (names) {
         auto warehousesCall = api.allWarehouses();
@@ -171,13 +172,9 @@ QCoro::Task<void> DocumentsTab::_more() {
     _refresh();
     // A load started meanwhile drops the page and resets the flag itself.
     return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const Query q = _query();
-        const std::optional<QDate> from = q.period ? std::optional<QDate>(q.period->first) : std::nullopt;
-        const std::optional<QDate> to = q.period ? std::optional<QDate>(q.period->second) : std::nullopt;
-        auto pageCall = guard(this, [c = &controller(), q, from, to, cursor = _nextCursor] {
-            return StockApi(*c).stockDocuments(q.warehouseId, q.kind, from, q.search, to,
-                                               StockDocumentsPage{.cursor = cursor, .deleted = q.deleted});
-        });
+        StockDocumentsQuery q = _query();
+        q.cursor = _nextCursor;
+        auto pageCall = guard(this, [c = &controller(), q] { return StockApi(*c).stockDocuments(q); });
         const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
         _loadingMore = false;
         if (page && _documents) {

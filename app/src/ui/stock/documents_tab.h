@@ -4,6 +4,7 @@
 // the type kept offline above them, and in the list's place the card of the chosen document.
 // The page sends nothing but its loads and the bulk posting of drafts.
 
+#include "state/stock_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
@@ -50,16 +51,10 @@ private:
         QJsonObject page;
         std::optional<QList<QJsonObject>> warehouses;
     };
-    struct Query {
-        QString warehouseId;
-        QString kind;
-        std::optional<DocRange> period;
-        std::optional<QString> search;
-        bool deleted = false;
-    };
-    static QCoro::Task<Loaded> _fetch(BusinessController* c, Query query, bool names);
+    static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query, bool names);
 
-    Query _query() const;
+    // The list's filters; the loads add the page.
+    StockDocumentsQuery _query() const;
     bool _namesWarehouses() const;
     bool _postWaits(const QString& documentId) const;
     const BranchClock& _clock() const;

@@ -71,16 +71,14 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
     _noteText->setObjectName(QStringLiteral("pickerNotFoundText"));
     note->addWidget(_noteText);
     if (_params.canCreate) {
-        const QPointer<ItemPicker> self(this);
+        // The note is the picker's own for its whole life.
         auto* button = new TabroButton({.action =
-                                            [self] {
-                                                if (!self)
-                                                    return;
+                                            [this] {
                                                 // The code stays for the form; the field empties.
-                                                self->openForm(true);
-                                                const QSignalBlocker quiet(self->_field);
-                                                self->_field->clear();
-                                                self->_scan.changed(QString());
+                                                openForm(true);
+                                                const QSignalBlocker quiet(_field);
+                                                _field->clear();
+                                                _scan.changed(QString());
                                             },
                                         .glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::secondary,
@@ -188,27 +186,29 @@ void ItemPicker::openForm(bool open) {
             if (!groups.contains(code))
                 groups << code;
         }
-        const QPointer<ItemPicker> self(this);
+        // The form is dropped later, detached, and can outlive the picker: its callbacks watch it.
+        const QPointer<ItemPicker> picker(this);
         _form = new ItemCreateForm(controller(),
                                    {.name = _notFound ? QString() : _field->text().trimmed(),
                                     .barcode = _notFound,
                                     .onCreated =
-                                        [self](const QJsonObject& item) {
-                                            if (!self)
+                                        [picker](const QJsonObject& item) {
+                                            if (!picker)
                                                 return;
-                                            if (self->_params.onCreated)
-                                                self->_params.onCreated(item);
-                                            if (self)
-                                                self->pick(item);
+                                            if (picker->_params.onCreated)
+                                                picker->_params.onCreated(item);
+                                            // The owner's callback may have closed the picker.
+                                            if (picker)
+                                                picker->pick(item);
                                         },
                                     .onCancel =
-                                        [self] {
-                                            if (!self)
+                                        [picker] {
+                                            if (!picker)
                                                 return;
-                                            self->_notFound.reset();
-                                            self->openForm(false);
-                                            self->rebuildBox();
-                                            self->_field->setFocus();
+                                            picker->_notFound.reset();
+                                            picker->openForm(false);
+                                            picker->rebuildBox();
+                                            picker->_field->setFocus();
                                         },
                                     .groups = groups,
                                     .type = QStringLiteral("RAW")},
@@ -229,13 +229,14 @@ QWidget* ItemPicker::suggestionRow(const QJsonObject& item, bool last) {
     const QString id = item.value(u"id").toString();
     const QString subtitle = s.menu().itemKind(item.value(u"type").toString()).toLower() +
                              QStringLiteral(" · ") + s.common().unit(item.value(u"baseUnit").toString());
-    const QPointer<ItemPicker> self(this);
+    // The suggestions are dropped later, detached, and can outlive the picker.
+    const QPointer<ItemPicker> picker(this);
     auto* row = new TabroListRow({.title = plainText(itemName(item)),
                                   .subtitle = subtitle,
                                   .onTap =
-                                      [self, item] {
-                                          if (self)
-                                              self->pick(item);
+                                      [picker, item] {
+                                          if (picker)
+                                              picker->pick(item);
                                       },
                                   .last = last});
     row->setObjectName(QStringLiteral("pickerItem-") + id);
@@ -279,14 +280,14 @@ void ItemPicker::rebuildBox() {
         list->addWidget(more);
     }
     if (offerCreate) {
-        const QPointer<ItemPicker> self(this);
+        const QPointer<ItemPicker> picker(this);
         auto* create = new TabroButton({.label = s.menu().createItemNamed(_field->text().trimmed()),
                                         .action =
-                                            [self] {
-                                                if (!self)
+                                            [picker] {
+                                                if (!picker)
                                                     return;
-                                                self->_notFound.reset();
-                                                self->openForm(true);
+                                                picker->_notFound.reset();
+                                                picker->openForm(true);
                                             },
                                         .glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::row,

@@ -650,13 +650,12 @@ QCoro::Task<void> ReplacePreviewScreen::_confirming(TabroCallTicket& ticket, QLi
     QStringList ids;
     for (const QJsonObject& change : doable)
         ids << change.value(u"versionId").toString();
-    const QString itemId = _itemId;
-    const QString replacementId = _preview.value(u"replacementItemId").toString();
-    const std::optional<QDateTime> from = _effectiveFrom;
-    const QString reason = _reason->text().trimmed();
-    auto replaceCall = guard(this, [c, itemId, replacementId, from, reason, ids] {
-        return StockApi(*c).replaceItem(itemId, replacementId, from, reason, ids);
-    });
+    const ItemReplacement replacement{.itemId = _itemId,
+                                      .replacementId = _preview.value(u"replacementItemId").toString(),
+                                      .effectiveFrom = _effectiveFrom,
+                                      .reason = _reason->text().trimmed(),
+                                      .versionIds = ids};
+    auto replaceCall = guard(this, [c, replacement] { return StockApi(*c).replaceItem(replacement); });
     const std::optional<QJsonObject> answer = co_await ticket.step(replaceCall);
     _busy = false;
     apply();

@@ -7,6 +7,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/stock/folder_tree.h"
+#include "ui/stock/nomenclature_rules.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -29,45 +30,6 @@ class Strings;
 class TabroTable;
 struct TabroTableColumn;
 struct TabroTableRow;
-
-// What an item or folder drag carries.
-struct NomenclatureDrag {
-    std::optional<QString> folderId;
-    std::optional<QString> itemId;
-    QString name;
-
-    static const QString mimeType;
-    QByteArray encode() const;
-    static std::optional<NomenclatureDrag> decode(const QByteArray& bytes);
-};
-
-// What decides the shown items; the page's state, as one value so the rules stay pure.
-struct NomenclatureView {
-    std::optional<QString> selected;
-    // Trimmed and lower-cased.
-    QString search;
-    bool searchHere = false;
-    bool noPrice = false;
-    bool negative = false;
-    std::optional<QString> kind;
-    bool costRight = false;
-};
-
-// The unit price: a semi-finished item's recipe cost, else its accounting cost; any other
-// item's accounting cost, else its last purchase price. None: no price.
-std::optional<QString> nomenclaturePrice(const QJsonObject& item);
-// Below zero by the sign of the exact decimal text; null or unreadable counts as zero.
-bool nomenclatureNegative(const QJsonObject& item);
-bool nomenclatureMatches(const QJsonObject& item, const QString& search);
-// Whether an item of the scope passes the kind, no-price and negative filters.
-bool nomenclatureFiltered(const QJsonObject& item, const NomenclatureView& view);
-// The items of the scope in server order, after the filters when asked.
-QList<QJsonObject> nomenclatureShown(const QList<QJsonObject>& items, const FolderTree& tree,
-                                     const NomenclatureView& view, bool filters = true);
-// The table's columns and one row per shown item (the actions are left to the page).
-std::vector<TabroTableColumn> nomenclatureColumns(const Strings& s, bool costRight);
-std::vector<TabroTableRow> nomenclatureRows(const Strings& s, const QList<QJsonObject>& shown,
-                                            const FolderTree& tree, bool pathLine, bool costRight);
 
 class NomenclaturePage : public AppScreen {
     Q_OBJECT

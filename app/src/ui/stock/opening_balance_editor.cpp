@@ -921,7 +921,7 @@ void OpeningBalanceEditorScreen::_import() {
             showErrorText(this, t.notUtf8());
             co_return;
         }
-        const QList<CsvRow> rows = readOpeningCsv(text, *_items, t, _taken(), _units);
+        const QList<CsvRow> rows = readOpeningCsv(text, t, {.items = *_items, .units = _units, .takenItemIds = _taken()});
         if (rows.isEmpty()) {
             showErrorText(this, t.noRows());
             co_return;

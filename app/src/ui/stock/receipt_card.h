@@ -7,6 +7,7 @@
 #include "async/shared_task.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
+#include "ui/stock/receipt_rules.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -34,48 +35,6 @@ class QScrollArea;
 class QVBoxLayout;
 class SaveBar;
 class StockTexts;
-
-// One line of a receipt, as typed.
-struct ReceiptLine {
-    QJsonObject item;
-    QString unit;
-    QString qty;
-    QString price;
-    QString lot;
-    std::optional<QString> expiry; // year-month-day
-    QList<QJsonObject> conversions;
-    std::optional<QJsonObject> last;
-    std::optional<QString> hint;
-
-    std::optional<QString> q() const;
-    // A blank price takes the hint; a typed one never does, even when it is refused.
-    std::optional<QString> p() const;
-    std::optional<QString> sum() const;
-    bool needsExpiry() const;
-    bool whole() const;
-    QJsonObject toJson() const;
-};
-
-// The unit a new line starts in: grams arrive per kilogram, millilitres per litre.
-QString receiptUnitOf(const QJsonObject& item);
-// The best-before day of an item arriving at the moment, in the clock's zone; none without a
-// shelf life.
-std::optional<QString> shelfLifeExpiry(const QJsonObject& item, const QDateTime& arrival,
-                                       const BranchClock& clock);
-// The exact total of the lines that have a sum, or none.
-std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines);
-// The line of a loaded document.
-ReceiptLine receiptLineOf(const QJsonObject& documentLine, const QList<QJsonObject>& items);
-// The first and last day a picker offers, and the day it opens on, moved inside them.
-struct DayBounds {
-    QDate first;
-    QDate last;
-    QDate open;
-};
-// Arrival and invoice days: from the same day a year ago (28 February for 29 February) to today.
-DayBounds arrivalDays(const QDate& today, const QDate& current);
-// Best-before days: 1 January of last year to 1 January five years ahead.
-DayBounds expiryDays(const QDate& today, const std::optional<QDate>& current);
 
 struct ReceiptCardParams {
     QJsonObject warehouse;
@@ -177,11 +136,6 @@ private:
     bool _offersCreation() const;
 
     // Saving.
-    QJsonObject _creationBody(const QJsonObject& body) const;
-    QJsonObject _correctionBody() const;
-    static QJsonObject _bodyOf(const QJsonObject& document);
-    static QString _spelled(const QJsonObject& body);
-    static QString _json(const QJsonObject& body);
     void _queueSave();
     // The save runs and the flush: parts of a flow, they step with its ticket.
     QCoro::Task<void> _save(TabroCallTicket& ticket);
@@ -246,4 +200,18 @@ private:
     QCheckBox* _postBox = nullptr;
     QPushButton* _removeButton = nullptr;
     QScrollArea* _scroll = nullptr;
+};
+
+// The widgets of one line.
+struct ReceiptCard::Row {
+    QWidget* widget = nullptr;
+    QLabel* name = nullptr;
+    QLabel* toStock = nullptr;
+    QLabel* lastNote = nullptr;
+    NumField* qty = nullptr;
+    QPushButton* unit = nullptr;
+    NumField* price = nullptr;
+    QLabel* sum = nullptr;
+    QPushButton* expiry = nullptr;
+    QLineEdit* lot = nullptr;
 };

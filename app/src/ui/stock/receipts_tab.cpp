@@ -93,19 +93,27 @@ void ReceiptsTab::retranslate() {
 
 // ---- Loads ------------------------------------------------------------------------------------
 
-QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, QString warehouseId,
-                                                     std::optional<QDate> from, std::optional<QDate> to,
-                                                     std::optional<QString> search, bool deleted,
+StockDocumentsQuery ReceiptsTab::_query() const {
+    return {.warehouseId = _whId,
+            .type = u"RECEIPT"_s,
+            .from = _period ? std::optional(_period->first) : std::nullopt,
+            .to = _period ? std::optional(_period->second) : std::nullopt,
+            .search = _search,
+            .deleted = _showDeleted};
+}
+
+QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
                                                      std::optional<QList<QJsonObject>> items,
                                                      QList<QJsonObject> units) {
     StockApi api(*c);
     Loaded loaded;
-    const QString type = u"RECEIPT"_s;
-    auto draftsCall = api.stockDocuments(warehouseId, type, from, search, to,
-                                         StockDocumentsPage{.status = u"DRAFT"_s, .limit = 100});
+    StockDocumentsQuery drafts = q;
+    drafts.status = u"DRAFT"_s;
+    drafts.limit = 100;
+    drafts.deleted = false;
+    auto draftsCall = api.stockDocuments(drafts);
     loaded.drafts = co_await std::move(draftsCall);
-    auto pageCall =
-        api.stockDocuments(warehouseId, type, from, search, to, StockDocumentsPage{.deleted = deleted});
+    auto pageCall = api.stockDocuments(q);
     loaded.page = co_await std::move(pageCall);
     if (items) {
         loaded.items = *items;
@@ -119,7 +127,7 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, QStr
     auto namesCall = quiet(api.supplierNames());
     loaded.names = co_await std::move(namesCall);
     if (PurchaseApi::canDraftGoodsReceipt(*c)) {
-        auto receiptsCall = quiet(api.openGoodsReceipts(warehouseId));
+        auto receiptsCall = quiet(api.openGoodsReceipts(q.warehouseId.value_or(QString())));
         loaded.goodsReceipts = co_await std::move(receiptsCall);
     }
     co_return loaded;
@@ -128,11 +136,8 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, QStr
 QCoro::Task<void> ReceiptsTab::load() {
     calls().drop(kMore);
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QDate> from = _period ? std::optional<QDate>(_period->first) : std::nullopt;
-        const std::optional<QDate> to = _period ? std::optional<QDate>(_period->second) : std::nullopt;
-        auto loadCall = guard(this, [c = &controller(), id = _whId, from, to, search = _search,
-                                     deleted = _showDeleted, items = _items, units = _units] {
-            return _fetch(c, id, from, to, search, deleted, items, units);
+        auto loadCall = guard(this, [c = &controller(), q = _query(), items = _items, units = _units] {
+            return _fetch(c, q, items, units);
         });
         const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
         if (!loaded)
@@ -168,13 +173,9 @@ QCoro::Task<void> ReceiptsTab::_more() {
     _refresh();
     // A load started meanwhile drops the page and resets the flag itself.
     return calls().runAwaited(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QDate> from = _period ? std::optional<QDate>(_period->first) : std::nullopt;
-        const std::optional<QDate> to = _period ? std::optional<QDate>(_period->second) : std::nullopt;
-        auto pageCall = guard(this, [c = &controller(), id = _whId, from, to, search = _search,
-                                     cursor = _nextCursor, deleted = _showDeleted] {
-            return StockApi(*c).stockDocuments(id, u"RECEIPT"_s, from, search, to,
-                                               StockDocumentsPage{.cursor = cursor, .deleted = deleted});
-        });
+        StockDocumentsQuery q = _query();
+        q.cursor = _nextCursor;
+        auto pageCall = guard(this, [c = &controller(), q] { return StockApi(*c).stockDocuments(q); });
         const std::optional<QJsonObject> page = co_await ticket.step(pageCall);
         _loadingMore = false;
         if (page) {

@@ -4,6 +4,7 @@
 // card for a new receipt, a draft or a fix, or the document view of any other receipt. The page
 // sends nothing but its loads and the bulk posting of drafts.
 
+#include "state/stock_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"
@@ -60,9 +61,11 @@ private:
         QStringList names;
         QList<QJsonObject> goodsReceipts;
     };
-    static QCoro::Task<Loaded> _fetch(BusinessController* c, QString warehouseId, std::optional<QDate> from,
-                                      std::optional<QDate> to, std::optional<QString> search, bool deleted,
+    // The items and units are read only when the tab has none yet.
+    static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query,
                                       std::optional<QList<QJsonObject>> items, QList<QJsonObject> units);
+    // The list's filters; the loads add the page.
+    StockDocumentsQuery _query() const;
     QCoro::Task<void> _more();
     QCoro::Task<bool> _mayLeave(TabroCallTicket& ticket);
     void _setDirty(bool dirty);

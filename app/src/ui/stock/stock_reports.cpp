@@ -516,11 +516,11 @@ QCoro::Task<void> TurnoverTab::_load() {
         _rebuild();
         BusinessController* c = &controller();
         const auto [warehouseId, branchId] = scopeOf(_scope, *c);
-        const QDateTime from = _period.start(_clock);
-        const QDateTime to = _period.end(_clock);
+        const StockReportScope scope{
+            .warehouseId = warehouseId, .branchId = branchId, .from = _period.start(_clock), .to = _period.end(_clock)};
         const std::optional<QString> type = _type;
-        auto loadCall = guard(this, [c, from, to, warehouseId, branchId, type] {
-            return StockApi(*c).stockTurnover(from, to, warehouseId, branchId, type);
+        auto loadCall = guard(this, [c, scope, type] {
+            return StockApi(*c).stockTurnover(scope, type);
         });
         const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
         if (answer)
@@ -998,11 +998,11 @@ QCoro::Task<void> ItemCardScreen::_load() {
         _rebuild();
         BusinessController* c = &controller();
         const auto [warehouseId, branchId] = scopeOf(_scope, *c);
-        const QDateTime from = _period.start(_clock);
-        const QDateTime to = _period.end(_clock);
+        const StockReportScope scope{
+            .warehouseId = warehouseId, .branchId = branchId, .from = _period.start(_clock), .to = _period.end(_clock)};
         const QString itemId = _itemId;
-        auto loadCall = guard(this, [c, from, to, itemId, warehouseId, branchId] {
-            return StockApi(*c).itemCard(from, to, itemId, warehouseId, branchId);
+        auto loadCall = guard(this, [c, scope, itemId] {
+            return StockApi(*c).itemCard(itemId, scope);
         });
         const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
         if (answer)
@@ -1260,10 +1260,10 @@ QCoro::Task<void> KindMovementsScreen::_load() {
         const auto [warehouseId, branchId] = scopeOf(_scope, *c);
         const QString itemId = _line.value(u"itemId").toString();
         const QString kind = _kind;
-        const QDateTime from = _period.start(_clock);
-        const QDateTime to = _period.end(_clock);
-        auto loadCall = guard(this, [c, warehouseId, branchId, itemId, kind, from, to] {
-            return StockApi(*c).kindMovements(warehouseId, branchId, itemId, kind, from, to);
+        const StockReportScope scope{
+            .warehouseId = warehouseId, .branchId = branchId, .from = _period.start(_clock), .to = _period.end(_clock)};
+        auto loadCall = guard(this, [c, scope, itemId, kind] {
+            return StockApi(*c).kindMovements(itemId, kind, scope);
         });
         const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
         if (!answer)

@@ -273,7 +273,7 @@ QCoro::Task<Records> orEmpty(TabroSharedTask<Records> load) {
 
 QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<Records> catalog,
                                           TabroSharedTask<Records> items) {
-    auto recipesCall = RecipeApi(*x.c).recipes(std::nullopt, std::nullopt, x.q);
+    auto recipesCall = RecipeApi(*x.c).recipes({.q = x.q});
     auto productsCall = orEmpty(catalog);
     auto itemsCall = orEmpty(items);
     const Records recipes = co_await std::move(recipesCall);
@@ -344,7 +344,7 @@ QCoro::Task<QList<SearchHit>> lookDishes(LookupContext x, TabroSharedTask<Record
 
 QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
     const QDate today = x.c->viewToday().date();
-    auto ordersCall = OrdersApi(*x.c).ordersPage(today.addDays(-29), today, 5, x.q);
+    auto ordersCall = OrdersApi(*x.c).ordersPage({.from = today.addDays(-29), .to = today, .limit = 5, .q = x.q});
     const QJsonObject page = co_await std::move(ordersCall);
     const Strings& s = appStrings();
     QList<SearchHit> hits;
@@ -399,7 +399,7 @@ QCoro::Task<QList<SearchHit>> lookStaff(LookupContext x, TabroSharedTask<Records
 }
 
 QCoro::Task<QList<SearchHit>> lookGuests(LookupContext x) {
-    auto guestsCall = x.c->crmCustomers(x.q, std::nullopt, std::nullopt, QStringLiteral("lastOrder"));
+    auto guestsCall = x.c->crmCustomers({.search = x.q, .sort = QStringLiteral("lastOrder")});
     const QJsonObject answer = co_await std::move(guestsCall);
     const QJsonArray guests = answer.value(u"items").toArray();
     QList<SearchHit> hits;

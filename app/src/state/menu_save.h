@@ -1,0 +1,84 @@
+#pragma once
+// The save chains of the menu's cards. A chain sends its steps one after another, each with
+// the map the step before returned, and writes what went through into a progress the card
+// keeps: a chain that fails half way leaves the card knowing what exists now, so the next
+// attempt patches it instead of making it again.
+
+#include "state/business_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A card's record: the create (when there is no record yet), then one PATCH of what differs
+// from the map the previous step returned, then the card's further requests.
+struct MenuSaveSteps {
+    std::function<QCoro::Task<QJsonObject>()> create{};
+    std::function<QJsonObject(const QJsonObject& base)> changes{};
+    std::function<QCoro::Task<QJsonObject>(QJsonObject base, QJsonObject changes)> update{};
+    // Further requests after the PATCH, given the map it (or the create) returned.
+    std::function<QCoro::Task<QJsonObject>(QJsonObject current)> after{};
+};
+// Gives the saved record. `created` holds the record once the create went through, and its
+// newest map after a later step.
+QCoro::Task<QJsonObject> saveMenuRecord(std::optional<QJsonObject> base, MenuSaveSteps steps,
+                                        std::shared_ptr<std::optional<QJsonObject>> created);
+
+// One size of a dish save, under the row key the card keeps for it (the create's
+// idempotency key too).
+struct DishSizeSave {
+    QString rowKey;
+    // The saved size; none: the size is created.
+    std::optional<QJsonObject> variant{};
+    // A saved size: what its PATCH sends (nothing when empty).
+    QJsonObject changes{};
+    // A new size: what its create sends.
+    QString name{};
+    std::optional<QString> sizeLabel{};
+    bool kitchen = false;
+    std::optional<QString> stationId{};
+    bool assemblyOnly = false;
+    bool bundle = false;
+    // The size's recipe draft is made after it (a new kitchen size, or one whose draft failed).
+    bool needsDraft = false;
+    bool draftWanted = false;
+    // The general price sent for the size, with the text it was typed as.
+    std::optional<qint64> price{};
+    QString typedPrice{};
+};
+
+struct DishSave {
+    // The saved product; none: it is created first, in `categoryId`, under `createKey`.
+    std::optional<QJsonObject> product{};
+    QString createKey{};
+    QString name{};
+    QString nameKk{};
+    QString description{};
+    QString descriptionKk{};
+    std::optional<QString> categoryId{};
+    bool isNew = false;
+    std::optional<QString> newUntil{};
+    QList<DishSizeSave> sizes{};
+};
+
+// What of a dish save went through, for the card to take over.
+struct DishSizeSaved {
+    std::optional<QJsonObject> variant{};
+    std::optional<bool> needsDraft{};
+    std::optional<QString> savedPrice{};
+};
+struct DishSaveProgress {
+    std::optional<QJsonObject> created{};
+    QHash<QString, DishSizeSaved> sizes{};
+};
+
+// The product (create, then PATCH of what differs from the map it returned), then each size in
+// order: its create or PATCH, its recipe draft, its general price. Gives the product's id.
+QCoro::Task<QString> saveDish(BusinessController& c, DishSave save,
+                              std::shared_ptr<DishSaveProgress> progress);

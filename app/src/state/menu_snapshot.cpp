@@ -1,0 +1,183 @@
+#include "state/menu_snapshot.h"
+
+#include "api/api_exception.h"
+#include "state/import_api.h"
+#include "state/menu_api.h"
+#include "state/production_api.h"
+#include "state/recipe_api.h"
+#include "state/stock_api.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QList<QJsonObject> objectsOf(const QJsonValue& value, const char* what) {
+    if (!value.isArray())
+        throw FormatException(QStringLiteral("the branch menu has no list of ") + QLatin1String(what));
+    QList<QJsonObject> list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toObject());
+    return list;
+}
+
+// The entries of an answer's "items" by the key's text; the first entry of a key counts.
+QHash<QString, QJsonObject> firstBy(const std::optional<QJsonObject>& answer, QStringView key) {
+    QHash<QString, QJsonObject> entries;
+    if (!answer)
+        return entries;
+    for (const QJsonValue& item : answer->value(u"items").toArray()) {
+        const QJsonObject entry = item.toObject();
+        const QString id = menuValueText(entry.value(key));
+        if (!entries.contains(id))
+            entries.insert(id, entry);
+    }
+    return entries;
+}
+
+// A list the page does without: its failure leaves it empty.
+QCoro::Task<QList<QJsonObject>> orEmpty(QCoro::Task<QList<QJsonObject>> task) {
+    try {
+        co_return co_await std::move(task);
+    } catch (...) {
+        co_return QList<QJsonObject>{};
+    }
+}
+
+QCoro::Task<MenuScopeSnapshot> loadScope(BusinessController& c) {
+    std::optional<QJsonObject> summary;
+    std::optional<QJsonObject> prices;
+    try {
+        auto summaryCall = MenuApi(c).menuAvailabilitySummary();
+        summary = co_await std::move(summaryCall);
+    } catch (...) {
+    }
+    try {
+        auto pricesCall = MenuApi(c).menuScopePrices();
+        prices = co_await std::move(pricesCall);
+    } catch (...) {
+    }
+    co_return MenuScopeSnapshot::of(std::move(summary), std::move(prices));
+}
+
+// One request after another, in this order. The categories, the dishes and the stations are the
+// page itself: their failure is the load's. Everything after them falls back on its own.
+QCoro::Task<MenuSnapshot> loadSnapshot(BusinessController& c) {
+    MenuSnapshot snapshot;
+    MenuCatalogue& f = snapshot.catalogue;
+    auto categoriesCall = MenuApi(c).menuCategoryList();
+    f.categories = co_await std::move(categoriesCall);
+    auto productsCall = MenuApi(c).catalog();
+    f.products = co_await std::move(productsCall);
+    auto stationsCall = MenuApi(c).productionStations();
+    f.stations = co_await std::move(stationsCall);
+
+    auto groupsCall = orEmpty(MenuApi(c).menuModifierGroups());
+    f.groups = co_await std::move(groupsCall);
+    auto modifiersCall = orEmpty(MenuApi(c).menuModifiers());
+    f.modifiers = co_await std::move(modifiersCall);
+    try {
+        auto linksCall = MenuApi(c).productModifierGroups();
+        const QList<QJsonObject> links = co_await std::move(linksCall);
+        QSet<QString> withAddons;
+        for (const QJsonObject& link : links)
+            withAddons.insert(menuValueText(link.value(u"productId")));
+        snapshot.withAddons = std::move(withAddons);
+    } catch (...) {
+    }
+    auto itemsCall = orEmpty(StockApi(c).inventoryItems());
+    f.items = co_await std::move(itemsCall);
+    if (RecipeApi::canSeeRecipes(c)) {
+        try {
+            auto recipesCall = RecipeApi(c).recipes();
+            f.recipes = co_await std::move(recipesCall);
+        } catch (...) {
+            f.recipes = std::nullopt;
+        }
+    }
+    if (ProductionApi::canSeeLabels(c)) {
+        auto flagsCall = orEmpty(ImportApi(c).reviewFlags());
+        f.flags = co_await std::move(flagsCall);
+    }
+    auto hintsCall = orEmpty(MenuApi(c).menuHintAnswers());
+    const QList<QJsonObject> hints = co_await std::move(hintsCall);
+    for (const QJsonObject& hint : hints)
+        if (hint.value(u"kind").toString() == QLatin1String("NOT_ADDONS"))
+            snapshot.notAddons.insert(menuValueText(hint.value(u"targetId")));
+    if (c.currentBranch()) {
+        try {
+            auto menuCall = MenuApi(c).branchMenu(QStringLiteral("POS"));
+            const QJsonObject menu = co_await std::move(menuCall);
+            f.availability = menuAvailabilityOf(menu);
+        } catch (...) {
+            f.availability.clear();
+        }
+        auto stopsCall = orEmpty(MenuApi(c).branchAvailability());
+        f.variantStops = co_await std::move(stopsCall);
+        auto modifierStopsCall = orEmpty(MenuApi(c).branchModifierAvailability());
+        f.modifierStops = co_await std::move(modifierStopsCall);
+    }
+    auto scopeCall = loadScope(c);
+    snapshot.scope = co_await std::move(scopeCall);
+    co_return snapshot;
+}
+
+} // namespace
+
+QString menuValueText(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.isNull() || value.isUndefined() ? QStringLiteral("null") : QString();
+}
+
+QList<MenuRow> menuRows(const QJsonObject& branchMenu) {
+    QList<MenuRow> rows;
+    for (const QJsonObject& category : objectsOf(branchMenu.value(u"categories"), "categories"))
+        for (const QJsonObject& product : objectsOf(category.value(u"products"), "dishes"))
+            for (const QJsonObject& size : objectsOf(product.value(u"variants"), "sizes"))
+                rows.append(MenuRow{.category = category, .product = product, .size = size});
+    return rows;
+}
+
+QHash<QString, QJsonObject> menuAvailabilityOf(const QJsonObject& branchMenu) {
+    QHash<QString, QJsonObject> availability;
+    for (const MenuRow& row : menuRows(branchMenu)) {
+        QJsonObject size = row.size;
+        size.insert(u"productAvailableFrom", row.product.value(u"availableFrom"));
+        availability.insert(size.value(u"id").toString(), size);
+    }
+    return availability;
+}
+
+MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices) {
+    MenuScopeSnapshot scope;
+    scope.summaryItems = firstBy(summary, u"id");
+    scope.priceItems = firstBy(prices, u"variantId");
+    scope.branches = summary ? int(summary->value(u"restaurantIds").toArray().size()) : 0;
+    scope.summary = std::move(summary);
+    scope.prices = std::move(prices);
+    return scope;
+}
+
+std::optional<QJsonObject> MenuScopeSnapshot::entryOf(const QString& id) const {
+    if (!summary)
+        return std::nullopt;
+    const auto found = summaryItems.constFind(id);
+    return found == summaryItems.cend() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<QJsonObject> MenuScopeSnapshot::priceOf(const QString& sizeId) const {
+    const auto found = priceItems.constFind(sizeId);
+    return found == priceItems.cend() ? std::nullopt : std::optional(*found);
+}
+
+QCoro::Task<MenuSnapshot> MenuApi::snapshot() const {
+    return loadSnapshot(_c);
+}
+
+QCoro::Task<MenuScopeSnapshot> MenuApi::scopeSnapshot() const {
+    return loadScope(_c);
+}

@@ -1,0 +1,585 @@
+#include "ui/menu/addon_card.h"
+
+// The add-on card's drawing: the header and its sale switch, the choices of a new add-on, the
+// stock rows, the dishes that offer it with their prices, and the stops by branch.
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/models.h"
+#include "state/money.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/menu/dish_addons.h"
+#include "ui/menu/dish_block.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/stop_dialog.h"
+#include "ui/stock/item_picker.h"
+#include "widgets/components.h"
+#include "widgets/screen_parts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using dish_block::column;
+
+bool notFalse(const QJsonObject& record) {
+    const QJsonValue active = record.value(u"active");
+    return !(active.isBool() && !active.toBool());
+}
+
+// A choice with its label over it, its help under it and an error under that.
+QWidget* choiceField(const QString& label, TabroSelect* select, const std::optional<QString>& help,
+                     const std::optional<QString>& error, const QString& key, const TabroTheme& t) {
+    auto* box = column(nullptr, 4);
+    box->setObjectName(key + QStringLiteral("Field"));
+    box->layout()->addWidget(dish_block::label(box, label, 13, QFont::Medium, t.neutrals.muted));
+    select->setObjectName(key);
+    box->layout()->addWidget(select);
+    if (help)
+        box->layout()->addWidget(dish_block::label(box, *help, 12, QFont::Normal, t.neutrals.muted));
+    if (error)
+        box->layout()->addWidget(dish_block::label(box, *error, 12, QFont::Normal, t.problem.foreground,
+                                                   key + QStringLiteral("Error")));
+    return box;
+}
+
+} // namespace
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+void AddonCard::retranslate() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    _nameField->setTexts(m.nameLabel(), m.addonNameHelp());
+    _nameKkField->setTexts(m.nameKk(), m.nameKkHelp());
+    _articleField->setTexts(m.article(), m.addonArticleHelp());
+    _priceInput->setTexts(m.priceTenge(), m.addonPriceHelp());
+    removeButton()->setText(m.removeAddon());
+    const auto retitle = [](CardSection* section, const QString& title, const QString& note) {
+        if (auto* label = section->findChild<QLabel*>(QStringLiteral("cardSectionTitle")))
+            label->setText(title);
+        if (auto* label = section->findChild<QLabel*>(QStringLiteral("cardSectionNote")))
+            label->setText(note);
+    };
+    retitle(_deltasSection, m.addonTakes(), m.addonTakesNote());
+    retitle(_dishesSection, m.addonDishes(), m.addonDishesNote());
+    _dishSearch->setPlaceholderText(m.findDish());
+    dropHidden();
+    _switchShape.clear();
+    _choicesShape.clear();
+    _deltasShape.clear();
+    _dishesShape.clear();
+    _stopsStale = true;
+    redraw();
+}
+
+void AddonCard::redraw() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const bool edit = has(QStringLiteral("recipe.edit"));
+    const bool existing = _record.has_value();
+    const QString name = _nameField->text().trimmed();
+    QStringList subtitle{existing ? s.goods().modifierKindName(menuText(_record->value(u"kind")))
+                                  : m.addon()};
+    if (_draft.groupId)
+        if (const std::optional<QJsonObject> group = _data.group(*_draft.groupId))
+            subtitle << menuText(group->value(u"name"));
+    if (_cost)
+        subtitle << s.goods().costLine(moneyWhole(*_cost));
+    _header->setTitle(name.isEmpty() ? m.newAddonTitle() : name, subtitle.join(QStringLiteral(" · ")));
+    for (MenuTextField* field : {_nameField, _nameKkField, _articleField, _priceInput})
+        field->setEditable(edit);
+    _nameField->setError(_nameError);
+    _priceInput->setError(_priceError);
+
+    const bool hidden = existing && _record->value(u"active") != QJsonValue(true);
+    showHidden(hidden, m.addonHidden(), m.giveBack(), edit);
+    redrawSwitch();
+    redrawChoices();
+    redrawDeltas(edit);
+    redrawDishes(edit);
+    redrawStops();
+
+    bool anyStops = false;
+    for (const QList<QJsonObject>& list : std::as_const(_stops))
+        anyStops = anyStops || !list.isEmpty();
+    std::optional<BarShape> bar;
+    if (edit && (!existing || _dirty))
+        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createAddon(),
+                       .saveKey = QStringLiteral("saveAddon"),
+                       .cancel = existing && !_saving,
+                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
+                       .enabled = _dirty && !_saving};
+    layOut({{_header, true},
+            {hiddenSection(), hidden},
+            {_fields, true},
+            {_deltasSection, true},
+            {_dishesSection, true},
+            {_stopsHolder, existing && anyStops},
+            {removeButton()->parentWidget(), existing && edit && !hidden}},
+           bar);
+}
+
+void AddonCard::redrawSwitch() {
+    const bool shown =
+        _record && has(QStringLiteral("stoplist.manage")) && _record->value(u"active") == QJsonValue(true);
+    const bool stopped = shown && !_stopsHere().isEmpty();
+    const QString shape = shown ? (stopped ? QStringLiteral("stop") : QStringLiteral("sale")) : QString();
+    if (shape == _switchShape)
+        return;
+    _switchShape = shape;
+    for (QWidget* old : _switchHolder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        tabroDropLater(old);
+    if (shown) {
+        const MenuTexts& m = Strings::of(this).menu();
+        const QPointer<AddonCard> card(this);
+        auto* choice = new TabroSegmented(
+            {.segments = {{.value = false, .label = m.onSale(), .key = QStringLiteral("saleOn")},
+                          {.value = true, .label = m.markStop(), .key = QStringLiteral("saleStop")}},
+             .selected = stopped,
+             .onChanged =
+                 [card, stopped](const QVariant& v) {
+                     if (!card || v.toBool() == stopped)
+                         return;
+                     if (v.toBool())
+                         spawn(card->_stop(), QStringLiteral("addon stop"));
+                     else if (const std::optional<Branch>& here = card->controller().currentBranch())
+                         spawn(card->_lift(here->id, card->_stopsHere()), QStringLiteral("addon lift"));
+                     // The switch follows the stops, not the click.
+                     card->_switchShape.clear();
+                     QTimer::singleShot(0, card, [card] {
+                         if (card)
+                             card->redraw();
+                     });
+                 },
+             .compact = true},
+            _switchHolder);
+        choice->setObjectName(QStringLiteral("saleSwitch"));
+        _switchHolder->layout()->addWidget(choice);
+    }
+    _header->updateGeometry();
+    _header->resize(_header->width(), _header->heightForWidth(_header->width()));
+}
+
+void AddonCard::redrawChoices() {
+    QString shape;
+    if (!_record)
+        shape = QStringList{_draft.kind,
+                            _draft.replacesItemId.value_or(QString()),
+                            _draft.groupId.value_or(QString()),
+                            _replacesError.value_or(QString()),
+                            QString::number(_data.items().size()),
+                            QString::number(_data.groups().size())}
+                    .join(u'|');
+    if (shape == _choicesShape)
+        return;
+    _choicesShape = shape;
+    for (QWidget* old : _choices->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        tabroDropLater(old);
+    _kindSelect = _replacesSelect = _groupSelect = nullptr;
+    if (_record)
+        return;
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const TabroTheme& t = theme();
+    const QPointer<AddonCard> card(this);
+    // Each choice redraws after its popup closed, never inside its own signal.
+    const auto later = [card] {
+        QTimer::singleShot(0, card, [card] {
+            if (card)
+                card->redraw();
+        });
+    };
+    std::vector<std::pair<QVariant, QString>> kinds;
+    for (const char* code : {"ADD", "VARIANT", "REPLACE"})
+        kinds.emplace_back(QString::fromLatin1(code), s.goods().modifierKindName(QString::fromLatin1(code)));
+    _kindSelect = new TabroSelect({.value = QVariant(_draft.kind),
+                                   .options = kinds,
+                                   .onChanged =
+                                       [card, later](const QVariant& v) {
+                                           if (!card)
+                                               return;
+                                           card->_draft.kind =
+                                               v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
+                                           card->_replacesError.reset();
+                                           later();
+                                       },
+                                   .label = s.goods().modifierKind()});
+    std::vector<QWidget*> fields{
+        choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
+    if (_draft.kind == u"REPLACE") {
+        std::vector<std::pair<QVariant, QString>> items;
+        for (const QJsonObject& item : _data.items())
+            if (notFalse(item))
+                items.emplace_back(menuText(item.value(u"id")), plainText(menuText(item.value(u"name"))));
+        _replacesSelect = new TabroSelect(
+            {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,
+             .options = items,
+             .onChanged =
+                 [card, later](const QVariant& v) {
+                     if (!card)
+                         return;
+                     card->_draft.replacesItemId =
+                         v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
+                     card->_replacesError.reset();
+                     later();
+                 },
+             .emptyText = s.emptyChoice(QStringLiteral("items")),
+             .label = s.goods().replaces()});
+        fields.push_back(choiceField(s.goods().replaces(), _replacesSelect, std::nullopt, _replacesError,
+                                     "addonReplaces", t));
+    }
+    std::vector<std::pair<QVariant, QString>> groups;
+    for (const QJsonObject& group : _data.groups())
+        if (notFalse(group))
+            groups.emplace_back(menuText(group.value(u"id")), plainText(menuText(group.value(u"name"))));
+    _groupSelect =
+        new TabroSelect({.value = _draft.groupId ? std::optional<QVariant>(*_draft.groupId) : std::nullopt,
+                         .options = groups,
+                         .onChanged =
+                             [card, later](const QVariant& v) {
+                                 if (!card)
+                                     return;
+                                 card->_draft.groupId =
+                                     v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
+                                 later();
+                             },
+                         .emptyText = s.emptyChoice(QStringLiteral("addonGroups")),
+                         .label = m.addonGroupWord()});
+    fields.push_back(
+        choiceField(m.addonGroupWord(), _groupSelect, m.addonGroupHelp(), std::nullopt, "addonGroup", t));
+    auto* grid = new FieldGrid(fields, 260, _choices);
+    _choices->layout()->addWidget(grid);
+    grid->show();
+}
+
+void AddonCard::redrawDeltas(bool edit) {
+    const bool editable = edit && _deltasEditable();
+    QStringList ids;
+    for (const AddonDraft::DeltaRow& row : _draft.deltaRows)
+        ids << row.itemId;
+    const QString shape = ids.join(u',') + u'|' + QString::number(_draft.sizeDeltas.size()) + u'|' +
+                          (editable ? u'e' : u'r') + (wide() ? u'w' : u'n') +
+                          QString::number(_data.items().size());
+    QSet<QString> taken(ids.begin(), ids.end());
+    _picker->setVisible(editable);
+    if (shape == _deltasShape)
+        return;
+    _deltasShape = shape;
+    _deltasWide = wide();
+    _picker->setItems(_data.items(), taken);
+    tabroDropLater(_deltaRowsBox);
+    _netFields.clear();
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<AddonCard> card(this);
+    auto* box = column(nullptr, 10);
+    _deltaRowsBox = box;
+    _deltasBody->insertWidget(0, box);
+    if (_draft.deltaRows.isEmpty() && _draft.sizeDeltas.isEmpty())
+        box->layout()->addWidget(dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal,
+                                                   t.neutrals.muted, "addonTakesNothing"));
+    const bool wideRows = wide();
+    constexpr int kField = 110;
+    if (wideRows && !_draft.deltaRows.isEmpty()) {
+        auto* head = new QWidget(box);
+        auto* row = new QHBoxLayout(head);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        row->addWidget(dish_block::label(head, m.product(), 12, QFont::Normal, t.neutrals.muted), 1);
+        for (const QString& caption : {m.gross(), m.net()}) {
+            QLabel* label = dish_block::label(head, caption, 12, QFont::Normal, t.neutrals.muted);
+            label->setFixedWidth(kField);
+            row->addWidget(label);
+        }
+        row->addSpacing(editable ? 58 : 0);
+        box->layout()->addWidget(head);
+    }
+    for (qsizetype i = 0; i < _draft.deltaRows.size(); ++i) {
+        const AddonDraft::DeltaRow& d = _draft.deltaRows[i];
+        const QString item = d.itemId;
+        const QString unit = unitOf(item);
+        auto* line = new QWidget(box);
+        line->setObjectName(QStringLiteral("deltaLine-") + item);
+        // Both quantity fields of the row write their text back into it.
+        const auto quantity = [&](QString AddonDraft::DeltaRow::*member, const QString& key,
+                                  const QString& caption, std::optional<QString> hint) {
+            auto* field = new NumField({.text = d.*member,
+                                        .unit = unit,
+                                        .onChange =
+                                            [card, item, member](const QString& typed) {
+                                                if (!card)
+                                                    return;
+                                                for (AddonDraft::DeltaRow& r : card->_draft.deltaRows)
+                                                    if (r.itemId == item)
+                                                        r.*member = typed;
+                                                // An empty net shows the gross it stands for.
+                                                NumField* net = card->_netFields.value(item);
+                                                if (member == &AddonDraft::DeltaRow::gross && net)
+                                                    net->setPlaceholderText(typed.trimmed());
+                                                card->changed();
+                                            },
+                                        .enabled = editable,
+                                        .width = kField,
+                                        .hint = hint,
+                                        .label = caption});
+            field->setObjectName(key + item);
+            return field;
+        };
+        NumField* gross =
+            quantity(&AddonDraft::DeltaRow::gross, QStringLiteral("deltaGross-"), m.gross(), std::nullopt);
+        NumField* net =
+            quantity(&AddonDraft::DeltaRow::net, QStringLiteral("deltaNet-"), m.net(), d.gross.trimmed());
+        _netFields.insert(item, net);
+        TabroCloseButton* remove = nullptr;
+        if (editable) {
+            remove = new TabroCloseButton(
+                [card, item] {
+                    if (!card)
+                        return;
+                    card->_draft.deltaRows.removeIf(
+                        [&](const AddonDraft::DeltaRow& r) { return r.itemId == item; });
+                    card->changed();
+                },
+                line);
+            remove->setObjectName(QStringLiteral("removeDelta-") + item);
+            remove->setToolTip(m.removeFromComposition());
+        }
+        QLabel* name = dish_block::label(line, nameOf(item), 14, QFont::Medium, t.neutrals.text);
+        if (wideRows) {
+            auto* row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(10);
+            row->addWidget(name, 1);
+            row->addWidget(gross);
+            row->addWidget(net);
+            if (remove)
+                row->addWidget(remove);
+        } else {
+            auto* lines = new QVBoxLayout(line);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(6);
+            lines->addWidget(name);
+            auto* row = new QHBoxLayout;
+            row->setSpacing(10);
+            row->addWidget(new Captioned(m.gross(), gross, line));
+            row->addWidget(new Captioned(m.net(), net, line));
+            row->addStretch(1);
+            if (remove)
+                row->addWidget(remove, 0, Qt::AlignBottom);
+            lines->addLayout(row);
+        }
+        box->layout()->addWidget(line);
+    }
+    for (const QJsonObject& record : _draft.sizeDeltas) {
+        const QString item = menuText(record.value(u"itemId"));
+        const QString amount =
+            decimalText(jsonDecimalText(record.value(u"grossQtyDelta"))) + u' ' + unitOf(item);
+        box->layout()->addWidget(dish_block::label(
+            box, m.deltaForSize(nameOf(item), amount, _sizeName(menuText(record.value(u"productVariantId")))),
+            13, QFont::Normal, t.neutrals.muted, "deltaForSize"));
+    }
+    box->show();
+}
+
+void AddonCard::tick(const QJsonObject& dish) {
+    const QList<QJsonObject> sizes = sizesOf(dish);
+    const bool ticked = std::any_of(sizes.begin(), sizes.end(), [&](const QJsonObject& size) {
+        return _draft.chosenSizes.contains(menuText(size.value(u"id")));
+    });
+    for (const QJsonObject& size : sizes) {
+        const QString sizeId = menuText(size.value(u"id"));
+        if (ticked)
+            _draft.chosenSizes.removeAll(sizeId);
+        else if (!_draft.chosenSizes.contains(sizeId))
+            _draft.chosenSizes << sizeId;
+    }
+    changed();
+}
+
+void AddonCard::redrawDishes(bool edit) {
+    const QList<QJsonObject> all = candidates();
+    _dishSearch->setVisible(all.size() > 8);
+    const QString general = _priceInput->text().trimmed();
+    const QString shape = _draft.chosenSizes.join(u',') + u'|' + _dishQuery + u'|' + (edit ? u'e' : u'r') +
+                          QString::number(all.size()) + u'|' + general;
+    if (shape == _dishesShape)
+        return;
+    _dishesShape = shape;
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<AddonCard> card(this);
+
+    int ticked = 0;
+    for (const QJsonObject& dish : all)
+        for (const QJsonObject& size : sizesOf(dish))
+            if (_draft.chosenSizes.contains(menuText(size.value(u"id")))) {
+                ++ticked;
+                break;
+            }
+    tabroDropLater(_count);
+    _count =
+        new TabroChip(m.addonDishesCount(ticked), ticked > 0 ? TabroStatus::neutral : TabroStatus::attention);
+    _count->setObjectName(QStringLiteral("addonDishesCount"));
+    _countHolder->addWidget(_count);
+
+    tabroDropLater(_dishList);
+    auto* list = column(nullptr, 8);
+    _dishList = list;
+    _dishesBody->addWidget(list);
+    QHash<QString, QString> categoryNames;
+    for (const QJsonObject& category : _data.categories())
+        categoryNames.insert(menuText(category.value(u"id")), menuText(category.value(u"name")));
+    int shown = 0;
+    for (const QJsonObject& dish : all) {
+        const QString name = menuText(dish.value(u"name"));
+        if (!name.toLower().contains(_dishQuery))
+            continue;
+        ++shown;
+        const QString dishId = menuText(dish.value(u"id"));
+        const QList<QJsonObject> sizes = sizesOf(dish);
+        QList<QJsonObject> chosen;
+        for (const QJsonObject& size : sizes)
+            if (_draft.chosenSizes.contains(menuText(size.value(u"id"))))
+                chosen << size;
+        auto* block = column(list, 6);
+        block->setObjectName(QStringLiteral("addonDish-") + dishId);
+        list->layout()->addWidget(block);
+        auto* face = new QWidget;
+        auto* faceRow = new QHBoxLayout(face);
+        faceRow->setContentsMargins(6, 6, 6, 6);
+        faceRow->setSpacing(10);
+        auto* box = new QCheckBox(face);
+        box->setChecked(!chosen.isEmpty());
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setEnabled(edit);
+        faceRow->addWidget(box);
+        auto* texts = column(face, 2);
+        texts->layout()->addWidget(dish_block::label(texts, name, 14, QFont::Medium, t.neutrals.text));
+        texts->layout()->addWidget(dish_block::label(texts,
+                                                     categoryNames.value(menuText(dish.value(u"categoryId"))),
+                                                     12, QFont::Normal, t.neutrals.muted));
+        faceRow->addWidget(texts, 1);
+        std::function<void()> onTap;
+        if (edit)
+            onTap = [card, dish] {
+                if (card)
+                    card->tick(dish);
+            };
+        auto* row = new TabroPressable(face, onTap, 10, block);
+        row->setObjectName(QStringLiteral("addonDishOn-") + dishId);
+        block->layout()->addWidget(row);
+        if (edit && !chosen.isEmpty()) {
+            auto* prices = new QWidget(block);
+            auto* wrap = new QHBoxLayout(prices);
+            wrap->setContentsMargins(34, 0, 0, 0);
+            wrap->setSpacing(14);
+            for (const QJsonObject& size : chosen) {
+                const QString sizeId = menuText(size.value(u"id"));
+                QString label = menuText(size.value(u"sizeLabel"));
+                if (label.isEmpty())
+                    label = menuText(size.value(u"name"));
+                auto* field = new NumField({.text = _draft.sizePrices.value(sizeId),
+                                            .unit = QStringLiteral("₸"),
+                                            .onChange =
+                                                [card, sizeId](const QString& text) {
+                                                    if (!card)
+                                                        return;
+                                                    card->_draft.sizePrices.insert(sizeId, text);
+                                                    if (card->_badSize == sizeId) {
+                                                        card->_badSize.clear();
+                                                        if (auto* f = card->findChild<NumField*>(
+                                                                QStringLiteral("addonSizePrice-") + sizeId))
+                                                            f->setError(false);
+                                                    }
+                                                    card->changed();
+                                                },
+                                            .width = 110,
+                                            .hint = general,
+                                            .error = _badSize == sizeId,
+                                            .label = m.addonPriceForSize(label)});
+                field->setObjectName(QStringLiteral("addonSizePrice-") + sizeId);
+                auto* entry = new QWidget(prices);
+                auto* entryRow = new QHBoxLayout(entry);
+                entryRow->setContentsMargins(0, 0, 0, 0);
+                entryRow->setSpacing(6);
+                entryRow->addWidget(dish_block::label(entry, label, 13, QFont::Normal, t.neutrals.text));
+                entryRow->addWidget(field);
+                wrap->addWidget(entry);
+            }
+            wrap->addStretch(1);
+            block->layout()->addWidget(prices);
+        }
+    }
+    if (shown == 0)
+        list->layout()->addWidget(dish_block::label(list, m.nothingFound(), 14, QFont::Normal,
+                                                    t.neutrals.muted, "addonNothingFound"));
+    list->show();
+}
+
+void AddonCard::redrawStops() {
+    if (!_stopsStale)
+        return;
+    _stopsStale = false;
+    tabroDropLater(_stopsSection);
+    _stopsSection = nullptr;
+    const MenuTexts& m = Strings::of(this).menu();
+    const QPointer<AddonCard> card(this);
+    const bool canStop = has(QStringLiteral("stoplist.manage"));
+    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
+        // The first record speaks for the branch; a return gives back all of them.
+        const QJsonObject& first = list.first();
+        const QString channel = menuText(first.value(u"channel"));
+        const QString where =
+            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
+        const QString reason = menuText(first.value(u"reason")).trimmed();
+        // Each branch's moment in that branch's own zone.
+        const QString when = BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant());
+        TabroButton* lift = nullptr;
+        if (canStop)
+            lift =
+                new TabroButton({.label = m.giveBack(),
+                                 .action =
+                                     [card, branch = b.id, list] {
+                                         if (card)
+                                             spawn(card->_lift(branch, list), QStringLiteral("addon lift"));
+                                     },
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = QStringLiteral("lift-") + b.id});
+        return stopBranchRow(b.id, b.name, new TabroChip(m.markStop(), TabroStatus::problem),
+                             m.manualSince(where, when) + QStringLiteral(" · ") +
+                                 m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
+                             lift, parent);
+    };
+    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
+    auto* section =
+        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.addonStopNote()}, _stopsHolder);
+    section->setObjectName(QStringLiteral("stopsSection"));
+    _stopsHolder->layout()->addWidget(section);
+    section->show();
+    _stopsSection = section;
+}
+
+void AddonCard::resizeEvent(QResizeEvent* event) {
+    MenuEditCard::resizeEvent(event);
+    // The stock rows change their layout at 520.
+    QTimer::singleShot(0, this, [card = QPointer<AddonCard>(this)] {
+        if (card && card->_deltasWide != card->wide())
+            card->redraw();
+    });
+}

@@ -1,0 +1,1198 @@
+#include "ui/menu/dish_card.h"
+
+// The dish card's drawing: the header, figures, checks, photo row, stops, sizes and recipe
+// sections made from the card's form and loaded details.
+
+#include "async/awaiters.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/models.h"
+#include "state/money.h"
+#include "state/recipe_api.h"
+#include "theme/tabro_style.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/value_texts.h"
+#include "ui/menu/dish_addons.h"
+#include "ui/menu/dish_block.h"
+#include "ui/menu/dish_bundle.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/recipe_block.h"
+#include "ui/menu/size_packaging.h"
+#include "ui/menu/size_prices.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isTrue(const QJsonObject& map, QStringView key) {
+    return map.value(key).toBool(false);
+}
+
+using dish_block::column;
+using dish_block::label;
+
+class DishHeaderBox : public QWidget {
+public:
+    DishHeaderBox(QWidget* picture, QWidget* texts, QWidget* actions, QWidget* notices, QWidget* parent)
+        : QWidget(parent), _picture(picture), _texts(texts), _actions(actions) {
+        setObjectName(QStringLiteral("dishHeader"));
+        _grid = new QGridLayout(this);
+        _grid->setContentsMargins(0, 0, 0, 0);
+        _grid->setHorizontalSpacing(14);
+        _grid->setVerticalSpacing(10);
+        _grid->addWidget(_picture, 0, 0, 2, 1, Qt::AlignTop);
+        _grid->addWidget(_texts, 0, 1);
+        _grid->addWidget(notices, 3, 0, 1, 2);
+        _grid->setColumnStretch(1, 1);
+        place(parent ? parent->width() : 600);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        place(width());
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    void place(int width) {
+        const int side = width >= 360 ? 80 : 56;
+        _picture->setFixedSize(side, side);
+        const bool wide = width >= 440;
+        if (_wide == wide)
+            return;
+        _wide = wide;
+        if (!_actions)
+            return;
+        _grid->removeWidget(_actions);
+        if (wide)
+            _grid->addWidget(_actions, 1, 1);
+        else
+            _grid->addWidget(_actions, 2, 0, 1, 2);
+    }
+    QGridLayout* _grid;
+    QWidget* _picture;
+    QWidget* _texts;
+    QWidget* _actions;
+    std::optional<bool> _wide;
+};
+
+} // namespace
+
+// ---- drawing -----------------------------------------------------------------------------------
+
+void DishCard::retranslate() {
+    const MenuTexts& m = Strings::of(this).menu();
+    _name->setTexts(m.nameLabel(), m.dishNameHelp());
+    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
+    _description->setTexts(m.description(), m.descriptionHelp());
+    _descriptionKk->setTexts(m.descriptionKk(), m.nameKkHelp());
+    if (auto* remove = findChild<RemoveButton*>(QStringLiteral("removeDish")))
+        remove->setText(m.removeFromMenu());
+    if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))
+        back->setLabel(m.returnToMenu());
+    fillChoices();
+    rebuildSizes();
+    _recipeShape.clear();
+    redraw();
+}
+
+void DishCard::resizeEvent(QResizeEvent* event) {
+    MenuEditCard::resizeEvent(event);
+    const bool wide = _sizesHolder->width() >= 560 || (width() - 48 >= 560 && _sizesHolder->width() == 0);
+    if (wide != _wideSizes) {
+        _wideSizes = wide;
+        rebuildSizes();
+    }
+}
+
+void DishCard::buildMainFields() {
+    const QPointer<DishCard> card(this);
+    const auto choice = [this](const QString& key, QComboBox*& combo, QLabel*& extra) {
+        auto* box = column(nullptr, 4);
+        box->setObjectName(key + QStringLiteral("Field"));
+        auto* title =
+            label(box, QString(), 13, QFont::Medium, theme().neutrals.muted, key + QStringLiteral("Label"));
+        combo = new QComboBox(box);
+        combo->setObjectName(key);
+        auto* help =
+            label(box, QString(), 12, QFont::Normal, theme().neutrals.muted, key + QStringLiteral("Help"));
+        extra = label(box, QString(), 12, QFont::Normal, theme().problem.foreground,
+                      key + QStringLiteral("Error"));
+        extra->hide();
+        box->layout()->addWidget(title);
+        box->layout()->addWidget(combo);
+        box->layout()->addWidget(help);
+        box->layout()->addWidget(extra);
+        return box;
+    };
+    QLabel* categoryError = nullptr;
+    QWidget* category = choice(QStringLiteral("productCategory"), _category, categoryError);
+    _categoryHelp = category->findChild<QLabel*>(QStringLiteral("productCategoryHelp"));
+    QWidget* station = choice(QStringLiteral("productStation"), _station, _stationError);
+    auto* grid =
+        new FieldGrid({_name, _nameKk, category, station, _description, _descriptionKk}, 260, _mainHolder);
+    _mainHolder->layout()->addWidget(grid);
+    _newMarkHolder = column(_mainHolder);
+    _newMarkHolder->setObjectName(QStringLiteral("productNewMark"));
+    _mainHolder->layout()->addWidget(_newMarkHolder);
+
+    connect(_name->edit(), &QLineEdit::textChanged, this, [this] {
+        _nameError.reset();
+        changed();
+    });
+    for (MenuTextField* f : {_nameKk, _description, _descriptionKk})
+        connect(f->edit(), &QLineEdit::textChanged, this, [this] { changed(); });
+    connect(_category, &QComboBox::activated, this, [this](int index) {
+        _draft.categoryId = _category->itemData(index).toString();
+        changed();
+    });
+    connect(_station, &QComboBox::activated, this, [this](int index) {
+        _draft.stationId = _station->itemData(index).toString();
+        _stationMissingError = false;
+        changed();
+    });
+}
+
+void DishCard::fillChoices() {
+    if (!_category)
+        return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const auto titleOf = [](QComboBox* combo) {
+        return combo->parentWidget()->findChild<QLabel*>(combo->objectName() + QStringLiteral("Label"));
+    };
+    titleOf(_category)->setText(m.category());
+    titleOf(_station)->setText(m.whereCooked());
+    {
+        const QSignalBlocker block(_category);
+        _category->clear();
+        int chosen = -1;
+        for (const QJsonObject& cat : _data.categories()) {
+            const QString id = menuText(cat.value(u"id"));
+            if (_draft.categoryId == id)
+                chosen = _category->count();
+            _category->addItem(menuText(cat.value(u"name")), id);
+        }
+        _category->setCurrentIndex(chosen);
+        _categoryHelp->setText(_data.categories().isEmpty()
+                                   ? Strings::of(this).emptyChoice(QStringLiteral("categories"))
+                                   : m.categoryHelp());
+    }
+    {
+        const QSignalBlocker block(_station);
+        _station->clear();
+        _station->addItem(m.noKitchenShort(), QString());
+        int chosen = _draft.stationId && _draft.stationId->isEmpty() ? 0 : -1;
+        for (const QJsonObject& s : _data.stations()) {
+            const QString id = menuText(s.value(u"id"));
+            if (!isTrue(s, u"active") && _draft.stationId != id)
+                continue;
+            if (_draft.stationId == id)
+                chosen = _station->count();
+            _station->addItem(menuText(s.value(u"name")), id);
+        }
+        _station->setCurrentIndex(chosen);
+        _station->parentWidget()
+            ->findChild<QLabel*>(QStringLiteral("productStationHelp"))
+            ->setText(m.stationHelp());
+    }
+}
+
+void DishCard::rebuildNewMark() {
+    if (!_newMarkHolder)
+        return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const QPointer<DishCard> card(this);
+    auto* box = column();
+    auto* sw = new TabroSwitchRow({.title = m.newMark(),
+                                   .note = m.newMarkNote(),
+                                   .value = _draft.newMark,
+                                   .onChanged = canEdit ? std::function<void(bool)>([card](bool on) {
+                                       if (!card)
+                                           return;
+                                       card->_draft.newMark = on;
+                                       if (!on)
+                                           card->_draft.newUntil.reset();
+                                       card->rebuildNewMark();
+                                       card->changed();
+                                   })
+                                                        : std::function<void(bool)>()},
+                                  box);
+    sw->setObjectName(QStringLiteral("productIsNew"));
+    sw->setEnabled(canEdit);
+    box->layout()->addWidget(sw);
+    if (_draft.newMark) {
+        auto* line = new QWidget(box);
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(56, 0, 0, 0);
+        row->addWidget(label(line, _draft.newUntil ? m.newUntilDay(dmy(*_draft.newUntil)) : m.newUntilNone(),
+                             13, QFont::Normal, theme().neutrals.muted,
+                             QStringLiteral("productNewUntilText")));
+        if (canEdit) {
+            row->addWidget(new TabroButton({.label = m.pickDate(),
+                                            .action =
+                                                [card] {
+                                                    if (card)
+                                                        card->run(card->_pickNewUntil(),
+                                                                  QStringLiteral("new until"));
+                                                },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = QStringLiteral("productNewUntilPick")}));
+            if (_draft.newUntil)
+                row->addWidget(new TabroButton({.label = m.newUntilClear(),
+                                                .action =
+                                                    [card] {
+                                                        if (!card)
+                                                            return;
+                                                        card->_draft.newUntil.reset();
+                                                        card->rebuildNewMark();
+                                                        card->changed();
+                                                    },
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = QStringLiteral("productNewUntilClear")}));
+        }
+        row->addStretch(1);
+        box->layout()->addWidget(line);
+    }
+    dish_block::replaceContent(_newMarkHolder, box);
+}
+
+QWidget* DishCard::makeHeader() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool canStop = has(QStringLiteral("stoplist.manage"));
+    const QPointer<DishCard> card(this);
+    const std::optional<QJsonObject>& p = _record;
+
+    auto* texts = column(nullptr, 4);
+    const QString name = _name->text().trimmed();
+    texts->layout()->addWidget(label(texts, name.isEmpty() ? m.newDish() : name, 22, QFont::Bold,
+                                     t.neutrals.text, QStringLiteral("dishTitle")));
+    QStringList parts;
+    if (_draft.categoryId)
+        if (const auto cat = _data.category(*_draft.categoryId))
+            parts << menuText(cat->value(u"name"));
+    if (!_nameKk->text().trimmed().isEmpty())
+        parts << m.inKazakh(_nameKk->text().trimmed());
+    for (const QJsonObject& s : _data.stations())
+        if (_draft.stationId && !_draft.stationId->isEmpty() && menuText(s.value(u"id")) == *_draft.stationId)
+            parts << m.stationOf(menuText(s.value(u"name")));
+    if (!parts.isEmpty())
+        texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
+                                         t.neutrals.muted, QStringLiteral("dishSubtitle")));
+    const QString image = p ? menuText(p->value(u"imageUrl")) : QString();
+    const QString thumb = p ? menuText(p->value(u"imageThumbUrl")) : QString();
+    if (p && image.isEmpty()) {
+        auto* mark = new MenuNoPhotoMark(texts);
+        mark->setObjectName(QStringLiteral("cardNoPhoto"));
+        static_cast<QVBoxLayout*>(texts->layout())->addWidget(mark, 0, Qt::AlignLeft);
+    }
+    const QString address = !image.isEmpty() ? image : thumb;
+    if (!_photo || _photoAddress != address) {
+        if (_photo)
+            tabroDropLater(_photo);
+        _photo = new MenuPhoto(80, address.isEmpty() ? std::nullopt : std::optional(address));
+        _photo->setObjectName(QStringLiteral("dishPicture"));
+        _photoAddress = address;
+    }
+    _photo->setParent(nullptr);
+
+    QWidget* actions = nullptr;
+    const bool showStop = p && canStop && !_activeVariants().isEmpty() && isTrue(*p, u"active");
+    if (p) {
+        actions = column(nullptr, 6);
+        actions->setObjectName(QStringLiteral("dishActions"));
+        auto* row = new QWidget(actions);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->addWidget(new TabroButton(
+            {.action =
+                 [card] {
+                     if (!card)
+                         return;
+                     card->_showMain = !card->_showMain;
+                     card->redraw();
+                 },
+             .glyph = _showMain ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("editProduct")}));
+        if (auto* fold = row->findChild<TabroButton*>(QStringLiteral("editProduct")))
+            fold->setToolTip(_showMain ? m.collapse() : m.editMain());
+        if (canEdit) {
+            auto* inMenu = new TabroSwitchRow({.title = m.inMenu(),
+                                               .value = isTrue(*p, u"active"),
+                                               .onChanged =
+                                                   [card](bool on) {
+                                                       if (card)
+                                                           card->shownWanted(on);
+                                                   }},
+                                              row);
+            inMenu->setObjectName(QStringLiteral("dishInMenu"));
+            rowLayout->addWidget(inMenu);
+        }
+        if (showStop) {
+            if (stoppedHere())
+                rowLayout->addWidget(
+                    new TabroButton({.label = m.giveBack(),
+                                     .action =
+                                         [card] {
+                                             if (card && card->controller().currentBranch())
+                                                 card->run(card->_lift(card->controller().currentBranch()->id,
+                                                                       card->_stopsHere()),
+                                                           QStringLiteral("dish lift"));
+                                         },
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = QStringLiteral("saleOn")}));
+            else
+                rowLayout->addWidget(new TabroButton({.label = m.stopWhere(_stopWhere()),
+                                                      .action =
+                                                          [card] {
+                                                              if (card)
+                                                                  card->run(card->_stop(),
+                                                                            QStringLiteral("dish stop"));
+                                                          },
+                                                      .kind = TabroButtonKind::secondary,
+                                                      .compact = true,
+                                                      .key = QStringLiteral("saleStop")}));
+        }
+        rowLayout->addStretch(1);
+        actions->layout()->addWidget(row);
+        int stoppedIn = 0;
+        for (const QList<QJsonObject>& list : _stops)
+            stoppedIn += list.isEmpty() ? 0 : 1;
+        if (showStop && stoppedIn > 0)
+            actions->layout()->addWidget(label(actions, m.stoppedInBranches(stoppedIn), 12, QFont::DemiBold,
+                                               t.problem.foreground, QStringLiteral("dishStoppedIn")));
+    }
+
+    auto* notices = column(nullptr, 8);
+    if (p && !isTrue(*p, u"active")) {
+        TabroButton* back = nullptr;
+        if (canEdit)
+            back = new TabroButton({.label = m.returnToMenu(),
+                                    .action =
+                                        [card] {
+                                            if (card)
+                                                card->shownWanted(true);
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("returnDish")});
+        notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::neutral,
+                                                      .title = m.productHidden(),
+                                                      .trailing = back,
+                                                      .key = QStringLiteral("dishHidden")}));
+    }
+    if (_draft.placeMissing(sizes()))
+        notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                                      .title = m.stationMissingTitle(),
+                                                      .text = m.stationMissingText(),
+                                                      .icon = TabroIcon::named(u"info"),
+                                                      .key = QStringLiteral("stationMissing")}));
+    // Sizes that the branch does not sell by itself (out of stock, out of schedule).
+    if (p) {
+        QSet<QString> manual;
+        for (const QJsonObject& r : _stopsHere())
+            manual.insert(menuText(r.value(u"productVariantId")));
+        QStringList lines;
+        std::optional<QJsonObject> firstRow;
+        for (const QJsonObject& s : _activeVariants()) {
+            const QString id = menuText(s.value(u"id"));
+            const auto it = _data.availability().find(id);
+            if (it == _data.availability().end() || menuText(it->value(u"availability")) == u"ACTIVE" ||
+                manual.contains(id))
+                continue;
+            const QString reason = menuText(it->value(u"stopReason"));
+            QString line =
+                sizeTitle(s) + QStringLiteral(": ") + (reason.isEmpty() ? m.outOfSchedule() : reason);
+            if (!reason.isEmpty())
+                line += QStringLiteral(". ") +
+                        (it->value(u"stoppedByModifiers").toBool() ? m.backWithAddon() : m.backByItself());
+            lines << line;
+            if (!firstRow)
+                firstRow = *it;
+        }
+        if (firstRow)
+            notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                                          .title = autoStopLabel(*firstRow, *firstRow, m),
+                                                          .text = lines.join(u'\n'),
+                                                          .key = QStringLiteral("autoStop")}));
+    }
+    if (p && !canStop && !_activeVariants().isEmpty())
+        notices->layout()->addWidget(label(notices, m.stopRightsNote(), 13, QFont::Normal, t.neutrals.muted,
+                                           QStringLiteral("stopRightsNote")));
+    if (!canEdit)
+        notices->layout()->addWidget(label(notices, m.readOnlyMenu(), 13, QFont::Normal, t.neutrals.muted,
+                                           QStringLiteral("readOnlyMenu")));
+    return new DishHeaderBox(_photo, texts, actions, notices, _headerHolder);
+}
+
+QWidget* DishCard::makeFigures() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString none = Strings::of(this).finance().none();
+    const TabroTheme& t = theme();
+    QStringList labels, prices, costs, margins;
+    for (const DishSizeRow& row : _draft.rows) {
+        if (!row.variant)
+            continue;
+        labels << row.label;
+        const std::optional<qint64> price = wholeTenge(row.price);
+        prices << (price ? groupDigits(QString::number(*price)).replace(u' ', QChar(0xA0)) : none);
+        const std::optional<QString> cost = costOf(row);
+        costs << (cost ? tengeWhole(*cost).chopped(2) : none);
+        const std::optional<qint64> margin = DishDraft::margin(row.price, cost);
+        margins << (margin ? QString::number(*margin) : none);
+    }
+    const QString line = DishDraft::sizeLine(labels);
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("dishFigures"));
+    tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 10});
+    const bool wide = _sizesHolder->width() >= 380 || _sizesHolder->width() == 0;
+    QBoxLayout* layout = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
+    layout->setContentsMargins(12, 10, 12, 10);
+    const auto tile = [&](const QString& key, const QString& caption, const QStringList& values,
+                          const QString& unit) {
+        auto* w = column(box, 2);
+        w->setObjectName(key);
+        w->layout()->addWidget(label(w, caption, 12, QFont::Normal, t.neutrals.muted));
+        QString rest;
+        for (qsizetype i = 1; i < values.size(); ++i)
+            rest += QStringLiteral(" / ") + values[i];
+        auto* value = label(w, values.value(0) + rest + u' ' + unit, 16, QFont::Bold, t.neutrals.text,
+                            key + QStringLiteral("Value"));
+        w->layout()->addWidget(value);
+        layout->addWidget(w, 1);
+    };
+    tile(QStringLiteral("figurePrice"),
+         line.isEmpty() ? m.colPrice() : m.colPrice() + QStringLiteral(" · ") + line, prices,
+         QStringLiteral("₸"));
+    tile(QStringLiteral("figureCost"), m.costColumn(), costs, QStringLiteral("₸"));
+    tile(QStringLiteral("figureMargin"), m.marginColumn(), margins, QStringLiteral("%"));
+    return box;
+}
+
+QWidget* DishCard::makeChecks() {
+    if (!_checks)
+        return nullptr;
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QString min = jsonDecimalText(_checks->value(u"costMinPercent"));
+    const QString max = jsonDecimalText(_checks->value(u"costMaxPercent"));
+    int saved = 0;
+    for (const DishSizeRow& row : _draft.rows)
+        saved += row.variant ? 1 : 0;
+    QStringList messages;
+    for (const DishSizeRow& row : _draft.rows) {
+        if (!row.variant)
+            continue;
+        const std::optional<qint64> price = wholeTenge(row.price);
+        const std::optional<QString> cost = costOf(row);
+        if (!price || !cost)
+            continue;
+        const QString size = saved >= 2 ? row.label.trimmed().replace(u' ', QChar(0xA0)) : QString();
+        const Tiyn share = tiynOf(*cost) * 10000;
+        const Tiyn base = Tiyn(*price) * 100;
+        if (!min.isEmpty() && share < base * tiynOf(min))
+            messages << m.checkCostLow(decimalText(min), size);
+        else if (!max.isEmpty() && share > base * tiynOf(max))
+            messages << m.checkCostHigh(decimalText(max), size);
+    }
+    if (messages.isEmpty())
+        return nullptr;
+    auto* box = column(nullptr, 4);
+    box->setObjectName(QStringLiteral("dishChecks"));
+    box->layout()->setContentsMargins(14, 10, 14, 10);
+    tabroSetBox(box, {.fill = t.attention.background, .radius = 14});
+    box->layout()->addWidget(label(box, m.checksTitle(), 14, QFont::Bold, t.attention.foreground));
+    for (const QString& text : messages)
+        box->layout()->addWidget(
+            label(box, text, 14, QFont::Normal, t.neutrals.text, QStringLiteral("dishCheck")));
+    box->layout()->addWidget(label(box, m.checksNote(), 12, QFont::Normal, t.neutrals.muted));
+    return box;
+}
+
+QWidget* DishCard::makePhotoRow() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<DishCard> card(this);
+    const bool has = !menuText(_record->value(u"imageUrl")).isEmpty();
+    auto* box = column(nullptr, 6);
+    box->setObjectName(QStringLiteral("dishPhoto"));
+    box->layout()->addWidget(
+        label(box, has ? m.photoFromSite() : m.photoNone(), 14, QFont::Normal, t.neutrals.text));
+    if (!this->has(QStringLiteral("recipe.edit")))
+        return box;
+    for (const QString& line : m.photoHelpLines())
+        box->layout()->addWidget(label(box, line, 12, QFont::Normal, t.neutrals.muted));
+    auto* row = new QWidget(box);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(new TabroButton({.label = has ? m.replacePhoto() : m.uploadPhoto(),
+                                          .action = _photoBusy ? std::function<void()>()
+                                                               : [card] {
+                                                                     if (card)
+                                                                         card->run(card->_uploadPhoto(),
+                                                                                   QStringLiteral("dish photo"));
+                                                                 },
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = QStringLiteral("uploadPhoto")}));
+    if (has)
+        rowLayout->addWidget(new TabroButton({.label = m.removePhoto(),
+                                              .action = _photoBusy ? std::function<void()>()
+                                                                   : [card] {
+                                                                         if (card)
+                                                                             card->run(card->_removePhoto(),
+                                                                                       QStringLiteral("dish photo"));
+                                                                     },
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = QStringLiteral("removePhoto")}));
+    rowLayout->addStretch(1);
+    box->layout()->addWidget(row);
+    return box;
+}
+
+QWidget* DishCard::makeStops() {
+    const MenuTexts& m = Strings::of(this).menu();
+    const QPointer<DishCard> card(this);
+    const bool canStop = has(QStringLiteral("stoplist.manage"));
+    QHash<QString, QString> titles;
+    for (const QJsonObject& s : sizes())
+        titles.insert(menuText(s.value(u"id")), sizeTitle(s));
+    const StoppedRow stopped = [&](const Branch& b, const QList<QJsonObject>& list, QWidget* parent) {
+        const QJsonObject& first = list.first();
+        const bool inactive = menuText(first.value(u"status")) == u"INACTIVE";
+        auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
+                                   inactive ? TabroStatus::attention : TabroStatus::problem);
+        const QString channel = menuText(first.value(u"channel"));
+        const QString where =
+            channel == u"*" || channel.isEmpty() ? m.everywhereLower() : m.onlyIn(m.channel(channel));
+        QStringList seen;
+        for (const QJsonObject& r : list) {
+            const QString title = titles.value(menuText(r.value(u"productVariantId")));
+            if (!title.isEmpty() && !seen.contains(title))
+                seen << title;
+        }
+        QStringList parts;
+        if (!seen.isEmpty())
+            parts << seen.join(QStringLiteral(", "));
+        // Each branch's time in its own zone.
+        parts << (inactive
+                      ? m.notSoldHere(where)
+                      : m.manualSince(where,
+                                      BranchClock(b.timezone).format(first.value(u"updatedAt").toVariant())));
+        const QString reason = menuText(first.value(u"reason")).trimmed();
+        parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
+        // Only hand stops go back to sale; a branch that does not sell the dish has no button.
+        QList<QJsonObject> handStops;
+        for (const QJsonObject& r : list)
+            if (menuText(r.value(u"status")) == u"STOP_LIST")
+                handStops << r;
+        TabroButton* lift = nullptr;
+        if (canStop && !handStops.isEmpty())
+            lift = new TabroButton({.label = m.giveBack(),
+                                    .action =
+                                        [card, id = b.id, handStops] {
+                                            if (card)
+                                                card->run(card->_lift(id, handStops),
+                                                          QStringLiteral("dish lift"));
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("lift-") + b.id});
+        return stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, parent);
+    };
+    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
+    auto* section =
+        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.stopByBranchesNote()});
+    section->setObjectName(QStringLiteral("stopsSection"));
+    return section;
+}
+
+QWidget* DishCard::sizeSwitch() {
+    const QList<QJsonObject> all = sizes();
+    if (all.size() < 2)
+        return nullptr;
+    std::vector<TabroSegment> segments;
+    for (const QJsonObject& s : all) {
+        const QString id = menuText(s.value(u"id"));
+        segments.push_back({.value = id, .label = sizeTitle(s), .key = QStringLiteral("recipeSize-") + id});
+    }
+    const QPointer<DishCard> card(this);
+    auto* choice = new TabroSegmented({.segments = segments,
+                                       .selected = _recipeSizeId.value_or(QString()),
+                                       .onChanged =
+                                           [card](const QVariant& v) {
+                                               if (!card)
+                                                   return;
+                                               card->_recipeSizeId = v.toString();
+                                               QTimer::singleShot(0, card, [card] {
+                                                   if (card)
+                                                       card->redraw();
+                                               });
+                                           },
+                                       .compact = true});
+    choice->setObjectName(QStringLiteral("recipeSize"));
+    return choice;
+}
+
+void DishCard::rebuildRecipe() {
+    const QList<QJsonObject> all = sizes();
+    std::optional<QJsonObject> size;
+    for (const QJsonObject& s : all)
+        if (_recipeSizeId && menuText(s.value(u"id")) == *_recipeSizeId)
+            size = s;
+    if (!size && !all.isEmpty())
+        size = all.first();
+    const QString shape = size ? QString::fromUtf8(QJsonDocument(*size).toJson()) + (_dirty ? u'd' : u'c') +
+                                     QString::number(all.size())
+                               : QString();
+    if (shape == _recipeShape)
+        return;
+    _recipeShape = shape;
+    if (!size) {
+        dish_block::replaceContent(_recipeHolder, nullptr);
+        return;
+    }
+    const MenuTexts& m = Strings::of(this).menu();
+    const QString id = menuText(size->value(u"id"));
+    const QString title = m.recipeOf(sizeTitle(*size));
+    if (!isTrue(*size, u"productionRequired")) {
+        auto* body = label(nullptr, m.boughtNoRecipe(), 14, QFont::Normal, theme().neutrals.muted);
+        auto* section = new CardSection({.title = title, .trailing = sizeSwitch(), .body = body});
+        section->setObjectName(QStringLiteral("recipeBlock"));
+        _recipe = nullptr;
+        dish_block::replaceContent(_recipeHolder, section);
+        return;
+    }
+    const QPointer<DishCard> card(this);
+    std::function<QCoro::Task<void>(QString)> putOnSale;
+    if (!isTrue(*size, u"active") && has(QStringLiteral("recipe.edit")))
+        putOnSale = [c = &controller(), id](QString reason) -> QCoro::Task<void> {
+            auto saleCall = MenuApi(*c).setVariantOnSale(id, true, reason);
+            co_await std::move(saleCall);
+        };
+    RecipeBlock::Params params{.controller = &controller(),
+                               .id = id,
+                               .title = title,
+                               .items = _data.items(),
+                               .flags = _data.flagsOf(id),
+                               .sizeSwitch = sizeSwitch(),
+                               .mainActions = !_dirty,
+                               .putOnSale = putOnSale,
+                               .onChanged =
+                                   [card] {
+                                       if (!card)
+                                           return;
+                                       if (card->_calls.onReload)
+                                           card->_calls.onReload(false);
+                                       card->run(card->_loadDetails(), QStringLiteral("dish details"));
+                                   },
+                               .onItemCreated = _calls.onItemCreated,
+                               .onFlagResolved =
+                                   [card] {
+                                       if (card && card->_calls.onReload)
+                                           card->_calls.onReload(false);
+                                   },
+                               .openVersionId =
+                                   _options.focusVariantId == id ? _options.focusVersionId : std::nullopt};
+    if (_recipe && _recipe->objectName() == QStringLiteral("recipe-") + id) {
+        _recipe->setParams(params);
+        return;
+    }
+    auto* block = new RecipeBlock(params);
+    block->setObjectName(QStringLiteral("recipe-") + id);
+    _recipe = block;
+    dish_block::replaceContent(_recipeHolder, block);
+}
+
+void DishCard::updateRowFigures() {
+    const MenuTexts& m = Strings::of(this).menu();
+    for (qsizetype i = 0; i < _draft.rows.size() && i < _rowViews.size(); ++i) {
+        const DishSizeRow& row = _draft.rows[i];
+        const RowViews& v = _rowViews[i];
+        const std::optional<QString> cost = costOf(row);
+        const std::optional<qint64> margin = DishDraft::margin(row.price, cost);
+        if (v.margin)
+            v.margin->setText(margin ? QString::number(*margin) + QStringLiteral(" %") : QString());
+        if (v.costLine) {
+            QString text =
+                cost ? m.costColumn() + QStringLiteral(": ") + tenge(moneyOfTiyn(tiynOf(*cost))) : QString();
+            if (cost && margin)
+                text += QStringLiteral(" · ") + m.marginColumn() + QStringLiteral(": ") +
+                        QString::number(*margin) + QStringLiteral(" %");
+            v.costLine->setText(text);
+            v.costLine->setVisible(cost.has_value());
+        }
+        if (v.noPrice)
+            v.noPrice->setVisible(
+                row.variant && isTrue(*row.variant, u"active") && _prices.contains(row.id()) &&
+                !DishDraft::generalPrice(_prices.value(row.id()), BranchClock::menuNow()()) &&
+                row.price.trimmed().isEmpty());
+        if (v.price)
+            v.price->setError(!row.price.trimmed().isEmpty() && !wholeTenge(row.price));
+    }
+}
+
+void DishCard::rebuildSizes() {
+    if (!_sizesHolder || _takingRows)
+        return;
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool wide = _wideSizes;
+    const QPointer<DishCard> card(this);
+    // The blocks of open sizes outlive the section they sit in.
+    for (const QPointer<QWidget>& block : std::as_const(_sizeBlocks))
+        if (block) {
+            block->hide();
+            block->setParent(this);
+        }
+    _usedBlocks.clear();
+    _rowViews.clear();
+    auto* body = column(nullptr, 0);
+    if (_draft.rows.isEmpty()) {
+        body->layout()->addWidget(
+            label(body, m.noSizesHint(), 14, QFont::Normal, t.neutrals.muted, QStringLiteral("noSizes")));
+    } else {
+        auto* head = new QWidget(body);
+        head->setObjectName(QStringLiteral("sizesHead"));
+        auto* headLayout = new QHBoxLayout(head);
+        headLayout->setContentsMargins(0, 0, 0, 6);
+        headLayout->addWidget(label(head, m.size(), 13, QFont::Normal, t.neutrals.muted), 1);
+        const auto cell = [&](const QString& text, int w, const QString& key = {}) {
+            QLabel* l = label(head, text, 13, QFont::Normal, t.neutrals.muted, key);
+            l->setFixedWidth(w);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            headLayout->addWidget(l);
+        };
+        cell(m.colPrice(), 118);
+        if (wide) {
+            cell(m.costColumn(), 140, QStringLiteral("sizesHeadCost"));
+            cell(m.marginColumn(), 100, QStringLiteral("sizesHeadMargin"));
+        }
+        headLayout->addSpacing(44);
+        body->layout()->addWidget(head);
+    }
+    for (int i = 0; i < _draft.rows.size(); ++i)
+        body->layout()->addWidget(makeSizeRow(i, wide));
+    if (_priceError)
+        body->layout()->addWidget(label(body, m.priceWholeTenge(), 13, QFont::Normal, t.problem.foreground,
+                                        QStringLiteral("priceError")));
+    TabroButton* add = nullptr;
+    if (canEdit)
+        add = new TabroButton({.label = m.size(),
+                               .action =
+                                   [card] {
+                                       if (card)
+                                           card->_addSize();
+                                   },
+                               .glyph = TabroIcon::named(u"add"),
+                               .kind = TabroButtonKind::secondary,
+                               .compact = true,
+                               .key = QStringLiteral("newVariant")});
+    auto* section =
+        new CardSection({.title = m.sizesAndPrices(),
+                         .trailing = add,
+                         .body = body,
+                         .note = _draft.rows.isEmpty() ? std::nullopt : std::optional(m.sizesNote())});
+    section->setObjectName(QStringLiteral("sizesSection"));
+    dish_block::replaceContent(_sizesHolder, section);
+    for (auto it = _sizeBlocks.begin(); it != _sizeBlocks.end();) {
+        if (!_usedBlocks.contains(it.key())) {
+            if (*it)
+                tabroDropLater(*it);
+            it = _sizeBlocks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    updateRowFigures();
+}
+
+QWidget* DishCard::makeSizeRow(int index, bool wide) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<DishCard> card(this);
+    DishSizeRow& row = _draft.rows[index];
+    const QString part = row.variant ? row.id() : QStringLiteral("new-") + QString::number(index);
+    const QString rowKey = row.rowKey;
+    // The row a field edits, found again by its key: rows may be rebuilt meanwhile.
+    const auto edit = [card, rowKey](auto apply) {
+        if (!card)
+            return;
+        for (DishSizeRow& r : card->_draft.rows)
+            if (r.rowKey == rowKey)
+                apply(r);
+        card->_priceError = false;
+        card->updateRowFigures();
+        card->changed();
+    };
+    RowViews views;
+    auto* box = column(nullptr, 6);
+    box->setObjectName(QStringLiteral("variant-") + part);
+    auto* line = new QWidget(box);
+    auto* lineLayout = new QHBoxLayout(line);
+    lineLayout->setContentsMargins(0, 8, 0, 8);
+    lineLayout->setSpacing(8);
+    if (!row.variant) {
+        auto* field = new QLineEdit(row.label, line);
+        field->setObjectName(QStringLiteral("sizeLabel-") + part);
+        field->setPlaceholderText(m.sizeHint());
+        field->setMaximumWidth(220);
+        connect(field, &QLineEdit::textEdited, this,
+                [edit](const QString& text) { edit([&](DishSizeRow& r) { r.label = text; }); });
+        lineLayout->addWidget(field, 1, Qt::AlignLeft);
+    } else {
+        auto* left = new QWidget(line);
+        auto* leftLayout = new QHBoxLayout(left);
+        leftLayout->setContentsMargins(0, 0, 0, 0);
+        leftLayout->addWidget(label(
+            left, row.label.trimmed().isEmpty() ? menuText(row.variant->value(u"name")) : row.label.trimmed(),
+            15, QFont::Bold, t.neutrals.text, QStringLiteral("sizeTitle-") + part));
+        if (!isTrue(*row.variant, u"active"))
+            leftLayout->addWidget(new TabroChip(m.notSelling(), TabroStatus::attention, left));
+        views.noPrice = new TabroChip(m.noPrice(), TabroStatus::attention, left);
+        views.noPrice->setObjectName(QStringLiteral("noPrice-") + part);
+        leftLayout->addWidget(views.noPrice);
+        leftLayout->addStretch(1);
+        lineLayout->addWidget(left, 1);
+    }
+    if (has(QStringLiteral("price.manage"))) {
+        auto* price = new NumField(
+            {.text = row.price,
+             .unit = QStringLiteral("₸"),
+             .onChange = [edit](const QString& text) { edit([&](DishSizeRow& r) { r.price = text; }); },
+             .enabled = !row.priceFailed,
+             .width = 110,
+             .hint = m.priceHint(),
+             .amount = true,
+             .label = m.colPrice()},
+            line);
+        price->setObjectName(QStringLiteral("price-") + part);
+        if (row.priceFailed)
+            price->setToolTip(m.pricesNotLoaded());
+        views.price = price;
+        lineLayout->addWidget(price);
+    } else {
+        QLabel* shown = label(line,
+                              row.savedPrice.isEmpty()
+                                  ? m.noPriceLower()
+                                  : tenge(QString(row.savedPrice).remove(u' ') + QStringLiteral(".00")),
+                              14, QFont::DemiBold, t.neutrals.text, QStringLiteral("price-") + part);
+        shown->setFixedWidth(110);
+        shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lineLayout->addWidget(shown);
+    }
+    if (wide) {
+        const std::optional<QString> cost = costOf(row);
+        QLabel* costCell = label(line, cost ? tenge(moneyOfTiyn(tiynOf(*cost))) : QString(), 14,
+                                 QFont::Normal, t.neutrals.text, QStringLiteral("cost-") + part);
+        costCell->setFixedWidth(140);
+        costCell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lineLayout->addWidget(costCell);
+        views.margin =
+            label(line, QString(), 14, QFont::Normal, t.neutrals.text, QStringLiteral("margin-") + part);
+        views.margin->setFixedWidth(100);
+        views.margin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lineLayout->addWidget(views.margin);
+    }
+    if (row.variant) {
+        auto* expand = new TabroButton(
+            {.action =
+                 [card, rowKey] {
+                     if (!card)
+                         return;
+                     for (DishSizeRow& r : card->_draft.rows)
+                         if (r.rowKey == rowKey)
+                             r.open = !r.open;
+                     card->rebuildSizes();
+                 },
+             .glyph = row.open ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
+             .kind = TabroButtonKind::secondary,
+             .compact = true,
+             .key = QStringLiteral("expandSize-") + part});
+        expand->setToolTip(row.open ? m.collapse() : m.sizeDetails());
+        expand->setFixedWidth(44);
+        lineLayout->addWidget(expand);
+    } else {
+        lineLayout->addSpacing(44);
+    }
+    box->layout()->addWidget(line);
+    _rowViews << views;
+    if (!row.variant)
+        box->layout()->addWidget(makeNewSizeDetails(index));
+    else if (row.open)
+        box->layout()->addWidget(makeSizeDetails(index, wide));
+    auto* divider = new QWidget(box);
+    divider->setFixedHeight(1);
+    tabroSetFill(divider, t.neutrals.divider);
+    box->layout()->addWidget(divider);
+    return box;
+}
+
+QWidget* DishCard::makeSizeDetails(int index, bool wide) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<DishCard> card(this);
+    DishSizeRow& row = _draft.rows[index];
+    const QJsonObject size = *row.variant;
+    const QString id = row.id();
+    const QString rowKey = row.rowKey;
+    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    auto* box = column(nullptr, 10);
+    box->setObjectName(QStringLiteral("sizeDetails-") + id);
+    if (!wide) {
+        QLabel* costLine =
+            label(box, QString(), 13, QFont::Normal, t.neutrals.muted, QStringLiteral("costLine-") + id);
+        _rowViews[index].costLine = costLine;
+        box->layout()->addWidget(costLine);
+    }
+    const auto field = [&](const QString& key, const QString& text, const QString& title, const QString& help,
+                           const QString& hint, QString DishSizeRow::*member) {
+        auto* f = new MenuTextField(key + id);
+        f->setTexts(title, help, hint);
+        f->setText(text);
+        f->setEditable(canEdit);
+        connect(f->edit(), &QLineEdit::textEdited, this, [card, rowKey, member](const QString& value) {
+            if (!card)
+                return;
+            for (DishSizeRow& r : card->_draft.rows)
+                if (r.rowKey == rowKey)
+                    r.*member = value;
+            card->changed();
+        });
+        return f;
+    };
+    box->layout()->addWidget(
+        new FieldGrid({field(QStringLiteral("variantSize-"), row.label, m.size(), m.sizeHelp(), m.sizeHint(),
+                             &DishSizeRow::label),
+                       field(QStringLiteral("variantName-"), row.name, m.nameAtTill(), m.sizeNameHelp(), {},
+                             &DishSizeRow::name),
+                       field(QStringLiteral("variantSizeKk-"), row.labelKk, m.sizeKk(), m.nameKkHelp(), {},
+                             &DishSizeRow::labelKk),
+                       field(QStringLiteral("variantNameKk-"), row.nameKk, m.nameAtTillKk(), m.nameKkHelp(),
+                             {}, &DishSizeRow::nameKk)},
+                      220, box));
+    const bool bundle = menuText(size.value(u"kind")) == u"COMPOSITE";
+    const QString note = bundle ? m.compositeNote()
+                                : (isTrue(size, u"productionRequired") ? m.byRecipe() : m.boughtNoRecipe());
+    if (!canEdit || bundle) {
+        box->layout()->addWidget(label(box, note, 13, QFont::Normal, t.neutrals.muted));
+    } else {
+        auto* produced = new TabroSwitchRow({.title = m.producedSwitch(),
+                                             .note = note,
+                                             .value = isTrue(size, u"productionRequired"),
+                                             .onChanged =
+                                                 [card, size](bool on) {
+                                                     // Sent at once: not over unsaved edits.
+                                                     if (card && !card->_dirty)
+                                                         card->run(card->_setProduced(size, on),
+                                                                   QStringLiteral("size produced"));
+                                                 }},
+                                            box);
+        produced->setObjectName(QStringLiteral("produced-") + id);
+        produced->setEnabled(!_dirty);
+        box->layout()->addWidget(produced);
+    }
+    if (bundle)
+        box->layout()->addWidget(keptBlock(
+            QStringLiteral("composition-") + id + u'-' + menuText(size.value(u"version")), [&]() -> QWidget* {
+                return new BundleComposition(controller(), {.size = size,
+                                                            .data = _data,
+                                                            .canEdit = canEdit,
+                                                            .onReload = [card]() -> QCoro::Task<void> {
+                                                                if (card && card->_calls.onReload)
+                                                                    card->_calls.onReload(false);
+                                                                return doneTask();
+                                                            }});
+            }));
+    box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
+        return new SizePackaging(controller(), {.size = size, .data = _data, .canEdit = canEdit});
+    }));
+    auto* prices = static_cast<SizePrices*>(keptBlock(QStringLiteral("prices-") + id, [&]() -> QWidget* {
+        return new SizePrices(
+            controller(),
+            {.size = size, .rows = _prices.value(id), .onReload = [card]() -> QCoro::Task<void> {
+                 if (!card)
+                     return doneTask();
+                 if (card->_calls.onReload)
+                     card->_calls.onReload(false);
+                 return card->_loadDetails();
+             }});
+    }));
+    prices->setRows(_prices.value(id));
+    box->layout()->addWidget(prices);
+    if (canEdit) {
+        const bool active = isTrue(size, u"active");
+        auto* sale = new TabroButton({.label = active ? m.removeSizeFromSale() : m.startSelling(),
+                                      .action =
+                                          [card, size, active] {
+                                              if (card)
+                                                  card->run(card->_setOnSale(size, !active),
+                                                            QStringLiteral("size sale"));
+                                          },
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = QStringLiteral("onSale-") + id});
+        auto* saleRow = new QWidget(box);
+        auto* saleLayout = new QHBoxLayout(saleRow);
+        saleLayout->setContentsMargins(0, 0, 0, 0);
+        saleLayout->addWidget(sale);
+        saleLayout->addStretch(1);
+        box->layout()->addWidget(saleRow);
+    }
+    return box;
+}
+
+QWidget* DishCard::makeNewSizeDetails(int index) {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = theme();
+    const QPointer<DishCard> card(this);
+    const DishSizeRow& row = _draft.rows[index];
+    const QString rowKey = row.rowKey;
+    const QString i = QString::number(index);
+    auto* box = column(nullptr, 6);
+    box->layout()->addWidget(label(box, m.howSold(), 13, QFont::DemiBold, t.neutrals.text));
+    const QString chosen = row.bundle ? QStringLiteral("bundle")
+                                      : (row.kitchen ? QStringLiteral("cooked") : QStringLiteral("bought"));
+    auto* choice = new TabroSegmented({.segments = {{.value = QStringLiteral("cooked"),
+                                                     .label = m.cookedShort(),
+                                                     .key = QStringLiteral("sizeCooked-") + i},
+                                                    {.value = QStringLiteral("bought"),
+                                                     .label = m.boughtShort(),
+                                                     .key = QStringLiteral("sizeBought-") + i},
+                                                    {.value = QStringLiteral("bundle"),
+                                                     .label = m.bundleShort(),
+                                                     .key = QStringLiteral("sizeBundle-") + i}},
+                                       .selected = chosen,
+                                       .onChanged =
+                                           [card, rowKey](const QVariant& v) {
+                                               if (!card)
+                                                   return;
+                                               for (DishSizeRow& r : card->_draft.rows)
+                                                   if (r.rowKey == rowKey) {
+                                                       r.bundle = v.toString() == u"bundle";
+                                                       r.kitchen = v.toString() == u"cooked";
+                                                   }
+                                               QTimer::singleShot(0, card, [card] {
+                                                   if (card)
+                                                       card->rebuildSizes();
+                                               });
+                                           },
+                                       .compact = true,
+                                       .wrap = true},
+                                      box);
+    choice->setObjectName(QStringLiteral("sizeKitchen-") + i);
+    box->layout()->addWidget(choice);
+    box->layout()->addWidget(label(
+        box,
+        row.bundle ? m.newSizeBundleHelp() : (row.kitchen ? m.newSizeKitchenHelp() : m.newSizeBoughtHelp()),
+        13, QFont::Normal, t.neutrals.muted));
+    auto* dropRow = new QWidget(box);
+    auto* dropLayout = new QHBoxLayout(dropRow);
+    dropLayout->setContentsMargins(0, 0, 0, 0);
+    dropLayout->addWidget(new TabroButton({.label = m.removeSize(),
+                                           .action =
+                                               [card, rowKey] {
+                                                   if (!card)
+                                                       return;
+                                                   for (int k = 0; k < card->_draft.rows.size(); ++k)
+                                                       if (card->_draft.rows[k].rowKey == rowKey) {
+                                                           QTimer::singleShot(0, card, [card, k] {
+                                                               if (card)
+                                                                   card->_dropNewSize(k);
+                                                           });
+                                                           return;
+                                                       }
+                                               },
+                                           .kind = TabroButtonKind::secondary,
+                                           .compact = true,
+                                           .key = QStringLiteral("dropSize-") + i}));
+    dropLayout->addStretch(1);
+    box->layout()->addWidget(dropRow);
+    return box;
+}
+
+void DishCard::redraw() {
+    const Strings& s = Strings::of(this);
+    const MenuTexts& m = s.menu();
+    const bool canEdit = has(QStringLiteral("recipe.edit"));
+    const bool existing = _record.has_value();
+    for (MenuTextField* f : {_name, _nameKk, _description, _descriptionKk})
+        f->setEditable(canEdit);
+    _category->setEnabled(canEdit);
+    _station->setEnabled(canEdit);
+    _name->setError(_nameError);
+    _stationError->setText(m.chooseWhereCooked());
+    _stationError->setVisible(_stationMissingError);
+    if (_draft.categoryId && _category->currentData().toString() != *_draft.categoryId)
+        fillChoices();
+    dish_block::replaceContent(_headerHolder, makeHeader());
+    bool savedSizes = false;
+    for (const DishSizeRow& row : _draft.rows)
+        savedSizes = savedSizes || row.variant.has_value();
+    dish_block::replaceContent(_figuresHolder, existing && savedSizes ? makeFigures() : nullptr);
+    QWidget* checks = existing ? makeChecks() : nullptr;
+    dish_block::replaceContent(_checksHolder, checks);
+    rebuildNewMark();
+    dish_block::replaceContent(_photoHolder, existing ? makePhotoRow() : nullptr);
+    bool anyStop = false;
+    for (const QList<QJsonObject>& list : _stops)
+        anyStop = anyStop || !list.isEmpty();
+    dish_block::replaceContent(_stopsHolder, existing && anyStop ? makeStops() : nullptr);
+    const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
+    if (recipeShown)
+        rebuildRecipe();
+    const bool active = existing && isTrue(*_record, u"active");
+    if (auto* remove = findChild<RemoveButton*>(QStringLiteral("removeDish")))
+        remove->setVisible(active);
+    if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))
+        back->setVisible(existing && !active);
+
+    for (TabroSwitchRow* produced : _sizesHolder->findChildren<TabroSwitchRow*>())
+        if (produced->objectName().startsWith(u"produced-"))
+            produced->setEnabled(!_dirty);
+
+    std::optional<BarShape> bar;
+    if (canEdit && (!existing || _dirty))
+        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createDish(),
+                       .saveKey = QStringLiteral("saveDish"),
+                       .cancel = existing && !_saving,
+                       .hint = !existing && !_dirty ? std::optional<QString>(m.newDishNote()) : std::nullopt,
+                       .enabled = _dirty && !_saving};
+    layOut({{_headerHolder, true},
+            {_figuresHolder, existing && savedSizes},
+            {_checksHolder, checks != nullptr},
+            {_whereHolder, existing && active && _options.whereSold},
+            {_mainHolder, _showMain},
+            {_photoHolder, existing},
+            {_sizesHolder, true},
+            {_aggregatorsHolder, existing && _hasAggregators},
+            {_recipeHolder, recipeShown},
+            {_addonsHolder, existing},
+            {_stopsHolder, existing && anyStop},
+            {_scheduleHolder, existing},
+            {_removeHolder, existing && canEdit}},
+           bar);
+}

@@ -1,0 +1,239 @@
+#include "ui/menu/menu_list_head.h"
+
+#include "i18n/menu.h"
+#include "i18n/strings.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/menu/menu_bulk.h"
+#include "ui/menu/menu_list.h"
+#include "ui/menu/menu_rows.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const MenuTexts& menuTexts(const QWidget* w) {
+    return Strings::of(w).menu();
+}
+
+// Takes every widget out of the box's layout, to go once the event in hand is over.
+void clearBox(QWidget* box) {
+    QLayout* layout = box->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        QWidget* old = item->widget();
+        dropLater(old);
+        delete item;
+    }
+}
+
+// A row of controls 8 apart, flush with its box.
+QHBoxLayout* controlRow(QWidget* box) {
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    return layout;
+}
+
+} // namespace
+
+MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions, bool editor, bool approver)
+    : _page(page), _bulk(bulk), _actions(std::move(actions)) {
+    const MenuTexts& m = menuTexts(page);
+    _toolbar = new QWidget(page);
+    _toolbar->setObjectName(QStringLiteral("menuToolbar"));
+    QHBoxLayout* tools = controlRow(_toolbar);
+    auto* left = new QWidget(_toolbar);
+    QHBoxLayout* leftLayout = controlRow(left);
+    if (editor) {
+        leftLayout->addWidget(menuCompactButton(left, m.dishWord(), QStringLiteral("newProduct"), _actions.newDish,
+                                                TabroButtonKind::main, TabroIcon::named(u"add")));
+        leftLayout->addWidget(menuCompactButton(left, m.category(), QStringLiteral("newCategory"),
+                                                _actions.newCategory, TabroButtonKind::secondary,
+                                                TabroIcon::named(u"add")));
+        leftLayout->addWidget(menuCompactButton(left, m.addonGroupAction(), QStringLiteral("newGroup"),
+                                                _actions.newGroup, TabroButtonKind::secondary,
+                                                TabroIcon::named(u"add")));
+    }
+    if (editor || approver) {
+        _selectTool =
+            menuCompactButton(left, m.select(), QStringLiteral("menuSelect"), [this] { _bulk.toggleSelecting(); });
+        leftLayout->addWidget(_selectTool);
+    }
+    tools->addWidget(left, 1);
+    tools->addWidget(menuCompactButton(_toolbar, Strings::of(page).docs().excel(), QStringLiteral("menuExcel"),
+                                       _actions.excel, TabroButtonKind::secondary, TabroIcon::named(u"download")));
+    auto* print = menuCompactButton(_toolbar, QStringLiteral("⎙"), QStringLiteral("menuPrint"), _actions.print);
+    print->setToolTip(Strings::of(page).docs().print());
+    tools->addWidget(print);
+
+    _top = new MenuFlowBox;
+    _top->setObjectName(QStringLiteral("menuTop"));
+    auto* topLayout = new QVBoxLayout(_top);
+    topLayout->setContentsMargins(0, 0, 0, 10);
+    topLayout->setSpacing(10);
+    auto* searchRow = new QWidget(_top);
+    QHBoxLayout* searchLayout = controlRow(searchRow);
+    _searchField = new SearchField([search = _actions.search](const QString& text) { search(text); }, searchRow);
+    _searchField->field()->setPlaceholderText(m.findInMenu());
+    searchLayout->addWidget(_searchField, 1);
+    _categorySelect = new TabroSelect({}, searchRow);
+    _categorySelect->setObjectName(QStringLiteral("menuCategory"));
+    _categorySelect->setMaximumWidth(220);
+    searchLayout->addWidget(_categorySelect);
+    topLayout->addWidget(searchRow);
+    _newButtons = new QWidget(_top);
+    auto* newLayout = new WrapLayout(_newButtons, 8);
+    newLayout->addWidget(menuCompactButton(_newButtons, m.dishWord(), QStringLiteral("newProduct"), {},
+                                           TabroButtonKind::secondary, TabroIcon::named(u"add")));
+    newLayout->addWidget(menuCompactButton(_newButtons, m.category(), QStringLiteral("newCategory"), {},
+                                           TabroButtonKind::secondary, TabroIcon::named(u"add")));
+    topLayout->addWidget(_newButtons);
+    _filters = new MenuFlowBox(_top);
+    _filters->setObjectName(QStringLiteral("menuFilters"));
+    new WrapLayout(_filters, 8);
+    topLayout->addWidget(_filters);
+    _bulkBox = new MenuFlowBox(_top);
+    auto* bulkLayout = new QVBoxLayout(_bulkBox);
+    bulkLayout->setContentsMargins(0, 0, 0, 0);
+    bulkLayout->setSpacing(8);
+    topLayout->addWidget(_bulkBox);
+    _bottom = new QWidget;
+    new QVBoxLayout(_bottom);
+    _bottom->layout()->setContentsMargins(0, 8, 0, 0);
+}
+
+void MenuListHead::showSelecting() {
+    if (!_selectTool)
+        return;
+    const MenuTexts& m = menuTexts(_page);
+    _selectTool->setParams({.label = _bulk.selecting() ? m.selectDone() : m.select(),
+                            .action = _selectTool->params().action,
+                            .glyph = _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon(),
+                            .kind = TabroButtonKind::secondary,
+                            .compact = true,
+                            .key = QStringLiteral("menuSelect")});
+}
+
+void MenuListHead::show(const MenuHeadState& state) {
+    const MenuTexts& m = menuTexts(_page);
+    const MenuData* data = state.data;
+    // Category choice.
+    const bool choice = data && data->categories().size() >= 2;
+    _categorySelect->setVisible(choice);
+    if (choice) {
+        std::vector<std::pair<QVariant, QString>> options;
+        QHash<QString, int> active;
+        int all = 0;
+        for (const QJsonObject& dish : data->products())
+            if (menuActive(dish)) {
+                ++all;
+                ++active[menuValueText(dish.value(u"categoryId"))];
+            }
+        options.emplace_back(QVariant(QString()), m.allCategories(all));
+        for (const QJsonObject& category : data->categories())
+            options.emplace_back(QVariant(menuIdOf(category)), menuValueText(category.value(u"name")) + u' ' +
+                                                                   QString::number(active.value(menuIdOf(category))));
+        const QString current = state.view.category.value_or(QString());
+        _categorySelect->setParams({.value = QVariant(current),
+                                    .options = std::move(options),
+                                    .onChanged =
+                                        [page = _page, category = _actions.category, current](const QVariant& value) {
+                                            const QString id = value.toString();
+                                            if (id == current)
+                                                return;
+                                            QTimer::singleShot(0, page, [category, id] {
+                                                category(id.isEmpty() ? std::nullopt : std::optional(id));
+                                            });
+                                        },
+                                    .label = m.category()});
+    }
+    _newButtons->setVisible(state.editor && !state.headerWide);
+    for (auto* button : _newButtons->findChildren<TabroButton*>()) {
+        TabroButtonParams params = button->params();
+        if (!data)
+            params.action = {};
+        else if (params.key == QLatin1String("newProduct"))
+            params.action = _actions.newDish;
+        else
+            params.action = _actions.newCategory;
+        button->setParams(params);
+    }
+    showFilters(state);
+    showBulk(state);
+}
+
+void MenuListHead::showFilters(const MenuHeadState& state) {
+    QLayout* layout = _filters->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget())
+            item->widget()->deleteLater();
+        delete item;
+    }
+    if (!state.data) {
+        _filters->setVisible(false);
+        return;
+    }
+    const MenuTexts& m = menuTexts(_page);
+    QList<MenuFilter> offered{MenuFilter::noPhoto};
+    if (state.seesRecipes)
+        offered.append(MenuFilter::noRecipe);
+    offered.append(MenuFilter::stop);
+    if (state.view.withAddons)
+        offered.append(MenuFilter::noAddons);
+    offered.append(MenuFilter::hidden);
+    if (state.view.scope.summary)
+        offered.append(MenuFilter::notOnWeb);
+    offered.append(MenuFilter::untranslated);
+    if (state.seesLabels)
+        offered.append(MenuFilter::chef);
+    for (MenuFilter filter : std::as_const(offered)) {
+        const int count = MenuRules::count(state.view, *state.data, filter);
+        const bool selected = filter == state.view.filter;
+        if (!selected && count <= 0)
+            continue;
+        layout->addWidget(menuCompactButton(
+            _filters, m.filterName(MenuRules::filterKey(filter)) + u' ' + QString::number(count),
+            QStringLiteral("filter-") + MenuRules::filterKey(filter),
+            [page = _page, choose = _actions.filter, filter, selected] {
+                QTimer::singleShot(0, page, [choose, filter, selected] { choose(selected ? MenuFilter::all : filter); });
+            },
+            selected ? TabroButtonKind::main : TabroButtonKind::secondary));
+    }
+    _filters->setVisible(layout->count() > 0);
+}
+
+void MenuListHead::showBulk(const MenuHeadState& state) {
+    clearBox(_bulkBox);
+    clearBox(_bottom);
+    const bool rights = state.editor || state.approver;
+    _bulkBox->setVisible(state.data && rights);
+    if (!state.data || !rights)
+        return;
+    const MenuTexts& m = menuTexts(_page);
+    _bandBusy = _bulk.busy();
+    const bool shown = _bulk.selecting() || !_bulk.picked().isEmpty();
+    if (!state.headerWide) {
+        auto* button = menuCompactButton(
+            _bulkBox, _bulk.selecting() ? m.selectDone() : m.select(), QStringLiteral("menuSelect"),
+            [this] { QTimer::singleShot(0, _page, [this] { _bulk.toggleSelecting(); }); },
+            TabroButtonKind::secondary, _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon());
+        auto* holder = new QWidget(_bulkBox);
+        auto* holderLayout = new QHBoxLayout(holder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        holderLayout->addWidget(button);
+        holderLayout->addStretch(1);
+        _bulkBox->layout()->addWidget(holder);
+    }
+    if (shown && !state.narrow)
+        _bulkBox->layout()->addWidget(_bulk.band(_bulkBox));
+    if (shown && state.narrow)
+        _bottom->layout()->addWidget(_bulk.band(_bottom));
+    if (_bulk.approveReport())
+        _bulkBox->layout()->addWidget(approveReportNotice(_page, *_bulk.approveReport()));
+    _bulkBox->setVisible(_bulkBox->layout()->count() > 0);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The menu list's rules: which dishes and add-ons the search, the filter, the chosen category
+// and the folded categories keep, what each filter would count, which categories look like
+// add-ons, and the table the print and the spreadsheet show. Pure functions of values, with no
+// widgets: the screen, its list, its counts and the benchmark all ask the same ones.
+
+#include "state/menu_snapshot.h"
+#include "ui/menu/menu_data.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class MenuFilter { all, noPhoto, noRecipe, stop, noAddons, hidden, notOnWeb, untranslated, chef };
+
+// What the list rules read of the screen.
+struct MenuView {
+    // Lower case and trimmed, as typed.
+    QString search;
+    MenuFilter filter = MenuFilter::all;
+    std::optional<QString> category;
+    MenuScopeSnapshot scope;
+    std::optional<QSet<QString>> withAddons;
+    QSet<QString> folded;
+    bool narrowing() const { return !search.isEmpty() || filter != MenuFilter::all; }
+};
+
+class MenuRules {
+public:
+    // The filter's name in keys and texts ("noPhoto").
+    static QString filterKey(MenuFilter filter);
+    static bool matches(const MenuView& view, const QString& text);
+    static bool dishShown(const MenuView& view, const MenuData& data, const QJsonObject& dish);
+    static bool addonShown(const MenuView& view, const MenuData& data, const QJsonObject& addon);
+    // What the filter would show, the search left aside and the chosen category kept.
+    static int count(const MenuView& view, const MenuData& data, MenuFilter filter);
+    // The shown dishes in menu order; onScreen leaves out those of folded categories unless
+    // the view narrows.
+    static QList<QJsonObject> byFilter(const MenuView& view, const MenuData& data);
+    static QList<QJsonObject> onScreen(const MenuView& view, const MenuData& data);
+    // By its name or by half of its shown dishes' names, unless answered otherwise.
+    static bool looksLikeAddons(const QJsonObject& category, const QList<QJsonObject>& dishes,
+                                const QSet<QString>& notAddons);
+    // Category, dish, size, price rows of the shown dishes; `none` for a size without a price.
+    static QPair<QStringList, QList<QStringList>> table(const MenuView& view, const MenuData& data,
+                                                        const QString& none);
+};
+
+// A record's "id" as text.
+QString menuIdOf(const QJsonObject& record);
+QStringList menuIdsOf(const QList<QJsonObject>& records);
+// Active only when "active" is exactly true.
+bool menuActive(const QJsonObject& record);
+// A group counts as inactive only when its "active" is exactly false.
+bool menuGroupInactive(const QJsonObject& group);
+// The change an answer can undo, when it names one.
+std::optional<QString> menuChangeOf(const QJsonObject& answer);

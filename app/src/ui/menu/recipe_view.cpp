@@ -1,0 +1,926 @@
+#include "ui/menu/recipe_view.h"
+
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/answers.h"
+#include "state/money.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_style.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/menu/recipe_compare.h"
+#include "ui/menu/recipe_lines.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kQtyWidth = 96;
+constexpr int kRemoveSlot = 40;
+
+TabroStatus toneOf(const QString& status) {
+    if (status == u"ACTIVE")
+        return TabroStatus::success;
+    if (RecipeVersions::open(status))
+        return TabroStatus::attention;
+    return TabroStatus::neutral;
+}
+
+QWidget* hbox(std::initializer_list<QWidget*> parts, int spacing = 10) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* part : parts)
+        layout->addWidget(part);
+    return row;
+}
+
+QWidget* slot(int width) {
+    auto* empty = new QWidget;
+    empty->setFixedWidth(width);
+    return empty;
+}
+
+QLabel* styled(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+QLabel* inCell(QLabel* label) {
+    label->setWordWrap(false);
+    label->setFixedWidth(kQtyWidth);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// A button drawn as its text or icon alone: the compact text buttons, the remove and cancel marks
+// and the picker's matches.
+QPushButton* plainButton(const QString& text, const QColor& color, const QString& key, const QIcon& icon = {},
+                         bool left = false) {
+    auto* button = new QPushButton(icon, text);
+    button->setObjectName(key);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(tabroFont(14, left ? QFont::Normal : QFont::DemiBold));
+    tabroSetButtonLook(button, TabroButtonLook::textOnly(color, QMargins(4, 6, 4, 6),
+                                                         left ? Qt::AlignLeft : Qt::AlignHCenter, true));
+    return button;
+}
+
+// A kit button found by its key.
+TabroButton* keyed(TabroButtonParams params) {
+    const QString key = params.key;
+    auto* button = new TabroButton(std::move(params));
+    button->setObjectName(key);
+    return button;
+}
+
+QFrame* divider(const TabroTheme& theme) {
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    tabroSetFill(line, theme.neutrals.divider);
+    return line;
+}
+
+// One version as a chip: its tone, a border only when marked as chosen, tappable when given a tap.
+class VersionChipView : public TabroPressable {
+public:
+    VersionChipView(QString text, TabroStatus tone, bool marked, std::function<void()> onTap)
+        : TabroPressable(nullptr, 12), _text(std::move(text)), _tone(tone), _marked(marked) {
+        setOnTap(std::move(onTap));
+        setProperty("selected", marked);
+        setFixedSize(TabroChip::chipSize(_text) + QSize(4, 4));
+    }
+    QString text() const { return _text; }
+    bool marked() const { return _marked; }
+
+protected:
+    void paintSurface(QPainter& painter) override {
+        const StatusColors colors = theme().status(_tone);
+        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+        TabroChip::paintChip(painter, box, _text, colors);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(_marked ? colors.foreground : QColor(Qt::transparent), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box, 12, 12);
+        painter.restore();
+    }
+
+private:
+    QString _text;
+    TabroStatus _tone;
+    bool _marked;
+};
+
+// A row that paints the neutral background behind its content when it is the chosen one.
+class HistoryRow : public TabroPressable {
+public:
+    HistoryRow(QWidget* content, bool chosen, std::function<void()> onTap)
+        : TabroPressable(nullptr, 8, Node::widget), _chosen(chosen) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(10, 8, 10, 8);
+        layout->addWidget(content);
+        if (!chosen)
+            setOnTap(std::move(onTap));
+    }
+
+protected:
+    void paintSurface(QPainter& painter) override {
+        if (!_chosen)
+            return;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme().neutral.background);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+
+private:
+    bool _chosen;
+};
+
+// The action row: on one line when the head has room, wrapped under each other when not.
+class ActionRow : public QWidget {
+public:
+    ActionRow() : _wrap(new WrapLayout(this, 8, true)) {}
+    void add(QWidget* part) { _wrap->addWidget(part); }
+    QSize sizeHint() const override {
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < _wrap->count(); ++i) {
+            const QSize part = _wrap->itemAt(i)->sizeHint();
+            width += part.width() + (i > 0 ? 8 : 0);
+            height = std::max(height, part.height());
+        }
+        return {width, height};
+    }
+    QSize minimumSizeHint() const override {
+        int width = 0;
+        for (int i = 0; i < _wrap->count(); ++i)
+            width = std::max(width, _wrap->itemAt(i)->sizeHint().width());
+        return {width, _wrap->heightForWidth(width)};
+    }
+
+private:
+    WrapLayout* _wrap;
+};
+
+// One draw of the section: the parts made from the params, presses handed to the calls.
+class Drawer {
+public:
+    Drawer(QWidget* owner, const RecipeViewParams& params, const RecipeViewCalls& calls)
+        : _owner(owner), _p(params), _calls(calls), _state(params.state), _t(TabroTheme::of(owner)),
+          _s(Strings::of(owner)), _m(_s.menu()) {}
+
+    RecipeDrawn draw();
+
+private:
+    QString unit(const QString& code) const { return code.isEmpty() ? QString() : _s.common().unit(code); }
+    QWidget* actions();
+    std::vector<QWidget*> chips();
+    QWidget* body();
+    QWidget* emptyBody(QWidget* body);
+    QWidget* draftBanner();
+    QWidget* flagsNotice();
+    QWidget* headRow();
+    QWidget* lineRow(const QJsonObject& line, const std::optional<QJsonObject>& cost, bool editable);
+    QWidget* pendingRow();
+    QWidget* totals(const std::optional<QDateTime>& at);
+    QWidget* compareNotice(const QJsonObject& compare);
+    QWidget* versionList();
+
+    QWidget* _owner;
+    const RecipeViewParams& _p;
+    const RecipeViewCalls& _calls;
+    const RecipeState& _state;
+    const TabroTheme& _t;
+    const Strings& _s;
+    const MenuTexts& _m;
+    QPointer<NumField> _pendingGross;
+};
+
+RecipeDrawn Drawer::draw() {
+    QWidget* trailing = actions();
+    auto* section = new CardSection(CardSection::Params{
+        .title = _p.title,
+        .badges = chips(),
+        .trailing = trailing,
+        .body = body(),
+        .note = _state.version ? std::optional<QString>(_m.recipeImmutableNote()) : std::nullopt});
+    section->setObjectName(u"recipeBlock"_s);
+    return RecipeDrawn{.section = section, .pendingGross = _pendingGross};
+}
+
+QWidget* Drawer::actions() {
+    const QList<RecipeAction> offered =
+        _state.version ? recipeActions(_state, _m, _p.canEdit, _p.canApprove) : QList<RecipeAction>();
+    if (!_p.sizeSwitch && offered.isEmpty())
+        return nullptr;
+    auto* row = new ActionRow;
+    row->setObjectName(u"recipeActions"_s);
+    if (_p.sizeSwitch) {
+        row->add(_p.sizeSwitch);
+        _p.sizeSwitch->show();
+    }
+    for (const RecipeAction& action : offered) {
+        const QString key = recipeStep(action.step).key;
+        std::function<void()> tap;
+        if (action.enabled && !_p.busy)
+            tap = [step = _calls.step, which = action.step] { step(which); };
+        row->add(keyed({.label = action.label,
+                        .action = std::move(tap),
+                        .glyph = action.glyph,
+                        .kind = action.main && _p.mainActions ? TabroButtonKind::main : TabroButtonKind::secondary,
+                        .compact = true,
+                        .key = key}));
+    }
+    return row;
+}
+
+std::vector<QWidget*> Drawer::chips() {
+    std::vector<QWidget*> chips;
+    const QList<QJsonObject> visible = RecipeVersions::visible(_state.versions, _state.versionId);
+    if (visible.isEmpty() || !_state.recipe)
+        return chips;
+    const bool several = visible.size() >= 2;
+    for (const QJsonObject& v : visible) {
+        const QString status = RecipeVersions::status(v);
+        const QString word = _m.recipeStatus(status);
+        const QString no = RecipeVersions::number(v);
+        const QString id = recipeText(v.value(u"id"));
+        const bool chosen = _state.versionId && id == *_state.versionId;
+        std::function<void()> tap;
+        if (several && !chosen)
+            tap = [choose = _calls.choose, id] { choose(id); };
+        auto* chip = new VersionChipView(status == u"ACTIVE" ? word : _m.statusOfVersion(word, no), toneOf(status),
+                                         several && chosen, std::move(tap));
+        chip->setObjectName(u"recipeChip-"_s + no);
+        const QString described = _m.versionHead(no, word);
+        chip->setToolTip(described);
+        chip->setAccessibleName(described);
+        chips.push_back(chip);
+    }
+    return chips;
+}
+
+QWidget* Drawer::body() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (!_state.version)
+        return emptyBody(body);
+    const bool canEdit = _state.isDraft() && _p.canEdit;
+    const bool qtyEditable = canEdit || _state.activeEditable(_p.canEdit);
+    if (QWidget* flags = flagsNotice())
+        column->addWidget(flags);
+    if (canEdit && _state.source)
+        column->addWidget(draftBanner());
+    if (_p.wide)
+        column->addWidget(headRow());
+    QHash<QString, QJsonObject> costs;
+    if (_state.cost)
+        for (const QJsonObject& cost : objectsIn(_state.cost->value(u"lines")))
+            if (recipeText(cost.value(u"source")) == u"RECIPE")
+                costs.insert(recipeText(cost.value(u"itemId")), cost);
+    const QList<QJsonObject>& lines = _p.lines.lines();
+    for (const QJsonObject& line : lines) {
+        const QString itemId = recipeText(line.value(u"itemId"));
+        const std::optional<QJsonObject> cost =
+            costs.contains(itemId) ? std::optional<QJsonObject>(costs.value(itemId)) : std::nullopt;
+        column->addWidget(lineRow(line, cost, qtyEditable));
+    }
+    if (lines.isEmpty() && !_p.lines.pending())
+        column->addWidget(styled(canEdit ? _m.emptyDraftHint() : _m.noComposition(), 14, QFont::Normal,
+                                 _t.neutrals.muted, u"noLines"_s));
+    if (canEdit)
+        column->addWidget(_p.lines.pending() ? pendingRow() : _calls.picker());
+    std::optional<QDateTime> at;
+    if (_state.cost)
+        if (const QJsonValue stamp = _state.cost->value(u"at"); stamp.isString())
+            at = branchTime(stamp.toVariant());
+    column->addWidget(totals(at));
+    if (_state.compare)
+        column->addWidget(compareNotice(*_state.compare));
+    QPushButton* toggle = plainButton(_p.showVersions ? _m.hideVersions() : _m.versionsCount(int(_state.versions.size())),
+                                      _t.action(), u"toggleVersions"_s);
+    QObject::connect(toggle, &QPushButton::clicked, toggle, _calls.toggleVersions);
+    auto* buttons = hbox({toggle});
+    const bool someActive = activeRecipeVersion(_state.versions).has_value();
+    if (_state.status() != u"ACTIVE" && someActive) {
+        QPushButton* compare = plainButton(_m.compareWithActive(), _t.action(), u"compareVersions"_s);
+        QObject::connect(compare, &QPushButton::clicked, compare, _calls.compare);
+        buttons->layout()->addWidget(compare);
+    }
+    column->addWidget(buttons, 0, Qt::AlignLeft);
+    if (_p.showVersions)
+        column->addWidget(versionList());
+    return body;
+}
+
+// Loading, or no recipe yet: the offer to make one.
+QWidget* Drawer::emptyBody(QWidget* body) {
+    auto* column = static_cast<QVBoxLayout*>(body->layout());
+    if (_state.loading) {
+        auto* bar = new QProgressBar;
+        bar->setObjectName(u"recipeLoading"_s);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(3);
+        column->addWidget(bar);
+        return body;
+    }
+    auto* empty = new QWidget;
+    empty->setObjectName(u"noRecipe"_s);
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setContentsMargins(0, 0, 0, 0);
+    emptyColumn->setSpacing(12);
+    if (QWidget* flags = flagsNotice())
+        emptyColumn->addWidget(flags);
+    emptyColumn->addWidget(styled(_p.subjectId.startsWith(u"item:") ? _m.noRecipeSemi() : _m.noRecipeDish(), 14,
+                                  QFont::Normal, _t.neutrals.text));
+    if (_p.canEdit) {
+        emptyColumn->addWidget(keyed({.label = _m.createRecipe(),
+                                      .action = _p.busy ? std::function<void()>() : _calls.create,
+                                      .glyph = TabroIcon::named(u"add"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = u"createRecipe"_s}),
+                               0, Qt::AlignLeft);
+    }
+    column->addWidget(empty);
+    return body;
+}
+
+QWidget* Drawer::draftBanner() {
+    const QStringList changes = recipeChanges(_s, _p.lines.lines(), _state.sourceLines());
+    QStringList lines;
+    if (changes.isEmpty())
+        lines << _m.noChangesYet();
+    else if (changes.size() <= 2 || _p.showAllChanges)
+        lines << changes;
+    else
+        lines << _m.changedLines(int(changes.size()));
+    const auto unitCost = [](const std::optional<QJsonObject>& cost) {
+        return cost ? recipeOptText(cost->value(u"unitCost")) : std::nullopt;
+    };
+    const std::optional<QString> before = unitCost(_state.sourceCost);
+    const std::optional<QString> after = unitCost(_state.cost);
+    if (before && after && *before != *after)
+        lines << _m.compareCost(RecipeLines::amountText(before), RecipeLines::amountText(after), std::nullopt);
+    QWidget* toggle = nullptr;
+    if (changes.size() > 2) {
+        QPushButton* button = plainButton(_p.showAllChanges ? _m.hideChanges() : _m.showChanges(),
+                                          _t.status(TabroStatus::attention).foreground, u"toggleChanges"_s);
+        QObject::connect(button, &QPushButton::clicked, button, _calls.toggleChanges);
+        toggle = button;
+    }
+    return new TabroNotice(TabroNoticeParams{
+        .tone = TabroStatus::attention,
+        .title = _m.draftOfVersion(RecipeVersions::number(*_state.version), RecipeVersions::number(*_state.source)),
+        .text = lines.join(u'\n'),
+        .icon = TabroIcon::named(u"info"),
+        .trailing = toggle,
+        .key = u"recipeDraftBanner"_s});
+}
+
+QWidget* Drawer::flagsNotice() {
+    QList<QJsonObject> kept;
+    for (const QJsonObject& flag : _p.flags) {
+        const QJsonValue owner = flag.value(u"recipeVersionId");
+        if (owner.isNull() || owner.isUndefined() || !_state.versionId || recipeText(owner) == *_state.versionId)
+            kept.append(flag);
+    }
+    if (kept.isEmpty())
+        return nullptr;
+    const StatusColors tone = _t.status(TabroStatus::attention);
+    auto* box = new QFrame;
+    box->setObjectName(u"cardChefChecks"_s);
+    tabroSetBox(box, {.fill = tone.background, .radius = 14});
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(8);
+    column->addWidget(styled(_m.chefChecksOnCard(int(kept.size())), 15, QFont::DemiBold, tone.foreground));
+    for (const QJsonObject& flag : kept) {
+        const QString id = recipeText(flag.value(u"id"));
+        const QJsonValue message = flag.value(u"message");
+        QString text = message.isString() ? message.toString() : jsonDecimalText(message);
+        if (message.isBool())
+            text = message.toBool() ? u"true"_s : u"false"_s;
+        const QJsonValue sequence = flag.value(u"lineSequence");
+        if (!sequence.isNull() && !sequence.isUndefined())
+            text = _m.rowOf(jsonDecimalText(sequence)) + u": "_s + text;
+        auto* row = new QWidget;
+        row->setObjectName(u"chefFlag-"_s + id);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        layout->addWidget(styled(text, 14, QFont::Normal, _t.neutrals.text), 1);
+        if (_p.canEdit) {
+            layout->addWidget(keyed({.label = _m.checked(),
+                                     .action = [resolve = _calls.resolveFlag, flag] { resolve(flag); },
+                                     .glyph = TabroIcon::named(u"check"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"resolve-"_s + id}),
+                              0, Qt::AlignTop);
+        }
+        column->addWidget(row);
+    }
+    return box;
+}
+
+QWidget* Drawer::headRow() {
+    auto* head = new QWidget;
+    head->setObjectName(u"recipeHead"_s);
+    auto* column = new QVBoxLayout(head);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    const QColor muted = _t.neutrals.muted;
+    QLabel* product = styled(_m.product(), 13, QFont::Normal, muted);
+    auto* row = hbox({product, inCell(styled(_m.gross(), 13, QFont::Normal, muted)),
+                      inCell(styled(_m.net(), 13, QFont::Normal, muted)),
+                      inCell(styled(_m.colSum(), 13, QFont::Normal, muted)), slot(kRemoveSlot)});
+    static_cast<QHBoxLayout*>(row->layout())->setStretch(0, 1);
+    column->addWidget(row);
+    column->addWidget(divider(_t));
+    return head;
+}
+
+QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObject>& cost, bool editable) {
+    const bool removable = _state.isDraft() && _p.canEdit;
+    const QString itemId = recipeText(line.value(u"itemId"));
+    const QString baseUnit = recipeText(line.value(u"baseUnit"));
+    const bool pieces = baseUnit == u"pcs";
+    const QString unitText = unit(baseUnit);
+    const QString gross = recipeQty(line.value(u"grossQtyNorm"));
+    const QString net = recipeQty(line.value(u"netQtyNorm"));
+
+    auto* name = new QWidget;
+    auto* nameColumn = new QVBoxLayout(name);
+    nameColumn->setContentsMargins(0, 0, 0, 0);
+    nameColumn->setSpacing(2);
+    nameColumn->addWidget(
+        styled(plainText(recipeText(line.value(u"itemName"))), 15, QFont::Medium, _t.neutrals.text));
+    if (_state.minBaseQty && (baseUnit == u"g" || baseUnit == u"ml") && RecipeLines::less(gross, *_state.minBaseQty))
+        nameColumn->addWidget(styled(u"⚠ "_s + _m.checkSmallQty(decimalText(*_state.minBaseQty), unitText), 13,
+                                     QFont::Normal, _t.attention.foreground, u"smallQty-"_s + itemId));
+    if (_state.source && _state.isDraft())
+        if (const std::optional<QString> was = recipeWasOf(_s, line, _state.sourceLines())) {
+            QLabel* mark = styled(*was, 13, QFont::Normal, _t.neutrals.muted, u"wasQty-"_s + itemId);
+            QFont struck = mark->font();
+            struck.setStrikeOut(true);
+            mark->setFont(struck);
+            nameColumn->addWidget(mark);
+        }
+    QStringList info;
+    if (const QString kind = _m.itemKind(recipeText(line.value(u"itemType"))); !kind.isEmpty())
+        info << kind.toLower();
+    if (cost)
+        if (const std::optional<QString> unitCost = recipeOptText(cost->value(u"unitCost")))
+            info << decimalText(moneyOfTiyn(tiynOf(*unitCost))) + u" ₸/"_s + unit(recipeText(cost->value(u"baseUnit")));
+    if (!info.isEmpty())
+        nameColumn->addWidget(styled(info.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
+
+    QLabel* amount = inCell(styled(RecipeLines::amountText(cost ? recipeOptText(cost->value(u"amount")) : std::nullopt),
+                                   14, QFont::DemiBold, _t.neutrals.text, u"lineAmount-"_s + itemId));
+    QWidget* remove = nullptr;
+    if (!removable) {
+        remove = slot(kRemoveSlot);
+    } else {
+        QPushButton* button = plainButton(QString(), _t.neutrals.icon, u"removeLine-"_s + itemId,
+                                          TabroIcon::named(u"close").toIcon(_t.neutrals.icon));
+        button->setToolTip(_m.removeFromComposition());
+        button->setAccessibleName(_m.removeFromComposition());
+        button->setFixedWidth(kRemoveSlot);
+        button->setEnabled(!_p.busy);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [removeLine = _calls.removeLine, itemId] { removeLine(itemId); });
+        remove = button;
+    }
+
+    const RecipeLines::Typed typed = _p.lines.typed(itemId);
+    const quint64 generation = _p.lines.generation();
+    const auto cell = [&](const QString& kind, const QString& stored, const QString& label) -> QWidget* {
+        if (!editable)
+            return inCell(styled(decimalText(stored) + u' ' + unitText, 14, QFont::Normal, _t.neutrals.text));
+        const bool grossKind = kind == u"gross";
+        auto* field = new NumField(NumField::Params{
+            .text = grossKind ? typed.gross : typed.net,
+            .unit = unitText,
+            .onCommit = [commit = _calls.commitLine, itemId, generation](const QString&) { commit(itemId, generation); },
+            .onChange = [type = _calls.typeLine, itemId, grossKind](const QString& text) { type(itemId, grossKind, text); },
+            .enabled = !_p.busy,
+            .width = kQtyWidth,
+            .error = typed.error,
+            .label = label});
+        field->setObjectName(kind + u'-' + itemId);
+        return field;
+    };
+    const QString grossLabel = pieces ? _m.piecesQty() : _m.gross();
+
+    auto* row = new QWidget;
+    row->setObjectName(u"recipeLine-"_s + itemId);
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(6);
+    if (_p.wide) {
+        QWidget* netCell = pieces ? slot(kQtyWidth) : cell(u"net"_s, net, _m.net());
+        auto* cells = hbox({name, cell(u"gross"_s, gross, grossLabel), netCell, amount, remove});
+        static_cast<QHBoxLayout*>(cells->layout())->setStretch(0, 1);
+        column->addWidget(cells);
+    } else {
+        auto* top = hbox({name, amount}, 8);
+        static_cast<QHBoxLayout*>(top->layout())->setStretch(0, 1);
+        column->addWidget(top);
+        if (editable) {
+            auto* fieldsRow = new QWidget;
+            auto* layout = new QHBoxLayout(fieldsRow);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(10);
+            layout->addWidget(new Captioned(grossLabel, cell(u"gross"_s, gross, grossLabel)));
+            if (!pieces)
+                layout->addWidget(new Captioned(_m.net(), cell(u"net"_s, net, _m.net())));
+            layout->addStretch(1);
+            layout->addWidget(remove);
+            column->addWidget(fieldsRow);
+        } else {
+            const QString text = pieces ? QString(_m.piecesQty() + u' ' + decimalText(gross) + u' ' + unitText)
+                                        : _m.gross() + u' ' + decimalText(gross) + u' ' + unitText + u" · "_s +
+                                              _m.net() + u' ' + decimalText(net) + u' ' + unitText;
+            column->addWidget(styled(text, 14, QFont::Normal, _t.neutrals.text, u"lineQty-"_s + itemId));
+            remove->deleteLater();
+        }
+    }
+    column->addWidget(divider(_t));
+    return row;
+}
+
+QWidget* Drawer::pendingRow() {
+    const QJsonObject& pending = *_p.lines.pending();
+    const RecipeLines::Typed& typed = _p.lines.pendingTyped();
+    const QString unitText = unit(recipeText(pending.value(u"baseUnit")));
+    auto* name = new QWidget;
+    auto* nameColumn = new QVBoxLayout(name);
+    nameColumn->setContentsMargins(0, 0, 0, 0);
+    nameColumn->setSpacing(2);
+    nameColumn->addWidget(styled(plainText(recipeText(pending.value(u"name"))), 15, QFont::Medium, _t.neutrals.text));
+    nameColumn->addWidget(styled(_m.pendingLineHint(unitText), 13, QFont::Normal, _t.neutrals.muted));
+    const auto field = [&](bool grossKind) {
+        auto* made = new NumField(NumField::Params{
+            .text = grossKind ? typed.gross : typed.net,
+            .unit = unitText,
+            .onChange = [type = _calls.typePending, grossKind](const QString& text) { type(grossKind, text); },
+            .enabled = !_p.busy,
+            .width = kQtyWidth,
+            .error = typed.error,
+            .label = grossKind ? _m.gross() : _m.net(),
+            .onNext = grossKind ? _calls.addPending : std::function<void()>()});
+        made->setObjectName(grossKind ? u"newLineGross"_s : u"newLineNet"_s);
+        return made;
+    };
+    NumField* gross = field(true);
+    _pendingGross = gross;
+    NumField* net = field(false);
+    TabroButton* addButton = keyed({.label = _m.add(),
+                                    .action = _p.busy ? std::function<void()>() : _calls.addPending,
+                                    .glyph = TabroIcon::named(u"check"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"addLine"_s});
+    QPushButton* cancel = plainButton(QString(), _t.neutrals.icon, u"cancelLine"_s,
+                                      TabroIcon::named(u"close").toIcon(_t.neutrals.icon));
+    cancel->setToolTip(_s.common().cancel());
+    cancel->setAccessibleName(_s.common().cancel());
+    QObject::connect(cancel, &QPushButton::clicked, cancel, _calls.cancelPending);
+
+    QWidget* row;
+    if (_p.wide) {
+        row = hbox({name, gross, net, addButton, cancel});
+        static_cast<QHBoxLayout*>(row->layout())->setStretch(0, 1);
+    } else {
+        row = new QWidget;
+        auto* column = new QVBoxLayout(row);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        column->addWidget(name);
+        auto* group = new QWidget;
+        auto* wrap = new WrapLayout(group, 10, false);
+        wrap->addWidget(new Captioned(_m.gross(), gross));
+        wrap->addWidget(new Captioned(_m.net(), net));
+        wrap->addWidget(addButton);
+        wrap->addWidget(cancel);
+        column->addWidget(group);
+    }
+    row->setObjectName(u"pendingLine"_s);
+    return row;
+}
+
+QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
+    const QJsonObject& version = *_state.version;
+    auto* box = new QWidget;
+    box->setObjectName(u"recipeCost"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    if (!_state.cost) {
+        column->addWidget(styled(_m.noStockPrice(), 13, QFont::Normal, _t.neutrals.muted, u"recipeNoPrice"_s));
+        return box;
+    }
+    const QJsonObject& cost = *_state.cost;
+    bool rounded = false;
+    for (const char16_t* key : {u"foodCost", u"packagingCost", u"unitCost"})
+        rounded = rounded || RecipeLines::rounded(recipeOptText(cost.value(QStringView(key))));
+    for (const QJsonObject& line : objectsIn(cost.value(u"lines")))
+        rounded = rounded || RecipeLines::rounded(recipeOptText(line.value(u"amount")));
+    const auto amount = [&cost](const char16_t* key) -> QString {
+        return RecipeLines::amountText(recipeOptText(cost.value(QStringView(key))));
+    };
+    const QString output = recipeQty(version.value(u"outputQty"));
+    const QString parts =
+        QStringList{_m.products() + u": "_s + amount(u"foodCost"),
+                    _m.packagingCost() + u": "_s + amount(u"packagingCost"),
+                    _m.output() + u": "_s + (output.isEmpty() ? QString() : decimalText(output)) + u' ' +
+                        unit(recipeText(version.value(u"outputUnit")))}
+            .join(u" · "_s);
+    auto* top = new QWidget;
+    auto* wrap = new WrapLayout(top, 12, true);
+    wrap->addWidget(styled(parts, 13, QFont::Normal, _t.neutrals.muted, u"recipeCostParts"_s));
+    QLabel* total = styled(_m.totalPerPortion() + u": "_s + amount(u"unitCost"), 17, QFont::Bold, _t.neutrals.text,
+                           u"recipeCostTotal"_s);
+    total->setWordWrap(false);
+    wrap->addWidget(total);
+    column->addWidget(top);
+    const QString basis =
+        at ? _m.costByAverageOn(TabroStrings::of(_owner).dayMonth(at->date().day(), at->date().month()))
+           : _m.costByAverage();
+    column->addWidget(styled(basis + u" · "_s + _p.levelText(version), 13, QFont::Normal, _t.neutrals.muted,
+                             u"recipeCostBasis"_s));
+    if (cost.value(u"complete") == QJsonValue(false))
+        column->addWidget(
+            styled(_m.incompleteCost(), 13, QFont::Normal, _t.attention.foreground, u"recipeCostIncomplete"_s));
+    if (rounded)
+        column->addWidget(styled(_m.roundedNote(), 13, QFont::Normal, _t.neutrals.muted, u"recipeCostRounded"_s));
+    return box;
+}
+
+QWidget* Drawer::compareNotice(const QJsonObject& compare) {
+    QHash<QString, QString> units;
+    for (const QList<QJsonObject>& lines : {_state.sourceLines(), _p.lines.lines()})
+        for (const QJsonObject& line : lines)
+            units.insert(recipeText(line.value(u"itemId")), recipeText(line.value(u"baseUnit")));
+    const RecipeCompareText text = recipeCompareText(_s, compare, _state.compareVersionNo, units);
+    return new TabroNotice(TabroNoticeParams{
+        .tone = TabroStatus::info, .title = text.title, .text = text.lines.join(u'\n'), .key = u"recipeCompare"_s});
+}
+
+QWidget* Drawer::versionList() {
+    auto* list = new QWidget;
+    list->setObjectName(u"recipeVersionList"_s);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    for (auto it = _state.versions.crbegin(); it != _state.versions.crend(); ++it) {
+        const QJsonObject v = *it;
+        const QString no = RecipeVersions::number(v);
+        const QString status = RecipeVersions::status(v);
+        auto* content = new QWidget;
+        auto* lines = new QVBoxLayout(content);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        auto* first = new QWidget;
+        auto* firstRow = new WrapLayout(first, 8, true);
+        QLabel* title = styled(_m.versionOf(no), 14, QFont::DemiBold, _t.neutrals.text);
+        title->setWordWrap(false);
+        firstRow->addWidget(title);
+        firstRow->addWidget(new TabroChip(_m.recipeStatus(status), toneOf(status)));
+        if (const std::optional<QString> from = recipeOptText(v.value(u"effectiveFrom"))) {
+            const std::optional<QString> to = recipeOptText(v.value(u"effectiveTo"));
+            QLabel* when = styled(to ? _m.versionFromTo(dmy(*from), dmy(*to)) : _m.since(dmy(*from)), 13,
+                                  QFont::Normal, _t.neutrals.text);
+            when->setWordWrap(false);
+            firstRow->addWidget(when);
+        }
+        lines->addWidget(first);
+        QStringList parts{_p.levelText(v)};
+        if (const std::optional<QString> author = recipeOptText(v.value(u"authorName")))
+            parts << _m.madeBy(plainText(*author));
+        if (const std::optional<QString> approver = recipeOptText(v.value(u"approverName")))
+            parts << _m.approvedBy(plainText(*approver), dmy(v.value(u"approvedAt").toVariant()));
+        if (const std::optional<QString> reason = recipeOptText(v.value(u"changeReason")))
+            parts << plainText(*reason);
+        lines->addWidget(styled(parts.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
+        const bool chosen = _state.versionId && recipeText(v.value(u"id")) == *_state.versionId;
+        auto* row = new HistoryRow(content, chosen, [openVersion = _calls.openVersion, v] { openVersion(v); });
+        row->setObjectName(u"versionRow-"_s + no);
+        column->addWidget(row);
+    }
+    return list;
+}
+
+// The content of a dialog: its parts under each other.
+QVBoxLayout* dialogColumn(QWidget* content, const QString& key) {
+    content->setObjectName(key);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    return column;
+}
+
+// A dialog's text button that closes it with nothing chosen.
+QPushButton* backButton(TabroRoute* route, const QString& label, const QString& key) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(key);
+    button->setProperty("kind", u"text"_s);
+    QObject::connect(button, &QPushButton::clicked, route, [route] { route->dismiss(); });
+    return button;
+}
+
+struct ApproveState {
+    std::optional<QDate> day;
+    bool sell = false;
+};
+
+} // namespace
+
+QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk ask) {
+    const MenuTexts& m = Strings::of(context).menu();
+    const Strings& s = Strings::of(context);
+    const auto state = std::make_shared<ApproveState>(ApproveState{.sell = ask.canSell});
+    const QString label = ask.required ? m.whatChanged() : s.optionalLabel(m.whatChanged());
+    const QString back = TabroStrings::of(context).back();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [ask, state, label, back](TabroRoute* r) {
+            const TabroTheme& t = TabroTheme::of();
+            const MenuTexts& m = Strings::of(r).menu();
+            auto* content = new QWidget;
+            QVBoxLayout* column = dialogColumn(content, u"approveDialog"_s);
+            column->addWidget(styled(m.approveNote(), 14, QFont::Normal, t.neutrals.text, u"reasonNote"_s));
+            QLabel* dayLine = styled(QString(), 14, QFont::DemiBold, t.neutrals.text, u"approveDay"_s);
+            QPushButton* pick = plainButton(m.pickDay(), t.action(), u"pickApproveDay"_s);
+            auto* dayRow = hbox({dayLine, pick}, 8);
+            static_cast<QHBoxLayout*>(dayRow->layout())->setStretch(0, 1);
+            column->addWidget(dayRow);
+            QLabel* tooEarly =
+                styled(QString(), 13, QFont::Normal, t.problem.foreground, u"approveDayTooEarly"_s);
+            QLabel* pastDay =
+                styled(m.pastDayNote(), 13, QFont::Normal, t.neutrals.muted, u"approvePastDay"_s);
+            column->addWidget(tooEarly);
+            column->addWidget(pastDay);
+            auto* fieldBox = new QWidget;
+            auto* fieldColumn = new QVBoxLayout(fieldBox);
+            fieldColumn->setContentsMargins(0, 0, 0, 0);
+            fieldColumn->setSpacing(4);
+            fieldColumn->addWidget(styled(label, 13, QFont::Medium, t.neutrals.muted, u"reasonLabel"_s));
+            auto* field = new QLineEdit;
+            field->setObjectName(u"reason"_s);
+            field->setMaxLength(500);
+            field->setAccessibleName(label);
+            field->setText(ask.reason);
+            fieldColumn->addWidget(field);
+            fieldColumn->addWidget(styled(m.approveReasonHelp(), 12, QFont::Normal, t.neutrals.muted));
+            column->addWidget(fieldBox);
+            if (ask.canSell) {
+                auto* sell = new TabroSwitchRow(
+                    TabroSwitchRowParams{.title = m.startSellingToo(),
+                                         .note = m.startSellingTooNote(),
+                                         .value = true,
+                                         .onChanged = [state](bool on) { state->sell = on; }});
+                sell->setObjectName(u"startSellingToo"_s);
+                column->addWidget(sell);
+            }
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(backButton(r, back, u"approveBack"_s));
+            auto* ok = new TabroButton(
+                TabroButtonParams{.label = m.approve(), .compact = true, .key = u"confirmReason"_s});
+            row->addWidget(ok);
+            // Every change of the day or the reason decides whether "approve" takes them.
+            const auto follow = [ask, state, field, ok, dayLine, tooEarly, pastDay, r] {
+                const MenuTexts& m = Strings::of(r).menu();
+                dayLine->setText(m.effectiveFromLabel() + u": "_s +
+                                 (state->day ? dmyDate(*state->day) : m.fromNow()));
+                const bool early = state->day && ask.activeStart && *state->day <= *ask.activeStart;
+                tooEarly->setText(ask.activeStart ? m.dayBeforeActive(dmyDate(*ask.activeStart)) : QString());
+                tooEarly->setVisible(early);
+                pastDay->setVisible(!early && state->day && *state->day < ask.today);
+                const std::optional<QString> reason = reasonToConfirm(field->text(), !ask.required);
+                TabroButtonParams p = ok->params();
+                p.action = {};
+                if (reason && !early)
+                    p.action = [r, state, value = *reason] {
+                        r->pop(QVariant::fromValue(QVariantList{
+                            value, state->day ? QVariant(*state->day) : QVariant(), state->sell}));
+                    };
+                ok->setParams(p);
+            };
+            follow();
+            QObject::connect(field, &QLineEdit::textChanged, ok, follow);
+            QPointer<QWidget> guardContent(content);
+            QObject::connect(
+                pick, &QPushButton::clicked, content, [ask, state, follow, content, guardContent] {
+                    const QDate today = ask.today;
+                    TabroDateParams params{.title = Strings::of(content).menu().effectiveFromLabel(),
+                                           .first = RecipeVersions::firstApproveDay(today),
+                                           .last = QDate(today.year() + 1, 12, 31),
+                                           .initial = state->day.value_or(today)};
+                    spawn(
+                        [](QPointer<QWidget> alive, TabroDateParams params,
+                           std::shared_ptr<ApproveState> state, QDate today,
+                           std::function<void()> follow) -> QCoro::Task<void> {
+                            auto pickCall = showTabroDatePicker(alive, params);
+                            const std::optional<QDate> picked = co_await std::move(pickCall);
+                            if (!alive || !picked)
+                                co_return;
+                            state->day = *picked == today ? std::nullopt : picked;
+                            follow();
+                        }(guardContent, params, state, today, follow),
+                        u"approve day"_s);
+                });
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return new TabroDialogFrame(TabroDialogFrameParams{
+                .title = m.approveVersion(ask.versionNo), .content = content, .footer = footer});
+        },
+        420);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    const QVariantList parts = answer->toList();
+    Approval approval{.reason = parts.value(0).toString(), .sell = parts.value(2).toBool()};
+    if (parts.value(1).isValid())
+        approval.day = parts.value(1).toDate();
+    co_return approval;
+}
+
+QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day) {
+    const qint64 sales = jsonWhole(preview.value(u"sales")).value_or(0);
+    const qint64 without = jsonWhole(preview.value(u"withoutRecipe")).value_or(0);
+    const QString back = TabroStrings::of(context).back();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [preview, sales, without, day, back](TabroRoute* r) {
+            const TabroTheme& t = TabroTheme::of();
+            const MenuTexts& m = Strings::of(r).menu();
+            auto* content = new QWidget;
+            QVBoxLayout* column = dialogColumn(content, u"recalcDialog"_s);
+            const auto money = [&preview](const char16_t* key) {
+                return RecipeLines::amountText(recipeOptText(preview.value(QStringView(key))));
+            };
+            column->addWidget(styled(m.recalcCost(money(u"costBefore"), money(u"costAfter")), 14,
+                                     QFont::DemiBold, t.neutrals.text, u"recalcCost"_s));
+            if (without > 0)
+                column->addWidget(styled(m.recalcWithoutRecipe(clampedInt(without)), 14, QFont::Normal,
+                                         t.neutrals.text, u"recalcWithoutRecipe"_s));
+            column->addWidget(styled(m.recalcNote(), 13, QFont::Normal, t.neutrals.muted));
+            // Three buttons do not fit beside each other in the dialog's width: they wrap.
+            auto* footer = new QWidget;
+            auto* row = new WrapLayout(footer, 8, false);
+            row->addWidget(backButton(r, back, u"recalcBack"_s));
+            row->addWidget(new TabroButton(TabroButtonParams{.label = m.noRecalc(),
+                                                             .action = [r] { r->pop(false); },
+                                                             .kind = TabroButtonKind::secondary,
+                                                             .compact = true,
+                                                             .key = u"noRecalc"_s}));
+            row->addWidget(new TabroButton(TabroButtonParams{
+                .label = m.recalc(), .action = [r] { r->pop(true); }, .compact = true, .key = u"recalc"_s}));
+            return new TabroDialogFrame(TabroDialogFrameParams{
+                .title = m.recalcQuestion(clampedInt(sales), day), .content = content, .footer = footer});
+        },
+        420);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toBool();
+}
+
+
+RecipeDrawn drawRecipe(QWidget* owner, const RecipeViewParams& params, const RecipeViewCalls& calls) {
+    return Drawer(owner, params, calls).draw();
+}

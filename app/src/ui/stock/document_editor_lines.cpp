@@ -1,0 +1,563 @@
+// The editor's lines: their tiles, the dialog of one line, and the pickers of kind, item and
+// entry it opens.
+#include "ui/stock/document_editor_screen.h"
+
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "i18n/docs.h"
+#include "i18n/goods.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/stock_api.h"
+#include "state/stock_queue.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/page.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/menu/menu_rows.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/stock/document_editor_rules.h"
+#include "ui/stock/stock_common.h"
+#include "ui/stock/stock_form_parts.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString textAt(const QJsonObject& object, const QString& key) {
+    return object.value(key).toString();
+}
+
+// A line of the list: the title, the subtitle and the remove button at its end.
+QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& subtitle,
+                  QToolButton* remove) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(12, 8, 4, 8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(styledLabel(body, title, 15, QFont::DemiBold, theme.neutrals.text));
+    if (!subtitle.isEmpty())
+        texts->addWidget(styledLabel(body, subtitle, 13, QFont::Normal, theme.neutrals.muted));
+    row->addLayout(texts, 1);
+    row->addWidget(remove, 0, Qt::AlignVCenter);
+    return body;
+}
+
+// The picker's rows and its search: rows whose lower-cased name holds the text stay.
+struct PickRow {
+    QWidget* row;
+    QString name;
+};
+
+} // namespace
+
+// ---- Lines -------------------------------------------------------------------------------------
+
+QWidget* DocumentEditorScreen::_section(const QString& title) {
+    return styledLabel(nullptr, title, 16, QFont::DemiBold, theme().neutrals.text);
+}
+
+QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& key,
+                                          std::optional<QString> role) {
+    auto* button = new TabroButton({.label = label,
+                                    .action = [this, role] { _editLine(std::nullopt, role); },
+                                    .glyph = TabroIcon::named(u"add"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = key});
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(button);
+    line->addStretch(1);
+    return row;
+}
+
+QWidget* DocumentEditorScreen::_lineTile(int position) {
+    const QJsonObject& line = _lines.at(position);
+    const StockTexts& t = _t();
+    const QString name = textAt(line, u"_name"_s);
+    QStringList parts;
+    parts << inputQtyText(t, textAt(line, u"qty"_s), textAt(line, u"unit"_s));
+    if (line.contains(u"unitPrice"_s))
+        parts << t.linePrice(money(textAt(line, u"unitPrice"_s)), t.unit(textAt(line, u"unit"_s)));
+    if (line.contains(u"productVariantId"_s))
+        parts << g().kindDish();
+    if (line.contains(u"modifierId"_s))
+        parts << g().kindAddon();
+    if (line.contains(u"costShare"_s))
+        parts << g().shareLine(processingPercentOf(textAt(line, u"costShare"_s)));
+    if (line.contains(u"lotNo"_s))
+        parts << t.lotLower(textAt(line, u"lotNo"_s));
+    if (line.contains(u"expiryDate"_s))
+        parts << t.goodUntilLower(dateText(textAt(line, u"expiryDate"_s)));
+
+    auto* remove = new QToolButton;
+    remove->setObjectName(u"removeLine-"_s + QString::number(position));
+    remove->setToolTip(t.removeItem());
+    remove->setAccessibleName(t.removeItem());
+    remove->setIcon(TabroIcon::named(u"close").toIcon(theme().neutrals.icon));
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    connect(remove, &QToolButton::clicked, this, [this, position] {
+        if (position < _lines.size()) {
+            _lines.removeAt(position);
+            _changed();
+        }
+    });
+    QWidget* body = tileBody(theme(), name.isEmpty() ? t.itemFallback() : name, parts.join(u" · "_s), remove);
+    auto* tile = new TabroPressable(
+        body, [this, position] { _editLine(position, std::nullopt); }, 10);
+    tile->setObjectName(u"editLine-"_s + QString::number(position));
+    return tile;
+}
+
+void DocumentEditorScreen::_fillLines() {
+    QList<QWidget*> widgets;
+    if (_processing()) {
+        widgets << _section(g().receivedTitle());
+        for (int i = 0; i < _lines.size(); ++i)
+            if (_lines[i].value(u"role"_s).toString() == processingOutput)
+                widgets << _lineTile(i);
+        widgets << _addButton(g().addOutput(), u"addOutput"_s, processingOutput);
+        widgets << _section(g().inputs());
+        for (int i = 0; i < _lines.size(); ++i)
+            if (_lines[i].value(u"role"_s).toString() != processingOutput)
+                widgets << _lineTile(i);
+        widgets << _addButton(g().addInput(), u"addLine"_s, processingInput);
+    } else {
+        widgets << _section(_t().items());
+        if (_lines.isEmpty())
+            widgets << styledLabel(nullptr, _t().addAtLeastOne(), 14, QFont::Normal, theme().neutrals.muted,
+                                   u"addAtLeastOne"_s);
+        for (int i = 0; i < _lines.size(); ++i)
+            widgets << _lineTile(i);
+        widgets << _addButton(_t().addItem(), u"addLine"_s, std::nullopt);
+    }
+    refill(_linesHolder, widgets);
+}
+
+void DocumentEditorScreen::_put(std::optional<int> position, QJsonObject line) {
+    if (position && *position < _lines.size())
+        _lines[*position] = std::move(line);
+    else
+        _lines.append(std::move(line));
+    _changed();
+}
+
+void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<QString> role) {
+    if (!_items)
+        return;
+    calls().run(u"line"_s, [this, position, given = role](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QString> role = given;
+        std::optional<QJsonObject> edited;
+        if (position) {
+            if (*position >= _lines.size())
+                co_return;
+            edited = _lines.at(*position);
+        }
+        if (!role && edited)
+            role = documentIdText(edited->value(u"role"_s));
+
+        if (_chooses() && role != processingOutput && (!_dishes.isEmpty() || !_addons.isEmpty())) {
+            std::optional<QString> kind;
+            if (edited)
+                kind = edited->contains(u"productVariantId"_s) ? u"DISH"_s
+                       : edited->contains(u"modifierId"_s)     ? u"MODIFIER"_s
+                                                               : u"ITEM"_s;
+            else {
+                auto kindCall = _pickKind(ticket);
+                kind = co_await ticket.step(kindCall);
+            }
+            if (!kind)
+                co_return;
+            if (*kind != u"ITEM") {
+                const bool dish = *kind == u"DISH";
+                const QList<QJsonObject> entries = dish ? _dishes : _addons;
+                std::optional<QJsonObject> entry;
+                if (edited) {
+                    entry =
+                        documentEntryById(entries, documentIdText(edited->value(dish ? u"productVariantId"_s : u"modifierId"_s)));
+                } else {
+                    auto pickCall = _pickFrom(ticket, entries);
+                    entry = co_await ticket.step(pickCall);
+                }
+                if (!entry)
+                    co_return;
+                auto chosenCall = _editChosen(ticket, position, *entry, *kind);
+                co_await ticket.step(chosenCall);
+                co_return;
+            }
+        }
+
+        std::optional<QJsonObject> item;
+        if (edited) {
+            item = documentEntryById(*_items, documentIdText(edited->value(u"itemId"_s)));
+        } else {
+            auto pickCall = _pickItem(ticket);
+            item = co_await ticket.step(pickCall);
+        }
+        if (!item)
+            co_return;
+        BusinessController* c = &controller();
+        const QString itemId = textAt(*item, u"id"_s);
+        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+        const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+        if (!conversions)
+            co_return;
+        auto dialogCall = _itemDialog(ticket, position, *item, role, *conversions);
+        co_await ticket.step(dialogCall);
+    });
+}
+
+QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std::optional<int> position,
+                                                    QJsonObject item, std::optional<QString> role,
+                                                    QList<QJsonObject> conversions) {
+    const StockTexts& t = _t();
+    const GoodsTexts& goods = g();
+    const QString baseUnit = textAt(item, u"baseUnit"_s);
+    QList<UnitChoice> choices = unitChoices(t, item, _units, conversions);
+    // An item the units do not cover is counted in its own unit.
+    if (choices.isEmpty())
+        choices.append({.code = baseUnit, .label = t.unit(baseUnit)});
+    const std::optional<QJsonObject> edited =
+        position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
+    QString unit = edited ? textAt(*edited, u"unit"_s) : QString();
+    if (unit.isEmpty())
+        unit = baseUnit == u"g" ? u"kg"_s : baseUnit == u"ml" ? u"l"_s : baseUnit;
+    if (std::none_of(choices.begin(), choices.end(), [&](const UnitChoice& u) { return u.code == unit; }))
+        unit = choices.first().code;
+
+    struct Form {
+        QString qty;
+        QString unit;
+        QString price;
+        QString lot;
+        QString share;
+        std::optional<QString> expiry;
+    };
+    auto form = std::make_shared<Form>();
+    form->unit = unit;
+    if (edited) {
+        form->qty = fieldNumber(documentIdText(edited->value(u"qty"_s)));
+        form->price = fieldNumber(documentIdText(edited->value(u"unitPrice"_s)));
+        form->lot = textAt(*edited, u"lotNo"_s);
+        if (const auto share = documentIdText(edited->value(u"costShare"_s)))
+            form->share = processingPercentOf(*share);
+        form->expiry = documentIdText(edited->value(u"expiryDate"_s));
+    }
+    const bool priced = _priced();
+    const bool output = role == processingOutput;
+    const bool lots = priced && item.value(u"trackLot"_s).toBool();
+    const bool expiry = priced && item.value(u"trackExpiry"_s).toBool();
+    const auto labelOf = [choices](const QString& code) {
+        for (const UnitChoice& choice : choices)
+            if (choice.code == code)
+                return choice.label;
+        return code;
+    };
+
+    const TabroTheme& theme = this->theme();
+    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
+                                                                            &goods](QWidget*,
+                                                                                    const FormEdit& edit) {
+        QList<QWidget*> widgets;
+        widgets << styledLabel(nullptr, t.storedIn(baseUnit), 13, QFont::Normal, theme.neutrals.muted,
+                               u"storedIn"_s);
+        QLineEdit* qty = lineField(form->qty, u"lineQty"_s, 32);
+        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        QObject::connect(qty, &QLineEdit::textEdited, qty,
+                         [form, edit](const QString& text) { edit([&] { form->qty = text; }); });
+        widgets << new LabeledField(t.qtyField(), qty);
+        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
+
+        QLabel* priceCaption = nullptr;
+        TabroSelectParams unitParams{.value = form->unit};
+        for (const UnitChoice& choice : choices)
+            unitParams.options.emplace_back(choice.code, choice.label);
+        auto* unitSelect = new TabroSelect(unitParams);
+        unitSelect->setObjectName(u"lineUnit"_s);
+        widgets << new LabeledField(t.unitField(), unitSelect);
+
+        if (priced) {
+            auto* priceBox = new QWidget;
+            auto* priceColumn = new QVBoxLayout(priceBox);
+            priceColumn->setContentsMargins(0, 0, 0, 0);
+            priceColumn->setSpacing(4);
+            priceCaption = styledLabel(priceBox, t.priceFor(labelOf(form->unit)), 12, QFont::Normal,
+                                       theme.neutrals.muted, u"priceCaption"_s);
+            QLineEdit* price = lineField(form->price, u"linePrice"_s, 32);
+            price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            QObject::connect(price, &QLineEdit::textEdited, price,
+                             [form, edit](const QString& text) { edit([&] { form->price = text; }); });
+            priceColumn->addWidget(priceCaption);
+            priceColumn->addWidget(price);
+            priceColumn->addWidget(
+                styledLabel(priceBox, t.priceHelp(), 12, QFont::Normal, theme.neutrals.muted));
+            widgets << priceBox;
+        }
+        unitParams.onChanged = [form, edit, priceCaption, labelOf, &t](const QVariant& v) {
+            edit([&] { form->unit = v.toString(); });
+            if (priceCaption)
+                priceCaption->setText(t.priceFor(labelOf(form->unit)));
+        };
+        unitSelect->setParams(unitParams);
+
+        if (output) {
+            QLineEdit* share = lineField(form->share, u"lineShare"_s, 16);
+            QObject::connect(share, &QLineEdit::textEdited, share,
+                             [form, edit](const QString& text) { edit([&] { form->share = text; }); });
+            widgets << new LabeledField(goods.costShare(), share);
+            widgets << styledLabel(nullptr, goods.costShareHelp(), 12, QFont::Normal, theme.neutrals.muted);
+        }
+        if (lots) {
+            QLineEdit* lot = lineField(form->lot, u"lineLot"_s, 100);
+            QObject::connect(lot, &QLineEdit::textEdited, lot,
+                             [form, edit](const QString& text) { edit([&] { form->lot = text; }); });
+            widgets << new LabeledField(t.lotNoField(), lot);
+        }
+        if (expiry) {
+            QPushButton* button = expiryButton(
+                t, [form] { return form->expiry; },
+                [form, edit](const QString& day) { edit([&] { form->expiry = day; }); }, documentToday);
+            widgets << new LabeledField(t.expiryRequired(), button);
+        }
+        return widgets;
+    };
+    const std::function<bool()> valid = [form, priced, expiry] {
+        return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
+    };
+    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
+                                                        .actionKey = u"saveLine"_s,
+                                                        .title = textAt(item, u"name"_s),
+                                                        .body = body,
+                                                        .valid = valid});
+    const bool confirmed = co_await ticket.step(dialogCall);
+    if (!confirmed || !valid())
+        co_return;
+    QJsonObject line{
+        {u"itemId"_s, item.value(u"id"_s)}, {u"qty"_s, *qtyOrNull(form->qty)}, {u"unit"_s, form->unit}};
+    if (priced) {
+        line.insert(u"unitPrice"_s, *priceOrNull(form->price));
+        if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
+            line.insert(u"lotNo"_s, lot);
+        if (form->expiry)
+            line.insert(u"expiryDate"_s, *form->expiry);
+    }
+    if (_processing())
+        line.insert(u"role"_s, role.value_or(processingInput));
+    if (output)
+        if (const std::optional<QString> share = processingShareOf(form->share))
+            line.insert(u"costShare"_s, *share);
+    // A comment taken over with the line stays: the dialog does not edit it.
+    if (edited && edited->contains(u"comment"_s))
+        line.insert(u"comment"_s, edited->value(u"comment"_s));
+    line.insert(u"_name"_s, item.value(u"name"_s));
+    _put(position, line);
+}
+
+QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std::optional<int> position,
+                                                    QJsonObject entry, QString kind) {
+    const bool dish = kind == u"DISH";
+    auto qty = std::make_shared<QString>();
+    if (position && *position < _lines.size())
+        *qty = fieldNumber(documentIdText(_lines.at(*position).value(u"qty"_s)));
+    const QString label = dish ? g().portions() : g().pieces();
+    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body =
+        [qty, label](QWidget*, const FormEdit& edit) {
+            QLineEdit* field = lineField(*qty, u"lineQty"_s, 32);
+            field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            QObject::connect(field, &QLineEdit::textEdited, field,
+                             [qty, edit](const QString& text) { edit([&] { *qty = text; }); });
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return QList<QWidget*>{new LabeledField(label, field)};
+        };
+    const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
+    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
+                                                        .actionKey = u"saveLine"_s,
+                                                        .title = textAt(entry, u"name"_s),
+                                                        .body = body,
+                                                        .valid = valid});
+    const bool confirmed = co_await ticket.step(dialogCall);
+    if (!confirmed || !valid())
+        co_return;
+    QJsonObject line{{dish ? u"productVariantId"_s : u"modifierId"_s, entry.value(u"id"_s)},
+                     {u"qty"_s, *qtyOrNull(*qty)},
+                     {u"unit"_s, u"pcs"_s}};
+    if (_processing())
+        line.insert(u"role"_s, processingInput);
+    line.insert(u"_name"_s, entry.value(u"name"_s));
+    _put(position, line);
+}
+
+QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTicket& ticket) {
+    const GoodsTexts& goods = g();
+    const QString title = _t().addItem();
+    const QList<QPair<QString, QString>> kinds{
+        {u"ITEM"_s, goods.kindItem()}, {u"DISH"_s, goods.kindDish()}, {u"MODIFIER"_s, goods.kindAddon()}};
+    TabroRoute* route = showTabroDialog(
+        this,
+        [title, kinds](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            for (const auto& [kind, label] : kinds)
+                column->addWidget(new TabroButton({.label = label,
+                                                   .action = [r, kind = kind] { r->pop(kind); },
+                                                   .kind = TabroButtonKind::row,
+                                                   .fullWidth = true,
+                                                   .key = u"kind-"_s + kind}));
+            return new TabroDialogFrame(
+                {.title = title, .content = content, .onClose = [r] { r->dismiss(); }});
+        },
+        400);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await ticket.step(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toString();
+}
+
+namespace {
+
+// The search dialog of the item and dish pickers: the index of the picked entry, or none.
+QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QString listKey,
+                                          QList<std::pair<QString, QString>> rows, QString emptyText,
+                                          QList<QString> ids) {
+    const TabroTheme& theme = TabroTheme::of(context);
+    const QString cancel = TabroStrings::of(context).cancel();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [=, &theme](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            content->setFixedHeight(420 - 140);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new QScrollArea(content);
+            list->setObjectName(listKey);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setWidgetResizable(true);
+            auto* inner = new QWidget;
+            auto* rowsColumn = new QVBoxLayout(inner);
+            rowsColumn->setContentsMargins(0, 0, 0, 0);
+            rowsColumn->setSpacing(0);
+            auto shown = std::make_shared<QList<PickRow>>();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                auto* body = new QWidget;
+                auto* texts = new QVBoxLayout(body);
+                texts->setContentsMargins(8, 6, 8, 6);
+                texts->setSpacing(2);
+                texts->addWidget(styledLabel(body, rows[i].first, 14, QFont::Normal, theme.neutrals.text));
+                if (!rows[i].second.isEmpty())
+                    texts->addWidget(
+                        styledLabel(body, rows[i].second, 12, QFont::Normal, theme.neutrals.muted));
+                auto* row = new TabroPressable(
+                    body, [r, i] { r->pop(int(i)); }, 8);
+                row->setObjectName(u"pick-"_s + ids[i]);
+                rowsColumn->addWidget(row);
+                shown->append({row, rows[i].first.toLower()});
+            }
+            rowsColumn->addStretch(1);
+            list->setWidget(inner);
+            QLabel* empty =
+                styledLabel(content, emptyText, 14, QFont::Normal, theme.neutrals.muted, u"pickNothing"_s);
+            empty->setAlignment(Qt::AlignCenter);
+            empty->hide();
+            auto* search = new SearchField([shown, list, empty, emptyText](const QString& text) {
+                int visible = 0;
+                for (const PickRow& row : std::as_const(*shown)) {
+                    const bool match = text.isEmpty() || row.name.contains(text);
+                    row.row->setVisible(match);
+                    visible += match ? 1 : 0;
+                }
+                const bool none = visible == 0 && !emptyText.isEmpty();
+                list->setVisible(!none);
+                empty->setVisible(none);
+            });
+            search->setObjectName(u"pickSearch"_s);
+            column->addWidget(search);
+            column->addWidget(list, 1);
+            column->addWidget(empty, 1);
+            auto* footer = new QWidget;
+            auto* buttons = new QHBoxLayout(footer);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->addStretch(1);
+            auto* close = new QPushButton(cancel, footer);
+            close->setObjectName(u"pickCancel"_s);
+            close->setProperty("kind", u"text"_s);
+            QObject::connect(close, &QPushButton::clicked, r, [r] { r->dismiss(); });
+            buttons->addWidget(close);
+            return new TabroDialogFrame(
+                {.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
+        },
+        480 + 48);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || answer->typeId() != QMetaType::Int)
+        co_return std::nullopt;
+    co_return answer->toInt();
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
+    const StockTexts& t = _t();
+    const QList<QJsonObject> items = *_items;
+    QList<std::pair<QString, QString>> rows;
+    QList<QString> ids;
+    for (const QJsonObject& item : items) {
+        const QString type = t.itemType(textAt(item, u"type"_s));
+        rows.append(
+            {textAt(item, u"name"_s), type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
+        ids.append(textAt(item, u"id"_s));
+    }
+    auto pickCall = pickEntry(this, t.stockItem(), u"itemPicker"_s, rows, t.nothingFound(), ids);
+    const std::optional<int> picked = co_await ticket.step(pickCall);
+    if (!picked || *picked >= items.size())
+        co_return std::nullopt;
+    co_return items.at(*picked);
+}
+
+QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket,
+                                                                        QList<QJsonObject> entries) {
+    QList<std::pair<QString, QString>> rows;
+    QList<QString> ids;
+    for (const QJsonObject& entry : entries) {
+        rows.append({textAt(entry, u"name"_s), QString()});
+        ids.append(textAt(entry, u"id"_s));
+    }
+    auto pickCall = pickEntry(this, QString(), u"chosenPicker"_s, rows, QString(), ids);
+    const std::optional<int> picked = co_await ticket.step(pickCall);
+    if (!picked || *picked >= entries.size())
+        co_return std::nullopt;
+    co_return entries.at(*picked);
+}

@@ -1,0 +1,168 @@
+#include "ui/stock/document_editor_rules.h"
+
+#include "state/stock_decimal.h"
+#include "ui/stock/stock_form_parts.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isWriteOff(const DocumentDraft& d) {
+    return d.type == u"WRITE_OFF";
+}
+bool isReceipt(const DocumentDraft& d) {
+    return d.type == u"RECEIPT";
+}
+
+QString utcText(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// The decimal text with exactly that many decimals.
+QString withDecimals(const QString& plain, int decimals) {
+    const qsizetype point = plain.indexOf(u'.');
+    QString whole = point < 0 ? plain : plain.left(point);
+    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    fraction = fraction.leftJustified(decimals, u'0', true);
+    return decimals == 0 ? whole : whole + u'.' + fraction;
+}
+
+const QRegularExpression& plainNumber() {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+)?|\\.[0-9]+")));
+    return pattern;
+}
+
+// The receipt's supplier and invoice number, when typed.
+void insertInvoice(QJsonObject& body, const DocumentDraft& d) {
+    if (const QString supplier = d.supplier.trimmed(); !supplier.isEmpty())
+        body.insert(u"supplierName"_s, supplier);
+    if (const QString number = d.invoiceNo.trimmed(); !number.isEmpty())
+        body.insert(u"externalNo"_s, number);
+}
+
+} // namespace
+
+bool documentDraftReady(const DocumentDraft& d, bool linesOnly, bool momentAhead) {
+    if (d.lines.isEmpty())
+        return false;
+    const bool processing = d.type == u"PROCESSING";
+    const bool transfer = d.type == u"TRANSFER";
+    if (processing) {
+        const auto isOutput = [](const QJsonObject& line) {
+            return line.value(u"role"_s).toString() == processingOutput;
+        };
+        if (std::none_of(d.lines.begin(), d.lines.end(), isOutput) ||
+            std::all_of(d.lines.begin(), d.lines.end(), isOutput))
+            return false;
+    }
+    if (linesOnly)
+        return true;
+    const bool priced = isReceipt(d) || d.type == u"OPENING_BALANCE";
+    if (!priced && !transfer && !processing && !d.reasonCode)
+        return false;
+    if (transfer && !d.destination)
+        return false;
+    return d.dateIsNow || !momentAhead;
+}
+
+QJsonObject documentCreationBody(const DocumentDraft& d) {
+    QJsonObject body{{u"type"_s, d.type}, {u"warehouseId"_s, d.warehouseId}};
+    if (isReceipt(d)) {
+        insertInvoice(body, d);
+        const QDate invoice = d.invoiceDate ? *d.invoiceDate : d.dateIsNow ? d.today : d.when.date();
+        body.insert(u"invoiceDate"_s, isoDate(invoice));
+    }
+    if (isWriteOff(d))
+        body.insert(u"reasonCode"_s, d.reasonCode ? QJsonValue(*d.reasonCode) : QJsonValue());
+    if (d.categoryShown)
+        body.insert(u"expenseCategoryId"_s, d.categoryOverride ? QJsonValue(*d.categoryOverride) : QJsonValue());
+    if (d.type == u"TRANSFER" && d.destination)
+        body.insert(u"destinationWarehouseId"_s, *d.destination);
+    if (d.type == u"PROCESSING" && d.output)
+        body.insert(u"destinationWarehouseId"_s, *d.output);
+    if (const QString comment = d.comment.trimmed(); !comment.isEmpty())
+        body.insert(u"comment"_s, comment);
+    if (!d.dateIsNow)
+        body.insert(u"occurredAt"_s, utcText(d.when));
+    if (d.correctionOf)
+        body.insert(u"correctionOfDocumentId"_s, *d.correctionOf);
+    body.insert(u"lines"_s, linesToSend(d.lines));
+    return body;
+}
+
+QJsonObject documentChangeBody(const DocumentDraft& d, std::optional<QString> sourceMoment) {
+    QJsonObject body;
+    if (const QString reason = d.reason.trimmed(); !reason.isEmpty())
+        body.insert(u"reason"_s, reason);
+    if (sourceMoment) {
+        const QDateTime before = QDateTime::fromString(*sourceMoment, Qt::ISODateWithMs);
+        if (!before.isValid() || before.toMSecsSinceEpoch() != d.when.toMSecsSinceEpoch())
+            body.insert(u"occurredAt"_s, utcText(d.when));
+    }
+    if (isReceipt(d)) {
+        insertInvoice(body, d);
+        if (d.invoiceDate)
+            body.insert(u"invoiceDate"_s, isoDate(*d.invoiceDate));
+    }
+    if (isWriteOff(d))
+        body.insert(u"reasonCode"_s, d.reasonCode ? QJsonValue(*d.reasonCode) : QJsonValue());
+    if (const QString comment = d.comment.trimmed(); !comment.isEmpty())
+        body.insert(u"comment"_s, comment);
+    body.insert(u"lines"_s, linesToSend(d.lines));
+    return body;
+}
+
+QJsonObject documentQueueView(const DocumentDraft& d, const QList<QJsonObject>& reasons) {
+    QJsonArray lines;
+    for (const QJsonObject& line : d.lines)
+        lines.append(QJsonObject{{u"name"_s, line.value(u"_name"_s)},
+                                 {u"qty"_s, line.value(u"qty"_s)},
+                                 {u"unit"_s, line.value(u"unit"_s)}});
+    QJsonObject view{{u"lines"_s, lines}};
+    if (isWriteOff(d)) {
+        const auto reason = documentEntryById(reasons, d.reasonCode, u"code"_s);
+        view.insert(u"reason"_s, reason ? reason->value(u"title"_s) : QJsonValue());
+    }
+    return view;
+}
+
+std::optional<QString> processingShareOf(const QString& typed) {
+    QString text = typed.trimmed();
+    text.replace(u',', u'.');
+    if (!plainNumber().match(text).hasMatch())
+        return std::nullopt;
+    if (!decLess(u"0"_s, text) || decLess(u"100"_s, text))
+        return std::nullopt;
+    return withDecimals(decRound(decMul(text, u"0.01"_s), 6), 6);
+}
+
+QString processingPercentOf(const QString& share) {
+    QString value = u"0"_s;
+    if (plainNumber().match(share).hasMatch())
+        value = decMul(share, u"100"_s);
+    if (!value.contains(u'.'))
+        return value;
+    return withDecimals(decRound(value, 2), 2);
+}
+
+std::optional<QString> documentIdText(const QJsonValue& value) {
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> documentEntryById(const QList<QJsonObject>& list, const std::optional<QString>& id,
+                                             const QString& key) {
+    if (!id)
+        return std::nullopt;
+    for (const QJsonObject& entry : list)
+        if (entry.value(key).toString() == *id)
+            return entry;
+    return std::nullopt;
+}

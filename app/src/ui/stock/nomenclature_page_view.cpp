@@ -1,0 +1,806 @@
+// The items page's widgets: the folder rows, the tree and list panels, the phone's tiles and
+// list, and the drags that start from them.
+#include "ui/stock/nomenclature_page.h"
+
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "i18n/goods.h"
+#include "i18n/items.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/stock_api.h"
+#include "state/xlsx.h"
+#include "theme/tabro_style.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/reports/report_export.h"
+#include "ui/stock/document_values.h"
+#include "ui/stock/items_tab.h"
+#include "ui/stock/name_dialog.h"
+#include "ui/stock/nomenclature_parts.h"
+#include "ui/stock/stock_common.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/table.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+
+using docvalues::decimalOf;
+
+using namespace nomenparts;
+
+QFrame* divider(QWidget* parent, bool vertical) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    if (vertical)
+        line->setFixedWidth(1);
+    else
+        line->setFixedHeight(1);
+    return line;
+}
+
+QPushButton* chip(QWidget* parent, const QString& text, const QString& key, bool checked, std::function<void()> onToggle) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(key);
+    button->setCheckable(true);
+    button->setChecked(checked);
+    button->setProperty("kind", QStringLiteral("secondary"));
+    QObject::connect(button, &QPushButton::clicked, parent, [onToggle] { onToggle(); });
+    return button;
+}
+
+// A drag image: the name on a raised rounded surface.
+QPixmap dragChip(const QWidget* context, const QString& text) {
+    const TabroTheme& t = TabroTheme::of(context);
+    QFont font = QApplication::font();
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 28 + 26, metrics.height() + 20);
+    const qreal ratio = context ? context->devicePixelRatioF() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(t.neutrals.border);
+    p.setBrush(t.neutrals.surface);
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.palette.color);
+    p.drawRoundedRect(QRectF(14, size.height() / 2.0 - 6, 12, 12), 3, 3);
+    p.setPen(t.neutrals.text);
+    p.setFont(font);
+    p.drawText(QRect(14 + 18 + 8, 0, size.width() - 40, size.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    return pixmap;
+}
+
+} // namespace
+
+namespace nomenparts {
+
+QString idOf(const QJsonObject& record) { return record.value(u"id").toString(); }
+
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color, bool wrap) {
+    QLabel* l = tabroMakeLabel(parent, text, wrap);
+    tabroStyleLabel(l, size, weight, color);
+    return l;
+}
+
+} // namespace nomenparts
+
+// ---- Folder rows -----------------------------------------------------------------------------
+
+// One row of the folder tree: tap, toggle, the menu at the pointer, and for folders a drag
+// source and a drop target with a highlight while an acceptable drag hovers.
+class NomenclatureFolderRow : public QFrame {
+public:
+    NomenclatureFolderRow(NomenclaturePage* page, std::optional<QJsonObject> folder, QWidget* parent)
+        : QFrame(parent), _page(page), _folder(std::move(folder)) {
+        setAcceptDrops(bool(_folder));
+        setMinimumHeight(44);
+        setCursor(Qt::PointingHandCursor);
+    }
+    std::function<void()> onTap;
+    std::function<void(QPoint)> onMenu;
+    bool selected = false;
+    bool draggable = false;
+    bool highlighted() const { return _highlight; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const TabroTheme& t = TabroTheme::of(this);
+        if (selected) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.palette.soft);
+            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+        }
+        if (_highlight) {
+            p.setPen(QPen(t.palette.color, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton && onMenu) {
+            onMenu(event->globalPosition().toPoint());
+            return;
+        }
+        if (event->button() == Qt::LeftButton)
+            _pressAt = event->position().toPoint();
+        QFrame::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!draggable || !(event->buttons() & Qt::LeftButton) || !_pressAt ||
+            (event->position().toPoint() - *_pressAt).manhattanLength() < QApplication::startDragDistance())
+            return;
+        _pressAt.reset();
+        if (!_page)
+            return;
+        const QPointer<NomenclatureFolderRow> row(this);
+        // The row stays in place, faded, while it is dragged.
+        auto* fade = new QGraphicsOpacityEffect(this);
+        fade->setOpacity(0.45);
+        setGraphicsEffect(fade);
+        _page->_runDrag({.folderId = idOf(*_folder), .name = _page->_tree->label(*_folder)});
+        if (row)
+            setGraphicsEffect(nullptr);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool tap = event->button() == Qt::LeftButton && _pressAt && rect().contains(event->position().toPoint());
+        _pressAt.reset();
+        if (tap && onTap)
+            onTap();
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (accepts(event->mimeData())) {
+            event->acceptProposedAction();
+            _highlight = true;
+            update();
+        } else {
+            event->ignore();
+        }
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (accepts(event->mimeData()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+    void dragLeaveEvent(QDragLeaveEvent*) override {
+        _highlight = false;
+        update();
+    }
+    void dropEvent(QDropEvent* event) override {
+        _highlight = false;
+        update();
+        const std::optional<NomenclatureDrag> drag = payload(event->mimeData());
+        if (!drag || !_page || !_page->acceptsDrop(*drag, idOf(*_folder))) {
+            event->ignore();
+            return;
+        }
+        event->acceptProposedAction();
+        // After the drag's own loop has ended.
+        const QPointer<NomenclaturePage> page(_page);
+        const QString target = idOf(*_folder);
+        const NomenclatureDrag dropped = *drag;
+        QTimer::singleShot(0, page, [page, dropped, target] {
+            if (page)
+                page->drop(dropped, target);
+        });
+    }
+
+private:
+    static std::optional<NomenclatureDrag> payload(const QMimeData* mime) {
+        if (!mime || !mime->hasFormat(NomenclatureDrag::mimeType))
+            return std::nullopt;
+        return NomenclatureDrag::decode(mime->data(NomenclatureDrag::mimeType));
+    }
+    bool accepts(const QMimeData* mime) const {
+        const std::optional<NomenclatureDrag> drag = payload(mime);
+        return drag && _folder && _page && _page->acceptsDrop(*drag, idOf(*_folder));
+    }
+
+    QPointer<NomenclaturePage> _page;
+    std::optional<QJsonObject> _folder;
+    std::optional<QPoint> _pressAt;
+    bool _highlight = false;
+};
+
+// ---- Panels --------------------------------------------------------------------------------
+
+void NomenclaturePage::_rebuild() {
+    if (!_items || !_tree) {
+        _builtWide = int(wide());
+        return;
+    }
+    _tree->kk = Strings::of(this).langCode() == QStringLiteral("kk");
+    const bool isWide = wide();
+    _builtWide = int(isWide);
+    const bool searchFocused = _search->hasFocus();
+    // The search field and the table live across rebuilds; everything around them is made anew.
+    _search->setParent(this);
+    _search->hide();
+    _table->setParent(this);
+    _table->hide();
+    // The section's warehouse chooser is the section's: it must not go with the old toolbar.
+    if (_chooser) {
+        _chooser->hide();
+        _chooser->setParent(this);
+    }
+    while (QLayoutItem* item = _bodyLayout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    if (isWide) {
+        _bodyLayout->addWidget(_toolbar());
+        _bodyLayout->addWidget(divider(_body, false));
+        auto* row = new QWidget(_body);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        QWidget* tree = _treePanel();
+        tree->setFixedWidth(300);
+        line->addWidget(tree);
+        line->addWidget(divider(row, true));
+        line->addWidget(_listPanel(true), 1);
+        _bodyLayout->addWidget(row, 1);
+    } else if (!_inside && _view.search.isEmpty()) {
+        _bodyLayout->addWidget(_phoneStart(), 1);
+    } else {
+        _bodyLayout->addWidget(_phoneList(), 1);
+    }
+    _search->show();
+    if (searchFocused)
+        _search->setFocus();
+}
+
+QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const bool edit = _has("recipe.edit");
+    return new TabroButton({.label = edit ? g.addItem() : g.cards(),
+                            .action = [this] { spawn(openCards(), QStringLiteral("nomenclature cards")); },
+                            .glyph = edit ? TabroIcon(TabroIcon::named(u"add")) : TabroIcon(TabroIcon::named(u"chevron_right")),
+                            .kind = edit ? TabroButtonKind::main : TabroButtonKind::secondary,
+                            .compact = true,
+                            .key = QStringLiteral("registerCards")},
+                           parent);
+}
+
+QWidget* NomenclaturePage::_toolbar() {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const TabroTheme& t = TabroTheme::of(this);
+    auto* bar = new QWidget(_body);
+    bar->setObjectName(QStringLiteral("nomenclatureToolbar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(24, 12, 24, 12);
+    row->setSpacing(12);
+    row->addWidget(label(bar, g.secItems(), 20, QFont::Bold, t.neutrals.text, false));
+    row->addWidget(_cardsButton(bar));
+    row->addStretch(1);
+    if (_chooser) {
+        row->addWidget(_chooser);
+        _chooser->show();
+    }
+    row->addWidget(new TabroButton({.label = g.excel(),
+                                    .action = [this] { spawn(excel(), QStringLiteral("nomenclature excel")); },
+                                    .glyph = TabroIcon::named(u"download"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("registerExcel")},
+                                   bar));
+    return bar;
+}
+
+QWidget* NomenclaturePage::_problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) const {
+    const GoodsTexts& g = Strings::of(this).goods();
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    if (noPrice > 0)
+        row->addWidget(new TabroChip(g.noPriceCount(int(noPrice)), TabroStatus::attention, box));
+    if (noRecipe > 0)
+        row->addWidget(new TabroChip(g.noRecipeCount(int(noRecipe)), TabroStatus::problem, box));
+    row->addStretch(1);
+    return box;
+}
+
+QWidget* NomenclaturePage::_treePanel() {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const TabroTheme& t = TabroTheme::of(this);
+    const bool manage = _has("inventory_folder.manage");
+    const bool edit = _has("recipe.edit");
+    auto* scroll = new QScrollArea(_body);
+    scroll->setObjectName(QStringLiteral("folderTree"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(2);
+
+    const auto makeRow = [&](const QString& key, const QString& text, qint64 count, int depth, bool selected,
+                             std::optional<bool> expanded, qint64 noPrice, qint64 noRecipe,
+                             std::optional<QJsonObject> folder, std::function<void()> onTap) {
+        auto* row = new NomenclatureFolderRow(this, folder, inner);
+        row->setObjectName(key);
+        row->selected = selected;
+        row->onTap = std::move(onTap);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(depth * 18 + 4, 4, 8, 4);
+        line->setSpacing(6);
+        auto* slot = new QWidget(row);
+        slot->setFixedWidth(28);
+        if (expanded && folder) {
+            auto* toggle = new QToolButton(slot);
+            toggle->setIcon((*expanded ? TabroIcon::named(u"expand_more") : TabroIcon::named(u"chevron_right")).toIcon());
+            toggle->setObjectName(key + QStringLiteral("-toggle"));
+            toggle->setAutoRaise(true);
+            toggle->setFixedSize(28, 28);
+            const QString id = idOf(*folder);
+            connect(toggle, &QToolButton::clicked, this, [this, id] { _toggle(id); });
+        }
+        line->addWidget(slot);
+        auto* icon = new QLabel(row);
+        const TabroIcon mark = folder ? (selected || (_view.selected && _tree->branch(idOf(*folder)).contains(*_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
+        icon->setPixmap(mark.toIcon(selected ? t.palette.color : t.neutrals.icon).pixmap(20, 20));
+        line->addWidget(icon);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(label(row, text, 14, selected || depth == 0 ? QFont::Bold : QFont::Medium,
+                               selected ? t.palette.onSoft : t.neutrals.text));
+        if (noPrice > 0 || noRecipe > 0)
+            texts->addWidget(_problems(noPrice, noRecipe, row));
+        line->addLayout(texts, 1);
+        QLabel* number = label(row, QString::number(count), 13, QFont::DemiBold, t.neutrals.muted, false);
+        number->setObjectName(key + QStringLiteral("-count"));
+        line->addWidget(number);
+        column->addWidget(row);
+        return row;
+    };
+
+    makeRow(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, !_view.selected, std::nullopt, 0, 0,
+            std::nullopt, [this] { _view.selected.reset(); _rebuild(); });
+    const std::function<void(const std::optional<QString>&, int)> walk = [&](const std::optional<QString>& parent, int depth) {
+        for (const QJsonObject& folder : _tree->children(parent)) {
+            const QString id = idOf(folder);
+            const bool hasSubs = _tree->hasChildren(id);
+            const bool open = _expanded.contains(id);
+            NomenclatureFolderRow* row = makeRow(
+                QStringLiteral("folder-") + id, _tree->label(folder), folder.value(u"itemCount").toInteger(), depth,
+                _view.selected == id, hasSubs ? std::optional<bool>(open) : std::nullopt,
+                folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(), folder,
+                [this, id] { _select(id, false); });
+            row->draggable = manage;
+            if (manage)
+                row->onMenu = [this, folder](QPoint at) { folderMenu(folder, at); };
+            if (hasSubs && open)
+                walk(id, depth + 1);
+        }
+    };
+    walk(std::nullopt, 0);
+    if (manage) {
+        column->addSpacing(8);
+        auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
+        add->setObjectName(QStringLiteral("folderNew"));
+        add->setProperty("kind", QStringLiteral("text"));
+        connect(add, &QPushButton::clicked, this, [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); });
+        column->addWidget(add, 0, Qt::AlignLeft);
+    }
+    if (manage || edit) {
+        QLabel* hint = label(inner, g.treeHint(), 12, QFont::Normal, t.neutrals.muted);
+        hint->setObjectName(QStringLiteral("treeHint"));
+        column->addWidget(hint);
+    }
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+QWidget* NomenclaturePage::_listPanel(bool wideForm) {
+    const Strings& s = Strings::of(this);
+    const GoodsTexts& g = s.goods();
+    const TabroTheme& t = TabroTheme::of(this);
+    const NomenclatureView v = view();
+    const QList<QJsonObject> all = shown(false);
+    QList<QJsonObject> list;
+    for (const QJsonObject& item : all)
+        if (nomenclatureFiltered(item, v))
+            list.append(item);
+    const bool searching = !v.search.isEmpty();
+    const std::optional<QJsonObject> folder = _tree->folder(v.selected);
+    int noPrice = 0;
+    int negative = 0;
+    QStringList kinds;
+    for (const QJsonObject& item : all) {
+        if (v.costRight && !nomenclaturePrice(item))
+            ++noPrice;
+        if (nomenclatureNegative(item))
+            ++negative;
+        const QString kind = item.value(u"type").toString();
+        if (!kinds.contains(kind))
+            kinds << kind;
+    }
+    std::sort(kinds.begin(), kinds.end());
+
+    auto* panel = new QWidget(_body);
+    panel->setObjectName(QStringLiteral("itemsRegister"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(wideForm ? 24 : 16, 12, wideForm ? 24 : 16, 24);
+    column->setSpacing(10);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(10);
+    _search->setParent(panel);
+    _search->setMaximumWidth(wideForm ? 460 : QWIDGETSIZE_MAX);
+    _search->setMinimumWidth(wideForm ? 320 : 0);
+    _search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
+    searchRow->addWidget(_search, wideForm ? 0 : 1);
+    if (searching) {
+        auto* clear = new QPushButton(TabroIcon::named(u"close").toIcon(), QString(), panel);
+        clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
+        clear->setProperty("kind", QStringLiteral("text"));
+        connect(clear, &QPushButton::clicked, this, [this] { _search->clear(); });
+        searchRow->addWidget(clear);
+    }
+    if (!wideForm)
+        searchRow->addWidget(_cardsButton(panel));
+    if (searching && folder) {
+        searchRow->addWidget(chip(panel, g.inAll(), QStringLiteral("searchAll"), !v.searchHere,
+                                  [this] { _view.searchHere = false; _rebuild(); }));
+        searchRow->addWidget(chip(panel, g.inFolder(), QStringLiteral("searchHere"), v.searchHere,
+                                  [this] { _view.searchHere = true; _rebuild(); }));
+    }
+    searchRow->addStretch(1);
+    column->addLayout(searchRow);
+
+    auto* scope = new QHBoxLayout;
+    scope->setSpacing(10);
+    if (searching) {
+        const QString hint = v.searchHere && folder ? g.foundFolderHint() : g.foundAllHint();
+        QLabel* found = label(panel, QString(), 18, QFont::Bold, t.neutrals.text);
+        found->setTextFormat(Qt::RichText);
+        found->setText(g.found(int(list.size())).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;<span style=\"font-size:13px; font-weight:400; color:%1\">%2</span>")
+                                                                    .arg(t.neutrals.muted.name(), hint.toHtmlEscaped()));
+        found->setAccessibleName(g.found(int(list.size())) + QStringLiteral("  ") + hint);
+        found->setObjectName(QStringLiteral("foundLine"));
+        scope->addWidget(found);
+    } else {
+        const QStringList path = folder ? _tree->path(v.selected) : QStringList{g.allNomenclature()};
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            const bool last = i == path.size() - 1;
+            QLabel* part = label(panel, last ? path[i] : path[i] + QStringLiteral("  ›"), last ? 18 : 13,
+                                 last ? QFont::Bold : QFont::Normal, last ? t.neutrals.text : t.neutrals.muted, false);
+            part->setObjectName(QStringLiteral("scopePath-") + QString::number(i));
+            scope->addWidget(part);
+        }
+        QLabel* count = label(panel, g.positions(int(all.size())), 13, QFont::Normal, t.neutrals.muted, false);
+        count->setObjectName(QStringLiteral("folderCount"));
+        scope->addWidget(count);
+        if (folder)
+            scope->addWidget(_problems(folder->value(u"noPriceCount").toInteger(), folder->value(u"noRecipeCount").toInteger(), panel));
+    }
+    scope->addStretch(1);
+    column->addLayout(scope);
+
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(8);
+    if (v.costRight)
+        filters->addWidget(chip(panel, g.filterNoPrice() + QStringLiteral("  ") + QString::number(noPrice),
+                                QStringLiteral("filterNoPrice"), v.noPrice,
+                                [this] { _view.noPrice = !_view.noPrice; _rebuild(); }));
+    filters->addWidget(chip(panel, g.filterNegative() + QStringLiteral("  ") + QString::number(negative),
+                            QStringLiteral("filterNegative"), v.negative,
+                            [this] { _view.negative = !_view.negative; _rebuild(); }));
+    if (kinds.size() >= 2) {
+        std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allKinds()}};
+        for (const QString& kind : kinds)
+            options.emplace_back(QVariant(kind), s.items().kind(kind));
+        auto* select = new TabroSelect({.value = QVariant(v.kind.value_or(QString())),
+                                        .options = options,
+                                        .onChanged =
+                                            [this](const QVariant& value) {
+                                                const QString kind = value.toString();
+                                                _view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
+                                                QMetaObject::invokeMethod(this, [this] { _rebuild(); }, Qt::QueuedConnection);
+                                            },
+                                        .label = g.colKind()},
+                                       panel);
+        select->setObjectName(QStringLiteral("filterKind"));
+        select->setMaximumWidth(220);
+        filters->addWidget(select);
+    }
+    filters->addStretch(1);
+    column->addLayout(filters);
+
+    if (list.isEmpty()) {
+        auto* empty = new QFrame(panel);
+        empty->setObjectName(QStringLiteral("registerEmptyPanel"));
+        empty->setFrameShape(QFrame::StyledPanel);
+        auto* box = new QVBoxLayout(empty);
+        const QString text = _items->isEmpty() ? g.noItems() : searching ? s.stock().nothingFound() : g.emptyFolder();
+        QLabel* note = label(empty, text, 14, QFont::Normal, t.neutrals.muted);
+        note->setObjectName(QStringLiteral("registerEmpty"));
+        note->setAlignment(Qt::AlignCenter);
+        box->addWidget(note);
+        column->addWidget(empty);
+        column->addStretch(1);
+        _tableItems.clear();
+        return panel;
+    }
+    if (wideForm) {
+        const bool pathLine = searching || !folder || _tree->hasChildren(*v.selected);
+        std::vector<TabroTableRow> rows = nomenclatureRows(s, list, *_tree, pathLine, v.costRight);
+        const bool edit = _has("recipe.edit");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QJsonObject item = list[qsizetype(i)];
+            const QString id = idOf(item);
+            rows[i].onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); };
+            if (edit)
+                rows[i].onMenu = [this, item](QPoint at) { itemMenu(item, at); };
+        }
+        _tableItems = list;
+        _table->setParent(panel);
+        _table->setParams({.columns = nomenclatureColumns(s, v.costRight), .rows = std::move(rows), .spacing = 10});
+        _table->show();
+        column->addWidget(_table, 1);
+        return panel;
+    }
+    _tableItems.clear();
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(QStringLiteral("registerList"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* card = new QWidget;
+    auto* rowsBox = new QVBoxLayout(card);
+    rowsBox->setContentsMargins(0, 0, 0, 0);
+    rowsBox->setSpacing(0);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QJsonObject& item = list[i];
+        const QString id = idOf(item);
+        const QString unit = item.value(u"baseUnit").toString();
+        QStringList lines;
+        lines << _tree->path(nomenclatureFolderOf(item)).join(QStringLiteral(" › "));
+        QStringList second;
+        const QString kind = s.items().kind(item.value(u"type").toString());
+        if (!kind.isEmpty())
+            second << kind;
+        second << g.onHandLine(qtyText(s.stock(), decimalOf(item.value(u"onHand")), unit), QString());
+        lines << second.join(QStringLiteral(" · "));
+        if (v.costRight) {
+            const std::optional<QString> price = nomenclaturePrice(item);
+            lines << (price ? unitCostText(s.stock(), price, unit) : g.noPrice());
+        }
+        lines.removeAll(QString());
+        auto* row = new TabroListRow({.title = item.value(u"name").toString(),
+                                      .subtitle = lines.join(u'\n'),
+                                      .onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); },
+                                      .last = i == list.size() - 1},
+                                     card);
+        row->setObjectName(QStringLiteral("register-") + id);
+        rowsBox->addWidget(row);
+    }
+    rowsBox->addStretch(1);
+    scroll->setWidget(card);
+    column->addWidget(scroll, 1);
+    return panel;
+}
+
+QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64 count, qint64 noPrice, qint64 noRecipe,
+                                 std::function<void()> onTap, bool strong) {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const TabroTheme& t = TabroTheme::of(this);
+    auto* inner = new QWidget;
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    auto* icon = new QLabel(inner);
+    icon->setPixmap((strong ? TabroIcon::named(u"inventory_2") : TabroIcon::named(u"folder"))
+                        .toIcon(strong ? t.neutrals.surface : t.palette.onSoft)
+                        .pixmap(24, 24));
+    icon->setFixedSize(48, 48);
+    icon->setAlignment(Qt::AlignCenter);
+    tabroSetBox(icon, {.fill = strong ? t.palette.color : t.palette.soft, .radius = 12});
+    row->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    texts->addWidget(label(inner, text, 17, QFont::Bold, t.neutrals.text));
+    auto* facts = new QHBoxLayout;
+    facts->setSpacing(8);
+    QLabel* number = label(inner, g.positions(int(count)), 13, QFont::Normal, t.neutrals.muted, false);
+    number->setObjectName(key + QStringLiteral("-count"));
+    facts->addWidget(number);
+    if (noPrice > 0 || noRecipe > 0)
+        facts->addWidget(_problems(noPrice, noRecipe, inner));
+    facts->addStretch(1);
+    texts->addLayout(facts);
+    row->addLayout(texts, 1);
+    row->addWidget(label(inner, QStringLiteral("›"), 20, QFont::Normal, t.neutrals.muted, false));
+    auto* card = new TabroCard({.child = inner, .padding = QMargins(14, 14, 14, 14), .onTap = std::move(onTap)});
+    card->setObjectName(key);
+    tabroSetBox(card, {.border = strong ? t.palette.color : t.neutrals.border, .borderWidth = 1, .radius = 16});
+    return card;
+}
+
+QWidget* NomenclaturePage::_phoneStart() {
+    const GoodsTexts& g = Strings::of(this).goods();
+    auto* scroll = new QScrollArea(_body);
+    scroll->setObjectName(QStringLiteral("folderTiles"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(10);
+    _search->setParent(inner);
+    _search->setMaximumWidth(QWIDGETSIZE_MAX);
+    _search->setMinimumWidth(0);
+    _search->setPlaceholderText(g.searchShort());
+    column->addWidget(_search);
+    column->addSpacing(2);
+    column->addWidget(_cardsButton(inner), 0, Qt::AlignLeft);
+    if (_chooser) {
+        column->addWidget(_chooser, 0, Qt::AlignLeft);
+        _chooser->show();
+    }
+    column->addSpacing(2);
+    column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, 0,
+                            [this] { _view.selected.reset(); _inside = true; _rebuild(); }, true));
+    for (const QJsonObject& folder : _tree->children(std::nullopt)) {
+        const QString id = idOf(folder);
+        column->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(folder), folder.value(u"itemCount").toInteger(),
+                                folder.value(u"noPriceCount").toInteger(), folder.value(u"noRecipeCount").toInteger(),
+                                [this, id] { _select(id, true); }, false));
+    }
+    if (_has("inventory_folder.manage")) {
+        auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
+        add->setObjectName(QStringLiteral("folderNew"));
+        add->setProperty("kind", QStringLiteral("text"));
+        connect(add, &QPushButton::clicked, this, [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); });
+        column->addWidget(add, 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+QWidget* NomenclaturePage::_phoneList() {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const TabroTheme& t = TabroTheme::of(this);
+    auto* page = new QWidget(_body);
+    page->setObjectName(QStringLiteral("folderList"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const std::optional<QJsonObject> folder = _tree->folder(_view.selected);
+    if (_view.search.isEmpty()) {
+        auto* header = new QWidget(page);
+        auto* row = new QHBoxLayout(header);
+        row->setContentsMargins(8, 8, 8, 0);
+        auto* back = new QPushButton(TabroIcon::named(u"arrow_back").toIcon(), QString(), header);
+        back->setObjectName(QStringLiteral("folderBack"));
+        back->setToolTip(Strings::of(this).common().back());
+        back->setProperty("kind", QStringLiteral("text"));
+        back->setFixedSize(40, 40);
+        connect(back, &QPushButton::clicked, this, [this] { _back(); });
+        row->addWidget(back);
+        QLabel* title = label(header, folder ? _tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
+        title->setObjectName(QStringLiteral("folderTitle"));
+        title->setMinimumWidth(0);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(title, 1);
+        if (folder && _has("inventory_folder.manage")) {
+            auto* more = new QPushButton(TabroIcon::named(u"more_vert").toIcon(), QString(), header);
+            more->setObjectName(QStringLiteral("folderActions"));
+            more->setToolTip(g.folderActions());
+            more->setProperty("kind", QStringLiteral("text"));
+            more->setFixedSize(40, 40);
+            const QJsonObject shownFolder = *folder;
+            connect(more, &QPushButton::clicked, this, [this, shownFolder] {
+                folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48)));
+            });
+            row->addWidget(more);
+        }
+        column->addWidget(header);
+        if (folder) {
+            const QList<QJsonObject> subs = _tree->children(_view.selected);
+            if (!subs.isEmpty()) {
+                auto* tiles = new QWidget(page);
+                auto* box = new QVBoxLayout(tiles);
+                box->setContentsMargins(16, 8, 16, 0);
+                box->setSpacing(10);
+                for (const QJsonObject& sub : subs) {
+                    const QString id = idOf(sub);
+                    box->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(sub), sub.value(u"itemCount").toInteger(),
+                                         sub.value(u"noPriceCount").toInteger(), sub.value(u"noRecipeCount").toInteger(),
+                                         [this, id] { _select(id, true); }, false));
+                }
+                column->addWidget(tiles);
+            }
+        }
+    }
+    column->addWidget(_listPanel(false), 1);
+    return page;
+}
+
+// ---- Drag and drop ---------------------------------------------------------------------------
+
+void NomenclaturePage::_startItemDrag(int row) {
+    if (!_has("recipe.edit") || row < 0 || row >= _tableItems.size())
+        return;
+    const QJsonObject item = _tableItems[row];
+    _runDrag({.itemId = idOf(item), .name = item.value(u"name").toString()});
+}
+
+// The drag belongs to the page, not to its source row: a reload that rebuilds the tree takes
+// the row away while the drag goes on, and the drag's loop reads the data until it ends.
+void NomenclaturePage::_runDrag(const NomenclatureDrag& payload) {
+    auto* mime = new QMimeData;
+    mime->setData(NomenclatureDrag::mimeType, payload.encode());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(dragChip(this, payload.name));
+    const QPointer<NomenclaturePage> page(this);
+    _dragging = true;
+    drag->exec(Qt::MoveAction);
+    if (page)
+        _dragging = false;
+}
+
+bool NomenclaturePage::acceptsDrop(const NomenclatureDrag& drag, const QString& folderId) const {
+    if (!_tree)
+        return false;
+    if (drag.itemId)
+        return _has("recipe.edit");
+    if (drag.folderId)
+        return _has("inventory_folder.manage") && !_tree->branch(*drag.folderId).contains(folderId);
+    return false;
+}
+
+void NomenclaturePage::drop(const NomenclatureDrag& drag, const QString& folderId) {
+    if (!acceptsDrop(drag, folderId))
+        return;
+    if (drag.itemId) {
+        spawn(moveItems({*drag.itemId}, folderId), QStringLiteral("drop item"));
+        return;
+    }
+    if (const std::optional<QJsonObject> folder = _tree->folder(drag.folderId))
+        spawn(moveFolder(*folder, folderId), QStringLiteral("drop folder"));
+}
+

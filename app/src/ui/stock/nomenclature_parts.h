@@ -1,0 +1,17 @@
+#pragma once
+// What the items page's files share.
+
+#include <QJsonObject>
+#include <QString>
+
+class QColor;
+class QLabel;
+class QWidget;
+
+namespace nomenparts {
+
+QString idOf(const QJsonObject& record);
+// A label of plain text in the kit's font.
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color, bool wrap = true);
+
+} // namespace nomenparts

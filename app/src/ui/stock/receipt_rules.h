@@ -1,0 +1,86 @@
+#pragma once
+// The rules of a supplier goods receipt without its widgets: a typed line and its sum, the unit
+// and best-before day a new line starts with, the days the pickers offer, and the bodies the
+// card sends and compares. Quantities and prices are exact decimal texts throughout.
+
+#include "ui/common/branch_clock.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One line of a receipt, as typed.
+struct ReceiptLine {
+    QJsonObject item;
+    QString unit;
+    QString qty;
+    QString price;
+    QString lot;
+    std::optional<QString> expiry; // year-month-day
+    QList<QJsonObject> conversions;
+    std::optional<QJsonObject> last;
+    std::optional<QString> hint;
+
+    std::optional<QString> q() const;
+    // A blank price takes the hint; a typed one never does, even when it is refused.
+    std::optional<QString> p() const;
+    std::optional<QString> sum() const;
+    bool needsExpiry() const;
+    bool whole() const;
+    QJsonObject toJson() const;
+};
+
+// The unit a new line starts in: grams arrive per kilogram, millilitres per litre.
+QString receiptUnitOf(const QJsonObject& item);
+// The best-before day of an item arriving at the moment, in the clock's zone; none without a
+// shelf life.
+std::optional<QString> shelfLifeExpiry(const QJsonObject& item, const QDateTime& arrival,
+                                       const BranchClock& clock);
+// The exact total of the lines that have a sum, or none.
+std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines);
+// The line of a loaded document.
+ReceiptLine receiptLineOf(const QJsonObject& documentLine, const QList<QJsonObject>& items);
+// The first and last day a picker offers, and the day it opens on, moved inside them.
+struct DayBounds {
+    QDate first;
+    QDate last;
+    QDate open;
+};
+// Arrival and invoice days: from the same day a year ago (28 February for 29 February) to today.
+DayBounds arrivalDays(const QDate& today, const QDate& current);
+// Best-before days: 1 January of last year to 1 January five years ahead.
+DayBounds expiryDays(const QDate& today, const std::optional<QDate>& current);
+
+// What the card's fields hold. Blank texts go as null.
+struct ReceiptFields {
+    QString supplierName;
+    QString externalNo;
+    std::optional<QDate> invoiceDate;
+    QDateTime occurredAt;
+    QString comment;
+    QList<ReceiptLine> lines;
+};
+// The body of a save: only the whole lines.
+QJsonObject receiptBody(const ReceiptFields& fields);
+// A draft's creation: the body without its nulls, as a receipt of the warehouse.
+QJsonObject receiptCreationBody(const QJsonObject& body, const QJsonValue& warehouseId);
+// A posted receipt's fix: the filled header fields, the lines, and the reason when one is typed.
+QJsonObject receiptCorrectionBody(const QJsonObject& body, const QString& reason);
+// The body that would give the saved document, read back from it.
+QJsonObject receiptBodyOf(const QJsonObject& document);
+// The body's text; QJsonObject sorts its keys, so equal bodies give equal texts.
+QString receiptBodyText(const QJsonObject& body);
+// The body's text with what the server may spell otherwise made one: the invoice day, the moment
+// and the decimals. A sent body and the document it made give the same text.
+QString receiptSpelled(const QJsonObject& body);
+
+// A day as the server takes it: yyyy-MM-dd.
+QString receiptDay(const QDate& day);
+// A server decimal as a field shows it: trailing zeros dropped, a comma for the point.
+QString receiptFieldText(const QJsonValue& value);
+// A server text or number as text; none for anything else.
+std::optional<QString> receiptTextOf(const QJsonValue& value);
