@@ -353,6 +353,15 @@ QMargins fieldMargins(const QWidget* widget) {
     return kFieldPadding + border;
 }
 
+// A focused field's heavier border takes whole pixels from its contents, as the sheets' did.
+QMargins focusInset(const QWidget* widget, QStyle::State state) {
+    if (!(state & QStyle::State_HasFocus) || !(state & QStyle::State_Enabled))
+        return {};
+    const auto look = fieldLookOf(widget);
+    const int extra = borderPixels(!look ? 1.5 : look->focusBorder.isValid() ? look->focusWidth : 1.0) - kFieldBorder;
+    return extra > 0 ? QMargins(extra, extra, extra, extra) : QMargins();
+}
+
 // A field's frame in a state: surface, the field border, heavier in the text colour with focus.
 void paintField(QPainter* p, const QRect& rect, const QWidget* widget, QStyle::State state) {
     const Tokens k = tokens(widget);
@@ -635,6 +644,19 @@ void TabroStyle::drawControl(ControlElement element, const QStyleOption* option,
             return;
         }
         break;
+    case CE_CheckBox:
+    case CE_RadioButton:
+        // Fusion places the mark and the text by its own rectangles; these are the kit's.
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const bool radio = element == CE_RadioButton;
+            QStyleOptionButton part = *button;
+            part.rect = proxy()->subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, button, widget);
+            proxy()->drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, p, widget);
+            part.rect = proxy()->subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, button, widget);
+            proxy()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, p, widget);
+            return;
+        }
+        break;
     case CE_TabBarTabShape:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
             if (tab->state & State_Selected) {
@@ -790,11 +812,17 @@ QSize TabroStyle::sizeFromContents(ContentsType type, const QStyleOption* option
     }
     case CT_CheckBox:
     case CT_RadioButton: {
-        // The mark, the spacing and the text, nothing around them; a check box has always
-        // measured its mark without the ring.
+        // As the sheets measured: the mark, the spacing and the text, nothing around them (a
+        // check box's spacing stands even with no text), and 2 px above and below the text
+        // rather than Qt's 4, never lower than the mark.
         QSize s = QCommonStyle::sizeFromContents(type, option, contents, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool labelled = button && (!button->text.isEmpty() || !button->icon.isNull());
         if (type == CT_CheckBox)
-            s.rwidth() -= 4;
+            s.rwidth() += labelled ? -4 : proxy()->pixelMetric(PM_CheckBoxLabelSpacing, option, widget);
+        const int mark = proxy()->pixelMetric(type == CT_CheckBox ? PM_IndicatorHeight : PM_ExclusiveIndicatorHeight,
+                                              option, widget);
+        s.setHeight(std::max(contents.height() + 2, mark));
         return s;
     }
     case CT_ToolButton:
@@ -802,6 +830,15 @@ QSize TabroStyle::sizeFromContents(ContentsType type, const QStyleOption* option
             return contents + QSize(3 + 12, 3 + 12);  // the padding, and the 3 px Qt has always added
         break;
     case CT_TabBarTab:
+        // The chosen tab is measured in its heavier weight, so that its text keeps its padding.
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && widget &&
+                                                                                 (tab->state & State_Selected)) {
+            QFont bold = widget->font();
+            bold.setWeight(QFont::DemiBold);
+            const int plain = widget->fontMetrics().size(Qt::TextShowMnemonic, tab->text).width();
+            const int heavier = QFontMetrics(bold).size(Qt::TextShowMnemonic, tab->text).width();
+            return contents + QSize(32 + heavier - plain, 22);
+        }
         return contents + QSize(32, 22);  // the padding and the chosen tab's line
     case CT_ItemViewItem:
         if (qobject_cast<const QAbstractItemView*>(widget))
@@ -881,7 +918,7 @@ QRect TabroStyle::subElementRect(SubElement element, const QStyleOption* option,
         break;
     case SE_LineEditContents:
         if (qobject_cast<const QLineEdit*>(widget))
-            return option->rect.marginsRemoved(fieldMargins(widget));
+            return option->rect.marginsRemoved(fieldMargins(widget) + focusInset(widget, option->state));
         break;
     case SE_ItemViewItemText:
         if (qobject_cast<const QAbstractItemView*>(widget))
@@ -960,7 +997,7 @@ QRect TabroStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
         case SC_ComboBoxEditField: {
             // Qt's label sits 1 px inside this field.
             const QMargins m = (select ? QMargins(13, 1, 37, 1) : fieldMargins(widget) + QMargins(0, 0, arrow, 0)) -
-                               QMargins(1, 0, 0, 0);
+                               QMargins(1, 0, 0, 0) + focusInset(widget, option->state);
             return r.marginsRemoved(m);
         }
         case SC_ComboBoxListBoxPopup:

@@ -437,6 +437,26 @@ private Q_SLOTS:
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 
+    // Sections are parted by a 1 px line with room above and below it, not by a filled band.
+    void sectionDividersAreLines() {
+        const Gallery g(false, QColor(0x1f, 0x6f, 0xeb));
+        MenuFixture m;
+        CardHost h;
+        h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        const QImage shot = h.window.grab().toImage();
+        int seen = 0;
+        for (QWidget* line : h.window.findChildren<QWidget*>(QStringLiteral("cardDivider"))) {
+            if (!line->isVisibleTo(&h.window))
+                continue;
+            ++seen;
+            const QPoint at = line->mapTo(&h.window, QPoint(line->width() / 2, 0));
+            const QColor ink = shot.pixelColor(at);
+            QVERIFY(shot.pixelColor(at - QPoint(0, 9)) != ink);
+            QVERIFY(shot.pixelColor(at + QPoint(0, 9)) != ink);
+        }
+        QVERIFY(seen > 0);
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);

@@ -202,7 +202,6 @@ void MenuEditCard::addSection(QWidget* section) {
     around->setContentsMargins(0, 18, 0, 18);
     auto* line = new QWidget(divider);
     line->setObjectName(QStringLiteral("cardDivider"));
-    line->setAttribute(Qt::WA_StyledBackground);
     line->setFixedHeight(1);
     around->addWidget(line);
     // Before the stretch at the end.
@@ -440,8 +439,10 @@ void MenuEditCard::resizeEvent(QResizeEvent* event) {
 
 void MenuEditCard::restyle() {
     const TabroTheme& t = theme();
+    // The holder keeps the space around the line; only the line is filled.
     for (const auto& [divider, section] : _sections)
-        tabroSetFill(divider, t.neutrals.divider);
+        tabroSetFill(divider->findChild<QWidget*>(QStringLiteral("cardDivider"), Qt::FindDirectChildrenOnly),
+                     t.neutrals.divider);
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->widget()->setAutoFillBackground(false);
     tabroSetBox(_barHolder,
