@@ -182,7 +182,7 @@ void TabroPaintedList::mousePressEvent(QMouseEvent* event) {
     if (row < 0 || headingRow(row))
         return;
     _pressed = row;
-    _pressedCell = cellAt(row, at.x());
+    _pressedCell = cellUnder(row, at);
     update(rowRect(row));
 }
 
@@ -193,7 +193,7 @@ void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
         return TabroControl::mouseReleaseEvent(event);
     update(rowRect(pressed));
     const QPoint at = event->position().toPoint();
-    if (rowAt(at) != pressed || cellAt(pressed, at.x()) != cell)
+    if (rowAt(at) != pressed || cellUnder(pressed, at) != cell)
         return;
     const int target = pressable(pressed, cell) ? cell : -1;
     if (!pressable(pressed, target))
@@ -205,7 +205,7 @@ void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
 void TabroPaintedList::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     int hovered = rowAt(at);
-    if (hovered >= 0 && !pressable(hovered, cellAt(hovered, at.x())) && !pressable(hovered, -1))
+    if (hovered >= 0 && !pressable(hovered, cellUnder(hovered, at)) && !pressable(hovered, -1))
         hovered = -1;
     setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (hovered == _hovered)
@@ -323,10 +323,11 @@ const QFont& rowBadgeFont() {
     static const QFont font = tabroFont(13, 600);
     return font;
 }
-int wrappedHeight(const QFont& font, int width, const QString& text) {
+} // namespace
+
+int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text).height();
 }
-} // namespace
 
 struct TabroRowList::Parts {
     QRect texts;   // the title and subtitle, from the row's top left
@@ -369,10 +370,10 @@ TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) c
     const int rightHeight = parts.value.height() + parts.badge.height() +
                             (parts.value.isEmpty() || parts.badge.isEmpty() ? 0 : 4);
     const int textWidth = width - 12 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0);
-    parts.titleHeight = wrappedHeight(rowTitleFont(), textWidth, row.title);
+    parts.titleHeight = tabroWrappedHeight(rowTitleFont(), textWidth, row.title);
     int textHeight = parts.titleHeight;
     if (!row.subtitle.isEmpty())
-        textHeight += 2 + wrappedHeight(rowSubtitleFont(bool(row.tone)), textWidth, row.subtitle);
+        textHeight += 2 + tabroWrappedHeight(rowSubtitleFont(bool(row.tone)), textWidth, row.subtitle);
     parts.height = std::max({52, textHeight + 16, rightHeight + 16});
     parts.texts = QRect(12, (parts.height - textHeight) / 2, std::max(1, textWidth), textHeight);
     return parts;
