@@ -99,7 +99,8 @@ protected:
 
 private:
     void _layOut(int width) const;
-    int _heightOf(int row, int width) const;
+    // atWidth: the heights kept at the width, found on the first keyed row of a pass.
+    int _heightOf(int row, int width, QHash<QString, int>** atWidth) const;
     int _step(int from, int by) const;
     void _showRow(int row);
     QRect _viewed() const;

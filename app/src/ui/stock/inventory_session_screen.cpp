@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -231,8 +232,13 @@ const QFont& fieldFont() {
     return font;
 }
 
+// A button's width by its label; the few labels are measured once.
 int buttonWidth(const QString& label) {
-    return std::max(64, QFontMetrics(buttonFont()).horizontalAdvance(label) + 2 + 40);
+    static QHash<QString, int> known;
+    auto width = known.constFind(label);
+    if (width == known.cend())
+        width = known.insert(label, std::max(64, QFontMetrics(buttonFont()).horizontalAdvance(label) + 2 + 40));
+    return *width;
 }
 
 // The item a part's key names: the keys are "<part>-<item id>".
@@ -248,11 +254,19 @@ struct CountLines::Piece {
     Kind kind = words;
     Tone tone = plain;
     const QFont* font = nullptr;
-    QString key;
+    QStringView key; // the key's start: the item's id ends it
     QString text;
     QRect box; // from the row's top left
     bool pressable = false;
 };
+
+namespace {
+// Whether a part is the one a key names: its key's start and the item's id.
+bool named(const CountLines::Piece& piece, const QString& key, const QString& item) {
+    return !piece.key.isEmpty() && key.size() == piece.key.size() + item.size() && key.startsWith(piece.key) &&
+           QStringView(key).mid(piece.key.size()) == item;
+}
+} // namespace
 
 CountLines::CountLines(InventorySessionScreen* screen) : TabroPaintedList(screen), _screen(screen) {
     _field = new QLineEdit(this);
@@ -279,6 +293,8 @@ void CountLines::setLines(std::vector<CountLineValues> lines) {
     const StockTexts& t = Strings::of(this).stock();
     _field->setPlaceholderText(t.countHere());
     _field->setAccessibleName(t.countHere());
+    // The rows leave the field's own height for it; asked of the style once per load.
+    _fieldHeight = _field->sizeHint().height();
     setQuery(_query);
 }
 
@@ -301,21 +317,18 @@ int CountLines::_rowOfItem(const QString& itemId) const {
 std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, int width, int* height) const {
     std::vector<Piece> out;
     const QString& item = line.itemId;
+    out.reserve(8);
     int y = kTop;
-    const auto text = [&](const QString& shown, const QString& key, const QFont& font, Piece::Tone tone,
+    const auto text = [&](const QString& shown, QStringView key, const QFont& font, Piece::Tone tone,
                           int x = 0) {
         const int h = tabroWrappedHeight(font, width - x, shown);
         out.push_back({.kind = Piece::words, .tone = tone, .font = &font, .key = key, .text = shown,
                        .box = QRect(x, y, std::max(1, width - x), h)});
         return h;
     };
-    const QString textKeys[CountLineValues::kTexts] = {
-        QString(),
-        (line.notRecounted ? u"notRecounted-"_s : u"countState-"_s) + item,
-        u"countFacts-"_s + item,
-        u"countDiff-"_s + item,
-        u"countNotes-"_s + item,
-        u"needRecount-"_s + item};
+    const QStringView textKeys[CountLineValues::kTexts] = {
+        QStringView(), line.notRecounted ? QStringView(u"notRecounted-") : QStringView(u"countState-"),
+        u"countFacts-", u"countDiff-", u"countNotes-", u"needRecount-"};
     const Piece::Tone tones[CountLineValues::kTexts] = {
         Piece::plain, Piece::plain, Piece::muted, line.differenceRed ? Piece::problem : Piece::plain,
         Piece::muted, Piece::problem};
@@ -335,18 +348,18 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
                 const int textHeight = tabroWrappedHeight(lineFont(), width - badgeWidth - 8, kept.text);
                 const int badgeHeight = QFontMetrics(badgeFont()).height() + 8;
                 const int rowHeight = std::max(badgeHeight, textHeight);
-                out.push_back({.kind = Piece::badge, .font = &badgeFont(), .key = u"countWaits-"_s + item,
+                out.push_back({.kind = Piece::badge, .font = &badgeFont(), .key = u"countWaits-",
                                .text = badge,
                                .box = QRect(0, y + (rowHeight - badgeHeight) / 2, badgeWidth, badgeHeight)});
-                out.push_back({.kind = Piece::words, .font = &lineFont(), .key = u"countWaitsText-"_s + item,
+                out.push_back({.kind = Piece::words, .font = &lineFont(), .key = u"countWaitsText-",
                                .text = kept.text,
                                .box = QRect(badgeWidth + 8, y + (rowHeight - textHeight) / 2,
                                             std::max(1, width - badgeWidth - 8), textHeight)});
                 y += rowHeight;
             } else {
-                y += text(kept.text, u"countRefused-"_s + item, lineFont(), Piece::problem) + 2;
+                y += text(kept.text, u"countRefused-", lineFont(), Piece::problem) + 2;
                 const QString read = t.understood();
-                out.push_back({.kind = Piece::link, .font = &buttonFont(), .key = u"countRefusedRead-"_s + item,
+                out.push_back({.kind = Piece::link, .font = &buttonFont(), .key = u"countRefusedRead-",
                                .text = read,
                                .box = QRect(0, y, buttonWidth(read), kLinkHeight),
                                .pressable = true});
@@ -361,19 +374,19 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
     if (line.field) {
         const StockTexts& t = Strings::of(this).stock();
         const bool wide = width >= kInlineRowFrom;
-        const int fieldHeight = _field->sizeHint().height();
-        const auto add = [&](Piece::Kind kind, const QString& key, const QString& label, int x, int w, bool on) {
+        const int fieldHeight = _fieldHeight;
+        const auto add = [&](Piece::Kind kind, QStringView key, const QString& label, int x, int w, bool on) {
             const bool field = kind == Piece::field;
             const int h = field ? fieldHeight : kControlHeight;
             out.push_back({.kind = kind, .font = field ? &fieldFont() : &buttonFont(), .key = key, .text = label,
                            .box = QRect(x, y + (wide ? (kControlHeight - h) / 2 : 0), w, h), .pressable = on});
             return h;
         };
-        QList<std::pair<QString, QString>> buttons{{u"countSave-"_s + item, t.record()}};
+        QVarLengthArray<std::pair<QStringView, QString>, 2> buttons{{u"countSave-", t.record()}};
         if (line.otherUnit)
-            buttons.append({u"countLine-"_s + item, t.otherUnit()});
+            buttons.append({u"countLine-", t.otherUnit()});
         if (wide) {
-            add(Piece::field, u"countInline-"_s + item, typed(item), 0, kFieldWidth, true);
+            add(Piece::field, u"countInline-", typed(item), 0, kFieldWidth, true);
             int x = kFieldWidth + 8;
             for (const auto& [key, label] : buttons) {
                 add(Piece::button, key, label, x, buttonWidth(label), !(line.saving && key.startsWith(u"countSave")));
@@ -381,7 +394,7 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
             }
             y += kControlHeight;
         } else {
-            y += add(Piece::field, u"countInline-"_s + item, typed(item), 0, width, true);
+            y += add(Piece::field, u"countInline-", typed(item), 0, width, true);
             for (const auto& [key, label] : buttons)
                 y += 8 + add(Piece::button, key, label, 0, width, !(line.saving && key.startsWith(u"countSave")));
         }
@@ -392,14 +405,14 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
         int x = 0;
         if (line.recount) {
             const QString label = t.recount();
-            out.push_back({.kind = Piece::button, .font = &buttonFont(), .key = u"countLine-"_s + item,
+            out.push_back({.kind = Piece::button, .font = &buttonFont(), .key = u"countLine-",
                            .text = label, .box = QRect(x, y, buttonWidth(label), kControlHeight),
                            .pressable = true});
             x += buttonWidth(label) + 8;
         }
         if (line.finalChoice) {
             const QString label = t.chooseFinal();
-            out.push_back({.kind = Piece::button, .font = &buttonFont(), .key = u"finalLine-"_s + item,
+            out.push_back({.kind = Piece::button, .font = &buttonFont(), .key = u"finalLine-",
                            .text = label, .box = QRect(x, y, buttonWidth(label), kControlHeight),
                            .pressable = true});
         }
@@ -527,7 +540,7 @@ void CountLines::pressRow(int row, int cell) {
     QString key = u"countInline-"_s;
     if (cell >= 0) {
         const std::vector<Piece> pieces = _pieces(line, width());
-        key = pieces[size_t(cell)].key;
+        key = pieces[size_t(cell)].key.toString();
     }
     // Each may replace the rows.
     if (key.startsWith(u"countInline-"_s)) {
@@ -554,7 +567,7 @@ QRect CountLines::partRect(const QString& key) const {
         return {};
     const QRect box = rowRect(row);
     for (const Piece& piece : _pieces(_at(row), box.width()))
-        if (piece.key == key)
+        if (named(piece, key, _at(row).itemId))
             return piece.box.translated(box.topLeft());
     return {};
 }
@@ -564,7 +577,7 @@ QString CountLines::partText(const QString& key) const {
     if (row < 0)
         return {};
     for (const Piece& piece : _pieces(_at(row), width()))
-        if (piece.key == key)
+        if (named(piece, key, _at(row).itemId))
             return piece.text;
     return {};
 }

@@ -108,6 +108,7 @@ private:
     QString _query;
     QLineEdit* _field;
     QString _editing; // the item the field counts
+    int _fieldHeight = 0;
     QHash<QString, QString> _typed;
 };
 
