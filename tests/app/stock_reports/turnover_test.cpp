@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -182,6 +184,36 @@ private Q_SLOTS:
             QTRY_VERIFY(!x.requestsTo("/stock/movements").isEmpty());
             QCOMPARE(x.requestsTo("/stock/movements").last().query.queryItemValue("kind"), u"REVALUATION"_s);
         }
+    }
+
+    // A list of many lines makes a line only when it is painted, pressed or read, and keeps it;
+    // the shapes alone lay it out.
+    void linesAreMadeWhenFirstNeeded() {
+        int made = 0;
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* list = new StockRowList(
+            100000, [](int r) { return StockRowShape{.trailingDetail = r % 3 == 1, .heading = r % 10 == 0}; },
+            [&made](int r) {
+                ++made;
+                return StockListRow{.key = u"line-%1"_s.arg(r), .title = u"Строка %1"_s.arg(r)};
+            });
+        column->addWidget(list);
+        area.setWidget(body);
+        area.resize(400, 600);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTRY_VERIFY(list->lastPainted().first >= 0);
+        QVERIFY2(made > 0 && made < 40, qPrintable(QString::number(made)));
+        QCOMPARE(list->rowRect(20).height(), StockRowList::heightOf({.heading = true}));
+        QCOMPARE(list->rowRect(1).height(), StockRowList::heightOf({.trailingDetail = true}));
+        const int painted = made;
+        QCOMPARE(list->row(99999).key, u"line-99999"_s);
+        QCOMPARE(list->row(99999).title, u"Строка 99999"_s);
+        QCOMPARE(made, painted + 1);
     }
 
     // A search narrows the rows made for the report: the page keeps its widgets, the list has

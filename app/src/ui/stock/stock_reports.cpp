@@ -329,30 +329,52 @@ constexpr int kIndentStep = 24;
 } // namespace
 
 StockRowList::StockRowList(std::vector<StockListRow> rows, QWidget* parent)
-    : TabroPaintedList(parent), _rows(std::move(rows)) {
+    : TabroPaintedList(parent), _rows(std::move(rows)), _count(int(_rows.size())) {
     setObjectName(u"stockRows"_s);
     rowsChanged();
 }
 
-int StockRowList::measureRow(int index, int) const {
+StockRowList::StockRowList(int count, std::function<StockRowShape(int)> shape,
+                           std::function<StockListRow(int)> make, QWidget* parent)
+    : TabroPaintedList(parent), _count(count), _shape(std::move(shape)), _make(std::move(make)) {
+    setObjectName(u"stockRows"_s);
+    rowsChanged();
+}
+
+const StockListRow& StockRowList::row(int index) const {
+    if (!_make)
+        return _rows[size_t(index)];
+    auto made = _made.find(index);
+    if (made == _made.end())
+        made = _made.emplace(index, _make(index)).first;
+    return made->second;
+}
+
+int StockRowList::heightOf(const StockRowShape& shape) {
     // As tall as its lines at any width: the texts are cut, not wrapped.
     static const int title = QFontMetrics(tabroFont(15, 500)).height();
     static const int sub = QFontMetrics(tabroFont(13, 400)).height();
+    const int left = title + shape.subtitleLines * (sub + 1);
+    const int right = title + (shape.trailingDetail ? sub : 0);
+    return std::max(shape.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (shape.heading ? 8 : 0));
+}
+
+int StockRowList::measureRow(int index, int) const {
+    if (_shape)
+        return heightOf(_shape(index));
     const StockListRow& r = _rows[size_t(index)];
-    const int left = title + int(r.subtitle.size()) * (sub + 1);
-    const int right = title + (r.trailingDetail ? sub : 0);
-    return std::max(r.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (r.heading ? 8 : 0));
+    return heightOf({.subtitleLines = int(r.subtitle.size()), .trailingDetail = bool(r.trailingDetail), .heading = r.heading});
 }
 
 int StockRowList::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
+    for (int i = 0; i < _count; ++i)
+        if (row(i).key == key)
+            return i;
     return -1;
 }
 
 QString StockRowList::spokenRow(int index) const {
-    const StockListRow& r = _rows[size_t(index)];
+    const StockListRow& r = row(index);
     QStringList parts{r.title};
     parts << r.subtitle;
     if (r.trailing)
@@ -363,7 +385,7 @@ QString StockRowList::spokenRow(int index) const {
 }
 
 void StockRowList::pressRow(int index, int) {
-    const auto tap = _rows[size_t(index)].onTap;
+    const auto tap = row(index).onTap;
     tap(); // may replace this list
 }
 
@@ -377,7 +399,7 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     static const QFont valueFont = tabroFont(15, 600);
     static const QFont linkFont = tabroFont(14, 600);
     const int subHeight = QFontMetrics(subFont).height() + 1;
-    const StockListRow& r = _rows[size_t(i)];
+    const StockListRow& r = row(i);
     if (state.hovered && r.onTap)
         p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
     const int left = 16 + r.indent * kIndentStep;
@@ -567,6 +589,7 @@ void TurnoverTab::_dropLines() {
     _wideLines.clear();
     _wideKinds.clear();
     _narrowLines.clear();
+    _narrowShapes.clear();
 }
 
 std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QString& side, const QString& kind) {
@@ -713,16 +736,41 @@ void TurnoverTab::_body() {
     } else if (reportWide(this)) {
         column->addWidget(panelWith(_table(), u"turnoverTable"_s));
     } else {
-        // One painted list for every card: a report may hold tens of thousands of items.
+        // One painted list for every card: a report may hold tens of thousands of items, so a
+        // card's lines are made when it first comes into view and kept for the report; their
+        // shapes, read once per report, lay the list out.
         _narrowLines.resize(size_t(_all.size()));
-        std::vector<StockListRow> lines;
+        _narrowShapes.resize(size_t(_all.size()));
+        auto starts = std::make_shared<std::vector<int>>();
+        starts->reserve(_shownIndexes.size() + 1);
+        int total = 0;
         for (int i : _shownIndexes) {
-            std::vector<StockListRow>& made = _narrowLines[size_t(i)];
-            if (made.empty())
-                _card2(made, _all[i]);
-            lines.insert(lines.end(), made.begin(), made.end());
+            std::vector<StockRowShape>& shapes = _narrowShapes[size_t(i)];
+            if (shapes.empty())
+                shapes = _cardShapes(_all[i]);
+            starts->push_back(total);
+            total += int(shapes.size());
         }
-        auto* list = new StockRowList(std::move(lines));
+        starts->push_back(total);
+        // The shown row and its line of a list row.
+        const auto at = [starts, items = _shownIndexes](int r) {
+            const auto next = std::upper_bound(starts->cbegin(), starts->cend(), r);
+            const size_t card = size_t(next - starts->cbegin()) - 1;
+            return std::pair(size_t(items[card]), size_t(r - (*starts)[card]));
+        };
+        auto* list = new StockRowList(
+            total,
+            [this, at](int r) {
+                const auto [item, line] = at(r);
+                return _narrowShapes[item][line];
+            },
+            [this, at](int r) {
+                const auto [item, line] = at(r);
+                std::vector<StockListRow>& made = _narrowLines[item];
+                if (made.empty())
+                    _card2(made, _all[qsizetype(item)]);
+                return made[line];
+            });
         list->setObjectName(u"turnoverCards"_s);
         column->addWidget(panelWith(list, u"turnoverCardsPanel"_s, QMargins(0, 4, 0, 4)));
     }
@@ -895,6 +943,22 @@ void TurnoverTab::_card2(std::vector<StockListRow>& lines, const QJsonObject& ro
     if (_nonZero(row.value(u"revaluation")))
         add(texts.revaluation(), QJsonObject{{u"amount"_s, row.value(u"revaluation")}}, false, u"REVALUATION"_s);
     add(texts.closing(), row.value(u"closing").toObject(), true, std::nullopt, true);
+}
+
+std::vector<StockRowShape> TurnoverTab::_cardShapes(const QJsonObject& row) {
+    const auto present = [](const QJsonValue& v) { return v.isString() || v.isDouble(); };
+    // A line shows the money under the quantity when it has both.
+    const auto line = [&present](const QJsonObject& entry) {
+        return StockRowShape{.trailingDetail = present(entry.value(u"qty")) && present(entry.value(u"amount"))};
+    };
+    std::vector<StockRowShape> shapes{{.heading = true}, line(row.value(u"opening").toObject())};
+    for (const QString& side : {u"incoming"_s, u"outgoing"_s})
+        for (const QJsonValue& v : row.value(side).toArray())
+            shapes.push_back(line(v.toObject()));
+    if (_nonZero(row.value(u"revaluation")))
+        shapes.push_back({});
+    shapes.push_back(line(row.value(u"closing").toObject()));
+    return shapes;
 }
 
 void TurnoverTab::_card(const QJsonObject& row) {
