@@ -1229,15 +1229,21 @@ QWidget* ItemCardScreen::_narrow() {
     if (rows.isEmpty()) {
         v->addWidget(textPanel(box, texts.noMovementsForPeriod(), u"itemCardEmpty"_s));
     } else {
-        std::vector<StockListRow> list;
-        list.reserve(size_t(rows.size()));
-        MomentTexts moments(_clock);
-        for (int i = 0; i < rows.size(); ++i) {
+        // A movement's line is made when it first comes into view; whether it moved stock (a
+        // line of its cost) lays the list out.
+        auto moved = std::make_shared<std::vector<bool>>();
+        moved->reserve(size_t(rows.size()));
+        for (const QJsonValue& row : rows)
+            moved->push_back(_nonZero(row.toObject().value(u"quantity")));
+        auto moments = std::make_shared<MomentTexts>(_clock);
+        const int count = int(rows.size());
+        const auto shape = [moved](int i) { return StockRowShape{.subtitleLines = (*moved)[size_t(i)] ? 4 : 3}; };
+        const auto make = [this, rows, moved, moments, unit, count](int i) {
+            const StockTexts& texts = Strings::of(this).stock();
             const QJsonObject row = rows[i].toObject();
             const QString documentId = row.value(u"documentId").toString();
-            const bool moved = _nonZero(row.value(u"quantity"));
-            QStringList sub{moments.of(row.value(u"occurredAt"))};
-            if (moved) {
+            QStringList sub{moments->of(row.value(u"occurredAt"))};
+            if ((*moved)[size_t(i)]) {
                 const std::optional<QString> cost = reportText(row.value(u"unitCost"));
                 if (cost) {
                     const UnitCostParts parts = unitCostParts(texts, *cost, unit);
@@ -1249,14 +1255,14 @@ QWidget* ItemCardScreen::_narrow() {
             sub << texts.worthCap(signedMoney(textOf(row.value(u"amount"))));
             const std::optional<QString> after = reportText(row.value(u"balanceAfter"));
             sub << texts.balanceAfterShort(after ? qtyText(texts, after, unit) : texts.noValue());
-            list.push_back({.key = u"itemCardRow-"_s + row.value(u"movementId").toString(),
-                            .title = _doc(texts, row),
-                            .subtitle = sub,
-                            .trailing = signedQty(texts, row.value(u"quantity"), unit),
-                            .onTap = [this, documentId] { _open(documentId); },
-                            .divider = i + 1 < rows.size()});
-        }
-        auto* listWidget = new StockRowList(std::move(list));
+            return StockListRow{.key = u"itemCardRow-"_s + row.value(u"movementId").toString(),
+                                .title = _doc(texts, row),
+                                .subtitle = sub,
+                                .trailing = signedQty(texts, row.value(u"quantity"), unit),
+                                .onTap = [this, documentId] { _open(documentId); },
+                                .divider = i + 1 < count};
+        };
+        auto* listWidget = new StockRowList(count, shape, make);
         listWidget->setObjectName(u"itemCardRows"_s);
         v->addWidget(panelWith(listWidget, u"itemCardList"_s, QMargins(0, 4, 0, 4)));
     }
