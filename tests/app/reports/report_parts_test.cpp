@@ -162,7 +162,7 @@ private Q_SLOTS:
         if (form == "empty")
             QCOMPARE(table->emptyLabel()->text(), u"За период ничего нет"_s);
         if (form == "table") {
-            const TabroTableRow& first = table->table()->params().rows.front();
+            const TabroTableRow& first = table->table()->row(0);
             QCOMPARE(first.key, u"row-0"_s);
             QCOMPARE(first.styles.front().weight, 600);
             QCOMPARE(first.styles.front().detail, u"Абая"_s);

@@ -111,9 +111,9 @@ private Q_SLOTS:
         QCOMPARE(grid->params().columns[2].group, u"Поступление"_s);
         QCOMPARE(grid->params().columns[4].group, u"Расход"_s);
         // A row without an entry of a present kind has an empty cell.
-        QCOMPARE(grid->params().rows[0].cells[3], QString());
-        QCOMPARE(grid->params().rows[0].cells[2], u"25\u00A0000\u00A0г"_s);
-        QCOMPARE(grid->params().rows[0].styles[2].detail, u"10\u00A0000\u00A0₸"_s);
+        QCOMPARE(grid->row(0).cells[3], QString());
+        QCOMPARE(grid->row(0).cells[2], u"25\u00A0000\u00A0г"_s);
+        QCOMPARE(grid->row(0).styles[2].detail, u"10\u00A0000\u00A0₸"_s);
         const int requests = x.requestsTo("/stock/reports/turnover").size();
         QLineEdit* search = x.find<SearchField>("turnoverSearch")->field();
         search->setText(u"  СОУС "_s);
@@ -230,8 +230,9 @@ private Q_SLOTS:
         const auto lines = [&x, table] {
             QStringList out;
             if (table) {
-                for (const TabroTableRow& r : x.find<TabroTable>("turnoverGrid")->params().rows)
-                    out << r.key + u':' + r.cells.join(u'|');
+                auto* grid = x.find<TabroTable>("turnoverGrid");
+                for (int i = 0; i < grid->rowCount(); ++i)
+                    out << grid->row(i).key + u':' + grid->row(i).cells.join(u'|');
             } else {
                 auto* cards = x.find<StockRowList>("turnoverCards");
                 for (int i = 0; i < cards->count(); ++i)

@@ -276,12 +276,10 @@ void ReportTable::build(bool force) {
         _empty->setContentsMargins(0, 12, 0, 12);
         _layout->addWidget(_empty);
     } else if (form == Form::wide) {
-        TabroTable::Params table{.columns = {}, .rows = {}, .spacing = _params.gap, .fitRows = true};
-        for (const ReportColumn& c : _params.columns)
-            table.columns.push_back(
-                TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
-        table.rows.reserve(_params.rows.size());
-        for (const ReportRow& r : _params.rows) {
+        // A row's line is made when it first comes into view: a report may hold tens of thousands.
+        const std::vector<ReportRow>& rows = _params.rows;
+        const auto line = [&rows](int index) {
+            const ReportRow& r = rows[size_t(index)];
             TabroTableRow row{
                 .onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
             row.cells.reserve(qsizetype(r.cells.size()));
@@ -289,8 +287,22 @@ void ReportTable::build(bool force) {
                 row.cells.append(cell.text);
                 row.styles.push_back({.weight = cell.weight, .color = cell.color, .detail = cell.detail});
             }
-            table.rows.push_back(std::move(row));
-        }
+            return row;
+        };
+        const bool twoLines = std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {
+            return std::any_of(r.cells.begin(), r.cells.end(),
+                               [](const report::ReportCell& cell) { return !cell.detail.isEmpty(); });
+        });
+        TabroTable::Params table{.columns = {},
+                                 .rows = {},
+                                 .spacing = _params.gap,
+                                 .fitRows = true,
+                                 .rowCount = int(rows.size()),
+                                 .makeRow = line,
+                                 .twoLines = twoLines};
+        for (const ReportColumn& c : _params.columns)
+            table.columns.push_back(
+                TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
         _table = new TabroTable(std::move(table), this);
         _layout->addWidget(_table);
     } else {

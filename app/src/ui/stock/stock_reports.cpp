@@ -821,26 +821,26 @@ QWidget* TurnoverTab::_table() {
     for (const QString& k : outgoing)
         columns.push_back({.caption = texts.outgoingKind(k), .share = 1, .group = texts.outgo(), .numeric = true});
     columns.push_back({.caption = texts.closing(), .share = 1, .numeric = true});
-    const TabroTheme& th = theme();
-    auto qm = [&texts](const QJsonObject& entry, const QString& unit, int weight) {
-        const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
-                                              reportText(entry.value(u"amount")), unit);
-        if (t.empty())
-            return std::pair(texts.noValue(), TabroTableCellStyle{.weight = 400});
-        return std::pair(t.qty.value_or(t.money.value_or(QString())),
-                         TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
-    };
     if (_wideKinds != incoming + outgoing || _wideLines.size() != size_t(_all.size())) {
         _wideLines.assign(size_t(_all.size()), std::nullopt);
         _wideKinds = incoming + outgoing;
     }
-    std::vector<TabroTableRow> rows;
-    rows.reserve(size_t(_shownRows.size()));
-    for (int index : _shownIndexes) {
-        if (_wideLines[size_t(index)]) {
-            rows.push_back(*_wideLines[size_t(index)]);
-            continue;
-        }
+    // A row's line is made when it first comes into view and kept for the report (for the kind
+    // columns it was made for): a report may hold tens of thousands of items.
+    const auto makeLine = [this, incoming = QStringList(incoming), outgoing = QStringList(outgoing),
+                           shownIndexes = _shownIndexes](int shown) {
+        const int index = shownIndexes[size_t(shown)];
+        if (_wideLines[size_t(index)])
+            return *_wideLines[size_t(index)];
+        const StockTexts& texts = Strings::of(this).stock();
+        const auto qm = [&texts](const QJsonObject& entry, const QString& unit, int weight) {
+            const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
+                                                  reportText(entry.value(u"amount")), unit);
+            if (t.empty())
+                return std::pair(texts.noValue(), TabroTableCellStyle{.weight = 400});
+            return std::pair(t.qty.value_or(t.money.value_or(QString())),
+                             TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
+        };
         const QJsonObject& row = _all[index];
         const QString unit = row.value(u"baseUnit").toString();
         TabroTableRow line{.key = u"turnover-"_s + row.value(u"itemId").toString()};
@@ -863,10 +863,16 @@ QWidget* TurnoverTab::_table() {
         }
         add(qm(row.value(u"closing").toObject(), unit, 600));
         _wideLines[size_t(index)] = line;
-        rows.push_back(std::move(line));
-    }
-    Q_UNUSED(th);
-    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .spacing = 8, .fitRows = true});
+        return line;
+    };
+    // Every line has the item's kind under its name.
+    auto* table = new TabroTable({.columns = std::move(columns),
+                                  .rows = {},
+                                  .spacing = 8,
+                                  .fitRows = true,
+                                  .rowCount = int(_shownIndexes.size()),
+                                  .makeRow = makeLine,
+                                  .twoLines = true});
     table->setObjectName(u"turnoverGrid"_s);
     // The item cell opens the card, a kind cell the movements of that kind.
     const int kindsFrom = 2;
