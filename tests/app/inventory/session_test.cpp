@@ -511,7 +511,7 @@ private Q_SLOTS:
         // A change of the queue after the screen went reaches nothing of it.
         x.server().on("POST", kBase + kCount + "/counts", FakeResponse::gatewayPage(503));
         try {
-            awaitTask(StockApi(x.c()).countInventoryLine(u"s1"_s, u"op1"_s, u"i2"_s, u"3"_s, u"g"_s));
+            awaitTask(StockApi(x.c()).countInventoryLine(u"s1"_s, u"op1"_s, {.itemId = u"i2"_s, .actualQty = u"3"_s, .unit = u"g"_s}));
         } catch (const PressKept&) {
         }
         QTRY_COMPARE(x.c().stockQueue().counts(u"s1"_s).size(), 1);

@@ -92,11 +92,10 @@ QString qtyWithSecond(const StockTexts& t, const std::optional<QString>& qty, co
 }
 
 // True when the count was kept on this machine instead of sent.
-QCoro::Task<bool> sendCount(BusinessController* c, QString countId, QString operationId, QString itemId,
-                            QString qty, QString unit, std::optional<QString> reason) {
+QCoro::Task<bool> sendCount(BusinessController* c, QString countId, QString operationId, InventoryCount count) {
     bool kept = false;
     try {
-        auto countCall = StockApi(*c).countInventoryLine(countId, operationId, itemId, qty, unit, reason);
+        auto countCall = StockApi(*c).countInventoryLine(countId, operationId, std::move(count));
         co_await std::move(countCall);
     } catch (const PressKept&) {
         kept = true;
@@ -113,8 +112,8 @@ struct FinalChoice {
 
 QCoro::Task<void> sendFinal(BusinessController* c, QString countId, QString lineId,
                             std::shared_ptr<FinalChoice> state) {
-    auto finalCall = StockApi(*c).chooseInventoryFinal(countId, lineId, state->attemptId,
-                                                       state->reason.trimmed(), state->code);
+    auto finalCall = StockApi(*c).chooseInventoryFinal(
+        countId, lineId, {.attemptId = state->attemptId, .reason = state->reason.trimmed(), .reasonCode = state->code});
     state->answer = co_await std::move(finalCall);
 }
 
@@ -129,8 +128,11 @@ QCoro::Task<void> sendEntry(BusinessController* c, QString countId, QString oper
                             std::shared_ptr<CountEntry> state, bool recount) {
     const QString reason = state->reason.trimmed();
     auto countCall =
-        sendCount(c, countId, operationId, itemId, qtyOrNull(state->qty, true).value_or(QString()),
-                  state->unit, recount && !reason.isEmpty() ? std::optional<QString>(reason) : std::nullopt);
+        sendCount(c, countId, operationId,
+                  {.itemId = itemId,
+                   .actualQty = qtyOrNull(state->qty, true).value_or(QString()),
+                   .unit = state->unit,
+                   .reason = recount && !reason.isEmpty() ? std::optional<QString>(reason) : std::nullopt});
     state->kept = co_await std::move(countCall);
 }
 
@@ -1461,7 +1463,7 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
             const QString countId = _countId;
             const QString unit = line.value(u"baseUnit"_s).toString();
             auto countCall = guard(this, [c, countId, operationId, itemId, amount, unit] {
-                return sendCount(c, countId, operationId, itemId, amount, unit, std::nullopt);
+                return sendCount(c, countId, operationId, {.itemId = itemId, .actualQty = amount, .unit = unit});
             });
             const std::optional<bool> kept = co_await ticket.step(countCall);
             _saving.remove(itemId);
