@@ -48,6 +48,25 @@ std::vector<CodeMap> allCodeMaps() {
     return out;
 }
 
+// Maps from a code to a title and its description.
+struct PairMap {
+    QString group;
+    QString name;
+    const TextPairMap* ru;
+    const TextPairMap* kk;
+};
+
+std::vector<PairMap> allPairMaps() {
+    std::vector<PairMap> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+#define FINANCE_PAIR_MAP(name)                                                                               \
+    out.push_back({u"finance"_qs, QStringLiteral(#name), &ru.finance().name(), &kk.finance().name()});
+    FINANCE_TEXTS_PAIR_MAPS(FINANCE_PAIR_MAP)
+#undef FINANCE_PAIR_MAP
+    return out;
+}
+
 struct TextList {
     QString group;
     QString name;
@@ -88,6 +107,14 @@ std::vector<FixedText> allFixedTexts() {
     for (const CodeMap& map : allCodeMaps()) {
         for (const auto& [code, text] : *map.ru)
             out.push_back({map.group, map.name + u'.' + code, text, map.kk->value(code).value_or(QString())});
+    }
+    for (const PairMap& map : allPairMaps()) {
+        for (const auto& [code, texts] : *map.ru) {
+            const auto kkTexts = map.kk->value(code).value_or(TextPairMap::Texts{});
+            out.push_back({map.group, map.name + u'.' + code + u".title"_qs, texts.title, kkTexts.title});
+            out.push_back({map.group, map.name + u'.' + code + u".description"_qs, texts.description,
+                           kkTexts.description});
+        }
     }
     for (const TextList& list : allTextLists()) {
         for (qsizetype i = 0; i < list.ru.size(); ++i)
@@ -212,6 +239,8 @@ private Q_SLOTS:
 
     void codeMapsHaveTheSameCodesInBothLanguages() {
         for (const CodeMap& map : allCodeMaps())
+            QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
+        for (const PairMap& map : allPairMaps())
             QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
         for (const TextList& list : allTextLists())
             QVERIFY2(list.kk.size() == list.ru.size(), qPrintable(list.group + u'.' + list.name));
