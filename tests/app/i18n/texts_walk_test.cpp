@@ -12,6 +12,13 @@
 #include <vector>
 
 namespace {
+// The staff group's choice maps are its own business; the walk reads them through a subclass.
+template <class Texts> struct StaffMaps : Texts {
+#define STAFF_MAP_USE(choice, map) using Texts::map;
+    STAFF_TEXTS_MAPS(STAFF_MAP_USE)
+#undef STAFF_MAP_USE
+};
+
 struct FixedText {
     QString group;
     QString name;
@@ -39,6 +46,12 @@ std::vector<CodeMap> allCodeMaps() {
     EMPLOYEE_DEBT_TEXTS_MAPS(EMPLOYEE_DEBT_MAP)
     ACCOUNTANT_TEXTS_MAPS(ACCOUNTANT_MAP)
 #undef ACCOUNTANT_MAP
+    static const StaffMaps<StaffTexts> staffRu;
+    static const StaffMaps<StaffTextsKk> staffKk;
+#define STAFF_MAP(choice, map)                                                                               \
+    out.push_back({u"staff"_qs, QStringLiteral(#choice), &staffRu.map(), &staffKk.map()});
+    STAFF_TEXTS_MAPS(STAFF_MAP)
+#undef STAFF_MAP
 #undef EMPLOYEE_DEBT_MAP
 #undef CASH_DESK_MAP
 #undef GROUP_MAP
@@ -72,6 +85,13 @@ std::vector<FixedText> allFixedTexts() {
     for (qsizetype i = 0; i < weekdaysRu.size(); ++i)
         out.push_back(
             {u"accountant"_qs, u"weekdays."_qs + QString::number(i + 1), weekdaysRu[i], weekdaysKk.value(i)});
+    const auto addList = [&out](const QString& name, const QStringList& listRu, const QStringList& listKk) {
+        for (qsizetype i = 0; i < listRu.size(); ++i)
+            out.push_back({u"staff"_qs, name + u'.' + QString::number(i + 1), listRu[i], listKk.value(i)});
+    };
+    addList(u"nextCard"_qs, ru.staff().nextCard(), kk.staff().nextCard());
+    addList(u"nextInvite"_qs, ru.staff().nextInvite(), kk.staff().nextInvite());
+    addList(u"dataPolicyItems"_qs, ru.staff().dataPolicyItems(), kk.staff().dataPolicyItems());
     return out;
 }
 
@@ -119,6 +139,8 @@ const QHash<QString, QString>& sameInBoth() {
         {u"accountant.debit"_qs, u"\"Дебет\" is the Kazakh word too"_qs},
         {u"accountant.excel"_qs, u"a product name"_qs},
         {u"accountant.kinds.REVERSAL"_qs, u"\"Сторно\" is the Kazakh word too"_qs},
+        {u"staff.tabTimesheet"_qs, u"\"Табель\" is the Kazakh word too"_qs},
+        {u"payTime.rateKindMultiplier"_qs, u"\"Коэффициент\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -186,6 +208,11 @@ private Q_SLOTS:
             QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
         QCOMPARE(stringsFor(u"kk"_qs).accountant().weekdays().size(),
                  stringsFor(u"ru"_qs).accountant().weekdays().size());
+        const StaffTexts& staffRu = stringsFor(u"ru"_qs).staff();
+        const StaffTexts& staffKk = stringsFor(u"kk"_qs).staff();
+        QCOMPARE(staffKk.nextCard().size(), staffRu.nextCard().size());
+        QCOMPARE(staffKk.nextInvite().size(), staffRu.nextInvite().size());
+        QCOMPARE(staffKk.dataPolicyItems().size(), staffRu.dataPolicyItems().size());
     }
 
     // The check itself: each fault it names is found, a sound text passes.
