@@ -305,7 +305,7 @@ std::function<QString(const QString&)> unplannedLabels(const PayTimeTexts& texts
     return [&texts](const QString& code) { return texts.unplannedOption(code); };
 }
 
-// Worded here, named only by the screens.
+// Worded here: only the Kazakh text is given.
 QString PayTimeTexts::rateKindMultiplier() const {
     return QStringLiteral("Коэффициент");
 }

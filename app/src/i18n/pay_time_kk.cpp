@@ -21,45 +21,15 @@ QString PayTimeTextsKk::_abl(const QVariant& minutes) const {
     return minutes.toString() + QStringLiteral(" минуттан");
 }
 
-QString PayTimeTextsKk::title() const {
-    return QStringLiteral("Уақыт төлемі");
-}
 QString PayTimeTextsKk::intro() const {
     return QStringLiteral("Ақша кесте бойынша есептеледі, келу мен кету белгілері кім орнында болғанын "
                           "көрсетеді. Мұнда желінің ережелері; филиал мен лауазымды бөлек баптауға болады");
-}
-QString PayTimeTextsKk::edit() const {
-    return QStringLiteral("Ережелерді өзгерту");
 }
 QString PayTimeTextsKk::saved() const {
     return QStringLiteral("Уақыт төлемінің ережелері сақталды");
 }
 QString PayTimeTextsKk::recalculate() const {
     return QStringLiteral("Өзгеріс есептеуге енуі үшін жалақы кезеңін қайта есептеңіз");
-}
-QString PayTimeTextsKk::payBasis() const {
-    return QStringLiteral("Нені төлеу");
-}
-QString PayTimeTextsKk::earlyArrival() const {
-    return QStringLiteral("Ерте келу");
-}
-QString PayTimeTextsKk::overtime() const {
-    return QStringLiteral("Кеш кету және үстеме жұмыс");
-}
-QString PayTimeTextsKk::overtimeRate() const {
-    return QStringLiteral("Үстеме жұмыс мөлшерлемесі");
-}
-QString PayTimeTextsKk::shortfall() const {
-    return QStringLiteral("Кешігу және ерте кету");
-}
-QString PayTimeTextsKk::unplanned() const {
-    return QStringLiteral("Кестесіз ауысым");
-}
-QString PayTimeTextsKk::rounding() const {
-    return QStringLiteral("Уақытты дөңгелектеу");
-}
-QString PayTimeTextsKk::roundingHow() const {
-    return QStringLiteral("Қалай дөңгелектеу");
 }
 QString PayTimeTextsKk::roundingNearest() const {
     return QStringLiteral("Жақынына");
@@ -73,20 +43,8 @@ QString PayTimeTextsKk::rateKindMultiplier() const {
 QString PayTimeTextsKk::rateKindAmount() const {
     return QStringLiteral("Өз сомасы");
 }
-QString PayTimeTextsKk::earlyFromLabel() const {
-    return QStringLiteral("Төлеу шегі, мин");
-}
-QString PayTimeTextsKk::thresholdLabel() const {
-    return QStringLiteral("Шек, мин");
-}
 QString PayTimeTextsKk::multiplierLabel() const {
     return QStringLiteral("Коэффициент, мысалы 1,5");
-}
-QString PayTimeTextsKk::amountLabel() const {
-    return QStringLiteral("Сағатына сома, ₸");
-}
-QString PayTimeTextsKk::graceLabel() const {
-    return QStringLiteral("Рұқсат, мин");
 }
 QString PayTimeTextsKk::finesLaw() const {
     return QStringLiteral(
@@ -99,9 +57,6 @@ QString PayTimeTextsKk::whoApproves() const {
         "«Үстеме жұмысты және жоспарсыз ауысымды растау» құқығы барлар растайды: әдепкі "
         "бойынша иесі, басқарушы және қала әкімшісі. «Рөлдер мен құқықтарда» өзгертуге болады");
 }
-QString PayTimeTextsKk::overrides() const {
-    return QStringLiteral("Филиалдар мен лауазымдардың өз ережелері");
-}
 QString PayTimeTextsKk::overridesNote() const {
     return QStringLiteral("Бос өріс жоғарғы деңгейден алынады: филиал лауазымы, одан кейін лауазым, филиал, "
                           "соңында желі");
@@ -109,56 +64,8 @@ QString PayTimeTextsKk::overridesNote() const {
 QString PayTimeTextsKk::noOverrides() const {
     return QStringLiteral("Өз ережелері жоқ: барлық жерде желі ережелері әрекет етеді");
 }
-QString PayTimeTextsKk::newOverride() const {
-    return QStringLiteral("Өз ережесі");
-}
-QString PayTimeTextsKk::anyBranch() const {
-    return QStringLiteral("Кез келген филиал");
-}
-QString PayTimeTextsKk::anyPosition() const {
-    return QStringLiteral("Кез келген лауазым");
-}
-QString PayTimeTextsKk::pickLevel() const {
-    return QStringLiteral("Филиалды, лауазымды немесе екеуін де таңдаңыз");
-}
-QString PayTimeTextsKk::asAbove() const {
-    return QStringLiteral("Жоғарғы деңгейдегідей");
-}
-QString PayTimeTextsKk::onlyAsAbove() const {
-    return QStringLiteral("бәрі жоғарғы деңгейдегідей");
-}
-QString PayTimeTextsKk::resetToGeneral() const {
-    return QStringLiteral("Жалпыға қайтару");
-}
 QString PayTimeTextsKk::removed() const {
     return QStringLiteral("Өз ережесі өшірілді: жоғарғы деңгейдің ережелері әрекет етеді");
-}
-QString PayTimeTextsKk::approveOvertime() const {
-    return QStringLiteral("Үстеме жұмысты растау");
-}
-QString PayTimeTextsKk::approveUnplanned() const {
-    return QStringLiteral("Ауысымды растау");
-}
-QString PayTimeTextsKk::cancelApproval() const {
-    return QStringLiteral("Растауды болдырмау");
-}
-QString PayTimeTextsKk::approved() const {
-    return QStringLiteral("Расталды");
-}
-QString PayTimeTextsKk::cancelled() const {
-    return QStringLiteral("Растау болдырылмады");
-}
-QString PayTimeTextsKk::minutesLabel() const {
-    return QStringLiteral("Төленетін минуттар");
-}
-QString PayTimeTextsKk::noPlan() const {
-    return QStringLiteral("Жоспарсыз");
-}
-QString PayTimeTextsKk::awaiting() const {
-    return QStringLiteral("растауды күтеді");
-}
-QString PayTimeTextsKk::waitingShort() const {
-    return QStringLiteral("күтеді");
 }
 QString PayTimeTextsKk::waitingLegend() const {
     return QStringLiteral(
@@ -270,7 +177,100 @@ QString PayTimeTextsKk::unplannedStatus(const QString& state) const {
     return lines.value(state).value_or(QStringLiteral("Жоспарсыз ауысым: растауды күтеді"));
 }
 
-// Worded here, named only by the screens.
+// Worded here: named by the screens, or only the Russian text is given.
+QString PayTimeTextsKk::title() const {
+    return QStringLiteral("Уақыт төлемі");
+}
+QString PayTimeTextsKk::edit() const {
+    return QStringLiteral("Ережелерді өзгерту");
+}
+QString PayTimeTextsKk::payBasis() const {
+    return QStringLiteral("Нені төлеу");
+}
+QString PayTimeTextsKk::earlyArrival() const {
+    return QStringLiteral("Ерте келу");
+}
+QString PayTimeTextsKk::overtime() const {
+    return QStringLiteral("Кеш кету және үстеме жұмыс");
+}
+QString PayTimeTextsKk::overtimeRate() const {
+    return QStringLiteral("Үстеме жұмыс мөлшерлемесі");
+}
+QString PayTimeTextsKk::shortfall() const {
+    return QStringLiteral("Кешігу және ерте кету");
+}
+QString PayTimeTextsKk::unplanned() const {
+    return QStringLiteral("Кестесіз ауысым");
+}
+QString PayTimeTextsKk::rounding() const {
+    return QStringLiteral("Уақытты дөңгелектеу");
+}
+QString PayTimeTextsKk::roundingHow() const {
+    return QStringLiteral("Қалай дөңгелектеу");
+}
+QString PayTimeTextsKk::earlyFromLabel() const {
+    return QStringLiteral("Төлеу шегі, мин");
+}
+QString PayTimeTextsKk::thresholdLabel() const {
+    return QStringLiteral("Шек, мин");
+}
+QString PayTimeTextsKk::amountLabel() const {
+    return QStringLiteral("Сағатына сома, ₸");
+}
+QString PayTimeTextsKk::graceLabel() const {
+    return QStringLiteral("Рұқсат, мин");
+}
+QString PayTimeTextsKk::overrides() const {
+    return QStringLiteral("Филиалдар мен лауазымдардың өз ережелері");
+}
+QString PayTimeTextsKk::newOverride() const {
+    return QStringLiteral("Өз ережесі");
+}
+QString PayTimeTextsKk::anyBranch() const {
+    return QStringLiteral("Кез келген филиал");
+}
+QString PayTimeTextsKk::anyPosition() const {
+    return QStringLiteral("Кез келген лауазым");
+}
+QString PayTimeTextsKk::pickLevel() const {
+    return QStringLiteral("Филиалды, лауазымды немесе екеуін де таңдаңыз");
+}
+QString PayTimeTextsKk::asAbove() const {
+    return QStringLiteral("Жоғарғы деңгейдегідей");
+}
+QString PayTimeTextsKk::onlyAsAbove() const {
+    return QStringLiteral("бәрі жоғарғы деңгейдегідей");
+}
+QString PayTimeTextsKk::resetToGeneral() const {
+    return QStringLiteral("Жалпыға қайтару");
+}
+QString PayTimeTextsKk::approveOvertime() const {
+    return QStringLiteral("Үстеме жұмысты растау");
+}
+QString PayTimeTextsKk::approveUnplanned() const {
+    return QStringLiteral("Ауысымды растау");
+}
+QString PayTimeTextsKk::cancelApproval() const {
+    return QStringLiteral("Растауды болдырмау");
+}
+QString PayTimeTextsKk::approved() const {
+    return QStringLiteral("Расталды");
+}
+QString PayTimeTextsKk::cancelled() const {
+    return QStringLiteral("Растау болдырылмады");
+}
+QString PayTimeTextsKk::minutesLabel() const {
+    return QStringLiteral("Төленетін минуттар");
+}
+QString PayTimeTextsKk::noPlan() const {
+    return QStringLiteral("Жоспарсыз");
+}
+QString PayTimeTextsKk::awaiting() const {
+    return QStringLiteral("растауды күтеді");
+}
+QString PayTimeTextsKk::waitingShort() const {
+    return QStringLiteral("күтеді");
+}
 QString PayTimeTextsKk::roundingDown() const {
     return QStringLiteral("Төмен");
 }

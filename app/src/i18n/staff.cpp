@@ -532,9 +532,6 @@ QString StaffTexts::catalogueSaved() const {
 QString StaffTexts::colNextRate() const {
     return QStringLiteral("Следующая ставка");
 }
-QString StaffTexts::colValid() const {
-    return QStringLiteral("Действует");
-}
 QString StaffTexts::complexNote() const {
     return QStringLiteral("Условия этого правила сложнее формы: в новой версии они останутся как есть");
 }
@@ -549,9 +546,6 @@ QString StaffTexts::courierPaySaved() const {
 }
 QString StaffTexts::courierPayTitle() const {
     return QStringLiteral("Оплата курьерам");
-}
-QString StaffTexts::csvCopied() const {
-    return QStringLiteral("Таблица скопирована: вставьте в Excel, разделитель «;»");
 }
 QString StaffTexts::dayMarked() const {
     return QStringLiteral("День отмечен: войдёт в следующий расчёт периода");
@@ -726,9 +720,6 @@ QString StaffTexts::offerInCalc() const {
 }
 QString StaffTexts::onceMonth() const {
     return QStringLiteral("Раз в месяц");
-}
-QString StaffTexts::operation() const {
-    return QStringLiteral("Операция");
 }
 QString StaffTexts::originalOperation() const {
     return QStringLiteral("Исходная операция");
@@ -1660,6 +1651,15 @@ QString staffKeepTogether(const StaffTexts& texts, const QString& label) {
 }
 
 // Worded here: named by the screens, or only the Kazakh text is given.
+QString StaffTexts::colValid() const {
+    return QStringLiteral("Действует");
+}
+QString StaffTexts::csvCopied() const {
+    return QStringLiteral("Таблица скопирована: вставьте в Excel, разделитель «;»");
+}
+QString StaffTexts::operation() const {
+    return QStringLiteral("Операция");
+}
 QString StaffTexts::dateRange(const QString& from, const QString& to) const {
     return QStringLiteral("с ") + from + QStringLiteral(" по ") + to;
 }
