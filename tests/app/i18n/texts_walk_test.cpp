@@ -12,6 +12,13 @@
 #include <vector>
 
 namespace {
+// The staff group's choice maps are its own business; the walk reads them through a subclass.
+template <class Texts> struct StaffMaps : Texts {
+#define STAFF_MAP_USE(choice, map) using Texts::map;
+    STAFF_TEXTS_MAPS(STAFF_MAP_USE)
+#undef STAFF_MAP_USE
+};
+
 struct FixedText {
     QString group;
     QString name;
@@ -42,6 +49,12 @@ std::vector<CodeMap> allCodeMaps() {
     FINANCE_TEXTS_MAPS(FINANCE_MAP)
 #undef FINANCE_MAP
 #undef ACCOUNTANT_MAP
+    static const StaffMaps<StaffTexts> staffRu;
+    static const StaffMaps<StaffTextsKk> staffKk;
+#define STAFF_MAP(choice, map)                                                                               \
+    out.push_back({u"staff"_qs, QStringLiteral(#choice), &staffRu.map(), &staffKk.map()});
+    STAFF_TEXTS_MAPS(STAFF_MAP)
+#undef STAFF_MAP
 #undef EMPLOYEE_DEBT_MAP
 #undef CASH_DESK_MAP
 #undef GROUP_MAP
@@ -83,6 +96,9 @@ std::vector<TextList> allTextLists() {
     out.push_back({u"finance"_qs, QStringLiteral(#name), ru.finance().name(), kk.finance().name()});
     FINANCE_TEXTS_LISTS(FINANCE_LIST)
 #undef FINANCE_LIST
+    out.push_back({u"staff"_qs, u"nextCard"_qs, ru.staff().nextCard(), kk.staff().nextCard()});
+    out.push_back({u"staff"_qs, u"nextInvite"_qs, ru.staff().nextInvite(), kk.staff().nextInvite()});
+    out.push_back({u"staff"_qs, u"dataPolicyItems"_qs, ru.staff().dataPolicyItems(), kk.staff().dataPolicyItems()});
     return out;
 }
 
@@ -175,6 +191,8 @@ const QHash<QString, QString>& sameInBoth() {
         {u"accountant.debit"_qs, u"\"Дебет\" is the Kazakh word too"_qs},
         {u"accountant.excel"_qs, u"a product name"_qs},
         {u"accountant.kinds.REVERSAL"_qs, u"\"Сторно\" is the Kazakh word too"_qs},
+        {u"staff.tabTimesheet"_qs, u"\"Табель\" is the Kazakh word too"_qs},
+        {u"payTime.rateKindMultiplier"_qs, u"\"Коэффициент\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
