@@ -8,6 +8,8 @@
 #include "i18n/pay_time_kk.h"
 #include "i18n/receipt_texts_kk.h"
 #include "i18n/roles_kk.h"
+#include "i18n/bonus_kk.h"
+#include "i18n/crm_kk.h"
 #include "i18n/sites_texts_kk.h"
 #include "i18n/store_review_texts_kk.h"
 #include "i18n/control_texts_kk.h"
