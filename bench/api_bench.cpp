@@ -223,6 +223,8 @@ void ratio(const char* what, const char* ours, const char* bare, double goal) {
         "%s, CoreApi / bare client, median of %zu runs: %.4f s / %.4f s, ratio %.2f (goal at most %.1f)\n",
         what, gRatios[ours].size(), median(gSeconds[ours]), median(gSeconds[bare]), median(gRatios[ours]),
         goal);
+    benchVerdict(std::string(what) + ", CoreApi / bare client", median(gSeconds[ours]) * 1000,
+                 median(gSeconds[bare]) * 1000, goal);
 }
 } // namespace
 
@@ -249,5 +251,6 @@ int main(int argc, char** argv) {
     ratio("2,000 sequential GETs", "coreapi gets", "bare gets", 1.2);
     ratio("500 postOnce in a row", "coreapi postOnce", "bare posts", 1.5);
     ratio("16 parallel GETs x 150", "coreapi parallel gets", "bare parallel gets", 1.1);
+    benchKeepVerdicts(argv[0]);
     return 0;
 }

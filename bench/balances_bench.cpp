@@ -68,10 +68,7 @@ BenchSignedIn& signedIn() {
 const QSize kSize(1100, 800);
 
 void paint(QWidget* w) {
-    for (QWidget* child : w->findChildren<QWidget*>())
-        if (child->isVisible() && qobject_cast<QAbstractScrollArea*>(child))
-            static_cast<QAbstractScrollArea*>(child)->viewport()->repaint();
-    w->repaint();
+    benchPaintFrame(w);
 }
 
 // The page is made, asks the server and paints its first frame of rows.
@@ -146,20 +143,20 @@ void BM_PlainOpen(benchmark::State& state) {
         view.setModel(&proxy);
         view.resize(kSize);
         view.show();
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         open += since(start);
 
         auto t = std::chrono::steady_clock::now();
         proxy.setFilterKeyColumn(0);
         proxy.setFilterFixedString(QStringLiteral("позиция склада 19"));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         search += since(t);
 
         t = std::chrono::steady_clock::now();
         proxy.setFilterFixedString(QString());
         proxy.setSortRole(Qt::UserRole);
         proxy.sort(1, Qt::DescendingOrder);
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         sort += since(t);
         ++n;
     }

@@ -18,6 +18,7 @@
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
 
+#include "bench_frame.h"
 #include "bench_verdict.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ inline int scrollEndToEnd(QScrollBar* bar, QWidget* painted) {
     int frames = 0;
     while (true) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        painted->repaint();
+        benchPaintFrame(painted);
         ++frames;
         if (bar->value() >= bar->maximum())
             break;

@@ -61,9 +61,7 @@ BenchSignedIn& signedIn() {
 const QSize kSize(1280, 800);
 
 void paint(QWidget* screen) {
-    for (QScrollArea* area : screen->findChildren<QScrollArea*>())
-        if (area->isVisible())
-            area->viewport()->repaint();
+    benchPaintFrame(screen);
 }
 
 std::unique_ptr<InventorySessionScreen> openCount(const QJsonObject& count) {
@@ -101,7 +99,7 @@ void BM_PlainOpen(benchmark::State& state) {
         view.setModel(&model);
         view.resize(kSize);
         view.show();
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         seconds += since(start);
         ++n;
     }
@@ -137,10 +135,10 @@ void BM_PlainReload(benchmark::State& state) {
     long n = 0;
     for (auto _ : state) {
         model.setStringList(plainLines(kLines / 2));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         const auto start = std::chrono::steady_clock::now();
         model.setStringList(plainLines(kLines / 2 + 1));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         seconds += since(start);
         ++n;
     }

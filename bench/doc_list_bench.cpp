@@ -66,9 +66,9 @@ void BM_DocList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         scrollEndToEnd(scroll->verticalScrollBar(), scroll->viewport());
         list->setStatus(QStringLiteral("draft"));
-        scroll->viewport()->repaint();
+        benchPaintFrame(scroll);
         list->setSearchText(QStringLiteral("1"));
-        scroll->viewport()->repaint();
+        benchPaintFrame(scroll);
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(list->shownRows().size());
     }
@@ -101,10 +101,10 @@ void BM_PlainView(benchmark::State& state) {
         scrollEndToEnd(view.verticalScrollBar(), view.viewport());
         proxy.setFilterKeyColumn(7);
         proxy.setFilterFixedString(QString::number(int(DocState::draft)));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         proxy.setFilterKeyColumn(-1);
         proxy.setFilterFixedString(QStringLiteral("1"));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     gBenchMs["plain"] = ms / double(state.iterations());

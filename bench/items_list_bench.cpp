@@ -98,7 +98,7 @@ struct ShownTab {
     // The layout the refresh asked for, as the event loop runs it, and the painted frame.
     void paint() {
         QCoreApplication::processEvents();
-        list->viewport()->repaint();
+        benchPaintFrame(list);
     }
 };
 
@@ -131,7 +131,7 @@ struct Plain {
         view.resize(kSize);
         view.show();
         QCoreApplication::processEvents();
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
     }
 };
 
@@ -168,7 +168,7 @@ void BM_PlainKeystroke(benchmark::State& state) {
         [&] { plain.proxy.setFilterFixedString(QString()); },
         [&] {
             QCoreApplication::processEvents();
-            plain.view.viewport()->repaint();
+            benchPaintFrame(&plain.view);
         });
 }
 

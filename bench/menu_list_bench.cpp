@@ -93,7 +93,7 @@ std::unique_ptr<MenuScreen> shownScreen(const MenuData& data, const QJsonObject&
     QCoreApplication::processEvents();
     screen->publishScope(MenuScopeSnapshot::of(summary, prices));
     screen->publish(data, QSet<QString>{});
-    screen->list()->viewport()->repaint();
+    benchPaintFrame(screen->list());
     return screen;
 }
 
@@ -123,7 +123,7 @@ void BM_PlainBuild(benchmark::State& state) {
         view.setModel(&model);
         view.resize(kSize);
         view.show();
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         seconds += since(start);
         ++count;
     }
@@ -166,10 +166,10 @@ void BM_MenuLetter(benchmark::State& state) {
     long count = 0;
     for (auto _ : state) {
         screen->setSearch({});
-        screen->list()->viewport()->repaint();
+        benchPaintFrame(screen->list());
         const auto start = std::chrono::steady_clock::now();
         screen->setSearch(QStringLiteral("1"));
-        screen->list()->viewport()->repaint();
+        benchPaintFrame(screen->list());
         seconds += since(start);
         ++count;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -188,10 +188,10 @@ void BM_PlainLetter(benchmark::State& state) {
     long count = 0;
     for (auto _ : state) {
         model.setStringList(plainLines({}));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         const auto start = std::chrono::steady_clock::now();
         model.setStringList(plainLines(QStringLiteral("1")));
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
         seconds += since(start);
         ++count;
     }
@@ -214,7 +214,7 @@ void BM_MenuThemeSwitch(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             tabroApplyTheme(app, *data);
             QCoreApplication::processEvents();
-            screen->repaint();
+            benchPaintFrame(screen.get());
             seconds += since(start);
             ++count;
         }

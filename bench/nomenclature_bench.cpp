@@ -67,7 +67,7 @@ double ourKeystroke(TabroTable& table, const QList<QJsonObject>& items, const Fo
         if (nomenclatureFiltered(item, view))
             shown.append(item);
     table.setRows(nomenclatureRows(appStrings(), shown, tree, true, true));
-    table.viewport()->repaint();
+    benchPaintFrame(&table);
     benchmark::DoNotOptimize(noPrice + negative);
     return since(start);
 }
@@ -75,7 +75,7 @@ double ourKeystroke(TabroTable& table, const QList<QJsonObject>& items, const Fo
 double plainKeystroke(QTableView& view, QSortFilterProxyModel& proxy, const QString& search) {
     const auto start = std::chrono::steady_clock::now();
     proxy.setFilterFixedString(search);
-    view.viewport()->repaint();
+    benchPaintFrame(&view);
     return since(start);
 }
 

@@ -85,7 +85,7 @@ void BM_NotificationsPage(benchmark::State& state) {
         while (!page->findChild<QWidget*>(QStringLiteral("notificationsInbox")))
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
-        window.repaint();
+        benchPaintFrame(&window);
         open += msSince(start);
         QScrollArea* area = inboxScroll(page);
         const auto scrolled = std::chrono::steady_clock::now();
@@ -127,7 +127,7 @@ void BM_PlainList(benchmark::State& state) {
         list.resize(1280, 800);
         list.show();
         QCoreApplication::processEvents();
-        list.repaint();
+        benchPaintFrame(&list);
         open += msSince(start);
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(list.verticalScrollBar(), list.viewport());

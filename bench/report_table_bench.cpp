@@ -2,6 +2,7 @@
 // list rows), against a plain QTableView and QListView of the same texts: the time to the
 // first painted frame from rows made beforehand, and scrolling from the first line to the last one page per
 // frame. Prints both and their ratios at the end (the goal is at most 1.5).
+#include "bench_frame.h"
 #include "bench_verdict.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
@@ -93,7 +94,7 @@ template <typename Area> int scrollEndToEnd(Area* area) {
     bar->setValue(0);
     int frames = 0;
     while (true) {
-        area->viewport()->repaint();
+        benchPaintFrame(area);
         ++frames;
         if (bar->value() >= bar->maximum())
             break;
@@ -119,7 +120,7 @@ void BM_ReportPageFirstFrame(benchmark::State& state) {
         ReportPage page({.children = {new ReportTable(std::move(rows))}});
         page.resize(sizeOf(wide));
         page.show();
-        page.scrollArea()->viewport()->repaint();
+        benchPaintFrame(page.scrollArea());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++count;
     }
@@ -152,7 +153,7 @@ void BM_PlainViewFirstFrame(benchmark::State& state) {
         view->setModel(model.get());
         view->resize(sizeOf(wide));
         view->show();
-        view->viewport()->repaint();
+        benchPaintFrame(view.get());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++count;
         view.reset();

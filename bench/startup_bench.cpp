@@ -4,6 +4,8 @@
 // Reports the medians of wall time and peak memory, and each one's ratio to the floor and, the
 // goal of the program's first frame, to the plain form: the median of the ratios taken round by
 // round, as runs of one round meet the machine at the same speed.
+#include "bench_verdict.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,6 +147,10 @@ int main(int argc, char** argv) {
             }
             std::printf("\n");
         }
+        if (withForm && gSamples.count("ovelka_business"))
+            benchVerdict("start-up to the first frame / plain sign-in form, time",
+                         median(gSamples["ovelka_business"], time), median(gSamples["plain_sign_in"], time), 1.2);
     }
+    benchKeepVerdicts(argv[0]);
     return 0;
 }

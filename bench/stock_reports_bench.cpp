@@ -139,13 +139,13 @@ void BM_Turnover(benchmark::State& state) {
         tab._show(answer);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        scrollOf(&tab)->viewport()->repaint();
+        benchPaintFrame(scrollOf(&tab));
         first += msSince(start);
         start = std::chrono::steady_clock::now();
         tab.findChild<SearchField*>()->field()->setText(QStringLiteral("1"));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        scrollOf(&tab)->viewport()->repaint();
+        benchPaintFrame(scrollOf(&tab));
         search += msSince(start);
         tab.findChild<SearchField*>()->field()->clear();
         QCoreApplication::processEvents();
@@ -187,11 +187,11 @@ void BM_TurnoverPlain(benchmark::State& state) {
         view->resize(wide ? 1280 : 600, 800);
         view->show();
         QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
-        view->viewport()->repaint();
+        benchPaintFrame(view.get());
         first += msSince(start);
         start = std::chrono::steady_clock::now();
         proxy.setFilterFixedString(QStringLiteral("1"));
-        view->viewport()->repaint();
+        benchPaintFrame(view.get());
         search += msSince(start);
         proxy.setFilterFixedString(QString());
         start = std::chrono::steady_clock::now();
@@ -220,7 +220,7 @@ void BM_ItemCard(benchmark::State& state) {
         card._show(answer);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        scrollOf(&card)->viewport()->repaint();
+        benchPaintFrame(scrollOf(&card));
         first += msSince(start);
         start = std::chrono::steady_clock::now();
         scrollEndToEnd(scrollOf(&card)->verticalScrollBar(), scrollOf(&card)->viewport());
@@ -267,7 +267,7 @@ void BM_ItemCardPlain(benchmark::State& state) {
         view->resize(wide ? 1280 : 600, 800);
         view->show();
         QCoreApplication::processEvents(); // laid out as ours are, so that it scrolls
-        view->viewport()->repaint();
+        benchPaintFrame(view.get());
         first += msSince(start);
         start = std::chrono::steady_clock::now();
         scrollEndToEnd(view->verticalScrollBar(), view->viewport());

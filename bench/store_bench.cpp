@@ -151,8 +151,13 @@ int main(int argc, char** argv) {
             "Stock queue at %d queued, median per change: add %.3f ms, removal %.3f ms (goal: well under "
             "5 ms); plain QSettings write of one key %.3f ms; queue / QSettings = %.2f\n",
             queued, add, remove, plain, (add + remove) / (2 * plain));
+    // Held to its goal rather than to a plain view: the mean of an add and a removal against 5 ms.
+    if (add > 0)
+        benchVerdict("stock queue change at " + std::to_string(queued) + " queued / 5 ms goal", (add + remove) / 2,
+                     5.0, 1.0);
     const double pass = median(gSeconds["pass"]);
     if (pass > 0)
         std::printf("Send pass of %d presses: %.3f s, %.3f ms a press\n", queued, pass, pass / queued * 1e3);
+    benchKeepVerdicts(argv[0]);
     return 0;
 }

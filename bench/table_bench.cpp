@@ -1,6 +1,7 @@
 // The kit table against a plain QTableView over the same 50,000 x 8 data: building it,
 // painting it, and scrolling from the first line to the last one page at a time, with a
 // repaint per step. Prints the time per frame of both and their ratio at the end.
+#include "bench_frame.h"
 #include "bench_verdict.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/table.h"
@@ -76,7 +77,7 @@ int scrollEndToEnd(Area& area) {
     bar->setValue(0);
     int frames = 0;
     while (true) {
-        area.viewport()->repaint();
+        benchPaintFrame(&area);
         ++frames;
         if (bar->value() >= bar->maximum())
             break;
@@ -91,7 +92,7 @@ void BM_TabroTableBuildAndPaint(benchmark::State& state) {
         TabroTable table(tableParams());
         table.resize(1200, 800);
         table.show();
-        table.viewport()->repaint();
+        benchPaintFrame(&table);
         benchmark::DoNotOptimize(table.lastPainted());
     }
 }
@@ -106,7 +107,7 @@ void BM_QTableViewBuildAndPaint(benchmark::State& state) {
         view.setModel(&model);
         view.resize(1200, 800);
         view.show();
-        view.viewport()->repaint();
+        benchPaintFrame(&view);
     }
 }
 

@@ -9,6 +9,7 @@
 // own form (UTF-8 texts and doubles, the column widths worked out), made before it is timed.
 // Prints the time ratio (goal: at most 1.0) and each writer's added peak against the size of
 // the file it wrote (goal for ours: at most 1.5).
+#include "bench_verdict.h"
 #include "state/xlsx.h"
 
 #include <QDate>
@@ -358,6 +359,9 @@ void printSummary() {
                     gSeconds[name].size(), double(gFileBytes[name]) / 1024);
         if (lxw > 0)
             std::printf("  %.2f x libxlsxwriter (goal for ours: at most 1.0)", seconds / lxw);
+        if (lxw > 0 && name != std::string("libxlsxwriter"))
+            gBenchVerdicts.push_back({std::string("spreadsheet ") + name + " / libxlsxwriter, time", seconds * 1000,
+                                      lxw * 1000, 1.0});
         std::printf("\n");
     }
     const std::map<std::string, std::string> baselineOf{
@@ -418,6 +422,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSummary();
+    benchKeepVerdicts(argv[0]);
     std::filesystem::remove_all(gDir);
     return 0;
 }

@@ -4,7 +4,10 @@
 // pages share, the code maps of accounts and money movements, and the period and bound texts;
 // the till shift review, page, table and reports, the cash journal and the cash on cashiers
 // (finance_till.cpp); the accounts, transactions, revisions and daily reconciliation
-// (finance_accounts.cpp). Fixed texts in FINANCE_TEXTS_FIXED.
+// (finance_accounts.cpp); the further members of those pages (finance_pages.cpp); profit and
+// loss, cash flow, budget and the payment calendar (finance_planning.cpp); approvals, closing and
+// the finance inbox (finance_closing.cpp); payroll (finance_payroll.cpp). Fixed texts in
+// FINANCE_TEXTS_FIXED.
 
 #include "i18n/text_group.h"
 #include "i18n/text_map.h"
@@ -13,6 +16,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link. The button word "delete"
@@ -577,7 +585,265 @@
     X(from)                                                                                                  \
     X(operationsFailed)                                                                                      \
     X(notEntered)                                                                                            \
-    X(notEnteredMasc)
+    X(notEnteredMasc)                                                                                        \
+    X(acDocument)                                                                                            \
+    X(accrued)                                                                                               \
+    X(acPost)                                                                                                \
+    X(add)                                                                                                   \
+    X(allCategories)                                                                                         \
+    X(atEnd)                                                                                                 \
+    X(atStart)                                                                                               \
+    X(bank)                                                                                                  \
+    X(capped)                                                                                                \
+    X(changeReason)                                                                                          \
+    X(changeReasonHelp)                                                                                      \
+    X(changeReasonShort)                                                                                     \
+    X(closingBalance)                                                                                        \
+    X(confirm)                                                                                               \
+    X(control)                                                                                               \
+    X(costColumn)                                                                                            \
+    X(deleteReason)                                                                                          \
+    X(difference)                                                                                            \
+    X(dish)                                                                                                  \
+    X(dishColumn)                                                                                            \
+    X(draftSaved)                                                                                            \
+    X(due)                                                                                                   \
+    X(fix)                                                                                                   \
+    X(giveBack)                                                                                              \
+    X(inboxInTransit)                                                                                        \
+    X(inboxMoney)                                                                                            \
+    X(inboxOverdue)                                                                                          \
+    X(inboxPayments)                                                                                         \
+    X(income)                                                                                                \
+    X(kind)                                                                                                  \
+    X(left)                                                                                                  \
+    X(line)                                                                                                  \
+    X(metric)                                                                                                \
+    X(month)                                                                                                 \
+    X(noReceipts)                                                                                            \
+    X(noSales)                                                                                               \
+    X(openingBalance)                                                                                        \
+    X(openToOperations)                                                                                      \
+    X(operation)                                                                                             \
+    X(ordersCount)                                                                                           \
+    X(otherBank)                                                                                             \
+    X(overdueLower)                                                                                          \
+    X(paid)                                                                                                  \
+    X(period)                                                                                                \
+    X(position)                                                                                              \
+    X(recalculate)                                                                                           \
+    X(received)                                                                                              \
+    X(recWhere)                                                                                              \
+    X(reject)                                                                                                \
+    X(repost)                                                                                                \
+    X(restoreTitle)                                                                                          \
+    X(revenue)                                                                                               \
+    X(saveChanges)                                                                                           \
+    X(schedule)                                                                                              \
+    X(section)                                                                                               \
+    X(settled)                                                                                               \
+    X(showMore)                                                                                              \
+    X(source)                                                                                                \
+    X(sourceDocument)                                                                                        \
+    X(toAccount)                                                                                             \
+    X(total)                                                                                                 \
+    X(transferTitle)                                                                                         \
+    X(unpostTitle)                                                                                           \
+    X(week)                                                                                                  \
+    X(whatChanged)                                                                                           \
+    X(withheld)                                                                                              \
+    X(above)                                                                                                 \
+    X(dishCostNote)                                                                                          \
+    X(foodCostHint)                                                                                          \
+    X(grossMarginHint)                                                                                       \
+    X(laborHint)                                                                                             \
+    X(netRevenueHint)                                                                                        \
+    X(operatingProfitHint)                                                                                   \
+    X(pnl)                                                                                                   \
+    X(closingBalanceHint)                                                                                    \
+    X(inflowHint)                                                                                            \
+    X(narrowPeriod)                                                                                          \
+    X(openingBalanceHint)                                                                                    \
+    X(outflowHint)                                                                                           \
+    X(calendar30)                                                                                            \
+    X(cashNowHint)                                                                                           \
+    X(changeReceipts)                                                                                        \
+    X(delayReceipts)                                                                                         \
+    X(extraPayment)                                                                                          \
+    X(fromSourceNote)                                                                                        \
+    X(gapHint)                                                                                               \
+    X(moveObligations)                                                                                       \
+    X(nothingSaved)                                                                                          \
+    X(payAmount)                                                                                             \
+    X(planNote)                                                                                              \
+    X(probability)                                                                                           \
+    X(receivedDone)                                                                                          \
+    X(receivedNone)                                                                                          \
+    X(whatIfNote)                                                                                            \
+    X(dishCost)                                                                                              \
+    X(foodCostPct)                                                                                           \
+    X(foodCostPctShort)                                                                                      \
+    X(foodToRevenue)                                                                                         \
+    X(grossMargin)                                                                                           \
+    X(laborPct)                                                                                              \
+    X(laborToRevenue)                                                                                        \
+    X(noPrimaryOperations)                                                                                   \
+    X(operatingProfit)                                                                                       \
+    X(whatIsMissing)                                                                                         \
+    X(byDays)                                                                                                \
+    X(byMonths)                                                                                              \
+    X(cfOpenOrder)                                                                                           \
+    X(cfPeriodHint)                                                                                          \
+    X(noMovements)                                                                                           \
+    X(noPeriods)                                                                                             \
+    X(copyPlanFrom)                                                                                          \
+    X(makeActive)                                                                                            \
+    X(newPlanVersion)                                                                                        \
+    X(newVersion)                                                                                            \
+    X(noCategories)                                                                                          \
+    X(otherScenario)                                                                                         \
+    X(planTenge)                                                                                             \
+    X(planVersion)                                                                                           \
+    X(savePlan)                                                                                              \
+    X(scenario)                                                                                              \
+    X(allAccounts)                                                                                           \
+    X(calculate)                                                                                             \
+    X(cashGap)                                                                                               \
+    X(cashNow)                                                                                               \
+    X(expectedReceipt)                                                                                       \
+    X(expectedReceipts)                                                                                      \
+    X(extraPaymentTitle)                                                                                     \
+    X(forecastAtEnd)                                                                                         \
+    X(fromSource)                                                                                            \
+    X(fromSourceTitle)                                                                                       \
+    X(gap)                                                                                                   \
+    X(groupDays)                                                                                             \
+    X(groupMonths)                                                                                           \
+    X(groupWeeks)                                                                                            \
+    X(horizon)                                                                                               \
+    X(inForecast)                                                                                            \
+    X(inflow)                                                                                                \
+    X(markReceived)                                                                                          \
+    X(move)                                                                                                  \
+    X(newObligation)                                                                                         \
+    X(noGap)                                                                                                 \
+    X(noObligations)                                                                                         \
+    X(noSourceDocuments)                                                                                     \
+    X(nothingPlanned)                                                                                        \
+    X(obligation)                                                                                            \
+    X(obligations)                                                                                           \
+    X(outflow)                                                                                               \
+    X(overdue)                                                                                               \
+    X(pay)                                                                                                   \
+    X(paymentDocument)                                                                                       \
+    X(priority)                                                                                              \
+    X(probabilityColumn)                                                                                     \
+    X(what)                                                                                                  \
+    X(whatIf)                                                                                                \
+    X(whatIfTitle)                                                                                           \
+    X(whatWeExpect)                                                                                          \
+    X(whatWePay)                                                                                             \
+    X(aboveAllowed)                                                                                          \
+    X(countMatched)                                                                                          \
+    X(nothingWaits)                                                                                          \
+    X(recipeNote)                                                                                            \
+    X(rejected)                                                                                              \
+    X(closePeriodAlways)                                                                                     \
+    X(closePeriodsNote)                                                                                      \
+    X(closedNote)                                                                                            \
+    X(closingStarted)                                                                                        \
+    X(monthClosed)                                                                                           \
+    X(nothingBlocks)                                                                                         \
+    X(reopenMonthTitle)                                                                                      \
+    X(reopenWeekTitle)                                                                                       \
+    X(weekClosed)                                                                                            \
+    X(weekClosedNote)                                                                                        \
+    X(dueIn7Days)                                                                                            \
+    X(dueIn7DaysHint)                                                                                        \
+    X(inTransitHint)                                                                                         \
+    X(inboxGapHint)                                                                                          \
+    X(inboxTotalHint)                                                                                        \
+    X(issuesHint)                                                                                            \
+    X(noPayrollWaiting)                                                                                      \
+    X(nothingBlocksClosing)                                                                                  \
+    X(overdueHint)                                                                                           \
+    X(pendingExpensesHint)                                                                                   \
+    X(unclassifiedHint)                                                                                      \
+    X(checkAndAccept)                                                                                        \
+    X(hasObstacle)                                                                                           \
+    X(waitsDecision)                                                                                         \
+    X(closeMonth)                                                                                            \
+    X(closePeriods)                                                                                          \
+    X(closeWeek)                                                                                             \
+    X(closedColumn)                                                                                          \
+    X(closingStartedColumn)                                                                                  \
+    X(noClosedMonths)                                                                                        \
+    X(noClosedWeeks)                                                                                         \
+    X(periods)                                                                                               \
+    X(reopenMonth)                                                                                           \
+    X(startClosing)                                                                                          \
+    X(weeksTitle)                                                                                            \
+    X(whatBlocksClosing)                                                                                     \
+    X(inboxPayroll)                                                                                          \
+    X(issues)                                                                                                \
+    X(noSignals)                                                                                             \
+    X(pendingExpenses)                                                                                       \
+    X(signals)                                                                                               \
+    X(approveFromNetwork)                                                                                    \
+    X(fixShifts)                                                                                             \
+    X(changedAfterClose)                                                                                     \
+    X(problemShifts)                                                                                         \
+    X(breakdownFailed)                                                                                       \
+    X(byBonusRule)                                                                                           \
+    X(deliveriesOtherZones)                                                                                  \
+    X(notDeliveredMark)                                                                                      \
+    X(accrue)                                                                                                \
+    X(payrollReason)                                                                                         \
+    X(withhold)                                                                                              \
+    X(fineWaived)                                                                                            \
+    X(fineWaivedRecalculated)                                                                                \
+    X(csvCopied)                                                                                             \
+    X(calculatePayroll)                                                                                      \
+    X(calculated)                                                                                            \
+    X(calculatedWaiting)                                                                                     \
+    X(choosePeriod)                                                                                          \
+    X(closePeriod)                                                                                           \
+    X(newPayrollPeriod)                                                                                      \
+    X(newPeriod)                                                                                             \
+    X(openTimesheet)                                                                                         \
+    X(periodApproved)                                                                                        \
+    X(periodClosed)                                                                                          \
+    X(unapprove)                                                                                             \
+    X(bonusRules)                                                                                            \
+    X(controlTitle)                                                                                          \
+    X(kpiWithoutData)                                                                                        \
+    X(noPayRule)                                                                                             \
+    X(readyToCalculate)                                                                                      \
+    X(base)                                                                                                  \
+    X(bonuses)                                                                                               \
+    X(deliveriesColumn)                                                                                      \
+    X(employees)                                                                                             \
+    X(forDeliveries)                                                                                         \
+    X(hours)                                                                                                 \
+    X(laborOfRevenue)                                                                                        \
+    X(noLinesInBranch)                                                                                       \
+    X(notCalculated)                                                                                         \
+    X(noRevenue)                                                                                             \
+    X(payable)                                                                                               \
+    X(shiftsColumn)                                                                                          \
+    X(addOrWithhold)                                                                                         \
+    X(addition)                                                                                              \
+    X(deduction)                                                                                             \
+    X(met)                                                                                                   \
+    X(notMet)                                                                                                \
+    X(shiftsAndOrders)                                                                                       \
+    X(noSources)                                                                                             \
+    X(quantity)                                                                                              \
+    X(fromCatalogue)                                                                                         \
+    X(withoutCatalogue)                                                                                      \
+    X(waiveFine)                                                                                             \
+    X(whyWaived)                                                                                             \
+    X(excelTable)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define FINANCE_TEXTS_WITH_PARAMS(X)                                                                         \
@@ -711,7 +977,115 @@
     X(rcOrderTypes)                                                                                          \
     X(cjChecks)                                                                                              \
     X(cjEffects)                                                                                             \
-    X(cjKinds)
+    X(cjKinds)                                                                                               \
+    X(processHint)                                                                                           \
+    X(operationsOf)                                                                                          \
+    X(earlyArrival)                                                                                          \
+    X(recipeVersion)                                                                                         \
+    X(reconciliationTitle)                                                                                   \
+    X(days)                                                                                                  \
+    X(varianceShort)                                                                                         \
+    X(labelValue)                                                                                            \
+    X(sourceWithDetail)                                                                                      \
+    X(operationWithDetail)                                                                                   \
+    X(companyExpenses)                                                                                       \
+    X(dishLine)                                                                                              \
+    X(lineDrillDown)                                                                                         \
+    X(ofRevenue)                                                                                             \
+    X(ordersAfterDiscounts)                                                                                  \
+    X(sourceLabel)                                                                                           \
+    X(cfDrillTotals)                                                                                         \
+    X(cfPeriodTitle)                                                                                         \
+    X(firstShown)                                                                                            \
+    X(sectionHint)                                                                                           \
+    X(showMoreOf)                                                                                            \
+    X(cellNote)                                                                                              \
+    X(noPlanYet)                                                                                             \
+    X(factFixed)                                                                                             \
+    X(planOf)                                                                                                \
+    X(cancelTitled)                                                                                          \
+    X(dateOf)                                                                                                \
+    X(dueDate)                                                                                               \
+    X(dueOn)                                                                                                 \
+    X(gapDetails)                                                                                            \
+    X(gapLong)                                                                                               \
+    X(inDays)                                                                                                \
+    X(inDaysHint)                                                                                            \
+    X(invoiceOf)                                                                                             \
+    X(leftToPay)                                                                                             \
+    X(paymentOf)                                                                                             \
+    X(receivedTitle)                                                                                         \
+    X(receivedNote)                                                                                          \
+    X(rescheduleTo)                                                                                          \
+    X(weekFrom)                                                                                              \
+    X(whatIfName)                                                                                            \
+    X(cashflowSections)                                                                                      \
+    X(budgetScenarios)                                                                                       \
+    X(budgetVersionStatuses)                                                                                 \
+    X(obligationKinds)                                                                                       \
+    X(obligationStatuses)                                                                                    \
+    X(priorities)                                                                                            \
+    X(receiptKinds)                                                                                          \
+    X(receiptStatuses)                                                                                       \
+    X(sourceKinds)                                                                                           \
+    X(waitingCount)                                                                                          \
+    X(approvalKind)                                                                                          \
+    X(approvalDone)                                                                                          \
+    X(approveTitled)                                                                                         \
+    X(blockedNote)                                                                                           \
+    X(employeesCalculated)                                                                                   \
+    X(shiftsWithProblem)                                                                                     \
+    X(perPortion)                                                                                            \
+    X(toActive)                                                                                              \
+    X(kaspiTransfer)                                                                                         \
+    X(monthStatus)                                                                                           \
+    X(weekText)                                                                                              \
+    X(gapShort)                                                                                              \
+    X(inTransitValue)                                                                                        \
+    X(datesFromTo)                                                                                           \
+    X(inboxClosing)                                                                                          \
+    X(closePeriodUnits)                                                                                      \
+    X(periodStatuses)                                                                                        \
+    X(weekStatuses)                                                                                          \
+    X(alertKinds)                                                                                            \
+    X(monthPeriodName)                                                                                       \
+    X(halfMonthPeriodName)                                                                                   \
+    X(datesFromToTitle)                                                                                      \
+    X(cannotApprove)                                                                                         \
+    X(accruedWithheld)                                                                                       \
+    X(phoneLine)                                                                                             \
+    X(phoneTotals)                                                                                           \
+    X(laborNote)                                                                                             \
+    X(laborPhone)                                                                                            \
+    X(finesNote)                                                                                             \
+    X(componentTitle)                                                                                        \
+    X(shiftsTimesRate)                                                                                       \
+    X(hoursTimesRate)                                                                                        \
+    X(deliveriesTimesRate)                                                                                   \
+    X(deliveriesWithNotDelivered)                                                                            \
+    X(deliveriesInZone)                                                                                      \
+    X(bonusDaily)                                                                                            \
+    X(bonusCondition)                                                                                        \
+    X(conditionsMet)                                                                                         \
+    X(dayMark)                                                                                               \
+    X(overtimeNote)                                                                                          \
+    X(overtimeOf)                                                                                            \
+    X(meals)                                                                                                 \
+    X(tillShortages)                                                                                         \
+    X(shortageReturns)                                                                                       \
+    X(tillShiftOf)                                                                                           \
+    X(deductionReturned)                                                                                     \
+    X(finesByThresholds)                                                                                     \
+    X(waivedCount)                                                                                           \
+    X(waiveFineOn)                                                                                           \
+    X(waived)                                                                                                \
+    X(adjustmentOf)                                                                                          \
+    X(catalogueItem)                                                                                         \
+    X(payrollStatuses)                                                                                       \
+    X(shiftProblems)                                                                                         \
+    X(shiftStatuses)                                                                                         \
+    X(bonusMetrics)                                                                                          \
+    X(componentKinds)
 
 // The code maps and the lists of texts, for the tests' walk.
 #define FINANCE_TEXTS_MAPS(X)                                                                                \
@@ -730,11 +1104,60 @@
     X(rcOrderTypes)                                                                                          \
     X(cjChecks)                                                                                              \
     X(cjEffects)                                                                                             \
-    X(cjKinds)
+    X(cjKinds)                                                                                               \
+    X(cashflowSections)                                                                                      \
+    X(budgetVersionStatuses)                                                                                 \
+    X(budgetScenarios)                                                                                       \
+    X(obligationKinds)                                                                                       \
+    X(obligationStatuses)                                                                                    \
+    X(priorities)                                                                                            \
+    X(receiptKinds)                                                                                          \
+    X(receiptStatuses)                                                                                       \
+    X(sourceKinds)                                                                                           \
+    X(periodStatuses)                                                                                        \
+    X(weekStatuses)                                                                                          \
+    X(alertKinds)                                                                                            \
+    X(payrollStatuses)                                                                                       \
+    X(componentKinds)                                                                                        \
+    X(shiftStatuses)                                                                                         \
+    X(shiftProblems)                                                                                         \
+    X(bonusMetrics)
+#define FINANCE_TEXTS_PAIR_MAPS(X) X(closePeriodUnits)
 #define FINANCE_TEXTS_LISTS(X)                                                                               \
     X(ctHead)                                                                                                \
     X(trSteps)                                                                                               \
     X(cjExcelHead)
+
+// A constant map from codes to pairs of texts (a title and its description), in the order
+// written; a code outside it has no entry.
+class TextPairMap {
+public:
+    struct Texts {
+        QString title;
+        QString description;
+    };
+    using Entry = std::pair<QString, Texts>;
+
+    TextPairMap(std::initializer_list<Entry> entries) : _entries(entries) {}
+
+    std::optional<Texts> value(const QString& code) const {
+        for (const Entry& entry : _entries)
+            if (entry.first == code)
+                return entry.second;
+        return std::nullopt;
+    }
+    QStringList codes() const {
+        QStringList out;
+        for (const Entry& entry : _entries)
+            out.append(entry.first);
+        return out;
+    }
+    auto begin() const { return _entries.cbegin(); }
+    auto end() const { return _entries.cend(); }
+
+private:
+    std::vector<Entry> _entries;
+};
 
 class FinanceTexts {
 public:
@@ -906,4 +1329,145 @@ public:
     virtual const TextMap& cjChecks() const;
     virtual const TextMap& cjEffects() const;
     virtual const TextMap& cjKinds() const;
+
+    // Further members of the accounts, planning and payroll pages.
+    // How an operation made by a process is put right, by its source type; another code, or none, names the
+    // process.
+    virtual QString processHint(const QString& code) const;
+    virtual QString operationsOf(int count) const;
+    virtual QString earlyArrival(const QString& date, const QVariant& minutes, const QString& start) const;
+    virtual QString recipeVersion(const QString& dish, int version) const;
+    virtual QString reconciliationTitle(const QString& day, const QString& branch) const;
+    virtual QString days(int count) const;
+    virtual QString varianceShort(const QString& amount) const;
+    virtual QString labelValue(const QString& label, const QString& value) const;
+    virtual QString sourceWithDetail(const QString& source, const QString& detail) const;
+    virtual QString operationWithDetail(const QString& operation, const QString& detail) const;
+
+    // Profit and loss, cash flow, budget and the payment calendar.
+    virtual QString companyExpenses(const QString& amount) const;
+    virtual QString dishLine(const QString& cost, const QString& margin) const;
+    virtual QString lineDrillDown(const QString& period) const;
+    virtual QString ofRevenue(const QString& percent) const;
+    virtual QString ordersAfterDiscounts(int count) const;
+    // Labels the source of a primary operation in this language; another code, or none, is a document.
+    virtual std::function<QString(const QString&)> sourceLabel() const;
+    virtual QString cfDrillTotals(const QString& inflow, const QString& outflow, const QString& total) const;
+    virtual QString cfPeriodTitle(const QString& period) const;
+    virtual QString firstShown(int count) const;
+    virtual QString sectionHint(const QString& section) const;
+    virtual QString showMoreOf(int count, int left) const;
+    // The second sentence only when the month cells can be edited.
+    virtual QString cellNote(bool editable) const;
+    // The second sentence only when the user may manage budgets.
+    virtual QString noPlanYet(bool canManage) const;
+    virtual QString factFixed(const QString& amount) const;
+    virtual QString planOf(const QString& category, const QString& month) const;
+    virtual QString cancelTitled(const QString& title) const;
+    virtual QString dateOf(const QString& date) const;
+    virtual QString dueDate(const QString& date) const;
+    virtual QString dueOn(const QString& date) const;
+    virtual QString gapDetails(const QString& day, const QString& deficit, const QString& lowest,
+                               const QString& lowestDay) const;
+    virtual QString gapLong(const QString& day, const QString& deficit, const QString& lowest,
+                            const QString& lowestDay) const;
+    virtual QString inDays(int days) const;
+    virtual QString inDaysHint(int days) const;
+    virtual QString invoiceOf(const QString& number, const QString& date) const;
+    virtual QString leftToPay(const QString& amount, const QString& category) const;
+    virtual QString paymentOf(const QString& title) const;
+    virtual QString receivedTitle(const QString& title) const;
+    virtual QString receivedNote(const QString& amount, const QString& date) const;
+    virtual QString rescheduleTo(const QString& date) const;
+    virtual QString weekFrom(const QString& date) const;
+    // The shifts always carry their sign; each clause only when given.
+    virtual QString whatIfName(int receiptShift, int paymentShift,
+                               const std::optional<QString>& receiptsChange,
+                               const std::optional<QString>& extraPayment) const;
+    virtual const TextMap& cashflowSections() const;
+    virtual const TextMap& budgetScenarios() const;
+    virtual const TextMap& budgetVersionStatuses() const;
+    virtual const TextMap& obligationKinds() const;
+    virtual const TextMap& obligationStatuses() const;
+    virtual const TextMap& priorities() const;
+    virtual const TextMap& receiptKinds() const;
+    virtual const TextMap& receiptStatuses() const;
+    virtual const TextMap& sourceKinds() const;
+
+    // Approvals, the closing of weeks and months, and the finance inbox.
+    virtual QString waitingCount(int count) const;
+    // The kind of an item waiting for a decision; the empty text for another code.
+    virtual QString approvalKind(const QString& code) const;
+    // Shown once the item is approved; "Готово" for another code.
+    virtual QString approvalDone(const QString& code) const;
+    virtual QString approveTitled(const QString& title) const;
+    virtual QString blockedNote(const QString& reason) const;
+    virtual QString employeesCalculated(int count) const;
+    // Also the reason payroll gives when a period cannot be approved.
+    virtual QString shiftsWithProblem(int count) const;
+    virtual QString perPortion(const QString& cost) const;
+    virtual QString toActive(const QString& change) const;
+    virtual QString kaspiTransfer(const QString& courier) const;
+    virtual QString monthStatus(const QString& month, const QString& status) const;
+    virtual QString weekText(const QString& period) const;
+    virtual QString gapShort(const QString& day, const QString& deficit) const;
+    virtual QString inTransitValue(int accounts, int days) const;
+    // Dates as they are printed.
+    virtual QString datesFromTo(const QString& from, const QString& to) const;
+    virtual QString inboxClosing(const QString& month) const;
+    // Each closing unit with its title and one-line description.
+    virtual const TextPairMap& closePeriodUnits() const;
+    virtual const TextMap& periodStatuses() const;
+    virtual const TextMap& weekStatuses() const;
+    virtual const TextMap& alertKinds() const;
+
+    // Payroll.
+    virtual QString monthPeriodName(const QString& month) const;
+    virtual QString halfMonthPeriodName(const QDate& first, const QDate& last) const;
+    virtual QString datesFromToTitle(const QString& from, const QString& to) const;
+    virtual QString cannotApprove(const QString& reason) const;
+    virtual QString accruedWithheld(const QString& accrued, const QString& withheld) const;
+    virtual QString phoneLine(const QString& position, const QString& branch, int shifts,
+                              const QString& accrued, const QString& withheld) const;
+    virtual QString phoneTotals(const QString& withheld, int employees) const;
+    virtual QString laborNote(const QString& min, const QString& max, const QString& revenue) const;
+    virtual QString laborPhone(const QString& share, const QString& note) const;
+    virtual QString finesNote(const QString& amount) const;
+    // The full title of a payroll component; the empty text for another code.
+    virtual QString componentTitle(const QString& code) const;
+    virtual QString shiftsTimesRate(int count, const QString& rate) const;
+    virtual QString hoursTimesRate(const QString& hours, const QString& rate) const;
+    virtual QString deliveriesTimesRate(int count, const QString& rate) const;
+    virtual QString deliveriesWithNotDelivered(int count, const QString& rate, int notDelivered) const;
+    virtual QString deliveriesInZone(const QString& zone) const;
+    virtual QString bonusDaily(int days) const;
+    // Without an actual value the condition says there is no data.
+    virtual QString bonusCondition(const QString& measure, const std::optional<QString>& actual,
+                                   bool met) const;
+    virtual QString conditionsMet(bool met) const;
+    virtual QString dayMark(const QString& dayType, const QString& date, const QString& multiplier) const;
+    virtual QString overtimeNote(const QString& hours, const QString& rate) const;
+    virtual QString overtimeOf(const QString& date, const QVariant& minutes, const QString& plannedEnd) const;
+    virtual QString meals(int count) const;
+    virtual QString tillShortages(int count) const;
+    virtual QString shortageReturns(int count) const;
+    virtual QString tillShiftOf(const QString& date, const QString& amount) const;
+    virtual QString deductionReturned(const QString& period, const QString& date,
+                                      const QString& reason) const;
+    // waived is the text of waivedCount or the empty text.
+    virtual QString finesByThresholds(int count, const QString& waived) const;
+    virtual QString waivedCount(int count) const;
+    virtual QString waiveFineOn(const QString& date) const;
+    virtual QString waived(const QString& date, const QString& amount, const QString& reason) const;
+    virtual QString adjustmentOf(const QString& employee) const;
+    virtual QString catalogueItem(bool penalty, const QString& name, const QString& amount) const;
+    virtual const TextMap& payrollStatuses() const;
+    virtual const TextMap& shiftProblems() const;
+    virtual const TextMap& shiftStatuses() const;
+    virtual const TextMap& bonusMetrics() const;
+    virtual const TextMap& componentKinds() const;
+
+protected:
+    static QString _signedDays(int days);
+    static QString _shiftWord(qint64 count);
 };

@@ -172,6 +172,143 @@ public:
     const TextMap& cjEffects() const override;
     const TextMap& cjKinds() const override;
 
+    // Further members of the accounts, planning and payroll pages.
+    // How an operation made by a process is put right, by its source type; another code, or none, names the
+    // process.
+    QString processHint(const QString& code) const override;
+    QString operationsOf(int count) const override;
+    QString earlyArrival(const QString& date, const QVariant& minutes, const QString& start) const override;
+    QString recipeVersion(const QString& dish, int version) const override;
+    QString reconciliationTitle(const QString& day, const QString& branch) const override;
+    QString days(int count) const override;
+    QString varianceShort(const QString& amount) const override;
+    QString labelValue(const QString& label, const QString& value) const override;
+    QString sourceWithDetail(const QString& source, const QString& detail) const override;
+    QString operationWithDetail(const QString& operation, const QString& detail) const override;
+
+    // Profit and loss, cash flow, budget and the payment calendar.
+    QString companyExpenses(const QString& amount) const override;
+    QString dishLine(const QString& cost, const QString& margin) const override;
+    QString lineDrillDown(const QString& period) const override;
+    QString ofRevenue(const QString& percent) const override;
+    QString ordersAfterDiscounts(int count) const override;
+    // Labels the source of a primary operation in this language; another code, or none, is a document.
+    std::function<QString(const QString&)> sourceLabel() const override;
+    QString cfDrillTotals(const QString& inflow, const QString& outflow, const QString& total) const override;
+    QString cfPeriodTitle(const QString& period) const override;
+    QString firstShown(int count) const override;
+    QString sectionHint(const QString& section) const override;
+    QString showMoreOf(int count, int left) const override;
+    // The second sentence only when the month cells can be edited.
+    QString cellNote(bool editable) const override;
+    // The second sentence only when the user may manage budgets.
+    QString noPlanYet(bool canManage) const override;
+    QString factFixed(const QString& amount) const override;
+    QString planOf(const QString& category, const QString& month) const override;
+    QString cancelTitled(const QString& title) const override;
+    QString dateOf(const QString& date) const override;
+    QString dueDate(const QString& date) const override;
+    QString dueOn(const QString& date) const override;
+    QString gapDetails(const QString& day, const QString& deficit, const QString& lowest,
+                       const QString& lowestDay) const override;
+    QString gapLong(const QString& day, const QString& deficit, const QString& lowest,
+                    const QString& lowestDay) const override;
+    QString inDays(int days) const override;
+    QString inDaysHint(int days) const override;
+    QString invoiceOf(const QString& number, const QString& date) const override;
+    QString leftToPay(const QString& amount, const QString& category) const override;
+    QString paymentOf(const QString& title) const override;
+    QString receivedTitle(const QString& title) const override;
+    QString receivedNote(const QString& amount, const QString& date) const override;
+    QString rescheduleTo(const QString& date) const override;
+    QString weekFrom(const QString& date) const override;
+    // The shifts always carry their sign; each clause only when given.
+    QString whatIfName(int receiptShift, int paymentShift, const std::optional<QString>& receiptsChange,
+                       const std::optional<QString>& extraPayment) const override;
+    const TextMap& cashflowSections() const override;
+    const TextMap& budgetScenarios() const override;
+    const TextMap& budgetVersionStatuses() const override;
+    const TextMap& obligationKinds() const override;
+    const TextMap& obligationStatuses() const override;
+    const TextMap& priorities() const override;
+    const TextMap& receiptKinds() const override;
+    const TextMap& receiptStatuses() const override;
+    const TextMap& sourceKinds() const override;
+
+    // Approvals, the closing of weeks and months, and the finance inbox.
+    QString waitingCount(int count) const override;
+    // The kind of an item waiting for a decision; the empty text for another code.
+    QString approvalKind(const QString& code) const override;
+    // Shown once the item is approved; "Готово" for another code.
+    QString approvalDone(const QString& code) const override;
+    QString approveTitled(const QString& title) const override;
+    QString blockedNote(const QString& reason) const override;
+    QString employeesCalculated(int count) const override;
+    // Also the reason payroll gives when a period cannot be approved.
+    QString shiftsWithProblem(int count) const override;
+    QString perPortion(const QString& cost) const override;
+    QString toActive(const QString& change) const override;
+    QString kaspiTransfer(const QString& courier) const override;
+    QString monthStatus(const QString& month, const QString& status) const override;
+    QString weekText(const QString& period) const override;
+    QString gapShort(const QString& day, const QString& deficit) const override;
+    QString inTransitValue(int accounts, int days) const override;
+    // Dates as they are printed.
+    QString datesFromTo(const QString& from, const QString& to) const override;
+    QString inboxClosing(const QString& month) const override;
+    // Each closing unit with its title and one-line description.
+    const TextPairMap& closePeriodUnits() const override;
+    const TextMap& periodStatuses() const override;
+    const TextMap& weekStatuses() const override;
+    const TextMap& alertKinds() const override;
+
+    // Payroll.
+    QString monthPeriodName(const QString& month) const override;
+    QString halfMonthPeriodName(const QDate& first, const QDate& last) const override;
+    QString datesFromToTitle(const QString& from, const QString& to) const override;
+    QString cannotApprove(const QString& reason) const override;
+    QString accruedWithheld(const QString& accrued, const QString& withheld) const override;
+    QString phoneLine(const QString& position, const QString& branch, int shifts, const QString& accrued,
+                      const QString& withheld) const override;
+    QString phoneTotals(const QString& withheld, int employees) const override;
+    QString laborNote(const QString& min, const QString& max, const QString& revenue) const override;
+    QString laborPhone(const QString& share, const QString& note) const override;
+    QString finesNote(const QString& amount) const override;
+    // The full title of a payroll component; the empty text for another code.
+    QString componentTitle(const QString& code) const override;
+    QString shiftsTimesRate(int count, const QString& rate) const override;
+    QString hoursTimesRate(const QString& hours, const QString& rate) const override;
+    QString deliveriesTimesRate(int count, const QString& rate) const override;
+    QString deliveriesWithNotDelivered(int count, const QString& rate, int notDelivered) const override;
+    QString deliveriesInZone(const QString& zone) const override;
+    QString bonusDaily(int days) const override;
+    // Without an actual value the condition says there is no data.
+    QString bonusCondition(const QString& measure, const std::optional<QString>& actual,
+                           bool met) const override;
+    QString conditionsMet(bool met) const override;
+    QString dayMark(const QString& dayType, const QString& date, const QString& multiplier) const override;
+    QString overtimeNote(const QString& hours, const QString& rate) const override;
+    QString overtimeOf(const QString& date, const QVariant& minutes,
+                       const QString& plannedEnd) const override;
+    QString meals(int count) const override;
+    QString tillShortages(int count) const override;
+    QString shortageReturns(int count) const override;
+    QString tillShiftOf(const QString& date, const QString& amount) const override;
+    QString deductionReturned(const QString& period, const QString& date,
+                              const QString& reason) const override;
+    // waived is the text of waivedCount or the empty text.
+    QString finesByThresholds(int count, const QString& waived) const override;
+    QString waivedCount(int count) const override;
+    QString waiveFineOn(const QString& date) const override;
+    QString waived(const QString& date, const QString& amount, const QString& reason) const override;
+    QString adjustmentOf(const QString& employee) const override;
+    QString catalogueItem(bool penalty, const QString& name, const QString& amount) const override;
+    const TextMap& payrollStatuses() const override;
+    const TextMap& shiftProblems() const override;
+    const TextMap& shiftStatuses() const override;
+    const TextMap& bonusMetrics() const override;
+    const TextMap& componentKinds() const override;
+
     // The month's name in lower case, January being 1.
     static QString _month(int month);
     // The case ending of the text's last number appended to the whole text; a text without

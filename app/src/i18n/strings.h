@@ -16,15 +16,18 @@
 #include "i18n/menu.h"
 #include "i18n/reports.h"
 #include "i18n/settings_texts.h"
-#include "i18n/staff_texts.h"
+#include "i18n/staff.h"
 #include "i18n/stock.h"
 #include "i18n/suppliers.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/text_group.h"
 #include "i18n/alerts_texts.h"
 #include "i18n/online_payment.h"
+#include "i18n/pay_time.h"
 #include "i18n/receipt_texts.h"
 #include "i18n/roles.h"
+#include "i18n/bonus.h"
+#include "i18n/crm.h"
 #include "i18n/sites_texts.h"
 #include "i18n/store_review_texts.h"
 #include "i18n/window_texts.h"
@@ -60,7 +63,10 @@ class QWidget;
     X(receipts, ReceiptTexts, ReceiptTextsKk, RECEIPT_TEXTS_FIXED)                                           \
     X(onlinePayment, OnlinePaymentTexts, OnlinePaymentTextsKk, ONLINE_PAYMENT_TEXTS_FIXED)                   \
     X(roles, RolesTexts, RolesTextsKk, ROLES_TEXTS_FIXED)                                                    \
-    X(storeReview, StoreReviewTexts, StoreReviewTextsKk, STORE_REVIEW_TEXTS_FIXED)
+    X(payTime, PayTimeTexts, PayTimeTextsKk, PAY_TIME_TEXTS_FIXED)                                           \
+    X(storeReview, StoreReviewTexts, StoreReviewTextsKk, STORE_REVIEW_TEXTS_FIXED)                          \
+    X(crm, CrmTexts, CrmTextsKk, CRM_TEXTS_FIXED)                                                            \
+    X(bonus, BonusTexts, BonusTextsKk, BONUS_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

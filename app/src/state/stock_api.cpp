@@ -844,19 +844,18 @@ QCoro::Task<QJsonObject> StockApi::inventoryStep(QString id, QString step) {
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, QString itemId,
-                                                      QString actualQty, QString unit,
-                                                      std::optional<QString> reason) {
-    return _count(_c, std::move(countId), std::move(operationId), std::move(itemId), std::move(actualQty),
-                  std::move(unit), std::move(reason));
+QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId, InventoryCount count) {
+    return _count(_c, std::move(countId), std::move(operationId), std::move(count));
 }
 
 QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId, QString operationId,
-                                          QString itemId, QString actualQty, QString unit,
-                                          std::optional<QString> reason) {
+                                          InventoryCount count) {
+    const QString itemId = count.itemId;
+    const QString actualQty = count.actualQty;
+    const QString unit = count.unit;
     QJsonObject body{{u"itemId"_s, itemId}, {u"actualQty"_s, actualQty}, {u"unit"_s, unit}};
-    if (reason)
-        body.insert(u"reason"_s, *reason);
+    if (count.reason)
+        body.insert(u"reason"_s, *count.reason);
     const QString name = u"inventory-count:"_s + operationId;
     auto attempt = c.api().postOnce(apiPath({u"inventory-sessions"_s, countId, u"counts"_s}), body, name);
     const PressOf pressOf = [body, countId, itemId, actualQty, unit](const QString& key, const QString& id,
@@ -880,13 +879,12 @@ QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId
     co_return answerMap(answer);
 }
 
-QCoro::Task<QJsonObject> StockApi::chooseInventoryFinal(QString countId, QString lineId, QString attemptId,
-                                                        QString reason, std::optional<QString> reasonCode) {
+QCoro::Task<QJsonObject> StockApi::chooseInventoryFinal(QString countId, QString lineId, InventoryFinal choice) {
     return _object([=, &c = _c]() {
-        QJsonObject body = reasonBody(reason);
-        body.insert(u"attemptId"_s, attemptId);
-        if (reasonCode)
-            body.insert(u"reasonCode"_s, *reasonCode);
+        QJsonObject body = reasonBody(choice.reason);
+        body.insert(u"attemptId"_s, choice.attemptId);
+        if (choice.reasonCode)
+            body.insert(u"reasonCode"_s, *choice.reasonCode);
         return c.api().post(apiPath({u"inventory-sessions"_s, countId, u"lines"_s, lineId, u"final"_s}),
                             body);
     });

@@ -87,6 +87,21 @@ struct LastReceiptOf {
     std::optional<QString> supplierName;
 };
 
+// One position's count in an inventory; a recount carries its reason.
+struct InventoryCount {
+    QString itemId;
+    QString actualQty;
+    QString unit;
+    std::optional<QString> reason;
+};
+
+// Which attempt of a counted line is final, and why.
+struct InventoryFinal {
+    QString attemptId;
+    QString reason;
+    std::optional<QString> reasonCode;
+};
+
 class StockApi {
 public:
     explicit StockApi(BusinessController& controller) : _c(controller) {}
@@ -201,11 +216,8 @@ public:
     QCoro::Task<QJsonObject> inventorySession(QString id);
     QCoro::Task<QJsonObject> createInventorySession(QString operationId, QJsonObject body);
     QCoro::Task<QJsonObject> inventoryStep(QString id, QString step);
-    QCoro::Task<QJsonObject> countInventoryLine(QString countId, QString operationId, QString itemId,
-                                                QString actualQty, QString unit,
-                                                std::optional<QString> reason = std::nullopt);
-    QCoro::Task<QJsonObject> chooseInventoryFinal(QString countId, QString lineId, QString attemptId,
-                                                  QString reason, std::optional<QString> reasonCode);
+    QCoro::Task<QJsonObject> countInventoryLine(QString countId, QString operationId, InventoryCount count);
+    QCoro::Task<QJsonObject> chooseInventoryFinal(QString countId, QString lineId, InventoryFinal choice);
     QCoro::Task<QJsonObject> reviewInventoryWithoutUncounted(QString id, QString reason);
     QCoro::Task<QJsonObject> approveInventory(QJsonObject count);
     QCoro::Task<QJsonObject> cancelInventory(QString id, QString reason);
@@ -243,8 +255,7 @@ private:
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QString id, StockPosting posting);
     static QCoro::Task<void> _postKept(BusinessController& c, QString keptCreationId);
     static QCoro::Task<QJsonObject> _count(BusinessController& c, QString countId, QString operationId,
-                                           QString itemId, QString actualQty, QString unit,
-                                           std::optional<QString> reason);
+                                           InventoryCount count);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _chain(BusinessController& c, QJsonObject document);
     static QCoro::Task<QList<QJsonObject>> _filtered(Request request,

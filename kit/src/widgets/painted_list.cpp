@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -53,7 +55,8 @@ void TabroPaintedList::rowChanged(int row) {
         return;
     }
     const int was = _tops[size_t(row) + 1] - _tops[size_t(row)];
-    const int now = _heightOf(row, _laidWidth);
+    QHash<QString, int>* atWidth = nullptr;
+    const int now = _heightOf(row, _laidWidth, &atWidth);
     if (now != was) {
         for (size_t i = size_t(row) + 1; i < _tops.size(); ++i)
             _tops[i] += now - was;
@@ -64,7 +67,7 @@ void TabroPaintedList::rowChanged(int row) {
     }
 }
 
-int TabroPaintedList::_heightOf(int row, int width) const {
+int TabroPaintedList::_heightOf(int row, int width, QHash<QString, int>** atWidth) const {
     const QString key = measureKey(row);
     if (key.isEmpty())
         return measureRow(row, width);
@@ -72,12 +75,14 @@ int TabroPaintedList::_heightOf(int row, int width) const {
     if (_measuredCount > kKeptHeights) {
         _measured.clear();
         _measuredCount = 0;
+        *atWidth = nullptr;
     }
-    QHash<QString, int>& atWidth = _measured[width];
-    if (const auto known = atWidth.constFind(key); known != atWidth.cend())
+    if (!*atWidth)
+        *atWidth = &_measured[width];
+    if (const auto known = (*atWidth)->constFind(key); known != (*atWidth)->cend())
         return *known;
     const int height = measureRow(row, width);
-    atWidth.insert(key, height);
+    (*atWidth)->insert(key, height);
     ++_measuredCount;
     return height;
 }
@@ -88,10 +93,11 @@ void TabroPaintedList::_layOut(int width) const {
         return;
     _laidWidth = width;
     _tops.resize(size_t(n) + 1);
+    QHash<QString, int>* atWidth = nullptr; // looked up once for the pass
     int y = 0;
     for (int i = 0; i < n; ++i) {
         _tops[size_t(i)] = y;
-        y += _heightOf(i, width);
+        y += _heightOf(i, width, &atWidth);
     }
     _tops[size_t(n)] = y;
 }
@@ -182,7 +188,7 @@ void TabroPaintedList::mousePressEvent(QMouseEvent* event) {
     if (row < 0 || headingRow(row))
         return;
     _pressed = row;
-    _pressedCell = cellAt(row, at.x());
+    _pressedCell = cellUnder(row, at);
     update(rowRect(row));
 }
 
@@ -193,7 +199,7 @@ void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
         return TabroControl::mouseReleaseEvent(event);
     update(rowRect(pressed));
     const QPoint at = event->position().toPoint();
-    if (rowAt(at) != pressed || cellAt(pressed, at.x()) != cell)
+    if (rowAt(at) != pressed || cellUnder(pressed, at) != cell)
         return;
     const int target = pressable(pressed, cell) ? cell : -1;
     if (!pressable(pressed, target))
@@ -205,7 +211,7 @@ void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
 void TabroPaintedList::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     int hovered = rowAt(at);
-    if (hovered >= 0 && !pressable(hovered, cellAt(hovered, at.x())) && !pressable(hovered, -1))
+    if (hovered >= 0 && !pressable(hovered, cellUnder(hovered, at)) && !pressable(hovered, -1))
         hovered = -1;
     setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (hovered == _hovered)
@@ -323,10 +329,109 @@ const QFont& rowBadgeFont() {
     static const QFont font = tabroFont(13, 600);
     return font;
 }
-int wrappedHeight(const QFont& font, int width, const QString& text) {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text).height();
+} // namespace
+
+namespace {
+// A font's glyph advances, kept as lists measure text after text: a text whose lines fit the
+// width glyph by glyph is as many lines tall as it has, without laying it out.
+struct FontAdvances {
+    QFont font;
+    QFontMetrics metrics;
+    QFontMetricsF exact;
+    int line = 0;
+    std::vector<float> advances = std::vector<float>(0x10000, -1);
+};
+
+FontAdvances& advancesOf(const QFont& font) {
+    static std::vector<std::unique_ptr<FontAdvances>> known;
+    for (const auto& k : known)
+        if (k->font == font)
+            return *k;
+    if (known.size() >= 16)
+        known.erase(known.begin());
+    auto made = std::make_unique<FontAdvances>(FontAdvances{.font = font, .metrics = QFontMetrics(font), .exact = QFontMetricsF(font)});
+    made->line = made->metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextWordWrap, QStringLiteral("X")).height();
+    known.push_back(std::move(made));
+    return *known.back();
+}
+
+// Whether a character joins the letters around it as letters do, so that a line breaks only at
+// spaces: Latin, Greek and Cyrillic text, digits, the common signs; not dashes, slashes, other
+// spaces or scripts that break between letters.
+bool plainBreaks(QChar ch) {
+    const char16_t c = ch.unicode();
+    if (c < 0x20 || c == u'-' || c == u'/' || c == 0x00AD)
+        return false;
+    if (c < 0x0530)
+        return true;
+    switch (c) {
+    case 0x2212: // minus
+    case 0x20B8: // tenge
+    case 0x2116: // numero
+    case 0x202F: // narrow no-break space
+    case 0x2026: // ellipsis
+    case 0x2030: // per mille
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
+
+int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
+    FontAdvances& f = advancesOf(font);
+    const auto laidOut = [&] { return f.metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text).height(); };
+    if (text.isEmpty())
+        return laidOut();
+    const auto advance = [&f](QChar ch) {
+        float& known = f.advances[ch.unicode()];
+        if (known < 0)
+            known = float(f.exact.horizontalAdvance(ch));
+        return double(known);
+    };
+    // Lines broken at spaces as the layout breaks them; a no-break space joins its words. A word
+    // wider than a line, or any other break, is left to the layout.
+    const double space = advance(u' ');
+    int lines = 1;
+    double line = 0;  // the width taken on the line so far
+    double word = 0;  // the word being read
+    bool words = false; // the line holds a word
+    bool overflow = false;
+    const auto endWord = [&] {
+        overflow = overflow || word > width;
+        if (!words) {
+            line = word;
+            words = true;
+        } else if (line + space + word <= width) {
+            line += space + word;
+        } else {
+            ++lines;
+            line = word;
+        }
+        word = 0;
+    };
+    for (const QChar ch : text) {
+        if (ch == u'\n') {
+            endWord();
+            ++lines;
+            line = 0;
+            words = false;
+        } else if (ch == u' ') {
+            endWord();
+        } else if (!plainBreaks(ch)) {
+            return laidOut();
+        } else {
+            word += advance(ch);
+        }
+    }
+    endWord();
+    if (overflow)
+        return laidOut();
+    return lines * f.line;
+}
 
 struct TabroRowList::Parts {
     QRect texts;   // the title and subtitle, from the row's top left
@@ -369,10 +474,10 @@ TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) c
     const int rightHeight = parts.value.height() + parts.badge.height() +
                             (parts.value.isEmpty() || parts.badge.isEmpty() ? 0 : 4);
     const int textWidth = width - 12 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0);
-    parts.titleHeight = wrappedHeight(rowTitleFont(), textWidth, row.title);
+    parts.titleHeight = tabroWrappedHeight(rowTitleFont(), textWidth, row.title);
     int textHeight = parts.titleHeight;
     if (!row.subtitle.isEmpty())
-        textHeight += 2 + wrappedHeight(rowSubtitleFont(bool(row.tone)), textWidth, row.subtitle);
+        textHeight += 2 + tabroWrappedHeight(rowSubtitleFont(bool(row.tone)), textWidth, row.subtitle);
     parts.height = std::max({52, textHeight + 16, rightHeight + 16});
     parts.texts = QRect(12, (parts.height - textHeight) / 2, std::max(1, textWidth), textHeight);
     return parts;

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class QFont;
 class QPainter;
 
 // How a row is painted now.
@@ -75,6 +76,8 @@ protected:
         Q_UNUSED(x);
         return -1;
     }
+    // The same for rows whose cells stand on lines of their own: the point is in this widget.
+    virtual int cellUnder(int row, const QPoint& at) const { return cellAt(row, at.x()); }
     // Whether a press of the row (cell -1) or one of its cells does anything.
     virtual bool pressable(int row, int cell) const = 0;
     // The press of a row or cell, by mouse or key (cell -1). May replace this list's rows.
@@ -96,7 +99,8 @@ protected:
 
 private:
     void _layOut(int width) const;
-    int _heightOf(int row, int width) const;
+    // atWidth: the heights kept at the width, found on the first keyed row of a pass.
+    int _heightOf(int row, int width, QHash<QString, int>** atWidth) const;
     int _step(int from, int by) const;
     void _showRow(int row);
     QRect _viewed() const;
@@ -112,6 +116,9 @@ private:
     bool _sticky = false;
     std::pair<int, int> _lastPainted{-1, -1};
 };
+
+// The height of a text wrapped at words in a width, as painted rows measure their texts.
+int tabroWrappedHeight(const QFont& font, int width, const QString& text);
 
 // A row in the look of the kit's list row (TabroListRow): a title over a muted subtitle, a
 // value or a status badge on the right, a chevron when it can be tapped.

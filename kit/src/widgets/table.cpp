@@ -196,11 +196,22 @@ TabroTable::TabroTable(Params params, QWidget* parent)
 
 TabroTable::~TabroTable() = default;
 
+const TabroTableRow& TabroTable::row(int index) const {
+    if (!_params.makeRow)
+        return _params.rows[size_t(index)];
+    auto made = _made.find(index);
+    if (made == _made.end())
+        made = _made.emplace(index, _params.makeRow(index)).first;
+    return made->second;
+}
+
 void TabroTable::rowsChanged() {
-    _twoLines = std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
-        return std::any_of(r.styles.begin(), r.styles.end(),
-                           [](const auto& s) { return !s.detail.isEmpty(); });
-    });
+    _made.clear();
+    _twoLines = _params.makeRow ? _params.twoLines
+                                : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
+                                      return std::any_of(r.styles.begin(), r.styles.end(),
+                                                         [](const auto& s) { return !s.detail.isEmpty(); });
+                                  });
     setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
@@ -215,6 +226,7 @@ void TabroTable::setParams(Params params) {
 
 void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     _params.rows = std::move(rows);
+    _params.makeRow = {};
     _hover = _pressed = -1;
     if (_focusRow >= int(_params.rows.size()))
         _focusRow = -1;
@@ -265,7 +277,7 @@ void TabroTable::updateGeometries() {
     _head->setGeometry(contentsRect().left(), contentsRect().top(), viewport()->width(), top);
     const int pitch = linePitch();
     auto* bar = verticalScrollBar();
-    const qint64 total = qint64(_params.rows.size()) * pitch;
+    const qint64 total = qint64(rowCount()) * pitch;
     bar->setRange(0, int(std::max<qint64>(0, total - viewport()->height())));
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(pitch);
@@ -288,7 +300,7 @@ int TabroTable::rowAt(const QPoint& pos) const {
     if (pos.y() < 0 || pos.x() < 0 || pos.x() >= viewport()->width())
         return -1;
     const int row = (pos.y() + verticalScrollBar()->value()) / linePitch();
-    return row < int(_params.rows.size()) ? row : -1;
+    return row < rowCount() ? row : -1;
 }
 
 int TabroTable::columnAt(int x) const {
@@ -324,7 +336,7 @@ struct TabroTable::PaintContext {
 
 void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
     const auto& t = *ctx.theme;
-    const auto& r = _params.rows[size_t(row)];
+    const auto& r = this->row(row);
     const bool selected = r.selected;
     const bool highlighted = r.highlighted && !selected;
     if (selected || highlighted) {
@@ -420,7 +432,7 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     const int pitch = linePitch();
     const int offset = verticalScrollBar()->value();
-    const int n = int(_params.rows.size());
+    const int n = rowCount();
     const int first = std::max(0, (exposed.top() + offset) / pitch);
     const int last = std::min(n - 1, (exposed.bottom() + offset) / pitch);
     const bool d = dense();
@@ -474,7 +486,7 @@ void TabroTable::mouseReleaseEvent(QMouseEvent* event) {
     viewport()->update();
     if (row < 0)
         return;
-    const auto& r = _params.rows[size_t(row)];
+    const auto& r = this->row(row);
     const int column = columnAt(event->position().toPoint().x());
     const bool onTickBox = column >= 0 && _params.columns[size_t(column)].tick && r.onTick;
     if (event->button() == Qt::LeftButton && row == pressed && onTickBox) {
@@ -503,7 +515,7 @@ void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && _params.rows[size_t(row)].onTap ? Qt::PointingHandCursor
+        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor
                                                                           : Qt::ArrowCursor);
         viewport()->update();
     }
@@ -516,7 +528,7 @@ void TabroTable::leaveEvent(QEvent* event) {
 }
 
 void TabroTable::keyPressEvent(QKeyEvent* event) {
-    const int n = int(_params.rows.size());
+    const int n = rowCount();
     switch (event->key()) {
     case Qt::Key_Down:
     case Qt::Key_Up:
@@ -529,14 +541,14 @@ void TabroTable::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (_focusRow >= 0 && _focusRow < n && _params.rows[size_t(_focusRow)].onTap) {
-            auto onTap = _params.rows[size_t(_focusRow)].onTap;
+        if (_focusRow >= 0 && _focusRow < n && this->row(_focusRow).onTap) {
+            auto onTap = this->row(_focusRow).onTap;
             onTap();
         }
         return;
     case Qt::Key_Menu:
-        if (_focusRow >= 0 && _focusRow < n && _params.rows[size_t(_focusRow)].onMenu) {
-            auto onMenu = _params.rows[size_t(_focusRow)].onMenu;
+        if (_focusRow >= 0 && _focusRow < n && this->row(_focusRow).onMenu) {
+            auto onMenu = this->row(_focusRow).onMenu;
             onMenu(viewport()->mapToGlobal(lineRect(_focusRow).center()));
         }
         return;

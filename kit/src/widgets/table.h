@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct TabroTableColumn {
@@ -66,6 +67,12 @@ public:
         // As tall as its rows, without a scroll bar of its own, for a page that scrolls; still
         // only the lines in view are painted.
         bool fitRows = false;
+        // With makeRow, rows (rowCount of them, not rows) are made when first painted, pressed
+        // or read, and kept: a table of tens of thousands makes only those in view. twoLines
+        // says beforehand whether they carry a second line.
+        int rowCount = 0;
+        std::function<TabroTableRow(int row)> makeRow{};
+        bool twoLines = false;
     };
     explicit TabroTable(Params params, QWidget* parent = nullptr);
     ~TabroTable() override;
@@ -73,6 +80,8 @@ public:
     void setParams(Params params);
     void setRows(std::vector<TabroTableRow> rows);
     const Params& params() const { return _params; }
+    int rowCount() const { return _params.makeRow ? _params.rowCount : int(_params.rows.size()); }
+    const TabroTableRow& row(int index) const;
 
     // Widths of the columns in an available width: fixed widths as given, the free width
     // shared by weight (0 for every weighted column when no column has a weight).
@@ -124,4 +133,5 @@ private:
     int _pressed = -1;
     int _focusRow = -1;
     std::pair<int, int> _lastPainted{-1, -1};
+    mutable std::unordered_map<int, TabroTableRow> _made; // with makeRow
 };

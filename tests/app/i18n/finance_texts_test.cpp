@@ -2,18 +2,13 @@
 // and bounds, branch lists, durations, the code maps and the similar-names warning.
 #include "test_main.h"
 
+#include "finance_text_rows.h"
 #include "i18n/strings.h"
 #include "i18n/strings_kk.h"
 
 #include <QTest>
 
 namespace {
-const FinanceTexts& ru() {
-    return stringsFor(u"ru"_qs).finance();
-}
-const FinanceTexts& kk() {
-    return stringsFor(u"kk"_qs).finance();
-}
 const QString wj = QString(QChar(0x2060));
 } // namespace
 

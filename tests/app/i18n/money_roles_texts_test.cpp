@@ -5,6 +5,7 @@
 
 #include "i18n/strings.h"
 #include "i18n/strings_kk.h"
+#include "text_pairs.h"
 
 #include <QTest>
 
@@ -16,21 +17,6 @@ const Strings& kk() {
     return stringsFor(u"kk"_qs);
 }
 
-// Each row: what the Russian and the Kazakh catalogue give, and what they must give.
-void addPairColumns() {
-    QTest::addColumn<QString>("gotRu");
-    QTest::addColumn<QString>("wantRu");
-    QTest::addColumn<QString>("gotKk");
-    QTest::addColumn<QString>("wantKk");
-}
-void checkPair() {
-    QFETCH(QString, gotRu);
-    QFETCH(QString, wantRu);
-    QFETCH(QString, gotKk);
-    QFETCH(QString, wantKk);
-    QCOMPARE(gotRu, wantRu);
-    QCOMPARE(gotKk, wantKk);
-}
 } // namespace
 
 class OnlinePaymentTextsTest : public QObject {

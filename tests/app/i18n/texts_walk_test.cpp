@@ -9,9 +9,17 @@
 #include <QSet>
 #include <QTest>
 
+#include <tuple>
 #include <vector>
 
 namespace {
+// The staff group's choice maps are its own business; the walk reads them through a subclass.
+template <class Texts> struct StaffMaps : Texts {
+#define STAFF_MAP_USE(choice, map) using Texts::map;
+    STAFF_TEXTS_MAPS(STAFF_MAP_USE)
+#undef STAFF_MAP_USE
+};
+
 struct FixedText {
     QString group;
     QString name;
@@ -42,9 +50,34 @@ std::vector<CodeMap> allCodeMaps() {
     FINANCE_TEXTS_MAPS(FINANCE_MAP)
 #undef FINANCE_MAP
 #undef ACCOUNTANT_MAP
+    static const StaffMaps<StaffTexts> staffRu;
+    static const StaffMaps<StaffTextsKk> staffKk;
+#define STAFF_MAP(choice, map)                                                                               \
+    out.push_back({u"staff"_qs, QStringLiteral(#choice), &staffRu.map(), &staffKk.map()});
+    STAFF_TEXTS_MAPS(STAFF_MAP)
+#undef STAFF_MAP
 #undef EMPLOYEE_DEBT_MAP
 #undef CASH_DESK_MAP
 #undef GROUP_MAP
+    return out;
+}
+
+// Maps from a code to a title and its description.
+struct PairMap {
+    QString group;
+    QString name;
+    const TextPairMap* ru;
+    const TextPairMap* kk;
+};
+
+std::vector<PairMap> allPairMaps() {
+    std::vector<PairMap> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+#define FINANCE_PAIR_MAP(name)                                                                               \
+    out.push_back({u"finance"_qs, QStringLiteral(#name), &ru.finance().name(), &kk.finance().name()});
+    FINANCE_TEXTS_PAIR_MAPS(FINANCE_PAIR_MAP)
+#undef FINANCE_PAIR_MAP
     return out;
 }
 
@@ -64,6 +97,60 @@ std::vector<TextList> allTextLists() {
     out.push_back({u"finance"_qs, QStringLiteral(#name), ru.finance().name(), kk.finance().name()});
     FINANCE_TEXTS_LISTS(FINANCE_LIST)
 #undef FINANCE_LIST
+    out.push_back({u"staff"_qs, u"nextCard"_qs, ru.staff().nextCard(), kk.staff().nextCard()});
+    out.push_back({u"staff"_qs, u"nextInvite"_qs, ru.staff().nextInvite(), kk.staff().nextInvite()});
+    out.push_back({u"staff"_qs, u"dataPolicyItems"_qs, ru.staff().dataPolicyItems(), kk.staff().dataPolicyItems()});
+    TextList monthNames{u"bonus"_qs, u"monthName"_qs, {}, {}};
+    TextList monthTitles{u"bonus"_qs, u"monthTitle"_qs, {}, {}};
+    for (int month = 1; month <= 12; ++month) {
+        monthNames.ru.append(ru.bonus().monthName(month));
+        monthNames.kk.append(kk.bonus().monthName(month));
+        monthTitles.ru.append(ru.bonus().monthTitle(2025, month));
+        monthTitles.kk.append(kk.bonus().monthTitle(2025, month));
+    }
+    out.push_back(monthNames);
+    out.push_back(monthTitles);
+    return out;
+}
+
+// A choice by code: the texts of its listed codes and of a code it does not list, in both languages.
+struct CodeChoice {
+    QString group;
+    QString name;
+    QStringList codes;
+    QStringList ru;
+    QStringList kk;
+    QString ruOther;
+    QString kkOther;
+};
+
+const QString kUnlistedCode = u"NOT_A_LISTED_CODE"_qs;
+
+template <class Texts, class Choice>
+CodeChoice codeChoice(const QString& group, const QString& name, const QStringList& codes, const Texts& ru,
+                      const Texts& kk, Choice choice) {
+    CodeChoice out{group, name, codes, {}, {}, (ru.*choice)(kUnlistedCode), (kk.*choice)(kUnlistedCode)};
+    for (const QString& code : codes) {
+        out.ru.append((ru.*choice)(code));
+        out.kk.append((kk.*choice)(code));
+    }
+    return out;
+}
+
+std::vector<CodeChoice> allCodeChoices() {
+    std::vector<CodeChoice> out;
+    const Strings& ru = stringsFor(u"ru"_qs);
+    const Strings& kk = stringsFor(u"kk"_qs);
+#define GROUP_CHOICE(getter, Texts, name, ...)                                                               \
+    out.push_back(codeChoice(QStringLiteral(#getter), QStringLiteral(#name), QStringList{__VA_ARGS__},       \
+                             ru.getter(), kk.getter(), &Texts::name));
+#define CRM_CHOICE(name, ...) GROUP_CHOICE(crm, CrmTexts, name, __VA_ARGS__)
+#define BONUS_CHOICE(name, ...) GROUP_CHOICE(bonus, BonusTexts, name, __VA_ARGS__)
+    CRM_TEXTS_CHOICES(CRM_CHOICE)
+    BONUS_TEXTS_CHOICES(BONUS_CHOICE)
+#undef BONUS_CHOICE
+#undef CRM_CHOICE
+#undef GROUP_CHOICE
     return out;
 }
 
@@ -88,6 +175,18 @@ std::vector<FixedText> allFixedTexts() {
     for (const CodeMap& map : allCodeMaps()) {
         for (const auto& [code, text] : *map.ru)
             out.push_back({map.group, map.name + u'.' + code, text, map.kk->value(code).value_or(QString())});
+    }
+    for (const PairMap& map : allPairMaps()) {
+        for (const auto& [code, texts] : *map.ru) {
+            const auto kkTexts = map.kk->value(code).value_or(TextPairMap::Texts{});
+            out.push_back({map.group, map.name + u'.' + code + u".title"_qs, texts.title, kkTexts.title});
+            out.push_back({map.group, map.name + u'.' + code + u".description"_qs, texts.description,
+                           kkTexts.description});
+        }
+    }
+    for (const CodeChoice& choice : allCodeChoices()) {
+        for (qsizetype i = 0; i < choice.codes.size(); ++i)
+            out.push_back({choice.group, choice.name + u'.' + choice.codes[i], choice.ru[i], choice.kk[i]});
     }
     for (const TextList& list : allTextLists()) {
         for (qsizetype i = 0; i < list.ru.size(); ++i)
@@ -148,6 +247,26 @@ const QHash<QString, QString>& sameInBoth() {
         {u"accountant.debit"_qs, u"\"Дебет\" is the Kazakh word too"_qs},
         {u"accountant.excel"_qs, u"a product name"_qs},
         {u"accountant.kinds.REVERSAL"_qs, u"\"Сторно\" is the Kazakh word too"_qs},
+        {u"staff.tabTimesheet"_qs, u"\"Табель\" is the Kazakh word too"_qs},
+        {u"payTime.rateKindMultiplier"_qs, u"\"Коэффициент\" is the Kazakh word too"_qs},
+        {u"crm.branchColumn"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"crm.factBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"crm.contactChannel.WHATSAPP"_qs, u"a product name"_qs},
+        {u"crm.txSource.MIGRATION"_qs, u"the name of the system balances come from"_qs},
+        {u"bonus.cashback"_qs, u"\"Кешбэк\" is the Kazakh word too"_qs},
+        {u"bonus.promoCodeKind"_qs, u"\"Промокод\" is the Kazakh word too"_qs},
+        {u"bonus.channel.WHATSAPP"_qs, u"a product name"_qs},
+        {u"bonus.channel.WEB"_qs, u"\"Сайт\" is the Kazakh word too"_qs},
+        {u"bonus.tag.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"bonus.tag.PORTION"_qs, u"\"Порция\" is the Kazakh word too"_qs},
+    };
+    return reasons;
+}
+
+// Texts that follow another text on its line and so begin with their blank, each with its reason.
+const QHash<QString, QString>& followOnTheLine() {
+    static const QHash<QString, QString> reasons{
+        {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
     };
     return reasons;
 }
@@ -195,8 +314,13 @@ private Q_SLOTS:
         QSet<QString> seenSame;
         for (const FixedText& t : texts) {
             const QString key = t.group + u'.' + t.name;
-            const QString ruFault = typingFault(t.ru);
-            const QString kkFault = typingFault(t.kk);
+            const bool follows = followOnTheLine().contains(key);
+            if (follows) {
+                QVERIFY2(t.ru.startsWith(u' ') && t.kk.startsWith(u' '),
+                         qPrintable(key + u" lost its blank"_qs));
+            }
+            const QString ruFault = typingFault(follows ? t.ru.mid(1) : t.ru);
+            const QString kkFault = typingFault(follows ? t.kk.mid(1) : t.kk);
             QVERIFY2(ruFault.isEmpty(), qPrintable(key + u" (ru): "_qs + ruFault + u": "_qs + t.ru));
             QVERIFY2(kkFault.isEmpty(), qPrintable(key + u" (kk): "_qs + kkFault + u": "_qs + t.kk));
             if (sameInBoth().contains(key)) {
@@ -213,8 +337,21 @@ private Q_SLOTS:
     void codeMapsHaveTheSameCodesInBothLanguages() {
         for (const CodeMap& map : allCodeMaps())
             QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
+        for (const PairMap& map : allPairMaps())
+            QVERIFY2(map.kk->codes() == map.ru->codes(), qPrintable(map.group + u'.' + map.name));
         for (const TextList& list : allTextLists())
             QVERIFY2(list.kk.size() == list.ru.size(), qPrintable(list.group + u'.' + list.name));
+        // A code one language lacks falls to that language's last text, which an unlisted code
+        // gives too: so each language must give every listed code and the unlisted one a text apart.
+        for (const CodeChoice& choice : allCodeChoices()) {
+            for (const auto& [texts, other, language] : {std::tuple{choice.ru, choice.ruOther, u"ru"_qs},
+                                                         std::tuple{choice.kk, choice.kkOther, u"kk"_qs}}) {
+                const QStringList all = texts + QStringList{other};
+                QVERIFY2(QSet<QString>(all.begin(), all.end()).size() == all.size(),
+                         qPrintable(choice.group + u'.' + choice.name + u" ("_qs + language + u"): "_qs +
+                                    all.join(u" | "_qs)));
+            }
+        }
     }
 
     // The check itself: each fault it names is found, a sound text passes.

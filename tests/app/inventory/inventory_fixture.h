@@ -5,6 +5,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "i18n/strings.h"
 #include "ui/common/message_area.h"
+#include "ui/stock/inventory_session_screen.h"
 #include "screen_harness.h"
 #include "widgets/controls.h"
 
@@ -117,6 +118,16 @@ struct InventoryFixture {
         field->setFocus();
         field->selectAll();
         field->insert(text);
+    }
+    // A part of a count's painted positions pressed with the mouse, once it shows.
+    void press(CountLines* lines, const QString& key) const {
+        (void)QTest::qWaitFor([&] { return lines->shows(key); }, 3000);
+        QTest::mouseClick(lines, Qt::LeftButton, {}, lines->partRect(key).center());
+    }
+    // Typed into a position's field in the list, pressed first as the user does.
+    void typeIn(CountLines* lines, const QString& itemId, const QString& text) const {
+        press(lines, u"countInline-"_s + itemId);
+        type(u"countInline-"_s + itemId, text);
     }
     QString text(const QString& key) const {
         auto* label = find<QLabel>(key);

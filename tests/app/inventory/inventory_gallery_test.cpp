@@ -84,10 +84,10 @@ private Q_SLOTS:
         x.server().on("POST", kBase + kCount + "/counts", FakeResponse::gatewayPage(503));
         auto* screen = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
         QTRY_VERIFY(screen->session().has_value());
-        QTRY_VERIFY(x.find(u"countInline-i2"_s));
-        x.type(u"countInline-i2"_s, u"7 500"_s);
-        x.click(u"countSave-i2"_s);
-        QTRY_VERIFY(x.visible(u"countWaits-i2"_s));
+        QTRY_VERIFY(screen->lines()->shows(u"countInline-i2"_s));
+        x.typeIn(screen->lines(), u"i2"_s, u"7 500"_s);
+        x.press(screen->lines(), u"countSave-i2"_s);
+        QTRY_VERIFY(screen->lines()->shows(u"countWaits-i2"_s));
         QTRY_VERIFY(x.c().api().client()->inFlight() == 0);
         QVERIFY(gallery.shoot(x.window.get(), u"inventory_counting"_s));
     }
@@ -100,7 +100,7 @@ private Q_SLOTS:
         x.server().on("GET", kBase + kCount,
                       FakeResponse::json(countJson("REVIEW", reviewLines(), {{"kind", "CYCLE"}})));
         auto* screen = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
-        QTRY_VERIFY(x.find(u"finalLine-i1"_s));
+        QTRY_VERIFY(screen->lines()->shows(u"finalLine-i1"_s));
         QTRY_COMPARE(screen->units().size(), 3);
         QTRY_VERIFY(screen->frame()->sideBySide() && screen->frame()->width() > 1000);
         QVERIFY(gallery.shoot(x.window.get(), u"inventory_review"_s));

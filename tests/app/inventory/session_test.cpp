@@ -36,6 +36,11 @@ struct Open {
         QTRY_COMPARE(screen->units().size(), 3);
         QTRY_VERIFY(x.find<DocFrame>(u"frame-false"_s));
     }
+    CountLines* lines() const { return screen->lines(); }
+    void type(const QString& itemId, const QString& text) const { x.typeIn(lines(), itemId, text); }
+    void press(const QString& key) const { x.press(lines(), key); }
+    bool shows(const QString& key) const { return lines()->shows(key); }
+    QString text(const QString& key) const { return lines()->partText(key); }
     QString counted() const {
         const QString shown = x.find<InfoLine>(u"countedNumber"_s)->textLabel()->text();
         return shown.mid(shown.lastIndexOf(u'>') + 1);
@@ -102,8 +107,7 @@ private Q_SLOTS:
         if (status == u"ARCHIVED"_s)
             QVERIFY(!o.x.visible(u"countHint"_s));
         // Counting is open to those who run counts and to the count's counters alike.
-        QCOMPARE(o.x.find<QLineEdit>(u"countInline-i2"_s) != nullptr,
-                 status == u"COUNTING"_s || status == u"RECOUNT_REQUIRED"_s);
+        QCOMPARE(o.shows(u"countInline-i2"_s), status == u"COUNTING"_s || status == u"RECOUNT_REQUIRED"_s);
     }
 
     void lineFactsFollowTheBlindRuleAndDifference() {
@@ -122,21 +126,20 @@ private Q_SLOTS:
                                                          {"occurredAt", "2025-03-10T04:00:00Z"},
                                                          {"postedAt", "2025-03-10T05:00:00Z"}}}}})};
         Open o(kRuns, countJson("COUNTING", lines, {{"blind", true}}));
-        QCOMPARE(o.x.text(u"countState-i1"_s), nb(u"Посчитано: 900~г, 10.03.2025 09:00 (пересчётов: 2)"_s));
-        const QString facts1 = o.x.text(u"countFacts-i1"_s);
+        QCOMPARE(o.text(u"countState-i1"_s), nb(u"Посчитано: 900~г, 10.03.2025 09:00 (пересчётов: 2)"_s));
+        const QString facts1 = o.text(u"countFacts-i1"_s);
         QVERIFY2(facts1.contains(nb(u"Попытки: 900~г; 1~500~г (1,5~кг)"_s)), qPrintable(facts1));
         QVERIFY(facts1.contains(nb(u"В учёте на минуту пересчёта: 1~000~г (1~кг)"_s)));
-        QCOMPARE(o.x.text(u"countDiff-i1"_s), nb(u"Разница: −100~г · −10 % · −50~₸"_s));
-        QCOMPARE(o.x.text(u"countDiff-i2"_s), u"Разница: нет"_s);
+        QCOMPARE(o.text(u"countDiff-i1"_s), nb(u"Разница: −100~г · −10 % · −50~₸"_s));
+        QCOMPARE(o.text(u"countDiff-i2"_s), u"Разница: нет"_s);
         // Blind: no book balance on a position not counted yet.
-        for (QLabel* label : o.x.find(u"countRow-l2"_s)->findChildren<QLabel*>())
-            QVERIFY(!label->text().contains(u"При составлении"_s, Qt::CaseInsensitive));
+        QVERIFY(!o.lines()->rowTexts(u"l2"_s).isEmpty());
+        for (const QString& text : o.lines()->rowTexts(u"l2"_s))
+            QVERIFY(!text.contains(u"При составлении"_s, Qt::CaseInsensitive));
         bool late = false;
-        for (QLabel* label : o.x.find(u"countRow-l3"_s)->findChildren<QLabel*>())
-            late =
-                late ||
-                label->text() ==
-                    nb(u"−30~г: акт списания 15 от 10.03.2025 09:00, проведён позже пересчёта: 10.03.2025 10:00"_s);
+        for (const QString& text : o.lines()->rowTexts(u"l3"_s))
+            late = late ||
+                   text == nb(u"−30~г: акт списания 15 от 10.03.2025 09:00, проведён позже пересчёта: 10.03.2025 10:00"_s);
         QVERIFY(late);
         QCOMPARE(o.counted(), u"1 из 3"_s);
     }
@@ -246,8 +249,8 @@ private Q_SLOTS:
         Open o(kRuns, countJson("COUNTING", mixedLines()));
         o.x.server().on("POST", kBase + kCount + "/counts",
                         FakeResponse::json(countJson("COUNTING", mixedLines())));
-        o.x.type(u"countInline-i2"_s, typed);
-        o.x.click(u"countSave-i2"_s);
+        o.type(u"i2"_s, typed);
+        o.press(u"countSave-i2"_s);
         if (sent.isEmpty()) {
             QVERIFY(o.x.answered()); // the refused press sent nothing
             QCOMPARE(o.x.writes(kCount + "/counts").size(), 0);
@@ -266,13 +269,13 @@ private Q_SLOTS:
         after[1] = lineJson("2", {attemptJson("a9", 1, "5")});
         o.x.server().on("POST", counts, FakeResponse::json(countJson("COUNTING", after)));
         o.x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", after)));
-        o.x.type(u"countInline-i2"_s, u"5"_s);
-        o.x.click(u"countSave-i2"_s);
+        o.type(u"i2"_s, u"5"_s);
+        o.press(u"countSave-i2"_s);
         QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 1);
         QTRY_VERIFY(!o.x.message().isEmpty());
         // The typed text stays for the retry.
         QCOMPARE(o.x.find<QLineEdit>(u"countInline-i2"_s)->text(), u"5"_s);
-        o.x.click(u"countSave-i2"_s);
+        o.press(u"countSave-i2"_s);
         QTRY_COMPARE(o.x.writes(kCount + "/counts").size(), 2);
         const QList<FakeRequest> sent = o.x.writes(kCount + "/counts");
         QCOMPARE(sent.at(1).header("Idempotency-Key"), sent.at(0).header("Idempotency-Key"));
@@ -281,50 +284,87 @@ private Q_SLOTS:
         QTRY_COMPARE(o.x.window->focusWidget(), o.x.find<QLineEdit>(u"countInline-i3"_s));
     }
 
-    // A long count makes rows as they come into view; search and the focus reach lines past them.
-    void aLongCountMakesItsRowsAsTheyAreNeeded() {
+    // A long count paints only the rows in view; search and the focus reach lines past them.
+    void aLongCountPaintsOnlyTheRowsInView() {
         QJsonArray lines;
         for (int i = 1; i <= 130; ++i)
             lines.append(lineJson(QString::number(i)));
         Open o(kRuns, countJson("COUNTING", lines));
-        QTRY_VERIFY(o.x.find(u"countRow-l1"_s));
-        QVERIFY(!o.x.find(u"countRow-l120"_s));
-        // Every line counts in the header, made or not.
+        QTRY_VERIFY(o.shows(u"countInline-i1"_s));
+        QTRY_COMPARE(o.lines()->lastPainted().first, 0);
+        QVERIFY(o.lines()->lastPainted().second < 40);
+        // Every line counts in the header, painted or not.
         QCOMPARE(o.counted(), u"0 из 130"_s);
 
         o.x.type(u"countSearch"_s, u"Позиция 120"_s);
-        QTRY_VERIFY(o.x.visible(u"countRow-l120"_s));
+        QTRY_COMPARE(o.lines()->shown().size(), size_t(1));
+        QVERIFY(o.shows(u"countInline-i120"_s));
+        QVERIFY(!o.shows(u"countInline-i2"_s));
         o.x.type(u"countSearch"_s, QString());
-        QTRY_VERIFY(!o.x.visible(u"countRow-l120"_s) || o.x.visible(u"countRow-l2"_s));
+        QTRY_COMPARE(o.lines()->shown().size(), size_t(130));
 
-        // Counting the last made line hands the focus to the next one, made for it.
+        // Counting a line hands the focus to the next one to count, wherever it stands.
         const QString counts = kBase + kCount + "/counts";
         QJsonArray after = lines;
         after[49] = lineJson("50", {attemptJson("a50", 1, "5")});
         o.x.server().on("POST", counts, FakeResponse::json(countJson("COUNTING", after)));
         o.x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", after)));
-        QVERIFY(!o.x.find(u"countRow-l51"_s));
-        o.x.type(u"countInline-i50"_s, u"5"_s);
-        o.x.click(u"countSave-i50"_s);
+        o.type(u"i50"_s, u"5"_s);
+        o.press(u"countSave-i50"_s);
         QTRY_VERIFY(o.x.find<QLineEdit>(u"countInline-i51"_s));
         QTRY_COMPARE(o.x.window->focusWidget(), o.x.find<QLineEdit>(u"countInline-i51"_s));
 
-        // Scrolling to the end makes the rest, in the lines' order.
-        auto* area = o.x.find(u"countLinesBox"_s)->parentWidget();
+        // Scrolled to the end, the last rows are painted, in the lines' order.
+        auto* area = o.lines()->parentWidget();
         while (area && !qobject_cast<QScrollArea*>(area))
             area = area->parentWidget();
         QVERIFY(area);
         auto* scroll = static_cast<QScrollArea*>(area);
-        QTRY_VERIFY((scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum()),
-                     scroll->viewport()->repaint(), o.x.find(u"countRow-l130"_s)));
-        QWidget* l129 = o.x.find(u"countRow-l129"_s);
-        QWidget* l130 = o.x.find(u"countRow-l130"_s);
-        QVERIFY(l129->mapTo(o.x.window.get(), QPoint()).y() < l130->mapTo(o.x.window.get(), QPoint()).y());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        o.lines()->update();
+        QTRY_COMPARE(o.lines()->lastPainted().second, 129);
+        QVERIFY(o.lines()->partRect(u"countState-i129"_s).top() < o.lines()->partRect(u"countState-i130"_s).top());
+    }
+
+    // The positions are painted: counting, a reload and a longer count make and destroy no
+    // widgets, and the one field is the same before and after.
+    void countsAndReloadsMakeNoRowWidgets() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        QTRY_VERIFY(o.shows(u"countInline-i2"_s));
+        o.type(u"i3"_s, u"1"_s);
+        QLineEdit* field = o.lines()->field();
+        const auto widgets = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<QWidget*> all = o.screen->findChildren<QWidget*>();
+            return QSet<QWidget*>(all.begin(), all.end());
+        };
+        const QSet<QWidget*> before = widgets();
+        QCOMPARE(o.lines()->findChildren<QWidget*>(), QList<QWidget*>{field});
+
+        QJsonArray after = mixedLines();
+        after[1] = lineJson("2", {attemptJson("a9", 1, "5")});
+        o.x.server().on("POST", kBase + kCount + "/counts", FakeResponse::json(countJson("COUNTING", after)));
+        o.x.server().on("GET", kBase + kCount, FakeResponse::json(countJson("COUNTING", after)));
+        o.type(u"i2"_s, u"5"_s);
+        o.press(u"countSave-i2"_s);
+        QTRY_COMPARE(o.counted(), u"2 из 3"_s);
+        QTRY_VERIFY(o.x.answered());
+        QCOMPARE(widgets().size(), before.size());
+        QCOMPARE(o.lines()->findChildren<QWidget*>(), QList<QWidget*>{field});
+
+        QJsonArray many;
+        for (int i = 1; i <= 300; ++i)
+            many.append(lineJson(QString::number(i)));
+        o.screen->_publish(countJson("COUNTING", many));
+        QCOMPARE(o.counted(), u"0 из 300"_s);
+        QCOMPARE(widgets().size(), before.size());
+        QCOMPARE(o.lines()->findChildren<QWidget*>(), QList<QWidget*>{field});
+        QCOMPARE(o.lines()->typed(u"i3"_s), u"1"_s);
     }
 
     void typingSurvivesAReload() {
         Open o(kRuns, countJson("COUNTING", mixedLines()));
-        o.x.type(u"countInline-i3"_s, u"12"_s);
+        o.type(u"i3"_s, u"12"_s);
         QLineEdit* field = o.x.find<QLineEdit>(u"countInline-i3"_s);
         awaitTask(o.screen->_load());
         QCOMPARE(o.x.find<QLineEdit>(u"countInline-i3"_s), field);
@@ -336,7 +376,7 @@ private Q_SLOTS:
         o.x.server().on("POST", kBase + kCount + "/counts",
                         FakeResponse::json(countJson("COUNTING", mixedLines())));
         // Two units share the base "g": the other-unit button opens the dialog on "g".
-        o.x.click(u"countLine-i2"_s);
+        o.press(u"countLine-i2"_s);
         QTRY_VERIFY(o.x.find(u"countUnit"_s));
         auto* unit = o.x.find<TabroSelect>(u"countUnit"_s);
         QCOMPARE(unit->combo()->currentText(), u"г"_s);
@@ -350,7 +390,7 @@ private Q_SLOTS:
                  (QJsonObject{{"itemId", "i2"}, {"actualQty", "1.5"}, {"unit", "kg"}}));
         QTRY_VERIFY(!o.x.find(u"formDialog"_s));
         // A recount needs its reason while reasons are required.
-        o.x.click(u"countLine-i1"_s);
+        o.press(u"countLine-i1"_s);
         QTRY_VERIFY(o.x.find(u"countReason"_s));
         o.x.type(u"countQty"_s, u"950"_s);
         QVERIFY(!o.x.enabled(u"saveCount"_s));
@@ -368,18 +408,18 @@ private Q_SLOTS:
         const QString counts = kBase + kCount + "/counts";
         o.x.server().on("POST", counts, FakeResponse::gatewayPage(503));
         const int loads = o.x.gets(kCount);
-        o.x.type(u"countInline-i2"_s, u"7"_s);
-        o.x.click(u"countSave-i2"_s);
-        QTRY_VERIFY(o.x.visible(u"countWaits-i2"_s));
-        QCOMPARE(o.x.find<QLineEdit>(u"countInline-i2"_s)->text(), QString());
+        o.type(u"i2"_s, u"7"_s);
+        o.press(u"countSave-i2"_s);
+        QTRY_VERIFY(o.shows(u"countWaits-i2"_s));
+        QCOMPARE(o.lines()->typed(u"i2"_s), QString());
         QCOMPARE(o.x.message(),
                  u"Нет связи. Нажатие сохранено на этом устройстве и уйдёт, когда связь вернётся"_s);
-        QCOMPARE(o.x.text(u"countWaitsText-i2"_s), nb(u"Записано 7~г, ждёт отправки"_s));
+        QCOMPARE(o.text(u"countWaitsText-i2"_s), nb(u"Записано 7~г, ждёт отправки"_s));
         QCOMPARE(o.counted(), u"2 из 3"_s);
         QCOMPARE(o.screen->waiting(), 1);
         // The inline control gives way to the recount button.
-        QVERIFY(!o.x.visible(u"countInline-i2"_s));
-        QVERIFY(o.x.visible(u"countLine-i2"_s));
+        QVERIFY(!o.shows(u"countInline-i2"_s));
+        QVERIFY(o.shows(u"countLine-i2"_s));
         QTRY_VERIFY(o.x.c().api().client()->inFlight() == 0);
 
         QJsonArray after = mixedLines();
@@ -391,28 +431,28 @@ private Q_SLOTS:
         QTRY_VERIFY(o.x.c().stockQueue().presses().isEmpty());
         QTRY_COMPARE(o.screen->waiting(), 0);
         QTRY_VERIFY(o.x.gets(kCount) > loads);
-        QTRY_VERIFY(!o.x.find(u"countWaits-i2"_s) || !o.x.visible(u"countWaits-i2"_s));
+        QTRY_VERIFY(!o.shows(u"countWaits-i2"_s));
         QCOMPARE(o.x.writes(kCount + "/counts").size(), sentBefore + 1);
-        QTRY_VERIFY(o.x.text(u"countState-i2"_s).startsWith(nb(u"Посчитано: 7~г"_s)));
+        QTRY_VERIFY(o.text(u"countState-i2"_s).startsWith(nb(u"Посчитано: 7~г"_s)));
     }
 
     void refusedKeptCountShowsUntilRead() {
         Open o(kRuns, countJson("COUNTING", mixedLines()));
         const QString counts = kBase + kCount + "/counts";
         o.x.server().on("POST", counts, FakeResponse::gatewayPage(503));
-        o.x.type(u"countInline-i3"_s, u"4"_s);
-        o.x.click(u"countSave-i3"_s);
-        QTRY_VERIFY(o.x.visible(u"countWaits-i3"_s));
+        o.type(u"i3"_s, u"4"_s);
+        o.press(u"countSave-i3"_s);
+        QTRY_VERIFY(o.shows(u"countWaits-i3"_s));
         QTRY_VERIFY(o.x.c().api().client()->inFlight() == 0);
         o.x.server().on("POST", counts,
                         FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Позиция снята с учёта"_s));
         awaitTask(o.x.c().api().get(u"/me"_s));
-        QTRY_VERIFY(o.x.visible(u"countRefused-i3"_s));
-        QVERIFY(o.x.text(u"countRefused-i3"_s).startsWith(u"Не прошло: "_s));
+        QTRY_VERIFY(o.shows(u"countRefused-i3"_s));
+        QVERIFY(o.text(u"countRefused-i3"_s).startsWith(u"Не прошло: "_s));
         // Refused, it no longer counts the position.
         QCOMPARE(o.counted(), u"1 из 3"_s);
-        o.x.clickPlain(u"countRefusedRead-i3"_s);
-        QTRY_VERIFY(!o.x.find(u"countRefused-i3"_s) || !o.x.visible(u"countRefused-i3"_s));
+        o.press(u"countRefusedRead-i3"_s);
+        QTRY_VERIFY(!o.shows(u"countRefused-i3"_s));
         QVERIFY(o.x.c().stockQueue().counts(u"s1"_s).isEmpty());
     }
 
@@ -422,7 +462,7 @@ private Q_SLOTS:
         Open o(kRuns, countJson("REVIEW", lines), false);
         o.x.server().on("POST", kBase + kCount + "/lines/l1/final",
                         FakeResponse::json(countJson("REVIEW", lines)));
-        o.x.click(u"finalLine-i1"_s);
+        o.press(u"finalLine-i1"_s);
         QTRY_VERIFY(o.x.find(u"finalAttempts"_s));
         QVERIFY(o.x.find<QAbstractButton>(u"choice-a1"_s)->isChecked());
         QCOMPARE(o.x.find<TabroSelect>(u"varianceReason"_s)->combo()->currentText(), u"Ошибка пересчёта"_s);
@@ -471,7 +511,7 @@ private Q_SLOTS:
         // A change of the queue after the screen went reaches nothing of it.
         x.server().on("POST", kBase + kCount + "/counts", FakeResponse::gatewayPage(503));
         try {
-            awaitTask(StockApi(x.c()).countInventoryLine(u"s1"_s, u"op1"_s, u"i2"_s, u"3"_s, u"g"_s));
+            awaitTask(StockApi(x.c()).countInventoryLine(u"s1"_s, u"op1"_s, {.itemId = u"i2"_s, .actualQty = u"3"_s, .unit = u"g"_s}));
         } catch (const PressKept&) {
         }
         QTRY_COMPARE(x.c().stockQueue().counts(u"s1"_s).size(), 1);
@@ -481,9 +521,9 @@ private Q_SLOTS:
         x.server().on("POST", kBase + kCount + "/counts",
                       FakeResponse::json(countJson("COUNTING", mixedLines())).delayHead(150));
         auto* again = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
-        QTRY_VERIFY(x.find(u"countInline-i3"_s));
-        x.type(u"countInline-i3"_s, u"2"_s);
-        x.click(u"countSave-i3"_s);
+        QTRY_VERIFY(again->lines()->shows(u"countInline-i3"_s));
+        x.typeIn(again->lines(), u"i3"_s, u"2"_s);
+        x.press(again->lines(), u"countSave-i3"_s);
         QTRY_VERIFY(x.c().api().client()->inFlight() > 0);
         delete again;
         QTRY_VERIFY(x.c().api().client()->inFlight() == 0);

@@ -162,7 +162,7 @@ private Q_SLOTS:
         if (form == "empty")
             QCOMPARE(table->emptyLabel()->text(), u"За период ничего нет"_s);
         if (form == "table") {
-            const TabroTableRow& first = table->table()->params().rows.front();
+            const TabroTableRow& first = table->table()->row(0);
             QCOMPARE(first.key, u"row-0"_s);
             QCOMPARE(first.styles.front().weight, 600);
             QCOMPARE(first.styles.front().detail, u"Абая"_s);
@@ -251,6 +251,38 @@ private Q_SLOTS:
         bar->setValue(bar->maximum());
         QTRY_VERIFY(kit->lastPainted().second == 1999);
         QVERIFY(kit->lastPainted().first > 1960);
+    }
+
+    // Narrow, the rows are one painted list: as many widgets for 2,000 rows as for 3, only the
+    // lines in view painted, and a press or the keys tap a line's row.
+    void narrowRowsAreOnePaintedList() {
+        int tapped = -1;
+        const auto rows = [&tapped](int n) {
+            std::vector<ReportRow> out = sampleRows(n);
+            for (int i = 0; i < n; ++i)
+                out[size_t(i)].onTap = [&tapped, i] { tapped = i; };
+            return out;
+        };
+        auto* table = new ReportTable({.columns = sampleColumns(), .rows = rows(3)});
+        ReportPage page({.children = {table}});
+        page.resize(420, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(table->list());
+        const qsizetype widgets = table->findChildren<QWidget*>().size();
+        table->setParams({.columns = sampleColumns(), .rows = rows(2000)});
+        QTRY_VERIFY(table->list() && table->list()->count() == 2000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(table->findChildren<QWidget*>().size(), widgets);
+        ReportRowList* list = table->list();
+        QTRY_VERIFY(list->lastPainted().first >= 0);
+        QVERIFY(list->lastPainted().second < 30);
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->lineRect(2).center());
+        QCOMPARE(tapped, 2);
+        list->setCurrent(4);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(tapped, 5);
     }
 
     void barButton() {

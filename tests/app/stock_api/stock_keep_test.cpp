@@ -192,7 +192,7 @@ private Q_SLOTS:
 
         const QString countKey = keyOf(c, "inventory-count:op5");
         const auto count =
-            failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op5", "i1", "2.5", "kg"));
+            failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op5", {.itemId = "i1", .actualQty = "2.5", .unit = "kg"}));
         QVERIFY(count);
         const StockPress& p = count->press;
         QCOMPARE(p.kind, QString("count"));
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(post.body, (QJsonObject{{"offline", true}}));
         QVERIFY(post.key != created->press.key);
         const auto counted =
-            failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op2", "i1", "3", "pcs"));
+            failureOf<PressKept>(StockApi(c).countInventoryLine("s1", "op2", {.itemId = "i1", .actualQty = "3", .unit = "pcs"}));
         QVERIFY(counted);
         QCOMPARE(c.stockQueue().presses().size(), 3);
         const QList<StockPress> presses = c.stockQueue().presses();

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -109,9 +111,9 @@ private Q_SLOTS:
         QCOMPARE(grid->params().columns[2].group, u"Поступление"_s);
         QCOMPARE(grid->params().columns[4].group, u"Расход"_s);
         // A row without an entry of a present kind has an empty cell.
-        QCOMPARE(grid->params().rows[0].cells[3], QString());
-        QCOMPARE(grid->params().rows[0].cells[2], u"25\u00A0000\u00A0г"_s);
-        QCOMPARE(grid->params().rows[0].styles[2].detail, u"10\u00A0000\u00A0₸"_s);
+        QCOMPARE(grid->row(0).cells[3], QString());
+        QCOMPARE(grid->row(0).cells[2], u"25\u00A0000\u00A0г"_s);
+        QCOMPARE(grid->row(0).styles[2].detail, u"10\u00A0000\u00A0₸"_s);
         const int requests = x.requestsTo("/stock/reports/turnover").size();
         QLineEdit* search = x.find<SearchField>("turnoverSearch")->field();
         search->setText(u"  СОУС "_s);
@@ -184,6 +186,36 @@ private Q_SLOTS:
         }
     }
 
+    // A list of many lines makes a line only when it is painted, pressed or read, and keeps it;
+    // the shapes alone lay it out.
+    void linesAreMadeWhenFirstNeeded() {
+        int made = 0;
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* list = new StockRowList(
+            100000, [](int r) { return StockRowShape{.trailingDetail = r % 3 == 1, .heading = r % 10 == 0}; },
+            [&made](int r) {
+                ++made;
+                return StockListRow{.key = u"line-%1"_s.arg(r), .title = u"Строка %1"_s.arg(r)};
+            });
+        column->addWidget(list);
+        area.setWidget(body);
+        area.resize(400, 600);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTRY_VERIFY(list->lastPainted().first >= 0);
+        QVERIFY2(made > 0 && made < 40, qPrintable(QString::number(made)));
+        QCOMPARE(list->rowRect(20).height(), StockRowList::heightOf({.heading = true}));
+        QCOMPARE(list->rowRect(1).height(), StockRowList::heightOf({.trailingDetail = true}));
+        const int painted = made;
+        QCOMPARE(list->row(99999).key, u"line-99999"_s);
+        QCOMPARE(list->row(99999).title, u"Строка 99999"_s);
+        QCOMPARE(made, painted + 1);
+    }
+
     // A search narrows the rows made for the report: the page keeps its widgets, the list has
     // none of its own, and clearing the search shows every row again with the same texts.
     void aSearchKeepsTheWidgets() {
@@ -198,8 +230,9 @@ private Q_SLOTS:
         const auto lines = [&x, table] {
             QStringList out;
             if (table) {
-                for (const TabroTableRow& r : x.find<TabroTable>("turnoverGrid")->params().rows)
-                    out << r.key + u':' + r.cells.join(u'|');
+                auto* grid = x.find<TabroTable>("turnoverGrid");
+                for (int i = 0; i < grid->rowCount(); ++i)
+                    out << grid->row(i).key + u':' + grid->row(i).cells.join(u'|');
             } else {
                 auto* cards = x.find<StockRowList>("turnoverCards");
                 for (int i = 0; i < cards->count(); ++i)

@@ -96,6 +96,27 @@ private Q_SLOTS:
         QCOMPARE(rows.measured, 6);
     }
 
+    // Rows are measured without laying their texts out where the lines break at spaces: the
+    // heights are the ones the layout gives, at widths that wrap none, some or every word.
+    void wrappedHeightsAreTheLayoutsHeights() {
+        const QStringList texts{u"Мука пшеничная"_qs,
+                                u"В учёте при составлении списка: 1\u00A0000\u00A0г (1\u00A0кг)"_qs,
+                                u"Разница: \u2212500\u00A0г · \u22124 % · \u2212250\u00A0₸"_qs,
+                                u"Попытки: 13 000 г (13 кг); 14 800 г (14,8 кг)\nВ учёте на минуту пересчёта: 15 000 г"_qs,
+                                u"Позиция  с двумя пробелами и очень-очень длинным словом Сверхдлинноесловобезпробелов"_qs,
+                                u"Quantity of flour, sugar and salt\n\nafter an empty line"_qs,
+                                u"\u2212"_qs};
+        for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
+            for (const QString& text : texts)
+                for (const int width : {40, 90, 180, 290, 640, 2000}) {
+                    const int laidOut =
+                        QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+                    QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,
+                             qPrintable(u"%1 at %2: %3, laid out %4"_qs.arg(text).arg(width).arg(
+                                 tabroWrappedHeight(font, width, text)).arg(laidOut)));
+                }
+    }
+
     void paintsOnlyTheRowsInView() {
         Page page(numbered(20000));
         QVERIFY(page.exposed);

@@ -89,6 +89,37 @@ private Q_SLOTS:
         QCOMPARE(table.rowAt(table.lineRect(49999).center()), 49999);
     }
 
+    // Rows given by a function are made when first painted or pressed, once each; the lines keep
+    // the second line they were told of.
+    void madeRowsOnlyWhenNeeded() {
+        std::vector<int> made;
+        int tapped = -1;
+        TabroTable table({.columns = {col("Название", 2), col("Сумма", 1)},
+                          .spacing = 10,
+                          .rowCount = 50000,
+                          .makeRow =
+                              [&](int r) {
+                                  made.push_back(r);
+                                  return TabroTableRow{.cells = {QString::number(r), u"1"_qs},
+                                                       .onTap = [&tapped, r] { tapped = r; },
+                                                       .styles = {{.detail = u"вторая"_qs}}};
+                              },
+                          .twoLines = true});
+        table.resize(600, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.viewport()->repaint();
+        QVERIFY(!made.empty() && made.size() < 15);
+        QCOMPARE(table.linePitch(), TabroTable({{col("A", 1)}, {{.cells = {"a"}, .styles = {{.detail = "b"}}}}, 10}).linePitch());
+        const size_t painted = made.size();
+        table.viewport()->repaint();
+        QCOMPARE(made.size(), painted);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.lineRect(3).center());
+        QCOMPARE(tapped, 3);
+        QCOMPARE(table.row(49999).cells.first(), u"49999"_qs);
+        QCOMPARE(made.size(), painted + 1);
+    }
+
     void tapsMenusAndKeys() {
         std::vector<int> taps;
         auto rows = manyRows(20, &taps);

@@ -87,63 +87,30 @@ double scaleOf(const QWidget* w) {
 } // namespace
 
 ReportRowList::ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent)
-    : QWidget(parent), _rows(rows), _roomy(roomy) {
+    : TabroPaintedList(parent), _rows(rows), _roomy(roomy) {
     setObjectName(QStringLiteral("reportRows"));
-    setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    measure();
-}
-
-void ReportRowList::measure() {
     const double s = scaleOf(this);
-    const int title = int(std::ceil(16 * s * 1.3));
-    const int sub = int(std::ceil(13 * s * 1.3));
-    const int value = int(std::ceil(15 * s * 1.3));
-    const int chip = TabroChip::chipSize(QStringLiteral("X")).height();
-    _tops.assign(_rows.size() + 1, 0);
-    int y = 0;
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        const ReportRow& r = _rows[i];
-        _tops[i] = y;
-        // Cramped lines always have a subtitle and nothing trailing.
-        const bool hasValue = _roomy && r.value;
-        const bool hasBadge = _roomy && r.badge;
-        const int left = title + (!_roomy || r.subtitle ? 2 + sub : 0);
-        const int right = (hasValue ? value : 0) + (hasValue && hasBadge ? 4 : 0) + (hasBadge ? chip : 0);
-        y += std::max(52, std::max(left, right) + 2 * kRowPad);
-    }
-    _tops[_rows.size()] = y;
-    setFixedHeight(y);
-    updateGeometry();
+    _titleHeight = int(std::ceil(16 * s * 1.3));
+    _subHeight = int(std::ceil(13 * s * 1.3));
+    _valueHeight = int(std::ceil(15 * s * 1.3));
+    _chipHeight = TabroChip::chipSize(QStringLiteral("X")).height();
+    rowsChanged();
 }
 
-QSize ReportRowList::sizeHint() const {
-    return {320, _tops.back()};
+int ReportRowList::measureRow(int row, int) const {
+    const ReportRow& r = _rows[size_t(row)];
+    // Cramped lines always have a subtitle and nothing trailing.
+    const bool hasValue = _roomy && r.value;
+    const bool hasBadge = _roomy && r.badge;
+    const int left = _titleHeight + (!_roomy || r.subtitle ? 2 + _subHeight : 0);
+    const int right =
+        (hasValue ? _valueHeight : 0) + (hasValue && hasBadge ? 4 : 0) + (hasBadge ? _chipHeight : 0);
+    return std::max(52, std::max(left, right) + 2 * kRowPad);
 }
 
-QRect ReportRowList::lineRect(int line) const {
-    return QRect(0, _tops[size_t(line)], width(), _tops[size_t(line) + 1] - _tops[size_t(line)]);
-}
-
-int ReportRowList::lineAt(const QPoint& pos) const {
-    if (pos.y() < 0 || pos.y() >= _tops.back())
-        return -1;
-    const auto it = std::upper_bound(_tops.begin(), _tops.end(), pos.y());
-    return int(it - _tops.begin()) - 1;
-}
-
-void ReportRowList::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
+void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRowState& state) {
     p.setRenderHint(QPainter::Antialiasing);
-    const TabroTheme& t = TabroTheme::of(this);
-    const QRect exposed = event->rect();
-    const int n = count();
-    if (n == 0)
-        return;
-    const int first = std::max(0, lineAt(QPoint(0, exposed.top())));
-    int last = lineAt(QPoint(0, exposed.bottom()));
-    if (last < 0)
-        last = n - 1;
+    const TabroTheme& t = theme();
     const double s = scaleOf(this);
     const QFont titleFont = tabroKitFont(16 * s, 600);
     const QFont plainSub = tabroKitFont(13 * s, 400);
@@ -151,95 +118,84 @@ void ReportRowList::paintEvent(QPaintEvent* event) {
     const QFont valueFont = tabroKitFont(15 * s, 700);
     const QFontMetricsF titleM(titleFont), plainM(plainSub), tonedM(tonedSub), valueM(valueFont);
     const double rightMax = window()->width() * 0.4;
-    for (int i = first; i <= last; ++i) {
-        const Line l = line(i);
-        const QRect box = lineRect(i).adjusted(l.indent, 0, 0, 0);
-        if (i == _hover && l.onTap) {
-            QColor tint = t.neutrals.text;
-            tint.setAlphaF(0.04);
-            QPainterPath path;
-            path.addRoundedRect(QRectF(box), 12, 12);
-            p.fillPath(path, tint);
-        }
-        if (!l.last) {
-            p.setPen(QPen(t.neutrals.divider, 1));
-            p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5),
-                       QPointF(box.right() - kSide, box.bottom() + 0.5));
-        }
-        const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
-        if (l.onTap)
-            TabroIcon::named(u"chevron_right").paint(p, QRectF(box.right() - 32, box.center().y() - 10, 20, 20), t.neutrals.muted);
-        // The trailing column: the figure over the badge.
-        double rightWidth = 0;
-        if (l.value)
-            rightWidth = std::min(rightMax, valueM.horizontalAdvance(*l.value));
-        if (l.badge)
-            rightWidth =
-                std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
-        const double valueH = l.value ? valueM.height() : 0;
-        const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
-        const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
-        double ry = box.center().y() - rightH / 2;
-        if (l.value) {
-            p.setFont(valueFont);
-            p.setPen(t.neutrals.text);
-            p.drawText(QRectF(rightEdge - rightWidth, ry, rightWidth, valueH),
-                       Qt::AlignRight | Qt::AlignVCenter,
-                       valueM.elidedText(*l.value, Qt::ElideLeft, rightWidth));
-            ry += valueH + 4;
-        }
-        if (l.badge) {
-            const QSize chip = TabroChip::chipSize(l.badge->text);
-            const double w = std::min(rightWidth, double(chip.width()));
-            TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text,
-                                 t.status(l.badge->tone));
-        }
-        const double textRight = rightEdge - (rightWidth > 0 ? rightWidth + 12 : 0);
-        const double textLeft = box.left() + kSide;
-        const double textW = std::max(0.0, textRight - textLeft);
-        const QFontMetricsF& subM = l.tone ? tonedM : plainM;
-        const double blockH = titleM.height() + (l.subtitle ? 2 + subM.height() : 0);
-        double y = box.center().y() - blockH / 2;
-        p.setFont(titleFont);
+    const Line l = line(i);
+    const QRect box = row.adjusted(l.indent, 0, 0, 0);
+    if (state.hovered && l.onTap) {
+        QColor tint = t.neutrals.text;
+        tint.setAlphaF(0.04);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(box), 12, 12);
+        p.fillPath(path, tint);
+    }
+    if (!l.last) {
+        p.setPen(QPen(t.neutrals.divider, 1));
+        p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5), QPointF(box.right() - kSide, box.bottom() + 0.5));
+    }
+    const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
+    if (l.onTap)
+        TabroIcon::named(u"chevron_right")
+            .paint(p, QRectF(box.right() - 32, box.center().y() - 10, 20, 20), t.neutrals.muted);
+    // The trailing column: the figure over the badge.
+    double rightWidth = 0;
+    if (l.value)
+        rightWidth = std::min(rightMax, valueM.horizontalAdvance(*l.value));
+    if (l.badge)
+        rightWidth = std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
+    const double valueH = l.value ? valueM.height() : 0;
+    const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
+    const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
+    double ry = box.center().y() - rightH / 2;
+    if (l.value) {
+        p.setFont(valueFont);
         p.setPen(t.neutrals.text);
-        p.drawText(QRectF(textLeft, y, textW, titleM.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   titleM.elidedText(l.title, Qt::ElideRight, textW));
-        if (l.subtitle) {
-            y += titleM.height() + 2;
-            p.setFont(l.tone ? tonedSub : plainSub);
-            p.setPen(l.tone ? t.status(*l.tone).foreground : t.neutrals.muted);
-            p.drawText(QRectF(textLeft, y, textW, subM.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       subM.elidedText(*l.subtitle, Qt::ElideRight, textW));
-        }
+        p.drawText(QRectF(rightEdge - rightWidth, ry, rightWidth, valueH), Qt::AlignRight | Qt::AlignVCenter,
+                   valueM.elidedText(*l.value, Qt::ElideLeft, rightWidth));
+        ry += valueH + 4;
     }
-    _lastPainted = {first, last};
+    if (l.badge) {
+        const QSize chip = TabroChip::chipSize(l.badge->text);
+        const double w = std::min(rightWidth, double(chip.width()));
+        TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text, t.status(l.badge->tone));
+    }
+    const double textRight = rightEdge - (rightWidth > 0 ? rightWidth + 12 : 0);
+    const double textLeft = box.left() + kSide;
+    const double textW = std::max(0.0, textRight - textLeft);
+    const QFontMetricsF& subM = l.tone ? tonedM : plainM;
+    const double blockH = titleM.height() + (l.subtitle ? 2 + subM.height() : 0);
+    double y = box.center().y() - blockH / 2;
+    p.setFont(titleFont);
+    p.setPen(t.neutrals.text);
+    p.drawText(QRectF(textLeft, y, textW, titleM.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               titleM.elidedText(l.title, Qt::ElideRight, textW));
+    if (l.subtitle) {
+        y += titleM.height() + 2;
+        p.setFont(l.tone ? tonedSub : plainSub);
+        p.setPen(l.tone ? t.status(*l.tone).foreground : t.neutrals.muted);
+        p.drawText(QRectF(textLeft, y, textW, subM.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   subM.elidedText(*l.subtitle, Qt::ElideRight, textW));
+    }
+    if (state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, false, true);
 }
 
-void ReportRowList::mouseReleaseEvent(QMouseEvent* event) {
-    const int i = lineAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && i >= 0 && _rows[size_t(i)].onTap) {
-        auto onTap = _rows[size_t(i)].onTap;
-        onTap();
-    }
+QString ReportRowList::spokenRow(int i) const {
+    const Line l = line(i);
+    QStringList parts{l.title};
+    for (const std::optional<QString>& part : {l.subtitle, l.value})
+        if (part && !part->isEmpty())
+            parts << *part;
+    if (l.badge)
+        parts << l.badge->text;
+    return parts.join(QStringLiteral(", "));
 }
 
-void ReportRowList::mouseMoveEvent(QMouseEvent* event) {
-    const int i = lineAt(event->position().toPoint());
-    if (i != _hover) {
-        _hover = i;
-        setCursor(i >= 0 && _rows[size_t(i)].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        update();
-    }
-}
-
-void ReportRowList::leaveEvent(QEvent* event) {
-    _hover = -1;
-    update();
-    QWidget::leaveEvent(event);
+void ReportRowList::pressRow(int i, int) {
+    const auto onTap = _rows[size_t(i)].onTap;
+    onTap(); // may replace this list
 }
 
 void ReportRowList::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    TabroPaintedList::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         update();
 }
@@ -320,12 +276,10 @@ void ReportTable::build(bool force) {
         _empty->setContentsMargins(0, 12, 0, 12);
         _layout->addWidget(_empty);
     } else if (form == Form::wide) {
-        TabroTable::Params table{.columns = {}, .rows = {}, .spacing = _params.gap, .fitRows = true};
-        for (const ReportColumn& c : _params.columns)
-            table.columns.push_back(
-                TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
-        table.rows.reserve(_params.rows.size());
-        for (const ReportRow& r : _params.rows) {
+        // A row's line is made when it first comes into view: a report may hold tens of thousands.
+        const std::vector<ReportRow>& rows = _params.rows;
+        const auto line = [&rows](int index) {
+            const ReportRow& r = rows[size_t(index)];
             TabroTableRow row{
                 .onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
             row.cells.reserve(qsizetype(r.cells.size()));
@@ -333,8 +287,22 @@ void ReportTable::build(bool force) {
                 row.cells.append(cell.text);
                 row.styles.push_back({.weight = cell.weight, .color = cell.color, .detail = cell.detail});
             }
-            table.rows.push_back(std::move(row));
-        }
+            return row;
+        };
+        const bool twoLines = std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {
+            return std::any_of(r.cells.begin(), r.cells.end(),
+                               [](const report::ReportCell& cell) { return !cell.detail.isEmpty(); });
+        });
+        TabroTable::Params table{.columns = {},
+                                 .rows = {},
+                                 .spacing = _params.gap,
+                                 .fitRows = true,
+                                 .rowCount = int(rows.size()),
+                                 .makeRow = line,
+                                 .twoLines = twoLines};
+        for (const ReportColumn& c : _params.columns)
+            table.columns.push_back(
+                TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
         _table = new TabroTable(std::move(table), this);
         _layout->addWidget(_table);
     } else {

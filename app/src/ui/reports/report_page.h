@@ -7,6 +7,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/reports/report_cells.h"
 #include "widgets/kit_control.h"
+#include "widgets/painted_list.h"
 
 #include <QAbstractScrollArea>
 #include <QIcon>
@@ -87,7 +88,7 @@ struct ReportTableParams {
 };
 
 // The narrow form of a report table: rows painted as list rows, only those in view.
-class ReportRowList : public QWidget {
+class ReportRowList : public TabroPaintedList {
     Q_OBJECT
 public:
     struct Line {
@@ -103,30 +104,30 @@ public:
     };
     // Reads the rows where they are kept; they stay unchanged while the list lives.
     ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent = nullptr);
-    int count() const { return int(_rows.size()); }
     Line line(int index) const { return lineOf(_rows[size_t(index)], _roomy, index + 1 == count()); }
     // A row as a list line: roomy lines keep their trailing parts, cramped ones fold them into the
     // subtitle.
     static Line lineOf(const ReportRow& row, bool roomy, bool last);
-    QRect lineRect(int line) const;
-    int lineAt(const QPoint& pos) const;
-    std::pair<int, int> lastPainted() const { return _lastPainted; }
-    QSize sizeHint() const override;
+    QRect lineRect(int line) const { return rowRect(line); }
+    int lineAt(const QPoint& pos) const { return rowAt(pos); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    void pressRow(int row, int cell) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void measure();
     const std::vector<ReportRow>& _rows;
     bool _roomy;
-    std::vector<int> _tops; // one more than the lines: the bottom of the last
-    int _hover = -1;
-    std::pair<int, int> _lastPainted{-1, -1};
+    // The line heights at the text scale the list was made in.
+    int _titleHeight = 0;
+    int _subHeight = 0;
+    int _valueHeight = 0;
+    int _chipHeight = 0;
 };
 
 class ReportTable : public TabroControl {

@@ -24,6 +24,8 @@
 #include "ui/stock/document_screen.h"
 #include "ui/stock/form_choices.h"
 #include "ui/stock/stock_common.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -32,9 +34,11 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -88,11 +92,10 @@ QString qtyWithSecond(const StockTexts& t, const std::optional<QString>& qty, co
 }
 
 // True when the count was kept on this machine instead of sent.
-QCoro::Task<bool> sendCount(BusinessController* c, QString countId, QString operationId, QString itemId,
-                            QString qty, QString unit, std::optional<QString> reason) {
+QCoro::Task<bool> sendCount(BusinessController* c, QString countId, QString operationId, InventoryCount count) {
     bool kept = false;
     try {
-        auto countCall = StockApi(*c).countInventoryLine(countId, operationId, itemId, qty, unit, reason);
+        auto countCall = StockApi(*c).countInventoryLine(countId, operationId, std::move(count));
         co_await std::move(countCall);
     } catch (const PressKept&) {
         kept = true;
@@ -109,8 +112,8 @@ struct FinalChoice {
 
 QCoro::Task<void> sendFinal(BusinessController* c, QString countId, QString lineId,
                             std::shared_ptr<FinalChoice> state) {
-    auto finalCall = StockApi(*c).chooseInventoryFinal(countId, lineId, state->attemptId,
-                                                       state->reason.trimmed(), state->code);
+    auto finalCall = StockApi(*c).chooseInventoryFinal(
+        countId, lineId, {.attemptId = state->attemptId, .reason = state->reason.trimmed(), .reasonCode = state->code});
     state->answer = co_await std::move(finalCall);
 }
 
@@ -125,8 +128,11 @@ QCoro::Task<void> sendEntry(BusinessController* c, QString countId, QString oper
                             std::shared_ptr<CountEntry> state, bool recount) {
     const QString reason = state->reason.trimmed();
     auto countCall =
-        sendCount(c, countId, operationId, itemId, qtyOrNull(state->qty, true).value_or(QString()),
-                  state->unit, recount && !reason.isEmpty() ? std::optional<QString>(reason) : std::nullopt);
+        sendCount(c, countId, operationId,
+                  {.itemId = itemId,
+                   .actualQty = qtyOrNull(state->qty, true).value_or(QString()),
+                   .unit = state->unit,
+                   .reason = recount && !reason.isEmpty() ? std::optional<QString>(reason) : std::nullopt});
     state->kept = co_await std::move(countCall);
 }
 
@@ -196,325 +202,440 @@ QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QSt
 
 } // namespace
 
-// ---- One position ---------------------------------------------------------------------------
+// ---- The positions --------------------------------------------------------------------------
 
-class CountLineRow : public TabroControl {
-public:
-    CountLineRow(InventorySessionScreen* screen, const QString& lineId) : _screen(screen) {
-        setObjectName(u"countRow-"_s + lineId);
-        _column = new QVBoxLayout(this);
-        _column->setContentsMargins(0, 8, 0, 0);
-        _column->setSpacing(4);
-        // The name; the other lines are made when they first have something to say.
-        part(0);
-        _keptBox = new QWidget(this);
-        _keptLayout = new QVBoxLayout(_keptBox);
-        _keptLayout->setContentsMargins(0, 0, 0, 0);
-        _column->addWidget(_keptBox);
-        _inlineSlot = new QVBoxLayout;
-        _column->addLayout(_inlineSlot);
-        _actionsSlot = new QHBoxLayout;
-        _actionsSlot->setSpacing(8);
-        _actionsSlot->addStretch(1);
-        _column->addLayout(_actionsSlot);
-        _divider = new QWidget(this);
-        _divider->setFixedHeight(1);
-        _divider->setAutoFillBackground(true);
-        _column->addWidget(_divider);
-        restyle();
-    }
+namespace {
+// The parts of a row as its widgets stood: a column under an 8 px top margin with 4 px
+// between the parts and a divider under them.
+constexpr int kTop = 8;
+constexpr int kGap = 4;
+constexpr int kControlHeight = 48;
+constexpr int kLinkHeight = 36; // the style's text button
+constexpr int kFieldWidth = 220;
 
-    void update(const QJsonObject& count, const QJsonObject& line, const QList<StockPress>& kept);
-    QLineEdit* inlineField() const { return _field; }
+const QFont& nameFont() {
+    static const QFont font = tabroFont(15, QFont::DemiBold);
+    return font;
+}
+const QFont& lineFont() {
+    static const QFont font = tabroFont(13, 400);
+    return font;
+}
+const QFont& badgeFont() {
+    static const QFont font = tabroFont(13, 600);
+    return font;
+}
+const QFont& buttonFont() {
+    static const QFont font = tabroFont(15, 600);
+    return font;
+}
+const QFont& fieldFont() {
+    static const QFont font = tabroFont(14, 400);
+    return font;
+}
 
-protected:
-    void restyle() override {
-        for (int i = 0; i < kParts; ++i)
-            if (_parts[i])
-                stylepart(i);
-        QPalette palette = _divider->palette();
-        palette.setColor(QPalette::Window, theme().neutrals.divider);
-        _divider->setPalette(palette);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        TabroControl::resizeEvent(event);
-        arrangeInline();
-    }
+// A button's width by its label; the few labels are measured once.
+int buttonWidth(const QString& label) {
+    static QHash<QString, int> known;
+    auto width = known.constFind(label);
+    if (width == known.cend())
+        width = known.insert(label, std::max(64, QFontMetrics(buttonFont()).horizontalAdvance(label) + 2 + 40));
+    return *width;
+}
 
-private:
-    // The lines of the row in their order: name, state, facts, difference, notes, recount.
-    static constexpr int kParts = 6;
-    QLabel* part(int i) {
-        if (!_parts[i]) {
-            int at = 0;
-            for (int j = 0; j < i; ++j)
-                if (_parts[j])
-                    ++at;
-            _parts[i] = plainLabel(this);
-            _column->insertWidget(at, _parts[i]);
-            stylepart(i);
-        }
-        return _parts[i];
-    }
-    void stylepart(int i) {
-        const TabroTheme& th = theme();
-        const QColor colours[kParts] = {
-            th.neutrals.text,  th.neutrals.text,
-            th.neutrals.muted, _differenceRed ? th.problem.foreground : th.neutrals.text,
-            th.neutrals.muted, th.problem.foreground};
-        tabroStyleLabel(_parts[i], i == 0 ? 15 : 13, i == 0 ? QFont::DemiBold : 400, colours[i]);
-    }
-    void setLabel(int i, const QString& text, const QString& key = {}) {
-        if (text.isEmpty() && !_parts[i])
-            return;
-        QLabel* label = part(i);
-        if (!key.isEmpty())
-            label->setObjectName(key);
-        label->setText(text);
-        label->setVisible(!text.isEmpty());
-    }
-    void arrangeInline() {
-        if (_inlineBox)
-            _inlineBox->setDirection(width() >= kInlineRowFrom ? QBoxLayout::LeftToRight
-                                                               : QBoxLayout::TopToBottom);
-        if (_field)
-            _field->setFixedWidth(width() >= kInlineRowFrom ? 220 : QWIDGETSIZE_MAX);
-    }
-    void updateKept(const QString& itemId, const QString& baseUnit, const QList<StockPress>& kept);
+// The item a part's key names: the keys are "<part>-<item id>".
+QString itemOfKey(const QString& key) {
+    const qsizetype dash = key.indexOf(u'-');
+    return dash < 0 ? QString() : key.mid(dash + 1);
+}
+} // namespace
 
-    InventorySessionScreen* _screen;
-    QVBoxLayout* _column;
-    QLabel* _parts[kParts] = {};
-    bool _differenceRed = false;
-    QWidget* _keptBox;
-    QVBoxLayout* _keptLayout;
-    QString _keptSignature;
-    QVBoxLayout* _inlineSlot;
-    QWidget* _inline = nullptr;
-    QBoxLayout* _inlineBox = nullptr;
-    QLineEdit* _field = nullptr;
-    TabroButton* _record = nullptr;
-    std::optional<bool> _recordSaving;
-    TabroButton* _otherUnit = nullptr;
-    QHBoxLayout* _actionsSlot;
-    TabroButton* _recountButton = nullptr;
-    TabroButton* _finalButton = nullptr;
-    QWidget* _divider;
-    QJsonObject _line;
+struct CountLines::Piece {
+    enum Kind { words, badge, field, button, link };
+    enum Tone { plain, muted, problem };
+    Kind kind = words;
+    Tone tone = plain;
+    const QFont* font = nullptr;
+    QStringView key; // the key's start: the item's id ends it
+    QString text;
+    QRect box; // from the row's top left
+    bool pressable = false;
 };
 
-void CountLineRow::update(const QJsonObject& count, const QJsonObject& line, const QList<StockPress>& kept) {
-    _line = line;
+namespace {
+// Whether a part is the one a key names: its key's start and the item's id.
+bool named(const CountLines::Piece& piece, const QString& key, const QString& item) {
+    return !piece.key.isEmpty() && key.size() == piece.key.size() + item.size() && key.startsWith(piece.key) &&
+           QStringView(key).mid(piece.key.size()) == item;
+}
+} // namespace
+
+CountLines::CountLines(InventorySessionScreen* screen) : TabroPaintedList(screen), _screen(screen) {
+    _field = new QLineEdit(this);
+    _field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _field->hide();
+    connect(_field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!_editing.isEmpty())
+            _typed.insert(_editing, text);
+    });
+    connect(_field, &QLineEdit::returnPressed, this, [this] {
+        const int row = _rowOfItem(_editing);
+        if (row >= 0 && _at(row).field && !_at(row).saving)
+            spawn(_screen->_countInline(_at(row).line), u"inline count"_s);
+    });
+}
+
+void CountLines::setLines(std::vector<CountLineValues> lines) {
+    _lines = std::move(lines);
+    std::vector<QString> names;
+    names.reserve(_lines.size());
+    for (const CountLineValues& line : _lines)
+        names.push_back(line.texts[0]);
+    _search.setTexts(std::move(names));
     const StockTexts& t = Strings::of(this).stock();
-    const QString itemId = line.value(u"itemId"_s).toString();
-    const QString unit = line.value(u"baseUnit"_s).toString();
-    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
-    const bool notCounted = line.value(u"notCounted"_s).toBool();
-    const bool counted = _screen->_counted(line);
-    const QJsonObject chosen = chosenAttempt(line);
+    _field->setPlaceholderText(t.countHere());
+    _field->setAccessibleName(t.countHere());
+    // The rows leave the field's own height for it; asked of the style once per load.
+    _fieldHeight = _field->sizeHint().height();
+    setQuery(_query);
+}
 
-    setLabel(0, line.value(u"itemName"_s).toString());
-    QString state;
-    if (notCounted)
-        state = t.notRecounted();
-    else if (attempts.isEmpty() && !counted)
-        state = t.notCounted();
-    else if (!attempts.isEmpty())
-        state = t.countedLine(qtyWithSecond(t, textOf(chosen, u"actualQty"_s), unit),
-                              _screen->momentText(chosen.value(u"countedAt"_s)), int(attempts.size()));
-    setLabel(1, state, notCounted ? u"notRecounted-"_s + itemId : u"countState-"_s + itemId);
+void CountLines::setQuery(const QString& query) {
+    _query = query;
+    _shown = _search.matching(query);
+    rowsChanged();
+    _placeField();
+}
 
-    QStringList facts;
-    if (attempts.size() >= 2) {
-        QStringList all;
-        for (const QJsonObject& attempt : attempts)
-            all << qtyWithSecond(t, textOf(attempt, u"actualQty"_s), unit);
-        facts << t.attempts(all.join(u"; "_s));
-    }
-    if (!attempts.isEmpty()) {
-        std::optional<QString> system = textOf(line, u"finalSystemQty"_s);
-        if (!system)
-            system = textOf(chosen, u"provisionalSystemQty"_s);
-        facts << t.systemAtCount(qtyWithSecond(t, system, unit));
-    } else if (!count.value(u"blind"_s).toBool()) {
-        if (const auto listed = textOf(line, u"provisionalSystemQty"_s))
-            facts << t.systemAtList(qtyWithSecond(t, listed, unit));
-    }
-    setLabel(2, facts.join(u'\n'), u"countFacts-"_s + itemId);
+int CountLines::_rowOfItem(const QString& itemId) const {
+    if (itemId.isEmpty())
+        return -1;
+    for (size_t i = 0; i < _shown.size(); ++i)
+        if (_lines[size_t(_shown[i])].itemId == itemId)
+            return int(i);
+    return -1;
+}
 
-    QString difference;
-    bool red = false;
-    if (const auto variance = textOf(line, u"varianceQty"_s)) {
-        red = nonZero(*variance);
-        QStringList parts{t.difference(red ? qtyText(t, variance, unit, true) : t.noValue())};
-        if (red) {
-            if (const auto pct = textOf(line, u"variancePct"_s))
-                parts << numberText(*pct, true) + u" %"_s;
-            if (const auto value = textOf(line, u"varianceValue"_s))
-                parts << signedMoney(*value);
-        }
-        difference = parts.join(u" · "_s);
-    }
-    if (red != _differenceRed) {
-        _differenceRed = red;
-        if (_parts[3])
-            stylepart(3);
-    }
-    setLabel(3, difference, u"countDiff-"_s + itemId);
-
-    QStringList notes;
-    if (const auto code = textOf(line, u"reasonCode"_s))
-        notes << t.whyLine(t.varianceReason(*code).value_or(t.otherLower()));
-    if (const auto reason = textOf(line, u"finalReason"_s))
-        notes << t.finalChosen(*reason);
-    for (const QJsonObject& change : objectsIn(line.value(u"changes"_s))) {
-        const auto qty = textOf(change, u"quantity"_s);
-        notes << t.lateChange(qty ? qtyText(t, qty, unit, true) : t.noValue(),
-                              change.value(u"documentType"_s).toString(), textOf(change, u"externalNo"_s),
-                              _screen->momentText(change.value(u"occurredAt"_s)),
-                              _screen->momentText(change.value(u"postedAt"_s)));
-    }
-    setLabel(4, notes.join(u'\n'), u"countNotes-"_s + itemId);
-    setLabel(5, line.value(u"recountRequired"_s).toBool() ? t.needRecount() : QString(),
-             u"needRecount-"_s + itemId);
-
-    updateKept(itemId, unit, kept);
-
-    // Counting in the list and the count button.
-    const bool open = _screen->_counting() && _screen->_canCount();
-    const bool inlineApplies = open && !counted && !notCounted;
-    int offered = 0;
-    for (const QJsonObject& u : _screen->units())
-        if (u.value(u"baseCode"_s).toString() == unit)
-            ++offered;
-    const bool countButton = open && !notCounted && !(inlineApplies && offered < 2);
-    const QPointer<InventorySessionScreen> screen(_screen);
-    const auto openCount = [screen, this] {
-        if (screen)
-            spawn(screen->_count(_line), u"count dialog"_s);
+std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, int width, int* height) const {
+    std::vector<Piece> out;
+    const QString& item = line.itemId;
+    out.reserve(8);
+    int y = kTop;
+    const auto text = [&](const QString& shown, QStringView key, const QFont& font, Piece::Tone tone,
+                          int x = 0) {
+        const int h = tabroWrappedHeight(font, width - x, shown);
+        out.push_back({.kind = Piece::words, .tone = tone, .font = &font, .key = key, .text = shown,
+                       .box = QRect(x, y, std::max(1, width - x), h)});
+        return h;
     };
-    if (inlineApplies && !_inline) {
-        _inline = new QWidget(this);
-        _inlineBox = new QBoxLayout(QBoxLayout::LeftToRight, _inline);
-        _inlineBox->setContentsMargins(0, 0, 0, 0);
-        _inlineBox->setSpacing(8);
-        _field = _screen->_field(itemId);
-        _field->setParent(_inline);
-        _inlineBox->addWidget(_field);
-        _record = new TabroButton(
-            {.label = t.record(), .kind = TabroButtonKind::secondary, .key = u"countSave-"_s + itemId},
-            _inline);
-        _inlineBox->addWidget(_record);
-        _inlineBox->addStretch(1);
-        _inlineSlot->addWidget(_inline);
-        arrangeInline();
-    }
-    if (_inline) {
-        _inline->setVisible(inlineApplies);
-        if (inlineApplies) {
-            // Set only when it changes: a new action lays the button out again.
-            const bool saving = _screen->_saving.contains(itemId);
-            if (_recordSaving != saving) {
-                _recordSaving = saving;
-                _record->setAction(saving ? std::function<void()>() : std::function<void()>([screen, this] {
-                    if (screen)
-                        spawn(screen->_countInline(_line), u"inline count"_s);
-                }));
-            }
-            if (inlineApplies && offered >= 2 && !_otherUnit) {
-                _otherUnit = new TabroButton({.label = t.otherUnit(),
-                                              .action = openCount,
-                                              .kind = TabroButtonKind::secondary,
-                                              .key = u"countLine-"_s + itemId},
-                                             _inline);
-                _inlineBox->insertWidget(2, _otherUnit);
-            }
-            if (_otherUnit) {
-                _otherUnit->setVisible(offered >= 2);
-                _otherUnit->setObjectName(offered >= 2 ? u"countLine-"_s + itemId : QString());
+    const QStringView textKeys[CountLineValues::kTexts] = {
+        QStringView(), line.notRecounted ? QStringView(u"notRecounted-") : QStringView(u"countState-"),
+        u"countFacts-", u"countDiff-", u"countNotes-", u"needRecount-"};
+    const Piece::Tone tones[CountLineValues::kTexts] = {
+        Piece::plain, Piece::plain, Piece::muted, line.differenceRed ? Piece::problem : Piece::plain,
+        Piece::muted, Piece::problem};
+    for (int i = 0; i < CountLineValues::kTexts; ++i)
+        if (!line.texts[i].isEmpty())
+            y += text(line.texts[i], textKeys[i], i == 0 ? nameFont() : lineFont(), tones[i]) + kGap;
+
+    if (!line.kept.empty()) {
+        const StockTexts& t = Strings::of(this).stock();
+        for (size_t k = 0; k < line.kept.size(); ++k) {
+            const CountLineValues::Kept& kept = line.kept[k];
+            if (k)
+                y += 6;
+            if (kept.waiting) {
+                const QString badge = t.waitsToSend();
+                const int badgeWidth = QFontMetrics(badgeFont()).horizontalAdvance(badge) + 20;
+                const int textHeight = tabroWrappedHeight(lineFont(), width - badgeWidth - 8, kept.text);
+                const int badgeHeight = QFontMetrics(badgeFont()).height() + 8;
+                const int rowHeight = std::max(badgeHeight, textHeight);
+                out.push_back({.kind = Piece::badge, .font = &badgeFont(), .key = u"countWaits-",
+                               .text = badge,
+                               .box = QRect(0, y + (rowHeight - badgeHeight) / 2, badgeWidth, badgeHeight)});
+                out.push_back({.kind = Piece::words, .font = &lineFont(), .key = u"countWaitsText-",
+                               .text = kept.text,
+                               .box = QRect(badgeWidth + 8, y + (rowHeight - textHeight) / 2,
+                                            std::max(1, width - badgeWidth - 8), textHeight)});
+                y += rowHeight;
+            } else {
+                y += text(kept.text, u"countRefused-", lineFont(), Piece::problem) + 2;
+                const QString read = t.understood();
+                out.push_back({.kind = Piece::link, .font = &buttonFont(), .key = u"countRefusedRead-",
+                               .text = read,
+                               .box = QRect(0, y, buttonWidth(read), kLinkHeight),
+                               .pressable = true});
+                y += kLinkHeight;
             }
         }
+        y += kGap;
     }
-    const bool recountShown = countButton && !inlineApplies;
-    if (recountShown && !_recountButton) {
-        _recountButton = new TabroButton(
-            {.label = t.recount(), .action = openCount, .kind = TabroButtonKind::secondary}, this);
-        _actionsSlot->insertWidget(0, _recountButton);
+
+    // The counting controls and the buttons stand in two slots of their own, each with its gap
+    // when empty too.
+    if (line.field) {
+        const StockTexts& t = Strings::of(this).stock();
+        const bool wide = width >= kInlineRowFrom;
+        const int fieldHeight = _fieldHeight;
+        const auto add = [&](Piece::Kind kind, QStringView key, const QString& label, int x, int w, bool on) {
+            const bool field = kind == Piece::field;
+            const int h = field ? fieldHeight : kControlHeight;
+            out.push_back({.kind = kind, .font = field ? &fieldFont() : &buttonFont(), .key = key, .text = label,
+                           .box = QRect(x, y + (wide ? (kControlHeight - h) / 2 : 0), w, h), .pressable = on});
+            return h;
+        };
+        QVarLengthArray<std::pair<QStringView, QString>, 2> buttons{{u"countSave-", t.record()}};
+        if (line.otherUnit)
+            buttons.append({u"countLine-", t.otherUnit()});
+        if (wide) {
+            add(Piece::field, u"countInline-", typed(item), 0, kFieldWidth, true);
+            int x = kFieldWidth + 8;
+            for (const auto& [key, label] : buttons) {
+                add(Piece::button, key, label, x, buttonWidth(label), !(line.saving && key.startsWith(u"countSave")));
+                x += buttonWidth(label) + 8;
+            }
+            y += kControlHeight;
+        } else {
+            y += add(Piece::field, u"countInline-", typed(item), 0, width, true);
+            for (const auto& [key, label] : buttons)
+                y += 8 + add(Piece::button, key, label, 0, width, !(line.saving && key.startsWith(u"countSave")));
+        }
     }
-    if (_recountButton) {
-        _recountButton->setVisible(recountShown);
-        _recountButton->setObjectName(recountShown ? u"countLine-"_s + itemId : QString());
+    y += kGap;
+    if (line.recount || line.finalChoice) {
+        const StockTexts& t = Strings::of(this).stock();
+        int x = 0;
+        if (line.recount) {
+            const QString label = t.recount();
+            out.push_back({.kind = Piece::button, .font = &buttonFont(), .key = u"countLine-",
+                           .text = label, .box = QRect(x, y, buttonWidth(label), kControlHeight),
+                           .pressable = true});
+            x += buttonWidth(label) + 8;
+        }
+        if (line.finalChoice) {
+            const QString label = t.chooseFinal();
+            out.push_back({.kind = Piece::button, .font = &buttonFont(), .key = u"finalLine-",
+                           .text = label, .box = QRect(x, y, buttonWidth(label), kControlHeight),
+                           .pressable = true});
+        }
+        y += kControlHeight;
     }
-    const bool finalShown = _screen->_status() == u"REVIEW"_s && _screen->_canRun() && attempts.size() >= 2;
-    if (finalShown && !_finalButton) {
-        _finalButton = new TabroButton({.label = t.chooseFinal(),
-                                        .action =
-                                            [screen, this] {
-                                                if (screen)
-                                                    spawn(screen->_chooseFinal(_line), u"final choice"_s);
-                                            },
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"finalLine-"_s + itemId},
-                                       this);
-        _actionsSlot->insertWidget(_actionsSlot->count() - 1, _finalButton);
+    y += kGap;
+    if (height)
+        *height = y + 1; // the divider
+    return out;
+}
+
+QString CountLines::measureKey(int row) const {
+    const CountLineValues& line = _at(row);
+    return line.measured.isEmpty() ? measureKeyOf(line) : line.measured;
+}
+
+QString CountLines::measureKeyOf(const CountLineValues& line) {
+    QString key;
+    for (const QString& text : line.texts)
+        key += text + u'\x1f';
+    for (const CountLineValues::Kept& kept : line.kept)
+        key += (kept.waiting ? u'w' : u'r') + kept.text + u'\x1f';
+    key += QChar(u'0' + (line.field ? 1 : 0) + (line.otherUnit ? 2 : 0) + (line.recount ? 4 : 0) +
+                 (line.finalChoice ? 8 : 0));
+    return key;
+}
+
+int CountLines::measureRow(int row, int width) const {
+    int height = 0;
+    _pieces(_at(row), width, &height);
+    return height;
+}
+
+void CountLines::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const CountLineValues& line = _at(row);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool editing = _field->isVisible() && line.itemId == _editing;
+    for (const Piece& piece : _pieces(line, box.width())) {
+        const QRect at = piece.box.translated(box.topLeft());
+        switch (piece.kind) {
+        case Piece::words: {
+            const QColor colours[] = {t.neutrals.text, t.neutrals.muted, t.problem.foreground};
+            p.setFont(*piece.font);
+            p.setPen(colours[piece.tone]);
+            p.drawText(at, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, piece.text);
+            break;
+        }
+        case Piece::badge: {
+            const StatusColors colours = t.status(TabroStatus::attention);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colours.background);
+            const double r = std::min(at.height() / 2.0, 14.0);
+            p.drawRoundedRect(QRectF(at), r, r);
+            p.setFont(*piece.font);
+            p.setPen(colours.foreground);
+            p.drawText(at.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter, piece.text);
+            break;
+        }
+        case Piece::field: {
+            if (editing)
+                break; // the field itself stands over it
+            // In the look the style gives the field itself.
+            p.setPen(QPen(t.neutrals.fieldBorder, 1));
+            p.setBrush(t.neutrals.surface);
+            p.drawRoundedRect(QRectF(at).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+            p.setFont(*piece.font);
+            p.setPen(piece.text.isEmpty() ? _field->palette().color(QPalette::PlaceholderText) : t.neutrals.text);
+            const QString shown = piece.text.isEmpty() ? _field->placeholderText() : piece.text;
+            p.drawText(at.adjusted(15, 0, -15, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       QFontMetrics(*piece.font).elidedText(shown, Qt::ElideRight, at.width() - 30));
+            break;
+        }
+        case Piece::button: {
+            const bool on = piece.pressable;
+            p.setPen(QPen(on ? t.neutrals.outline : t.neutrals.divider, 1));
+            p.setBrush(t.neutrals.surface);
+            p.drawRoundedRect(QRectF(at).adjusted(1, 1, -1, -1), 14, 14);
+            p.setFont(*piece.font);
+            p.setPen(on ? t.neutrals.text : t.neutrals.muted);
+            p.drawText(at.adjusted(20, 0, -20, 0), Qt::AlignCenter,
+                       QFontMetrics(*piece.font).elidedText(piece.text, Qt::ElideRight, at.width() - 40));
+            break;
+        }
+        case Piece::link:
+            p.setFont(*piece.font);
+            p.setPen(t.neutrals.text);
+            p.drawText(at, Qt::AlignCenter, piece.text);
+            break;
+        }
     }
-    if (_finalButton) {
-        _finalButton->setVisible(finalShown);
+    p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), t.neutrals.divider);
+    if (state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, false, true);
+}
+
+QString CountLines::spokenRow(int row) const {
+    QStringList parts;
+    for (const QString& text : _at(row).texts)
+        if (!text.isEmpty())
+            parts << text;
+    return parts.join(u", "_s);
+}
+
+int CountLines::cellUnder(int row, const QPoint& at) const {
+    const QPoint inRow = at - rowRect(row).topLeft();
+    const std::vector<Piece> pieces = _pieces(_at(row), width());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].pressable && pieces[i].box.contains(inRow))
+            return int(i);
+    return -1;
+}
+
+bool CountLines::pressable(int row, int cell) const {
+    if (cell < 0)
+        return _at(row).field; // the row counts in its field
+    const std::vector<Piece> pieces = _pieces(_at(row), width());
+    return size_t(cell) < pieces.size() && pieces[size_t(cell)].pressable;
+}
+
+void CountLines::pressRow(int row, int cell) {
+    const CountLineValues& line = _at(row);
+    const QJsonObject json = line.line;
+    const QString itemId = line.itemId;
+    QString key = u"countInline-"_s;
+    if (cell >= 0) {
+        const std::vector<Piece> pieces = _pieces(line, width());
+        key = pieces[size_t(cell)].key.toString();
+    }
+    // Each may replace the rows.
+    if (key.startsWith(u"countInline-"_s)) {
+        edit(itemId);
+    } else if (key.startsWith(u"countSave-"_s)) {
+        spawn(_screen->_countInline(json), u"inline count"_s);
+    } else if (key.startsWith(u"countLine-"_s)) {
+        spawn(_screen->_count(json), u"count dialog"_s);
+    } else if (key.startsWith(u"finalLine-"_s)) {
+        spawn(_screen->_chooseFinal(json), u"final choice"_s);
+    } else if (key.startsWith(u"countRefusedRead-"_s)) {
+        for (const CountLineValues::Kept& kept : line.kept)
+            if (!kept.waiting) {
+                BusinessController* c = &_screen->controller();
+                spawn(c->stockQueue().dismiss(kept.pressId), u"dismiss kept count"_s);
+                break;
+            }
     }
 }
 
-void CountLineRow::updateKept(const QString& itemId, const QString& baseUnit, const QList<StockPress>& kept) {
-    QString signature;
-    for (const StockPress& press : kept)
-        signature +=
-            press.id + u'|' + press.refusal.value_or(QString()) + u'|' + (press.refusal ? u'r' : u'w') + u';';
-    if (signature == _keptSignature)
+QRect CountLines::partRect(const QString& key) const {
+    const int row = _rowOfItem(itemOfKey(key));
+    if (row < 0)
+        return {};
+    const QRect box = rowRect(row);
+    for (const Piece& piece : _pieces(_at(row), box.width()))
+        if (named(piece, key, _at(row).itemId))
+            return piece.box.translated(box.topLeft());
+    return {};
+}
+
+QString CountLines::partText(const QString& key) const {
+    const int row = _rowOfItem(itemOfKey(key));
+    if (row < 0)
+        return {};
+    for (const Piece& piece : _pieces(_at(row), width()))
+        if (named(piece, key, _at(row).itemId))
+            return piece.text;
+    return {};
+}
+
+QStringList CountLines::rowTexts(const QString& lineId) const {
+    QStringList out;
+    for (const CountLineValues& line : _lines)
+        if (line.line.value(u"id"_s).toString() == lineId)
+            for (const Piece& piece : _pieces(line, std::max(width(), 1)))
+                if (piece.kind == Piece::words)
+                    out << piece.text;
+    return out;
+}
+
+void CountLines::edit(const QString& itemId) {
+    const int row = _rowOfItem(itemId);
+    if (row < 0 || !_at(row).field)
         return;
-    _keptSignature = signature;
-    while (QLayoutItem* item = _keptLayout->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
+    _editing = itemId;
+    _field->setObjectName(u"countInline-"_s + itemId);
+    _field->setText(_typed.value(itemId));
+    _field->show();
+    _placeField();
+    setCurrent(row);
+    _field->setFocus(Qt::OtherFocusReason);
+}
+
+void CountLines::clearTyped(const QString& itemId) {
+    _typed.remove(itemId);
+    if (_editing == itemId)
+        _field->clear();
+    const int row = _rowOfItem(itemId);
+    if (row >= 0)
+        update(rowRect(row));
+}
+
+void CountLines::_placeField() {
+    if (_editing.isEmpty() || !_field->isVisibleTo(this))
+        return;
+    const QRect at = partRect(u"countInline-"_s + _editing);
+    if (at.isEmpty()) {
+        // Counted meanwhile or searched away: what was typed stays for it.
+        const bool hadFocus = _field->hasFocus();
+        _field->hide();
+        _field->setObjectName(QString());
+        _editing.clear();
+        if (hadFocus)
+            setFocus(Qt::OtherFocusReason);
+        return;
     }
-    const StockTexts& t = Strings::of(this).stock();
-    for (const StockPress& press : kept) {
-        auto* row = new QWidget(_keptBox);
-        auto* rowLayout = new QVBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(2);
-        if (press.waiting()) {
-            auto* line = new QWidget(row);
-            auto* lineLayout = new QHBoxLayout(line);
-            lineLayout->setContentsMargins(0, 0, 0, 0);
-            lineLayout->setSpacing(8);
-            auto* badge = new StatusBadge(TabroStatus::attention, t.waitsToSend(), std::nullopt, line);
-            badge->setObjectName(u"countWaits-"_s + itemId);
-            lineLayout->addWidget(badge);
-            const QString unit = press.view.value(u"unit"_s).toString();
-            auto* text = plainLabel(line, t.countWaits(qtyText(t, textOf(press.view, u"qty"_s),
-                                                               unit.isEmpty() ? baseUnit : unit)));
-            text->setObjectName(u"countWaitsText-"_s + itemId);
-            tabroStyleLabel(text, 13, 400, theme().neutrals.text);
-            lineLayout->addWidget(text, 1);
-            rowLayout->addWidget(line);
-        } else {
-            auto* text = plainLabel(row, t.notSent(*press.refusal));
-            text->setObjectName(u"countRefused-"_s + itemId);
-            tabroStyleLabel(text, 13, 400, theme().problem.foreground);
-            rowLayout->addWidget(text);
-            auto* read = new QPushButton(t.understood(), row);
-            read->setObjectName(u"countRefusedRead-"_s + itemId);
-            read->setProperty("kind", u"text"_s);
-            read->setCursor(Qt::PointingHandCursor);
-            BusinessController* c = &_screen->controller();
-            const QString pressId = press.id;
-            connect(read, &QPushButton::clicked, this,
-                    [c, pressId] { spawn(c->stockQueue().dismiss(pressId), u"dismiss kept count"_s); });
-            rowLayout->addWidget(read, 0, Qt::AlignLeft);
-        }
-        _keptLayout->addWidget(row);
-    }
-    _keptBox->setVisible(!kept.isEmpty());
+    _field->setGeometry(at);
+}
+
+void CountLines::resizeEvent(QResizeEvent* event) {
+    TabroPaintedList::resizeEvent(event);
+    _placeField();
 }
 
 // ---- The screen -----------------------------------------------------------------------------
@@ -547,17 +668,14 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
         if (_query == query)
             return;
         _query = query;
-        _updateLines();
+        _list->setQuery(query);
     });
     search->setParent(this);
     search->field()->setObjectName(u"countSearch"_s);
     _search = search;
-    _lines = new QWidget(this);
-    _lines->setObjectName(u"countLinesBox"_s);
-    _linesLayout = new QVBoxLayout(_lines);
-    _linesLayout->setContentsMargins(0, 0, 0, 0);
-    _linesLayout->setSpacing(0);
-    for (QWidget* w : {_head, _notes, _search, _lines})
+    _list = new CountLines(this);
+    _list->setObjectName(u"countLinesBox"_s);
+    for (QWidget* w : {_head, _notes, _search, static_cast<QWidget*>(_list)})
         w->hide();
     restyle();
 
@@ -571,6 +689,7 @@ InventorySessionScreen::~InventorySessionScreen() = default;
 
 void InventorySessionScreen::retranslate() {
     _frameKey.clear();
+    _made.clear();
     if (_session)
         _rebuild();
 }
@@ -716,7 +835,7 @@ void InventorySessionScreen::_rebuildFrame() {
     const QJsonObject& count = *_session;
     const CountStepPlan plan = _step0(count);
     // The kept blocks leave the old frame before it goes.
-    for (QWidget* w : {_head, _notes, _search, _lines})
+    for (QWidget* w : {_head, _notes, _search, static_cast<QWidget*>(_list)})
         w->setParent(this);
     delete _frame;
     _frame = nullptr;
@@ -791,7 +910,7 @@ void InventorySessionScreen::_rebuildFrame() {
                                          .actions = actions,
                                          .moreItems = docMenu(this, DocActs{{u"history"_s, std::nullopt}},
                                                               onAct, onPrint, false),
-                                         .blocks = {_head, _notes, _search, _lines},
+                                         .blocks = {_head, _notes, _search, _list},
                                          .history = history,
                                          .listKey = u"countLines"_s,
                                          .historyFirst = _focusHistory},
@@ -859,16 +978,8 @@ void InventorySessionScreen::_updateHead() {
                                   u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
     _whoApproves->setVisible(!_canRun() && open.contains(_status()));
     _search->show();
-    _lines->show();
+    _list->show();
     _head->show();
-}
-
-QList<QJsonObject> InventorySessionScreen::_shown(const QJsonObject& count) const {
-    QList<QJsonObject> shown;
-    for (const QJsonObject& line : objectsIn(count.value(u"lines"_s)))
-        if (_query.isEmpty() || line.value(u"itemName"_s).toString().toLower().contains(_query))
-            shown.append(line);
-    return shown;
 }
 
 QList<StockPress> InventorySessionScreen::_keptCounts() const {
@@ -889,137 +1000,146 @@ bool InventorySessionScreen::_counted(const QJsonObject& line) const {
     return _waitingItems.contains(line.value(u"itemId"_s).toString());
 }
 
-QLineEdit* InventorySessionScreen::_field(const QString& itemId) {
-    QPointer<QLineEdit>& field = _inlineFields[itemId];
-    if (!field) {
-        const StockTexts& t = Strings::of(this).stock();
-        field = new QLineEdit(this);
-        field->setObjectName(u"countInline-"_s + itemId);
-        field->setPlaceholderText(t.countHere());
-        field->setAccessibleName(t.countHere());
-        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        connect(field, &QLineEdit::returnPressed, this, [this, itemId] {
-            if (!_session)
-                return;
-            for (const QJsonObject& line : objectsIn(_session->value(u"lines"_s)))
-                if (line.value(u"itemId"_s).toString() == itemId) {
-                    spawn(_countInline(line), u"inline count"_s);
-                    return;
-                }
-        });
+CountLineValues InventorySessionScreen::_lineValues(const QJsonObject& line, const QList<StockPress>& kept,
+                                                    const QHash<QString, int>& offered) {
+    const StockTexts& t = Strings::of(this).stock();
+    const QJsonObject& count = *_session;
+    CountLineValues v;
+    v.line = line;
+    v.itemId = line.value(u"itemId"_s).toString();
+    const QString& itemId = v.itemId;
+    const QString unit = line.value(u"baseUnit"_s).toString();
+    const QList<QJsonObject> attempts = objectsIn(line.value(u"attempts"_s));
+    const bool notCounted = line.value(u"notCounted"_s).toBool();
+    const bool counted = _counted(line);
+    const QJsonObject chosen = chosenAttempt(line);
+
+    v.texts[0] = line.value(u"itemName"_s).toString();
+    v.notRecounted = notCounted;
+    if (notCounted)
+        v.texts[1] = t.notRecounted();
+    else if (attempts.isEmpty() && !counted)
+        v.texts[1] = t.notCounted();
+    else if (!attempts.isEmpty())
+        v.texts[1] = t.countedLine(qtyWithSecond(t, textOf(chosen, u"actualQty"_s), unit),
+                                   momentText(chosen.value(u"countedAt"_s)), int(attempts.size()));
+
+    QStringList facts;
+    if (attempts.size() >= 2) {
+        QStringList all;
+        for (const QJsonObject& attempt : attempts)
+            all << qtyWithSecond(t, textOf(attempt, u"actualQty"_s), unit);
+        facts << t.attempts(all.join(u"; "_s));
     }
-    return field;
-}
+    if (!attempts.isEmpty()) {
+        std::optional<QString> system = textOf(line, u"finalSystemQty"_s);
+        if (!system)
+            system = textOf(chosen, u"provisionalSystemQty"_s);
+        facts << t.systemAtCount(qtyWithSecond(t, system, unit));
+    } else if (!count.value(u"blind"_s).toBool()) {
+        if (const auto listed = textOf(line, u"provisionalSystemQty"_s))
+            facts << t.systemAtList(qtyWithSecond(t, listed, unit));
+    }
+    v.texts[2] = facts.join(u'\n');
 
-// Stands after the made rows while shown lines have none yet: once it is painted, the end of
-// the made rows is in view and the next rows are made.
-class MoreRowsMark : public QWidget {
-public:
-    MoreRowsMark(InventorySessionScreen* screen, QWidget* parent) : QWidget(parent), _screen(screen) {
-        setObjectName(u"countMoreRows"_s);
-        setFixedHeight(1);
+    if (const auto variance = textOf(line, u"varianceQty"_s)) {
+        const bool red = nonZero(*variance);
+        QStringList parts{t.difference(red ? qtyText(t, variance, unit, true) : t.noValue())};
+        if (red) {
+            if (const auto pct = textOf(line, u"variancePct"_s))
+                parts << numberText(*pct, true) + u" %"_s;
+            if (const auto value = textOf(line, u"varianceValue"_s))
+                parts << signedMoney(*value);
+        }
+        v.texts[3] = parts.join(u" · "_s);
+        v.differenceRed = red;
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override { _screen->_showMoreRows(); }
-
-private:
-    InventorySessionScreen* _screen;
-};
-
-void InventorySessionScreen::_showMoreRows() {
-    if (_moreQueued)
-        return;
-    _moreQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        _moreQueued = false;
-        if (!_moreRows || !_moreRows->isVisible())
-            return;
-        _rowLimit += kRowBlock;
-        _updateLines();
-    });
-}
-
-void InventorySessionScreen::_placeRow(CountLineRow* row, int index) {
-    const int block = index / kRowBlock;
-    while (_rowBlocks.size() <= block) {
-        auto* blockWidget = new QWidget(_lines);
-        auto* blockLayout = new QVBoxLayout(blockWidget);
-        blockLayout->setContentsMargins(0, 0, 0, 0);
-        blockLayout->setSpacing(0);
-        _linesLayout->insertWidget(int(_rowBlocks.size()), blockWidget);
-        _rowBlocks.append(blockWidget);
+    QStringList notes;
+    if (const auto code = textOf(line, u"reasonCode"_s))
+        notes << t.whyLine(t.varianceReason(*code).value_or(t.otherLower()));
+    if (const auto reason = textOf(line, u"finalReason"_s))
+        notes << t.finalChosen(*reason);
+    for (const QJsonObject& change : objectsIn(line.value(u"changes"_s))) {
+        const auto qty = textOf(change, u"quantity"_s);
+        notes << t.lateChange(qty ? qtyText(t, qty, unit, true) : t.noValue(),
+                              change.value(u"documentType"_s).toString(), textOf(change, u"externalNo"_s),
+                              momentText(change.value(u"occurredAt"_s)), momentText(change.value(u"postedAt"_s)));
     }
-    auto* layout = static_cast<QVBoxLayout*>(_rowBlocks[block]->layout());
-    const auto known = _rowIndex.constFind(row);
-    if (known != _rowIndex.constEnd() && *known == index && row->parentWidget() == _rowBlocks[block])
-        return;
-    if (row->parentWidget())
-        if (QLayout* before = row->parentWidget()->layout())
-            before->removeWidget(row);
-    _rowIndex.insert(row, index);
-    // Rows of a block stand in the order of their lines.
-    int at = 0;
-    for (int i = 0; i < layout->count(); ++i) {
-        auto* other = static_cast<CountLineRow*>(layout->itemAt(i)->widget());
-        if (other && _rowIndex.value(other, -1) < index)
-            at = i + 1;
+    v.texts[4] = notes.join(u'\n');
+    if (line.value(u"recountRequired"_s).toBool())
+        v.texts[5] = t.needRecount();
+
+    for (const StockPress& press : kept) {
+        if (press.waiting()) {
+            const QString keptUnit = press.view.value(u"unit"_s).toString();
+            v.kept.push_back({.pressId = press.id,
+                              .waiting = true,
+                              .text = t.countWaits(qtyText(t, textOf(press.view, u"qty"_s),
+                                                           keptUnit.isEmpty() ? unit : keptUnit))});
+        } else {
+            v.kept.push_back({.pressId = press.id, .waiting = false, .text = t.notSent(*press.refusal)});
+        }
     }
-    row->setParent(_rowBlocks[block]);
-    layout->insertWidget(at, row);
+
+    // Counting in the list, and the count dialog.
+    const bool open = _counting() && _canCount();
+    const bool inlineApplies = open && !counted && !notCounted;
+    const int units = offered.value(unit);
+    const bool countButton = open && !notCounted && !(inlineApplies && units < 2);
+    v.field = inlineApplies;
+    v.otherUnit = inlineApplies && units >= 2;
+    v.recount = countButton && !inlineApplies;
+    v.finalChoice = _status() == u"REVIEW"_s && _canRun() && attempts.size() >= 2;
+    v.saving = _saving.contains(itemId);
+    v.measured = CountLines::measureKeyOf(v);
+    return v;
 }
 
 void InventorySessionScreen::_updateLines() {
     if (!_session)
         return;
-    const QList<QJsonObject> lines = objectsIn(_session->value(u"lines"_s));
-    const QList<StockPress> kept = _keptCounts();
+    const QJsonArray lines = _session->value(u"lines"_s).toArray();
     QHash<QString, QList<StockPress>> keptByItem;
-    for (const StockPress& press : kept)
+    for (const StockPress& press : _keptCounts())
         if (press.itemId)
             keptByItem[*press.itemId].append(press);
-    QSet<QString> present;
-    int index = 0;
-    int shownCount = 0;
-    bool more = false;
-    for (const QJsonObject& line : lines) {
+    QHash<QString, int> offered;
+    for (const QJsonObject& u : _units)
+        ++offered[u.value(u"baseCode"_s).toString()];
+    // What every row depends on besides its own line: a change makes them all anew.
+    const QString madeFor = _status() + u'|' + QString::number(int(_canCount())) + QString::number(int(_canRun())) +
+                            QString::number(int(_session->value(u"blind"_s).toBool())) + u'|' +
+                            QString::number(_units.size());
+    if (madeFor != _madeFor) {
+        _made.clear();
+        _madeFor = madeFor;
+    }
+    QHash<QString, MadeLine> made;
+    made.reserve(lines.size());
+    std::vector<CountLineValues> values;
+    values.reserve(size_t(lines.size()));
+    for (const QJsonValue& value : lines) {
+        const QJsonObject line = value.toObject();
         const QString lineId = line.value(u"id"_s).toString();
-        const int at = index++;
-        present.insert(lineId);
-        const bool shown =
-            _query.isEmpty() || line.value(u"itemName"_s).toString().toLower().contains(_query);
-        if (shown)
-            ++shownCount;
-        CountLineRow* row = _rows.value(lineId);
-        if (!row) {
-            if (!shown)
-                continue;
-            if (shownCount > _rowLimit) {
-                more = true;
-                continue;
-            }
-            row = new CountLineRow(this, lineId);
-            _rows.insert(lineId, row);
-        }
-        _placeRow(row, at);
-        row->setVisible(shown);
-        row->update(*_session, line, keptByItem.value(line.value(u"itemId"_s).toString()));
+        const QString itemId = line.value(u"itemId"_s).toString();
+        const QList<StockPress> kept = keptByItem.value(itemId);
+        // The kept counts, the waiting mark and the saving state, as the row shows them.
+        QString keptKey = _saving.contains(itemId) ? u"s"_s : u"-"_s;
+        if (_waitingItems.contains(itemId))
+            keptKey += u'w';
+        for (const StockPress& press : kept)
+            keptKey += press.id + u'|' + press.refusal.value_or(QString()) + (press.refusal ? u'r' : u'w') +
+                       press.view.value(u"qty"_s).toVariant().toString() + press.view.value(u"unit"_s).toString() +
+                       u';';
+        auto known = _made.find(lineId);
+        if (known == _made.end() || known->kept != keptKey || known->line != line)
+            known = _made.insert(lineId, MadeLine{line, keptKey, _lineValues(line, kept, offered)});
+        values.push_back(known->values);
+        made.insert(lineId, std::move(*known));
     }
-    for (auto it = _rows.begin(); it != _rows.end();) {
-        if (!present.contains(it.key())) {
-            _rowIndex.remove(it.value());
-            it.value()->deleteLater();
-            it = _rows.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (more && !_moreRows) {
-        _moreRows = new MoreRowsMark(this, _lines);
-        _linesLayout->addWidget(_moreRows);
-    }
-    if (_moreRows)
-        _moreRows->setVisible(more);
+    _made = std::move(made);
+    _list->setLines(std::move(values));
 }
 
 void InventorySessionScreen::_queueChanged() {
@@ -1032,33 +1152,22 @@ void InventorySessionScreen::_queueChanged() {
 }
 
 void InventorySessionScreen::_moveFocusAfter(const QString& itemId) {
-    if (!_session)
-        return;
-    const QList<QJsonObject> shown = _shown(*_session);
+    const std::vector<CountLineValues>& lines = _list->lines();
     bool after = false;
     std::optional<QString> next;
-    int nextAt = 0;
-    for (const QJsonObject& line : shown) {
-        if (after && !_counted(line) && !line.value(u"notCounted"_s).toBool()) {
-            next = line.value(u"itemId"_s).toString();
+    for (const int at : _list->shown()) {
+        const CountLineValues& line = lines[size_t(at)];
+        if (after && line.field) {
+            next = line.itemId;
             break;
         }
-        if (line.value(u"itemId"_s).toString() == itemId)
+        if (line.itemId == itemId)
             after = true;
-        ++nextAt;
     }
     if (!next)
         return;
-    // The next line may lie past the rows made so far.
-    if (nextAt >= _rowLimit) {
-        _rowLimit = nextAt + kRowBlock;
-        _updateLines();
-    }
     const QString target = *next;
-    QTimer::singleShot(0, this, [this, target] {
-        if (QLineEdit* field = _inlineFields.value(target))
-            field->setFocus(Qt::OtherFocusReason);
-    });
+    QTimer::singleShot(0, this, [this, target] { _list->edit(target); });
 }
 
 QCoro::Task<void> InventorySessionScreen::_step(QString step, std::optional<QString> done) {
@@ -1336,8 +1445,7 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
 
 QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
     const QString itemId = line.value(u"itemId"_s).toString();
-    const QPointer<QLineEdit> field(_field(itemId));
-    const std::optional<QString> qty = qtyOrNull(field->text(), true);
+    const std::optional<QString> qty = qtyOrNull(_list->typed(itemId), true);
     if (!qty || _saving.contains(itemId))
         return doneTask();
     _saving.insert(itemId);
@@ -1350,13 +1458,12 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
     // A key per line: counts of other lines go on while this one is sent.
     return calls().runAwaited(
         u"inline-"_s + itemId,
-        [this, line, itemId, field, operationId,
-         amount = *qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        [this, line, itemId, operationId, amount = *qty](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             const QString countId = _countId;
             const QString unit = line.value(u"baseUnit"_s).toString();
             auto countCall = guard(this, [c, countId, operationId, itemId, amount, unit] {
-                return sendCount(c, countId, operationId, itemId, amount, unit, std::nullopt);
+                return sendCount(c, countId, operationId, {.itemId = itemId, .actualQty = amount, .unit = unit});
             });
             const std::optional<bool> kept = co_await ticket.step(countCall);
             _saving.remove(itemId);
@@ -1365,8 +1472,7 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
                 co_return;
             _attemptKeys.remove(itemId);
             if (*kept) {
-                if (field)
-                    field->clear();
+                _list->clearTyped(itemId);
                 showInfo(this, Strings::of(this).stock().pressKept());
             } else {
                 auto loadCall = _load();

@@ -4,12 +4,15 @@
 // position), and its positions with the counts typed in the list or in a dialog, including the
 // counts that wait on this machine for the server.
 //
-// Rows and inline fields are kept by line and item id and updated in place, so typing in one
-// position survives the reloads that other positions cause.
+// The positions are one painted list: a row's texts are made once per load (and kept while its
+// line and its kept counts stay the same), and one field counts in the list, over the row it
+// edits; what was typed is kept by item, so typing in one position survives the reloads that
+// other positions cause.
 
 #include "state/stock_queue.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
+#include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -24,7 +27,90 @@ class DocFrame;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
-class CountLineRow;
+class InventorySessionScreen;
+
+// One position as its row shows it, made from its line once per load.
+struct CountLineValues {
+    QJsonObject line;
+    QString itemId;
+    // The texts in their order: name, state, facts, difference, notes, recount; empty: none.
+    static constexpr int kTexts = 6;
+    QString texts[kTexts];
+    bool notRecounted = false;
+    bool differenceRed = false;
+    struct Kept {
+        QString pressId;
+        bool waiting = true;
+        QString text;
+    };
+    std::vector<Kept> kept;
+    bool field = false;      // counted in the list
+    bool otherUnit = false;  // beside the field: the dialog in another unit
+    bool recount = false;    // the dialog for a counted position
+    bool finalChoice = false;
+    bool saving = false;
+    // What the row's height depends on besides the width, made with the rest.
+    QString measured;
+};
+
+// The positions of a count, painted; a press of a button in a row goes to the screen. Each
+// painted part and button has the key its widget had ("countState-i1", "countSave-i2"), by
+// which tests and the field find it.
+class CountLines : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit CountLines(InventorySessionScreen* screen);
+    void setLines(std::vector<CountLineValues> lines);
+    // Only the positions whose name holds the query, folded as the kit's search folds.
+    void setQuery(const QString& query);
+    const std::vector<CountLineValues>& lines() const { return _lines; }
+    // The positions shown, in order, as indexes into lines().
+    const std::vector<int>& shown() const { return _shown; }
+
+    // A painted part or button under its key: its text, whether a shown row has it, and where it
+    // stands in this widget (empty: nowhere).
+    QString partText(const QString& key) const;
+    bool shows(const QString& key) const { return !partRect(key).isEmpty(); }
+    QRect partRect(const QString& key) const;
+    // Every text a position's row shows, by line id.
+    QStringList rowTexts(const QString& lineId) const;
+
+    // The one field, over the row of the item it counts (named "countInline-<item>"), focused.
+    void edit(const QString& itemId);
+    QLineEdit* field() const { return _field; }
+    QString typed(const QString& itemId) const { return _typed.value(itemId); }
+    void clearTyped(const QString& itemId);
+    static QString measureKeyOf(const CountLineValues& line);
+
+    struct Piece;
+
+protected:
+    int rowCount() const override { return int(_shown.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    int cellUnder(int row, const QPoint& at) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<Piece> _pieces(const CountLineValues& line, int width, int* height = nullptr) const;
+    const CountLineValues& _at(int row) const { return _lines[size_t(_shown[size_t(row)])]; }
+    int _rowOfItem(const QString& itemId) const;
+    void _placeField();
+
+    InventorySessionScreen* _screen;
+    std::vector<CountLineValues> _lines;
+    std::vector<int> _shown;
+    TabroRowSearch _search;
+    QString _query;
+    QLineEdit* _field;
+    QString _editing; // the item the field counts
+    int _fieldHeight = 0;
+    QHash<QString, QString> _typed;
+};
 
 // What a status offers: the hint, the step with its button label, and whether it may be cancelled.
 struct CountStepPlan {
@@ -63,13 +149,12 @@ public:
     QCoro::Task<void> _countInline(QJsonObject line);
     QCoro::Task<void> _count(QJsonObject line);
 
-    QList<QJsonObject> _shown(const QJsonObject& count) const;
     bool _counted(const QJsonObject& line) const;
     QList<StockPress> _keptCounts() const;
     int _waitingNow() const;
     void _queueChanged();
 
-    QLineEdit* _field(const QString& itemId);
+    CountLines* lines() const { return _list; }
     const std::optional<QJsonObject>& session() const { return _session; }
     const QList<QJsonObject>& units() const { return _units; }
     int waiting() const { return _waiting; }
@@ -87,6 +172,9 @@ private:
     void _rebuildFrame();
     void _updateHead();
     void _updateLines();
+    // A position's row as the count and the kept counts show it; offered: the units per base unit.
+    CountLineValues _lineValues(const QJsonObject& line, const QList<StockPress>& kept,
+                                const QHash<QString, int>& offered);
     void _moveFocusAfter(const QString& itemId);
     const BranchClock& _clock();
     bool _reasonPasses(const QString& reason) const;
@@ -96,7 +184,6 @@ private:
     std::optional<QJsonObject> _session;
     QList<QJsonObject> _units;
     QString _query;
-    QHash<QString, QPointer<QLineEdit>> _inlineFields;
     QHash<QString, QString> _attemptKeys;
     QSet<QString> _saving;
     std::optional<BranchClock> _branchClock;
@@ -116,21 +203,15 @@ private:
     QLabel* _hint = nullptr;
     QLabel* _whoApproves = nullptr;
     QWidget* _search = nullptr;
-    QWidget* _lines = nullptr;
-    QVBoxLayout* _linesLayout = nullptr;
-    QHash<QString, CountLineRow*> _rows;
-    // Rows sit in blocks of kRowBlock under the lines box (a widget paints and lays out by
-    // walking its siblings), and only the first _rowLimit shown lines have rows: the rest are
-    // made as the end of the made rows scrolls into view.
-    static constexpr int kRowBlock = 50;
-    QList<QWidget*> _rowBlocks;
-    QHash<CountLineRow*, int> _rowIndex;
-    int _rowLimit = kRowBlock;
-    QWidget* _moreRows = nullptr;
-    bool _moreQueued = false;
-    void _placeRow(CountLineRow* row, int index);
-    void _showMoreRows();
+    CountLines* _list = nullptr;
+    // Row values as last made, by line id, with what they were made from.
+    struct MadeLine {
+        QJsonObject line;
+        QString kept;
+        CountLineValues values;
+    };
+    QHash<QString, MadeLine> _made;
+    QString _madeFor; // what every row depends on besides its line
 
-    friend class CountLineRow;
-    friend class MoreRowsMark;
+    friend class CountLines;
 };

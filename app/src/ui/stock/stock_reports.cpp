@@ -330,30 +330,52 @@ constexpr int kIndentStep = 24;
 } // namespace
 
 StockRowList::StockRowList(std::vector<StockListRow> rows, QWidget* parent)
-    : TabroPaintedList(parent), _rows(std::move(rows)) {
+    : TabroPaintedList(parent), _rows(std::move(rows)), _count(int(_rows.size())) {
     setObjectName(u"stockRows"_s);
     rowsChanged();
 }
 
-int StockRowList::measureRow(int index, int) const {
+StockRowList::StockRowList(int count, std::function<StockRowShape(int)> shape,
+                           std::function<StockListRow(int)> make, QWidget* parent)
+    : TabroPaintedList(parent), _count(count), _shape(std::move(shape)), _make(std::move(make)) {
+    setObjectName(u"stockRows"_s);
+    rowsChanged();
+}
+
+const StockListRow& StockRowList::row(int index) const {
+    if (!_make)
+        return _rows[size_t(index)];
+    auto made = _made.find(index);
+    if (made == _made.end())
+        made = _made.emplace(index, _make(index)).first;
+    return made->second;
+}
+
+int StockRowList::heightOf(const StockRowShape& shape) {
     // As tall as its lines at any width: the texts are cut, not wrapped.
     static const int title = QFontMetrics(tabroFont(15, 500)).height();
     static const int sub = QFontMetrics(tabroFont(13, 400)).height();
+    const int left = title + shape.subtitleLines * (sub + 1);
+    const int right = title + (shape.trailingDetail ? sub : 0);
+    return std::max(shape.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (shape.heading ? 8 : 0));
+}
+
+int StockRowList::measureRow(int index, int) const {
+    if (_shape)
+        return heightOf(_shape(index));
     const StockListRow& r = _rows[size_t(index)];
-    const int left = title + int(r.subtitle.size()) * (sub + 1);
-    const int right = title + (r.trailingDetail ? sub : 0);
-    return std::max(r.heading ? 56 : 44, std::max(left, right) + 2 * kListPad + (r.heading ? 8 : 0));
+    return heightOf({.subtitleLines = int(r.subtitle.size()), .trailingDetail = bool(r.trailingDetail), .heading = r.heading});
 }
 
 int StockRowList::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
+    for (int i = 0; i < _count; ++i)
+        if (row(i).key == key)
+            return i;
     return -1;
 }
 
 QString StockRowList::spokenRow(int index) const {
-    const StockListRow& r = _rows[size_t(index)];
+    const StockListRow& r = row(index);
     QStringList parts{r.title};
     parts << r.subtitle;
     if (r.trailing)
@@ -364,7 +386,7 @@ QString StockRowList::spokenRow(int index) const {
 }
 
 void StockRowList::pressRow(int index, int) {
-    const auto tap = _rows[size_t(index)].onTap;
+    const auto tap = row(index).onTap;
     tap(); // may replace this list
 }
 
@@ -378,7 +400,7 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     static const QFont valueFont = tabroFont(15, 600);
     static const QFont linkFont = tabroFont(14, 600);
     const int subHeight = QFontMetrics(subFont).height() + 1;
-    const StockListRow& r = _rows[size_t(i)];
+    const StockListRow& r = row(i);
     if (state.hovered && r.onTap)
         p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
     const int left = 16 + r.indent * kIndentStep;
@@ -568,6 +590,7 @@ void TurnoverTab::_dropLines() {
     _wideLines.clear();
     _wideKinds.clear();
     _narrowLines.clear();
+    _narrowShapes.clear();
 }
 
 std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QString& side, const QString& kind) {
@@ -714,16 +737,41 @@ void TurnoverTab::_body() {
     } else if (reportWide(this)) {
         column->addWidget(panelWith(_table(), u"turnoverTable"_s));
     } else {
-        // One painted list for every card: a report may hold tens of thousands of items.
+        // One painted list for every card: a report may hold tens of thousands of items, so a
+        // card's lines are made when it first comes into view and kept for the report; their
+        // shapes, read once per report, lay the list out.
         _narrowLines.resize(size_t(_all.size()));
-        std::vector<StockListRow> lines;
+        _narrowShapes.resize(size_t(_all.size()));
+        auto starts = std::make_shared<std::vector<int>>();
+        starts->reserve(_shownIndexes.size() + 1);
+        int total = 0;
         for (int i : _shownIndexes) {
-            std::vector<StockListRow>& made = _narrowLines[size_t(i)];
-            if (made.empty())
-                _card2(made, _all[i]);
-            lines.insert(lines.end(), made.begin(), made.end());
+            std::vector<StockRowShape>& shapes = _narrowShapes[size_t(i)];
+            if (shapes.empty())
+                shapes = _cardShapes(_all[i]);
+            starts->push_back(total);
+            total += int(shapes.size());
         }
-        auto* list = new StockRowList(std::move(lines));
+        starts->push_back(total);
+        // The shown row and its line of a list row.
+        const auto at = [starts, items = _shownIndexes](int r) {
+            const auto next = std::upper_bound(starts->cbegin(), starts->cend(), r);
+            const size_t card = size_t(next - starts->cbegin()) - 1;
+            return std::pair(size_t(items[card]), size_t(r - (*starts)[card]));
+        };
+        auto* list = new StockRowList(
+            total,
+            [this, at](int r) {
+                const auto [item, line] = at(r);
+                return _narrowShapes[item][line];
+            },
+            [this, at](int r) {
+                const auto [item, line] = at(r);
+                std::vector<StockListRow>& made = _narrowLines[item];
+                if (made.empty())
+                    _card2(made, _all[qsizetype(item)]);
+                return made[line];
+            });
         list->setObjectName(u"turnoverCards"_s);
         column->addWidget(panelWith(list, u"turnoverCardsPanel"_s, QMargins(0, 4, 0, 4)));
     }
@@ -773,26 +821,26 @@ QWidget* TurnoverTab::_table() {
     for (const QString& k : outgoing)
         columns.push_back({.caption = texts.outgoingKind(k), .share = 1, .group = texts.outgo(), .numeric = true});
     columns.push_back({.caption = texts.closing(), .share = 1, .numeric = true});
-    const TabroTheme& th = theme();
-    auto qm = [&texts](const QJsonObject& entry, const QString& unit, int weight) {
-        const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
-                                              reportText(entry.value(u"amount")), unit);
-        if (t.empty())
-            return std::pair(texts.noValue(), TabroTableCellStyle{.weight = 400});
-        return std::pair(t.qty.value_or(t.money.value_or(QString())),
-                         TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
-    };
     if (_wideKinds != incoming + outgoing || _wideLines.size() != size_t(_all.size())) {
         _wideLines.assign(size_t(_all.size()), std::nullopt);
         _wideKinds = incoming + outgoing;
     }
-    std::vector<TabroTableRow> rows;
-    rows.reserve(size_t(_shownRows.size()));
-    for (int index : _shownIndexes) {
-        if (_wideLines[size_t(index)]) {
-            rows.push_back(*_wideLines[size_t(index)]);
-            continue;
-        }
+    // A row's line is made when it first comes into view and kept for the report (for the kind
+    // columns it was made for): a report may hold tens of thousands of items.
+    const auto makeLine = [this, incoming = QStringList(incoming), outgoing = QStringList(outgoing),
+                           shownIndexes = _shownIndexes](int shown) {
+        const int index = shownIndexes[size_t(shown)];
+        if (_wideLines[size_t(index)])
+            return *_wideLines[size_t(index)];
+        const StockTexts& texts = Strings::of(this).stock();
+        const auto qm = [&texts](const QJsonObject& entry, const QString& unit, int weight) {
+            const QtyMoneyTexts t = qtyMoneyTexts(texts, reportText(entry.value(u"qty")),
+                                                  reportText(entry.value(u"amount")), unit);
+            if (t.empty())
+                return std::pair(texts.noValue(), TabroTableCellStyle{.weight = 400});
+            return std::pair(t.qty.value_or(t.money.value_or(QString())),
+                             TabroTableCellStyle{.weight = weight, .detail = t.qty ? t.money.value_or(QString()) : QString()});
+        };
         const QJsonObject& row = _all[index];
         const QString unit = row.value(u"baseUnit").toString();
         TabroTableRow line{.key = u"turnover-"_s + row.value(u"itemId").toString()};
@@ -815,10 +863,16 @@ QWidget* TurnoverTab::_table() {
         }
         add(qm(row.value(u"closing").toObject(), unit, 600));
         _wideLines[size_t(index)] = line;
-        rows.push_back(std::move(line));
-    }
-    Q_UNUSED(th);
-    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .spacing = 8, .fitRows = true});
+        return line;
+    };
+    // Every line has the item's kind under its name.
+    auto* table = new TabroTable({.columns = std::move(columns),
+                                  .rows = {},
+                                  .spacing = 8,
+                                  .fitRows = true,
+                                  .rowCount = int(_shownIndexes.size()),
+                                  .makeRow = makeLine,
+                                  .twoLines = true});
     table->setObjectName(u"turnoverGrid"_s);
     // The item cell opens the card, a kind cell the movements of that kind.
     const int kindsFrom = 2;
@@ -895,6 +949,22 @@ void TurnoverTab::_card2(std::vector<StockListRow>& lines, const QJsonObject& ro
     if (_nonZero(row.value(u"revaluation")))
         add(texts.revaluation(), QJsonObject{{u"amount"_s, row.value(u"revaluation")}}, false, u"REVALUATION"_s);
     add(texts.closing(), row.value(u"closing").toObject(), true, std::nullopt, true);
+}
+
+std::vector<StockRowShape> TurnoverTab::_cardShapes(const QJsonObject& row) {
+    const auto present = [](const QJsonValue& v) { return v.isString() || v.isDouble(); };
+    // A line shows the money under the quantity when it has both.
+    const auto line = [&present](const QJsonObject& entry) {
+        return StockRowShape{.trailingDetail = present(entry.value(u"qty")) && present(entry.value(u"amount"))};
+    };
+    std::vector<StockRowShape> shapes{{.heading = true}, line(row.value(u"opening").toObject())};
+    for (const QString& side : {u"incoming"_s, u"outgoing"_s})
+        for (const QJsonValue& v : row.value(side).toArray())
+            shapes.push_back(line(v.toObject()));
+    if (_nonZero(row.value(u"revaluation")))
+        shapes.push_back({});
+    shapes.push_back(line(row.value(u"closing").toObject()));
+    return shapes;
 }
 
 void TurnoverTab::_card(const QJsonObject& row) {
@@ -1165,15 +1235,21 @@ QWidget* ItemCardScreen::_narrow() {
     if (rows.isEmpty()) {
         v->addWidget(textPanel(box, texts.noMovementsForPeriod(), u"itemCardEmpty"_s));
     } else {
-        std::vector<StockListRow> list;
-        list.reserve(size_t(rows.size()));
-        MomentTexts moments(_clock);
-        for (int i = 0; i < rows.size(); ++i) {
+        // A movement's line is made when it first comes into view; whether it moved stock (a
+        // line of its cost) lays the list out.
+        auto moved = std::make_shared<std::vector<bool>>();
+        moved->reserve(size_t(rows.size()));
+        for (const QJsonValue& row : rows)
+            moved->push_back(_nonZero(row.toObject().value(u"quantity")));
+        auto moments = std::make_shared<MomentTexts>(_clock);
+        const int count = int(rows.size());
+        const auto shape = [moved](int i) { return StockRowShape{.subtitleLines = (*moved)[size_t(i)] ? 4 : 3}; };
+        const auto make = [this, rows, moved, moments, unit, count](int i) {
+            const StockTexts& texts = Strings::of(this).stock();
             const QJsonObject row = rows[i].toObject();
             const QString documentId = row.value(u"documentId").toString();
-            const bool moved = _nonZero(row.value(u"quantity"));
-            QStringList sub{moments.of(row.value(u"occurredAt"))};
-            if (moved) {
+            QStringList sub{moments->of(row.value(u"occurredAt"))};
+            if ((*moved)[size_t(i)]) {
                 const std::optional<QString> cost = reportText(row.value(u"unitCost"));
                 if (cost) {
                     const UnitCostParts parts = unitCostParts(texts, *cost, unit);
@@ -1185,14 +1261,14 @@ QWidget* ItemCardScreen::_narrow() {
             sub << texts.worthCap(signedMoney(textOf(row.value(u"amount"))));
             const std::optional<QString> after = reportText(row.value(u"balanceAfter"));
             sub << texts.balanceAfterShort(after ? qtyText(texts, after, unit) : texts.noValue());
-            list.push_back({.key = u"itemCardRow-"_s + row.value(u"movementId").toString(),
-                            .title = _doc(texts, row),
-                            .subtitle = sub,
-                            .trailing = signedQty(texts, row.value(u"quantity"), unit),
-                            .onTap = [this, documentId] { _open(documentId); },
-                            .divider = i + 1 < rows.size()});
-        }
-        auto* listWidget = new StockRowList(std::move(list));
+            return StockListRow{.key = u"itemCardRow-"_s + row.value(u"movementId").toString(),
+                                .title = _doc(texts, row),
+                                .subtitle = sub,
+                                .trailing = signedQty(texts, row.value(u"quantity"), unit),
+                                .onTap = [this, documentId] { _open(documentId); },
+                                .divider = i + 1 < count};
+        };
+        auto* listWidget = new StockRowList(count, shape, make);
         listWidget->setObjectName(u"itemCardRows"_s);
         v->addWidget(panelWith(listWidget, u"itemCardList"_s, QMargins(0, 4, 0, 4)));
     }

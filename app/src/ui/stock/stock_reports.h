@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -148,25 +149,41 @@ struct StockListRow {
     bool link = false;                       // the trailing text reads as a link
 };
 
+// What a row's height follows, known before its texts are made.
+struct StockRowShape {
+    int subtitleLines = 0;
+    bool trailingDetail = false;
+    bool heading = false;
+};
+
 // Rows painted as list rows, only those in view: a report may hold tens of thousands.
 class StockRowList : public TabroPaintedList {
     Q_OBJECT
 public:
     explicit StockRowList(std::vector<StockListRow> rows, QWidget* parent = nullptr);
-    const StockListRow& row(int index) const { return _rows[size_t(index)]; }
+    // Rows made only when first painted, pressed or read, for lists of hundreds of thousands of
+    // lines of which a few are ever in view; their shapes give the heights beforehand.
+    StockRowList(int count, std::function<StockRowShape(int)> shape, std::function<StockListRow(int)> make,
+                 QWidget* parent = nullptr);
+    const StockListRow& row(int index) const;
     int indexOf(const QString& key) const;
+    static int heightOf(const StockRowShape& shape);
 
 protected:
-    int rowCount() const override { return int(_rows.size()); }
+    int rowCount() const override { return _count; }
     int measureRow(int row, int width) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
-    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    bool headingRow(int row) const override { return _shape ? _shape(row).heading : _rows[size_t(row)].heading; }
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(this->row(row).onTap); }
     void pressRow(int row, int cell) override;
 
 private:
     std::vector<StockListRow> _rows;
+    int _count = 0;
+    std::function<StockRowShape(int)> _shape;
+    std::function<StockListRow(int)> _make;
+    mutable std::unordered_map<int, StockListRow> _made;
 };
 
 // ---- Page frame -----------------------------------------------------------------------------
@@ -227,6 +244,8 @@ private:
     QWidget* _totals();
     QWidget* _table();
     void _card2(std::vector<StockListRow>& lines, const QJsonObject& row);
+    // The shapes of a row's card lines, in the order _card2 makes them, without their texts.
+    static std::vector<StockRowShape> _cardShapes(const QJsonObject& row);
     // The rows of _all the search keeps, in order.
     std::vector<int> _matching() const;
     void _dropLines();
@@ -260,6 +279,7 @@ private:
     std::vector<std::optional<TabroTableRow>> _wideLines;
     QStringList _wideKinds;
     std::vector<std::vector<StockListRow>> _narrowLines;
+    std::vector<std::vector<StockRowShape>> _narrowShapes;
 };
 
 // ---- Item card ------------------------------------------------------------------------------

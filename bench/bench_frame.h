@@ -1,0 +1,28 @@
+#pragma once
+// One painted frame of a widget, the same for ours and the plain views. A repaint() paints
+// nothing before the window is exposed, and a repainted widget leaves out the opaque children
+// over it (a scroll area's page, an item view's viewport), which are painted only when they are
+// dirty themselves: so the frame waits for the expose, marks every shown widget of the part
+// dirty and paints them all in one pass, as the event loop's next frame would.
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
+
+// Waits until the window of w is on screen: its first expose is part of the first frame.
+inline void benchExposed(QWidget* w) {
+    QWidget* top = w->window();
+    if (!top->isVisible())
+        return;
+    while (!top->windowHandle() || !top->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+// w and everything shown in it painted now, each widget once.
+inline void benchPaintFrame(QWidget* w) {
+    benchExposed(w);
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (child->isVisible())
+            child->update();
+    w->update();
+    w->repaint();
+}
