@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStyleOptionButton>
 
@@ -300,6 +301,15 @@ public:
     int heightForWidth(int width) const override {
         QWidget* w = widget();
         return w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    }
+
+protected:
+    // The first hint is taken before the viewport has its width, where wrapped content reads taller;
+    // once the width is known the hint must be asked again, or the dialog keeps that height.
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
     }
 };
 } // namespace
