@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <coroutine>
+#include <optional>
 
 // Ready at once when there is no timer or it is not running; otherwise resumes once, at its next
 // timeout. A timer deleted before it fires never resumes the waiter.
@@ -33,3 +34,9 @@ QCoro::Task<void> sleepFor(std::chrono::milliseconds time);
 
 // A task that is done already: for a callback that must give a task and has nothing to do.
 QCoro::Task<void> doneTask();
+
+// What a flow that gives a value gave, or `otherwise` when it ended without one (its screen went first).
+template <typename Value> QCoro::Task<Value> valueOr(QCoro::Task<std::optional<Value>> given, Value otherwise) {
+    std::optional<Value> value = co_await std::move(given);
+    co_return value ? std::move(*value) : std::move(otherwise);
+}

@@ -145,6 +145,27 @@ private Q_SLOTS:
                 posts[0].header("Idempotency-Key"));
     }
 
+    // The page closing while a new warehouse is being sent: the answer still comes, and nothing
+    // of the closed page is touched by it.
+    void aSendOutlivesItsPage() {
+        MenuFixture m(QStringList{"inventory.post"});
+        m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
+        FakeHold create = m.held("POST", "/warehouses", QJsonObject{{"id", "w-new"}, {"name", "Бар"}});
+        {
+            Screen s(m.c());
+            QTRY_VERIFY(s.find("addWarehouse"));
+            press(QStringLiteral("addWarehouse"));
+            QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
+            typeInto(anywhere<QLineEdit>("warehouseName"), QStringLiteral("Бар"));
+            QTRY_VERIFY(anywhere<TabroButton>("saveWarehouse")->face()->isEnabled());
+            press(QStringLiteral("saveWarehouse"));
+            QVERIFY(create.waitForRequest());
+        }
+        create.release();
+        QTRY_COMPARE(create.waiting(), 0);
+        QCOMPARE(sent(m.server(), "POST", "/warehouses").size(), 1);
+    }
+
     void blankRenameSendsNothing() {
         MenuFixture m(QStringList{"inventory.post"});
         m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));

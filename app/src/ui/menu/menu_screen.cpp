@@ -76,12 +76,6 @@ QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {
     return label;
 }
 
-// What a question the page asked gave, or the answer to take when the page went first.
-QCoro::Task<bool> answerOr(QCoro::Task<std::optional<bool>> asked, bool otherwise) {
-    const std::optional<bool> answer = co_await std::move(asked);
-    co_return answer.value_or(otherwise);
-}
-
 QCoro::Task<bool> given(bool value) {
     co_return value;
 }
@@ -649,7 +643,7 @@ void MenuScreen::autoPick() {
 QCoro::Task<bool> MenuScreen::mayLeave() {
     if (!_dirty)
         return given(true);
-    return answerOr(calls().runFor(kLeave,
+    return valueOr(calls().runFor(kLeave,
                                    [this](TabroCallTicket& ticket) -> QCoro::Task<bool> {
                                        auto askCall = confirmDiscard(this);
                                        const bool discard = co_await ticket.step(askCall);

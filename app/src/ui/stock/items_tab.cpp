@@ -85,11 +85,6 @@ QLabel* mutedLine(const QString& text, const QString& key, QWidget* parent) {
     return label;
 }
 
-// The leave check of a tab that went meanwhile lets the user go.
-QCoro::Task<bool> orLeave(QCoro::Task<std::optional<bool>> answerCall) {
-    const std::optional<bool> answer = co_await std::move(answerCall);
-    co_return answer.value_or(true);
-}
 } // namespace
 
 ItemMark itemMark(const ItemsData& data, const QJsonObject& item) {
@@ -241,8 +236,8 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
 
     // The tab clears the check when it goes.
     std::function<QCoro::Task<bool>()> check = [this] {
-        return orLeave(calls().runFor(QStringLiteral("leave"),
-                                      [this](TabroCallTicket& ticket) { return _mayLeave(ticket); }));
+        return valueOr(calls().runFor(QStringLiteral("leave"),
+                                      [this](TabroCallTicket& ticket) { return _mayLeave(ticket); }), true);
     };
     _leaveCheck = std::make_shared<const LeaveCheckFn>(std::move(check));
 

@@ -42,11 +42,6 @@ const QString kPost = u"post"_s;
 const QString kSelect = u"select"_s;
 const QString kLeave = u"leave"_s;
 
-// The leave check of a tab that went meanwhile lets the user go.
-QCoro::Task<bool> orLeave(QCoro::Task<std::optional<bool>> answerCall) {
-    const std::optional<bool> answer = co_await std::move(answerCall);
-    co_return answer.value_or(true);
-}
 } // namespace
 
 ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
@@ -356,8 +351,8 @@ void ReceiptsTab::_setDirty(bool dirty) {
     if (dirty) {
         // The tab clears the check when it goes.
         _guard = std::make_shared<const LeaveCheckFn>([this] {
-            return orLeave(
-                calls().runFor(kLeave, [this](TabroCallTicket& ticket) { return _mayLeave(ticket); }));
+            return valueOr(
+                calls().runFor(kLeave, [this](TabroCallTicket& ticket) { return _mayLeave(ticket); }), true);
         });
         LeaveGuard::set(_guard);
     } else if (_guard) {

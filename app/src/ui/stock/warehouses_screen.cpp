@@ -292,9 +292,16 @@ QCoro::Task<void> WarehousesScreen::add() {
                                               .cancel = Strings::of(this).common().cancel(),
                                               .fieldKey = QStringLiteral("warehouseName"),
                                               .confirmKey = QStringLiteral("saveWarehouse"),
-                                              // Sent while this flow waits for the dialog.
-                                              .send = [this, &ticket, operationId](QString name) {
-                                                  return _create(ticket, operationId, name);
+                                              // A flow of its own: the dialog may be gone, and this
+                                              // flow with it, before the answer comes.
+                                              .send = [this, operationId](QString name) {
+                                                  return valueOr(calls().runFor(QStringLiteral("create"),
+                                                                                [this, operationId, name](
+                                                                                    TabroCallTicket& sendTicket) {
+                                                                                    return _create(sendTicket,
+                                                                                                   operationId, name);
+                                                                                }),
+                                                                 false);
                                               }});
         co_await ticket.step(nameCall);
     });
