@@ -11,6 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/settings/notifications.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -323,9 +324,8 @@ QWidget* NotificationsScreen::_settingsCard() {
     section(a.where(), std::nullopt, channels);
 
     auto* branches = new QWidget;
-    auto* chips = new QHBoxLayout(branches);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(8);
+    // A network's branches do not fit one line of the settings column: the chips wrap.
+    auto* chips = new WrapLayout(branches, 8);
     chips->addWidget(chip(
         QStringLiteral("allBranches"), a.allBranches(), !_branches,
         [this](bool) { _change([this] { _branches.reset(); }); }, branches));
@@ -350,7 +350,6 @@ QWidget* NotificationsScreen::_settingsCard() {
             },
             branches));
     }
-    chips->addStretch(1);
     section(a.branches(), a.branchesHint(), branches);
 
     auto* quiet = new QWidget;
