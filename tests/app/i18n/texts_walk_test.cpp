@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -154,24 +155,37 @@ std::vector<CodeChoice> allCodeChoices() {
     return out;
 }
 
+// A fixed text by name; the walk reads each through a table of members, which compiles far faster
+// than a call written out per text.
+template <class Texts> struct FixedMember {
+    const char* name;
+    QString (Texts::*text)() const;
+};
+
+template <class Texts>
+void walkFixed(std::vector<FixedText>& out, const QString& group, const Texts& ru, const Texts& kk,
+               std::initializer_list<FixedMember<Texts>> members) {
+    for (const FixedMember<Texts>& member : members)
+        out.push_back({group, QString::fromLatin1(member.name), (ru.*member.text)(), (kk.*member.text)()});
+}
+
 std::vector<FixedText> allFixedTexts() {
     std::vector<FixedText> out;
     const Strings& ru = stringsFor(u"ru"_qs);
     const Strings& kk = stringsFor(u"kk"_qs);
-#define ROOT_TEXT(name) out.push_back({u"root"_qs, QStringLiteral(#name), ru.name(), kk.name()});
-    STRINGS_FIXED(ROOT_TEXT)
-#undef ROOT_TEXT
-#define GROUP_TEXT(name) out.push_back({group, QStringLiteral(#name), r.name(), k.name()});
+#define FIXED_MEMBER(name) {#name, &Texts::name},
+    {
+        using Texts = Strings;
+        walkFixed<Strings>(out, u"root"_qs, ru, kk, {STRINGS_FIXED(FIXED_MEMBER)});
+    }
 #define GROUP_WALK(getter, Ru, Kk, fixed)                                                                    \
     {                                                                                                        \
-        [[maybe_unused]] const QString group = QStringLiteral(#getter);                                      \
-        [[maybe_unused]] const Ru& r = ru.getter();                                                          \
-        [[maybe_unused]] const Ru& k = kk.getter();                                                          \
-        fixed(GROUP_TEXT)                                                                                    \
+        using Texts = Ru;                                                                                    \
+        walkFixed<Ru>(out, QStringLiteral(#getter), ru.getter(), kk.getter(), {fixed(FIXED_MEMBER)});        \
     }
     STRINGS_GROUPS(GROUP_WALK)
 #undef GROUP_WALK
-#undef GROUP_TEXT
+#undef FIXED_MEMBER
     for (const CodeMap& map : allCodeMaps()) {
         for (const auto& [code, text] : *map.ru)
             out.push_back({map.group, map.name + u'.' + code, text, map.kk->value(code).value_or(QString())});
