@@ -9,6 +9,8 @@
 #include "theme/tabro_theme_data.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -93,12 +95,21 @@ public:
     bool save(QWidget* widget, const QString& name) const {
         return widget->grab().toImage().save(path(name));
     }
-    // The widget once pending events are done, without a focus ring.
+    // The widget once pending events are done and its picture holds still, without a focus ring:
+    // a layout can post further layout requests, which a loaded machine delivers a turn later.
     bool shoot(QWidget* widget, const QString& name) const {
         QCoreApplication::processEvents();
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
-        return save(widget, name);
+        QImage picture = widget->grab().toImage();
+        for (int turn = 0; turn < 10; ++turn) {
+            QCoreApplication::processEvents();
+            QImage again = widget->grab().toImage();
+            if (again == picture)
+                break;
+            picture = std::move(again);
+        }
+        return picture.save(path(name));
     }
 
 private:

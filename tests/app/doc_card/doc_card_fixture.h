@@ -121,6 +121,9 @@ struct Card {
             QJsonObject{{"id", "w1"}, {"name", "Кухня"}, {"restaurantId", "r2"}, {"active", true}},
             QJsonObject{{"id", "w2"}, {"name", "Бар"}, {"restaurantId", "r2"}, {"active", true}},
             QJsonObject{{"id", "w3"}, {"name", "Старый"}, {"restaurantId", "r2"}, {"active", false}}});
+        // The editor a card opens reads the item list; answered, its failure cannot reach the
+        // card's messages after the card's own.
+        server().on("GET", kBase + "/inventory-items", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
     }
     explicit Card(std::unique_ptr<ControllerFixture> signedIn) : f(std::move(signedIn)) {}
     ~Card() {
