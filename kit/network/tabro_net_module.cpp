@@ -69,7 +69,7 @@ public:
              std::function<void(TabroHttpAnswer)> done)
         : QObject(reply), _manager(manager), _reply(reply), _request(std::move(request)), _done(std::move(done)) {
         ++_manager->inFlight;
-        limitReading();
+        limitReading(_request.body.has_value());
         _clock.setSingleShot(true);
         connect(&_clock, &QTimer::timeout, this, [this] {
             _answer.timedOut = true;
@@ -94,7 +94,7 @@ public:
                     stop();
             });
         // After the permission above: the next leg starts only once that has been handled.
-        connect(reply, &QNetworkReply::redirected, this, [this] { limitReading(); });
+        connect(reply, &QNetworkReply::redirected, this, [this] { limitReading(true); });
         connect(reply, &QNetworkReply::finished, this, [this] { finished(); });
         if (_request.headLimit)
             _clock.start(*_request.headLimit);
@@ -104,11 +104,14 @@ private:
     // The library hands a read limit to its HTTP thread only by a signal, and only to the leg
     // running at that moment: a request without a body starts while it is made, one with a body
     // or a redirect's next leg a turn or two of the event loop later. So the limit is given at
-    // once and again after those turns, before anything of the answer can have been read.
-    void limitReading() {
+    // once and, for a leg that starts later, again after those turns, before anything of the
+    // answer can have been read. (Each giving wakes the HTTP thread: a plain GET gives it once.)
+    void limitReading(bool legStartsLater) {
         const qint64 size =
             _request.maxBody >= 0 ? std::min<qint64>(_request.maxBody + 1, kTabroReadChunk) : kTabroReadChunk;
         _reply->setReadBufferSize(size);
+        if (!legStartsLater)
+            return;
         QMetaObject::invokeMethod(
             this,
             [this, size] {
