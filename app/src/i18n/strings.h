@@ -31,6 +31,7 @@
 #include "i18n/sites_texts.h"
 #include "i18n/store_review_texts.h"
 #include "i18n/window_texts.h"
+#include "i18n/whatsapp_texts.h"
 
 #include <QString>
 #include <QVariant>
@@ -66,7 +67,8 @@ class QWidget;
     X(payTime, PayTimeTexts, PayTimeTextsKk, PAY_TIME_TEXTS_FIXED)                                           \
     X(storeReview, StoreReviewTexts, StoreReviewTextsKk, STORE_REVIEW_TEXTS_FIXED)                          \
     X(crm, CrmTexts, CrmTextsKk, CRM_TEXTS_FIXED)                                                            \
-    X(bonus, BonusTexts, BonusTextsKk, BONUS_TEXTS_FIXED)
+    X(bonus, BonusTexts, BonusTextsKk, BONUS_TEXTS_FIXED)                                                    \
+    X(whatsapp, WhatsappTexts, WhatsappTextsKk, WHATSAPP_TEXTS_FIXED)
 
 // The fixed texts: their declarations, the Kazakh overrides and the tests' walk all expand
 // from this one list, so a text without its Kazakh form does not link.

@@ -27,6 +27,7 @@
 #include "i18n/suppliers_kk.h"
 #include "i18n/alerts_texts_kk.h"
 #include "i18n/window_texts_kk.h"
+#include "i18n/whatsapp_texts_kk.h"
 
 class KkStrings : public Strings {
 public:

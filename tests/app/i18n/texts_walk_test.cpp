@@ -21,6 +21,18 @@ template <class Texts> struct StaffMaps : Texts {
 #undef STAFF_MAP_USE
 };
 
+// The sites and WhatsApp groups keep their code maps to themselves too.
+template <class Texts> struct SitesMaps : Texts {
+#define SITES_MAP_USE(choice, map) using Texts::map;
+    SITES_TEXTS_MAPS(SITES_MAP_USE)
+#undef SITES_MAP_USE
+};
+template <class Texts> struct WhatsappMaps : Texts {
+#define WHATSAPP_MAP_USE(choice, map) using Texts::map;
+    WHATSAPP_TEXTS_MAPS(WHATSAPP_MAP_USE)
+#undef WHATSAPP_MAP_USE
+};
+
 struct FixedText {
     QString group;
     QString name;
@@ -57,6 +69,18 @@ std::vector<CodeMap> allCodeMaps() {
     out.push_back({u"staff"_qs, QStringLiteral(#choice), &staffRu.map(), &staffKk.map()});
     STAFF_TEXTS_MAPS(STAFF_MAP)
 #undef STAFF_MAP
+    static const SitesMaps<SitesTexts> sitesRu;
+    static const SitesMaps<SitesTextsKk> sitesKk;
+#define SITES_MAP(choice, map)                                                                               \
+    out.push_back({u"sites"_qs, QStringLiteral(#choice), &sitesRu.map(), &sitesKk.map()});
+    SITES_TEXTS_MAPS(SITES_MAP)
+#undef SITES_MAP
+    static const WhatsappMaps<WhatsappTexts> whatsappRu;
+    static const WhatsappMaps<WhatsappTextsKk> whatsappKk;
+#define WHATSAPP_MAP(choice, map)                                                                            \
+    out.push_back({u"whatsapp"_qs, QStringLiteral(#choice), &whatsappRu.map(), &whatsappKk.map()});
+    WHATSAPP_TEXTS_MAPS(WHATSAPP_MAP)
+#undef WHATSAPP_MAP
 #undef EMPLOYEE_DEBT_MAP
 #undef CASH_DESK_MAP
 #undef GROUP_MAP
@@ -101,6 +125,12 @@ std::vector<TextList> allTextLists() {
     out.push_back({u"staff"_qs, u"nextCard"_qs, ru.staff().nextCard(), kk.staff().nextCard()});
     out.push_back({u"staff"_qs, u"nextInvite"_qs, ru.staff().nextInvite(), kk.staff().nextInvite()});
     out.push_back({u"staff"_qs, u"dataPolicyItems"_qs, ru.staff().dataPolicyItems(), kk.staff().dataPolicyItems()});
+    // The mapping table's last caption stands over its action column and is empty on purpose.
+    QStringList headRu = ru.sites().mappingHead();
+    QStringList headKk = kk.sites().mappingHead();
+    headRu.removeLast();
+    headKk.removeLast();
+    out.push_back({u"sites"_qs, u"mappingHead"_qs, headRu, headKk});
     TextList monthNames{u"bonus"_qs, u"monthName"_qs, {}, {}};
     TextList monthTitles{u"bonus"_qs, u"monthTitle"_qs, {}, {}};
     for (int month = 1; month <= 12; ++month) {
@@ -273,6 +303,16 @@ const QHash<QString, QString>& sameInBoth() {
         {u"bonus.channel.WEB"_qs, u"\"Сайт\" is the Kazakh word too"_qs},
         {u"bonus.tag.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
         {u"bonus.tag.PORTION"_qs, u"\"Порция\" is the Kazakh word too"_qs},
+        {u"sites.provider.wolt"_qs, u"a brand name"_qs},
+        {u"sites.provider.glovo"_qs, u"a brand name"_qs},
+        {u"sites.provider.chocofood"_qs, u"a brand name"_qs},
+        {u"sites.provider.yandex_eda"_qs, u"a brand name"_qs},
+        {u"whatsapp.tab"_qs, u"a product name"_qs},
+        {u"whatsapp.codeWhatsapp"_qs, u"a product name"_qs},
+        {u"whatsapp.codeSms"_qs, u"\"SMS\" is the Kazakh word too"_qs},
+        {u"whatsapp.photo"_qs, u"\"Фото\" is the Kazakh word too"_qs},
+        {u"whatsapp.promoCode"_qs, u"\"Промокод\" is the Kazakh word too"_qs},
+        {u"whatsapp.testPhoneHint"_qs, u"a sample phone number"_qs},
     };
     return reasons;
 }

@@ -59,8 +59,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
 
     ContentsGroup guests{t.groupGuests(), {}};
     if (admin && has("guest.chat.reply"))
-        guests.items.push_back(
-            {QStringLiteral("whatsapp"), QStringLiteral("WhatsApp"), standIn(QStringLiteral("WhatsApp"))});
+        guests.items.push_back({QStringLiteral("whatsapp"), s.whatsapp().tab(), standIn(s.whatsapp().tab())});
     if (onNetwork("network.store_review.manage"))
         guests.items.push_back({QStringLiteral("storeReview"), s.storeReview().tab(), standIn(s.storeReview().tab())});
 
