@@ -1,6 +1,7 @@
 #include "i18n/reports.h"
 
 #include "format/display_forms.h"
+#include "i18n/crm.h"
 
 QString ReportsTexts::salesNote() const {
     return QStringLiteral("Заказы выданы или доставлены, по бизнес-дню филиала");
@@ -391,10 +392,10 @@ QString ReportsTexts::shiftsCount(int count) const {
     return QStringLiteral("Смены: ") + textsCount(count);
 }
 QString ReportsTexts::cancelsTotal(const QString& count, const QString& amount) const {
-    bool whole = false;
-    const qint64 n = count.toLongLong(&whole);
-    return QStringLiteral("Всего ") + count + u' ' + ordersWord(whole ? n : 0) + QStringLiteral(" на ") +
-           amount + QStringLiteral(". Причина открывает заказы");
+    // The count as the server sent it, perhaps grouped; one that is not a whole number reads as zero.
+    return QStringLiteral("Всего ") + count + u' ' +
+           crmCountForm(count, QStringLiteral("заказ"), QStringLiteral("заказа"), QStringLiteral("заказов")) +
+           QStringLiteral(" на ") + amount + QStringLiteral(". Причина открывает заказы");
 }
 QString ReportsTexts::cancelKind(std::optional<bool> writeOff) const {
     if (!writeOff)

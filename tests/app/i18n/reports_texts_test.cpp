@@ -111,6 +111,10 @@ private Q_SLOTS:
                 u"Всего 2,5 заказов на 900 ₸. Причина открывает заказы"_qs,
                 kk().cancelsTotal(u"2,5"_qs, u"900 ₸"_qs),
                 u"Барлығы 2,5 тапсырыс, сомасы 900 ₸. Себепті басып, оның тапсырыстарын ашыңыз"_qs);
+        pairRow("cancels of a grouped count", ru().cancelsTotal(u"1\u00A0001"_qs, u"900 ₸"_qs),
+                u"Всего 1\u00A0001 заказ на 900 ₸. Причина открывает заказы"_qs,
+                kk().cancelsTotal(u"1\u00A0001"_qs, u"900 ₸"_qs),
+                u"Барлығы 1\u00A0001 тапсырыс, сомасы 900 ₸. Себепті басып, оның тапсырыстарын ашыңыз"_qs);
         pairRow("order status unlisted", ru().salesOrderStatus(u"COOKING"_qs), u"COOKING"_qs,
                 kk().salesOrderStatus(u"COOKING"_qs), u"COOKING"_qs);
         pairRow("change from", ru().changeFrom(u"5 000 ₸"_qs), u", сдача с 5 000 ₸"_qs,
