@@ -11,6 +11,10 @@ inline void addPairColumns() {
     QTest::addColumn<QString>("gotKk");
     QTest::addColumn<QString>("wantKk");
 }
+inline void pairRow(const char* name, const QString& gotRu, const QString& wantRu, const QString& gotKk,
+                    const QString& wantKk) {
+    QTest::newRow(name) << gotRu << wantRu << gotKk << wantKk;
+}
 inline void checkPair() {
     QFETCH(QString, gotRu);
     QFETCH(QString, wantRu);

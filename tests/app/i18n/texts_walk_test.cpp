@@ -141,6 +141,25 @@ std::vector<TextList> allTextLists() {
     }
     out.push_back(monthNames);
     out.push_back(monthTitles);
+#define REPORTS_LIST(name)                                                                                   \
+    out.push_back({u"reports"_qs, QStringLiteral(#name), ru.reports().name(), kk.reports().name()});
+    REPORTS_TEXTS_LISTS(REPORTS_LIST)
+#undef REPORTS_LIST
+    TextList monthShort{u"reports"_qs, u"monthShort"_qs, {}, {}};
+    for (int month = 1; month <= 12; ++month) {
+        monthShort.ru.append(ru.reports().monthShort(month));
+        monthShort.kk.append(kk.reports().monthShort(month));
+    }
+    out.push_back(monthShort);
+    // The goals' examples: only the goals that have one.
+    TextList goalExamples{u"reports"_qs, u"goalExample"_qs, {}, {}};
+    for (const QString& key :
+         {u"foodCostTargetMinPct"_qs, u"foodCostTargetMaxPct"_qs, u"laborTargetMinPct"_qs, u"abcAPct"_qs,
+          u"abcBPct"_qs, u"hintMinEffect"_qs, u"repeatDays"_qs, u"xyzXPct"_qs, u"xyzYPct"_qs}) {
+        goalExamples.ru.append(ru.reports().goalExample(key).value_or(QString()));
+        goalExamples.kk.append(kk.reports().goalExample(key).value_or(QString()));
+    }
+    out.push_back(goalExamples);
     return out;
 }
 
@@ -180,6 +199,9 @@ std::vector<CodeChoice> allCodeChoices() {
     CRM_TEXTS_CHOICES(CRM_CHOICE)
     BONUS_TEXTS_CHOICES(BONUS_CHOICE)
 #undef BONUS_CHOICE
+#define REPORTS_CHOICE(name, ...) GROUP_CHOICE(reports, ReportsTexts, name, __VA_ARGS__)
+    REPORTS_TEXTS_CHOICES(REPORTS_CHOICE)
+#undef REPORTS_CHOICE
 #undef CRM_CHOICE
 #undef GROUP_CHOICE
     return out;
@@ -313,6 +335,20 @@ const QHash<QString, QString>& sameInBoth() {
         {u"whatsapp.photo"_qs, u"\"Фото\" is the Kazakh word too"_qs},
         {u"whatsapp.promoCode"_qs, u"\"Промокод\" is the Kazakh word too"_qs},
         {u"whatsapp.testPhoneHint"_qs, u"a sample phone number"_qs},
+        {u"reports.excelEntry"_qs, u"a product name"_qs},
+        {u"reports.colBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"reports.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"reports.excelBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"reports.pivotField.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"reports.channel.POS"_qs, u"\"Касса\" is the Kazakh word too"_qs},
+        {u"reports.channel.WEB"_qs, u"\"Сайт\" is the Kazakh word too"_qs},
+        {u"reports.channel.AGGREGATOR"_qs, u"\"Агрегатор\" is the Kazakh word too"_qs},
+        {u"reports.channel.KIOSK"_qs, u"\"Киоск\" is the Kazakh word too"_qs},
+        {u"reports.unit.kg"_qs, u"the unit's sign"_qs},
+        {u"reports.unit.l"_qs, u"the unit's sign"_qs},
+        {u"reports.unit.g"_qs, u"the unit's sign"_qs},
+        {u"reports.unit.ml"_qs, u"the unit's sign"_qs},
+        {u"reports.riskColumns.2"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -321,6 +357,22 @@ const QHash<QString, QString>& sameInBoth() {
 const QHash<QString, QString>& followOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
+    };
+    return reasons;
+}
+
+// Texts that another text follows on their line and so end with their blank, each with its reason.
+const QHash<QString, QString>& followedOnTheLine() {
+    static const QHash<QString, QString> reasons{
+        {u"reports.salesTitle"_qs, u"the report's period follows it in the heading"_qs},
+    };
+    return reasons;
+}
+
+// Texts that begin on a line of their own after another text, each with its reason.
+const QHash<QString, QString>& startOnANewLine() {
+    static const QHash<QString, QString> reasons{
+        {u"reports.taskFooter"_qs, u"ends a task's description after the hint's text"_qs},
     };
     return reasons;
 }
@@ -369,12 +421,24 @@ private Q_SLOTS:
         for (const FixedText& t : texts) {
             const QString key = t.group + u'.' + t.name;
             const bool follows = followOnTheLine().contains(key);
+            const bool followed = followedOnTheLine().contains(key);
+            const bool newLine = startOnANewLine().contains(key);
             if (follows) {
                 QVERIFY2(t.ru.startsWith(u' ') && t.kk.startsWith(u' '),
                          qPrintable(key + u" lost its blank"_qs));
             }
-            const QString ruFault = typingFault(follows ? t.ru.mid(1) : t.ru);
-            const QString kkFault = typingFault(follows ? t.kk.mid(1) : t.kk);
+            if (followed) {
+                QVERIFY2(t.ru.endsWith(u' ') && t.kk.endsWith(u' '), qPrintable(key + u" lost its blank"_qs));
+            }
+            if (newLine) {
+                QVERIFY2(t.ru.startsWith(u'\n') && t.kk.startsWith(u'\n'),
+                         qPrintable(key + u" lost its line break"_qs));
+            }
+            const auto bare = [&](const QString& text) {
+                return text.mid(follows || newLine ? 1 : 0).chopped(followed ? 1 : 0);
+            };
+            const QString ruFault = typingFault(bare(t.ru));
+            const QString kkFault = typingFault(bare(t.kk));
             QVERIFY2(ruFault.isEmpty(), qPrintable(key + u" (ru): "_qs + ruFault + u": "_qs + t.ru));
             QVERIFY2(kkFault.isEmpty(), qPrintable(key + u" (kk): "_qs + kkFault + u": "_qs + t.kk));
             if (sameInBoth().contains(key)) {
