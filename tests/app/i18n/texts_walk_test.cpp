@@ -150,6 +150,9 @@ std::vector<CodeChoice> allCodeChoices() {
     CRM_TEXTS_CHOICES(CRM_CHOICE)
     BONUS_TEXTS_CHOICES(BONUS_CHOICE)
 #undef BONUS_CHOICE
+#define ALERTS_CHOICE(name, ...) GROUP_CHOICE(alerts, AlertsTexts, name, __VA_ARGS__)
+    ALERTS_TEXTS_CHOICES(ALERTS_CHOICE)
+#undef ALERTS_CHOICE
 #undef CRM_CHOICE
 #undef GROUP_CHOICE
     return out;
