@@ -50,6 +50,10 @@ std::vector<CodeMap> allCodeMaps() {
     ACCOUNTANT_TEXTS_MAPS(ACCOUNTANT_MAP)
     FINANCE_TEXTS_MAPS(FINANCE_MAP)
 #undef FINANCE_MAP
+#define CONTROL_MAP(lookup, table)                                                                           \
+    out.push_back({u"control"_qs, QStringLiteral(#lookup), &ru.control().table(), &kk.control().table()});
+    CONTROL_TEXTS_MAPS(CONTROL_MAP)
+#undef CONTROL_MAP
 #undef ACCOUNTANT_MAP
     static const StaffMaps<StaffTexts> staffRu;
     static const StaffMaps<StaffTextsKk> staffKk;
@@ -150,6 +154,9 @@ std::vector<CodeChoice> allCodeChoices() {
     CRM_TEXTS_CHOICES(CRM_CHOICE)
     BONUS_TEXTS_CHOICES(BONUS_CHOICE)
 #undef BONUS_CHOICE
+#define CONTROL_CHOICE(name, ...) GROUP_CHOICE(control, ControlTexts, name, __VA_ARGS__)
+    CONTROL_TEXTS_CHOICES(CONTROL_CHOICE)
+#undef CONTROL_CHOICE
 #define ALERTS_CHOICE(name, ...) GROUP_CHOICE(alerts, AlertsTexts, name, __VA_ARGS__)
     ALERTS_TEXTS_CHOICES(ALERTS_CHOICE)
 #undef ALERTS_CHOICE
@@ -276,6 +283,10 @@ const QHash<QString, QString>& sameInBoth() {
         {u"bonus.channel.WEB"_qs, u"\"Сайт\" is the Kazakh word too"_qs},
         {u"bonus.tag.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
         {u"bonus.tag.PORTION"_qs, u"\"Порция\" is the Kazakh word too"_qs},
+        {u"control.branchColumn"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"control.channel.POS"_qs, u"the kit's order source reads \"Касса\" in Kazakh too"_qs},
+        {u"control.channel.WEB"_qs, u"the kit's order source reads \"Сайт\" in Kazakh too"_qs},
+        {u"control.channel.KIOSK"_qs, u"the kit's order source reads \"Киоск\" in Kazakh too"_qs},
     };
     return reasons;
 }
@@ -284,6 +295,14 @@ const QHash<QString, QString>& sameInBoth() {
 const QHash<QString, QString>& followOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
+    };
+    return reasons;
+}
+
+// Texts that another text follows on their line and so end with their blank, each with its reason.
+const QHash<QString, QString>& leadOnTheLine() {
+    static const QHash<QString, QString> reasons{
+        {u"control.withoutScreen"_qs, u"the list of reports without a screen follows it"_qs},
     };
     return reasons;
 }
@@ -336,8 +355,12 @@ private Q_SLOTS:
                 QVERIFY2(t.ru.startsWith(u' ') && t.kk.startsWith(u' '),
                          qPrintable(key + u" lost its blank"_qs));
             }
-            const QString ruFault = typingFault(follows ? t.ru.mid(1) : t.ru);
-            const QString kkFault = typingFault(follows ? t.kk.mid(1) : t.kk);
+            const bool leads = leadOnTheLine().contains(key);
+            if (leads) {
+                QVERIFY2(t.ru.endsWith(u' ') && t.kk.endsWith(u' '), qPrintable(key + u" lost its blank"_qs));
+            }
+            const QString ruFault = typingFault(t.ru.mid(follows ? 1 : 0).chopped(leads ? 1 : 0));
+            const QString kkFault = typingFault(t.kk.mid(follows ? 1 : 0).chopped(leads ? 1 : 0));
             QVERIFY2(ruFault.isEmpty(), qPrintable(key + u" (ru): "_qs + ruFault + u": "_qs + t.ru));
             QVERIFY2(kkFault.isEmpty(), qPrintable(key + u" (kk): "_qs + kkFault + u": "_qs + t.kk));
             if (sameInBoth().contains(key)) {
