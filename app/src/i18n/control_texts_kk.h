@@ -59,14 +59,99 @@ public:
     QString hoursUnit(const QString& value) const override;
     QString previousValue(const QString& value) const override;
 
+    QString openCount(std::optional<int> n) const override;
+    QString overdueLower(int n) const override;
+    QString updatedAt(const QString& time) const override;
+    QString handledBy(const QString& name) const override;
+    QString dueBy(const QString& time) const override;
+    QString dayShort(int day, int month) const override;
+    QString sweepResult(int created, int repeated, int closed, std::optional<int> failed) const override;
+    QString severity(const QString& code) const override;
+    QString domain(const QString& code) const override;
+    QString problemStatus(const QString& code) const override;
+
+    QString ownerLine(const QString& who) const override;
+    QString youSince(const QString& time) const override;
+    QString yesterdayAt(const QString& time) const override;
+    QString recentTimes(int n, bool networkWide) const override;
+    QString clearedNote(const QString& time) const override;
+    QString overdueBy(const QString& span) const override;
+    QString left(const QString& span) const override;
+    QString ago(const QString& span) const override;
+    QString span(int minutes) const override;
+    QString allHistory(int n) const override;
+    QString opens(const QString& place) const override;
+    QString resolveBy(const QString& names) const override;
+    QString problemEvent(const QString& code) const override;
+    QString taskStatus(const QString& code) const override;
+    QString refType(const QString& type) const override;
+
+    QString threshold(const QString& key) const override;
+    QString unit(const QString& code) const override;
+    QString atMost(qint64 max) const override;
+
+    QString minutes(int m) const override;
+    QString addMinutes(int m) const override;
+    QString optionUntil(const QString& option, const QString& time) const override;
+    QString turnOnPauseUntil(const QString& time) const override;
+    QString notAcceptingUntil(const QString& time) const override;
+    QString extraWhatUntil(int m, const QString& time) const override;
+    QString extraWhat(int m) const override;
+    QString extraUntil(int m, const QString& time) const override;
+    QString pausedUntil(const QString& time) const override;
+    QString pauseWhoStarted(const QString& name) const override;
+    QString unsupportedFor(const QString& names) const override;
+    QString aggregatorWaiting(const QString& name) const override;
+    QString aggregatorPaused(const QString& name) const override;
+    QString aggregatorRefused(const QString& name) const override;
+    QString aggregatorUnsupported(const QString& name) const override;
+    QString branchPausedUntil(const QString& branch, const QString& time) const override;
+    QString branchExtraUntil(const QString& branch, int m, const QString& time) const override;
+
+    QString importKind(const std::optional<QString>& kind) const override;
+    QString templateSaved(const QString& kindCaption) const override;
+    QString batchCounts(int created, int updated) const override;
+    QString batchErrors(int n) const override;
+    QString sheet(const QString& name) const override;
+    QString sheetsCount(int n) const override;
+    QString headerRow(int n) const override;
+    QString fileNotRead(const QString& name) const override;
+    QString sheetNoTable(const QString& name) const override;
+    QString notRecognisedCount(int n) const override;
+    QString missingColumns(const QStringList& names) const override;
+    QString includeUnsold(int n) const override;
+    QString modifiersOffer(int n) const override;
+    QString copySuffixOffer(int pairs, const QString& suffix) const override;
+    QString sectionCounts(const QString& section, int create, int update, int errors) const override;
+    QString errorsInRows(int n) const override;
+    QString andMoreBelow(int n) const override;
+    QString row(int n) const override;
+    QString lineOf(int n) const override;
+    QString rows(int n) const override;
+    QString chefChecks(int n) const override;
+    QString andMore(int n) const override;
+    QString loadRows(int n) const override;
+    QString moreRows(int n) const override;
+    QString loadedCounts(int created, int updated, int unchanged) const override;
+    QString notLoadedErrors(int n) const override;
+    QString chefDiffs(int n) const override;
+    QString openingDoc(const QString& number, const QString& warehouse, int lines) const override;
     QString approveReport(int approved, int failed) const override;
-    std::optional<QString> value(const QString& code) const override;
+    QString rowAction(const QString& code) const override;
 
     const TextMap& kpiAboutTable() const override;
+    const TextMap& fieldTable() const override;
+    const TextMap& valueTable() const override;
+    const TextMap& refTypeTable() const override;
+    const TextMap& importKindTable() const override;
+    const TextMap& importKindAboutTable() const override;
+    const TextMap& importFormatTable() const override;
 
 private:
     // The channels whose Kazakh caption is the kit's order source.
     static bool _kitSource(const QString& code);
+    // A time with its dative ending and "until": every pause text that means until a time.
+    static QString _till(const QString& time);
 };
 
 #define CONTROL_TEXTS_KK_OWN(name) TEXTS_KK_OWN(ControlTextsKk, name)

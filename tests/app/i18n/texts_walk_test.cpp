@@ -287,6 +287,22 @@ const QHash<QString, QString>& sameInBoth() {
         {u"control.channel.POS"_qs, u"the kit's order source reads \"Касса\" in Kazakh too"_qs},
         {u"control.channel.WEB"_qs, u"the kit's order source reads \"Сайт\" in Kazakh too"_qs},
         {u"control.channel.KIOSK"_qs, u"the kit's order source reads \"Киоск\" in Kazakh too"_qs},
+        {u"control.value.POS"_qs, u"the kit's order source reads \"Касса\" in Kazakh too"_qs},
+        {u"control.value.WEB"_qs, u"the kit's order source reads \"Сайт\" in Kazakh too"_qs},
+        {u"control.value.AGGREGATOR"_qs, u"the kit's order source reads \"Агрегатор\" in Kazakh too"_qs},
+        {u"control.value.KIOSK"_qs, u"the kit's order source reads \"Киоск\" in Kazakh too"_qs},
+        {u"control.value.CARD"_qs, u"\"Карта\" is the Kazakh word too"_qs},
+        {u"control.value.KASPI_QR"_qs, u"a product name"_qs},
+        {u"control.refType.STOCK_LOT"_qs, u"\"Партия\" is the Kazakh word too"_qs},
+        {u"control.refType.stock_lot"_qs, u"\"Партия\" is the Kazakh word too"_qs},
+        {u"control.refType.printer"_qs, u"\"Принтер\" is the Kazakh word too"_qs},
+        {u"control.refType.restaurant"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"control.unit.pct"_qs, u"the percent sign"_qs},
+        {u"control.unit.tenge"_qs, u"the tenge sign"_qs},
+        {u"control.importFormat.XLSX"_qs, u"a product name"_qs},
+        {u"control.importFormat.EXCEL_XML"_qs, u"a product name"_qs},
+        {u"control.importFormat.ODS"_qs, u"a product name"_qs},
+        {u"control.importFormat.DOCX"_qs, u"a product name"_qs},
     };
     return reasons;
 }
