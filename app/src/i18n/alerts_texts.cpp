@@ -27,16 +27,7 @@ QString AlertsTexts::always() const {
 QString AlertsTexts::where() const {
     return QStringLiteral("Куда");
 }
-QString AlertsTexts::channelBusiness() const {
-    return QStringLiteral("Колокольчик в Zorizezo");
-}
-QString AlertsTexts::channelStaff() const {
-    return QStringLiteral("Карточка «Уведомления» в Staff");
-}
-QString AlertsTexts::channelOther() const {
-    return QStringLiteral("Сообщение на телефон из карточки сотрудника");
-}
-QString AlertsTexts::branches() const {
+QString AlertsTexts::branchesLabel() const {
     return QStringLiteral("Филиалы");
 }
 QString AlertsTexts::branchesHint() const {
@@ -49,8 +40,8 @@ QString AlertsTexts::quiet() const {
     return QStringLiteral("Тихие часы");
 }
 QString AlertsTexts::quietHint() const {
-    return QStringLiteral(
-        "По времени филиала. В эти часы уведомления ждут их конца, отмена и плохой отзыв приходят сразу");
+    return QStringLiteral("По времени филиала. В эти часы уведомления ждут их конца, отмена и плохой отзыв "
+                          "приходят сразу");
 }
 QString AlertsTexts::quietFrom() const {
     return QStringLiteral("С");
@@ -73,6 +64,16 @@ QString AlertsTexts::received() const {
 QString AlertsTexts::saved() const {
     return QStringLiteral("Настройки уведомлений сохранены");
 }
+QString AlertsTexts::panelTitle() const {
+    return QStringLiteral("Уведомления");
+}
 QString AlertsTexts::bellUnread(int count) const {
-    return QStringLiteral("Уведомления, новых: ") + QString::number(count);
+    return QStringLiteral("Уведомления, новых: ") + textsCount(count);
+}
+QString AlertsTexts::channelHint(const QString& code) const {
+    if (code == u"BUSINESS")
+        return QStringLiteral("Колокольчик в Zorizezo");
+    if (code == u"STAFF")
+        return QStringLiteral("Карточка «Уведомления» в Staff");
+    return QStringLiteral("Сообщение на телефон из карточки сотрудника");
 }

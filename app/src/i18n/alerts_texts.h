@@ -17,10 +17,7 @@
     X(kindsHint)                                                                                             \
     X(always)                                                                                                \
     X(where)                                                                                                 \
-    X(channelBusiness)                                                                                       \
-    X(channelStaff)                                                                                          \
-    X(channelOther)                                                                                          \
-    X(branches)                                                                                              \
+    X(branchesLabel)                                                                                         \
     X(branchesHint)                                                                                          \
     X(allBranches)                                                                                           \
     X(quiet)                                                                                                 \
@@ -31,10 +28,14 @@
     X(save)                                                                                                  \
     X(unsaved)                                                                                               \
     X(received)                                                                                              \
-    X(saved)
+    X(saved)                                                                                                 \
+    X(panelTitle)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
-#define ALERTS_TEXTS_WITH_PARAMS(X) X(bellUnread)
+#define ALERTS_TEXTS_WITH_PARAMS(X) X(bellUnread) X(channelHint)
+
+// The choices by code with the codes each one lists, for the tests' walk.
+#define ALERTS_TEXTS_CHOICES(X) X(channelHint, u"BUSINESS"_qs, u"STAFF"_qs)
 
 class AlertsTexts {
 public:
@@ -46,4 +47,7 @@ public:
 
     // The bell's label with unread notifications.
     virtual QString bellUnread(int count) const;
+    // Where a notification of a kind arrives, by delivery channel: this program, the staff app, or
+    // (any other code, the empty one included) a text message to the phone on the employee's card.
+    virtual QString channelHint(const QString& code) const;
 };

@@ -1,16 +1,16 @@
 #include "i18n/alerts_texts_kk.h"
 
 QString AlertsTextsKk::bell() const {
-    return QStringLiteral("Хабарламалар");
+    return QStringLiteral("Хабарландырулар");
 }
 QString AlertsTextsKk::readAll() const {
     return QStringLiteral("Барлығын оқу");
 }
 QString AlertsTextsKk::empty() const {
-    return QStringLiteral("Жаңа хабарлама жоқ");
+    return QStringLiteral("Жаңа хабарландыру жоқ");
 }
 QString AlertsTextsKk::settings() const {
-    return QStringLiteral("Хабарлама баптаулары");
+    return QStringLiteral("Хабарландыру баптаулары");
 }
 QString AlertsTextsKk::whatAndWhere() const {
     return QStringLiteral("Не және қайда келеді");
@@ -27,16 +27,7 @@ QString AlertsTextsKk::always() const {
 QString AlertsTextsKk::where() const {
     return QStringLiteral("Қайда");
 }
-QString AlertsTextsKk::channelBusiness() const {
-    return QStringLiteral("Zorizezo-дағы қоңырау");
-}
-QString AlertsTextsKk::channelStaff() const {
-    return QStringLiteral("Staff-тағы «Хабарламалар» карточкасы");
-}
-QString AlertsTextsKk::channelOther() const {
-    return QStringLiteral("Қызметкер карточкасындағы телефонға хабар");
-}
-QString AlertsTextsKk::branches() const {
+QString AlertsTextsKk::branchesLabel() const {
     return QStringLiteral("Филиалдар");
 }
 QString AlertsTextsKk::branchesHint() const {
@@ -49,8 +40,8 @@ QString AlertsTextsKk::quiet() const {
     return QStringLiteral("Тыныш сағаттар");
 }
 QString AlertsTextsKk::quietHint() const {
-    return QStringLiteral("Филиал уақытымен. Бұл сағаттарда хабарламалар олардың соңын күтеді, күшін жою мен "
-                          "нашар пікір бірден келеді");
+    return QStringLiteral("Филиал уақытымен. Бұл сағаттарда хабарландырулар олардың соңын күтеді, күшін "
+                          "жою мен нашар пікір бірден келеді");
 }
 QString AlertsTextsKk::quietFrom() const {
     return QStringLiteral("Бастап");
@@ -65,14 +56,24 @@ QString AlertsTextsKk::save() const {
     return QStringLiteral("Сақтау");
 }
 QString AlertsTextsKk::unsaved() const {
-    return QStringLiteral("Өзгерістер сақталмаған");
+    return QStringLiteral("Өзгерістер сақталмады");
 }
 QString AlertsTextsKk::received() const {
     return QStringLiteral("Алынды");
 }
 QString AlertsTextsKk::saved() const {
-    return QStringLiteral("Хабарлама баптаулары сақталды");
+    return QStringLiteral("Хабарландыру баптаулары сақталды");
+}
+QString AlertsTextsKk::panelTitle() const {
+    return QStringLiteral("Хабарландырулар");
 }
 QString AlertsTextsKk::bellUnread(int count) const {
-    return QStringLiteral("Хабарламалар, жаңа: ") + QString::number(count);
+    return QStringLiteral("Хабарландырулар, жаңалары: ") + textsCount(count);
+}
+QString AlertsTextsKk::channelHint(const QString& code) const {
+    if (code == u"BUSINESS")
+        return QStringLiteral("Zorizezo ішіндегі қоңырау");
+    if (code == u"STAFF")
+        return QStringLiteral("Staff ішіндегі «Хабарландырулар» карточкасы");
+    return QStringLiteral("Қызметкер карточкасындағы телефонға хабар");
 }

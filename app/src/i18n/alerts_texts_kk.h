@@ -8,6 +8,7 @@ public:
 #undef ALERTS_TEXTS_OVERRIDE
 
     QString bellUnread(int count) const override;
+    QString channelHint(const QString& code) const override;
 };
 
 #define ALERTS_TEXTS_KK_OWN(name) TEXTS_KK_OWN(AlertsTextsKk, name)

@@ -62,6 +62,10 @@ std::vector<CodeMap> allCodeMaps() {
     ACCOUNTANT_TEXTS_MAPS(ACCOUNTANT_MAP)
     FINANCE_TEXTS_MAPS(FINANCE_MAP)
 #undef FINANCE_MAP
+#define CONTROL_MAP(lookup, table)                                                                           \
+    out.push_back({u"control"_qs, QStringLiteral(#lookup), &ru.control().table(), &kk.control().table()});
+    CONTROL_TEXTS_MAPS(CONTROL_MAP)
+#undef CONTROL_MAP
 #undef ACCOUNTANT_MAP
     static const StaffMaps<StaffTexts> staffRu;
     static const StaffMaps<StaffTextsKk> staffKk;
@@ -202,6 +206,12 @@ std::vector<CodeChoice> allCodeChoices() {
 #define REPORTS_CHOICE(name, ...) GROUP_CHOICE(reports, ReportsTexts, name, __VA_ARGS__)
     REPORTS_TEXTS_CHOICES(REPORTS_CHOICE)
 #undef REPORTS_CHOICE
+#define CONTROL_CHOICE(name, ...) GROUP_CHOICE(control, ControlTexts, name, __VA_ARGS__)
+    CONTROL_TEXTS_CHOICES(CONTROL_CHOICE)
+#undef CONTROL_CHOICE
+#define ALERTS_CHOICE(name, ...) GROUP_CHOICE(alerts, AlertsTexts, name, __VA_ARGS__)
+    ALERTS_TEXTS_CHOICES(ALERTS_CHOICE)
+#undef ALERTS_CHOICE
 #undef CRM_CHOICE
 #undef GROUP_CHOICE
     return out;
@@ -349,6 +359,26 @@ const QHash<QString, QString>& sameInBoth() {
         {u"reports.unit.g"_qs, u"the unit's sign"_qs},
         {u"reports.unit.ml"_qs, u"the unit's sign"_qs},
         {u"reports.riskColumns.2"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"control.branchColumn"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"control.channel.POS"_qs, u"the kit's order source reads \"Касса\" in Kazakh too"_qs},
+        {u"control.channel.WEB"_qs, u"the kit's order source reads \"Сайт\" in Kazakh too"_qs},
+        {u"control.channel.KIOSK"_qs, u"the kit's order source reads \"Киоск\" in Kazakh too"_qs},
+        {u"control.value.POS"_qs, u"the kit's order source reads \"Касса\" in Kazakh too"_qs},
+        {u"control.value.WEB"_qs, u"the kit's order source reads \"Сайт\" in Kazakh too"_qs},
+        {u"control.value.AGGREGATOR"_qs, u"the kit's order source reads \"Агрегатор\" in Kazakh too"_qs},
+        {u"control.value.KIOSK"_qs, u"the kit's order source reads \"Киоск\" in Kazakh too"_qs},
+        {u"control.value.CARD"_qs, u"\"Карта\" is the Kazakh word too"_qs},
+        {u"control.value.KASPI_QR"_qs, u"a product name"_qs},
+        {u"control.refType.STOCK_LOT"_qs, u"\"Партия\" is the Kazakh word too"_qs},
+        {u"control.refType.stock_lot"_qs, u"\"Партия\" is the Kazakh word too"_qs},
+        {u"control.refType.printer"_qs, u"\"Принтер\" is the Kazakh word too"_qs},
+        {u"control.refType.restaurant"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"control.unit.pct"_qs, u"the percent sign"_qs},
+        {u"control.unit.tenge"_qs, u"the tenge sign"_qs},
+        {u"control.importFormat.XLSX"_qs, u"a product name"_qs},
+        {u"control.importFormat.EXCEL_XML"_qs, u"a product name"_qs},
+        {u"control.importFormat.ODS"_qs, u"a product name"_qs},
+        {u"control.importFormat.DOCX"_qs, u"a product name"_qs},
     };
     return reasons;
 }
@@ -365,6 +395,7 @@ const QHash<QString, QString>& followOnTheLine() {
 const QHash<QString, QString>& followedOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"reports.salesTitle"_qs, u"the report's period follows it in the heading"_qs},
+        {u"control.withoutScreen"_qs, u"the list of reports without a screen follows it"_qs},
     };
     return reasons;
 }

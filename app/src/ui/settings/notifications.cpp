@@ -433,7 +433,7 @@ private:
         column->setContentsMargins(20, 16, 20, 16);
         column->setSpacing(8);
         auto* header = new QHBoxLayout;
-        QLabel* title = tabroMakeLabel(body, a.bell(), false);
+        QLabel* title = tabroMakeLabel(body, a.panelTitle(), false);
         tabroStyleLabel(title, 20, 600, t.neutrals.text);
         header->addWidget(title, 1);
         if (_list && unreadOf(*_list) > 0) {

@@ -303,9 +303,7 @@ QWidget* NotificationsScreen::_settingsCard() {
     for (const QJsonValue& value : _settings->value(QStringLiteral("channels")).toArray()) {
         const QString code = value[QStringLiteral("channel")].toString();
         const bool available = value[QStringLiteral("available")].toBool();
-        const QString hint = code == u"BUSINESS" ? a.channelBusiness()
-                             : code == u"STAFF"  ? a.channelStaff()
-                                                 : a.channelOther();
+        const QString hint = a.channelHint(code);
         const bool on = _channels.contains(code);
         TabroSwitchRowParams p{.title = value[QStringLiteral("name")].toString(),
                                .note = available ? hint : value[QStringLiteral("note")].toString(),
@@ -350,7 +348,7 @@ QWidget* NotificationsScreen::_settingsCard() {
             },
             branches));
     }
-    section(a.branches(), a.branchesHint(), branches);
+    section(a.branchesLabel(), a.branchesHint(), branches);
 
     auto* quiet = new QWidget;
     auto* quietColumn = new QVBoxLayout(quiet);
