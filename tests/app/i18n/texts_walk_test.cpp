@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -127,13 +128,27 @@ struct CodeChoice {
 
 const QString kUnlistedCode = u"NOT_A_LISTED_CODE"_qs;
 
+// A choice that may give no text is walked as giving an empty one, which the walk refuses for a listed code.
+inline QString choiceText(const QString& text) {
+    return text;
+}
+inline QString choiceText(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
+
 template <class Texts, class Choice>
 CodeChoice codeChoice(const QString& group, const QString& name, const QStringList& codes, const Texts& ru,
                       const Texts& kk, Choice choice) {
-    CodeChoice out{group, name, codes, {}, {}, (ru.*choice)(kUnlistedCode), (kk.*choice)(kUnlistedCode)};
+    CodeChoice out{group,
+                   name,
+                   codes,
+                   {},
+                   {},
+                   choiceText((ru.*choice)(kUnlistedCode)),
+                   choiceText((kk.*choice)(kUnlistedCode))};
     for (const QString& code : codes) {
-        out.ru.append((ru.*choice)(code));
-        out.kk.append((kk.*choice)(code));
+        out.ru.append(choiceText((ru.*choice)(code)));
+        out.kk.append(choiceText((kk.*choice)(code)));
     }
     return out;
 }
@@ -149,6 +164,9 @@ std::vector<CodeChoice> allCodeChoices() {
 #define BONUS_CHOICE(name, ...) GROUP_CHOICE(bonus, BonusTexts, name, __VA_ARGS__)
     CRM_TEXTS_CHOICES(CRM_CHOICE)
     BONUS_TEXTS_CHOICES(BONUS_CHOICE)
+#define DELIVERY_CHOICE(name, ...) GROUP_CHOICE(delivery, DeliveryTexts, name, __VA_ARGS__)
+    DELIVERY_TEXTS_CHOICES(DELIVERY_CHOICE)
+#undef DELIVERY_CHOICE
 #undef BONUS_CHOICE
 #undef CRM_CHOICE
 #undef GROUP_CHOICE
@@ -273,6 +291,7 @@ const QHash<QString, QString>& sameInBoth() {
         {u"bonus.channel.WEB"_qs, u"\"Сайт\" is the Kazakh word too"_qs},
         {u"bonus.tag.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
         {u"bonus.tag.PORTION"_qs, u"\"Порция\" is the Kazakh word too"_qs},
+        {u"delivery.intercom"_qs, u"\"Домофон\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -281,6 +300,15 @@ const QHash<QString, QString>& sameInBoth() {
 const QHash<QString, QString>& followOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
+    };
+    return reasons;
+}
+
+// Texts that another text follows on its line and so end with their blank, each with its reason.
+const QHash<QString, QString>& leadOnTheLine() {
+    static const QHash<QString, QString> reasons{
+        {u"delivery.peak"_qs, u"a prefix before the board's subtitle"_qs},
+        {u"delivery.pointByAddress"_qs, u"a prefix before the address of the point"_qs},
     };
     return reasons;
 }
@@ -333,8 +361,15 @@ private Q_SLOTS:
                 QVERIFY2(t.ru.startsWith(u' ') && t.kk.startsWith(u' '),
                          qPrintable(key + u" lost its blank"_qs));
             }
-            const QString ruFault = typingFault(follows ? t.ru.mid(1) : t.ru);
-            const QString kkFault = typingFault(follows ? t.kk.mid(1) : t.kk);
+            const bool leads = leadOnTheLine().contains(key);
+            if (leads) {
+                QVERIFY2(t.ru.endsWith(u' ') && t.kk.endsWith(u' '), qPrintable(key + u" lost its blank"_qs));
+            }
+            const auto sound = [&](const QString& text) {
+                return text.mid(follows ? 1 : 0, text.size() - (follows ? 1 : 0) - (leads ? 1 : 0));
+            };
+            const QString ruFault = typingFault(sound(t.ru));
+            const QString kkFault = typingFault(sound(t.kk));
             QVERIFY2(ruFault.isEmpty(), qPrintable(key + u" (ru): "_qs + ruFault + u": "_qs + t.ru));
             QVERIFY2(kkFault.isEmpty(), qPrintable(key + u" (kk): "_qs + kkFault + u": "_qs + t.kk));
             if (sameInBoth().contains(key)) {

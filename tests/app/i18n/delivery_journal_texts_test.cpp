@@ -1,0 +1,261 @@
+// Delivery and journal texts with logic, in both languages: each choice by code row by row with
+// what any other code gets, the Russian count forms, the Kazakh word order and case endings, the
+// parts that come and go, and the courier's reason read whole.
+#include "test_main.h"
+
+#include "i18n/strings.h"
+#include "i18n/strings_kk.h"
+#include "text_pairs.h"
+
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+const DeliveryTexts& ruD() {
+    return stringsFor(u"ru"_qs).delivery();
+}
+const DeliveryTexts& kkD() {
+    return stringsFor(u"kk"_qs).delivery();
+}
+
+struct CodeRow {
+    QString code;
+    QString ru;
+    QString kk;
+};
+
+// One table row per code of a choice, in its order, and rows for an unknown and an empty code.
+template <class Texts, class Choice>
+void choiceRows(const char* name, const Texts& ru, const Texts& kk, Choice choice,
+                std::initializer_list<CodeRow> rows, const CodeRow& other) {
+    const auto text = [&](const Texts& texts, const QString& code) { return choice(texts, code); };
+    for (const CodeRow& row : rows)
+        QTest::addRow("%s %s", name, qPrintable(row.code))
+            << text(ru, row.code) << row.ru << text(kk, row.code) << row.kk;
+    QTest::addRow("%s unknown", name) << text(ru, other.code) << other.ru << text(kk, other.code) << other.kk;
+    QTest::addRow("%s empty", name) << text(ru, QString()) << other.ru << text(kk, QString()) << other.kk;
+}
+
+// A choice that may give no text, read as "—" when it gives none.
+QString orNone(const std::optional<QString>& text) {
+    return text.value_or(u"—"_qs);
+}
+} // namespace
+
+class DeliveryBoardTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choices_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        choiceRows("column", r, k, [](const DeliveryTexts& t, const QString& c) { return t.column(c); },
+                   {{u"PREPARING"_qs, u"Готовятся"_qs, u"Дайындалуда"_qs},
+                    {u"WAITING_COURIER"_qs, u"Ждут курьера"_qs, u"Курьерді күтуде"_qs}},
+                   {u"ON_ROUTE"_qs, u"Назначены и в пути"_qs, u"Тағайындалды және жолда"_qs});
+        choiceRows("phoneTab", r, k, [](const DeliveryTexts& t, const QString& c) { return t.phoneTab(c); },
+                   {{u"WAITING_COURIER"_qs, u"Ждут"_qs, u"Күтуде"_qs},
+                    {u"ON_ROUTE"_qs, u"Везут"_qs, u"Жолда"_qs},
+                    {u"PROBLEMS"_qs, u"Сбои"_qs, u"Ақаулар"_qs}},
+                   {u"PREPARING"_qs, u"Кухня"_qs, u"Асхана"_qs});
+        choiceRows("cardStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.cardStatus(c, false); },
+                   {{u"PENDING"_qs, u"Ждёт курьера"_qs, u"Курьерді күтуде"_qs},
+                    {u"ASSIGNED"_qs, u"Назначен"_qs, u"Тағайындалды"_qs},
+                    {u"PICKED_UP"_qs, u"Забрал"_qs, u"Алды"_qs},
+                    {u"ON_THE_WAY"_qs, u"В пути"_qs, u"Жолда"_qs},
+                    {u"HANDOVER"_qs, u"Нужна передача"_qs, u"Беру керек"_qs}},
+                   {u"DELIVERED"_qs, QString(), QString()});
+        // Ready changes only the assigned status.
+        choiceRows("cardStatus ready", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.cardStatus(c, true); },
+                   {{u"ASSIGNED"_qs, u"Готов, назначен"_qs, u"Дайын, тағайындалды"_qs},
+                    {u"PENDING"_qs, u"Ждёт курьера"_qs, u"Курьерді күтуде"_qs}},
+                   {u"assigned"_qs, QString(), QString()});
+        choiceRows("deliveryStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.deliveryStatus(c); },
+                   {{u"PENDING"_qs, u"Ждёт курьера"_qs, u"Курьерді күтуде"_qs},
+                    {u"ASSIGNED"_qs, u"Назначен"_qs, u"Тағайындалды"_qs},
+                    {u"PICKED_UP"_qs, u"Забрал"_qs, u"Алды"_qs},
+                    {u"ON_THE_WAY"_qs, u"В пути"_qs, u"Жолда"_qs},
+                    {u"DELIVERED"_qs, u"Вручён"_qs, u"Жеткізілді"_qs},
+                    {u"HANDOVER"_qs, u"Нужна передача"_qs, u"Беру керек"_qs},
+                    {u"NOT_DELIVERED"_qs, u"Не вручён"_qs, u"Берілмеді"_qs},
+                    {u"CANCELLED"_qs, u"Отменён"_qs, u"Жойылды"_qs}},
+                   {u"RETURNED"_qs, u"Изменение"_qs, u"Өзгеріс"_qs});
+        choiceRows("courierStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.courierStatus(c); },
+                   {{u"AVAILABLE"_qs, u"Свободен"_qs, u"Бос"_qs},
+                    {u"BUSY"_qs, u"Везёт заказы"_qs, u"Тапсырыс жеткізуде"_qs},
+                    {u"UNAVAILABLE"_qs, u"Недоступен"_qs, u"Тапсырыс қабылдамайды"_qs}},
+                   {u"OFF_SHIFT"_qs, u"Не на смене"_qs, u"Ауысымда емес"_qs});
+        choiceRows("courierChip", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.courierChip(c, 3); },
+                   {{u"AVAILABLE"_qs, u"Свободен"_qs, u"Бос"_qs},
+                    {u"BUSY"_qs, u"Везёт 3"_qs, u"Жеткізуде: 3"_qs},
+                    {u"UNAVAILABLE"_qs, u"Недоступен"_qs, u"Қабылдамайды"_qs}},
+                   {u"busy"_qs, u"Не на смене"_qs, u"Ауысымда емес"_qs});
+        choiceRows("payAtDoor", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return orNone(t.payAtDoor(c)); },
+                   {{u"CASH"_qs, u"наличные курьеру"_qs, u"курьерге қолма-қол"_qs},
+                    {u"CARD"_qs, u"карта курьеру"_qs, u"курьерге картамен"_qs},
+                    {u"KASPI_QR"_qs, u"Kaspi QR курьеру"_qs, u"курьерге Kaspi QR"_qs},
+                    {u"ONLINE"_qs, u"онлайн"_qs, u"онлайн төлем"_qs}},
+                   {u"KASPI"_qs, u"—"_qs, u"—"_qs});
+        choiceRows("notDeliveredKind", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return orNone(t.notDeliveredKind(c)); },
+                   {{u"NO_ANSWER"_qs, u"Не открывает и не отвечает"_qs, u"Есікті ашпайды, жауап бермейді"_qs},
+                    {u"REFUSED"_qs, u"Гость отказался"_qs, u"Қонақ бас тартты"_qs},
+                    {u"OTHER"_qs, u"Другая причина"_qs, u"Басқа себеп"_qs}},
+                   {u"no_answer"_qs, u"—"_qs, u"—"_qs});
+        choiceRows("returnDecision", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.returnDecision(c, QString()); },
+                   {{u"REDELIVERED"_qs, u"решение: повторная доставка"_qs, u"шешім: қайта жеткізу"_qs},
+                    {u"WRITE_OFF"_qs, u"решение: списан"_qs, u"шешім: есептен шығарылды"_qs},
+                    {u"STAFF_SALE"_qs, u"решение: продан сотруднику"_qs, u"шешім: қызметкерге сатылды"_qs}},
+                   {u"ACCEPTED"_qs, u"решение: принято"_qs, u"шешім: қабылданды"_qs});
+    }
+    void choices() { checkPair(); }
+
+    void counts_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("free");
+        QTest::addColumn<QString>("unavailable");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("1") << 1 << u"свободен"_qs << u"недоступен"_qs << u"секунду"_qs;
+        QTest::newRow("2") << 2 << u"свободны"_qs << u"недоступны"_qs << u"секунды"_qs;
+        QTest::newRow("5") << 5 << u"свободны"_qs << u"недоступны"_qs << u"секунд"_qs;
+        QTest::newRow("11") << 11 << u"свободны"_qs << u"недоступны"_qs << u"секунд"_qs;
+        QTest::newRow("15") << 15 << u"свободны"_qs << u"недоступны"_qs << u"секунд"_qs;
+        QTest::newRow("21") << 21 << u"свободен"_qs << u"недоступен"_qs << u"секунду"_qs;
+        QTest::newRow("22") << 22 << u"свободны"_qs << u"недоступны"_qs << u"секунды"_qs;
+    }
+    // The Russian word follows the count; the Kazakh one never changes.
+    void counts() {
+        QFETCH(int, n);
+        QFETCH(QString, free);
+        QFETCH(QString, unavailable);
+        QFETCH(QString, seconds);
+        const QString c = QString::number(n);
+        QCOMPARE(ruD().courierCounts(n, n, n, n), c + u' ' + free + u" · "_qs + c + u" везут · "_qs + c +
+                                                      u' ' + unavailable + u" · "_qs + c +
+                                                      u" не на смене"_qs);
+        QCOMPARE(kkD().courierCounts(n, n, n, n), c + u" бос · "_qs + c + u" жеткізуде · "_qs + c +
+                                                      u" қабылдамайды · "_qs + c + u" ауысымда емес"_qs);
+        QCOMPARE(ruD().refreshesEvery(n), u"обновляется каждые "_qs + c + u' ' + seconds);
+        QCOMPARE(kkD().refreshesEvery(n), c + u" секунд сайын жаңарады"_qs);
+    }
+
+    void returnReason_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ru");
+        QTest::addColumn<QString>("kk");
+        QTest::newRow("only blanks after the colon")
+            << u"NO_ANSWER:   "_qs << u"Не открывает и не отвечает"_qs
+            << u"Есікті ашпайды, жауап бермейді"_qs;
+        QTest::newRow("details over lines")
+            << u"OTHER: колесо\nспущено"_qs << u"Другая причина · колесо\nспущено"_qs
+            << u"Басқа себеп · колесо\nспущено"_qs;
+        QTest::newRow("no blank after the colon")
+            << u"REFUSED:дорого"_qs << u"Гость отказался · дорого"_qs << u"Қонақ бас тартты · дорого"_qs;
+        QTest::newRow("final line break") << u"REFUSED: передумал\n"_qs << u"Гость отказался · передумал"_qs
+                                          << u"Қонақ бас тартты · передумал"_qs;
+        QTest::newRow("lower-case code")
+            << u"refused: дорого"_qs << u"refused: дорого"_qs << u"refused: дорого"_qs;
+        QTest::newRow("unknown code") << u"LATE: пробки"_qs << u"LATE: пробки"_qs << u"LATE: пробки"_qs;
+        QTest::newRow("no colon") << u"Гость не вышел"_qs << u"Гость не вышел"_qs << u"Гость не вышел"_qs;
+        QTest::newRow("text before the code")
+            << u"Итог REFUSED: нет"_qs << u"Итог REFUSED: нет"_qs << u"Итог REFUSED: нет"_qs;
+    }
+    void returnReason() {
+        QFETCH(QString, text);
+        QFETCH(QString, ru);
+        QFETCH(QString, kk);
+        QCOMPARE(ruD().returnReason(text), ru);
+        QCOMPARE(kkD().returnReason(text), kk);
+    }
+
+    void textsWithLogic_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        QTest::newRow("cannot finish with a reason")
+            << r.cannotFinish(u"Арман"_qs, u"сломалась машина"_qs)
+            << u"Арман не может довезти заказ: сломалась машина. Заказ у него в руках"_qs
+            << k.cannotFinish(u"Арман"_qs, u"көлік бұзылды"_qs)
+            << u"Арман тапсырысты жеткізе алмайды: көлік бұзылды. Тапсырыс оның қолында"_qs;
+        QTest::newRow("cannot finish without a reason")
+            << r.cannotFinish(u"Арман"_qs, QString())
+            << u"Арман не может довезти заказ. Заказ у него в руках"_qs
+            << k.cannotFinish(u"Арман"_qs, QString())
+            << u"Арман тапсырысты жеткізе алмайды. Тапсырыс оның қолында"_qs;
+        QTest::newRow("redelivery with a fee, no settle right")
+            << r.redeliveryNote(u"800 ₸"_qs, false)
+            << u"Курьер везёт ещё раз. Гость платит доставку по зоне снова: 800 ₸. После окна повтора решает администратор города"_qs
+            << k.redeliveryNote(u"800 ₸"_qs, false)
+            << u"Курьер тағы бір рет апарады. Қонақ аймақ бойынша жеткізу ақысын қайта төлейді: 800 ₸. Қайталау уақыты өткен соң қала әкімшісі шешеді"_qs;
+        QTest::newRow("redelivery without a fee, with the settle right")
+            << r.redeliveryNote(std::nullopt, true)
+            << u"Курьер везёт ещё раз. Гость платит доставку по зоне снова"_qs
+            << k.redeliveryNote(std::nullopt, true)
+            << u"Курьер тағы бір рет апарады. Қонақ аймақ бойынша жеткізу ақысын қайта төлейді"_qs;
+        QTest::newRow("late 75 minutes") << r.lateMinutes(75) << u"+1\u00A0ч 15\u00A0мин"_qs
+                                         << k.lateMinutes(75) << u"+1\u00A0сағ 15\u00A0мин"_qs;
+        QTest::newRow("zone target") << r.zoneTarget(40) << u"цель зоны 40\u00A0мин"_qs << k.zoneTarget(60)
+                                     << u"аймақ мақсаты 1\u00A0сағ"_qs;
+        QTest::newRow("back at a time") << r.backAt(u"12:30"_qs) << u"вернётся в 12:30"_qs
+                                        << k.backAt(u"12:30"_qs) << u"12:30-\u2060да оралады"_qs;
+        QTest::newRow("back at an unreadable time") << r.backAt(u"скоро"_qs) << u"вернётся в скоро"_qs
+                                                    << k.backAt(u"скоро"_qs) << u"скоро оралады"_qs;
+        QTest::newRow("in hand, back at")
+            << r.inHandBackAt(2, u"12:30"_qs) << u"в руках 2 · вернётся в 12:30"_qs
+            << k.inHandBackAt(2, u"12:30"_qs) << u"қолда 2 · 12:30-\u2060да оралады"_qs;
+        QTest::newRow("batch up to") << r.batchUpTo(3) << u"пакет до 3"_qs << k.batchUpTo(3)
+                                     << u"топтамада 3-\u2060ке дейін"_qs;
+        QTest::newRow("delivers instead") << r.deliversInstead(u"Ерлан"_qs, u"12:30"_qs, u"12:50"_qs)
+                                          << u"Ерлан доставит в 12:30 вместо 12:50"_qs
+                                          << k.deliversInstead(u"Ерлан"_qs, u"12:30"_qs, u"12:50"_qs)
+                                          << u"Ерлан 12:30-\u2060да жеткізеді, 12:50-\u2060де емес"_qs;
+        QTest::newRow("lead first without a slack")
+            << r.leadFirst(12, std::nullopt) << u"первым № 12: запас до срока неизвестен"_qs
+            << k.leadFirst(12, std::nullopt) << u"алдымен № 12: мерзімге дейінгі қор белгісіз"_qs;
+        QTest::newRow("lead first with a slack")
+            << r.leadFirst(12, u"7.5"_qs) << u"первым № 12: запас до срока 7,5\u00A0мин"_qs
+            << k.leadFirst(12, u"90"_qs) << u"алдымен № 12: мерзімге дейінгі қор 1\u00A0сағ 30\u00A0мин"_qs;
+        QTest::newRow("pair with") << r.pairWith(7, true, u"по пути"_qs) << u"№ 7: в пару, по пути"_qs
+                                   << k.pairWith(7, false, u"алыс"_qs) << u"№ 7: жоқ, алыс"_qs;
+        QTest::newRow("transferred from") << r.transferredFrom(u"Ерлан"_qs, u"12:30"_qs)
+                                          << u"Передан от Ерлан в 12:30: курьер задерживался"_qs
+                                          << k.transferredFrom(u"Ерлан"_qs, u"12:30"_qs)
+                                          << u"Басқа курьерге берілді, 12:30: Ерлан кешікті"_qs;
+        QTest::newRow("no space after the number sign")
+            << r.waits(12) << u"№12 ждёт"_qs << k.splitOut(12) << u"№12 топтамадан шығарылды"_qs;
+        QTest::newRow("cancel ready title") << r.cancelReadyTitle(5) << u"Отменить готовый № 5"_qs
+                                            << k.cancelReadyTitle(5) << u"Дайын № 5 тапсырыстан бас тарту"_qs;
+        QTest::newRow("handover question")
+            << r.handoverQuestion(5, u"Ерлан"_qs, u"Арман"_qs) << u"Передать заказ № 5 от Ерлан к Арман?"_qs
+            << k.handoverQuestion(5, u"Ерлан"_qs, u"Арман"_qs)
+            << u"№ 5 тапсырысты бересіз бе? Кімнен: Ерлан, кімге: Арман"_qs;
+        QTest::newRow("decision with a note")
+            << r.returnDecision(u"WRITE_OFF"_qs, u"испорчен"_qs) << u"решение: списан · испорчен"_qs
+            << k.returnDecision(u"STAFF_SALE"_qs, u"Арман"_qs) << u"шешім: қызметкерге сатылды · Арман"_qs;
+        QTest::newRow("pay on receipt with a way")
+            << r.payOnReceipt(r.payAtDoor(u"CASH"_qs)) << u"Оплата при получении · наличные курьеру"_qs
+            << k.payOnReceipt(k.payAtDoor(u"CARD"_qs)) << u"Алған кезде төлеу · курьерге картамен"_qs;
+        QTest::newRow("pay on receipt without a way")
+            << r.payOnReceipt(r.payAtDoor(u"BONUS"_qs)) << u"Оплата при получении"_qs
+            << k.payOnReceipt(std::nullopt) << u"Алған кезде төлеу"_qs;
+        QTest::newRow("order source of its language, lower case")
+            << r.orderFrom(u"APP"_qs) << u"Заказ: приложение"_qs << k.orderFrom(u"APP"_qs)
+            << u"Тапсырыс: қосымша"_qs;
+        QTest::newRow("courier line and distance read the same")
+            << k.courierIs(u"Арман"_qs) << u"курьер Арман"_qs << k.distance(u"на север"_qs, u"2,4"_qs)
+            << u"на север 2,4 км"_qs;
+    }
+    void textsWithLogic() { checkPair(); }
+};
+
+TABRO_TEST(DeliveryBoardTextsTest)
+#include "delivery_journal_texts_test.moc"
