@@ -125,6 +125,69 @@
     X(paidLabel)                                                                                             \
     X(forecastLabel)                                                                                         \
     X(compositionTotal)                                                                                      \
+    X(makeUnavailable)                                                                                       \
+    X(makeAvailable)                                                                                         \
+    X(noCouriers)                                                                                            \
+    X(awaitingConfirmation)                                                                                  \
+    X(plate)                                                                                                 \
+    X(vehicleLabel)                                                                                          \
+    X(amountPositive)                                                                                        \
+    X(acceptCash)                                                                                            \
+    X(reconciliation)                                                                                        \
+    X(noneMatch)                                                                                             \
+    X(noDoorPayments)                                                                                        \
+    X(colSlip)                                                                                               \
+    X(colMethod)                                                                                             \
+    X(filterNoPhoto)                                                                                         \
+    X(filterKaspi)                                                                                           \
+    X(doorCard)                                                                                              \
+    X(doorKaspiNoPhoto)                                                                                      \
+    X(doorKaspi)                                                                                             \
+    X(doorCash)                                                                                              \
+    X(doorPaymentsDay)                                                                                       \
+    X(slipPhoto)                                                                                             \
+    X(noSlipPhoto)                                                                                           \
+    X(openPhoto)                                                                                             \
+    X(noDeliveriesInPeriod)                                                                                  \
+    X(colOrderWaited)                                                                                        \
+    X(colCourierWaited)                                                                                      \
+    X(colKmPerOrder)                                                                                         \
+    X(colOnTime)                                                                                             \
+    X(shiftNotFound)                                                                                         \
+    X(byShift)                                                                                               \
+    X(byCourier)                                                                                             \
+    X(byMode)                                                                                                \
+    X(metricsIntro)                                                                                          \
+    X(backToBoard)                                                                                           \
+    X(onTime)                                                                                                \
+    X(noDeliveries)                                                                                          \
+    X(noData)                                                                                                \
+    X(cashIn)                                                                                                \
+    X(cashStart)                                                                                             \
+    X(noRows)                                                                                                \
+    X(allRows)                                                                                               \
+    X(exportNone)                                                                                            \
+    X(exportNote)                                                                                            \
+    X(exportTitle)                                                                                           \
+    X(exportExcel)                                                                                           \
+    X(openFigure)                                                                                            \
+    X(noCourierData)                                                                                         \
+    X(earningsHidden)                                                                                        \
+    X(statsNote)                                                                                             \
+    X(allCouriers)                                                                                           \
+    X(courier)                                                                                               \
+    X(rejectSettlementButton)                                                                                \
+    X(referenceLabel)                                                                                        \
+    X(cashAmountLabel)                                                                                       \
+    X(acceptCashButton)                                                                                      \
+    X(deliveriesColumn)                                                                                      \
+    X(exportButton)                                                                                          \
+    X(shiftLabel)                                                                                            \
+    X(handedOverLabel)                                                                                       \
+    X(downloadPhoto)                                                                                         \
+    X(filterAll)                                                                                             \
+    X(colTime)                                                                                               \
+    X(colAmount)                                                                                             \
     X(order)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
@@ -194,6 +257,40 @@
     X(backOnTheWayTitle)                                                                                     \
     X(redeliveryNote)                                                                                        \
     X(acceptedAtLine)                                                                                        \
+    X(vehicle)                                                                                               \
+    X(settlementMethod)                                                                                      \
+    X(vehicleTitle)                                                                                          \
+    X(unavailableTitle)                                                                                      \
+    X(cashOnHand)                                                                                            \
+    X(onHand)                                                                                                \
+    X(deliveriesInHand)                                                                                      \
+    X(createdAt)                                                                                             \
+    X(acceptCashTitle)                                                                                       \
+    X(rejectSettlement)                                                                                      \
+    X(fileSaved)                                                                                             \
+    X(reconciliationTitle)                                                                                   \
+    X(paymentsCount)                                                                                         \
+    X(atDoorBy)                                                                                              \
+    X(slipNumber)                                                                                            \
+    X(changeGiven)                                                                                           \
+    X(period)                                                                                                \
+    X(dispatchMode)                                                                                          \
+    X(deliveries)                                                                                            \
+    X(onTimeValue)                                                                                           \
+    X(orderWaited)                                                                                           \
+    X(courierWaited)                                                                                         \
+    X(kmPerOrder)                                                                                            \
+    X(lateBy)                                                                                                \
+    X(deliveredAt)                                                                                           \
+    X(shiftSince)                                                                                            \
+    X(statsColumn)                                                                                           \
+    X(statsSection)                                                                                          \
+    X(statsHeading)                                                                                          \
+    X(statsOrder)                                                                                            \
+    X(rideOf)                                                                                                \
+    X(earningsOf)                                                                                            \
+    X(manualPriceOf)                                                                                         \
+    X(zoneManualCount)                                                                                       \
     X(orderType)                                                                                             \
     X(intercomStatus)
 
@@ -206,6 +303,15 @@
       u"HANDOVER"_qs, u"NOT_DELIVERED"_qs, u"CANCELLED"_qs)                                                  \
     X(payAtDoor, u"CASH"_qs, u"CARD"_qs, u"KASPI_QR"_qs, u"ONLINE"_qs)                                       \
     X(notDeliveredKind, u"NO_ANSWER"_qs, u"REFUSED"_qs, u"OTHER"_qs)                                         \
+    X(vehicle, u"CAR"_qs, u"MOTORBIKE"_qs, u"SCOOTER"_qs, u"BICYCLE"_qs)                                     \
+    X(settlementMethod, u"CASH_TO_TILL"_qs, u"KASPI_GOLD_TRANSFER"_qs)                                       \
+    X(period, u"today"_qs, u"week"_qs)                                                                       \
+    X(dispatchMode, u"QUEUE"_qs, u"FASTEST"_qs, u"MANUAL"_qs)                                                \
+    X(statsColumn, u"DELIVERED"_qs, u"REVENUE"_qs, u"EARNINGS"_qs, u"ZONE"_qs, u"AVG_RIDE"_qs, u"LATE"_qs,   \
+      u"LATE_GUEST"_qs, u"CASH_START"_qs, u"CASH_ACCEPTED"_qs, u"CASH_HANDED"_qs, u"CASH_END"_qs,            \
+      u"NOT_DELIVERED"_qs, u"CANCELLED"_qs, u"SHIFTS"_qs, u"HOURS"_qs, u"PER_HOUR"_qs, u"TRIPS"_qs)          \
+    X(statsSection, u"MAIN"_qs, u"TIME"_qs, u"CASH"_qs, u"RETURNS"_qs, u"SHIFTS"_qs)                         \
+    X(statsHeading, u"MAIN"_qs, u"ZONES"_qs, u"TIME"_qs, u"CASH"_qs, u"RETURNS"_qs, u"SHIFTS"_qs)            \
     X(orderType, u"PICKUP"_qs, u"DELIVERY"_qs, u"DINE_IN"_qs)                                                \
     X(intercomStatus, u"WORKS"_qs, u"BROKEN"_qs)
 
@@ -308,6 +414,56 @@ public:
     // returns.
     virtual QString redeliveryNote(const std::optional<QString>& fee, bool canSettle) const;
     virtual QString acceptedAtLine(const QString& value) const;
+
+    // Couriers screen. The vehicle codes of the vehicle choice, in its order, in every language.
+    QStringList vehicleCodes() const;
+    virtual QString vehicle(const QString& code) const;
+    virtual QString settlementMethod(const QString& code) const;
+    virtual QString vehicleTitle(const QString& name) const;
+    virtual QString unavailableTitle(const QString& name) const;
+    virtual QString cashOnHand(const QString& amount) const;
+    virtual QString onHand(const QString& amount) const;
+    virtual QString deliveriesInHand(int count) const;
+    virtual QString createdAt(const QString& time) const;
+    virtual QString acceptCashTitle(const QString& name) const;
+    // The method is the settlementMethod caption.
+    virtual QString rejectSettlement(const QString& method, const QString& amount, const QString& name) const;
+    virtual QString fileSaved(const QString& value) const;
+
+    // Courier reconciliation and door payments.
+    virtual QString reconciliationTitle(const QString& name) const;
+    virtual QString paymentsCount(int count) const;
+    virtual QString atDoorBy(const QString& name, const QString& when) const;
+    virtual QString slipNumber(const QString& ref) const;
+    virtual QString changeGiven(const QString& amount) const;
+
+    // Dispatch metrics. Durations and distances arrive written.
+    virtual QString period(const QString& code) const;
+    virtual QString dispatchMode(const QString& code) const;
+    virtual QString deliveries(int count) const;
+    virtual QString onTimeValue(const QString& percent) const;
+    virtual QString orderWaited(const QString& duration) const;
+    virtual QString courierWaited(const QString& duration) const;
+    virtual QString kmPerOrder(const QString& km) const;
+    // A distance alone reads the same in both languages.
+    QString km(const QString& km) const;
+    virtual QString lateBy(const QString& duration) const;
+    virtual QString deliveredAt(const QString& time) const;
+    virtual QString shiftSince(const QString& day) const;
+
+    // Courier statistics.
+    virtual QString statsColumn(const QString& code) const;
+    // statsColumn as a function of the code, for the screens that caption figures with one.
+    std::function<QString(const QString&)> statsColumnFunction() const;
+    virtual QString statsSection(const QString& code) const;
+    virtual QString statsHeading(const QString& code) const;
+    virtual QString statsOrder(int n) const;
+    virtual QString rideOf(const QString& duration) const;
+    virtual QString earningsOf(const QString& amount) const;
+    virtual QString manualPriceOf(const QString& amount, const QString& reason) const;
+    virtual QString zoneManualCount(const QString& orders, const QString& manual) const;
+    // Two figures of one cell; the same in both languages.
+    QString figureOf(const QString& a, const QString& b) const;
 
     // Orders. orderType gives "Заказ" to any other code.
     virtual QString orderType(const QString& code) const;

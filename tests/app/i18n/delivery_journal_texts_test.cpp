@@ -257,5 +257,132 @@ private Q_SLOTS:
     void textsWithLogic() { checkPair(); }
 };
 
+class DeliveryCourierTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choices_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        choiceRows("vehicle", r, k, [](const DeliveryTexts& t, const QString& c) { return t.vehicle(c); },
+                   {{u"CAR"_qs, u"Автомобиль"_qs, u"Автокөлік"_qs},
+                    {u"MOTORBIKE"_qs, u"Мотоцикл"_qs, u"Мотоцикл"_qs},
+                    {u"SCOOTER"_qs, u"Скутер"_qs, u"Скутер"_qs},
+                    {u"BICYCLE"_qs, u"Велосипед"_qs, u"Велосипед"_qs},
+                    {u"FOOT"_qs, u"Пешком"_qs, u"Жаяу"_qs}},
+                   {u"car"_qs, u"Пешком"_qs, u"Жаяу"_qs});
+        choiceRows("settlementMethod", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.settlementMethod(c); },
+                   {{u"CASH_TO_TILL"_qs, u"наличные на кассу"_qs, u"кассаға қолма-қол ақша"_qs},
+                    {u"KASPI_GOLD_TRANSFER"_qs, u"перевод Kaspi Gold"_qs, u"Kaspi Gold аударымы"_qs}},
+                   {u"CARD"_qs, u"другой способ"_qs, u"басқа тәсіл"_qs});
+        choiceRows("period", r, k, [](const DeliveryTexts& t, const QString& c) { return t.period(c); },
+                   {{u"today"_qs, u"Сегодня"_qs, u"Бүгін"_qs},
+                    {u"week"_qs, u"7 дней"_qs, u"7 күн"_qs},
+                    {u"month"_qs, u"30 дней"_qs, u"30 күн"_qs}},
+                   {u"TODAY"_qs, u"30 дней"_qs, u"30 күн"_qs});
+        choiceRows("dispatchMode", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.dispatchMode(c); },
+                   {{u"QUEUE"_qs, u"По очереди"_qs, u"Кезек бойынша"_qs},
+                    {u"FASTEST"_qs, u"По скорости доставки"_qs, u"Жеткізу жылдамдығы бойынша"_qs},
+                    {u"MANUAL"_qs, u"Диспетчер вручную"_qs, u"Диспетчер қолмен"_qs}},
+                   {u"AUTO"_qs, u"Без записи режима"_qs, u"Режимі жазылмаған"_qs});
+        // The screen takes the caption as a function of the code.
+        choiceRows(
+            "statsColumn", r, k,
+            [](const DeliveryTexts& t, const QString& c) { return t.statsColumnFunction()(c); },
+            {{u"DELIVERED"_qs, u"Доставлено"_qs, u"Жеткізілді"_qs},
+             {u"REVENUE"_qs, u"На сумму"_qs, u"Сомасы"_qs},
+             {u"EARNINGS"_qs, u"Заработок за доставки"_qs, u"Жеткізулер үшін табыс"_qs},
+             {u"ZONE"_qs, u"Зона"_qs, u"Аймақ"_qs},
+             {u"AVG_RIDE"_qs, u"Среднее в пути"_qs, u"Жолда орташа"_qs},
+             {u"LATE"_qs, u"Позже цели"_qs, u"Мақсаттан кеш"_qs},
+             {u"LATE_GUEST"_qs, u"Позже обещанного гостю"_qs, u"Қонаққа уәдеден кеш"_qs},
+             {u"CASH_START"_qs, u"На начало"_qs, u"Басында"_qs},
+             {u"CASH_ACCEPTED"_qs, u"Принято"_qs, u"Қабылданды"_qs},
+             {u"CASH_HANDED"_qs, u"Сдано"_qs, u"Тапсырылды"_qs},
+             {u"CASH_END"_qs, u"Долг на конец"_qs, u"Соңындағы қарыз"_qs},
+             {u"NOT_DELIVERED"_qs, u"Не вручён"_qs, u"Берілмеді"_qs},
+             {u"CANCELLED"_qs, u"Отменён после назначения"_qs, u"Тағайындалғаннан кейін бас тартылды"_qs},
+             {u"SHIFTS"_qs, u"Смен"_qs, u"Ауысым"_qs},
+             {u"HOURS"_qs, u"Часы"_qs, u"Сағат"_qs},
+             {u"PER_HOUR"_qs, u"Доставок в час"_qs, u"Сағатына жеткізу"_qs},
+             {u"TRIPS"_qs, u"Поездок"_qs, u"Сапар"_qs},
+             {u"TRIP_ORDERS"_qs, u"Заказов в них"_qs, u"Ондағы тапсырыс"_qs}},
+            {u"ORDERS"_qs, u"Заказов в них"_qs, u"Ондағы тапсырыс"_qs});
+        choiceRows(
+            "statsSection", r, k, [](const DeliveryTexts& t, const QString& c) { return t.statsSection(c); },
+            {{u"MAIN"_qs, u"Основное: заказы, сумма и заработок курьеров, заказы по зонам"_qs,
+              u"Негізгі: курьерлердің тапсырыстары, сомасы мен табысы, аймақтар бойынша тапсырыстар"_qs},
+             {u"TIME"_qs, u"Время от «забрал» до «доставил» и опоздания"_qs,
+              u"«Алдым» мен «жеткіздім» арасындағы уақыт және кешігулер"_qs},
+             {u"CASH"_qs, u"Наличные: принято, сдано, долг на конец"_qs,
+              u"Қолма-қол ақша: қабылданды, тапсырылды, соңындағы қарыз"_qs},
+             {u"RETURNS"_qs, u"«Не вручён» с причинами и отмены после назначения"_qs,
+              u"Себебімен «Берілмеді» және тағайындалғаннан кейінгі бас тартулар"_qs},
+             {u"SHIFTS"_qs, u"Смены, часы и доставок в час"_qs,
+              u"Ауысымдар, сағаттар және сағатына жеткізу"_qs}},
+            {u"OTHER"_qs, u"Поездки с несколькими заказами"_qs, u"Бірнеше тапсырысы бар сапарлар"_qs});
+        choiceRows(
+            "statsHeading", r, k, [](const DeliveryTexts& t, const QString& c) { return t.statsHeading(c); },
+            {{u"MAIN"_qs, u"Курьеры: заказы и заработок"_qs, u"Курьерлер: тапсырыстар мен табыс"_qs},
+             {u"ZONES"_qs, u"Заказы курьеров по зонам"_qs, u"Курьерлердің аймақтар бойынша тапсырыстары"_qs},
+             {u"TIME"_qs, u"Время и опоздания"_qs, u"Уақыт және кешігулер"_qs},
+             {u"CASH"_qs, u"Наличные курьеров"_qs, u"Курьерлердің қолма-қол ақшасы"_qs},
+             {u"RETURNS"_qs, u"«Не вручён» и отмены"_qs, u"«Берілмеді» және бас тартулар"_qs},
+             {u"SHIFTS"_qs, u"Смены и часы"_qs, u"Ауысымдар мен сағаттар"_qs}},
+            {u"OTHER"_qs, u"Поездки с несколькими заказами"_qs, u"Бірнеше тапсырысы бар сапарлар"_qs});
+    }
+    void choices() { checkPair(); }
+
+    void deliveries_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("noun");
+        QTest::newRow("1") << 1 << u"доставка"_qs;
+        QTest::newRow("2") << 2 << u"доставки"_qs;
+        QTest::newRow("5") << 5 << u"доставок"_qs;
+        QTest::newRow("11") << 11 << u"доставок"_qs;
+        QTest::newRow("21") << 21 << u"доставка"_qs;
+        QTest::newRow("112") << 112 << u"доставок"_qs;
+    }
+    void deliveries() {
+        QFETCH(int, n);
+        QFETCH(QString, noun);
+        QCOMPARE(ruD().deliveries(n), QString::number(n) + u' ' + noun);
+        QCOMPARE(kkD().deliveries(n), QString::number(n) + u" жеткізу"_qs);
+    }
+
+    void texts_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        QTest::newRow("vehicle codes in every language")
+            << r.vehicleCodes().join(u',') << u"CAR,MOTORBIKE,SCOOTER,BICYCLE,FOOT"_qs
+            << k.vehicleCodes().join(u',') << u"CAR,MOTORBIKE,SCOOTER,BICYCLE,FOOT"_qs;
+        QTest::newRow("reject settlement")
+            << r.rejectSettlement(r.settlementMethod(u"CASH_TO_TILL"_qs), u"5 000 ₸"_qs, u"Арман"_qs)
+            << u"Отклонить наличные на кассу 5 000 ₸, Арман"_qs
+            << k.rejectSettlement(k.settlementMethod(u"CASH_TO_TILL"_qs), u"5 000 ₸"_qs, u"Арман"_qs)
+            << u"Қабылдамау: кассаға қолма-қол ақша 5 000 ₸, Арман"_qs;
+        QTest::newRow("stats order keeps its number sign bound")
+            << r.statsOrder(15) << u"Заказ\u00A0№\u00A015"_qs << k.statsOrder(15) << u"№\u00A015 тапсырыс"_qs;
+        QTest::newRow("waited") << r.orderWaited(u"12 мин"_qs) << u"заказ ждал 12 мин"_qs
+                                << k.courierWaited(u"12 мин"_qs) << u"курьер 12 мин күтті"_qs;
+        QTest::newRow("km per order, the caller's separator")
+            << r.kmPerOrder(u"3,5"_qs) << u"3,5 км на заказ"_qs << k.kmPerOrder(u"3.5"_qs)
+            << u"тапсырысқа 3.5 км"_qs;
+        QTest::newRow("km reads the same")
+            << r.km(u"2,4"_qs) << u"2,4 км"_qs << k.km(u"2,4"_qs) << u"2,4 км"_qs;
+        QTest::newRow("figure reads the same") << r.figureOf(u"12"_qs, u"30 000 ₸"_qs) << u"12 · 30 000 ₸"_qs
+                                               << k.figureOf(u"12"_qs, u"30 000 ₸"_qs) << u"12 · 30 000 ₸"_qs;
+        QTest::newRow("file saved") << r.fileSaved(u"couriers.csv"_qs) << u"Файл «couriers.csv» сохранён"_qs
+                                    << k.fileSaved(u"couriers.csv"_qs) << u"«couriers.csv» файлы сақталды"_qs;
+        QTest::newRow("on time") << r.onTimeValue(u"92 %"_qs) << u"вовремя 92 %"_qs
+                                 << k.onTimeValue(u"92 %"_qs) << u"уақытында 92 %"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
 TABRO_TEST(DeliveryBoardTextsTest)
+TABRO_TEST(DeliveryCourierTextsTest)
 #include "delivery_journal_texts_test.moc"

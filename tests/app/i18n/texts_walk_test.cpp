@@ -292,6 +292,11 @@ const QHash<QString, QString>& sameInBoth() {
         {u"bonus.tag.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
         {u"bonus.tag.PORTION"_qs, u"\"Порция\" is the Kazakh word too"_qs},
         {u"delivery.intercom"_qs, u"\"Домофон\" is the Kazakh word too"_qs},
+        {u"delivery.filterKaspi"_qs, u"a product name"_qs},
+        {u"delivery.courier"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"delivery.vehicle.MOTORBIKE"_qs, u"\"Мотоцикл\" is the Kazakh word too"_qs},
+        {u"delivery.vehicle.SCOOTER"_qs, u"\"Скутер\" is the Kazakh word too"_qs},
+        {u"delivery.vehicle.BICYCLE"_qs, u"\"Велосипед\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
