@@ -188,7 +188,114 @@
     X(filterAll)                                                                                             \
     X(colTime)                                                                                               \
     X(colAmount)                                                                                             \
-    X(order)
+    X(clearSearch)                                                                                           \
+    X(backToOrders)                                                                                          \
+    X(chooseOrder)                                                                                           \
+    X(noOrdersInPeriod)                                                                                      \
+    X(ordersRefreshItself)                                                                                   \
+    X(ordersMoreOnScroll)                                                                                    \
+    X(allPayments)                                                                                           \
+    X(ordersSearchHelp)                                                                                      \
+    X(ordersSearchHint)                                                                                      \
+    X(training)                                                                                              \
+    X(whereCounted)                                                                                          \
+    X(guestCard)                                                                                             \
+    X(orderNotLoaded)                                                                                        \
+    X(corrections)                                                                                           \
+    X(correctPayment)                                                                                        \
+    X(refundMoney)                                                                                           \
+    X(operationHistory)                                                                                      \
+    X(order)                                                                                                 \
+    X(openOrderFull)                                                                                         \
+    X(refundReasonMissing)                                                                                   \
+    X(operationNumberHint)                                                                                   \
+    X(giveMoneyBack)                                                                                         \
+    X(refunding)                                                                                             \
+    X(refundFailed)                                                                                          \
+    X(refundOffline)                                                                                         \
+    X(byKaspiTransfer)                                                                                       \
+    X(sameMethod)                                                                                            \
+    X(howToRefund)                                                                                           \
+    X(fromWhichPayment)                                                                                      \
+    X(alreadyRefunded)                                                                                       \
+    X(amountWholeTenge)                                                                                      \
+    X(scopePart)                                                                                             \
+    X(scopeWhole)                                                                                            \
+    X(correctFailed)                                                                                         \
+    X(correctOffline)                                                                                        \
+    X(correctTypesFailed)                                                                                    \
+    X(correctNoWays)                                                                                         \
+    X(correctReasonMissing)                                                                                  \
+    X(correctSame)                                                                                           \
+    X(correctSumDiffers)                                                                                     \
+    X(correctNoAmount)                                                                                       \
+    X(correctNoWay)                                                                                          \
+    X(correctNoPayment)                                                                                      \
+    X(correcting)                                                                                            \
+    X(correctSumOk)                                                                                          \
+    X(correctRemoveWay)                                                                                      \
+    X(correctAddWay)                                                                                         \
+    X(correctWay)                                                                                            \
+    X(correctAfter)                                                                                          \
+    X(correctBeforeHelp)                                                                                     \
+    X(correctPaymentHelp)                                                                                    \
+    X(historyApproved)                                                                                       \
+    X(historyNotChosen)                                                                                      \
+    X(noOperationsYet)                                                                                       \
+    X(historyForbidden)                                                                                      \
+    X(historyWas)                                                                                            \
+    X(historyBecame)                                                                                         \
+    X(moreDetails)                                                                                           \
+    X(withoutWriteOff)                                                                                       \
+    X(withWriteOff)                                                                                          \
+    X(noCancelReasons)                                                                                       \
+    X(recentAnswers)                                                                                         \
+    X(noRequestsText)                                                                                        \
+    X(pauseCleared)                                                                                          \
+    X(clearPause)                                                                                            \
+    X(pinPaused)                                                                                             \
+    X(withoutApprovalPinText)                                                                                \
+    X(withoutApprovalPin)                                                                                    \
+    X(noRequests)                                                                                            \
+    X(approvalsIntro)                                                                                        \
+    X(awaitingAnswer)                                                                                        \
+    X(refused)                                                                                               \
+    X(approvedTill)                                                                                          \
+    X(approvedShift)                                                                                         \
+    X(employeeSees)                                                                                          \
+    X(whyRefuse)                                                                                             \
+    X(cancelCooking)                                                                                         \
+    X(approvedShiftOpen)                                                                                     \
+    X(phoneDeadOpen)                                                                                         \
+    X(endShift)                                                                                              \
+    X(discountNearPromotion)                                                                                 \
+    X(fireTitle)                                                                                             \
+    X(fireText)                                                                                              \
+    X(fireOn)                                                                                                \
+    X(fireOff)                                                                                               \
+    X(noStations)                                                                                            \
+    X(refundPosted)                                                                                          \
+    X(refundItems)                                                                                           \
+    X(operationNumber)                                                                                       \
+    X(refundReasonLabel)                                                                                     \
+    X(correctBefore)                                                                                         \
+    X(correctAmountLabel)                                                                                    \
+    X(correctReasonLabel)                                                                                    \
+    X(correctButton)                                                                                         \
+    X(guestLabel)                                                                                            \
+    X(orderAddressLabel)                                                                                     \
+    X(orderPaymentLabel)                                                                                     \
+    X(cancelReasonRequired)                                                                                  \
+    X(cancelOrderButton)                                                                                     \
+    X(openShiftButton)                                                                                       \
+    X(tillCashOperation)                                                                                     \
+    X(wholeBranch)                                                                                           \
+    X(refuseButton)                                                                                          \
+    X(ordersChannel)                                                                                         \
+    X(ordersAllChannels)                                                                                     \
+    X(ordersPayment)                                                                                         \
+    X(ordersFailed)                                                                                          \
+    X(andSeparator)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define DELIVERY_TEXTS_WITH_PARAMS(X)                                                                        \
@@ -291,7 +398,71 @@
     X(earningsOf)                                                                                            \
     X(manualPriceOf)                                                                                         \
     X(zoneManualCount)                                                                                       \
+    X(orderStatus)                                                                                           \
     X(orderType)                                                                                             \
+    X(createdVia)                                                                                            \
+    X(ordersAll)                                                                                             \
+    X(ordersActive)                                                                                          \
+    X(ordersCancelled)                                                                                       \
+    X(ordersShown)                                                                                           \
+    X(nothingFoundFor)                                                                                       \
+    X(orderCreatedAt)                                                                                        \
+    X(promisedBy)                                                                                            \
+    X(cancelReasonLine)                                                                                      \
+    X(notDeliveredWhy)                                                                                       \
+    X(paymentMethod)                                                                                         \
+    X(changeFrom)                                                                                            \
+    X(discountLine)                                                                                          \
+    X(deliveryFeeLine)                                                                                       \
+    X(manualFeeLine)                                                                                         \
+    X(totalLine)                                                                                             \
+    X(paidAmount)                                                                                            \
+    X(refundedAmount)                                                                                        \
+    X(refundChannel)                                                                                         \
+    X(refundLine)                                                                                            \
+    X(correctionBefore)                                                                                      \
+    X(correctionAfter)                                                                                       \
+    X(correctionMark)                                                                                        \
+    X(correctedMark)                                                                                         \
+    X(correctDone)                                                                                           \
+    X(orderReasonLine)                                                                                       \
+    X(refundTitle)                                                                                           \
+    X(toGuest)                                                                                               \
+    X(canRefund)                                                                                             \
+    X(itemRefundable)                                                                                        \
+    X(refundProblem)                                                                                         \
+    X(correctPaymentTitle)                                                                                   \
+    X(correctTotals)                                                                                         \
+    X(correctShort)                                                                                          \
+    X(correctExtra)                                                                                          \
+    X(historyKind)                                                                                           \
+    X(historyRisk)                                                                                           \
+    X(printJobStatus)                                                                                        \
+    X(historyRefundChannel)                                                                                  \
+    X(historyDiscountChange)                                                                                 \
+    X(historyDiscountState)                                                                                  \
+    X(historyItemState)                                                                                      \
+    X(historyPaidOf)                                                                                         \
+    X(historyRefund)                                                                                         \
+    X(historyReason)                                                                                         \
+    X(historyComment)                                                                                        \
+    X(historyAmount)                                                                                         \
+    X(historyPrinter)                                                                                        \
+    X(historyReprintNo)                                                                                      \
+    X(historyNotRecorded)                                                                                    \
+    X(approvalStatus)                                                                                        \
+    X(requestReasonLabel)                                                                                    \
+    X(requestedBy)                                                                                           \
+    X(answeredBy)                                                                                            \
+    X(orderNo)                                                                                               \
+    X(manualDiscount)                                                                                        \
+    X(discountOverPromotion)                                                                                 \
+    X(cashOperationWhat)                                                                                     \
+    X(noRevenueWhat)                                                                                         \
+    X(refundWhat)                                                                                            \
+    X(refundViaKaspi)                                                                                        \
+    X(refundTo)                                                                                              \
+    X(pausedFor)                                                                                             \
     X(intercomStatus)
 
 // The choices by a single code, with the codes each one lists in its order, for the tests' walk.
@@ -312,7 +483,25 @@
       u"NOT_DELIVERED"_qs, u"CANCELLED"_qs, u"SHIFTS"_qs, u"HOURS"_qs, u"PER_HOUR"_qs, u"TRIPS"_qs)          \
     X(statsSection, u"MAIN"_qs, u"TIME"_qs, u"CASH"_qs, u"RETURNS"_qs, u"SHIFTS"_qs)                         \
     X(statsHeading, u"MAIN"_qs, u"ZONES"_qs, u"TIME"_qs, u"CASH"_qs, u"RETURNS"_qs, u"SHIFTS"_qs)            \
+    X(orderStatus, u"DRAFT"_qs, u"NEW"_qs, u"ACCEPTED"_qs, u"SCHEDULED"_qs, u"SENT_TO_PRODUCTION"_qs,        \
+      u"COOKING"_qs, u"ASSEMBLING"_qs, u"READY_FOR_PICKUP"_qs, u"PICKED_UP"_qs, u"ON_THE_WAY"_qs,            \
+      u"DELIVERED"_qs, u"RETURNED"_qs, u"COMPLETED"_qs, u"CANCELLED"_qs)                                     \
     X(orderType, u"PICKUP"_qs, u"DELIVERY"_qs, u"DINE_IN"_qs)                                                \
+    X(createdVia, u"POS"_qs, u"OPERATOR"_qs, u"WEB"_qs, u"APP"_qs, u"AGGREGATOR"_qs, u"KIOSK"_qs)            \
+    X(paymentMethod, u"CASH"_qs, u"CARD"_qs, u"KASPI"_qs, u"ONLINE"_qs)                                      \
+    X(refundChannel, u"KASPI_TRANSFER"_qs)                                                                   \
+    X(historyKind, u"ORDER_CREATED"_qs, u"STATUS_CHANGED"_qs, u"CANCELLED"_qs, u"ITEM_ADDED"_qs,             \
+      u"ITEM_REMOVED"_qs, u"QUANTITY_CHANGED"_qs, u"PRICE_CHANGED"_qs, u"DISCOUNT_CHANGED"_qs,               \
+      u"PAYMENT_TYPE_CHANGED"_qs, u"KITCHEN_STARTED_EARLY"_qs, u"ORDER_RENUMBERED"_qs, u"PAYMENT"_qs,        \
+      u"PARTIAL_PAYMENT"_qs, u"PAYMENT_FAILED"_qs, u"REFUND"_qs, u"RECEIPT_PRINTED"_qs,                      \
+      u"RECEIPT_REPRINTED"_qs, u"RISK_EVENT"_qs)                                                             \
+    X(historyRisk, u"ITEM_REMOVED"_qs, u"EDIT_AFTER_PAYMENT"_qs, u"DISCOUNT"_qs, u"FOREIGN_PIN"_qs,          \
+      u"DRAWER_OPEN"_qs, u"CANCEL"_qs, u"REFUND"_qs, u"RECEIPT_REPRINT"_qs, u"CASH_IN"_qs, u"CASH_OUT"_qs,   \
+      u"CUSTODY_CORRECTION"_qs, u"PAYMENT_CORRECTION"_qs)                                                    \
+    X(printJobStatus, u"PENDING"_qs, u"CLAIMED"_qs, u"SUCCEEDED"_qs, u"FAILED"_qs, u"CANCELLED"_qs)          \
+    X(historyRefundChannel, u"KASPI_TRANSFER"_qs)                                                            \
+    X(approvalStatus, u"APPROVED"_qs, u"USED"_qs, u"REJECTED"_qs, u"CANCELLED"_qs)                           \
+    X(requestReasonLabel, u"SHIFT_CLOSE"_qs, u"ORDER_CANCEL"_qs)                                             \
     X(intercomStatus, u"WORKS"_qs, u"BROKEN"_qs)
 
 // The note a street rename takes when it comes from a suggested act: Russian in every language,
@@ -465,12 +654,114 @@ public:
     // Two figures of one cell; the same in both languages.
     QString figureOf(const QString& a, const QString& b) const;
 
-    // Orders. orderType gives "Заказ" to any other code.
+    // Orders list. orderStatus and orderType also serve the order card and the order history.
+    virtual QString orderStatus(const QString& code) const;
     virtual QString orderType(const QString& code) const;
+    virtual QString createdVia(const QString& source) const;
+    virtual QString ordersAll(int count) const;
+    virtual QString ordersActive(int count) const;
+    virtual QString ordersCancelled(int count) const;
+    virtual QString ordersShown(int shown, int total) const;
+    // "№ " and the value, "№ " alone without one; the same in both languages.
+    QString numberMark(const QString& value) const;
+    virtual QString nothingFoundFor(const QString& query) const;
+
+    // Order card. Amounts arrive written.
+    virtual QString orderCreatedAt(const QString& time) const;
+    virtual QString promisedBy(const QString& time) const;
+    virtual QString cancelReasonLine(const QString& reason) const;
+    virtual QString notDeliveredWhy(const QString& reason) const;
+    virtual QString paymentMethod(const QString& code) const;
+    virtual QString changeFrom(const QString& amount) const;
+    virtual QString discountLine(const QString& amount) const;
+    virtual QString deliveryFeeLine(const QString& amount) const;
+    virtual QString manualFeeLine(const QString& amount, const QString& reason) const;
+    virtual QString totalLine(const QString& amount) const;
+    virtual QString paidAmount(const QString& amount) const;
+    virtual QString refundedAmount(const QString& amount) const;
+    virtual QString refundChannel(const QString& code) const;
+    // The channel is the refundChannel caption.
+    virtual QString refundLine(const QString& amount, const QString& channel, const QString& reason) const;
+    virtual QString correctionBefore(const QString& ways) const;
+    virtual QString correctionAfter(const QString& ways) const;
+    virtual QString correctionMark(const QString& number) const;
+    virtual QString correctedMark(const QString& number) const;
+    virtual QString correctDone(const QString& number) const;
+    virtual QString orderReasonLine(const QString& value) const;
+
+    // Refund dialog and the refund plan's problems.
+    virtual QString refundTitle(const QString& number) const;
+    virtual QString toGuest(const QString& amount) const;
+    virtual QString canRefund(const QString& amount) const;
+    virtual QString itemRefundable(const QString& paid, const QString& refundable) const;
+    virtual QString refundProblem(const QString& code, const QString& maximum, const QString& item) const;
+
+    // Payment correction dialog.
+    virtual QString correctPaymentTitle(const QString& number) const;
+    virtual QString correctTotals(const QString& before, const QString& after) const;
+    virtual QString correctShort(const QString& value) const;
+    virtual QString correctExtra(const QString& value) const;
+    // The same in both languages.
+    QString correctionTitle(const QString& number, const QString& a, const QString& b) const;
+
+    // Order history dialog.
+    virtual QString historyKind(const QString& code) const;
+    virtual QString historyRisk(const QString& code) const;
+    virtual QString printJobStatus(const QString& code) const;
+    virtual QString historyRefundChannel(const QString& code) const;
+    // The kind's caption, then the promo code, the percent and the amount, each only when there is one.
+    virtual QString historyDiscountChange(bool added, const std::optional<QString>& amount,
+                                          const std::optional<QString>& code, const QString& kind,
+                                          const std::optional<QString>& percent) const;
+    virtual QString historyDiscountState(const QString& discount, const QString& total) const;
+    // The quantity is the server's decimal text, shown with a decimal comma; exactly one piece
+    // gives the short form.
+    virtual QString historyItemState(const QString& quantity, const QString& price,
+                                     const QString& lineTotal) const;
+    virtual QString historyPaidOf(const QString& paid, const QString& total) const;
+    virtual QString historyRefund(const QString& amount, bool failed) const;
+    virtual QString historyReason(const QString& text) const;
+    virtual QString historyComment(const QString& text) const;
+    virtual QString historyAmount(const QString& amount) const;
+    // The status caption goes in lower case.
+    virtual QString historyPrinter(const QString& printer, const QString& status) const;
+    virtual QString historyReprintNo(int n) const;
+    virtual QString historyNotRecorded(const QString& date) const;
+    // The same in both languages.
+    QString historyPayment(const QString& a, const QString& b) const;
+
+    // Till approvals.
+    virtual QString approvalStatus(const QString& code) const;
+    virtual QString requestReasonLabel(const QString& kind) const;
+    virtual QString requestedBy(const QString& name, const QString& when) const;
+    virtual QString answeredBy(const QString& name) const;
+    virtual QString orderNo(const QString& number) const;
+    virtual QString manualDiscount(const QString& value) const;
+    virtual QString discountOverPromotion(const QString& value) const;
+    // A deposit for the direction "IN", else a withdrawal.
+    virtual QString cashOperationWhat(const QString& direction, const QString& amount,
+                                      const QString& typeName) const;
+    virtual QString noRevenueWhat(const QString& amount, const QString& typeName) const;
+    // The items follow a colon only when there are some.
+    virtual QString refundWhat(const QString& what, const QStringList& items) const;
+    virtual QString refundViaKaspi(const QString& amount) const;
+    // A method outside the list gives the amount alone.
+    virtual QString refundTo(const QString& amount, const QString& method) const;
+    virtual QString pausedFor(int minutes) const;
+
     // The intercom line of a delivery address.
     virtual QString intercomStatus(const QString& code) const;
 
 protected:
     // The text of the first entry with this code, or the given text for any other code.
     static QString _pick(const TextMap& map, const QString& code, const QString& otherwise);
+    // Whether the server's decimal quantity is exactly one, and the quantity with a decimal comma.
+    static bool _isOnePiece(const QString& quantity);
+    static QString _quantity(const QString& quantity);
+    // The action and its list: the kind with its promo code, the percent and the amount.
+    static QString _discountChange(const QString& action, const QString& kindCaption,
+                                   const std::optional<QString>& amount, const std::optional<QString>& code,
+                                   const std::optional<QString>& percent);
+    // The head, and the items after a colon when there are some.
+    static QString _refundWhat(const QString& head, const QStringList& items);
 };

@@ -383,6 +383,233 @@ private Q_SLOTS:
     void texts() { checkPair(); }
 };
 
+class DeliveryOrderTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choices_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        choiceRows("orderStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.orderStatus(c); },
+                   {{u"DRAFT"_qs, u"Открыт"_qs, u"Ашық"_qs},
+                    {u"NEW"_qs, u"Новый"_qs, u"Жаңа"_qs},
+                    {u"ACCEPTED"_qs, u"Принят"_qs, u"Қабылданды"_qs},
+                    {u"SCHEDULED"_qs, u"Предзаказ"_qs, u"Алдын ала тапсырыс"_qs},
+                    {u"SENT_TO_PRODUCTION"_qs, u"На кухне"_qs, u"Асханада"_qs},
+                    {u"COOKING"_qs, u"Готовится"_qs, u"Дайындалуда"_qs},
+                    {u"ASSEMBLING"_qs, u"Собирается"_qs, u"Жиналуда"_qs},
+                    {u"READY_FOR_PICKUP"_qs, u"Готов к выдаче"_qs, u"Беруге дайын"_qs},
+                    {u"PICKED_UP"_qs, u"У курьера"_qs, u"Курьерде"_qs},
+                    {u"ON_THE_WAY"_qs, u"В пути"_qs, u"Жолда"_qs},
+                    {u"DELIVERED"_qs, u"Доставлен"_qs, u"Жеткізілді"_qs},
+                    {u"RETURNED"_qs, u"Возвращён"_qs, u"Қайтарылды"_qs},
+                    {u"COMPLETED"_qs, u"Выдан"_qs, u"Берілді"_qs},
+                    {u"CANCELLED"_qs, u"Отменён"_qs, u"Жойылды"_qs}},
+                   {u"ARCHIVED"_qs, u"Статус уточняется"_qs, u"Мәртебесі нақтылануда"_qs});
+        choiceRows("orderType", r, k, [](const DeliveryTexts& t, const QString& c) { return t.orderType(c); },
+                   {{u"PICKUP"_qs, u"Самовывоз"_qs, u"Өзі алып кету"_qs},
+                    {u"DELIVERY"_qs, u"Доставка"_qs, u"Жеткізу"_qs},
+                    {u"DINE_IN"_qs, u"В зале"_qs, u"Зал"_qs}},
+                   {u"TAKEAWAY"_qs, u"Заказ"_qs, u"Тапсырыс"_qs});
+        choiceRows("createdVia", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.createdVia(c); },
+                   {{u"POS"_qs, u"Создан на кассе"_qs, u"Кассада жасалды"_qs},
+                    {u"OPERATOR"_qs, u"Создан оператором"_qs, u"Оператор жасады"_qs},
+                    {u"WEB"_qs, u"Создан на сайте"_qs, u"Сайтта жасалды"_qs},
+                    {u"APP"_qs, u"Создан в приложении"_qs, u"Қосымшада жасалды"_qs},
+                    {u"AGGREGATOR"_qs, u"Пришёл от агрегатора"_qs, u"Агрегатордан келді"_qs},
+                    {u"KIOSK"_qs, u"Создан в киоске"_qs, u"Киоскіде жасалды"_qs}},
+                   {u"IMPORT"_qs, u"Создан"_qs, u"Жасалды"_qs});
+        choiceRows("paymentMethod", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.paymentMethod(c); },
+                   {{u"CASH"_qs, u"Наличные"_qs, u"Қолма-қол"_qs},
+                    {u"CARD"_qs, u"Карта"_qs, u"Карта"_qs},
+                    {u"KASPI"_qs, u"Kaspi"_qs, u"Kaspi"_qs},
+                    {u"ONLINE"_qs, u"Онлайн"_qs, u"Онлайн"_qs}},
+                   {u"BONUS"_qs, u"Другой способ"_qs, u"Басқа тәсіл"_qs});
+        choiceRows("refundChannel", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.refundChannel(c); },
+                   {{u"KASPI_TRANSFER"_qs, u"переводом Kaspi"_qs, u"Kaspi аударымымен"_qs}},
+                   {u"CASH"_qs, u"тем же способом"_qs, u"сол тәсілмен"_qs});
+        choiceRows("historyKind", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.historyKind(c); },
+                   {{u"ORDER_CREATED"_qs, u"Создан заказ"_qs, u"Тапсырыс құрылды"_qs},
+                    {u"STATUS_CHANGED"_qs, u"Статус"_qs, u"Мәртебе"_qs},
+                    {u"CANCELLED"_qs, u"Отмена"_qs, u"Бас тарту"_qs},
+                    {u"ITEM_ADDED"_qs, u"Добавлена позиция"_qs, u"Позиция қосылды"_qs},
+                    {u"ITEM_REMOVED"_qs, u"Удалена позиция"_qs, u"Позиция жойылды"_qs},
+                    {u"QUANTITY_CHANGED"_qs, u"Количество"_qs, u"Саны"_qs},
+                    {u"PRICE_CHANGED"_qs, u"Цена"_qs, u"Бағасы"_qs},
+                    {u"DISCOUNT_CHANGED"_qs, u"Скидка"_qs, u"Жеңілдік"_qs},
+                    {u"PAYMENT_TYPE_CHANGED"_qs, u"Сменили способ оплаты"_qs, u"Төлем тәсілі өзгертілді"_qs},
+                    {u"KITCHEN_STARTED_EARLY"_qs, u"Начато раньше расчёта («Начать сейчас»)"_qs,
+                     u"Есептелгеннен ерте басталды («Қазір бастау»)"_qs},
+                    {u"ORDER_RENUMBERED"_qs, u"Номер изменён (номер своего рабочего дня)"_qs,
+                     u"Нөмір өзгерді (өз жұмыс күнінің нөмірі)"_qs},
+                    {u"PAYMENT"_qs, u"Оплата"_qs, u"Төлем"_qs},
+                    {u"PARTIAL_PAYMENT"_qs, u"Частичная оплата"_qs, u"Ішінара төлем"_qs},
+                    {u"PAYMENT_FAILED"_qs, u"Оплата не прошла"_qs, u"Төлем өтпеді"_qs},
+                    {u"REFUND"_qs, u"Возврат"_qs, u"Қайтару"_qs},
+                    {u"RECEIPT_PRINTED"_qs, u"Печать чека"_qs, u"Чекті басу"_qs},
+                    {u"RECEIPT_REPRINTED"_qs, u"Перепечатка чека"_qs, u"Чекті қайта басу"_qs},
+                    {u"RISK_EVENT"_qs, u"Опасная операция"_qs, u"Қауіпті операция"_qs}},
+                   {u"NOTE_ADDED"_qs, u"Операция"_qs, u"Басқа операция"_qs});
+        choiceRows(
+            "historyRisk", r, k, [](const DeliveryTexts& t, const QString& c) { return t.historyRisk(c); },
+            {{u"ITEM_REMOVED"_qs, u"Удаление позиции после оплаты"_qs, u"Төлемнен кейін позицияны жою"_qs},
+             {u"EDIT_AFTER_PAYMENT"_qs, u"Изменение оплаченного заказа"_qs,
+              u"Төленген тапсырысты өзгерту"_qs},
+             {u"DISCOUNT"_qs, u"Скидка вручную"_qs, u"Қолмен берілген жеңілдік"_qs},
+             {u"FOREIGN_PIN"_qs, u"Подтверждение чужим PIN"_qs, u"Басқа біреудің PIN-кодымен растау"_qs},
+             {u"DRAWER_OPEN"_qs, u"Денежный ящик открыт без продажи"_qs, u"Ақша жәшігі сатусыз ашылды"_qs},
+             {u"CANCEL"_qs, u"Отмена заказа"_qs, u"Тапсырыстан бас тарту"_qs},
+             {u"REFUND"_qs, u"Возврат"_qs, u"Қайтару"_qs},
+             {u"RECEIPT_REPRINT"_qs, u"Перепечатка чека"_qs, u"Чекті қайта басу"_qs},
+             {u"CASH_IN"_qs, u"Внесение в кассу"_qs, u"Кассаға салу"_qs},
+             {u"CASH_OUT"_qs, u"Изъятие из кассы"_qs, u"Кассадан алу"_qs},
+             {u"CUSTODY_CORRECTION"_qs, u"Исправление денег на кассире"_qs, u"Кассирдегі ақшаны түзету"_qs},
+             {u"PAYMENT_CORRECTION"_qs, u"Исправление оплаты заказа"_qs, u"Тапсырыс төлемін түзету"_qs}},
+            {u"TIP"_qs, u"Особая операция"_qs, u"Ерекше операция"_qs});
+        choiceRows("printJobStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.printJobStatus(c); },
+                   {{u"PENDING"_qs, u"В очереди"_qs, u"Кезекте"_qs},
+                    {u"CLAIMED"_qs, u"Печатается"_qs, u"Басылуда"_qs},
+                    {u"SUCCEEDED"_qs, u"Напечатан"_qs, u"Басылды"_qs},
+                    {u"FAILED"_qs, u"Ошибка"_qs, u"Қате"_qs},
+                    {u"CANCELLED"_qs, u"Отменён"_qs, u"Жойылды"_qs}},
+                   {u"LOST"_qs, u"Статус уточняется"_qs, u"Мәртебесі нақтылануда"_qs});
+        choiceRows("historyRefundChannel", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.historyRefundChannel(c); },
+                   {{u"KASPI_TRANSFER"_qs, u"Переводом Kaspi"_qs, u"Kaspi аударымымен"_qs}},
+                   {u"kaspi_transfer"_qs, u"Тем же способом"_qs, u"Сол тәсілмен"_qs});
+        choiceRows("approvalStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.approvalStatus(c); },
+                   {{u"APPROVED"_qs, u"Подтверждено"_qs, u"Расталды"_qs},
+                    {u"USED"_qs, u"Применено на кассе"_qs, u"Кассада қолданылды"_qs},
+                    {u"REJECTED"_qs, u"Отказано"_qs, u"Бас тартылды"_qs},
+                    {u"CANCELLED"_qs, u"Отозван или истёк"_qs, u"Кері қайтарылды немесе мерзімі өтті"_qs}},
+                   {u"PENDING"_qs, u"Ждёт ответа"_qs, u"Жауап күтуде"_qs});
+        choiceRows("requestReasonLabel", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.requestReasonLabel(c); },
+                   {{u"SHIFT_CLOSE"_qs, u"Осталось"_qs, u"Қалғаны"_qs},
+                    {u"ORDER_CANCEL"_qs, u"Комментарий"_qs, u"Түсініктеме"_qs},
+                    {u"REFUND"_qs, u"Комментарий"_qs, u"Түсініктеме"_qs}},
+                   {u"DISCOUNT"_qs, u"Причина"_qs, u"Себеп"_qs});
+        choiceRows("refundTo", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.refundTo(u"500 ₸"_qs, c); },
+                   {{u"CASH"_qs, u"500 ₸ наличными"_qs, u"500 ₸ қолма-қол"_qs},
+                    {u"CARD"_qs, u"500 ₸ на карту"_qs, u"500 ₸ картаға"_qs},
+                    {u"KASPI"_qs, u"500 ₸ на Kaspi"_qs, u"500 ₸ Kaspi-ге"_qs},
+                    {u"ONLINE"_qs, u"500 ₸ на карту гостя"_qs, u"500 ₸ қонақтың картасына"_qs}},
+                   {u"BONUS"_qs, u"500 ₸"_qs, u"500 ₸"_qs});
+        choiceRows("refundProblem", r, k,
+                   [](const DeliveryTexts& t, const QString& c) {
+                       return t.refundProblem(c, u"1 200 ₸"_qs, u"Лагман"_qs);
+                   },
+                   {{u"NOTHING_LEFT"_qs, u"Возвращать нечего: всё уже возвращено"_qs,
+                     u"Қайтаратын ештеңе жоқ: бәрі қайтарылған"_qs},
+                    {u"NO_AMOUNT"_qs, u"Укажите сумму возврата"_qs, u"Қайтару сомасын көрсетіңіз"_qs},
+                    {u"WHOLE_TENGE"_qs, u"Возврат только целыми тенге, без тиынов"_qs,
+                     u"Тек бүтін теңгемен қайтарылады, тиынсыз"_qs},
+                    {u"OVER_PAYMENT"_qs, u"С этой оплаты можно вернуть не больше 1 200 ₸"_qs,
+                     u"Бұл төлемнен ең көбі 1 200 ₸ қайтаруға болады"_qs},
+                    {u"NO_ITEMS"_qs, u"Отметьте позиции"_qs, u"Позицияларды белгілеңіз"_qs},
+                    {u"ITEM_SHORT"_qs, u"По позиции «Лагман» оплат не хватает"_qs,
+                     u"«Лагман» позициясы бойынша төлем жетпейді"_qs},
+                    {u"ITEMS_DONE"_qs, u"По отмеченным позициям всё уже возвращено"_qs,
+                     u"Белгіленген позициялар бойынша бәрі қайтарылған"_qs}},
+                   {u"OVER"_qs, u"По отмеченным позициям всё уже возвращено"_qs,
+                    u"Белгіленген позициялар бойынша бәрі қайтарылған"_qs});
+        choiceRows("intercomStatus", r, k,
+                   [](const DeliveryTexts& t, const QString& c) { return t.intercomStatus(c); },
+                   {{u"WORKS"_qs, u"Домофон работает"_qs, u"Домофон істейді"_qs},
+                    {u"BROKEN"_qs, u"Домофон не работает"_qs, u"Домофон істемейді"_qs}},
+                   {u"NONE"_qs, u"Домофона нет"_qs, u"Домофон жоқ"_qs});
+    }
+    void choices() { checkPair(); }
+
+    void texts_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        QTest::newRow("item state of one piece ignores the price")
+            << r.historyItemState(u"1"_qs, u"900 ₸"_qs, u"900 ₸"_qs) << u"1 шт, 900 ₸"_qs
+            << k.historyItemState(u"1.000"_qs, u"900 ₸"_qs, u"900 ₸"_qs) << u"1 дана, 900 ₸"_qs;
+        QTest::newRow("item state of 2")
+            << r.historyItemState(u"2"_qs, u"900 ₸"_qs, u"1 800 ₸"_qs) << u"2 шт по 900 ₸, всего 1 800 ₸"_qs
+            << k.historyItemState(u"2"_qs, u"900 ₸"_qs, u"1 800 ₸"_qs)
+            << u"2 дана, бағасы 900 ₸, барлығы 1 800 ₸"_qs;
+        // A weighed line keeps its fraction, written with a comma.
+        QTest::newRow("item state of 0.35") << r.historyItemState(u"0.35"_qs, u"4 000 ₸"_qs, u"1 400 ₸"_qs)
+                                            << u"0,35 шт по 4 000 ₸, всего 1 400 ₸"_qs
+                                            << k.historyItemState(u"0.35"_qs, u"4 000 ₸"_qs, u"1 400 ₸"_qs)
+                                            << u"0,35 дана, бағасы 4 000 ₸, барлығы 1 400 ₸"_qs;
+        QTest::newRow("item state of 1.5 is not one piece")
+            << r.historyItemState(u"1.5"_qs, u"900 ₸"_qs, u"1 350 ₸"_qs)
+            << u"1,5 шт по 900 ₸, всего 1 350 ₸"_qs
+            << k.historyItemState(u"1.5"_qs, u"900 ₸"_qs, u"1 350 ₸"_qs)
+            << u"1,5 дана, бағасы 900 ₸, барлығы 1 350 ₸"_qs;
+        QTest::newRow("discount change bare")
+            << r.historyDiscountChange(false, std::nullopt, std::nullopt, u"LOYALTY"_qs, std::nullopt)
+            << u"Сняли: бонусы"_qs
+            << k.historyDiscountChange(false, std::nullopt, std::nullopt, u"LOYALTY"_qs, std::nullopt)
+            << u"Алынды: бонустар"_qs;
+        QTest::newRow("discount change whole")
+            << r.historyDiscountChange(true, u"500 ₸"_qs, u"SPRING"_qs, u"PROMO_CODE"_qs, u"10"_qs)
+            << u"Добавили: скидка по промокоду SPRING, 10%, 500 ₸"_qs
+            << k.historyDiscountChange(true, u"500 ₸"_qs, std::nullopt, u"MANUAL"_qs, u"10"_qs)
+            << u"Қосылды: қолмен берілген жеңілдік, 10%, 500 ₸"_qs;
+        QTest::newRow("discount change unknown kind")
+            << r.historyDiscountChange(true, u"500 ₸"_qs, std::nullopt, u"GIFT"_qs, std::nullopt)
+            << u"Добавили: скидка, 500 ₸"_qs
+            << k.historyDiscountChange(true, u"500 ₸"_qs, std::nullopt, QString(), std::nullopt)
+            << u"Қосылды: жеңілдік, 500 ₸"_qs;
+        QTest::newRow("refund what without items")
+            << r.refundWhat(u"2 000 ₸"_qs, {}) << u"Возврат 2 000 ₸"_qs << k.refundWhat(u"2 000 ₸"_qs, {})
+            << u"2 000 ₸ қайтару"_qs;
+        QTest::newRow("refund what with items")
+            << r.refundWhat(u"2 000 ₸"_qs, {u"Лагман"_qs, u"Чай"_qs}) << u"Возврат 2 000 ₸: Лагман, Чай"_qs
+            << k.refundWhat(u"2 000 ₸"_qs, {u"Лагман"_qs}) << u"2 000 ₸ қайтару: Лагман"_qs;
+        QTest::newRow("refund of two payments")
+            << r.refundTo(u"500 ₸"_qs, u"CASH"_qs) + r.andSeparator() + r.refundViaKaspi(u"700 ₸"_qs)
+            << u"500 ₸ наличными и 700 ₸ переводом Kaspi"_qs
+            << k.refundTo(u"500 ₸"_qs, u"CASH"_qs) + k.andSeparator() + k.refundViaKaspi(u"700 ₸"_qs)
+            << u"500 ₸ қолма-қол және 700 ₸ Kaspi аударымымен"_qs;
+        QTest::newRow("cash operation")
+            << r.cashOperationWhat(u"IN"_qs, u"5 000 ₸"_qs, u"Размен"_qs) << u"Внесение 5 000 ₸: Размен"_qs
+            << k.cashOperationWhat(u"OUT"_qs, u"5 000 ₸"_qs, u"Инкассация"_qs)
+            << u"Кассадан алу 5 000 ₸: Инкассация"_qs;
+        QTest::newRow("history refund") << r.historyRefund(u"500 ₸"_qs, true) << u"Возврат 500 ₸ не прошёл"_qs
+                                        << k.historyRefund(u"500 ₸"_qs, false) << u"500 ₸ қайтарылды"_qs;
+        QTest::newRow("printer status in lower case")
+            << r.historyPrinter(u"Кухня"_qs, r.printJobStatus(u"FAILED"_qs)) << u"Принтер «Кухня»: ошибка"_qs
+            << k.historyPrinter(u"Асхана"_qs, k.printJobStatus(u"SUCCEEDED"_qs))
+            << u"«Асхана» принтері: басылды"_qs;
+        QTest::newRow("reprint number") << r.historyReprintNo(2) << u"Повтор №\u00A02"_qs
+                                        << k.historyReprintNo(2) << u"Қайталау №\u00A02"_qs;
+        QTest::newRow("shown of total") << r.ordersShown(50, 120) << u"Показано 50 из 120"_qs
+                                        << k.ordersShown(50, 120) << u"120 ішінен 50 көрсетілді"_qs;
+        QTest::newRow("number mark reads the same")
+            << r.numberMark(u"15"_qs) << u"№ 15"_qs << k.numberMark(QString()) << u"№ "_qs;
+        QTest::newRow("discount line") << r.discountLine(u"300 ₸"_qs) << u"Скидка: −300 ₸"_qs
+                                       << k.discountLine(u"300 ₸"_qs) << u"Жеңілдік: −300 ₸"_qs;
+        QTest::newRow("refund line") << r.refundLine(u"500 ₸"_qs, r.refundChannel(u"KASPI_TRANSFER"_qs),
+                                                     u"холодное"_qs)
+                                     << u"Возврат 500 ₸ переводом Kaspi: холодное"_qs
+                                     << k.refundLine(u"500 ₸"_qs, k.refundChannel(u"CASH"_qs), u"суық"_qs)
+                                     << u"Қайтару 500 ₸, сол тәсілмен: суық"_qs;
+        QTest::newRow("paused for") << r.pausedFor(5) << u"ещё 5\u00A0мин"_qs << k.pausedFor(75)
+                                    << u"тағы 1\u00A0сағ 15\u00A0мин"_qs;
+        QTest::newRow("change from") << r.changeFrom(u"10 000 ₸"_qs) << u", сдача с 10 000 ₸"_qs
+                                     << k.changeFrom(u"10 000 ₸"_qs) << u", 10 000 ₸ сомасынан қайтарым"_qs;
+        QTest::newRow("order number")
+            << r.orderNo(u"15"_qs) << u"заказ № 15"_qs << k.orderNo(u"15"_qs) << u"№ 15 тапсырыс"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
 TABRO_TEST(DeliveryBoardTextsTest)
 TABRO_TEST(DeliveryCourierTextsTest)
+TABRO_TEST(DeliveryOrderTextsTest)
 #include "delivery_journal_texts_test.moc"

@@ -297,6 +297,9 @@ const QHash<QString, QString>& sameInBoth() {
         {u"delivery.vehicle.MOTORBIKE"_qs, u"\"Мотоцикл\" is the Kazakh word too"_qs},
         {u"delivery.vehicle.SCOOTER"_qs, u"\"Скутер\" is the Kazakh word too"_qs},
         {u"delivery.vehicle.BICYCLE"_qs, u"\"Велосипед\" is the Kazakh word too"_qs},
+        {u"delivery.paymentMethod.CARD"_qs, u"\"Карта\" is the Kazakh word too"_qs},
+        {u"delivery.paymentMethod.KASPI"_qs, u"a product name"_qs},
+        {u"delivery.paymentMethod.ONLINE"_qs, u"\"Онлайн\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -305,6 +308,7 @@ const QHash<QString, QString>& sameInBoth() {
 const QHash<QString, QString>& followOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
+        {u"delivery.andSeparator"_qs, u"joins the payments of a refund request"_qs},
     };
     return reasons;
 }
@@ -314,6 +318,7 @@ const QHash<QString, QString>& leadOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"delivery.peak"_qs, u"a prefix before the board's subtitle"_qs},
         {u"delivery.pointByAddress"_qs, u"a prefix before the address of the point"_qs},
+        {u"delivery.andSeparator"_qs, u"joins the payments of a refund request"_qs},
     };
     return reasons;
 }
