@@ -295,7 +295,139 @@
     X(ordersAllChannels)                                                                                     \
     X(ordersPayment)                                                                                         \
     X(ordersFailed)                                                                                          \
-    X(andSeparator)
+    X(andSeparator)                                                                                          \
+    X(noCityOnMap)                                                                                           \
+    X(noZoneToPick)                                                                                          \
+    X(nameForNewZone)                                                                                        \
+    X(saveMapFirst)                                                                                          \
+    X(inactiveZones)                                                                                         \
+    X(zoneOnText)                                                                                            \
+    X(zoneOffText)                                                                                           \
+    X(zoneOff)                                                                                               \
+    X(noZonesYet)                                                                                            \
+    X(undoAll)                                                                                               \
+    X(drawZonePart)                                                                                          \
+    X(removeZonePart)                                                                                        \
+    X(notDrawn)                                                                                              \
+    X(viewOnly)                                                                                              \
+    X(noBranchPoint)                                                                                         \
+    X(bordersHint)                                                                                           \
+    X(bordersHintShort)                                                                                      \
+    X(branchPointHint)                                                                                       \
+    X(saveMap)                                                                                               \
+    X(mapIsSaved)                                                                                            \
+    X(branchPointOnMap)                                                                                      \
+    X(branchPointShort)                                                                                      \
+    X(importFile)                                                                                            \
+    X(importShort)                                                                                           \
+    X(moveBordersShort)                                                                                      \
+    X(moveBorders)                                                                                           \
+    X(unsavedText)                                                                                           \
+    X(unsavedTitle)                                                                                          \
+    X(dontSave)                                                                                              \
+    X(stay)                                                                                                  \
+    X(leaveLoses)                                                                                            \
+    X(saveMapQuestion)                                                                                       \
+    X(branchPointSaved)                                                                                      \
+    X(mapSaved)                                                                                              \
+    X(saveZoneMap)                                                                                           \
+    X(selfCrossingDraw)                                                                                      \
+    X(threePoints)                                                                                           \
+    X(vertexStays)                                                                                           \
+    X(deleteVertexText)                                                                                      \
+    X(deleteVertexQuestion)                                                                                  \
+    X(threeVerticesLeft)                                                                                     \
+    X(selfCrossingUndone)                                                                                    \
+    X(pointMoved)                                                                                            \
+    X(moveBranchPointText)                                                                                   \
+    X(moveBranchPointQuestion)                                                                               \
+    X(undo)                                                                                                  \
+    X(newZone)                                                                                               \
+    X(zoneName)                                                                                              \
+    X(zonesAndTerms)                                                                                         \
+    X(editZoneTerms)                                                                                         \
+    X(addressCheck)                                                                                          \
+    X(zoneColor)                                                                                             \
+    X(zoneNameNeeded)                                                                                        \
+    X(zoneNameHint)                                                                                          \
+    X(freeFromHelp)                                                                                          \
+    X(freeFromLabel)                                                                                         \
+    X(minOrderHelp)                                                                                          \
+    X(minOrderLabel)                                                                                         \
+    X(targetHelp)                                                                                            \
+    X(targetLabel)                                                                                           \
+    X(promisedHelp)                                                                                          \
+    X(promisedLabel)                                                                                         \
+    X(feeLabel)                                                                                              \
+    X(internalTarget)                                                                                        \
+    X(freeFromNeeded)                                                                                        \
+    X(minOrderNeeded)                                                                                        \
+    X(feeNeeded)                                                                                             \
+    X(freeFrom)                                                                                              \
+    X(minOrderCommon)                                                                                        \
+    X(minOrder)                                                                                              \
+    X(target)                                                                                                \
+    X(notSet)                                                                                                \
+    X(promisedToGuest)                                                                                       \
+    X(zoneUnknown)                                                                                           \
+    X(zoneOrder)                                                                                             \
+    X(zoneOrderHelp)                                                                                         \
+    X(howAddressGetsZone)                                                                                    \
+    X(zoneOrderSaved)                                                                                        \
+    X(orderReason)                                                                                           \
+    X(zoneOrderButton)                                                                                       \
+    X(fileMatching)                                                                                          \
+    X(fileText)                                                                                              \
+    X(orPaste)                                                                                               \
+    X(notZoneFile)                                                                                           \
+    X(pickFile)                                                                                              \
+    X(importTitle)                                                                                           \
+    X(apply)                                                                                                 \
+    X(fileZonesReplace)                                                                                      \
+    X(fileZones)                                                                                             \
+    X(pickFileZone)                                                                                          \
+    X(noZonesInFile)                                                                                         \
+    X(fileZonesApplied)                                                                                      \
+    X(decisionDate)                                                                                          \
+    X(decisionNumber)                                                                                        \
+    X(sourceHint)                                                                                            \
+    X(sourceUrl)                                                                                             \
+    X(newNameHint)                                                                                           \
+    X(newName)                                                                                               \
+    X(streetKindHint)                                                                                        \
+    X(oldNameHint)                                                                                           \
+    X(oldName)                                                                                               \
+    X(suggestedTitle)                                                                                        \
+    X(noPairs)                                                                                               \
+    X(noMapStreets)                                                                                          \
+    X(renamesIntro)                                                                                          \
+    X(revokeNote)                                                                                            \
+    X(renamesTitle)                                                                                          \
+    X(add)                                                                                                   \
+    X(notLoaded)                                                                                             \
+    X(linkCopied)                                                                                            \
+    X(copyOsmLink)                                                                                           \
+    X(noCheckYet)                                                                                            \
+    X(zonesTitle)                                                                                            \
+    X(moveButton)                                                                                            \
+    X(deleteButton)                                                                                          \
+    X(whatChanged)                                                                                           \
+    X(removePoint)                                                                                           \
+    X(noneLower)                                                                                             \
+    X(parseButton)                                                                                           \
+    X(changeReason)                                                                                          \
+    X(createButton)                                                                                          \
+    X(moveUp)                                                                                                \
+    X(moveDown)                                                                                              \
+    X(switchReason)                                                                                          \
+    X(revokeRename)                                                                                          \
+    X(sourceLabel)                                                                                           \
+    X(dateHint)                                                                                              \
+    X(recordButton)                                                                                          \
+    X(checkAll)                                                                                              \
+    X(redo)                                                                                                  \
+    X(switchOn)                                                                                              \
+    X(targetNotSet)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define DELIVERY_TEXTS_WITH_PARAMS(X)                                                                        \
@@ -463,7 +595,38 @@
     X(refundViaKaspi)                                                                                        \
     X(refundTo)                                                                                              \
     X(pausedFor)                                                                                             \
-    X(intercomStatus)
+    X(intercomStatus)                                                                                        \
+    X(zonePart)                                                                                              \
+    X(drawHint)                                                                                              \
+    X(zoneCreated)                                                                                           \
+    X(zoneOnTitle)                                                                                           \
+    X(zoneOffTitle)                                                                                          \
+    X(zoneOnDone)                                                                                            \
+    X(zoneOffDone)                                                                                           \
+    X(fromAmount)                                                                                            \
+    X(zoneTermsTitle)                                                                                        \
+    X(zoneTermsChanged)                                                                                      \
+    X(wholeMinutes)                                                                                          \
+    X(colorName)                                                                                             \
+    X(inFile)                                                                                                \
+    X(createZoneOption)                                                                                      \
+    X(feeForNewZone)                                                                                         \
+    X(zonesCreated)                                                                                          \
+    X(branchPointFromFile)                                                                                   \
+    X(renamePair)                                                                                            \
+    X(recorded)                                                                                              \
+    X(revokeTitle)                                                                                           \
+    X(revokedBecause)                                                                                        \
+    X(suggestedLine)                                                                                         \
+    X(mapState)                                                                                              \
+    X(foundShare)                                                                                            \
+    X(threshold)                                                                                             \
+    X(tolerance)                                                                                             \
+    X(osmData)                                                                                               \
+    X(earlier)                                                                                               \
+    X(moreIssues)                                                                                            \
+    X(query)                                                                                                 \
+    X(checkKind)
 
 // The choices by a single code, with the codes each one lists in its order, for the tests' walk.
 #define DELIVERY_TEXTS_CHOICES(X)                                                                            \
@@ -502,7 +665,14 @@
     X(historyRefundChannel, u"KASPI_TRANSFER"_qs)                                                            \
     X(approvalStatus, u"APPROVED"_qs, u"USED"_qs, u"REJECTED"_qs, u"CANCELLED"_qs)                           \
     X(requestReasonLabel, u"SHIFT_CLOSE"_qs, u"ORDER_CANCEL"_qs)                                             \
-    X(intercomStatus, u"WORKS"_qs, u"BROKEN"_qs)
+    X(intercomStatus, u"WORKS"_qs, u"BROKEN"_qs)                                                             \
+    X(colorName, u"#56DB40"_qs, u"#1E98FF"_qs, u"#B51EFF"_qs, u"#F371D1"_qs, u"#ED4543"_qs, u"#FF931E"_qs,   \
+      u"#FFD21E"_qs, u"#177BC9"_qs, u"#1BAD03"_qs, u"#595959"_qs)                                            \
+    X(mapState, u"NEW_ON_MAP"_qs, u"OLD_ON_MAP"_qs, u"BOTH_ON_MAP"_qs, u"NEITHER"_qs)                        \
+    X(checkKind, u"NOT_FOUND"_qs, u"FOUND_ELSEWHERE"_qs, u"AMBIGUOUS"_qs, u"STREET_SPELLING"_qs,             \
+      u"STREET_UNKNOWN"_qs, u"NO_STREET"_qs, u"HOUSE_UNREADABLE"_qs, u"DUPLICATE"_qs, u"NAMESAKES"_qs,       \
+      u"KNOWN_ADDRESS"_qs, u"BASE_NOT_IN_OSM"_qs, u"BASE_FAR_FROM_OSM"_qs, u"POINT_PICKED"_qs,               \
+      u"POINT_UNCERTAIN"_qs)
 
 // The note a street rename takes when it comes from a suggested act: Russian in every language,
 // as it is stored with the pair.
@@ -751,6 +921,53 @@ public:
 
     // The intercom line of a delivery address.
     virtual QString intercomStatus(const QString& code) const;
+
+    // Zone editor. Parts of a zone are numbered from 1.
+    virtual QString zonePart(int n) const;
+    virtual QString drawHint(const QString& zoneName, int points) const;
+    virtual QString zoneCreated(const QString& name) const;
+    virtual QString zoneOnTitle(const QString& name) const;
+    virtual QString zoneOffTitle(const QString& name) const;
+    virtual QString zoneOnDone(const QString& name) const;
+    virtual QString zoneOffDone(const QString& name) const;
+    virtual QString fromAmount(const QString& value) const;
+
+    // Zone terms and zone order dialogs.
+    virtual QString zoneTermsTitle(const QString& name) const;
+    virtual QString zoneTermsChanged(const QString& name) const;
+    virtual QString wholeMinutes(const QString& field) const;
+    // The palette's colours by their hex, compared exactly: another hex, lower case included, is
+    // named by itself.
+    virtual QString colorName(const QString& hex) const;
+
+    // Import of zones from a map file. Without a name, or with an empty one, the caption alone.
+    virtual QString inFile(const QString& name) const;
+    virtual QString createZoneOption(const QString& name) const;
+    virtual QString feeForNewZone(const QString& name) const;
+    virtual QString zonesCreated(int count) const;
+    virtual QString branchPointFromFile(const std::optional<QString>& name) const;
+
+    // Street renames. mapState gives an empty text to a code outside its list.
+    virtual QString renamePair(const QString& oldName, const QString& newName) const;
+    virtual QString recorded(const QString& oldName, const QString& newName) const;
+    virtual QString revokeTitle(const QString& oldName, const QString& newName) const;
+    virtual QString revokedBecause(const QString& reason) const;
+    virtual QString suggestedLine(const QString& sourceTitle, const QString& decidedOn,
+                                  const QString& level) const;
+    virtual QString mapState(const QString& code) const;
+
+    // Address check.
+    virtual QString foundShare(const QString& found, const QString& houses, const QString& percent) const;
+    virtual QString threshold(const QString& percent, bool passed) const;
+    virtual QString tolerance(const QString& meters) const;
+    virtual QString osmData(const QString& build) const;
+    virtual QString earlier(const QString& build, const QString& percent) const;
+    virtual QString moreIssues(int shown, int total) const;
+    virtual QString query(const QString& text) const;
+    virtual QString checkKind(const QString& code) const;
+    // The same in both languages: a distance in metres; a label and its value.
+    QString meters(const QString& distance) const;
+    QString labelValue(const QString& value, const QString& value2) const;
 
 protected:
     // The text of the first entry with this code, or the given text for any other code.

@@ -178,6 +178,38 @@ public:
     QString refundTo(const QString& amount, const QString& method) const override;
     QString pausedFor(int minutes) const override;
     QString intercomStatus(const QString& code) const override;
+    QString zonePart(int n) const override;
+    QString drawHint(const QString& zoneName, int points) const override;
+    QString zoneCreated(const QString& name) const override;
+    QString zoneOnTitle(const QString& name) const override;
+    QString zoneOffTitle(const QString& name) const override;
+    QString zoneOnDone(const QString& name) const override;
+    QString zoneOffDone(const QString& name) const override;
+    QString fromAmount(const QString& value) const override;
+    QString zoneTermsTitle(const QString& name) const override;
+    QString zoneTermsChanged(const QString& name) const override;
+    QString wholeMinutes(const QString& field) const override;
+    QString colorName(const QString& hex) const override;
+    QString inFile(const QString& name) const override;
+    QString createZoneOption(const QString& name) const override;
+    QString feeForNewZone(const QString& name) const override;
+    QString zonesCreated(int count) const override;
+    QString branchPointFromFile(const std::optional<QString>& name) const override;
+    QString renamePair(const QString& oldName, const QString& newName) const override;
+    QString recorded(const QString& oldName, const QString& newName) const override;
+    QString revokeTitle(const QString& oldName, const QString& newName) const override;
+    QString revokedBecause(const QString& reason) const override;
+    QString suggestedLine(const QString& sourceTitle, const QString& decidedOn,
+                          const QString& level) const override;
+    QString mapState(const QString& code) const override;
+    QString foundShare(const QString& found, const QString& houses, const QString& percent) const override;
+    QString threshold(const QString& percent, bool passed) const override;
+    QString tolerance(const QString& meters) const override;
+    QString osmData(const QString& build) const override;
+    QString earlier(const QString& build, const QString& percent) const override;
+    QString moreIssues(int shown, int total) const override;
+    QString query(const QString& text) const override;
+    QString checkKind(const QString& code) const override;
 };
 
 #define DELIVERY_TEXTS_KK_OWN(name) TEXTS_KK_OWN(DeliveryTextsKk, name)

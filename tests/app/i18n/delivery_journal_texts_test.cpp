@@ -609,7 +609,106 @@ private Q_SLOTS:
     void texts() { checkPair(); }
 };
 
+class DeliveryZoneTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choices_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        // Compared exactly, so the palette's green in lower case is named by its hex.
+        choiceRows("colorName", r, k, [](const DeliveryTexts& t, const QString& c) { return t.colorName(c); },
+                   {{u"#56DB40"_qs, u"Зелёный"_qs, u"Жасыл"_qs},
+                    {u"#1E98FF"_qs, u"Голубой"_qs, u"Көгілдір"_qs},
+                    {u"#B51EFF"_qs, u"Фиолетовый"_qs, u"Күлгін"_qs},
+                    {u"#F371D1"_qs, u"Розовый"_qs, u"Қызғылт"_qs},
+                    {u"#ED4543"_qs, u"Красный"_qs, u"Қызыл"_qs},
+                    {u"#FF931E"_qs, u"Оранжевый"_qs, u"Қызғылт сары"_qs},
+                    {u"#FFD21E"_qs, u"Жёлтый"_qs, u"Сары"_qs},
+                    {u"#177BC9"_qs, u"Синий"_qs, u"Көк"_qs},
+                    {u"#1BAD03"_qs, u"Тёмно-зелёный"_qs, u"Қою жасыл"_qs},
+                    {u"#595959"_qs, u"Серый"_qs, u"Сұр"_qs},
+                    {u"#56db40"_qs, u"Цвет #56db40"_qs, u"Түс #56db40"_qs}},
+                   {u""_qs, u"Цвет "_qs, u"Түс "_qs});
+        choiceRows(
+            "mapState", r, k, [](const DeliveryTexts& t, const QString& c) { return t.mapState(c); },
+            {{u"NEW_ON_MAP"_qs, u"на карте: новое название"_qs, u"картада: жаңа атау"_qs},
+             {u"OLD_ON_MAP"_qs, u"на карте ещё старое название: поправьте в OpenStreetMap"_qs,
+              u"картада әлі ескі атау: OpenStreetMap-те түзетіңіз"_qs},
+             {u"BOTH_ON_MAP"_qs, u"на карте есть улицы с обоими названиями: проверьте, что это одна улица"_qs,
+              u"картада екі атаудағы көшелер де бар: бұл бір көше екенін тексеріңіз"_qs},
+             {u"NEITHER"_qs, u"такой улицы на карте нет"_qs, u"картада мұндай көше жоқ"_qs}},
+            {u"RENAMED"_qs, QString(), QString()});
+        choiceRows(
+            "checkKind", r, k, [](const DeliveryTexts& t, const QString& c) { return t.checkKind(c); },
+            {{u"NOT_FOUND"_qs, u"Не найден по адресу"_qs, u"Мекенжай бойынша табылмады"_qs},
+             {u"FOUND_ELSEWHERE"_qs, u"Найден не там"_qs, u"Басқа жерден табылды"_qs},
+             {u"AMBIGUOUS"_qs, u"Улица подходит к нескольким"_qs, u"Көше бірнешеуіне сәйкес келеді"_qs},
+             {u"STREET_SPELLING"_qs, u"addr:street записан иначе, чем улица"_qs,
+              u"addr:street көшеден басқаша жазылған"_qs},
+             {u"STREET_UNKNOWN"_qs, u"addr:street не совпадает ни с одной улицей"_qs,
+              u"addr:street ешбір көшеге сәйкес келмейді"_qs},
+             {u"NO_STREET"_qs, u"Нет addr:street"_qs, u"addr:street жоқ"_qs},
+             {u"HOUSE_UNREADABLE"_qs, u"Номер дома не читается"_qs, u"Үй нөмірі оқылмайды"_qs},
+             {u"DUPLICATE"_qs, u"Один адрес у двух объектов"_qs, u"Бір мекенжай екі нысанда"_qs},
+             {u"NAMESAKES"_qs, u"Две улицы с одним именем"_qs, u"Аттас екі көше"_qs},
+             {u"KNOWN_ADDRESS"_qs, u"Известный адрес не найден"_qs, u"Белгілі мекенжай табылмады"_qs},
+             {u"BASE_NOT_IN_OSM"_qs, u"Наша точка: дома нет в OSM"_qs, u"Біздің нүкте: үй OSM-де жоқ"_qs},
+             {u"BASE_FAR_FROM_OSM"_qs, u"Наша точка далеко от дома OSM"_qs,
+              u"Біздің нүкте OSM үйінен алыс"_qs},
+             {u"POINT_PICKED"_qs, u"Адрес и на лишнем объекте: поиск берёт дом"_qs,
+              u"Мекенжай артық нысанда да бар: іздеу үйді алады"_qs},
+             {u"POINT_UNCERTAIN"_qs, u"Адрес в нескольких местах: просит отметить дом на карте"_qs,
+              u"Мекенжай бірнеше жерде: үйді картадан белгілеуді сұрайды"_qs}},
+            {u"not_found"_qs, u"Другое"_qs, u"Басқа"_qs});
+    }
+    void choices() { checkPair(); }
+
+    void texts_data() {
+        addPairColumns();
+        const DeliveryTexts& r = ruD();
+        const DeliveryTexts& k = kkD();
+        QTest::newRow("branch point, no name")
+            << r.branchPointFromFile(std::nullopt) << u"Поставить точку филиала из файла"_qs
+            << k.branchPointFromFile(std::nullopt) << u"Филиал нүктесін файлдан қою"_qs;
+        QTest::newRow("branch point, empty name")
+            << r.branchPointFromFile(QString()) << u"Поставить точку филиала из файла"_qs
+            << k.branchPointFromFile(QString()) << u"Филиал нүктесін файлдан қою"_qs;
+        QTest::newRow("branch point, a name")
+            << r.branchPointFromFile(u"Офис"_qs) << u"Поставить точку филиала из файла: Офис"_qs
+            << k.branchPointFromFile(u"Офис"_qs) << u"Филиал нүктесін файлдан қою: Офис"_qs;
+        QTest::newRow("threshold not passed") << r.threshold(u"95"_qs, false) << u"порог 95%: НЕ пройден"_qs
+                                              << k.threshold(u"95"_qs, false) << u"шегі 95%: ӨТПЕДІ"_qs;
+        QTest::newRow("threshold passed") << r.threshold(u"95"_qs, true) << u"порог 95%: пройден"_qs
+                                          << k.threshold(u"95"_qs, true) << u"шегі 95%: өтті"_qs;
+        QTest::newRow("zone part 1") << r.zonePart(1) << u"Часть зоны 1"_qs << k.zonePart(1)
+                                     << u"Аймақтың 1-бөлігі"_qs;
+        QTest::newRow("from amount") << r.fromAmount(u"3 000 ₸"_qs) << u"от 3 000 ₸"_qs
+                                     << k.fromAmount(u"3 000 ₸"_qs) << u"3 000 ₸-\u2060ден бастап"_qs;
+        QTest::newRow("revoke title")
+            << r.revokeTitle(u"ул. Калинина"_qs, u"ул. Кабанбай батыра"_qs)
+            << u"Отозвать «ул. Калинина · теперь ул. Кабанбай батыра»"_qs
+            << k.revokeTitle(u"Калинин к-сі"_qs, u"Қабанбай батыр к-сі"_qs)
+            << u"«Калинин к-сі · қазір Қабанбай батыр к-сі» жұбын кері қайтарып алу"_qs;
+        QTest::newRow("found share") << r.foundShare(u"940"_qs, u"1 000"_qs, u"94"_qs)
+                                     << u"Найдено на месте: 940 из 1 000 домов: 94%"_qs
+                                     << k.foundShare(u"940"_qs, u"1 000"_qs, u"94"_qs)
+                                     << u"Орнынан табылғаны: 940, барлық үй: 1 000, 94%"_qs;
+        QTest::newRow("more issues") << r.moreIssues(20, 57) << u"Ещё (показано 20 из 57)"_qs
+                                     << k.moreIssues(20, 57) << u"Тағы (көрсетілгені 20, барлығы 57)"_qs;
+        QTest::newRow("same in both")
+            << k.meters(u"35"_qs) << u"35 м"_qs << k.labelValue(u"Дом"_qs, u"12"_qs) << u"Дом: 12"_qs;
+    }
+    void texts() { checkPair(); }
+
+    // Stored with the pair, so it reads in Russian whatever the user's language.
+    void actsNoteIsRussianInEveryLanguage() {
+        QCOMPARE(actsNote(u"город"_qs), u"Справочник актов (Q412), уровень город"_qs);
+    }
+};
+
 TABRO_TEST(DeliveryBoardTextsTest)
 TABRO_TEST(DeliveryCourierTextsTest)
 TABRO_TEST(DeliveryOrderTextsTest)
+TABRO_TEST(DeliveryZoneTextsTest)
 #include "delivery_journal_texts_test.moc"
