@@ -707,8 +707,73 @@ private Q_SLOTS:
     }
 };
 
+class JournalTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void texts_data() {
+        addPairColumns();
+        const JournalTexts& r = stringsFor(u"ru"_qs).journal();
+        const JournalTexts& k = stringsFor(u"kk"_qs).journal();
+        // The kinds in the sheet's order; any other kind, the empty one included, is a cash operation.
+        QTest::newRow("chip ORDER") << r.numberChip(u"ORDER"_qs, 1042) << u"Заказ № 1042"_qs
+                                    << k.numberChip(u"ORDER"_qs, 1042) << u"Тапсырыс № 1042"_qs;
+        QTest::newRow("chip SHIFT") << r.numberChip(u"SHIFT"_qs, 7) << u"Смена № 7"_qs
+                                    << k.numberChip(u"SHIFT"_qs, 7) << u"Ауысым № 7"_qs;
+        QTest::newRow("chip CASH 12") << r.numberChip(u"CASH"_qs, 12) << u"Внесение или изъятие № 12"_qs
+                                      << k.numberChip(u"CASH"_qs, 12) << u"Енгізу немесе алу № 12"_qs;
+        QTest::newRow("chip unknown") << r.numberChip(u"order"_qs, 12) << u"Внесение или изъятие № 12"_qs
+                                      << k.numberChip(QString(), 12) << u"Енгізу немесе алу № 12"_qs;
+        QTest::newRow("chip without grouping") << r.numberChip(u"ORDER"_qs, 1234567) << u"Заказ № 1234567"_qs
+                                               << k.brokenRecord(1234567) << u"жазба № 1234567"_qs;
+        QTest::newRow("kind ORDER") << r.numberKind(u"ORDER"_qs) << u"Заказ или его оплата"_qs
+                                    << k.numberKind(u"ORDER"_qs) << u"Тапсырыс немесе оның төлемі"_qs;
+        QTest::newRow("kind SHIFT") << r.numberKind(u"SHIFT"_qs) << u"Смена кассы"_qs
+                                    << k.numberKind(u"SHIFT"_qs) << u"Касса ауысымы"_qs;
+        QTest::newRow("kind CASH") << r.numberKind(u"CASH"_qs) << u"Внесение или изъятие"_qs
+                                   << k.numberKind(u"CASH"_qs) << u"Енгізу немесе алу"_qs;
+        QTest::newRow("kind unknown") << r.numberKind(u"REFUND"_qs) << u"Внесение или изъятие"_qs
+                                      << k.numberKind(QString()) << u"Енгізу немесе алу"_qs;
+        QTest::newRow("at least, lowest")
+            << r.importanceAtLeast(u"Высокая"_qs, true) << u"Любая, от обычной"_qs
+            << k.importanceAtLeast(u"Жоғары"_qs, true) << u"Кез келген, қалыптыдан бастап"_qs;
+        QTest::newRow("at least keeps the case")
+            << r.importanceAtLeast(u"Высокая"_qs, false) << u"Высокая и выше"_qs
+            << k.importanceAtLeast(u"Жоғары"_qs, false) << u"Жоғары және одан жоғары"_qs;
+        QTest::newRow("chip lower-cases") << r.importanceChip(u"ВЫСОКАЯ"_qs) << u"Важность: высокая"_qs
+                                          << k.importanceChip(u"Жоғары"_qs) << u"Маңыздылығы: жоғары"_qs;
+        QTest::newRow("own keeps the first name")
+            << r.importanceOwn(u"Высокая"_qs, u"Средняя"_qs)
+            << u"Высокая, задано сетью (по умолчанию средняя)"_qs
+            << k.importanceOwn(u"Жоғары"_qs, u"Орташа"_qs) << u"Жоғары, желі белгіледі (әдепкі: орташа)"_qs;
+        QTest::newRow("default") << r.importanceDefault(u"Обычная"_qs) << u"По умолчанию: обычная"_qs
+                                 << k.importanceDefault(u"Қалыпты"_qs) << u"Әдепкі: қалыпты"_qs;
+        QTest::newRow("template saved, empty name") << r.templateSaved(QString()) << u"Шаблон «» сохранён"_qs
+                                                    << k.templateSaved(QString()) << u"«» үлгісі сақталды"_qs;
+        QTest::newRow("template saved")
+            << r.templateSaved(u"Возвраты"_qs) << u"Шаблон «Возвраты» сохранён"_qs
+            << k.templateSaved(u"Қайтарулар"_qs) << u"«Қайтарулар» үлгісі сақталды"_qs;
+        QTest::newRow("intact, none checked") << r.intactText(0, u"01.03.2025 10:00"_qs)
+                                              << u"Проверено записей: 0. Проверка 01.03.2025 10:00"_qs
+                                              << k.intactText(0, u"01.03.2025 10:00"_qs)
+                                              << u"Тексерілген жазбалар: 0. Тексеру 01.03.2025 10:00"_qs;
+        QTest::newRow("since")
+            << r.since(u"01.01.2025"_qs)
+            << u"Цепочка ведётся с 01.01.2025. Записи до этой даты защищены запретом на изменение"_qs
+            << k.since(u"01.01.2025"_qs)
+            << u"Тізбек 01.01.2025 бастап жүргізіледі. Бұл күнге дейінгі жазбаларды өзгертуге тыйым салынған"_qs;
+        // The number stays bound to its sign in both languages.
+        QTest::newRow("object number") << r.objectNo(u"Заказ"_qs, u"15"_qs) << u"Заказ №\u00A015"_qs
+                                       << k.objectNo(u"Тапсырыс"_qs, u"15"_qs) << u"Тапсырыс №\u00A015"_qs;
+        QTest::newRow("metric chip") << r.metricChip(u"Возвраты"_qs, u"Арман"_qs) << u"Возвраты: Арман"_qs
+                                     << k.metricChip(u"Қайтарулар"_qs, u"Арман"_qs)
+                                     << u"Қайтарулар: Арман"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
 TABRO_TEST(DeliveryBoardTextsTest)
 TABRO_TEST(DeliveryCourierTextsTest)
 TABRO_TEST(DeliveryOrderTextsTest)
 TABRO_TEST(DeliveryZoneTextsTest)
+TABRO_TEST(JournalTextsTest)
 #include "delivery_journal_texts_test.moc"

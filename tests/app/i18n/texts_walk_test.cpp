@@ -167,6 +167,9 @@ std::vector<CodeChoice> allCodeChoices() {
 #define DELIVERY_CHOICE(name, ...) GROUP_CHOICE(delivery, DeliveryTexts, name, __VA_ARGS__)
     DELIVERY_TEXTS_CHOICES(DELIVERY_CHOICE)
 #undef DELIVERY_CHOICE
+#define JOURNAL_CHOICE(name, ...) GROUP_CHOICE(journal, JournalTexts, name, __VA_ARGS__)
+    JOURNAL_TEXTS_CHOICES(JOURNAL_CHOICE)
+#undef JOURNAL_CHOICE
 #undef BONUS_CHOICE
 #undef CRM_CHOICE
 #undef GROUP_CHOICE
@@ -300,6 +303,7 @@ const QHash<QString, QString>& sameInBoth() {
         {u"delivery.paymentMethod.CARD"_qs, u"\"Карта\" is the Kazakh word too"_qs},
         {u"delivery.paymentMethod.KASPI"_qs, u"a product name"_qs},
         {u"delivery.paymentMethod.ONLINE"_qs, u"\"Онлайн\" is the Kazakh word too"_qs},
+        {u"journal.service"_qs, u"\"Сервис\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
