@@ -584,7 +584,7 @@ QString DeliveryTextsKk::returningNote() const {
 }
 
 QString DeliveryTextsKk::returningMinutes() const {
-    return QStringLiteral("Филиалға кешіккенде осынша уақытта оралады, мин");
+    return QStringLiteral("Филиалға ең кеші осынша уақытта оралады, мин");
 }
 
 QString DeliveryTextsKk::toleranceMinutes() const {
