@@ -13,6 +13,7 @@
 #include "i18n/finance.h"
 #include "i18n/goods.h"
 #include "i18n/items.h"
+#include "i18n/journal_texts.h"
 #include "i18n/menu.h"
 #include "i18n/reports.h"
 #include "i18n/settings_texts.h"
@@ -47,6 +48,7 @@ class QWidget;
     X(branches, BranchesTexts, BranchesTextsKk, BRANCHES_TEXTS_FIXED)                                        \
     X(staff, StaffTexts, StaffTextsKk, STAFF_TEXTS_FIXED)                                                    \
     X(delivery, DeliveryTexts, DeliveryTextsKk, DELIVERY_TEXTS_FIXED)                                        \
+    X(journal, JournalTexts, JournalTextsKk, JOURNAL_TEXTS_FIXED)                                            \
     X(docs, DocsTexts, DocsTextsKk, DOCS_TEXTS_FIXED)                                                        \
     X(items, ItemsTexts, ItemsTextsKk, ITEMS_TEXTS_FIXED)                                                    \
     X(menu, MenuTexts, MenuTextsKk, MENU_TEXTS_FIXED)                                                        \

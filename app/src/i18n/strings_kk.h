@@ -19,6 +19,7 @@
 #include "i18n/finance_kk.h"
 #include "i18n/goods_kk.h"
 #include "i18n/items_kk.h"
+#include "i18n/journal_texts_kk.h"
 #include "i18n/menu_kk.h"
 #include "i18n/reports_kk.h"
 #include "i18n/settings_texts_kk.h"

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -180,13 +181,27 @@ struct CodeChoice {
 
 const QString kUnlistedCode = u"NOT_A_LISTED_CODE"_qs;
 
+// A choice that may give no text is walked as giving an empty one, which the walk refuses for a listed code.
+inline QString choiceText(const QString& text) {
+    return text;
+}
+inline QString choiceText(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
+
 template <class Texts, class Choice>
 CodeChoice codeChoice(const QString& group, const QString& name, const QStringList& codes, const Texts& ru,
                       const Texts& kk, Choice choice) {
-    CodeChoice out{group, name, codes, {}, {}, (ru.*choice)(kUnlistedCode), (kk.*choice)(kUnlistedCode)};
+    CodeChoice out{group,
+                   name,
+                   codes,
+                   {},
+                   {},
+                   choiceText((ru.*choice)(kUnlistedCode)),
+                   choiceText((kk.*choice)(kUnlistedCode))};
     for (const QString& code : codes) {
-        out.ru.append((ru.*choice)(code));
-        out.kk.append((kk.*choice)(code));
+        out.ru.append(choiceText((ru.*choice)(code)));
+        out.kk.append(choiceText((kk.*choice)(code)));
     }
     return out;
 }
@@ -202,6 +217,12 @@ std::vector<CodeChoice> allCodeChoices() {
 #define BONUS_CHOICE(name, ...) GROUP_CHOICE(bonus, BonusTexts, name, __VA_ARGS__)
     CRM_TEXTS_CHOICES(CRM_CHOICE)
     BONUS_TEXTS_CHOICES(BONUS_CHOICE)
+#define DELIVERY_CHOICE(name, ...) GROUP_CHOICE(delivery, DeliveryTexts, name, __VA_ARGS__)
+    DELIVERY_TEXTS_CHOICES(DELIVERY_CHOICE)
+#undef DELIVERY_CHOICE
+#define JOURNAL_CHOICE(name, ...) GROUP_CHOICE(journal, JournalTexts, name, __VA_ARGS__)
+    JOURNAL_TEXTS_CHOICES(JOURNAL_CHOICE)
+#undef JOURNAL_CHOICE
 #undef BONUS_CHOICE
 #define REPORTS_CHOICE(name, ...) GROUP_CHOICE(reports, ReportsTexts, name, __VA_ARGS__)
     REPORTS_TEXTS_CHOICES(REPORTS_CHOICE)
@@ -379,6 +400,16 @@ const QHash<QString, QString>& sameInBoth() {
         {u"control.importFormat.EXCEL_XML"_qs, u"a product name"_qs},
         {u"control.importFormat.ODS"_qs, u"a product name"_qs},
         {u"control.importFormat.DOCX"_qs, u"a product name"_qs},
+        {u"delivery.intercom"_qs, u"\"Домофон\" is the Kazakh word too"_qs},
+        {u"delivery.filterKaspi"_qs, u"a product name"_qs},
+        {u"delivery.courier"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"delivery.vehicle.MOTORBIKE"_qs, u"\"Мотоцикл\" is the Kazakh word too"_qs},
+        {u"delivery.vehicle.SCOOTER"_qs, u"\"Скутер\" is the Kazakh word too"_qs},
+        {u"delivery.vehicle.BICYCLE"_qs, u"\"Велосипед\" is the Kazakh word too"_qs},
+        {u"delivery.paymentMethod.CARD"_qs, u"\"Карта\" is the Kazakh word too"_qs},
+        {u"delivery.paymentMethod.KASPI"_qs, u"a product name"_qs},
+        {u"delivery.paymentMethod.ONLINE"_qs, u"\"Онлайн\" is the Kazakh word too"_qs},
+        {u"journal.service"_qs, u"\"Сервис\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -387,6 +418,7 @@ const QHash<QString, QString>& sameInBoth() {
 const QHash<QString, QString>& followOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
+        {u"delivery.andSeparator"_qs, u"joins the payments of a refund request"_qs},
     };
     return reasons;
 }
@@ -396,6 +428,9 @@ const QHash<QString, QString>& followedOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"reports.salesTitle"_qs, u"the report's period follows it in the heading"_qs},
         {u"control.withoutScreen"_qs, u"the list of reports without a screen follows it"_qs},
+        {u"delivery.peak"_qs, u"a prefix before the board's subtitle"_qs},
+        {u"delivery.pointByAddress"_qs, u"a prefix before the address of the point"_qs},
+        {u"delivery.andSeparator"_qs, u"joins the payments of a refund request"_qs},
     };
     return reasons;
 }
