@@ -151,6 +151,11 @@ std::vector<CodeChoice> allCodeChoices() {
     BONUS_TEXTS_CHOICES(BONUS_CHOICE)
 #undef BONUS_CHOICE
 #undef CRM_CHOICE
+    {
+#define SETTINGS_CHOICE(name, ...) GROUP_CHOICE(settings, SettingsTexts, name, __VA_ARGS__)
+        SETTINGS_TEXTS_CHOICES(SETTINGS_CHOICE)
+#undef SETTINGS_CHOICE
+    }
 #undef GROUP_CHOICE
     return out;
 }
@@ -250,8 +255,6 @@ const QHash<QString, QString>& sameInBoth() {
         {u"finance.cjExcelHead.1"_qs, u"the number sign"_qs},
         {u"finance.cjExcelHead.3"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"finance.cjExcelHead.10"_qs, u"\"Фото\" is the Kazakh word too"_qs},
-        {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
-        {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
         {u"cashDesk.colNo"_qs, u"the number sign"_qs},
         {u"cashDesk.colOperation"_qs, u"\"Операция\" is the Kazakh word too"_qs},
         {u"cashDesk.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
@@ -273,6 +276,13 @@ const QHash<QString, QString>& sameInBoth() {
         {u"bonus.channel.WEB"_qs, u"\"Сайт\" is the Kazakh word too"_qs},
         {u"bonus.tag.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
         {u"bonus.tag.PORTION"_qs, u"\"Порция\" is the Kazakh word too"_qs},
+        // Venue settings, receipts and branches.
+        {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
+        {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
+        {u"settings.printer"_qs, u"\"Принтер\" is the Kazakh word too"_qs},
+        {u"settings.terminal"_qs, u"\"Терминал\" is the Kazakh word too"_qs},
+        {u"settings.usbPrinterLabel"_qs, u"\"USB-принтер\" is the Kazakh word too"_qs},
+        {u"settings.printLanguage.KK"_qs, u"the language's own name, printed alike for every reader"_qs},
     };
     return reasons;
 }

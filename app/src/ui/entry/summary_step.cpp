@@ -13,9 +13,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include <array>
-#include <map>
-
 namespace {
 
 // A filled check circle when done, an empty one when not.
@@ -164,18 +161,11 @@ void SummaryStep::_rebuild() {
         bar->setFixedHeight(4);
         checks.push_back(bar);
     } else {
-        const std::map<QString, std::array<QString, 3>> texts{
-            {u"hours"_qs, {s.checkHours(), s.hoursSet(), s.hoursUnset()}},
-            {u"printer"_qs, {s.checkPrinter(), s.printerOn(), s.printerOff()}},
-            {u"stations"_qs, {s.checkStations(), s.stationsThere(), s.stationsNone()}},
-            {u"documents"_qs, {s.checkDocuments(), s.documentsPublished(), s.documentsUnpublished()}},
-            {u"guestCode"_qs, {s.checkGuestCode(), s.guestCodeOn(), s.guestCodeOff()}}};
         for (const auto& [key, result] : *_checks) {
             if (!result)
                 continue;
-            const auto& words = texts.at(key);
-            checks.push_back(summaryRow(QStringLiteral("firstOrder-") + key, *result, words[0],
-                                        *result ? words[1] : words[2], t));
+            checks.push_back(summaryRow(QStringLiteral("firstOrder-") + key, *result, s.firstOrderPart(key),
+                                        *result ? s.firstOrderDone(key) : s.firstOrderTodo(key), t));
         }
     }
     _before = new TabroFormSection({.title = s.beforeFirstOrder(), .fields = checks});
