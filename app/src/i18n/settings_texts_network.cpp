@@ -443,7 +443,7 @@ QString SettingsTexts::paymentTypesPage() const {
 QString SettingsTexts::noAddress() const {
     return QStringLiteral("Адрес не указан");
 }
-QString SettingsTexts::hoursNotSet() const {
+QString SettingsTexts::hoursNotGiven() const {
     return QStringLiteral("Не заданы");
 }
 QString SettingsTexts::branchWorks() const {

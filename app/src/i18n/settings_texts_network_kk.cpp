@@ -431,7 +431,7 @@ QString SettingsTextsKk::paymentTypesPage() const {
 QString SettingsTextsKk::noAddress() const {
     return QStringLiteral("Мекенжай көрсетілмеген");
 }
-QString SettingsTextsKk::hoursNotSet() const {
+QString SettingsTextsKk::hoursNotGiven() const {
     return QStringLiteral("Берілмеген");
 }
 QString SettingsTextsKk::branchWorks() const {

@@ -111,6 +111,9 @@ std::vector<TextList> allTextLists() {
     }
     out.push_back(monthNames);
     out.push_back(monthTitles);
+    for (const QString& mode : {u"PRINT_ONLY"_qs, u"MIXED"_qs, u"KDS"_qs})
+        out.push_back({u"settings"_qs, u"kitchenModeHow."_qs + mode, ru.settings().kitchenModeHow(mode),
+                       kk.settings().kitchenModeHow(mode)});
     return out;
 }
 
@@ -155,6 +158,10 @@ std::vector<CodeChoice> allCodeChoices() {
 #define SETTINGS_CHOICE(name, ...) GROUP_CHOICE(settings, SettingsTexts, name, __VA_ARGS__)
         SETTINGS_TEXTS_CHOICES(SETTINGS_CHOICE)
 #undef SETTINGS_CHOICE
+        // forLevel has a function value beside it, so its member is named by its type.
+        out.push_back(codeChoice(u"settings"_qs, u"forLevel"_qs, {u"NETWORK"_qs, u"CITY"_qs}, ru.settings(),
+                                 kk.settings(),
+                                 static_cast<QString (SettingsTexts::*)(const QString&) const>(&SettingsTexts::forLevel)));
     }
 #undef GROUP_CHOICE
     return out;
@@ -283,6 +290,8 @@ const QHash<QString, QString>& sameInBoth() {
         {u"settings.terminal"_qs, u"\"Терминал\" is the Kazakh word too"_qs},
         {u"settings.usbPrinterLabel"_qs, u"\"USB-принтер\" is the Kazakh word too"_qs},
         {u"settings.printLanguage.KK"_qs, u"the language's own name, printed alike for every reader"_qs},
+        {u"settings.readyBy.TILL"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"settings.calendarLevel.RESTAURANT"_qs, u"\"филиал\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -291,6 +300,14 @@ const QHash<QString, QString>& sameInBoth() {
 const QHash<QString, QString>& followOnTheLine() {
     static const QHash<QString, QString> reasons{
         {u"crm.switchedOff"_qs, u"follows a promo code's name in its row"_qs},
+    };
+    return reasons;
+}
+
+// Texts that a value follows on their line and so end with their blank, each with its reason.
+const QHash<QString, QString>& valueFollows() {
+    static const QHash<QString, QString> reasons{
+        {u"settings.shown"_qs, u"the count of shown ratings follows"_qs},
     };
     return reasons;
 }
@@ -343,8 +360,15 @@ private Q_SLOTS:
                 QVERIFY2(t.ru.startsWith(u' ') && t.kk.startsWith(u' '),
                          qPrintable(key + u" lost its blank"_qs));
             }
-            const QString ruFault = typingFault(follows ? t.ru.mid(1) : t.ru);
-            const QString kkFault = typingFault(follows ? t.kk.mid(1) : t.kk);
+            const bool followed = valueFollows().contains(key);
+            if (followed) {
+                QVERIFY2(t.ru.endsWith(u' ') && t.kk.endsWith(u' '), qPrintable(key + u" lost its blank"_qs));
+            }
+            const auto sound = [&](const QString& text) {
+                return text.mid(follows ? 1 : 0, text.size() - (follows ? 1 : 0) - (followed ? 1 : 0));
+            };
+            const QString ruFault = typingFault(sound(t.ru));
+            const QString kkFault = typingFault(sound(t.kk));
             QVERIFY2(ruFault.isEmpty(), qPrintable(key + u" (ru): "_qs + ruFault + u": "_qs + t.ru));
             QVERIFY2(kkFault.isEmpty(), qPrintable(key + u" (kk): "_qs + kkFault + u": "_qs + t.kk));
             if (sameInBoth().contains(key)) {

@@ -4,9 +4,13 @@
 
 #include "i18n/strings.h"
 #include "i18n/strings_kk.h"
+#include "i18n/tabro_strings.h"
+#include "i18n/tabro_strings_kk.h"
 #include "text_pairs.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const SettingsTexts& ruSettings() {
@@ -87,5 +91,239 @@ private Q_SLOTS:
     void texts() { checkPair(); }
 };
 
+// Branch card, kitchen blocks, opening hours and the work calendar.
+class SettingsBranchCardTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Sixty minutes or more either way read as hours and minutes in the kit's words; anything else
+    // keeps the typed text and takes the minutes word.
+    void minutes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("45") << u"45"_qs << -1;
+        QTest::newRow("60") << u"60"_qs << 60;
+        QTest::newRow("90") << u"90"_qs << 90;
+        QTest::newRow("-75 with a hyphen") << u"-75"_qs << -75;
+        QTest::newRow("-75 with the minus sign") << u"\u221275"_qs << -75;
+        QTest::newRow("90,4 with a comma") << u"90,4"_qs << 90;
+        QTest::newRow("1,5 with a comma") << u"1,5"_qs << -1;
+        QTest::newRow("-59") << u"-59"_qs << -1;
+        QTest::newRow("not a number") << u"час"_qs << -1;
+        QTest::newRow("inf is no number of minutes") << u"inf"_qs << -1;
+    }
+    void minutes() {
+        QFETCH(QString, typed);
+        QFETCH(int, duration);
+        const bool asDuration = duration != -1;
+        QCOMPARE(ruSettings().minutes(typed),
+                 asDuration ? TabroStrings().duration(duration) : typed + u" мин"_qs);
+        QCOMPARE(kkSettings().minutes(typed),
+                 asDuration ? TabroStringsKk().duration(duration) : typed + u" минут"_qs);
+        QCOMPARE(ruSettings().emptyNetworkNorm(typed),
+                 u"Пусто: норматив сети, "_qs + ruSettings().minutes(typed));
+    }
+
+    void hoursCopied_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("noun");
+        for (int n : {1, 21})
+            QTest::addRow("%d", n) << n << u"филиал"_qs;
+        for (int n : {2, 3, 4, 22})
+            QTest::addRow("%d", n) << n << u"филиала"_qs;
+        for (int n : {5, 11, 12, 14, 25, 111})
+            QTest::addRow("%d", n) << n << u"филиалов"_qs;
+    }
+    void hoursCopied() {
+        QFETCH(int, count);
+        QFETCH(QString, noun);
+        QCOMPARE(ruSettings().hoursCopied(count), u"График скопирован в %1 "_qs.arg(count) + noun);
+        QCOMPARE(kkSettings().hoursCopied(count), u"Кесте %1 филиалға көшірілді"_qs.arg(count));
+    }
+
+    void kitchenModeHow() {
+        const QStringList screens{u"Заказ приходит на экраны станций"_qs,
+                                  u"Повар отмечает «Готово» на экране, списание по техкарте в этот момент"_qs,
+                                  u"Сборка и касса видят, какие станции готовы"_qs};
+        QCOMPARE(ruSettings().kitchenModeHow(u"KDS"_qs), screens);
+        QCOMPARE(ruSettings().kitchenModeHow(u"SOMETHING_NEW"_qs), screens);
+        QCOMPARE(ruSettings().kitchenModeHow(u"MIXED"_qs).at(2),
+                 u"Станции по чеку нужен кухонный принтер"_qs);
+        QCOMPARE(kkSettings().kitchenModeHow(u"PRINT_ONLY"_qs).at(0),
+                 u"Тапсырыс станцияның асхана принтерінде басылады"_qs);
+        for (const QString& mode : {u"PRINT_ONLY"_qs, u"MIXED"_qs, u"KDS"_qs})
+            QCOMPARE(kkSettings().kitchenModeHow(mode).size(), 3);
+    }
+
+    void texts_data() {
+        addPairColumns();
+        const SettingsTexts& r = ruSettings();
+        const SettingsTexts& k = kkSettings();
+        const QString unknown = u"SOMETHING_NEW"_qs;
+        QTest::newRow("hours missing, last pickup")
+            << r.hoursMissing(u"Пн"_qs, u"lastPickupAt"_qs) << u"Пн: укажите самовывоз до"_qs
+            << k.hoursMissing(u"Дс"_qs, u"lastPickupAt"_qs) << u"Дс: алып кету соңы уақытын көрсетіңіз"_qs;
+        QTest::newRow("hours missing, last delivery")
+            << r.hoursMissing(u"Пн"_qs, u"lastDeliveryAt"_qs) << u"Пн: укажите доставка до"_qs
+            << k.hoursMissing(u"Дс"_qs, u"lastDeliveryAt"_qs) << u"Дс: жеткізу соңы уақытын көрсетіңіз"_qs;
+        QTest::newRow("hours missing, opening and closing")
+            << r.hoursMissing(u"Пн"_qs, u"opensAt"_qs) << u"Пн: укажите открытие"_qs
+            << k.hoursMissing(u"Дс"_qs, u"opensAt"_qs) + u" / "_qs + k.hoursMissing(u"Дс"_qs, u"closesAt"_qs)
+            << u"Дс: ашылу уақытын көрсетіңіз / Дс: жабылу уақытын көрсетіңіз"_qs;
+        QTest::newRow("delivery until") << r.deliveryUntil(u"23:00"_qs) << u"доставка до 23:00"_qs
+                                        << k.deliveryUntil(u"23:00"_qs) << u"жеткізу 23:00-\u2060ке дейін"_qs;
+        QTest::newRow("online cut-off format")
+            << r.onlineCutoffFormat() << u"Приём заказов на сайте: целое число минут от 1 до 720 или пусто"_qs
+            << k.onlineCutoffFormat()
+            << u"Сайттағы тапсырыстарды қабылдау: 1-\u2060ден 720-\u2060ға дейінгі бүтін минут немесе бос"_qs;
+        QTest::newRow("voice slots, none")
+            << r.voiceSlots({}) << u"Можно подставить: "_qs << k.voiceSlots({}) << u"Қоюға болады: "_qs;
+        QTest::newRow("voice slots, the fourth takes the last meaning")
+            << r.voiceSlots({u"n"_qs, u"type"_qs, u"time"_qs, u"eta"_qs})
+            << u"Можно подставить: {n}: номер заказа, {type}: доставка, самовывоз или в зале, {time}: к "
+               u"какому "
+               "времени, {eta}: к какому времени"_qs
+            << k.voiceSlots({u"n"_qs, u"type"_qs, u"time"_qs, u"eta"_qs})
+            << u"Қоюға болады: {n}: тапсырыс нөмірі, {type}: жеткізу, өзі алып кету немесе залда, {time}: "
+               u"қай "
+               "уақытқа, {eta}: қай уақытқа"_qs;
+        QTest::newRow("day kind unknown is its code")
+            << r.dayKind(unknown) << unknown << k.dayKind(unknown) << unknown;
+        QTest::newRow("levels outside the map have no caption")
+            << r.normSource(unknown) + r.hoursLevel(unknown) + r.calendarLevel(unknown) << QString()
+            << k.normSource(unknown) + k.hoursLevel(unknown) + k.calendarLevel(unknown) << QString();
+        QTest::newRow("ready-time field outside the five is the late tolerance")
+            << r.ertLabel(unknown) << u"Опоздание: позже обещания больше чем на, мин"_qs
+            << k.ertLabel(unknown) << u"Кешігу: уәде етілген уақыттан артық, мин"_qs;
+        QTest::newRow("copy text")
+            << r.copyText(u"Центр"_qs) << u"Неделя филиала «Центр» заменит неделю выбранных филиалов."_qs
+            << k.copyText(u"Центр"_qs)
+            << u"«Центр» филиалының аптасы таңдалған филиалдардың аптасын алмастырады."_qs;
+        QTest::newRow("replaces") << r.replaces(u"1 мая"_qs, u"Обычный"_qs) << u"1 мая, заменяет Обычный"_qs
+                                  << k.replaces(u"1 мамыр"_qs, u"Әдеттегі"_qs)
+                                  << u"1 мамыр, Әдеттегі орнына"_qs;
+        QTest::newRow("station way reason")
+            << r.stationWayReason(u"Пицца"_qs, u"PRINT"_qs) << u"«Пицца»: чек на принтер"_qs
+            << k.stationWayReason(u"Пицца"_qs, u"SCREEN"_qs) << u"«Пицца»: станция экраны"_qs;
+        QTest::newRow("station reason reads alike")
+            << r.stationReason(u"Пицца"_qs, r.kdsMarks(u"ORDERS"_qs)) << u"«Пицца»: Только заказы"_qs
+            << k.stationReason(u"Пицца"_qs, k.kdsMarks(u"ORDERS"_qs)) << u"«Пицца»: Тек тапсырыстар"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
+// Rules, ratings, map reviews and data export.
+class SettingsRulesTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void downloaded_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("times");
+        QTest::newRow("1") << 1 << u"один раз"_qs;
+        QTest::newRow("2") << 2 << u"2 раза"_qs;
+        QTest::newRow("5") << 5 << u"5 раз"_qs;
+        QTest::newRow("11") << 11 << u"11 раз"_qs;
+        QTest::newRow("12") << 12 << u"12 раз"_qs;
+        QTest::newRow("21") << 21 << u"21 раз"_qs;
+        QTest::newRow("22") << 22 << u"22 раза"_qs;
+    }
+    void downloaded() {
+        QFETCH(int, count);
+        QFETCH(QString, times);
+        QCOMPARE(ruSettings().downloaded(count, u"01.03.2025"_qs),
+                 u". Скачано "_qs + times + u", последний 01.03.2025"_qs);
+        QCOMPARE(kkSettings().downloaded(count, u"01.03.2025"_qs),
+                 u". "_qs + (count == 1 ? u"Бір"_qs : QString::number(count)) +
+                     u" рет жүктелді, соңғысы: 01.03.2025"_qs);
+    }
+
+    void exportIntro_data() {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<QString>("word");
+        for (int n : {1, 21})
+            QTest::addRow("%d", n) << n << u"час"_qs;
+        for (int n : {2, 24})
+            QTest::addRow("%d", n) << n << u"часа"_qs;
+        for (int n : {5, 11, 48})
+            QTest::addRow("%d", n) << n << u"часов"_qs;
+    }
+    void exportIntro() {
+        QFETCH(int, hours);
+        QFETCH(QString, word);
+        QVERIFY(ruSettings().exportIntro(hours).endsWith(u"скачать его можно %1 "_qs.arg(hours) + word +
+                                                         u", только вам."_qs));
+        QVERIFY(kkSettings().exportIntro(hours).endsWith(
+            u"оны %1 сағат ішінде тек сіз жүктеп ала аласыз."_qs.arg(hours)));
+    }
+
+    // The rules screen maps the level codes of a rule through the function value.
+    void forLevelAsAFunction() {
+        const QStringList levels{u"NETWORK"_qs, u"CITY"_qs, u"RESTAURANT"_qs};
+        QStringList words(levels.size());
+        std::transform(levels.begin(), levels.end(), words.begin(), kkSettings().forLevelFunction());
+        QCOMPARE(words, (QStringList{u"бүкіл желі үшін"_qs, u"қала үшін"_qs, u"филиал үшін"_qs}));
+    }
+
+    void texts_data() {
+        addPairColumns();
+        const SettingsTexts& r = ruSettings();
+        const SettingsTexts& k = kkSettings();
+        const QString unknown = u"SOMETHING_NEW"_qs;
+        QTest::newRow("approval of an unknown code is the code")
+            << r.approval(unknown) << unknown << k.approval(unknown) << unknown;
+        QTest::newRow("approval confirm") << r.approval(u"CONFIRM"_qs) << u"С подтверждением"_qs
+                                          << k.approval(u"CONFIRM"_qs) << u"Растаумен"_qs;
+        QTest::newRow("approval note of an unknown code is the deny note")
+            << r.approvalNote(unknown) << u"Никто не делает: касса и приложения откажут"_qs
+            << k.approvalNote(unknown) << k.approvalNote(u"DENY"_qs);
+        QTest::newRow("rule only at city and branch")
+            << r.ruleOnlyAt({u"CITY"_qs, u"RESTAURANT"_qs})
+            << u"Это правило задаётся только для города, для филиала."_qs
+            << k.ruleOnlyAt({u"CITY"_qs, u"RESTAURANT"_qs})
+            << u"Бұл ереже тек қала үшін, филиал үшін беріледі."_qs;
+        QTest::newRow("rule source of a branch") << r.ruleSource(u"RESTAURANT"_qs) << u"Задано для филиала"_qs
+                                                 << k.ruleSource(unknown) << u"Филиал үшін берілген"_qs;
+        QTest::newRow("range") << r.range(u"1"_qs, u"720"_qs, u"мин"_qs) << u"От 1 до 720 мин"_qs
+                               << k.range(u"1"_qs, u"720"_qs, u"мин"_qs)
+                               << u"1-\u2060ден 720-\u2060ға дейін мин"_qs;
+        QTest::newRow("range without a unit")
+            << r.range(u"0"_qs, u"100"_qs, QString()) << u"От 0 до 100"_qs
+            << k.range(u"1"_qs, u"720"_qs, QString()) << u"1-\u2060ден 720-\u2060ға дейін"_qs;
+        QTest::newRow("export status expired") << r.exportStatus(u"EXPIRED"_qs) << u"Срок прошёл"_qs
+                                               << k.exportStatus(u"EXPIRED"_qs) << u"Мерзімі өтті"_qs;
+        QTest::newRow("export preset all time") << r.exportPreset(u"all"_qs) << u"За всё время"_qs
+                                                << k.exportPreset(u"all"_qs) << u"Барлық уақыт"_qs;
+        QTest::newRow("late by 75") << r.lateBy(75) << u"опоздание "_qs + TabroStrings().duration(75)
+                                    << k.lateBy(75) << u"кешігу "_qs + TabroStringsKk().duration(75);
+        QTest::newRow("late by a negative number")
+            << r.lateBy(-20) << u"опоздание "_qs + TabroStrings().duration(-20) << k.lateBy(-20)
+            << u"кешігу "_qs + TabroStringsKk().duration(-20);
+        QTest::newRow("heat layer low")
+            << r.heatLayer(u"LOW"_qs) << u"Низкие оценки"_qs << k.heatLayer(u"LOW"_qs) << u"Төмен бағалар"_qs;
+        QTest::newRow("ratings period month")
+            << r.ratingsPeriod(u"MONTH"_qs) << u"30 дней"_qs << k.ratingsPeriod(u"MONTH"_qs) << u"30 күн"_qs;
+        QTest::newRow("shown of, Kazakh reversed")
+            << r.shownOf(3, 40) << u"3 из 40"_qs << k.shownOf(3, 40) << u"40 ішінен 3"_qs;
+        QTest::newRow("order number")
+            << r.orderNo(u"1047"_qs) << u"Заказ № 1047"_qs << k.orderNo(u"1047"_qs) << u"№ 1047 тапсырыс"_qs;
+        QTest::newRow("operator rating with a name")
+            << r.operatorRating(u"4,5"_qs, u" (Айгерим)"_qs) << u"оператор 4,5 (Айгерим)"_qs
+            << k.operatorRating(u"4,5"_qs, QString()) << u"оператор: 4,5"_qs;
+        QTest::newRow("change replaced")
+            << r.changeReplaced(u"01.03"_qs, u"700"_qs) << u"Изменение с 01.03 на 700 будет заменено."_qs
+            << k.changeReplaced(u"01.03"_qs, u"700"_qs) << u"01.03 күнгі «700» өзгерісі ауыстырылады."_qs;
+        QTest::newRow("history line")
+            << r.historyLine(u"Сеть"_qs, u"5"_qs, u"7"_qs, r.historyFrom(u"01.03"_qs))
+            << u"Сеть: было 5, стало 7, с 01.03"_qs
+            << k.historyLine(u"Желі"_qs, u"5"_qs, u"7"_qs, k.historyCancelled())
+            << u"Желі: бұрын 5, енді 7, жоспарланған өзгеріс жойылды"_qs;
+        QTest::newRow("export period")
+            << r.exportPeriod(u"01.01"_qs, u"31.01"_qs) << u", с 01.01 по 31.01"_qs
+            << k.exportPeriod(u"01.01"_qs, u"31.01"_qs) << u", 01.01 күнінен 31.01 күніне дейін"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
 TABRO_TEST(SettingsEquipmentTextsTest)
+TABRO_TEST(SettingsBranchCardTextsTest)
+TABRO_TEST(SettingsRulesTextsTest)
 #include "venue_texts_test.moc"

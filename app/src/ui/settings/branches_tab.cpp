@@ -143,7 +143,7 @@ QList<BranchRow> BranchesTab::rows() const {
             row.address = textOf(item, "address");
         const auto opens = textOf(contact, "opensAt");
         const auto closes = textOf(contact, "closesAt");
-        row.hours = opens && closes ? t.hoursFromTo(*opens, *closes) : t.hoursNotSet();
+        row.hours = opens && closes ? t.hoursFromTo(*opens, *closes) : t.hoursNotGiven();
         row.closedAt = textOf(item, "closedAt");
         row.closedReason = textOf(item, "closedReason");
         row.timezone = textOf(item, "timezone");
@@ -308,7 +308,7 @@ void BranchesTab::_rebuild() {
                 tabroStyleLabel(address, 14, 600, theme.status(TabroStatus::attention).foreground);
             grid->addWidget(address, r, 2);
             QLabel* hours = tabroMakeLabel(table, row.hours);
-            if (row.hours == t.hoursNotSet())
+            if (row.hours == t.hoursNotGiven())
                 tabroStyleLabel(hours, 14, 400, theme.neutrals.muted);
             grid->addWidget(hours, r, 3);
             grid->addWidget(status(row), r, 4, Qt::AlignLeft);
