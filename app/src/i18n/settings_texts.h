@@ -7,6 +7,7 @@
 // settings_texts_network.cpp). Fixed texts in SETTINGS_TEXTS_FIXED.
 
 #include "i18n/text_group.h"
+#include "i18n/text_map.h"
 
 #include <QJsonValue>
 #include <QLocale>
@@ -365,169 +366,152 @@ class TabroStrings;
     X(exportAction)                                                                                          \
     X(download)                                                                                              \
     X(selectAll)                                                                                             \
-    X(firstRun)                                                                                              \
-    X(newNetworkSetup)                                                                                       \
-    X(stepNetwork)                                                                                           \
-    X(stepBranches)                                                                                          \
-    X(stepTemplate)                                                                                          \
-    X(stepPayments)                                                                                          \
-    X(stepImport)                                                                                            \
-    X(stepZones)                                                                                             \
-    X(stepStaff)                                                                                             \
-    X(stepSummary)                                                                                           \
-    X(tabNameZone)                                                                                           \
-    X(tabColorLogo)                                                                                          \
-    X(tabMenuStock)                                                                                          \
-    X(tabGuests)                                                                                             \
-    X(next)                                                                                                  \
-    X(back)                                                                                                  \
-    X(startWork)                                                                                             \
-    X(continueLater)                                                                                         \
-    X(exit)                                                                                                  \
-    X(stepsLocked)                                                                                           \
+    X(groupData)                                                                                             \
+    X(groupMain)                                                                                             \
+    X(placeType)                                                                                             \
+    X(controlThresholds)                                                                                     \
+    X(dataExportTab)                                                                                         \
+    X(connectApps)                                                                                           \
+    X(tillAndReceipt)                                                                                        \
+    X(siteDocuments)                                                                                         \
+    X(brandStyle)                                                                                            \
+    X(citiesAndBranches)                                                                                     \
+    X(hoursColumn)                                                                                           \
+    X(guestsSeeAddress)                                                                                      \
+    X(city)                                                                                                  \
+    X(address)                                                                                               \
+    X(noAddress)                                                                                             \
+    X(hoursNotGiven)                                                                                         \
     X(yourNetwork)                                                                                           \
     X(yourNetworkNote)                                                                                       \
     X(networkName)                                                                                           \
     X(timeZone)                                                                                              \
     X(currency)                                                                                              \
     X(tenge)                                                                                                 \
-    X(nameTheNetwork)                                                                                        \
-    X(branchFirst)                                                                                           \
+    X(sampleLink)                                                                                            \
+    X(sampleOrder)                                                                                           \
+    X(chosenCard)                                                                                            \
+    X(cooking)                                                                                               \
+    X(ready)                                                                                                 \
+    X(startShift)                                                                                            \
+    X(unreadable)                                                                                            \
+    X(fits)                                                                                                  \
+    X(previewNote)                                                                                           \
+    X(staffDevices)                                                                                          \
+    X(howStaffSee)                                                                                           \
+    X(readyOnSoft)                                                                                           \
+    X(colourOnWhite)                                                                                         \
+    X(whiteOnButton)                                                                                         \
+    X(contrastCheck)                                                                                         \
+    X(colourCodeHelp)                                                                                        \
+    X(ownColour)                                                                                             \
+    X(oneColour)                                                                                             \
+    X(networkColour)                                                                                         \
+    X(logoRemoved)                                                                                           \
+    X(logoFormat)                                                                                            \
+    X(noLogo)                                                                                                \
+    X(logo)                                                                                                  \
+    X(tabroColour)                                                                                           \
+    X(resetColour)                                                                                           \
+    X(colourSaved)                                                                                           \
+    X(styleSaved)                                                                                            \
+    X(saveColour)                                                                                            \
+    X(logoSaved)                                                                                             \
+    X(newNetworkSetup)                                                                                       \
+    X(firstStart)                                                                                            \
+    X(stepsLocked)                                                                                           \
+    X(continueLater)                                                                                         \
+    X(next)                                                                                                  \
+    X(startWork)                                                                                             \
+    X(nameAndZone)                                                                                           \
+    X(colourAndLogo)                                                                                         \
+    X(menuAndStock)                                                                                          \
     X(noOwnDelivery)                                                                                         \
     X(noOwnDeliveryText)                                                                                     \
-    X(branchesOfNetwork)                                                                                     \
-    X(editBranch)                                                                                            \
-    X(changeBranch)                                                                                          \
-    X(anotherBranch)                                                                                         \
+    X(addBranchFirst)                                                                                        \
+    X(writeNetworkName)                                                                                      \
+    X(networkBranches)                                                                                       \
     X(firstBranch)                                                                                           \
-    X(changeBranchNote)                                                                                      \
-    X(newBranchNote)                                                                                         \
-    X(city)                                                                                                  \
-    X(branchName)                                                                                            \
-    X(address)                                                                                               \
-    X(opensAt)                                                                                               \
-    X(closesAt)                                                                                              \
+    X(anotherBranch)                                                                                         \
+    X(editBranch)                                                                                            \
     X(addBranch)                                                                                             \
-    X(cityAndBranchName)                                                                                     \
-    X(hoursForm)                                                                                             \
+    X(branchName)                                                                                            \
+    X(opens)                                                                                                 \
+    X(closes)                                                                                                \
+    X(newBranchNote)                                                                                         \
+    X(editBranchNote)                                                                                        \
+    X(hoursFormat)                                                                                           \
+    X(writeCityAndBranch)                                                                                    \
+    X(templateIntro)                                                                                         \
+    X(templateNow)                                                                                           \
+    X(templateIsNow)                                                                                         \
+    X(sameAsType)                                                                                            \
+    X(nothingChanges)                                                                                        \
+    X(keptByOwner)                                                                                           \
     X(inviteEmployee)                                                                                        \
     X(inviteNote)                                                                                            \
-    X(fullName)                                                                                              \
     X(phoneOrLogin)                                                                                          \
     X(role)                                                                                                  \
-    X(invite)                                                                                                \
-    X(invitedBeforeNote)                                                                                     \
+    X(alreadyInvitedNote)                                                                                    \
     X(setNewPassword)                                                                                        \
-    X(passOnPassword)                                                                                        \
-    X(nameAndLogin)                                                                                          \
-    X(branchBeforeStaff)                                                                                     \
-    X(partNetwork)                                                                                           \
-    X(partBranches)                                                                                          \
-    X(partMenu)                                                                                              \
-    X(writeName)                                                                                             \
-    X(addABranch)                                                                                            \
-    X(noTemplate)                                                                                            \
-    X(loadMenu)                                                                                              \
-    X(guestsLater)                                                                                           \
-    X(drawZones)                                                                                             \
-    X(inviteThem)                                                                                            \
-    X(allReady)                                                                                              \
+    X(passPasswordOn)                                                                                        \
+    X(addBranchFirstShort)                                                                                   \
+    X(writeNameAndLogin)                                                                                     \
     X(almostReady)                                                                                           \
+    X(allReady)                                                                                              \
     X(allReadyNote)                                                                                          \
     X(beforeFirstOrder)                                                                                      \
-    X(resetColor)                                                                                            \
-    X(saveColor)                                                                                             \
-    X(styleSaved)                                                                                            \
-    X(colorOvelka)                                                                                           \
-    X(colorSaved)                                                                                            \
-    X(logo)                                                                                                  \
-    X(noLogoNote)                                                                                            \
-    X(logoNote)                                                                                              \
-    X(uploadLogo)                                                                                            \
-    X(replaceLogo)                                                                                           \
-    X(removeLogo)                                                                                            \
-    X(networkColor)                                                                                          \
-    X(oneColorNote)                                                                                          \
-    X(ownColor)                                                                                              \
-    X(colorCodeError)                                                                                        \
-    X(contrastCheck)                                                                                         \
-    X(contrastWhite)                                                                                         \
-    X(contrastOnWhite)                                                                                       \
-    X(contrastSoft)                                                                                          \
-    X(readable)                                                                                              \
-    X(unreadable)                                                                                            \
-    X(howStaffSee)                                                                                           \
-    X(staffAppsNote)                                                                                         \
-    X(previewNote)                                                                                           \
-    X(previewLater)                                                                                          \
-    X(previewStartShift)                                                                                     \
-    X(previewReady)                                                                                          \
-    X(previewCooking)                                                                                        \
-    X(previewOnTheWay)                                                                                       \
-    X(previewProblem)                                                                                        \
-    X(previewOffShift)                                                                                       \
-    X(previewOrders)                                                                                         \
-    X(previewStock)                                                                                          \
-    X(previewSelectedCard)                                                                                   \
-    X(previewOrder)                                                                                          \
-    X(previewLink)                                                                                           \
-    X(logoSaved)                                                                                             \
-    X(logoRemoved)                                                                                           \
-    X(templatesIntro)                                                                                        \
-    X(yourNetworkNow)                                                                                        \
-    X(whatChanges)                                                                                           \
-    X(typeAlreadyThere)                                                                                      \
-    X(nothingChanges)                                                                                        \
-    X(sameAsType)                                                                                            \
-    X(currentPassword)                                                                                       \
-    X(newPassword)                                                                                           \
-    X(repeatPassword)                                                                                        \
-    X(passwordRules)                                                                                         \
+    X(addABranch)                                                                                            \
+    X(loadMenu)                                                                                              \
+    X(canLoadLater)                                                                                          \
+    X(drawZones)                                                                                             \
+    X(inviteThem)                                                                                            \
+    X(soon)                                                                                                  \
+    X(modulesOwnerOnly)                                                                                      \
+    X(modulesIntro)                                                                                          \
+    X(keep)                                                                                                  \
+    X(moduleOffText)                                                                                         \
+    X(installAppText)                                                                                        \
+    X(appConnectHint)                                                                                        \
+    X(howToConnect)                                                                                          \
+    X(linksLoadFailed)                                                                                       \
     X(showPasswords)                                                                                         \
-    X(currentPasswordEmpty)                                                                                  \
-    X(newPasswordLength)                                                                                     \
-    X(newPasswordSame)                                                                                       \
-    X(passwordsDiffer)                                                                                       \
+    X(currentPassword)                                                                                       \
     X(passwordOffline)                                                                                       \
-    X(groupMain)                                                                                             \
+    X(newPasswordSame)                                                                                       \
+    X(currentPasswordEmpty)                                                                                  \
+    X(paymentTypes)                                                                                          \
+    X(importTab)                                                                                             \
     X(groupMoney)                                                                                            \
     X(groupGuests)                                                                                           \
     X(groupStaff)                                                                                            \
     X(groupControl)                                                                                          \
-    X(groupSite)                                                                                             \
-    X(groupData)                                                                                             \
-    X(brandStyle)                                                                                            \
-    X(kitchenStations)                                                                                       \
-    X(tillAndReceipt)                                                                                        \
-    X(connectApps)                                                                                           \
-    X(controlThresholds)                                                                                     \
-    X(dataImport)                                                                                            \
-    X(dataExport)                                                                                            \
-    X(paymentTypesPage)                                                                                      \
-    X(noAddress)                                                                                             \
-    X(hoursNotGiven)                                                                                         \
-    X(branchWorks)                                                                                           \
-    X(columnCity)                                                                                            \
-    X(columnBranch)                                                                                          \
-    X(columnAddress)                                                                                         \
-    X(columnHours)                                                                                           \
-    X(columnStatus)                                                                                          \
-    X(closeReason)                                                                                           \
-    X(newName)                                                                                               \
-    X(modulesIntro)                                                                                          \
-    X(modulesOwnerOnly)                                                                                      \
-    X(soon)                                                                                                  \
-    X(moduleOn)                                                                                              \
-    X(moduleOff)                                                                                             \
-    X(moduleOffText)                                                                                         \
-    X(keep)                                                                                                  \
+    X(contacts)                                                                                              \
+    X(status)                                                                                                \
+    X(uploadLogo)                                                                                            \
+    X(replaceLogo)                                                                                           \
+    X(sampleLater)                                                                                           \
+    X(sampleOnTheWay)                                                                                        \
+    X(sampleProblem)                                                                                         \
+    X(sampleNotOnShift)                                                                                      \
+    X(sampleOrders)                                                                                          \
+    X(sampleStock)                                                                                           \
+    X(guests)                                                                                                \
+    X(signOut)                                                                                               \
+    X(editAction)                                                                                            \
+    X(whatChanges)                                                                                           \
+    X(fullName)                                                                                              \
+    X(invite)                                                                                                \
+    X(writeName)                                                                                             \
     X(switchOff)                                                                                             \
-    X(keptHeading)                                                                                           \
-    X(howToConnect)                                                                                          \
-    X(appConnectHint)                                                                                        \
-    X(installAppText)                                                                                        \
-    X(linksLoadFailed)                                                                                       \
-    X(linkRefused)
+    X(newPassword)                                                                                           \
+    X(newPasswordAgain)                                                                                      \
+    X(passwordsDiffer)                                                                                       \
+    X(back)                                                                                                  \
+    X(linkRefused)                                                                                           \
+    X(branchLabel)                                                                                           \
+    X(passwordRules)                                                                                         \
+    X(newPasswordLength)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define SETTINGS_TEXTS_WITH_PARAMS(X)                                                                        \
@@ -650,13 +634,32 @@ class TabroStrings;
     X(firstOrderPart)                                                                                        \
     X(firstOrderDone)                                                                                        \
     X(firstOrderTodo)                                                                                        \
-    X(networkNamed)                                                                                          \
-    X(roleName)                                                                                              \
+    X(networkPhone)                                                                                          \
+    X(branches)                                                                                              \
+    X(cities)                                                                                                \
+    X(takeDarker)                                                                                            \
+    X(whiteReadsBadly)                                                                                       \
+    X(whiteReads)                                                                                            \
+    X(colourOf)                                                                                              \
+    X(stepsLeft)                                                                                             \
+    X(stepTitle)                                                                                             \
+    X(summaryPart)                                                                                           \
+    X(templateName)                                                                                          \
+    X(temporaryPassword)                                                                                     \
+    X(loginIs)                                                                                               \
     X(alreadyInvited)                                                                                        \
-    X(loginIs) X(temporaryPasswordIs) X(templateName) X(productsCount) X(stepsLeft) X(whiteReads)            \
-        X(whiteReadsPoorly) X(takeDarker) X(colorNamed) X(applyTemplate) X(valueWords) X(changeLine)         \
-            X(overridesLine) X(branchesSummary) X(networkPhone) X(hoursFromTo) X(moduleOffTitle)             \
-                X(moduleSwitched) X(storeAppName)
+    X(applyTemplate)                                                                                         \
+    X(templateOverrides)                                                                                     \
+    X(wasWillBe)                                                                                             \
+    X(valueWords)                                                                                            \
+    X(roleName)                                                                                              \
+    X(moduleState)                                                                                           \
+    X(moduleSwitched)                                                                                        \
+    X(moduleOffTitle)                                                                                        \
+    X(storeAppName)                                                                                          \
+    X(menuItemsCount)                                                                                        \
+    X(networkNamed)                                                                                          \
+    X(hoursFromTo)
 
 // The choices by code with the codes each one lists, for the tests' walk; a code outside the
 // list takes the last text, or the code itself, or no text, as each choice says.
@@ -697,6 +700,15 @@ class TabroStrings;
     X(ratingsPeriod, u"TODAY"_qs, u"WEEK"_qs)                                                                \
     X(exportStatus, u"QUEUED"_qs, u"RUNNING"_qs, u"READY"_qs, u"FAILED"_qs)                                  \
     X(exportPreset, u"month"_qs, u"last"_qs, u"year"_qs)                                                     \
+    X(stepTitle, u"network"_qs, u"branches"_qs, u"template"_qs, u"payments"_qs, u"import"_qs, u"zones"_qs,   \
+      u"staff"_qs)                                                                                           \
+    X(summaryPart, u"network"_qs, u"branches"_qs, u"template"_qs, u"payments"_qs, u"menu"_qs, u"guests"_qs,  \
+      u"zones"_qs)                                                                                           \
+    X(templateName, u"PIZZA_DELIVERY"_qs, u"SUSHI"_qs, u"CAFE_HALL"_qs, u"EMPTY"_qs)                         \
+    X(roleName, u"OWNER"_qs, u"NETWORK_MANAGER"_qs, u"CITY_ADMIN"_qs, u"CITY_DISPATCHER"_qs, u"CASHIER"_qs,  \
+      u"COOK"_qs, u"ASSEMBLER"_qs, u"COURIER"_qs, u"PURCHASER"_qs, u"COST_ACCOUNTANT_FINANCE"_qs,            \
+      u"MARKETING"_qs)                                                                                       \
+    X(storeAppName, u"courier"_qs, u"staff"_qs, u"kds"_qs)                                                   \
     X(firstOrderPart, u"hours"_qs, u"printer"_qs, u"stations"_qs, u"documents"_qs)                           \
     X(firstOrderDone, u"hours"_qs, u"printer"_qs, u"stations"_qs, u"documents"_qs)                           \
     X(firstOrderTodo, u"hours"_qs, u"printer"_qs, u"stations"_qs, u"documents"_qs)
@@ -882,47 +894,48 @@ public:
     virtual QString firstOrderDone(const QString& item) const;
     virtual QString firstOrderTodo(const QString& item) const;
 
-    // "CASHIER", "COOK", "ASSEMBLER", "COURIER", "CITY_ADMIN"; any other code as it is.
-    virtual QString networkNamed(const QString& name) const;
-    virtual QString roleName(const QString& code) const;
-
-    // The title over an invitation the server already had.
-    virtual QString alreadyInvited(const QString& name) const;
-    virtual QString loginIs(const QString& login) const;
-    virtual QString temporaryPasswordIs(const QString& password) const;
-
-    // A place template by code; none of the four: no template chosen.
-    virtual QString templateName(const QString& code) const;
-    virtual QString productsCount(qint64 count) const;
-    virtual QString stepsLeft(int count) const;
-
-    // A ratio as it is written ("4,56").
-    virtual QString whiteReads(const QString& ratio) const;
-    virtual QString whiteReadsPoorly(const QString& ratio) const;
+    // Network settings, brand style and the wizard. Counts of branches and cities take their
+    // Russian form; a ratio arrives as written ("4,56").
+    virtual QString networkPhone(const QString& phone) const;
+    virtual QString branches(int count) const;
+    virtual QString cities(int count) const;
     virtual QString takeDarker(const QString& code) const;
-    virtual QString colorNamed(const QString& code) const;
-    virtual QString applyTemplate(const QString& title) const;
-
-    // A setting's value as the templates show it; anything unknown as its own text.
+    virtual QString whiteReadsBadly(const QString& ratio) const;
+    virtual QString whiteReads(const QString& ratio) const;
+    virtual QString colourOf(const QString& name) const;
+    virtual QString stepsLeft(int count) const;
+    // A step outside the wizard's seven is the summary; a part outside the list is the staff.
+    virtual QString stepTitle(const QString& step) const;
+    virtual QString summaryPart(const QString& part) const;
+    // A template outside the four, or none, is none chosen.
+    virtual QString templateName(const QString& code) const;
+    virtual QString temporaryPassword(const QString& password) const;
+    virtual QString loginIs(const QString& login) const;
+    virtual QString alreadyInvited(const QString& name) const;
+    virtual QString applyTemplate(const QString& name) const;
+    // How many cities or branches keep their own value of a setting.
+    virtual QString templateOverrides(const QString& setting, qint64 count) const;
+    virtual QString wasWillBe(const QString& was, const QString& willBe) const;
+    // A setting's value in the template panel: a truth value or an approval in words, anything else
+    // (numbers, amounts) as its text.
     virtual QString valueWords(const QJsonValue& value) const;
-    virtual QString changeLine(const QString& title, const QString& was, const QString& becomes) const;
-    virtual QString overridesLine(const QString& title, qint64 count) const;
-
-    // The modules page.
-    virtual QString moduleOffTitle(const QString& title) const;
+    // A system role by code; any other code, a network's own role or an empty one, as it is.
+    virtual QString roleName(const QString& code) const;
+    virtual QString moduleState(bool on) const;
     virtual QString moduleSwitched(const QString& title, bool on) const;
-
+    virtual QString moduleOffTitle(const QString& title) const;
     // A staff app by code ("courier", "staff", "kds"); any other code: the bare product name.
     virtual QString storeAppName(const QString& app) const;
-
-    // The branches page.
-    virtual QString branchesSummary(int cities, int branches) const;
-    virtual QString networkPhone(const QString& phone) const;
+    virtual QString menuItemsCount(qint64 count) const;
+    // The wizard's network line and a branch's hours in the branches table.
+    virtual QString networkNamed(const QString& name) const;
     virtual QString hoursFromTo(const QString& from, const QString& to) const;
 
 protected:
     // The head and each slot with its meaning by position, the last meaning for the rest.
     static QString _voiceSlots(const QString& head, const QStringList& slots, const QStringList& meanings);
+    // A value that is no truth value, in words when it is one of the approvals.
+    static QString _valueWords(const QJsonValue& value, const TextMap& approvals);
     // The level codes as forLevel words them, joined by ", ".
     QString _levelsWords(const QStringList& levels) const;
 };

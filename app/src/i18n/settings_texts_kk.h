@@ -176,42 +176,41 @@ public:
     QString firstOrderDone(const QString& item) const override;
     QString firstOrderTodo(const QString& item) const override;
 
-    // "CASHIER", "COOK", "ASSEMBLER", "COURIER", "CITY_ADMIN"; any other code as it is.
-    QString networkNamed(const QString& name) const override;
-    QString roleName(const QString& code) const override;
-
-    // The title over an invitation the server already had.
-    QString alreadyInvited(const QString& name) const override;
-    QString loginIs(const QString& login) const override;
-    QString temporaryPasswordIs(const QString& password) const override;
-
-    // A place template by code; none of the four: no template chosen.
-    QString templateName(const QString& code) const override;
-    QString productsCount(qint64 count) const override;
-    QString stepsLeft(int count) const override;
-
-    // A ratio as it is written ("4,56").
-    QString whiteReads(const QString& ratio) const override;
-    QString whiteReadsPoorly(const QString& ratio) const override;
+    // Network settings, brand style and the wizard. Counts of branches and cities take their
+    // Russian form; a ratio arrives as written ("4,56").
+    QString networkPhone(const QString& phone) const override;
+    QString branches(int count) const override;
+    QString cities(int count) const override;
     QString takeDarker(const QString& code) const override;
-    QString colorNamed(const QString& code) const override;
-    QString applyTemplate(const QString& title) const override;
-
-    // A setting's value as the templates show it; anything unknown as its own text.
+    QString whiteReadsBadly(const QString& ratio) const override;
+    QString whiteReads(const QString& ratio) const override;
+    QString colourOf(const QString& name) const override;
+    QString stepsLeft(int count) const override;
+    // A step outside the wizard's seven is the summary; a part outside the list is the staff.
+    QString stepTitle(const QString& step) const override;
+    QString summaryPart(const QString& part) const override;
+    // A template outside the four, or none, is none chosen.
+    QString templateName(const QString& code) const override;
+    QString temporaryPassword(const QString& password) const override;
+    QString loginIs(const QString& login) const override;
+    QString alreadyInvited(const QString& name) const override;
+    QString applyTemplate(const QString& name) const override;
+    // How many cities or branches keep their own value of a setting.
+    QString templateOverrides(const QString& setting, qint64 count) const override;
+    QString wasWillBe(const QString& was, const QString& willBe) const override;
+    // A setting's value in the template panel: a truth value or an approval in words, anything else
+    // (numbers, amounts) as its text.
     QString valueWords(const QJsonValue& value) const override;
-    QString changeLine(const QString& title, const QString& was, const QString& becomes) const override;
-    QString overridesLine(const QString& title, qint64 count) const override;
-
-    // The modules page.
-    QString moduleOffTitle(const QString& title) const override;
+    // A system role by code; any other code, a network's own role or an empty one, as it is.
+    QString roleName(const QString& code) const override;
+    QString moduleState(bool on) const override;
     QString moduleSwitched(const QString& title, bool on) const override;
-
+    QString moduleOffTitle(const QString& title) const override;
     // A staff app by code ("courier", "staff", "kds"); any other code: the bare product name.
     QString storeAppName(const QString& app) const override;
-
-    // The branches page.
-    QString branchesSummary(int cities, int branches) const override;
-    QString networkPhone(const QString& phone) const override;
+    QString menuItemsCount(qint64 count) const override;
+    // The wizard's network line and a branch's hours in the branches table.
+    QString networkNamed(const QString& name) const override;
     QString hoursFromTo(const QString& from, const QString& to) const override;
 };
 

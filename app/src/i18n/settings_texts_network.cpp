@@ -1,78 +1,60 @@
 #include "i18n/settings_texts.h"
 
+#include "format/display_forms.h"
 #include "i18n/text_map.h"
 
-namespace {
-QString plainValue(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    if (value.isNull() || value.isUndefined())
-        return QStringLiteral("—");
-    return value.toVariant().toString();
-}
-} // namespace
+#include <QLocale>
+#include <QVariant>
 
-QString SettingsTexts::firstRun() const {
-    return QStringLiteral("Первый запуск");
+#include <cstdlib>
+
+QString SettingsTexts::groupData() const {
+    return QStringLiteral("Данные");
 }
-QString SettingsTexts::newNetworkSetup() const {
-    return QStringLiteral("Настройка новой сети");
+QString SettingsTexts::groupMain() const {
+    return QStringLiteral("Основное");
 }
-QString SettingsTexts::stepNetwork() const {
-    return QStringLiteral("Сеть и бренд");
-}
-QString SettingsTexts::stepBranches() const {
-    return QStringLiteral("Города и филиалы");
-}
-QString SettingsTexts::stepTemplate() const {
+QString SettingsTexts::placeType() const {
     return QStringLiteral("Тип заведения");
 }
-QString SettingsTexts::stepPayments() const {
-    return QStringLiteral("Способы оплаты");
+QString SettingsTexts::controlThresholds() const {
+    return QStringLiteral("Пороги контроля");
 }
-QString SettingsTexts::stepImport() const {
-    return QStringLiteral("Меню и гости");
+QString SettingsTexts::dataExportTab() const {
+    return QStringLiteral("Выгрузка данных");
 }
-QString SettingsTexts::stepZones() const {
-    return QStringLiteral("Зоны доставки");
+QString SettingsTexts::connectApps() const {
+    return QStringLiteral("Подключить приложения");
 }
-QString SettingsTexts::stepStaff() const {
-    return QStringLiteral("Сотрудники");
+QString SettingsTexts::tillAndReceipt() const {
+    return QStringLiteral("Касса и чек");
 }
-QString SettingsTexts::stepSummary() const {
-    return QStringLiteral("Что готово");
+QString SettingsTexts::siteDocuments() const {
+    return QStringLiteral("Документы сайта");
 }
-QString SettingsTexts::tabNameZone() const {
-    return QStringLiteral("Название и часовой пояс");
+QString SettingsTexts::brandStyle() const {
+    return QStringLiteral("Фирменный стиль");
 }
-QString SettingsTexts::tabColorLogo() const {
-    return QStringLiteral("Цвет и логотип");
+QString SettingsTexts::citiesAndBranches() const {
+    return QStringLiteral("Города и филиалы");
 }
-QString SettingsTexts::tabMenuStock() const {
-    return QStringLiteral("Меню и склад");
+QString SettingsTexts::hoursColumn() const {
+    return QStringLiteral("Часы работы");
 }
-QString SettingsTexts::tabGuests() const {
-    return QStringLiteral("Гости");
+QString SettingsTexts::guestsSeeAddress() const {
+    return QStringLiteral("адрес и часы работы видят гости на сайте и в приложении");
 }
-QString SettingsTexts::next() const {
-    return QStringLiteral("Далее");
+QString SettingsTexts::city() const {
+    return QStringLiteral("Город");
 }
-QString SettingsTexts::back() const {
-    return QStringLiteral("Назад");
+QString SettingsTexts::address() const {
+    return QStringLiteral("Адрес");
 }
-QString SettingsTexts::startWork() const {
-    return QStringLiteral("Начать работу");
+QString SettingsTexts::noAddress() const {
+    return QStringLiteral("Адрес не указан");
 }
-QString SettingsTexts::continueLater() const {
-    return QStringLiteral("Продолжить позже");
-}
-QString SettingsTexts::exit() const {
-    return QStringLiteral("Выйти");
-}
-QString SettingsTexts::stepsLocked() const {
-    return QStringLiteral("Остальные шаги откроются, когда у сети будет филиал");
+QString SettingsTexts::hoursNotGiven() const {
+    return QStringLiteral("Не заданы");
 }
 QString SettingsTexts::yourNetwork() const {
     return QStringLiteral("Ваша сеть");
@@ -93,11 +75,121 @@ QString SettingsTexts::currency() const {
 QString SettingsTexts::tenge() const {
     return QStringLiteral("Тенге, ₸");
 }
-QString SettingsTexts::nameTheNetwork() const {
-    return QStringLiteral("Напишите название сети");
+QString SettingsTexts::sampleLink() const {
+    return QStringLiteral("Ссылка: открыть заказ");
 }
-QString SettingsTexts::branchFirst() const {
-    return QStringLiteral("Сначала добавьте филиал: без него не работают касса, кухня и склад");
+QString SettingsTexts::sampleOrder() const {
+    return QStringLiteral("№ 1047 · ул. Vurevuz Dodorad, 45");
+}
+QString SettingsTexts::chosenCard() const {
+    return QStringLiteral("Выбранная карточка");
+}
+QString SettingsTexts::cooking() const {
+    return QStringLiteral("Готовится");
+}
+QString SettingsTexts::ready() const {
+    return QStringLiteral("Готов");
+}
+QString SettingsTexts::startShift() const {
+    return QStringLiteral("Начать смену");
+}
+QString SettingsTexts::unreadable() const {
+    return QStringLiteral("Не читается");
+}
+QString SettingsTexts::fits() const {
+    return QStringLiteral("Подходит");
+}
+QString SettingsTexts::previewNote() const {
+    return QStringLiteral(
+        "Цвет сети только на главных кнопках, «готово», выбранном и активном пункте меню. Цвета статусов "
+        "«готовится», «в пути», «проблема» одинаковые у всех сетей, чтобы сотрудник не путался.");
+}
+QString SettingsTexts::staffDevices() const {
+    return QStringLiteral("курьер, повар, касса, планшет");
+}
+QString SettingsTexts::howStaffSee() const {
+    return QStringLiteral("Как увидят сотрудники");
+}
+QString SettingsTexts::readyOnSoft() const {
+    return QStringLiteral("Текст «Готов» на мягком фоне");
+}
+QString SettingsTexts::colourOnWhite() const {
+    return QStringLiteral("Цвет сети на белом: ссылки, выбранное");
+}
+QString SettingsTexts::whiteOnButton() const {
+    return QStringLiteral("Белый текст на кнопке");
+}
+QString SettingsTexts::contrastCheck() const {
+    return QStringLiteral("Проверка контраста");
+}
+QString SettingsTexts::colourCodeHelp() const {
+    return QStringLiteral("Код цвета: # и шесть знаков, например #187256");
+}
+QString SettingsTexts::ownColour() const {
+    return QStringLiteral("Свой цвет");
+}
+QString SettingsTexts::oneColour() const {
+    return QStringLiteral("один цвет на все приложения сотрудников");
+}
+QString SettingsTexts::networkColour() const {
+    return QStringLiteral("Цвет сети");
+}
+QString SettingsTexts::logoRemoved() const {
+    return QStringLiteral("Логотип убран");
+}
+QString SettingsTexts::logoFormat() const {
+    return QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне");
+}
+QString SettingsTexts::noLogo() const {
+    return QStringLiteral("Логотипа нет: в приложениях название сети");
+}
+QString SettingsTexts::logo() const {
+    return QStringLiteral("Логотип");
+}
+QString SettingsTexts::tabroColour() const {
+    return QStringLiteral("Цвет Ovelka");
+}
+QString SettingsTexts::resetColour() const {
+    return QStringLiteral("Вернуть цвет Ovelka");
+}
+QString SettingsTexts::colourSaved() const {
+    return QStringLiteral("Цвет сохранён");
+}
+QString SettingsTexts::styleSaved() const {
+    return QStringLiteral("Стиль сохранён");
+}
+QString SettingsTexts::saveColour() const {
+    return QStringLiteral("Сохранить цвет");
+}
+QString SettingsTexts::logoSaved() const {
+    return QStringLiteral("Логотип сохранён");
+}
+QString SettingsTexts::newNetworkSetup() const {
+    return QStringLiteral("Настройка новой сети");
+}
+QString SettingsTexts::firstStart() const {
+    return QStringLiteral("Первый запуск");
+}
+QString SettingsTexts::stepsLocked() const {
+    return QStringLiteral("Остальные шаги откроются, когда у сети будет филиал");
+}
+QString SettingsTexts::continueLater() const {
+    return QStringLiteral("Продолжить позже");
+}
+QString SettingsTexts::next() const {
+    return QStringLiteral("Далее");
+}
+QString SettingsTexts::startWork() const {
+    return QStringLiteral("Начать работу");
+}
+QString SettingsTexts::nameAndZone() const {
+    return QStringLiteral("Название и часовой пояс");
+}
+QString SettingsTexts::colourAndLogo() const {
+    return QStringLiteral("Цвет и логотип");
+}
+QString SettingsTexts::menuAndStock() const {
+    return QStringLiteral("Меню и склад");
 }
 QString SettingsTexts::noOwnDelivery() const {
     return QStringLiteral("Доставки своими курьерами нет");
@@ -107,52 +199,68 @@ QString SettingsTexts::noOwnDeliveryText() const {
         "Выбранный тип заведения работает без своих курьеров. Если доставка нужна, включите модуль «Свои "
         "курьеры» в разделе «Модули» и нарисуйте зоны в разделе «Зоны».");
 }
-QString SettingsTexts::branchesOfNetwork() const {
+QString SettingsTexts::addBranchFirst() const {
+    return QStringLiteral("Сначала добавьте филиал: без него не работают касса, кухня и склад");
+}
+QString SettingsTexts::writeNetworkName() const {
+    return QStringLiteral("Напишите название сети");
+}
+QString SettingsTexts::networkBranches() const {
     return QStringLiteral("Филиалы сети");
-}
-QString SettingsTexts::editBranch() const {
-    return QStringLiteral("Изменить");
-}
-QString SettingsTexts::changeBranch() const {
-    return QStringLiteral("Изменить филиал");
-}
-QString SettingsTexts::anotherBranch() const {
-    return QStringLiteral("Ещё филиал");
 }
 QString SettingsTexts::firstBranch() const {
     return QStringLiteral("Первый филиал");
 }
-QString SettingsTexts::changeBranchNote() const {
-    return QStringLiteral(
-        "Город филиала не меняется. Часы те же на все дни, разные по дням задаются в разделе «Часы работы».");
+QString SettingsTexts::anotherBranch() const {
+    return QStringLiteral("Ещё филиал");
+}
+QString SettingsTexts::editBranch() const {
+    return QStringLiteral("Изменить филиал");
+}
+QString SettingsTexts::addBranch() const {
+    return QStringLiteral("Добавить филиал");
+}
+QString SettingsTexts::branchName() const {
+    return QStringLiteral("Название филиала");
+}
+QString SettingsTexts::opens() const {
+    return QStringLiteral("Открывается");
+}
+QString SettingsTexts::closes() const {
+    return QStringLiteral("Закрывается");
 }
 QString SettingsTexts::newBranchNote() const {
     return QStringLiteral("Город появится сам по названию. У филиала сразу будет свой склад. Часы можно "
                           "поменять потом в разделе «Часы работы».");
 }
-QString SettingsTexts::city() const {
-    return QStringLiteral("Город");
+QString SettingsTexts::editBranchNote() const {
+    return QStringLiteral(
+        "Город филиала не меняется. Часы те же на все дни, разные по дням задаются в разделе «Часы работы».");
 }
-QString SettingsTexts::branchName() const {
-    return QStringLiteral("Название филиала");
+QString SettingsTexts::hoursFormat() const {
+    return QStringLiteral("Часы работы в виде 10:00 и 23:00");
 }
-QString SettingsTexts::address() const {
-    return QStringLiteral("Адрес");
-}
-QString SettingsTexts::opensAt() const {
-    return QStringLiteral("Открывается");
-}
-QString SettingsTexts::closesAt() const {
-    return QStringLiteral("Закрывается");
-}
-QString SettingsTexts::addBranch() const {
-    return QStringLiteral("Добавить филиал");
-}
-QString SettingsTexts::cityAndBranchName() const {
+QString SettingsTexts::writeCityAndBranch() const {
     return QStringLiteral("Напишите город и название филиала");
 }
-QString SettingsTexts::hoursForm() const {
-    return QStringLiteral("Часы работы в виде 10:00 и 23:00");
+QString SettingsTexts::templateIntro() const {
+    return QStringLiteral("Тип задаёт модули и правила работы. Нажмите на тип, чтобы увидеть, что изменится. "
+                          "Всё можно поменять потом в разделах «Модули» и «Правила».");
+}
+QString SettingsTexts::templateNow() const {
+    return QStringLiteral("Сейчас у вашей сети");
+}
+QString SettingsTexts::templateIsNow() const {
+    return QStringLiteral("Этот тип уже у сети");
+}
+QString SettingsTexts::sameAsType() const {
+    return QStringLiteral("Модули и правила сети такие, как у этого типа.");
+}
+QString SettingsTexts::nothingChanges() const {
+    return QStringLiteral("Ничего не изменится");
+}
+QString SettingsTexts::keptByOwner() const {
+    return QStringLiteral("Останется, как вы поставили сами");
 }
 QString SettingsTexts::inviteEmployee() const {
     return QStringLiteral("Пригласить сотрудника");
@@ -161,56 +269,47 @@ QString SettingsTexts::inviteNote() const {
     return QStringLiteral("Сотрудник входит в приложение по номеру телефона или логину и временному паролю, "
                           "потом задаёт свой.");
 }
-QString SettingsTexts::fullName() const {
-    return QStringLiteral("Имя и фамилия");
-}
 QString SettingsTexts::phoneOrLogin() const {
     return QStringLiteral("Телефон или логин");
 }
 QString SettingsTexts::role() const {
     return QStringLiteral("Роль");
 }
-QString SettingsTexts::invite() const {
-    return QStringLiteral("Пригласить");
-}
-QString SettingsTexts::invitedBeforeNote() const {
+QString SettingsTexts::alreadyInvitedNote() const {
     return QStringLiteral("Пароль, который показывался раньше, нигде не сохраняется. Задайте новый временный "
                           "пароль и передайте его сотруднику.");
 }
 QString SettingsTexts::setNewPassword() const {
     return QStringLiteral("Задать новый пароль");
 }
-QString SettingsTexts::passOnPassword() const {
+QString SettingsTexts::passPasswordOn() const {
     return QStringLiteral("Передайте пароль сотруднику. Больше он нигде не показывается.");
 }
-QString SettingsTexts::nameAndLogin() const {
-    return QStringLiteral("Напишите имя и телефон или логин сотрудника");
-}
-QString SettingsTexts::branchBeforeStaff() const {
+QString SettingsTexts::addBranchFirstShort() const {
     return QStringLiteral("Сначала добавьте филиал");
 }
-QString SettingsTexts::partNetwork() const {
-    return QStringLiteral("Сеть");
+QString SettingsTexts::writeNameAndLogin() const {
+    return QStringLiteral("Напишите имя и телефон или логин сотрудника");
 }
-QString SettingsTexts::partBranches() const {
-    return QStringLiteral("Филиалы");
+QString SettingsTexts::almostReady() const {
+    return QStringLiteral("Готово почти всё");
 }
-QString SettingsTexts::partMenu() const {
-    return QStringLiteral("Меню");
+QString SettingsTexts::allReady() const {
+    return QStringLiteral("Всё готово к работе");
 }
-QString SettingsTexts::writeName() const {
-    return QStringLiteral("Напишите название");
+QString SettingsTexts::allReadyNote() const {
+    return QStringLiteral("Нажмите «Начать работу». Любой шаг потом меняется в своём разделе.");
+}
+QString SettingsTexts::beforeFirstOrder() const {
+    return QStringLiteral("Перед первым заказом");
 }
 QString SettingsTexts::addABranch() const {
     return QStringLiteral("Добавьте филиал");
 }
-QString SettingsTexts::noTemplate() const {
-    return QStringLiteral("Не выбран, всё по умолчанию");
-}
 QString SettingsTexts::loadMenu() const {
     return QStringLiteral("Загрузите меню");
 }
-QString SettingsTexts::guestsLater() const {
+QString SettingsTexts::canLoadLater() const {
     return QStringLiteral("Можно загрузить потом");
 }
 QString SettingsTexts::drawZones() const {
@@ -219,184 +318,57 @@ QString SettingsTexts::drawZones() const {
 QString SettingsTexts::inviteThem() const {
     return QStringLiteral("Пригласите");
 }
-QString SettingsTexts::allReady() const {
-    return QStringLiteral("Всё готово к работе");
+QString SettingsTexts::soon() const {
+    return QStringLiteral("Скоро");
 }
-QString SettingsTexts::almostReady() const {
-    return QStringLiteral("Готово почти всё");
+QString SettingsTexts::modulesOwnerOnly() const {
+    return QStringLiteral("Модули включает и выключает владелец сети.");
 }
-QString SettingsTexts::allReadyNote() const {
-    return QStringLiteral("Нажмите «Начать работу». Любой шаг потом меняется в своём разделе.");
+QString SettingsTexts::modulesIntro() const {
+    return QStringLiteral("Касса, кухня, склад, деньги и сотрудники есть у каждой сети всегда. Здесь "
+                          "включается то, чем сеть пользуется сверх этого. Выключенный модуль пропадает у "
+                          "всех сотрудников во всех приложениях, его данные сохраняются.");
 }
-QString SettingsTexts::beforeFirstOrder() const {
-    return QStringLiteral("Перед первым заказом");
+QString SettingsTexts::keep() const {
+    return QStringLiteral("Оставить");
 }
-QString SettingsTexts::resetColor() const {
-    return QStringLiteral("Вернуть цвет Ovelka");
+QString SettingsTexts::moduleOffText() const {
+    return QStringLiteral("Раздел пропадёт из меню и экранов у всех сотрудников сети, и его действия станут "
+                          "недоступны. Данные сохранятся: включите снова, и всё будет на месте.");
 }
-QString SettingsTexts::saveColor() const {
-    return QStringLiteral("Сохранить цвет");
+QString SettingsTexts::installAppText() const {
+    return QStringLiteral(
+        "Ovelka Касса, Ovelka Курьер, Ovelka Сотрудник или Ovelka Кухня из App Store или Google Play.");
 }
-QString SettingsTexts::styleSaved() const {
-    return QStringLiteral("Стиль сохранён");
+QString SettingsTexts::appConnectHint() const {
+    return QStringLiteral("Сотрудник скачивает приложение и входит своим номером и паролем");
 }
-QString SettingsTexts::colorOvelka() const {
-    return QStringLiteral("Цвет Ovelka");
+QString SettingsTexts::howToConnect() const {
+    return QStringLiteral("Как подключить сотрудника");
 }
-QString SettingsTexts::colorSaved() const {
-    return QStringLiteral("Цвет сохранён");
-}
-QString SettingsTexts::logo() const {
-    return QStringLiteral("Логотип");
-}
-QString SettingsTexts::noLogoNote() const {
-    return QStringLiteral("Логотипа нет: в приложениях название сети");
-}
-QString SettingsTexts::logoNote() const {
-    return QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне");
-}
-QString SettingsTexts::uploadLogo() const {
-    return QStringLiteral("Загрузить");
-}
-QString SettingsTexts::replaceLogo() const {
-    return QStringLiteral("Заменить");
-}
-QString SettingsTexts::removeLogo() const {
-    return QStringLiteral("Убрать");
-}
-QString SettingsTexts::networkColor() const {
-    return QStringLiteral("Цвет сети");
-}
-QString SettingsTexts::oneColorNote() const {
-    return QStringLiteral("один цвет на все приложения сотрудников");
-}
-QString SettingsTexts::ownColor() const {
-    return QStringLiteral("Свой цвет");
-}
-QString SettingsTexts::colorCodeError() const {
-    return QStringLiteral("Код цвета: # и шесть знаков, например #187256");
-}
-QString SettingsTexts::contrastCheck() const {
-    return QStringLiteral("Проверка контраста");
-}
-QString SettingsTexts::contrastWhite() const {
-    return QStringLiteral("Белый текст на кнопке");
-}
-QString SettingsTexts::contrastOnWhite() const {
-    return QStringLiteral("Цвет сети на белом: ссылки, выбранное");
-}
-QString SettingsTexts::contrastSoft() const {
-    return QStringLiteral("Текст «Готов» на мягком фоне");
-}
-QString SettingsTexts::readable() const {
-    return QStringLiteral("Подходит");
-}
-QString SettingsTexts::unreadable() const {
-    return QStringLiteral("Не читается");
-}
-QString SettingsTexts::howStaffSee() const {
-    return QStringLiteral("Как увидят сотрудники");
-}
-QString SettingsTexts::staffAppsNote() const {
-    return QStringLiteral("курьер, повар, касса, планшет");
-}
-QString SettingsTexts::previewNote() const {
-    return QStringLiteral("Цвет сети только на главных кнопках, «готово», выбранном и активном");
-}
-QString SettingsTexts::previewLater() const {
-    return QStringLiteral("Позже");
-}
-QString SettingsTexts::previewStartShift() const {
-    return QStringLiteral("Начать смену");
-}
-QString SettingsTexts::previewReady() const {
-    return QStringLiteral("Готов");
-}
-QString SettingsTexts::previewCooking() const {
-    return QStringLiteral("Готовится");
-}
-QString SettingsTexts::previewOnTheWay() const {
-    return QStringLiteral("В пути");
-}
-QString SettingsTexts::previewProblem() const {
-    return QStringLiteral("Проблема");
-}
-QString SettingsTexts::previewOffShift() const {
-    return QStringLiteral("Не на смене");
-}
-QString SettingsTexts::previewOrders() const {
-    return QStringLiteral("Заказы");
-}
-QString SettingsTexts::previewStock() const {
-    return QStringLiteral("Склад");
-}
-QString SettingsTexts::previewSelectedCard() const {
-    return QStringLiteral("Выбранная карточка");
-}
-QString SettingsTexts::previewOrder() const {
-    return QStringLiteral("№ 1047 · ул. Vurevuz Dodorad, 45");
-}
-QString SettingsTexts::previewLink() const {
-    return QStringLiteral("Ссылка: открыть заказ");
-}
-QString SettingsTexts::logoSaved() const {
-    return QStringLiteral("Логотип сохранён");
-}
-QString SettingsTexts::logoRemoved() const {
-    return QStringLiteral("Логотип убран");
-}
-QString SettingsTexts::templatesIntro() const {
-    return QStringLiteral("Тип задаёт модули и правила работы. Нажмите на тип, чтобы увидеть, что изменится. "
-                          "Всё можно поменять потом в разделах «Модули» и «Правила».");
-}
-QString SettingsTexts::yourNetworkNow() const {
-    return QStringLiteral("Сейчас у вашей сети");
-}
-QString SettingsTexts::whatChanges() const {
-    return QStringLiteral("Что изменится");
-}
-QString SettingsTexts::typeAlreadyThere() const {
-    return QStringLiteral("Этот тип уже у сети");
-}
-QString SettingsTexts::nothingChanges() const {
-    return QStringLiteral("Ничего не изменится");
-}
-QString SettingsTexts::sameAsType() const {
-    return QStringLiteral("Модули и правила сети такие, как у этого типа.");
-}
-QString SettingsTexts::currentPassword() const {
-    return QStringLiteral("Текущий пароль");
-}
-QString SettingsTexts::newPassword() const {
-    return QStringLiteral("Новый пароль");
-}
-QString SettingsTexts::repeatPassword() const {
-    return QStringLiteral("Новый пароль ещё раз");
-}
-QString SettingsTexts::passwordRules() const {
-    return QStringLiteral("От 10 до 128 символов, не совпадает с логином. После смены на других устройствах "
-                          "нужно будет войти заново.");
+QString SettingsTexts::linksLoadFailed() const {
+    return QStringLiteral("Не получилось загрузить ссылки на приложения");
 }
 QString SettingsTexts::showPasswords() const {
     return QStringLiteral("Показать пароли");
 }
-QString SettingsTexts::currentPasswordEmpty() const {
-    return QStringLiteral("Введите текущий пароль");
-}
-QString SettingsTexts::newPasswordLength() const {
-    return QStringLiteral("Новый пароль: от 10 до 128 символов");
-}
-QString SettingsTexts::newPasswordSame() const {
-    return QStringLiteral("Новый пароль совпадает с текущим");
-}
-QString SettingsTexts::passwordsDiffer() const {
-    return QStringLiteral("Пароли не совпадают");
+QString SettingsTexts::currentPassword() const {
+    return QStringLiteral("Текущий пароль");
 }
 QString SettingsTexts::passwordOffline() const {
     return QStringLiteral("Нет связи. Пароль не изменён, попробуйте ещё раз");
 }
-QString SettingsTexts::groupMain() const {
-    return QStringLiteral("Основное");
+QString SettingsTexts::newPasswordSame() const {
+    return QStringLiteral("Новый пароль совпадает с текущим");
+}
+QString SettingsTexts::currentPasswordEmpty() const {
+    return QStringLiteral("Введите текущий пароль");
+}
+QString SettingsTexts::paymentTypes() const {
+    return QStringLiteral("Типы оплат");
+}
+QString SettingsTexts::importTab() const {
+    return QStringLiteral("Импорт");
 }
 QString SettingsTexts::groupMoney() const {
     return QStringLiteral("Деньги");
@@ -410,216 +382,221 @@ QString SettingsTexts::groupStaff() const {
 QString SettingsTexts::groupControl() const {
     return QStringLiteral("Контроль");
 }
-QString SettingsTexts::groupSite() const {
-    return QStringLiteral("Документы сайта");
+QString SettingsTexts::contacts() const {
+    return QStringLiteral("Контакты");
 }
-QString SettingsTexts::groupData() const {
-    return QStringLiteral("Данные");
-}
-QString SettingsTexts::brandStyle() const {
-    return QStringLiteral("Фирменный стиль");
-}
-QString SettingsTexts::kitchenStations() const {
-    return QStringLiteral("Станции кухни");
-}
-QString SettingsTexts::tillAndReceipt() const {
-    return QStringLiteral("Касса и чек");
-}
-QString SettingsTexts::connectApps() const {
-    return QStringLiteral("Подключить приложения");
-}
-QString SettingsTexts::controlThresholds() const {
-    return QStringLiteral("Пороги контроля");
-}
-QString SettingsTexts::dataImport() const {
-    return QStringLiteral("Импорт");
-}
-QString SettingsTexts::dataExport() const {
-    return QStringLiteral("Выгрузка данных");
-}
-QString SettingsTexts::paymentTypesPage() const {
-    return QStringLiteral("Типы оплат");
-}
-QString SettingsTexts::noAddress() const {
-    return QStringLiteral("Адрес не указан");
-}
-QString SettingsTexts::hoursNotGiven() const {
-    return QStringLiteral("Не заданы");
-}
-QString SettingsTexts::branchWorks() const {
-    return QStringLiteral("Работает");
-}
-QString SettingsTexts::columnCity() const {
-    return QStringLiteral("Город");
-}
-QString SettingsTexts::columnBranch() const {
-    return QStringLiteral("Филиал");
-}
-QString SettingsTexts::columnAddress() const {
-    return QStringLiteral("Адрес");
-}
-QString SettingsTexts::columnHours() const {
-    return QStringLiteral("Часы работы");
-}
-QString SettingsTexts::columnStatus() const {
+QString SettingsTexts::status() const {
     return QStringLiteral("Статус");
 }
-QString SettingsTexts::closeReason() const {
-    return QStringLiteral("Причина закрытия");
+QString SettingsTexts::uploadLogo() const {
+    return QStringLiteral("Загрузить");
 }
-QString SettingsTexts::newName() const {
-    return QStringLiteral("Новое название");
+QString SettingsTexts::replaceLogo() const {
+    return QStringLiteral("Заменить");
 }
-QString SettingsTexts::modulesIntro() const {
-    return QStringLiteral("Касса, кухня, склад, деньги и сотрудники есть у каждой сети всегда. Здесь "
-                          "включается то, чем сеть пользуется сверх этого. Выключенный модуль пропадает у "
-                          "всех сотрудников во всех приложениях, его данные сохраняются.");
+QString SettingsTexts::sampleLater() const {
+    return QStringLiteral("Позже");
 }
-QString SettingsTexts::modulesOwnerOnly() const {
-    return QStringLiteral("Модули включает и выключает владелец сети.");
+QString SettingsTexts::sampleOnTheWay() const {
+    return QStringLiteral("В пути");
 }
-QString SettingsTexts::soon() const {
-    return QStringLiteral("Скоро");
+QString SettingsTexts::sampleProblem() const {
+    return QStringLiteral("Проблема");
 }
-QString SettingsTexts::moduleOn() const {
-    return QStringLiteral("Включён");
+QString SettingsTexts::sampleNotOnShift() const {
+    return QStringLiteral("Не на смене");
 }
-QString SettingsTexts::moduleOff() const {
-    return QStringLiteral("Выключен");
+QString SettingsTexts::sampleOrders() const {
+    return QStringLiteral("Заказы");
 }
-QString SettingsTexts::moduleOffText() const {
-    return QStringLiteral("Раздел пропадёт из меню и экранов у всех сотрудников сети, и его действия станут "
-                          "недоступны. Данные сохранятся: включите снова, и всё будет на месте.");
+QString SettingsTexts::sampleStock() const {
+    return QStringLiteral("Склад");
 }
-QString SettingsTexts::keep() const {
-    return QStringLiteral("Оставить");
+QString SettingsTexts::guests() const {
+    return QStringLiteral("Гости");
+}
+QString SettingsTexts::signOut() const {
+    return QStringLiteral("Выйти");
+}
+QString SettingsTexts::editAction() const {
+    return QStringLiteral("Изменить");
+}
+QString SettingsTexts::whatChanges() const {
+    return QStringLiteral("Что изменится");
+}
+QString SettingsTexts::fullName() const {
+    return QStringLiteral("Имя и фамилия");
+}
+QString SettingsTexts::invite() const {
+    return QStringLiteral("Пригласить");
+}
+QString SettingsTexts::writeName() const {
+    return QStringLiteral("Напишите название");
 }
 QString SettingsTexts::switchOff() const {
     return QStringLiteral("Выключить");
 }
-QString SettingsTexts::keptHeading() const {
-    return QStringLiteral("Останется, как вы поставили сами");
+QString SettingsTexts::newPassword() const {
+    return QStringLiteral("Новый пароль");
 }
-QString SettingsTexts::roleName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
-        {QStringLiteral("COOK"), QStringLiteral("Повар")},
-        {QStringLiteral("ASSEMBLER"), QStringLiteral("Сборщик")},
-        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
-        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Администратор города")}};
-    return textsLookup(names, code, code);
+QString SettingsTexts::newPasswordAgain() const {
+    return QStringLiteral("Новый пароль ещё раз");
 }
-QString SettingsTexts::alreadyInvited(const QString& name) const {
-    return QStringLiteral("Сотрудник уже приглашён: ") + name;
+QString SettingsTexts::passwordsDiffer() const {
+    return QStringLiteral("Пароли не совпадают");
 }
-QString SettingsTexts::loginIs(const QString& login) const {
-    return QStringLiteral("Логин: ") + login;
+QString SettingsTexts::passwordRules() const {
+    return QStringLiteral(
+        "От 10 до 128 символов, не совпадает с логином. После смены на других устройствах нужно "
+        "будет войти заново.");
 }
-QString SettingsTexts::temporaryPasswordIs(const QString& password) const {
-    return QStringLiteral("Временный пароль: ") + password;
+QString SettingsTexts::newPasswordLength() const {
+    return QStringLiteral("Новый пароль: от 10 до 128 символов");
 }
-QString SettingsTexts::templateName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Пиццерия с доставкой")},
-        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
-        {QStringLiteral("CAFE_HALL"), QStringLiteral("Кафе с залом")},
-        {QStringLiteral("EMPTY"), QStringLiteral("Пустой")}};
-    return textsLookup(names, code, noTemplate());
+QString SettingsTexts::networkPhone(const QString& phone) const {
+    return QStringLiteral("Телефон сети: ") + phone;
 }
-QString SettingsTexts::productsCount(qint64 count) const {
-    return QStringLiteral("позиций: ") + textsCount(count);
+QString SettingsTexts::branches(int count) const {
+    return textsCount(count) + u' ' +
+           plural(count, QStringLiteral("филиал"), QStringLiteral("филиала"), QStringLiteral("филиалов"));
+}
+QString SettingsTexts::cities(int count) const {
+    return textsCount(count) + u' ' +
+           plural(count, QStringLiteral("город"), QStringLiteral("города"), QStringLiteral("городов"));
+}
+QString SettingsTexts::takeDarker(const QString& code) const {
+    return QStringLiteral("Взять темнее · ") + code;
+}
+QString SettingsTexts::whiteReadsBadly(const QString& ratio) const {
+    return QStringLiteral("Белый текст плохо читается · ") + ratio + QStringLiteral(":1, нужно 4,5:1");
+}
+QString SettingsTexts::whiteReads(const QString& ratio) const {
+    return QStringLiteral("Белый текст читается · ") + ratio + QStringLiteral(":1");
+}
+QString SettingsTexts::colourOf(const QString& name) const {
+    return QStringLiteral("Цвет ") + name;
 }
 QString SettingsTexts::stepsLeft(int count) const {
     return QStringLiteral("Осталось шагов: ") + textsCount(count) +
            QStringLiteral(". Их можно сделать сейчас или потом в своих разделах.");
 }
-QString SettingsTexts::whiteReads(const QString& ratio) const {
-    return QStringLiteral("Белый текст читается · ") + ratio + QStringLiteral(":1");
+QString SettingsTexts::stepTitle(const QString& step) const {
+    static const TextMap steps{
+        {QStringLiteral("network"), QStringLiteral("Сеть и бренд")},
+        {QStringLiteral("branches"), QStringLiteral("Города и филиалы")},
+        {QStringLiteral("template"), QStringLiteral("Тип заведения")},
+        {QStringLiteral("payments"), QStringLiteral("Способы оплаты")},
+        {QStringLiteral("import"), QStringLiteral("Меню и гости")},
+        {QStringLiteral("zones"), QStringLiteral("Зоны доставки")},
+        {QStringLiteral("staff"), QStringLiteral("Сотрудники")},
+    };
+    return steps.value(step).value_or(QStringLiteral("Что готово"));
 }
-QString SettingsTexts::whiteReadsPoorly(const QString& ratio) const {
-    return QStringLiteral("Белый текст плохо читается · ") + ratio + QStringLiteral(":1, нужно 4,5:1");
+QString SettingsTexts::summaryPart(const QString& part) const {
+    static const TextMap parts{
+        {QStringLiteral("network"), QStringLiteral("Сеть")},
+        {QStringLiteral("branches"), QStringLiteral("Филиалы")},
+        {QStringLiteral("template"), QStringLiteral("Тип заведения")},
+        {QStringLiteral("payments"), QStringLiteral("Способы оплаты")},
+        {QStringLiteral("menu"), QStringLiteral("Меню")},
+        {QStringLiteral("guests"), QStringLiteral("Гости")},
+        {QStringLiteral("zones"), QStringLiteral("Зоны доставки")},
+    };
+    return parts.value(part).value_or(QStringLiteral("Сотрудники"));
 }
-QString SettingsTexts::takeDarker(const QString& code) const {
-    return QStringLiteral("Взять темнее · ") + code;
+QString SettingsTexts::templateName(const QString& code) const {
+    static const TextMap names{
+        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Пиццерия с доставкой")},
+        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
+        {QStringLiteral("CAFE_HALL"), QStringLiteral("Кафе с залом")},
+        {QStringLiteral("EMPTY"), QStringLiteral("Пустой")},
+    };
+    return names.value(code).value_or(QStringLiteral("Не выбран, всё по умолчанию"));
 }
-QString SettingsTexts::colorNamed(const QString& code) const {
-    return QStringLiteral("Цвет ") + code;
+QString SettingsTexts::temporaryPassword(const QString& password) const {
+    return QStringLiteral("Временный пароль: ") + password;
 }
-QString SettingsTexts::applyTemplate(const QString& title) const {
-    return QStringLiteral("Применить «") + title + QStringLiteral("»");
+QString SettingsTexts::loginIs(const QString& login) const {
+    return QStringLiteral("Логин: ") + login;
+}
+QString SettingsTexts::alreadyInvited(const QString& name) const {
+    return QStringLiteral("Сотрудник уже приглашён: ") + name;
+}
+QString SettingsTexts::applyTemplate(const QString& name) const {
+    return QStringLiteral("Применить «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::templateOverrides(const QString& setting, qint64 count) const {
+    const qint64 r10 = std::abs(count % 10);
+    const qint64 r100 = std::abs(count % 100);
+    const bool one = r10 == 1 && r100 != 11;
+    return setting + QStringLiteral(": в ") + textsCount(count) +
+           (one ? QStringLiteral(" городе или филиале") : QStringLiteral(" городах или филиалах")) +
+           QStringLiteral(" своё значение, там оно не изменится");
+}
+QString SettingsTexts::wasWillBe(const QString& was, const QString& willBe) const {
+    return QStringLiteral("было ") + was + QStringLiteral(", станет ") + willBe;
 }
 QString SettingsTexts::valueWords(const QJsonValue& value) const {
     if (value.isBool())
         return value.toBool() ? QStringLiteral("включено") : QStringLiteral("выключено");
-    if (value == QJsonValue(QStringLiteral("ALLOW")))
-        return QStringLiteral("можно");
-    if (value == QJsonValue(QStringLiteral("CONFIRM")))
-        return QStringLiteral("с подтверждением");
-    if (value == QJsonValue(QStringLiteral("DENY")))
-        return QStringLiteral("нельзя");
-    return plainValue(value);
-}
-QString SettingsTexts::changeLine(const QString& title, const QString& was, const QString& becomes) const {
-    return title + QStringLiteral(": было ") + was + QStringLiteral(", станет ") + becomes;
-}
-QString SettingsTexts::overridesLine(const QString& title, qint64 count) const {
-    const bool one = count % 10 == 1 && count % 100 != 11;
-    return title + QStringLiteral(": в ") + textsCount(count) +
-           (one ? QStringLiteral(" городе или филиале") : QStringLiteral(" городах или филиалах")) +
-           QStringLiteral(" своё значение, там оно не изменится");
-}
-QString SettingsTexts::networkNamed(const QString& name) const {
-    return QStringLiteral("Сеть «") + name + QStringLiteral("»");
-}
-QString SettingsTexts::branchesSummary(int cities, int branches) const {
-    const auto form = [](int n, const char* one, const char* few, const char* many) -> QString {
-        const int ten = n % 10, hundred = n % 100;
-        const char* word = ten == 1 && hundred != 11                                ? one
-                           : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? few
-                                                                                    : many;
-        return QString::number(n) + u' ' + QString::fromUtf8(word);
+    static const TextMap approvals{
+        {QStringLiteral("ALLOW"), QStringLiteral("можно")},
+        {QStringLiteral("CONFIRM"), QStringLiteral("с подтверждением")},
+        {QStringLiteral("DENY"), QStringLiteral("нельзя")},
     };
-    QStringList parts;
-    if (cities > 0)
-        parts.append(form(cities, "город", "города", "городов"));
-    parts.append(form(branches, "филиал", "филиала", "филиалов"));
-    parts.append(QStringLiteral("адрес и часы работы видят гости на сайте и в приложении"));
-    return parts.join(QStringLiteral(" · "));
+    return _valueWords(value, approvals);
 }
-QString SettingsTexts::networkPhone(const QString& phone) const {
-    return QStringLiteral("Телефон сети: ") + phone;
+QString SettingsTexts::_valueWords(const QJsonValue& value, const TextMap& approvals) {
+    if (value.isString())
+        return approvals.value(value.toString()).value_or(value.toString());
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (value.isNull() || value.isUndefined())
+        return QStringLiteral("—");
+    return value.toVariant().toString();
 }
-QString SettingsTexts::hoursFromTo(const QString& from, const QString& to) const {
-    return QStringLiteral("с ") + from + QStringLiteral(" до ") + to;
+QString SettingsTexts::roleName(const QString& code) const {
+    static const TextMap names{
+        {QStringLiteral("OWNER"), QStringLiteral("Собственник")},
+        {QStringLiteral("NETWORK_MANAGER"), QStringLiteral("Управляющий сети")},
+        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Администратор города")},
+        {QStringLiteral("CITY_DISPATCHER"), QStringLiteral("Диспетчер города")},
+        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
+        {QStringLiteral("COOK"), QStringLiteral("Повар")},
+        {QStringLiteral("ASSEMBLER"), QStringLiteral("Сборщик")},
+        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
+        {QStringLiteral("PURCHASER"), QStringLiteral("Снабженец")},
+        {QStringLiteral("COST_ACCOUNTANT_FINANCE"), QStringLiteral("Бухгалтер и финансы")},
+        {QStringLiteral("MARKETING"), QStringLiteral("Маркетолог")},
+    };
+    return names.value(code).value_or(code);
 }
-QString SettingsTexts::moduleOffTitle(const QString& title) const {
-    return QStringLiteral("Выключить «") + title + QStringLiteral("»?");
+QString SettingsTexts::moduleState(bool on) const {
+    return on ? QStringLiteral("Включён") : QStringLiteral("Выключен");
 }
 QString SettingsTexts::moduleSwitched(const QString& title, bool on) const {
     return QStringLiteral("Модуль «") + title +
            (on ? QStringLiteral("» включён") : QStringLiteral("» выключен"));
 }
-QString SettingsTexts::howToConnect() const {
-    return QStringLiteral("Как подключить сотрудника");
-}
-QString SettingsTexts::appConnectHint() const {
-    return QStringLiteral("Сотрудник скачивает приложение и входит своим номером и паролем");
-}
-QString SettingsTexts::installAppText() const {
-    return QStringLiteral(
-        "Ovelka Касса, Ovelka Курьер, Ovelka Сотрудник или Ovelka Кухня из App Store или Google Play.");
-}
-QString SettingsTexts::linksLoadFailed() const {
-    return QStringLiteral("Не получилось загрузить ссылки на приложения");
-}
-QString SettingsTexts::linkRefused() const {
-    return QStringLiteral("Ссылка не открыта: программа открывает только защищённые адреса (https)");
+QString SettingsTexts::moduleOffTitle(const QString& title) const {
+    return QStringLiteral("Выключить «") + title + QStringLiteral("»?");
 }
 QString SettingsTexts::storeAppName(const QString& app) const {
-    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
-                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Сотрудник")},
-                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Кухня")}};
-    return textsLookup(names, app, QStringLiteral("Ovelka"));
+    static const TextMap names{
+        {QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
+        {QStringLiteral("staff"), QStringLiteral("Ovelka Сотрудник")},
+        {QStringLiteral("kds"), QStringLiteral("Ovelka Кухня")},
+    };
+    return names.value(app).value_or(QStringLiteral("Ovelka"));
+}
+QString SettingsTexts::menuItemsCount(qint64 count) const {
+    return QStringLiteral("позиций: ") + textsCount(count);
+}
+QString SettingsTexts::networkNamed(const QString& name) const {
+    return QStringLiteral("Сеть «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::hoursFromTo(const QString& from, const QString& to) const {
+    return QStringLiteral("с ") + from + QStringLiteral(" до ") + to;
 }
 QString SettingsTexts::firstOrderPart(const QString& item) const {
     static const TextMap parts{
@@ -652,4 +629,15 @@ QString SettingsTexts::firstOrderTodo(const QString& item) const {
     };
     return todo.value(item).value_or(
         QStringLiteral("Ни SMS, ни WhatsApp не подключены: гости не войдут на сайт и в приложение"));
+}
+
+// Worded here: texts the screens show that no quoted wording gives.
+QString SettingsTexts::back() const {
+    return QStringLiteral("Назад");
+}
+QString SettingsTexts::linkRefused() const {
+    return QStringLiteral("Ссылка не открыта: программа открывает только защищённые адреса (https)");
+}
+QString SettingsTexts::branchLabel() const {
+    return QStringLiteral("Филиал");
 }

@@ -1,66 +1,55 @@
 #include "i18n/settings_texts_kk.h"
 
+#include "i18n/kk_case.h"
 #include "i18n/text_map.h"
 
-QString SettingsTextsKk::firstRun() const {
-    return QStringLiteral("Алғашқы іске қосу");
+QString SettingsTextsKk::groupData() const {
+    return QStringLiteral("Деректер");
 }
-QString SettingsTextsKk::newNetworkSetup() const {
-    return QStringLiteral("Жаңа желіні баптау");
+QString SettingsTextsKk::groupMain() const {
+    return QStringLiteral("Негізгі");
 }
-QString SettingsTextsKk::stepNetwork() const {
-    return QStringLiteral("Желі және бренд");
-}
-QString SettingsTextsKk::stepBranches() const {
-    return QStringLiteral("Қалалар мен филиалдар");
-}
-QString SettingsTextsKk::stepTemplate() const {
+QString SettingsTextsKk::placeType() const {
     return QStringLiteral("Мекеме түрі");
 }
-QString SettingsTextsKk::stepPayments() const {
-    return QStringLiteral("Төлем тәсілдері");
+QString SettingsTextsKk::controlThresholds() const {
+    return QStringLiteral("Бақылау шектері");
 }
-QString SettingsTextsKk::stepImport() const {
-    return QStringLiteral("Мәзір және қонақтар");
+QString SettingsTextsKk::dataExportTab() const {
+    return QStringLiteral("Деректерді түсіру");
 }
-QString SettingsTextsKk::stepZones() const {
-    return QStringLiteral("Жеткізу аймақтары");
+QString SettingsTextsKk::connectApps() const {
+    return QStringLiteral("Қосымшаларды қосу");
 }
-QString SettingsTextsKk::stepStaff() const {
-    return QStringLiteral("Қызметкерлер");
+QString SettingsTextsKk::tillAndReceipt() const {
+    return QStringLiteral("Касса және чек");
 }
-QString SettingsTextsKk::stepSummary() const {
-    return QStringLiteral("Не дайын");
+QString SettingsTextsKk::siteDocuments() const {
+    return QStringLiteral("Сайт құжаттары");
 }
-QString SettingsTextsKk::tabNameZone() const {
-    return QStringLiteral("Атауы және уақыт белдеуі");
+QString SettingsTextsKk::brandStyle() const {
+    return QStringLiteral("Фирмалық стиль");
 }
-QString SettingsTextsKk::tabColorLogo() const {
-    return QStringLiteral("Түс және логотип");
+QString SettingsTextsKk::citiesAndBranches() const {
+    return QStringLiteral("Қалалар мен филиалдар");
 }
-QString SettingsTextsKk::tabMenuStock() const {
-    return QStringLiteral("Мәзір және қойма");
+QString SettingsTextsKk::hoursColumn() const {
+    return QStringLiteral("Жұмыс уақыты");
 }
-QString SettingsTextsKk::tabGuests() const {
-    return QStringLiteral("Қонақтар");
+QString SettingsTextsKk::guestsSeeAddress() const {
+    return QStringLiteral("мекенжай мен жұмыс уақытын қонақтар сайтта және қосымшада көреді");
 }
-QString SettingsTextsKk::next() const {
-    return QStringLiteral("Әрі қарай");
+QString SettingsTextsKk::city() const {
+    return QStringLiteral("Қала");
 }
-QString SettingsTextsKk::back() const {
-    return QStringLiteral("Артқа");
+QString SettingsTextsKk::address() const {
+    return QStringLiteral("Мекенжай");
 }
-QString SettingsTextsKk::startWork() const {
-    return QStringLiteral("Жұмысты бастау");
+QString SettingsTextsKk::noAddress() const {
+    return QStringLiteral("Мекенжай көрсетілмеген");
 }
-QString SettingsTextsKk::continueLater() const {
-    return QStringLiteral("Кейінірек жалғастыру");
-}
-QString SettingsTextsKk::exit() const {
-    return QStringLiteral("Шығу");
-}
-QString SettingsTextsKk::stepsLocked() const {
-    return QStringLiteral("Қалған қадамдар желіде филиал болғанда ашылады");
+QString SettingsTextsKk::hoursNotGiven() const {
+    return QStringLiteral("Берілмеген");
 }
 QString SettingsTextsKk::yourNetwork() const {
     return QStringLiteral("Сіздің желіңіз");
@@ -81,11 +70,121 @@ QString SettingsTextsKk::currency() const {
 QString SettingsTextsKk::tenge() const {
     return QStringLiteral("Теңге, ₸");
 }
-QString SettingsTextsKk::nameTheNetwork() const {
-    return QStringLiteral("Желі атауын жазыңыз");
+QString SettingsTextsKk::sampleLink() const {
+    return QStringLiteral("Сілтеме: тапсырысты ашу");
 }
-QString SettingsTextsKk::branchFirst() const {
-    return QStringLiteral("Алдымен филиал қосыңыз: онсыз касса, ас үй және қойма жұмыс істемейді");
+QString SettingsTextsKk::sampleOrder() const {
+    return QStringLiteral("№ 1047 · Vurevuz Dodorad к-сі, 45");
+}
+QString SettingsTextsKk::chosenCard() const {
+    return QStringLiteral("Таңдалған карточка");
+}
+QString SettingsTextsKk::cooking() const {
+    return QStringLiteral("Дайындалуда");
+}
+QString SettingsTextsKk::ready() const {
+    return QStringLiteral("Дайын");
+}
+QString SettingsTextsKk::startShift() const {
+    return QStringLiteral("Ауысымды бастау");
+}
+QString SettingsTextsKk::unreadable() const {
+    return QStringLiteral("Оқылмайды");
+}
+QString SettingsTextsKk::fits() const {
+    return QStringLiteral("Жарайды");
+}
+QString SettingsTextsKk::previewNote() const {
+    return QStringLiteral(
+        "Желі түсі тек негізгі түймелерде, «дайын», таңдалған және белсенді мәзір тармағында. «Дайындалуда», "
+        "«жолда», «мәселе» мәртебелерінің түстері қызметкер шатаспауы үшін барлық желіде бірдей.");
+}
+QString SettingsTextsKk::staffDevices() const {
+    return QStringLiteral("курьер, аспаз, касса, планшет");
+}
+QString SettingsTextsKk::howStaffSee() const {
+    return QStringLiteral("Қызметкерлер қалай көреді");
+}
+QString SettingsTextsKk::readyOnSoft() const {
+    return QStringLiteral("Жұмсақ фондағы «Дайын» мәтіні");
+}
+QString SettingsTextsKk::colourOnWhite() const {
+    return QStringLiteral("Ақ фондағы желі түсі: сілтемелер, таңдалғандар");
+}
+QString SettingsTextsKk::whiteOnButton() const {
+    return QStringLiteral("Түймедегі ақ мәтін");
+}
+QString SettingsTextsKk::contrastCheck() const {
+    return QStringLiteral("Контрастты тексеру");
+}
+QString SettingsTextsKk::colourCodeHelp() const {
+    return QStringLiteral("Түс коды: # және алты таңба, мысалы #187256");
+}
+QString SettingsTextsKk::ownColour() const {
+    return QStringLiteral("Өз түсіңіз");
+}
+QString SettingsTextsKk::oneColour() const {
+    return QStringLiteral("қызметкерлердің барлық қосымшасына бір түс");
+}
+QString SettingsTextsKk::networkColour() const {
+    return QStringLiteral("Желі түсі");
+}
+QString SettingsTextsKk::logoRemoved() const {
+    return QStringLiteral("Логотип алынды");
+}
+QString SettingsTextsKk::logoFormat() const {
+    return QStringLiteral("PNG немесе SVG, 1 МБ-қа дейін, мөлдір фонда болғаны жақсы");
+}
+QString SettingsTextsKk::noLogo() const {
+    return QStringLiteral("Логотип жоқ: қосымшаларда желі атауы");
+}
+QString SettingsTextsKk::logo() const {
+    return QStringLiteral("Логотип");
+}
+QString SettingsTextsKk::tabroColour() const {
+    return QStringLiteral("Ovelka түсі");
+}
+QString SettingsTextsKk::resetColour() const {
+    return QStringLiteral("Ovelka түсін қайтару");
+}
+QString SettingsTextsKk::colourSaved() const {
+    return QStringLiteral("Түс сақталды");
+}
+QString SettingsTextsKk::styleSaved() const {
+    return QStringLiteral("Стиль сақталды");
+}
+QString SettingsTextsKk::saveColour() const {
+    return QStringLiteral("Түсті сақтау");
+}
+QString SettingsTextsKk::logoSaved() const {
+    return QStringLiteral("Логотип сақталды");
+}
+QString SettingsTextsKk::newNetworkSetup() const {
+    return QStringLiteral("Жаңа желіні баптау");
+}
+QString SettingsTextsKk::firstStart() const {
+    return QStringLiteral("Алғашқы іске қосу");
+}
+QString SettingsTextsKk::stepsLocked() const {
+    return QStringLiteral("Қалған қадамдар желіде филиал болғанда ашылады");
+}
+QString SettingsTextsKk::continueLater() const {
+    return QStringLiteral("Кейінірек жалғастыру");
+}
+QString SettingsTextsKk::next() const {
+    return QStringLiteral("Әрі қарай");
+}
+QString SettingsTextsKk::startWork() const {
+    return QStringLiteral("Жұмысты бастау");
+}
+QString SettingsTextsKk::nameAndZone() const {
+    return QStringLiteral("Атауы және уақыт белдеуі");
+}
+QString SettingsTextsKk::colourAndLogo() const {
+    return QStringLiteral("Түс және логотип");
+}
+QString SettingsTextsKk::menuAndStock() const {
+    return QStringLiteral("Мәзір және қойма");
 }
 QString SettingsTextsKk::noOwnDelivery() const {
     return QStringLiteral("Өз курьерлерімен жеткізу жоқ");
@@ -95,52 +194,68 @@ QString SettingsTextsKk::noOwnDeliveryText() const {
         "Таңдалған мекеме түрі өз курьерлерінсіз жұмыс істейді. Жеткізу керек болса, «Модульдер» бөлімінде "
         "«Өз курьерлері» модулін қосып, «Аймақтар» бөлімінде аймақтарды салыңыз.");
 }
-QString SettingsTextsKk::branchesOfNetwork() const {
+QString SettingsTextsKk::addBranchFirst() const {
+    return QStringLiteral("Алдымен филиал қосыңыз: онсыз касса, ас үй және қойма жұмыс істемейді");
+}
+QString SettingsTextsKk::writeNetworkName() const {
+    return QStringLiteral("Желі атауын жазыңыз");
+}
+QString SettingsTextsKk::networkBranches() const {
     return QStringLiteral("Желі филиалдары");
-}
-QString SettingsTextsKk::editBranch() const {
-    return QStringLiteral("Өзгерту");
-}
-QString SettingsTextsKk::changeBranch() const {
-    return QStringLiteral("Филиалды өзгерту");
-}
-QString SettingsTextsKk::anotherBranch() const {
-    return QStringLiteral("Тағы филиал");
 }
 QString SettingsTextsKk::firstBranch() const {
     return QStringLiteral("Бірінші филиал");
 }
-QString SettingsTextsKk::changeBranchNote() const {
-    return QStringLiteral("Филиалдың қаласы өзгермейді. Уақыт барлық күнге бірдей, күндер бойынша әртүрлісі "
-                          "«Жұмыс уақыты» бөлімінде беріледі.");
+QString SettingsTextsKk::anotherBranch() const {
+    return QStringLiteral("Тағы филиал");
+}
+QString SettingsTextsKk::editBranch() const {
+    return QStringLiteral("Филиалды өзгерту");
+}
+QString SettingsTextsKk::addBranch() const {
+    return QStringLiteral("Филиал қосу");
+}
+QString SettingsTextsKk::branchName() const {
+    return QStringLiteral("Филиал атауы");
+}
+QString SettingsTextsKk::opens() const {
+    return QStringLiteral("Ашылады");
+}
+QString SettingsTextsKk::closes() const {
+    return QStringLiteral("Жабылады");
 }
 QString SettingsTextsKk::newBranchNote() const {
     return QStringLiteral("Қала атауы бойынша өзі қосылады. Филиалдың бірден өз қоймасы болады. Уақытты "
                           "кейін «Жұмыс уақыты» бөлімінде өзгертуге болады.");
 }
-QString SettingsTextsKk::city() const {
-    return QStringLiteral("Қала");
+QString SettingsTextsKk::editBranchNote() const {
+    return QStringLiteral("Филиалдың қаласы өзгермейді. Уақыт барлық күнге бірдей, күндер бойынша әртүрлісі "
+                          "«Жұмыс уақыты» бөлімінде беріледі.");
 }
-QString SettingsTextsKk::branchName() const {
-    return QStringLiteral("Филиал атауы");
+QString SettingsTextsKk::hoursFormat() const {
+    return QStringLiteral("Жұмыс уақыты 10:00 және 23:00 түрінде");
 }
-QString SettingsTextsKk::address() const {
-    return QStringLiteral("Мекенжай");
-}
-QString SettingsTextsKk::opensAt() const {
-    return QStringLiteral("Ашылады");
-}
-QString SettingsTextsKk::closesAt() const {
-    return QStringLiteral("Жабылады");
-}
-QString SettingsTextsKk::addBranch() const {
-    return QStringLiteral("Филиал қосу");
-}
-QString SettingsTextsKk::cityAndBranchName() const {
+QString SettingsTextsKk::writeCityAndBranch() const {
     return QStringLiteral("Қала мен филиал атауын жазыңыз");
 }
-QString SettingsTextsKk::hoursForm() const {
-    return QStringLiteral("Жұмыс уақыты 10:00 және 23:00 түрінде");
+QString SettingsTextsKk::templateIntro() const {
+    return QStringLiteral("Түр модульдер мен жұмыс ережелерін белгілейді. Не өзгеретінін көру үшін түрді "
+                          "басыңыз. Бәрін кейін «Модульдер» және «Ережелер» бөлімдерінде өзгертуге болады.");
+}
+QString SettingsTextsKk::templateNow() const {
+    return QStringLiteral("Қазір сіздің желіңізде");
+}
+QString SettingsTextsKk::templateIsNow() const {
+    return QStringLiteral("Бұл түр желіде бар");
+}
+QString SettingsTextsKk::sameAsType() const {
+    return QStringLiteral("Желінің модульдері мен ережелері осы түрдегідей.");
+}
+QString SettingsTextsKk::nothingChanges() const {
+    return QStringLiteral("Ештеңе өзгермейді");
+}
+QString SettingsTextsKk::keptByOwner() const {
+    return QStringLiteral("Өзіңіз қойғандай қалады");
 }
 QString SettingsTextsKk::inviteEmployee() const {
     return QStringLiteral("Қызметкерді шақыру");
@@ -149,56 +264,47 @@ QString SettingsTextsKk::inviteNote() const {
     return QStringLiteral("Қызметкер қосымшаға телефон нөмірі немесе логин мен уақытша құпиясөз арқылы "
                           "кіреді, кейін өзінікін қояды.");
 }
-QString SettingsTextsKk::fullName() const {
-    return QStringLiteral("Аты-жөні");
-}
 QString SettingsTextsKk::phoneOrLogin() const {
     return QStringLiteral("Телефон немесе логин");
 }
 QString SettingsTextsKk::role() const {
     return QStringLiteral("Рөл");
 }
-QString SettingsTextsKk::invite() const {
-    return QStringLiteral("Шақыру");
-}
-QString SettingsTextsKk::invitedBeforeNote() const {
+QString SettingsTextsKk::alreadyInvitedNote() const {
     return QStringLiteral("Бұрын көрсетілген құпиясөз ешқайда сақталмайды. Жаңа уақытша құпиясөз қойып, оны "
                           "қызметкерге беріңіз.");
 }
 QString SettingsTextsKk::setNewPassword() const {
     return QStringLiteral("Жаңа құпиясөз қою");
 }
-QString SettingsTextsKk::passOnPassword() const {
+QString SettingsTextsKk::passPasswordOn() const {
     return QStringLiteral("Құпиясөзді қызметкерге беріңіз. Ол енді ешқайда көрсетілмейді.");
 }
-QString SettingsTextsKk::nameAndLogin() const {
-    return QStringLiteral("Қызметкердің атын және телефонын немесе логинін жазыңыз");
-}
-QString SettingsTextsKk::branchBeforeStaff() const {
+QString SettingsTextsKk::addBranchFirstShort() const {
     return QStringLiteral("Алдымен филиал қосыңыз");
 }
-QString SettingsTextsKk::partNetwork() const {
-    return QStringLiteral("Желі");
+QString SettingsTextsKk::writeNameAndLogin() const {
+    return QStringLiteral("Қызметкердің атын және телефонын немесе логинін жазыңыз");
 }
-QString SettingsTextsKk::partBranches() const {
-    return QStringLiteral("Филиалдар");
+QString SettingsTextsKk::almostReady() const {
+    return QStringLiteral("Барлығы дерлік дайын");
 }
-QString SettingsTextsKk::partMenu() const {
-    return QStringLiteral("Мәзір");
+QString SettingsTextsKk::allReady() const {
+    return QStringLiteral("Бәрі жұмысқа дайын");
 }
-QString SettingsTextsKk::writeName() const {
-    return QStringLiteral("Атауын жазыңыз");
+QString SettingsTextsKk::allReadyNote() const {
+    return QStringLiteral("«Жұмысты бастау» түймесін басыңыз. Кез келген қадам кейін өз бөлімінде өзгереді.");
+}
+QString SettingsTextsKk::beforeFirstOrder() const {
+    return QStringLiteral("Алғашқы тапсырыс алдында");
 }
 QString SettingsTextsKk::addABranch() const {
     return QStringLiteral("Филиал қосыңыз");
 }
-QString SettingsTextsKk::noTemplate() const {
-    return QStringLiteral("Таңдалмаған, бәрі әдепкі бойынша");
-}
 QString SettingsTextsKk::loadMenu() const {
     return QStringLiteral("Мәзірді жүктеңіз");
 }
-QString SettingsTextsKk::guestsLater() const {
+QString SettingsTextsKk::canLoadLater() const {
     return QStringLiteral("Кейін жүктеуге болады");
 }
 QString SettingsTextsKk::drawZones() const {
@@ -207,184 +313,58 @@ QString SettingsTextsKk::drawZones() const {
 QString SettingsTextsKk::inviteThem() const {
     return QStringLiteral("Шақырыңыз");
 }
-QString SettingsTextsKk::allReady() const {
-    return QStringLiteral("Бәрі жұмысқа дайын");
+QString SettingsTextsKk::soon() const {
+    return QStringLiteral("Жақында");
 }
-QString SettingsTextsKk::almostReady() const {
-    return QStringLiteral("Барлығы дерлік дайын");
+QString SettingsTextsKk::modulesOwnerOnly() const {
+    return QStringLiteral("Модульдерді желі иесі қосады және өшіреді.");
 }
-QString SettingsTextsKk::allReadyNote() const {
-    return QStringLiteral("«Жұмысты бастау» түймесін басыңыз. Кез келген қадам кейін өз бөлімінде өзгереді.");
+QString SettingsTextsKk::modulesIntro() const {
+    return QStringLiteral("Касса, асхана, қойма, ақша және қызметкерлер әр желіде әрқашан бар. Мұнда желі "
+                          "одан тыс пайдаланатыны қосылады. Өшірілген модуль барлық қосымшаларда барлық "
+                          "қызметкерлерден жоғалады, оның деректері сақталады.");
 }
-QString SettingsTextsKk::beforeFirstOrder() const {
-    return QStringLiteral("Алғашқы тапсырыс алдында");
+QString SettingsTextsKk::keep() const {
+    return QStringLiteral("Қалдыру");
 }
-QString SettingsTextsKk::resetColor() const {
-    return QStringLiteral("Ovelka түсін қайтару");
+QString SettingsTextsKk::moduleOffText() const {
+    return QStringLiteral(
+        "Бөлім желінің барлық қызметкерлерінің мәзірі мен экрандарынан жоғалады, оның әрекеттері қолжетімсіз "
+        "болады. Деректер сақталады: қайта қоссаңыз, бәрі орнында болады.");
 }
-QString SettingsTextsKk::saveColor() const {
-    return QStringLiteral("Түсті сақтау");
+QString SettingsTextsKk::installAppText() const {
+    return QStringLiteral("App Store немесе Google Play-ден Ovelka Касса, Ovelka Курьер, Ovelka Қызметкер "
+                          "немесе Ovelka Асхана.");
 }
-QString SettingsTextsKk::styleSaved() const {
-    return QStringLiteral("Стиль сақталды");
+QString SettingsTextsKk::appConnectHint() const {
+    return QStringLiteral("Қызметкер қосымшаны жүктеп, өз нөмірі мен құпиясөзімен кіреді");
 }
-QString SettingsTextsKk::colorOvelka() const {
-    return QStringLiteral("Ovelka түсі");
+QString SettingsTextsKk::howToConnect() const {
+    return QStringLiteral("Қызметкерді қалай қосу керек");
 }
-QString SettingsTextsKk::colorSaved() const {
-    return QStringLiteral("Түс сақталды");
-}
-QString SettingsTextsKk::logo() const {
-    return QStringLiteral("Логотип");
-}
-QString SettingsTextsKk::noLogoNote() const {
-    return QStringLiteral("Логотип жоқ: қосымшаларда желі атауы");
-}
-QString SettingsTextsKk::logoNote() const {
-    return QStringLiteral("PNG немесе SVG, 1 МБ-қа дейін, мөлдір фонда болғаны жақсы");
-}
-QString SettingsTextsKk::uploadLogo() const {
-    return QStringLiteral("Жүктеу");
-}
-QString SettingsTextsKk::replaceLogo() const {
-    return QStringLiteral("Ауыстыру");
-}
-QString SettingsTextsKk::removeLogo() const {
-    return QStringLiteral("Алып тастау");
-}
-QString SettingsTextsKk::networkColor() const {
-    return QStringLiteral("Желі түсі");
-}
-QString SettingsTextsKk::oneColorNote() const {
-    return QStringLiteral("қызметкерлердің барлық қосымшасына бір түс");
-}
-QString SettingsTextsKk::ownColor() const {
-    return QStringLiteral("Өз түсіңіз");
-}
-QString SettingsTextsKk::colorCodeError() const {
-    return QStringLiteral("Түс коды: # және алты таңба, мысалы #187256");
-}
-QString SettingsTextsKk::contrastCheck() const {
-    return QStringLiteral("Контрастты тексеру");
-}
-QString SettingsTextsKk::contrastWhite() const {
-    return QStringLiteral("Түймедегі ақ мәтін");
-}
-QString SettingsTextsKk::contrastOnWhite() const {
-    return QStringLiteral("Ақ фондағы желі түсі: сілтемелер, таңдалғандар");
-}
-QString SettingsTextsKk::contrastSoft() const {
-    return QStringLiteral("Жұмсақ фондағы «Дайын» мәтіні");
-}
-QString SettingsTextsKk::readable() const {
-    return QStringLiteral("Жарайды");
-}
-QString SettingsTextsKk::unreadable() const {
-    return QStringLiteral("Оқылмайды");
-}
-QString SettingsTextsKk::howStaffSee() const {
-    return QStringLiteral("Қызметкерлер қалай көреді");
-}
-QString SettingsTextsKk::staffAppsNote() const {
-    return QStringLiteral("курьер, аспаз, касса, планшет");
-}
-QString SettingsTextsKk::previewNote() const {
-    return QStringLiteral("Желі түсі тек негізгі түймелерде, «дайын», таңдалған және белсенді жерлерде");
-}
-QString SettingsTextsKk::previewLater() const {
-    return QStringLiteral("Кейін");
-}
-QString SettingsTextsKk::previewStartShift() const {
-    return QStringLiteral("Ауысымды бастау");
-}
-QString SettingsTextsKk::previewReady() const {
-    return QStringLiteral("Дайын");
-}
-QString SettingsTextsKk::previewCooking() const {
-    return QStringLiteral("Дайындалуда");
-}
-QString SettingsTextsKk::previewOnTheWay() const {
-    return QStringLiteral("Жолда");
-}
-QString SettingsTextsKk::previewProblem() const {
-    return QStringLiteral("Мәселе");
-}
-QString SettingsTextsKk::previewOffShift() const {
-    return QStringLiteral("Ауысымда емес");
-}
-QString SettingsTextsKk::previewOrders() const {
-    return QStringLiteral("Тапсырыстар");
-}
-QString SettingsTextsKk::previewStock() const {
-    return QStringLiteral("Қойма");
-}
-QString SettingsTextsKk::previewSelectedCard() const {
-    return QStringLiteral("Таңдалған карточка");
-}
-QString SettingsTextsKk::previewOrder() const {
-    return QStringLiteral("№ 1047 · Vurevuz Dodorad к-сі, 45");
-}
-QString SettingsTextsKk::previewLink() const {
-    return QStringLiteral("Сілтеме: тапсырысты ашу");
-}
-QString SettingsTextsKk::logoSaved() const {
-    return QStringLiteral("Логотип сақталды");
-}
-QString SettingsTextsKk::logoRemoved() const {
-    return QStringLiteral("Логотип алынды");
-}
-QString SettingsTextsKk::templatesIntro() const {
-    return QStringLiteral("Түр модульдер мен жұмыс ережелерін белгілейді. Не өзгеретінін көру үшін түрді "
-                          "басыңыз. Бәрін кейін «Модульдер» және «Ережелер» бөлімдерінде өзгертуге болады.");
-}
-QString SettingsTextsKk::yourNetworkNow() const {
-    return QStringLiteral("Қазір сіздің желіңізде");
-}
-QString SettingsTextsKk::whatChanges() const {
-    return QStringLiteral("Не өзгереді");
-}
-QString SettingsTextsKk::typeAlreadyThere() const {
-    return QStringLiteral("Бұл түр желіде бар");
-}
-QString SettingsTextsKk::nothingChanges() const {
-    return QStringLiteral("Ештеңе өзгермейді");
-}
-QString SettingsTextsKk::sameAsType() const {
-    return QStringLiteral("Желінің модульдері мен ережелері осы түрдегідей.");
-}
-QString SettingsTextsKk::currentPassword() const {
-    return QStringLiteral("Ағымдағы құпиясөз");
-}
-QString SettingsTextsKk::newPassword() const {
-    return QStringLiteral("Жаңа құпиясөз");
-}
-QString SettingsTextsKk::repeatPassword() const {
-    return QStringLiteral("Жаңа құпиясөз тағы бір рет");
-}
-QString SettingsTextsKk::passwordRules() const {
-    return QStringLiteral("10-нан 128-ге дейін таңба, логинмен сәйкес келмейді. Ауыстырғаннан кейін басқа "
-                          "құрылғыларда қайта кіру керек.");
+QString SettingsTextsKk::linksLoadFailed() const {
+    return QStringLiteral("Қосымшалар сілтемелері жүктелмеді");
 }
 QString SettingsTextsKk::showPasswords() const {
     return QStringLiteral("Құпиясөздерді көрсету");
 }
-QString SettingsTextsKk::currentPasswordEmpty() const {
-    return QStringLiteral("Ағымдағы құпиясөзді енгізіңіз");
-}
-QString SettingsTextsKk::newPasswordLength() const {
-    return QStringLiteral("Жаңа құпиясөз: 10-нан 128-ге дейін таңба");
-}
-QString SettingsTextsKk::newPasswordSame() const {
-    return QStringLiteral("Жаңа құпиясөз ағымдағымен бірдей");
-}
-QString SettingsTextsKk::passwordsDiffer() const {
-    return QStringLiteral("Құпиясөздер сәйкес емес");
+QString SettingsTextsKk::currentPassword() const {
+    return QStringLiteral("Ағымдағы құпиясөз");
 }
 QString SettingsTextsKk::passwordOffline() const {
     return QStringLiteral("Байланыс жоқ. Құпиясөз өзгерген жоқ, қайталап көріңіз");
 }
-QString SettingsTextsKk::groupMain() const {
-    return QStringLiteral("Негізгі");
+QString SettingsTextsKk::newPasswordSame() const {
+    return QStringLiteral("Жаңа құпиясөз ағымдағымен бірдей");
+}
+QString SettingsTextsKk::currentPasswordEmpty() const {
+    return QStringLiteral("Ағымдағы құпиясөзді енгізіңіз");
+}
+QString SettingsTextsKk::paymentTypes() const {
+    return QStringLiteral("Төлем түрлері");
+}
+QString SettingsTextsKk::importTab() const {
+    return QStringLiteral("Импорттау");
 }
 QString SettingsTextsKk::groupMoney() const {
     return QStringLiteral("Ақша");
@@ -398,208 +378,207 @@ QString SettingsTextsKk::groupStaff() const {
 QString SettingsTextsKk::groupControl() const {
     return QStringLiteral("Бақылау");
 }
-QString SettingsTextsKk::groupSite() const {
-    return QStringLiteral("Сайт құжаттары");
+QString SettingsTextsKk::contacts() const {
+    return QStringLiteral("Байланыстар");
 }
-QString SettingsTextsKk::groupData() const {
-    return QStringLiteral("Деректер");
+QString SettingsTextsKk::status() const {
+    return QStringLiteral("Мәртебесі");
 }
-QString SettingsTextsKk::brandStyle() const {
-    return QStringLiteral("Фирмалық стиль");
+QString SettingsTextsKk::uploadLogo() const {
+    return QStringLiteral("Жүктеу");
 }
-QString SettingsTextsKk::kitchenStations() const {
-    return QStringLiteral("Асхана станциялары");
+QString SettingsTextsKk::replaceLogo() const {
+    return QStringLiteral("Ауыстыру");
 }
-QString SettingsTextsKk::tillAndReceipt() const {
-    return QStringLiteral("Касса және чек");
+QString SettingsTextsKk::sampleLater() const {
+    return QStringLiteral("Кейінірек");
 }
-QString SettingsTextsKk::connectApps() const {
-    return QStringLiteral("Қосымшаларды қосу");
+QString SettingsTextsKk::sampleOnTheWay() const {
+    return QStringLiteral("Жолда");
 }
-QString SettingsTextsKk::controlThresholds() const {
-    return QStringLiteral("Бақылау шектері");
+QString SettingsTextsKk::sampleProblem() const {
+    return QStringLiteral("Мәселе");
 }
-QString SettingsTextsKk::dataImport() const {
-    return QStringLiteral("Импорттау");
+QString SettingsTextsKk::sampleNotOnShift() const {
+    return QStringLiteral("Ауысымда емес");
 }
-QString SettingsTextsKk::dataExport() const {
-    return QStringLiteral("Деректерді түсіру");
+QString SettingsTextsKk::sampleOrders() const {
+    return QStringLiteral("Тапсырыстар");
 }
-QString SettingsTextsKk::paymentTypesPage() const {
-    return QStringLiteral("Төлем түрлері");
+QString SettingsTextsKk::sampleStock() const {
+    return QStringLiteral("Қойма");
 }
-QString SettingsTextsKk::noAddress() const {
-    return QStringLiteral("Мекенжай көрсетілмеген");
+QString SettingsTextsKk::guests() const {
+    return QStringLiteral("Қонақтар");
 }
-QString SettingsTextsKk::hoursNotGiven() const {
-    return QStringLiteral("Берілмеген");
+QString SettingsTextsKk::signOut() const {
+    return QStringLiteral("Шығу");
 }
-QString SettingsTextsKk::branchWorks() const {
-    return QStringLiteral("Жұмыс істейді");
+QString SettingsTextsKk::editAction() const {
+    return QStringLiteral("Өзгерту");
 }
-QString SettingsTextsKk::columnCity() const {
-    return QStringLiteral("Қала");
+QString SettingsTextsKk::whatChanges() const {
+    return QStringLiteral("Не өзгереді");
 }
-QString SettingsTextsKk::columnBranch() const {
-    return QStringLiteral("Бөлімше");
+QString SettingsTextsKk::fullName() const {
+    return QStringLiteral("Аты-жөні");
 }
-QString SettingsTextsKk::columnAddress() const {
-    return QStringLiteral("Мекенжай");
+QString SettingsTextsKk::invite() const {
+    return QStringLiteral("Шақыру");
 }
-QString SettingsTextsKk::columnHours() const {
-    return QStringLiteral("Жұмыс уақыты");
-}
-QString SettingsTextsKk::columnStatus() const {
-    return QStringLiteral("Күйі");
-}
-QString SettingsTextsKk::closeReason() const {
-    return QStringLiteral("Жабу себебі");
-}
-QString SettingsTextsKk::newName() const {
-    return QStringLiteral("Жаңа атауы");
-}
-QString SettingsTextsKk::modulesIntro() const {
-    return QStringLiteral("Касса, асхана, қойма, ақша және қызметкерлер әр желіде әрқашан бар. Мұнда желі "
-                          "одан тыс пайдаланатыны қосылады. Өшірілген модуль барлық қосымшаларда барлық "
-                          "қызметкерлерден жоғалады, оның деректері сақталады.");
-}
-QString SettingsTextsKk::modulesOwnerOnly() const {
-    return QStringLiteral("Модульдерді желі иесі қосады және өшіреді.");
-}
-QString SettingsTextsKk::soon() const {
-    return QStringLiteral("Жақында");
-}
-QString SettingsTextsKk::moduleOn() const {
-    return QStringLiteral("Қосулы");
-}
-QString SettingsTextsKk::moduleOff() const {
-    return QStringLiteral("Өшірулі");
-}
-QString SettingsTextsKk::moduleOffText() const {
-    return QStringLiteral(
-        "Бөлім желінің барлық қызметкерлерінің мәзірі мен экрандарынан жоғалады, оның әрекеттері қолжетімсіз "
-        "болады. Деректер сақталады: қайта қоссаңыз, бәрі орнында болады.");
-}
-QString SettingsTextsKk::keep() const {
-    return QStringLiteral("Қалдыру");
+QString SettingsTextsKk::writeName() const {
+    return QStringLiteral("Атауын жазыңыз");
 }
 QString SettingsTextsKk::switchOff() const {
     return QStringLiteral("Өшіру");
 }
-QString SettingsTextsKk::keptHeading() const {
-    return QStringLiteral("Өзіңіз қойғандай қалады");
+QString SettingsTextsKk::newPassword() const {
+    return QStringLiteral("Жаңа құпиясөз");
 }
-QString SettingsTextsKk::roleName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
-        {QStringLiteral("COOK"), QStringLiteral("Аспаз")},
-        {QStringLiteral("ASSEMBLER"), QStringLiteral("Жинаушы")},
-        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
-        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Қала әкімшісі")}};
-    return textsLookup(names, code, code);
+QString SettingsTextsKk::newPasswordAgain() const {
+    return QStringLiteral("Жаңа құпиясөзді қайталаңыз");
 }
-QString SettingsTextsKk::alreadyInvited(const QString& name) const {
-    return QStringLiteral("Қызметкер бұрын шақырылған: ") + name;
+QString SettingsTextsKk::passwordsDiffer() const {
+    return QStringLiteral("Құпиясөздер сәйкес келмейді");
 }
-QString SettingsTextsKk::loginIs(const QString& login) const {
-    return QStringLiteral("Логин: ") + login;
+QString SettingsTextsKk::passwordRules() const {
+    return kkCase(QStringLiteral("10"), KkCase::abl) + u' ' + kkCase(QStringLiteral("128"), KkCase::dat) +
+           QStringLiteral(" дейін таңба, пайдаланушы атымен бірдей болмауы керек. Ауыстырғаннан кейін басқа "
+                          "құрылғыларда қайта кіру керек болады.");
 }
-QString SettingsTextsKk::temporaryPasswordIs(const QString& password) const {
-    return QStringLiteral("Уақытша құпиясөз: ") + password;
+QString SettingsTextsKk::newPasswordLength() const {
+    return QStringLiteral("Жаңа құпиясөз: ") + kkCase(QStringLiteral("10"), KkCase::abl) + u' ' +
+           kkCase(QStringLiteral("128"), KkCase::dat) + QStringLiteral(" дейін таңба");
 }
-QString SettingsTextsKk::templateName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Жеткізуі бар пиццерия")},
-        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
-        {QStringLiteral("CAFE_HALL"), QStringLiteral("Залы бар кафе")},
-        {QStringLiteral("EMPTY"), QStringLiteral("Бос")}};
-    return textsLookup(names, code, noTemplate());
+QString SettingsTextsKk::networkPhone(const QString& phone) const {
+    return QStringLiteral("Желі телефоны: ") + phone;
 }
-QString SettingsTextsKk::productsCount(qint64 count) const {
-    return QStringLiteral("позициялар: ") + textsCount(count);
+QString SettingsTextsKk::branches(int count) const {
+    return textsCount(count) + QStringLiteral(" филиал");
+}
+QString SettingsTextsKk::cities(int count) const {
+    return textsCount(count) + QStringLiteral(" қала");
+}
+QString SettingsTextsKk::takeDarker(const QString& code) const {
+    return QStringLiteral("Қоюырақ алу · ") + code;
+}
+QString SettingsTextsKk::whiteReadsBadly(const QString& ratio) const {
+    return QStringLiteral("Ақ мәтін нашар оқылады · ") + ratio + QStringLiteral(":1, 4,5:1 керек");
+}
+QString SettingsTextsKk::whiteReads(const QString& ratio) const {
+    return QStringLiteral("Ақ мәтін оқылады · ") + ratio + QStringLiteral(":1");
+}
+QString SettingsTextsKk::colourOf(const QString& name) const {
+    return QStringLiteral("Түс ") + name;
 }
 QString SettingsTextsKk::stepsLeft(int count) const {
     return QStringLiteral("Қалған қадамдар: ") + textsCount(count) +
            QStringLiteral(". Оларды қазір немесе кейін өз бөлімдерінде жасауға болады.");
 }
-QString SettingsTextsKk::whiteReads(const QString& ratio) const {
-    return QStringLiteral("Ақ мәтін оқылады · ") + ratio + QStringLiteral(":1");
+QString SettingsTextsKk::stepTitle(const QString& step) const {
+    static const TextMap steps{
+        {QStringLiteral("network"), QStringLiteral("Желі және бренд")},
+        {QStringLiteral("branches"), QStringLiteral("Қалалар мен филиалдар")},
+        {QStringLiteral("template"), QStringLiteral("Мекеме түрі")},
+        {QStringLiteral("payments"), QStringLiteral("Төлем тәсілдері")},
+        {QStringLiteral("import"), QStringLiteral("Мәзір және қонақтар")},
+        {QStringLiteral("zones"), QStringLiteral("Жеткізу аймақтары")},
+        {QStringLiteral("staff"), QStringLiteral("Қызметкерлер")},
+    };
+    return steps.value(step).value_or(QStringLiteral("Не дайын"));
 }
-QString SettingsTextsKk::whiteReadsPoorly(const QString& ratio) const {
-    return QStringLiteral("Ақ мәтін нашар оқылады · ") + ratio + QStringLiteral(":1, 4,5:1 керек");
+QString SettingsTextsKk::summaryPart(const QString& part) const {
+    static const TextMap parts{
+        {QStringLiteral("network"), QStringLiteral("Желі")},
+        {QStringLiteral("branches"), QStringLiteral("Филиалдар")},
+        {QStringLiteral("template"), QStringLiteral("Мекеме түрі")},
+        {QStringLiteral("payments"), QStringLiteral("Төлем тәсілдері")},
+        {QStringLiteral("menu"), QStringLiteral("Мәзір")},
+        {QStringLiteral("guests"), QStringLiteral("Қонақтар")},
+        {QStringLiteral("zones"), QStringLiteral("Жеткізу аймақтары")},
+    };
+    return parts.value(part).value_or(QStringLiteral("Қызметкерлер"));
 }
-QString SettingsTextsKk::takeDarker(const QString& code) const {
-    return QStringLiteral("Қоюырақ алу · ") + code;
+QString SettingsTextsKk::templateName(const QString& code) const {
+    static const TextMap names{
+        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Жеткізуі бар пиццерия")},
+        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
+        {QStringLiteral("CAFE_HALL"), QStringLiteral("Залы бар кафе")},
+        {QStringLiteral("EMPTY"), QStringLiteral("Бос")},
+    };
+    return names.value(code).value_or(QStringLiteral("Таңдалмаған, бәрі әдепкідей"));
 }
-QString SettingsTextsKk::colorNamed(const QString& code) const {
-    return QStringLiteral("Түс ") + code;
+QString SettingsTextsKk::temporaryPassword(const QString& password) const {
+    return QStringLiteral("Уақытша құпиясөз: ") + password;
 }
-QString SettingsTextsKk::applyTemplate(const QString& title) const {
-    return QStringLiteral("«") + title + QStringLiteral("» қолдану");
+QString SettingsTextsKk::loginIs(const QString& login) const {
+    return QStringLiteral("Пайдаланушы аты: ") + login;
+}
+QString SettingsTextsKk::alreadyInvited(const QString& name) const {
+    return QStringLiteral("Қызметкер бұрын шақырылған: ") + name;
+}
+QString SettingsTextsKk::applyTemplate(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» қолдану");
+}
+QString SettingsTextsKk::templateOverrides(const QString& setting, qint64 count) const {
+    return setting + QStringLiteral(": ") + textsCount(count) +
+           QStringLiteral(" қалада не филиалда өз мәні бар, онда ол өзгермейді");
+}
+QString SettingsTextsKk::wasWillBe(const QString& was, const QString& willBe) const {
+    return QStringLiteral("бұрын: ") + was + QStringLiteral(", енді: ") + willBe;
 }
 QString SettingsTextsKk::valueWords(const QJsonValue& value) const {
     if (value.isBool())
         return value.toBool() ? QStringLiteral("қосулы") : QStringLiteral("өшірулі");
-    if (value == QJsonValue(QStringLiteral("ALLOW")))
-        return QStringLiteral("болады");
-    if (value == QJsonValue(QStringLiteral("CONFIRM")))
-        return QStringLiteral("растаумен");
-    if (value == QJsonValue(QStringLiteral("DENY")))
-        return QStringLiteral("болмайды");
-    return SettingsTexts::valueWords(value);
+    static const TextMap approvals{
+        {QStringLiteral("ALLOW"), QStringLiteral("болады")},
+        {QStringLiteral("CONFIRM"), QStringLiteral("растаумен")},
+        {QStringLiteral("DENY"), QStringLiteral("болмайды")},
+    };
+    return _valueWords(value, approvals);
 }
-QString SettingsTextsKk::changeLine(const QString& title, const QString& was, const QString& becomes) const {
-    return title + QStringLiteral(": бұрын ") + was + QStringLiteral(", енді ") + becomes;
+QString SettingsTextsKk::roleName(const QString& code) const {
+    static const TextMap names{
+        {QStringLiteral("OWNER"), QStringLiteral("Меншік иесі")},
+        {QStringLiteral("NETWORK_MANAGER"), QStringLiteral("Желі басқарушысы")},
+        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Қала әкімшісі")},
+        {QStringLiteral("CITY_DISPATCHER"), QStringLiteral("Қала диспетчері")},
+        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
+        {QStringLiteral("COOK"), QStringLiteral("Аспаз")},
+        {QStringLiteral("ASSEMBLER"), QStringLiteral("Жинаушы")},
+        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
+        {QStringLiteral("PURCHASER"), QStringLiteral("Жабдықтаушы")},
+        {QStringLiteral("COST_ACCOUNTANT_FINANCE"), QStringLiteral("Бухгалтер және қаржы")},
+        {QStringLiteral("MARKETING"), QStringLiteral("Маркетолог")},
+    };
+    return names.value(code).value_or(code);
 }
-QString SettingsTextsKk::overridesLine(const QString& title, qint64 count) const {
-    return title + QStringLiteral(": ") + textsCount(count) +
-           QStringLiteral(" қалада немесе филиалда өз мәні бар, онда ол өзгермейді");
-}
-QString SettingsTextsKk::networkNamed(const QString& name) const {
-    return QStringLiteral("«") + name + QStringLiteral("» желісі");
-}
-QString SettingsTextsKk::branchesSummary(int cities, int branches) const {
-    QStringList parts;
-    if (cities > 0)
-        parts.append(QString::number(cities) + QStringLiteral(" қала"));
-    parts.append(QString::number(branches) + QStringLiteral(" филиал"));
-    parts.append(QStringLiteral("мекенжай мен жұмыс уақытын қонақтар сайтта және қосымшада көреді"));
-    return parts.join(QStringLiteral(" · "));
-}
-QString SettingsTextsKk::networkPhone(const QString& phone) const {
-    return QStringLiteral("Желі телефоны: ") + phone;
-}
-QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
-    return from + QStringLiteral("–") + to;
-}
-QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
-    return QStringLiteral("«") + title + QStringLiteral("» модулін өшіру керек пе?");
+QString SettingsTextsKk::moduleState(bool on) const {
+    return on ? QStringLiteral("Қосулы") : QStringLiteral("Өшірулі");
 }
 QString SettingsTextsKk::moduleSwitched(const QString& title, bool on) const {
     return QStringLiteral("«") + title +
            (on ? QStringLiteral("» модулі қосылды") : QStringLiteral("» модулі өшірілді"));
 }
-QString SettingsTextsKk::howToConnect() const {
-    return QStringLiteral("Қызметкерді қалай қосу керек");
-}
-QString SettingsTextsKk::appConnectHint() const {
-    return QStringLiteral("Қызметкер қосымшаны жүктеп, өз нөмірі мен құпиясөзімен кіреді");
-}
-QString SettingsTextsKk::installAppText() const {
-    return QStringLiteral("App Store немесе Google Play-ден Ovelka Касса, Ovelka Курьер, Ovelka Қызметкер "
-                          "немесе Ovelka Асхана.");
-}
-QString SettingsTextsKk::linksLoadFailed() const {
-    return QStringLiteral("Қосымшалар сілтемелері жүктелмеді");
-}
-QString SettingsTextsKk::linkRefused() const {
-    return QStringLiteral("Сілтеме ашылмады: бағдарлама тек қорғалған мекенжайларды (https) ашады");
+QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
+    return QStringLiteral("«") + title + QStringLiteral("» модулін өшіру керек пе?");
 }
 QString SettingsTextsKk::storeAppName(const QString& app) const {
-    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
-                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Қызметкер")},
-                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Асхана")}};
-    return textsLookup(names, app, QStringLiteral("Ovelka"));
+    static const TextMap names{
+        {QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
+        {QStringLiteral("staff"), QStringLiteral("Ovelka Қызметкер")},
+        {QStringLiteral("kds"), QStringLiteral("Ovelka Асхана")},
+    };
+    return names.value(app).value_or(QStringLiteral("Ovelka"));
+}
+QString SettingsTextsKk::menuItemsCount(qint64 count) const {
+    return textsCount(count) + QStringLiteral(" позиция");
+}
+QString SettingsTextsKk::networkNamed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» желісі");
+}
+QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
+    return from + QStringLiteral("–") + to;
 }
 QString SettingsTextsKk::firstOrderPart(const QString& item) const {
     static const TextMap parts{
@@ -633,4 +612,15 @@ QString SettingsTextsKk::firstOrderTodo(const QString& item) const {
     };
     return todo.value(item).value_or(
         QStringLiteral("SMS та, WhatsApp та қосылмаған: қонақтар сайтқа және қосымшаға кіре алмайды"));
+}
+
+// Worded here: texts the screens show that no quoted wording gives.
+QString SettingsTextsKk::back() const {
+    return QStringLiteral("Артқа");
+}
+QString SettingsTextsKk::linkRefused() const {
+    return QStringLiteral("Сілтеме ашылмады: бағдарлама тек қорғалған мекенжайларды (https) ашады");
+}
+QString SettingsTextsKk::branchLabel() const {
+    return QStringLiteral("Филиал");
 }

@@ -158,6 +158,12 @@ std::vector<CodeChoice> allCodeChoices() {
 #define SETTINGS_CHOICE(name, ...) GROUP_CHOICE(settings, SettingsTexts, name, __VA_ARGS__)
         SETTINGS_TEXTS_CHOICES(SETTINGS_CHOICE)
 #undef SETTINGS_CHOICE
+#define RECEIPT_CHOICE(name, ...) GROUP_CHOICE(receipts, ReceiptTexts, name, __VA_ARGS__)
+#define BRANCHES_CHOICE(name, ...) GROUP_CHOICE(branches, BranchesTexts, name, __VA_ARGS__)
+        RECEIPT_TEXTS_CHOICES(RECEIPT_CHOICE)
+        BRANCHES_TEXTS_CHOICES(BRANCHES_CHOICE)
+#undef BRANCHES_CHOICE
+#undef RECEIPT_CHOICE
         // forLevel has a function value beside it, so its member is named by its type.
         out.push_back(codeChoice(u"settings"_qs, u"forLevel"_qs, {u"NETWORK"_qs, u"CITY"_qs}, ru.settings(),
                                  kk.settings(),
@@ -292,6 +298,23 @@ const QHash<QString, QString>& sameInBoth() {
         {u"settings.printLanguage.KK"_qs, u"the language's own name, printed alike for every reader"_qs},
         {u"settings.readyBy.TILL"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
         {u"settings.calendarLevel.RESTAURANT"_qs, u"\"филиал\" is the Kazakh word too"_qs},
+        {u"settings.branchLabel"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"settings.roleName.CASHIER"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"settings.roleName.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"settings.roleName.MARKETING"_qs, u"\"Маркетолог\" is the Kazakh word too"_qs},
+        {u"settings.templateName.SUSHI"_qs, u"\"Суши\" is the Kazakh word too"_qs},
+        {u"settings.storeAppName.courier"_qs, u"a product name"_qs},
+        {u"receipts.paper"_qs, u"\"Лента\" is the Kazakh word too"_qs},
+        {u"receipts.mm58"_qs, u"a paper width"_qs},
+        {u"receipts.mm80"_qs, u"a paper width"_qs},
+        {u"receipts.qrHint"_qs, u"the scheme of a secure web address"_qs},
+        {u"receipts.inRussian"_qs, u"the language's own name, as the preview offers it"_qs},
+        {u"receipts.inKazakh"_qs, u"the language's own name, as the preview offers it"_qs},
+        {u"receipts.block.STATION"_qs, u"\"Станция\" is the Kazakh word too"_qs},
+        {u"receipts.block.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"receipts.block.LOGO"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
+        {u"receipts.block.CASHIER"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"receipts.block.QR"_qs, u"\"QR-код\" is the Kazakh word too"_qs},
     };
     return reasons;
 }

@@ -8,6 +8,7 @@
 #include "i18n/tabro_strings_kk.h"
 #include "text_pairs.h"
 
+#include <QJsonValue>
 #include <QTest>
 
 #include <algorithm>
@@ -323,7 +324,254 @@ private Q_SLOTS:
     void texts() { checkPair(); }
 };
 
+// Network settings, brand style, the first-run wizard, roles, modules and the password dialog.
+class SettingsNetworkTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The roles screen names a system role in both languages at once, through a constant of each
+    // class; a network's own role and an empty code come back as they are.
+    void roleNameInAFixedLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("kazakh");
+        QTest::newRow("owner") << u"OWNER"_qs << u"Собственник"_qs << u"Меншік иесі"_qs;
+        QTest::newRow("accountant") << u"COST_ACCOUNTANT_FINANCE"_qs << u"Бухгалтер и финансы"_qs
+                                    << u"Бухгалтер және қаржы"_qs;
+        QTest::newRow("own role") << u"Старший смены"_qs << u"Старший смены"_qs << u"Старший смены"_qs;
+        QTest::newRow("lower-case code is no system role") << u"owner"_qs << u"owner"_qs << u"owner"_qs;
+        QTest::newRow("empty") << QString() << QString() << QString();
+    }
+    void roleNameInAFixedLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, russian);
+        QFETCH(QString, kazakh);
+        static const SettingsTexts ru;
+        static const SettingsTextsKk kk;
+        QCOMPARE(ru.roleName(code), russian);
+        QCOMPARE(kk.roleName(code), kazakh);
+    }
+
+    void counts_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("branches");
+        QTest::addColumn<QString>("cities");
+        QTest::addColumn<QString>("overrides");
+        const QString one = u"городе или филиале"_qs;
+        const QString many = u"городах или филиалах"_qs;
+        QTest::newRow("1") << 1 << u"1 филиал"_qs << u"1 город"_qs << one;
+        QTest::newRow("2") << 2 << u"2 филиала"_qs << u"2 города"_qs << many;
+        QTest::newRow("3") << 3 << u"3 филиала"_qs << u"3 города"_qs << many;
+        QTest::newRow("4") << 4 << u"4 филиала"_qs << u"4 города"_qs << many;
+        QTest::newRow("5") << 5 << u"5 филиалов"_qs << u"5 городов"_qs << many;
+        QTest::newRow("11") << 11 << u"11 филиалов"_qs << u"11 городов"_qs << many;
+        QTest::newRow("12") << 12 << u"12 филиалов"_qs << u"12 городов"_qs << many;
+        QTest::newRow("21") << 21 << u"21 филиал"_qs << u"21 город"_qs << one;
+        QTest::newRow("23") << 23 << u"23 филиала"_qs << u"23 города"_qs << many;
+        QTest::newRow("111") << 111 << u"111 филиалов"_qs << u"111 городов"_qs << many;
+    }
+    // Russian counts agree with their noun; the Kazakh ones keep one form.
+    void counts() {
+        QFETCH(int, count);
+        QFETCH(QString, branches);
+        QFETCH(QString, cities);
+        QFETCH(QString, overrides);
+        QCOMPARE(ruSettings().branches(count), branches);
+        QCOMPARE(ruSettings().cities(count), cities);
+        QCOMPARE(ruSettings().templateOverrides(u"Чаевые"_qs, count),
+                 u"Чаевые: в %1 "_qs.arg(count) + overrides + u" своё значение, там оно не изменится"_qs);
+        QCOMPARE(kkSettings().branches(count), u"%1 филиал"_qs.arg(count));
+        QCOMPARE(kkSettings().cities(count), u"%1 қала"_qs.arg(count));
+        QCOMPARE(kkSettings().templateOverrides(u"Шай"_qs, count),
+                 u"Шай: %1 қалада не филиалда өз мәні бар, онда ол өзгермейді"_qs.arg(count));
+        QCOMPARE(kkSettings().menuItemsCount(count), u"%1 позиция"_qs.arg(count));
+    }
+
+    void texts_data() {
+        addPairColumns();
+        const SettingsTexts& r = ruSettings();
+        const SettingsTexts& k = kkSettings();
+        const QString unknown = u"SOMETHING_NEW"_qs;
+        QTest::newRow("template of none") << r.templateName(QString()) << u"Не выбран, всё по умолчанию"_qs
+                                          << k.templateName(QString()) << u"Таңдалмаған, бәрі әдепкідей"_qs;
+        QTest::newRow("value words of truth values")
+            << r.valueWords(true) + u'/' + r.valueWords(false) << u"включено/выключено"_qs
+            << k.valueWords(true) + u'/' + k.valueWords(false) << u"қосулы/өшірулі"_qs;
+        QTest::newRow("value words of an approval") << r.valueWords(u"CONFIRM"_qs) << u"с подтверждением"_qs
+                                                    << k.valueWords(u"DENY"_qs) << u"болмайды"_qs;
+        QTest::newRow("value words of numbers and texts")
+            << r.valueWords(700) + u'/' + r.valueWords(2.5) + u'/' + r.valueWords(u"700 ₸"_qs)
+            << u"700/2.5/700 ₸"_qs << k.valueWords(15) << u"15"_qs;
+        QTest::newRow("step title of the summary and of any other step")
+            << r.stepTitle(u"summary"_qs) + u'/' + r.stepTitle(unknown) << u"Что готово/Что готово"_qs
+            << k.stepTitle(u"summary"_qs) << u"Не дайын"_qs;
+        QTest::newRow("summary part of any other part")
+            << r.summaryPart(unknown) << u"Сотрудники"_qs << k.summaryPart(unknown) << u"Қызметкерлер"_qs;
+        QTest::newRow("store app of the till and of none")
+            << r.storeAppName(u"pos"_qs) + u'/' + r.storeAppName(QString()) << u"Ovelka/Ovelka"_qs
+            << k.storeAppName(u"staff"_qs) << u"Ovelka Қызметкер"_qs;
+        QTest::newRow("password rules") << r.passwordRules()
+                                        << u"От 10 до 128 символов, не совпадает с логином. После смены на "
+                                           u"других устройствах нужно будет "
+                                           "войти заново."_qs
+                                        << k.passwordRules()
+                                        << u"10-\u2060нан 128-\u2060ге дейін таңба, пайдаланушы атымен "
+                                           u"бірдей болмауы керек. Ауыстырғаннан "
+                                           "кейін басқа құрылғыларда қайта кіру керек болады."_qs;
+        QTest::newRow("new password length")
+            << r.newPasswordLength() << u"Новый пароль: от 10 до 128 символов"_qs << k.newPasswordLength()
+            << u"Жаңа құпиясөз: 10-\u2060нан 128-\u2060ге дейін таңба"_qs;
+        QTest::newRow("was and will be")
+            << r.wasWillBe(u"можно"_qs, u"нельзя"_qs) << u"было можно, станет нельзя"_qs
+            << k.wasWillBe(u"болады"_qs, u"болмайды"_qs) << u"бұрын: болады, енді: болмайды"_qs;
+        QTest::newRow("white reads badly")
+            << r.whiteReadsBadly(u"3,2"_qs) << u"Белый текст плохо читается · 3,2:1, нужно 4,5:1"_qs
+            << k.whiteReadsBadly(u"3,2"_qs) << u"Ақ мәтін нашар оқылады · 3,2:1, 4,5:1 керек"_qs;
+        QTest::newRow("module switched")
+            << r.moduleSwitched(u"Склад"_qs, false) << u"Модуль «Склад» выключен"_qs
+            << k.moduleSwitched(u"Қойма"_qs, true) << u"«Қойма» модулі қосылды"_qs;
+        QTest::newRow("module state")
+            << r.moduleState(true) << u"Включён"_qs << k.moduleState(false) << u"Өшірулі"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
+// Receipt layouts.
+class ReceiptTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void texts_data() {
+        addPairColumns();
+        const ReceiptTexts& r = stringsFor(u"ru"_qs).receipts();
+        const ReceiptTexts& k = stringsFor(u"kk"_qs).receipts();
+        const QString unknown = u"SOMETHING_NEW"_qs;
+        QTest::newRow("font size normal, empty and unknown")
+            << r.sizeName(u"NORMAL"_qs) + u'/' + r.sizeName(QString()) + u'/' + r.sizeName(unknown)
+            << u"Обычный/Обычный/Обычный"_qs << k.sizeName(u"NORMAL"_qs) + u'/' + k.sizeName(QString())
+            << u"Қалыпты/Қалыпты"_qs;
+        QTest::newRow("QR size normal, empty and unknown")
+            << r.qrSizeName(u"NORMAL"_qs) + u'/' + r.qrSizeName(QString()) + u'/' + r.qrSizeName(unknown)
+            << u"Маленький/Маленький/Маленький"_qs << k.qrSizeName(u"NORMAL"_qs) << u"Кіші"_qs;
+        QTest::newRow("tall as a font and as a QR size")
+            << r.sizeName(u"TALL"_qs) + u'/' + r.qrSizeName(u"TALL"_qs) << u"Высокий/Средний"_qs
+            << k.sizeName(u"TALL"_qs) + u'/' + k.qrSizeName(u"TALL"_qs) << u"Биік/Орташа"_qs;
+        QTest::newRow("first choices through the last row")
+            << r.alignName(u"LEFT"_qs) + u'/' + r.afterName(u"NONE"_qs) + u'/' + r.cutName(u"PARTIAL"_qs)
+            << u"Слева/Ничего/Частичный"_qs
+            << k.alignName(u"LEFT"_qs) + u'/' + k.afterName(u"NONE"_qs) + u'/' + k.cutName(u"PARTIAL"_qs)
+            << u"Сол жақта/Ештеңе/Жартылай"_qs;
+        QTest::newRow("line kind and item detail unknown are their codes")
+            << r.block(unknown) + u'/' + r.detail(unknown) << unknown + u'/' + unknown
+            << k.block(unknown) + u'/' + k.detail(unknown) << unknown + u'/' + unknown;
+        QTest::newRow("inherited unknown is the default layout")
+            << r.inherited(unknown)
+            << u"Здесь печатается чек как в Ovelka по умолчанию. Измените и сохраните, и здесь будет свой "
+               "вариант."_qs
+            << k.inherited(unknown)
+            << u"Мұнда чек Ovelka әдепкідегідей басылады. Өзгертіп сақтасаңыз, мұнда өз нұсқасы болады."_qs;
+        QTest::newRow("inherited from the branch")
+            << r.inherited(u"RESTAURANT"_qs)
+            << u"Здесь печатается чек филиала. Измените и сохраните, и "
+               "здесь будет свой вариант."_qs
+            << k.inherited(u"RESTAURANT"_qs)
+            << u"Мұнда филиалдың чегі басылады. Өзгертіп сақтасаңыз, мұнда "
+               "өз нұсқасы болады."_qs;
+        QTest::newRow("seller missing starts with the branch in Kazakh")
+            << r.sellerMissing(u"Центр"_qs)
+            << u"У филиала Центр не заполнены реквизиты продавца: чек гостя выйдет без юрлица и БИН"_qs
+            << k.sellerMissing(u"Центр"_qs)
+            << u"Центр филиалының сатушы деректемелері толтырылмаған: қонақ чегі заңды тұлғасыз және БСН-сыз "
+               "шығады"_qs;
+        QTest::newRow("seller filled")
+            << r.sellerFilled(u"Центр"_qs) << u"Реквизиты продавца филиала Центр заполнены"_qs
+            << k.sellerFilled(u"Центр"_qs) << u"Центр филиалының сатушы деректемелері толтырылған"_qs;
+        QTest::newRow("layout of a station") << r.forStation(u"Пицца"_qs) << u"Станция Пицца"_qs
+                                             << k.forStation(u"Пицца"_qs) << u"Пицца станциясы"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
+// Branch management.
+class BranchesTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void counts_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("dishes");
+        QTest::addColumn<QString>("people");
+        QTest::newRow("0") << 0 << u"0 блюд"_qs << u"доступ для 0 человек"_qs;
+        QTest::newRow("1") << 1 << u"1 блюдо"_qs << u"доступ для 1 человека"_qs;
+        QTest::newRow("2") << 2 << u"2 блюда"_qs << u"доступ для 2 человек"_qs;
+        QTest::newRow("5") << 5 << u"5 блюд"_qs << u"доступ для 5 человек"_qs;
+        QTest::newRow("11") << 11 << u"11 блюд"_qs << u"доступ для 11 человек"_qs;
+        QTest::newRow("12") << 12 << u"12 блюд"_qs << u"доступ для 12 человек"_qs;
+        QTest::newRow("21") << 21 << u"21 блюдо"_qs << u"доступ для 21 человека"_qs;
+        QTest::newRow("22") << 22 << u"22 блюда"_qs << u"доступ для 22 человек"_qs;
+        QTest::newRow("111") << 111 << u"111 блюд"_qs << u"доступ для 111 человек"_qs;
+    }
+    // Russian counts agree with their noun; the Kazakh ones never change it.
+    void counts() {
+        QFETCH(int, count);
+        QFETCH(QString, dishes);
+        QFETCH(QString, people);
+        const BranchesTexts& r = stringsFor(u"ru"_qs).branches();
+        const BranchesTexts& k = stringsFor(u"kk"_qs).branches();
+        QCOMPARE(r.dishes(count), dishes);
+        QCOMPARE(r.people(count), people);
+        QCOMPARE(k.dishes(count), u"%1 тағам"_qs.arg(count));
+        QCOMPARE(k.warehouses(count), u"%1 қойма"_qs.arg(count));
+        QCOMPARE(k.people(count), u"%1 адамға кіру рұқсаты"_qs.arg(count));
+    }
+
+    void texts_data() {
+        addPairColumns();
+        const BranchesTexts& r = stringsFor(u"ru"_qs).branches();
+        const BranchesTexts& k = stringsFor(u"kk"_qs).branches();
+        const QString unknown = u"SOMETHING_NEW"_qs;
+        QTest::newRow("zone of Almaty reads alike")
+            << r.zoneName(u"Asia/Almaty"_qs) << u"Алматы (Asia/Almaty)"_qs << k.zoneName(u"Asia/Almaty"_qs)
+            << u"Алматы (Asia/Almaty)"_qs;
+        QTest::newRow("zone of Oral") << r.zoneName(u"Asia/Oral"_qs) << u"Уральск (Asia/Oral)"_qs
+                                      << k.zoneName(u"Asia/Oral"_qs) << u"Орал (Asia/Oral)"_qs;
+        QTest::newRow("zone outside the table")
+            << r.zoneName(u"UTC"_qs) << u"UTC"_qs << k.zoneName(u"UTC"_qs) << u"UTC"_qs;
+        QTest::newRow("part of staff and of any other code")
+            << r.partTitle(u"staff"_qs) + u'/' + r.partTitle(unknown) << u"Сотрудники/Сотрудники"_qs
+            << k.partHint(u"staff"_qs) + u'/' + k.partHint(unknown)
+            << u"Таңдалған адамдарға жаңа филиалға кіру/Таңдалған адамдарға жаңа филиалға кіру"_qs;
+        QTest::newRow("orders in work with numbers")
+            << r.busyOrders(2, u"12, 15"_qs) << u"заказы в работе (2): № 12, 15"_qs
+            << k.busyOrders(2, u"12, 15"_qs) << u"жұмыстағы тапсырыстар (2): № 12, 15"_qs;
+        QTest::newRow("orders in work without numbers")
+            << r.busyOrders(3, QString()) << u"заказы в работе (3)"_qs << k.busyOrders(3, QString())
+            << u"жұмыстағы тапсырыстар (3)"_qs;
+        QTest::newRow("payment types")
+            << r.paymentTypes(3) << u"3 способа оплаты"_qs << k.paymentTypes(3) << u"3 төлем тәсілі"_qs;
+        QTest::newRow("recipes note")
+            << r.recipesNote(5) << u"5 техкарт филиала придут черновиками: их утверждают на новой кухне."_qs
+            << k.recipesNote(5)
+            << u"Филиалдың 5 техкартасы жоба болып келеді: оларды жаңа асханада бекітеді."_qs;
+        QTest::newRow("renamed") << r.renamed(u"Центр"_qs) << u"Филиал называется «Центр»"_qs
+                                 << k.renamed(u"Центр"_qs) << u"Филиал енді «Центр» деп аталады"_qs;
+        QTest::newRow("time zone changed")
+            << r.timezoneChanged(u"Центр"_qs, r.zoneName(u"Asia/Aqtobe"_qs))
+            << u"Филиал «Центр» работает по часам: Актобе (Asia/Aqtobe)"_qs
+            << k.timezoneChanged(u"Центр"_qs, k.zoneName(u"Asia/Aqtobe"_qs))
+            << u"«Центр» филиалы енді мына сағатпен жұмыс істейді: Ақтөбе (Asia/Aqtobe)"_qs;
+        QTest::newRow("city similar")
+            << r.citySimilar(u"Алмата"_qs, u"Алматы"_qs)
+            << u"Похоже на «Алматы». Если это он, выберите его, иначе появится новый город "
+               "«Алмата»"_qs
+            << k.citySimilar(u"Алмата"_qs, u"Алматы"_qs)
+            << u"«Алматы» қаласына ұқсайды. Егер сол болса, оны таңдаңыз, әйтпесе жаңа "
+               "«Алмата» қаласы пайда болады"_qs;
+    }
+    void texts() { checkPair(); }
+};
+
 TABRO_TEST(SettingsEquipmentTextsTest)
 TABRO_TEST(SettingsBranchCardTextsTest)
 TABRO_TEST(SettingsRulesTextsTest)
+TABRO_TEST(SettingsNetworkTextsTest)
+TABRO_TEST(ReceiptTextsTest)
+TABRO_TEST(BranchesTextsTest)
 #include "venue_texts_test.moc"
