@@ -1,86 +1,240 @@
 #include "i18n/settings_texts.h"
 
-namespace {
-QString plainValue(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    if (value.isNull() || value.isUndefined())
-        return QStringLiteral("—");
-    return value.toVariant().toString();
-}
-} // namespace
+#include "i18n/text_map.h"
 
-QString SettingsTexts::firstRun() const {
-    return QStringLiteral("Первый запуск");
+QString SettingsTexts::testWaiting() const {
+    return QStringLiteral(
+        "Компьютер филиала пока не забрал лист. Проверьте, что он включён и подключён к интернету");
 }
-QString SettingsTexts::newNetworkSetup() const {
-    return QStringLiteral("Настройка новой сети");
+QString SettingsTexts::testFailed() const {
+    return QStringLiteral(
+        "Принтер не напечатал. Проверьте, что он включён, в нём есть бумага, а кабель или сеть на месте");
 }
-QString SettingsTexts::stepNetwork() const {
-    return QStringLiteral("Сеть и бренд");
+QString SettingsTexts::testPrinted() const {
+    return QStringLiteral("Пробный лист напечатан");
 }
-QString SettingsTexts::stepBranches() const {
-    return QStringLiteral("Города и филиалы");
+QString SettingsTexts::printerAdded() const {
+    return QStringLiteral("Принтер добавлен. Нажмите «Пробная печать», чтобы проверить его");
 }
-QString SettingsTexts::stepTemplate() const {
-    return QStringLiteral("Тип заведения");
+QString SettingsTexts::foundPrintersNone() const {
+    return QStringLiteral(
+        "Компьютер филиала сам ищет принтеры: включённый принтер появится здесь через несколько минут. Если "
+        "сетевого принтера нет в списке, он, скорее всего, не в сети ресторана: см. инструкцию");
 }
-QString SettingsTexts::stepPayments() const {
-    return QStringLiteral("Способы оплаты");
+QString SettingsTexts::foundPrinters() const {
+    return QStringLiteral("Найдены рядом");
 }
-QString SettingsTexts::stepImport() const {
-    return QStringLiteral("Меню и гости");
+QString SettingsTexts::branchCodeNote() const {
+    return QStringLiteral("Код действует час и один раз. Установщик сам поставит программы, подключит "
+                          "компьютер и проверит его, а в конце скажет «Готово»");
 }
-QString SettingsTexts::stepZones() const {
-    return QStringLiteral("Зоны доставки");
+QString SettingsTexts::branchStepCode() const {
+    return QStringLiteral("2. Когда установщик попросит код, введите:");
 }
-QString SettingsTexts::stepStaff() const {
-    return QStringLiteral("Сотрудники");
+QString SettingsTexts::installerMissing() const {
+    return QStringLiteral("Установщика пока нет для скачивания. Сообщите в поддержку Ovelka");
 }
-QString SettingsTexts::stepSummary() const {
-    return QStringLiteral("Что готово");
+QString SettingsTexts::linkCopied() const {
+    return QStringLiteral("Ссылка скопирована: откройте её на компьютере кассы");
 }
-QString SettingsTexts::tabNameZone() const {
-    return QStringLiteral("Название и часовой пояс");
+QString SettingsTexts::copyLink() const {
+    return QStringLiteral("Скопировать ссылку");
 }
-QString SettingsTexts::tabColorLogo() const {
-    return QStringLiteral("Цвет и логотип");
+QString SettingsTexts::downloadInstaller() const {
+    return QStringLiteral("Скачать установщик");
 }
-QString SettingsTexts::tabMenuStock() const {
-    return QStringLiteral("Меню и склад");
+QString SettingsTexts::branchStepDownload() const {
+    return QStringLiteral("1. На компьютере кассы скачайте установщик и запустите его. Windows спросит "
+                          "разрешение, нажмите «Да»");
 }
-QString SettingsTexts::tabGuests() const {
-    return QStringLiteral("Гости");
+QString SettingsTexts::branchComputer() const {
+    return QStringLiteral("Компьютер филиала");
 }
-QString SettingsTexts::next() const {
-    return QStringLiteral("Далее");
+QString SettingsTexts::connectBranchComputer() const {
+    return QStringLiteral("Подключить компьютер филиала");
 }
-QString SettingsTexts::back() const {
-    return QStringLiteral("Назад");
+QString SettingsTexts::noPrinters() const {
+    return QStringLiteral("Принтеров нет: документы показываются на экране кассы");
 }
-QString SettingsTexts::startWork() const {
-    return QStringLiteral("Начать работу");
+QString SettingsTexts::printers() const {
+    return QStringLiteral("Принтеры");
 }
-QString SettingsTexts::continueLater() const {
-    return QStringLiteral("Продолжить позже");
+QString SettingsTexts::noDevices() const {
+    return QStringLiteral("Устройств нет");
 }
-QString SettingsTexts::exit() const {
-    return QStringLiteral("Выйти");
+QString SettingsTexts::viaCloudNoEdge() const {
+    return QStringLiteral("через интернет: компьютера филиала нет");
 }
-QString SettingsTexts::stepsLocked() const {
-    return QStringLiteral("Остальные шаги откроются, когда у сети будет филиал");
+QString SettingsTexts::viaCloudNotEdge() const {
+    return QStringLiteral("через интернет, не через компьютер филиала");
 }
-QString SettingsTexts::yourNetwork() const {
-    return QStringLiteral("Ваша сеть");
+QString SettingsTexts::viaEdge() const {
+    return QStringLiteral("через компьютер филиала");
 }
-QString SettingsTexts::yourNetworkNote() const {
-    return QStringLiteral("Так сеть называется в приложениях сотрудников. Часовой пояс задаёт рабочий день, "
-                          "отчёты и часы работы.");
+QString SettingsTexts::deviceWaiting() const {
+    return QStringLiteral("ждёт подключения по коду");
 }
-QString SettingsTexts::networkName() const {
-    return QStringLiteral("Название сети");
+QString SettingsTexts::devicePaired() const {
+    return QStringLiteral("подключено");
+}
+QString SettingsTexts::deviceOff() const {
+    return QStringLiteral("отключено");
+}
+QString SettingsTexts::receiptOnSendShort() const {
+    return QStringLiteral("чек при «На кухню»");
+}
+QString SettingsTexts::receiptOnSendHint() const {
+    return QStringLiteral(
+        "Для принтера у сборщика: при «На кухню» сразу печатается чек со всем заказом, его крепят к пакету");
+}
+QString SettingsTexts::receiptOnSend() const {
+    return QStringLiteral("Печатать чек гостя при отправке на кухню");
+}
+QString SettingsTexts::anyAgent() const {
+    return QStringLiteral("Любой агент филиала");
+}
+QString SettingsTexts::anyAgentHint() const {
+    return QStringLiteral("Агент печати: любой агент филиала");
+}
+QString SettingsTexts::usbPrinterNone() const {
+    return QStringLiteral("USB-принтер не найден. Подключите принтер кабелем к компьютеру филиала и включите "
+                          "его: через минуту он появится здесь сам");
+}
+QString SettingsTexts::usbPrinterLabel() const {
+    return QStringLiteral("USB-принтер");
+}
+QString SettingsTexts::printerAddressMissing() const {
+    return QStringLiteral("Укажите, куда печатать");
+}
+QString SettingsTexts::printerFileHint() const {
+    return QStringLiteral("Папка на компьютере агента печати");
+}
+QString SettingsTexts::printerAddressHint() const {
+    return QStringLiteral("IP-адрес и порт, например 192.168.1.50:9100");
+}
+QString SettingsTexts::printerDevice() const {
+    return QStringLiteral("Устройство или папка на компьютере агента");
+}
+QString SettingsTexts::printerAddress() const {
+    return QStringLiteral("Адрес принтера в сети и порт");
+}
+QString SettingsTexts::wholeOrder() const {
+    return QStringLiteral("Весь заказ, все станции");
+}
+QString SettingsTexts::newPrinter() const {
+    return QStringLiteral("Новый принтер");
+}
+QString SettingsTexts::screenThemeSoon() const {
+    return QStringLiteral("Экран переключится сам в течение нескольких минут или при следующем запуске");
+}
+QString SettingsTexts::getCode() const {
+    return QStringLiteral("Получить код");
+}
+QString SettingsTexts::deviceNameHint() const {
+    return QStringLiteral("Пицца, планшет 1");
+}
+QString SettingsTexts::newDevice() const {
+    return QStringLiteral("Новое устройство");
+}
+QString SettingsTexts::codeOnceFor15() const {
+    return QStringLiteral("Действует 15 минут и один раз: введите его на устройстве");
+}
+QString SettingsTexts::printLanguageGuestHint() const {
+    return QStringLiteral(
+        "Язык сайта или приложения, откуда пришёл заказ. Заказ с кассы печатается на языке кассы");
+}
+QString SettingsTexts::printAgentLabel() const {
+    return QStringLiteral("Через какой компьютер печатает");
+}
+QString SettingsTexts::printConnectionLabel() const {
+    return QStringLiteral("Как подключён");
+}
+QString SettingsTexts::printStationLabel() const {
+    return QStringLiteral("Какие строки заказа");
+}
+QString SettingsTexts::printLanguageLabel() const {
+    return QStringLiteral("Язык печати");
+}
+QString SettingsTexts::testPrint() const {
+    return QStringLiteral("Пробная печать");
+}
+QString SettingsTexts::screenTheme() const {
+    return QStringLiteral("Тема экрана");
+}
+QString SettingsTexts::usbPrinterChoose() const {
+    return QStringLiteral("Выберите найденный принтер");
+}
+QString SettingsTexts::printer() const {
+    return QStringLiteral("Принтер");
+}
+QString SettingsTexts::printPurposeLabel() const {
+    return QStringLiteral("Что печатает");
+}
+QString SettingsTexts::stationSwitchedOff() const {
+    return QStringLiteral("Станция выключена");
+}
+QString SettingsTexts::stationSwitchedOn() const {
+    return QStringLiteral("Станция включена");
+}
+QString SettingsTexts::stationOffNote() const {
+    return QStringLiteral("Блюда на неё не поставить. В прошлых продажах и отчётах она остаётся");
+}
+QString SettingsTexts::stationWorks() const {
+    return QStringLiteral("Станция работает");
+}
+QString SettingsTexts::stationDescriptionHelp() const {
+    return QStringLiteral("Необязательно: что готовят на станции, например пицца и выпечка");
+}
+QString SettingsTexts::stationOff() const {
+    return QStringLiteral("Выключена");
+}
+QString SettingsTexts::stationPaperRu() const {
+    return QStringLiteral("на казахском чеке печатается русское название");
+}
+QString SettingsTexts::stationsNotLoaded() const {
+    return QStringLiteral("Не получилось загрузить станции");
+}
+QString SettingsTexts::noStations() const {
+    return QStringLiteral("Станций пока нет");
+}
+QString SettingsTexts::stationSaved() const {
+    return QStringLiteral("Станция сохранена");
+}
+QString SettingsTexts::stationCreated() const {
+    return QStringLiteral("Станция создана");
+}
+QString SettingsTexts::optionalPaper() const {
+    return QStringLiteral("Необязательно: без него на казахском кухонном чеке печатается русское");
+}
+QString SettingsTexts::stationNameKk() const {
+    return QStringLiteral("Название на казахском для бумаги");
+}
+QString SettingsTexts::stationNameHelp() const {
+    return QStringLiteral("Как станцию видят повара на экране кухни и в техкартах");
+}
+QString SettingsTexts::stationsNote() const {
+    return QStringLiteral("Станции делят заказ между участками кухни: пицца, горячий цех, сборка. Блюдо идёт "
+                          "на станцию из своей техкарты. Станция это маршрут, а не роль сотрудника.");
+}
+QString SettingsTexts::newStation() const {
+    return QStringLiteral("Новая станция");
+}
+QString SettingsTexts::stationsTab() const {
+    return QStringLiteral("Станции кухни");
+}
+QString SettingsTexts::paperKkSaved() const {
+    return QStringLiteral("Названия сохранены");
+}
+QString SettingsTexts::savePaperKk() const {
+    return QStringLiteral("Сохранить названия");
+}
+QString SettingsTexts::paperKazakhNote() const {
+    return QStringLiteral("Название сети печатается на этикетке без логотипа, название станции на кухонном "
+                          "чеке станции и в «ПЕРЕДЕЛКЕ». Печатает принтер «Қазақша» и «Язык гостя» для "
+                          "заказа на казахском. Пусто: печатается русское");
+}
+QString SettingsTexts::paperKazakhTitle() const {
+    return QStringLiteral("Названия на бумаге на казахском");
 }
 QString SettingsTexts::networkNameKk() const {
     return QStringLiteral("Название сети на казахском");
@@ -89,581 +243,366 @@ QString SettingsTexts::networkNameKkNote() const {
     return QStringLiteral("Печатается на этикетке без логотипа на принтере «Қазақша» и «Язык гостя». Пусто: "
                           "печатается русское");
 }
-QString SettingsTexts::timeZone() const {
-    return QStringLiteral("Часовой пояс");
+QString SettingsTexts::reasonNameKk() const {
+    return QStringLiteral("Причина на казахском");
 }
-QString SettingsTexts::currency() const {
-    return QStringLiteral("Валюта");
+QString SettingsTexts::reasonKkSaved() const {
+    return QStringLiteral("Причина на казахском сохранена");
 }
-QString SettingsTexts::tenge() const {
-    return QStringLiteral("Тенге, ₸");
+QString SettingsTexts::noKazakh() const {
+    return QStringLiteral("на казахском не задано");
 }
-QString SettingsTexts::nameTheNetwork() const {
-    return QStringLiteral("Напишите название сети");
-}
-QString SettingsTexts::branchFirst() const {
-    return QStringLiteral("Сначала добавьте филиал: без него не работают касса, кухня и склад");
-}
-QString SettingsTexts::noOwnDelivery() const {
-    return QStringLiteral("Доставки своими курьерами нет");
-}
-QString SettingsTexts::noOwnDeliveryText() const {
+QString SettingsTexts::kazakhPaperNote() const {
     return QStringLiteral(
-        "Выбранный тип заведения работает без своих курьеров. Если доставка нужна, включите модуль «Свои "
-        "курьеры» в разделе «Модули» и нарисуйте зоны в разделе «Зоны».");
+        "Печатает принтер «Қазақша» и «Язык гостя» для заказа на казахском. Пусто: печатается русский");
 }
-QString SettingsTexts::branchesOfNetwork() const {
-    return QStringLiteral("Филиалы сети");
-}
-QString SettingsTexts::editBranch() const {
-    return QStringLiteral("Изменить");
-}
-QString SettingsTexts::changeBranch() const {
-    return QStringLiteral("Изменить филиал");
-}
-QString SettingsTexts::anotherBranch() const {
-    return QStringLiteral("Ещё филиал");
-}
-QString SettingsTexts::firstBranch() const {
-    return QStringLiteral("Первый филиал");
-}
-QString SettingsTexts::changeBranchNote() const {
+QString SettingsTexts::deliveryReasonsNote() const {
     return QStringLiteral(
-        "Город филиала не меняется. Часы те же на все дни, разные по дням задаются в разделе «Часы работы».");
+        "Касса показывает их кнопками, когда адрес вне зон доставки: зона вручную или своя цена доставки. В "
+        "заказ и журнал записывается текст причины, у кассира есть и «Свой вариант»");
 }
-QString SettingsTexts::newBranchNote() const {
-    return QStringLiteral("Город появится сам по названию. У филиала сразу будет свой склад. Часы можно "
-                          "поменять потом в разделе «Часы работы».");
+QString SettingsTexts::deliveryReasons() const {
+    return QStringLiteral("Причины доставки вне зон");
 }
-QString SettingsTexts::city() const {
-    return QStringLiteral("Город");
+QString SettingsTexts::deliveryReasonNameLength() const {
+    return QStringLiteral("Название причины: от 3 символов");
 }
-QString SettingsTexts::branchName() const {
-    return QStringLiteral("Название филиала");
+QString SettingsTexts::writeOffFixed() const {
+    return QStringLiteral("Потом не меняется: отмены с этой причиной его сохраняют");
 }
-QString SettingsTexts::address() const {
-    return QStringLiteral("Адрес");
+QString SettingsTexts::withProductWriteOff() const {
+    return QStringLiteral("Со списанием продуктов");
 }
-QString SettingsTexts::opensAt() const {
-    return QStringLiteral("Открывается");
+QString SettingsTexts::cancelReasonsNote() const {
+    return QStringLiteral("Касса и Zorizezo отменяют заказ только с причиной из этого списка. Со списанием: "
+                          "продукты начатых позиций уходят в отходы. Без списания: продукты возвращаются на "
+                          "склад, пока заказ не начали готовить");
 }
-QString SettingsTexts::closesAt() const {
-    return QStringLiteral("Закрывается");
+QString SettingsTexts::cancelReasons() const {
+    return QStringLiteral("Причины отмены");
 }
-QString SettingsTexts::addBranch() const {
-    return QStringLiteral("Добавить филиал");
+QString SettingsTexts::addReason() const {
+    return QStringLiteral("Добавить причину");
 }
-QString SettingsTexts::cityAndBranchName() const {
-    return QStringLiteral("Напишите город и название филиала");
+QString SettingsTexts::reasonName() const {
+    return QStringLiteral("Название причины");
 }
-QString SettingsTexts::hoursForm() const {
-    return QStringLiteral("Часы работы в виде 10:00 и 23:00");
+QString SettingsTexts::newReason() const {
+    return QStringLiteral("Новая причина");
 }
-QString SettingsTexts::inviteEmployee() const {
-    return QStringLiteral("Пригласить сотрудника");
+QString SettingsTexts::reasonNameLength() const {
+    return QStringLiteral("Название причины: от 2 символов");
 }
-QString SettingsTexts::inviteNote() const {
-    return QStringLiteral("Сотрудник входит в приложение по номеру телефона или логину и временному паролю, "
-                          "потом задаёт свой.");
+QString SettingsTexts::shiftCloseCheckNote() const {
+    return QStringLiteral(
+        "Сотрудник заканчивает смену и видит, что за ним осталось: недоставленные заказы, наличные у "
+        "курьера, открытая касса, незаконченные задачи станции. Если что-то осталось, смену закрывают только "
+        "с подтверждением администратора, а остаток уходит в «Проблемы»");
 }
-QString SettingsTexts::fullName() const {
-    return QStringLiteral("Имя и фамилия");
+QString SettingsTexts::shiftCloseCheck() const {
+    return QStringLiteral("Закрытие смены с проверкой");
 }
-QString SettingsTexts::phoneOrLogin() const {
-    return QStringLiteral("Телефон или логин");
+QString SettingsTexts::discountRuleSaved() const {
+    return QStringLiteral("Правило скидки сохранено");
 }
-QString SettingsTexts::role() const {
-    return QStringLiteral("Роль");
+QString SettingsTexts::discountOverPromotion() const {
+    return QStringLiteral("Ручная скидка к заказу, где уже есть акция");
 }
-QString SettingsTexts::invite() const {
-    return QStringLiteral("Пригласить");
+QString SettingsTexts::tillRules() const {
+    return QStringLiteral("Правила кассы");
 }
-QString SettingsTexts::invitedBeforeNote() const {
-    return QStringLiteral("Пароль, который показывался раньше, нигде не сохраняется. Задайте новый временный "
-                          "пароль и передайте его сотруднику.");
+QString SettingsTexts::saveSeller() const {
+    return QStringLiteral("Сохранить юрлицо");
 }
-QString SettingsTexts::setNewPassword() const {
-    return QStringLiteral("Задать новый пароль");
+QString SettingsTexts::sellerNameHint() const {
+    return QStringLiteral("ИП или ТОО");
 }
-QString SettingsTexts::passOnPassword() const {
-    return QStringLiteral("Передайте пароль сотруднику. Больше он нигде не показывается.");
+QString SettingsTexts::sellerName() const {
+    return QStringLiteral("Название продавца");
 }
-QString SettingsTexts::nameAndLogin() const {
-    return QStringLiteral("Напишите имя и телефон или логин сотрудника");
+QString SettingsTexts::sellerMissingText() const {
+    return QStringLiteral("Касса не напечатает чек гостя, пока здесь нет названия продавца");
 }
-QString SettingsTexts::branchBeforeStaff() const {
-    return QStringLiteral("Сначала добавьте филиал");
+QString SettingsTexts::sellerMissing() const {
+    return QStringLiteral("У филиала не заполнено юрлицо");
 }
-QString SettingsTexts::partNetwork() const {
-    return QStringLiteral("Сеть");
+QString SettingsTexts::sellerNote() const {
+    return QStringLiteral(
+        "Продавец, который печатается на чеке этого филиала. Без него чек гостя не печатается");
 }
-QString SettingsTexts::partBranches() const {
-    return QStringLiteral("Филиалы");
+QString SettingsTexts::sellerOnReceipt() const {
+    return QStringLiteral("Юрлицо филиала на чеке");
 }
-QString SettingsTexts::partMenu() const {
-    return QStringLiteral("Меню");
+QString SettingsTexts::sellerSaved() const {
+    return QStringLiteral("Юрлицо филиала сохранено");
 }
-QString SettingsTexts::writeName() const {
-    return QStringLiteral("Напишите название");
+QString SettingsTexts::taxIdFormat() const {
+    return QStringLiteral("БИН или ИИН: 12 цифр");
 }
-QString SettingsTexts::addABranch() const {
-    return QStringLiteral("Добавьте филиал");
+QString SettingsTexts::wholeOrderOnly() const {
+    return QStringLiteral("только весь заказ");
 }
-QString SettingsTexts::noTemplate() const {
-    return QStringLiteral("Не выбран, всё по умолчанию");
+QString SettingsTexts::likeName() const {
+    return QStringLiteral("Как название");
 }
-QString SettingsTexts::loadMenu() const {
-    return QStringLiteral("Загрузите меню");
+QString SettingsTexts::newPaymentType() const {
+    return QStringLiteral("Новый тип оплаты");
 }
-QString SettingsTexts::guestsLater() const {
-    return QStringLiteral("Можно загрузить потом");
+QString SettingsTexts::onTill() const {
+    return QStringLiteral("на кассе");
 }
-QString SettingsTexts::drawZones() const {
-    return QStringLiteral("Нарисуйте зоны");
+QString SettingsTexts::typeOff() const {
+    return QStringLiteral("отключён");
 }
-QString SettingsTexts::inviteThem() const {
-    return QStringLiteral("Пригласите");
+QString SettingsTexts::systemType() const {
+    return QStringLiteral("системный");
 }
-QString SettingsTexts::checkHours() const {
-    return QStringLiteral("Часы работы");
+QString SettingsTexts::noPaymentTypes() const {
+    return QStringLiteral("Типов оплат нет");
 }
-QString SettingsTexts::checkPrinter() const {
-    return QStringLiteral("Печать чеков");
+QString SettingsTexts::newType() const {
+    return QStringLiteral("Новый тип");
 }
-QString SettingsTexts::checkStations() const {
-    return QStringLiteral("Станции кухни");
+QString SettingsTexts::paymentTypesIntro() const {
+    return QStringLiteral("Касса показывает только включённые типы. Тип не удаляется: его можно отключить, "
+                          "оплаты им остаются в истории.");
 }
-QString SettingsTexts::checkDocuments() const {
-    return QStringLiteral("Политика и оферта");
+QString SettingsTexts::paymentTypeSaved() const {
+    return QStringLiteral("Тип оплаты сохранён");
 }
-QString SettingsTexts::checkGuestCode() const {
-    return QStringLiteral("Вход гостей по коду");
+QString SettingsTexts::paymentTypeCreated() const {
+    return QStringLiteral("Тип оплаты создан");
 }
-QString SettingsTexts::hoursSet() const {
-    return QStringLiteral("заданы");
+QString SettingsTexts::offStaysInHistory() const {
+    return QStringLiteral("Выключено: тип отключён, оплаты им остаются в истории");
+}
+QString SettingsTexts::showOnTill() const {
+    return QStringLiteral("Показывать на кассе");
+}
+QString SettingsTexts::combinable() const {
+    return QStringLiteral("Можно сочетать с другими оплатами");
+}
+QString SettingsTexts::byDefault() const {
+    return QStringLiteral("По умолчанию");
+}
+QString SettingsTexts::orderLimit() const {
+    return QStringLiteral("Лимит на заказ, ₸");
+}
+QString SettingsTexts::category() const {
+    return QStringLiteral("Статья");
+}
+QString SettingsTexts::expenseCategory() const {
+    return QStringLiteral("Статья расхода, обязательно");
+}
+QString SettingsTexts::receiptName() const {
+    return QStringLiteral("Имя в чеке");
+}
+QString SettingsTexts::otherBank() const {
+    return QStringLiteral("Другой банк");
+}
+QString SettingsTexts::terminal() const {
+    return QStringLiteral("Терминал");
+}
+QString SettingsTexts::kind() const {
+    return QStringLiteral("Вид");
+}
+QString SettingsTexts::refresh() const {
+    return QStringLiteral("Обновить");
+}
+QString SettingsTexts::add() const {
+    return QStringLiteral("Добавить");
+}
+QString SettingsTexts::name() const {
+    return QStringLiteral("Название");
 }
 QString SettingsTexts::printerOn() const {
-    return QStringLiteral("компьютер печати подключён");
-}
-QString SettingsTexts::stationsThere() const {
-    return QStringLiteral("есть");
-}
-QString SettingsTexts::documentsPublished() const {
-    return QStringLiteral("опубликованы");
-}
-QString SettingsTexts::guestCodeOn() const {
-    return QStringLiteral("гости получат код");
-}
-QString SettingsTexts::hoursUnset() const {
-    return QStringLiteral("Не заданы: сайт примет заказ в любое время. «Филиал и устройства», «Часы работы»");
-}
-QString SettingsTexts::printerOff() const {
-    return QStringLiteral("Компьютер печати не подключён. «Филиал и устройства», «Устройства»");
-}
-QString SettingsTexts::stationsNone() const {
-    return QStringLiteral("Станций нет: кухня не увидит заказ. «Настройки сети», «Станции кухни»");
-}
-QString SettingsTexts::documentsUnpublished() const {
-    return QStringLiteral(
-        "Не опубликованы: гость не сможет согласиться с ними. «Настройки сети», «Документы сайта»");
-}
-QString SettingsTexts::guestCodeOff() const {
-    return QStringLiteral("Ни SMS, ни WhatsApp не подключены: гости не войдут на сайт и в приложение");
-}
-QString SettingsTexts::allReady() const {
-    return QStringLiteral("Всё готово к работе");
-}
-QString SettingsTexts::almostReady() const {
-    return QStringLiteral("Готово почти всё");
-}
-QString SettingsTexts::allReadyNote() const {
-    return QStringLiteral("Нажмите «Начать работу». Любой шаг потом меняется в своём разделе.");
-}
-QString SettingsTexts::beforeFirstOrder() const {
-    return QStringLiteral("Перед первым заказом");
-}
-QString SettingsTexts::resetColor() const {
-    return QStringLiteral("Вернуть цвет Ovelka");
-}
-QString SettingsTexts::saveColor() const {
-    return QStringLiteral("Сохранить цвет");
-}
-QString SettingsTexts::styleSaved() const {
-    return QStringLiteral("Стиль сохранён");
-}
-QString SettingsTexts::colorOvelka() const {
-    return QStringLiteral("Цвет Ovelka");
-}
-QString SettingsTexts::colorSaved() const {
-    return QStringLiteral("Цвет сохранён");
-}
-QString SettingsTexts::logo() const {
-    return QStringLiteral("Логотип");
-}
-QString SettingsTexts::noLogoNote() const {
-    return QStringLiteral("Логотипа нет: в приложениях название сети");
-}
-QString SettingsTexts::logoNote() const {
-    return QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне");
-}
-QString SettingsTexts::uploadLogo() const {
-    return QStringLiteral("Загрузить");
-}
-QString SettingsTexts::replaceLogo() const {
-    return QStringLiteral("Заменить");
-}
-QString SettingsTexts::removeLogo() const {
-    return QStringLiteral("Убрать");
-}
-QString SettingsTexts::networkColor() const {
-    return QStringLiteral("Цвет сети");
-}
-QString SettingsTexts::oneColorNote() const {
-    return QStringLiteral("один цвет на все приложения сотрудников");
-}
-QString SettingsTexts::ownColor() const {
-    return QStringLiteral("Свой цвет");
-}
-QString SettingsTexts::colorCodeError() const {
-    return QStringLiteral("Код цвета: # и шесть знаков, например #187256");
-}
-QString SettingsTexts::contrastCheck() const {
-    return QStringLiteral("Проверка контраста");
-}
-QString SettingsTexts::contrastWhite() const {
-    return QStringLiteral("Белый текст на кнопке");
-}
-QString SettingsTexts::contrastOnWhite() const {
-    return QStringLiteral("Цвет сети на белом: ссылки, выбранное");
-}
-QString SettingsTexts::contrastSoft() const {
-    return QStringLiteral("Текст «Готов» на мягком фоне");
-}
-QString SettingsTexts::readable() const {
-    return QStringLiteral("Подходит");
-}
-QString SettingsTexts::unreadable() const {
-    return QStringLiteral("Не читается");
-}
-QString SettingsTexts::howStaffSee() const {
-    return QStringLiteral("Как увидят сотрудники");
-}
-QString SettingsTexts::staffAppsNote() const {
-    return QStringLiteral("курьер, повар, касса, планшет");
-}
-QString SettingsTexts::previewNote() const {
-    return QStringLiteral("Цвет сети только на главных кнопках, «готово», выбранном и активном");
-}
-QString SettingsTexts::previewLater() const {
-    return QStringLiteral("Позже");
-}
-QString SettingsTexts::previewStartShift() const {
-    return QStringLiteral("Начать смену");
-}
-QString SettingsTexts::previewReady() const {
-    return QStringLiteral("Готов");
-}
-QString SettingsTexts::previewCooking() const {
-    return QStringLiteral("Готовится");
-}
-QString SettingsTexts::previewOnTheWay() const {
-    return QStringLiteral("В пути");
-}
-QString SettingsTexts::previewProblem() const {
-    return QStringLiteral("Проблема");
-}
-QString SettingsTexts::previewOffShift() const {
-    return QStringLiteral("Не на смене");
-}
-QString SettingsTexts::previewOrders() const {
-    return QStringLiteral("Заказы");
-}
-QString SettingsTexts::previewStock() const {
-    return QStringLiteral("Склад");
-}
-QString SettingsTexts::previewSelectedCard() const {
-    return QStringLiteral("Выбранная карточка");
-}
-QString SettingsTexts::previewOrder() const {
-    return QStringLiteral("№ 1047 · ул. Vurevuz Dodorad, 45");
-}
-QString SettingsTexts::previewLink() const {
-    return QStringLiteral("Ссылка: открыть заказ");
-}
-QString SettingsTexts::logoSaved() const {
-    return QStringLiteral("Логотип сохранён");
-}
-QString SettingsTexts::logoRemoved() const {
-    return QStringLiteral("Логотип убран");
-}
-QString SettingsTexts::templatesIntro() const {
-    return QStringLiteral("Тип задаёт модули и правила работы. Нажмите на тип, чтобы увидеть, что изменится. "
-                          "Всё можно поменять потом в разделах «Модули» и «Правила».");
-}
-QString SettingsTexts::yourNetworkNow() const {
-    return QStringLiteral("Сейчас у вашей сети");
-}
-QString SettingsTexts::whatChanges() const {
-    return QStringLiteral("Что изменится");
-}
-QString SettingsTexts::typeAlreadyThere() const {
-    return QStringLiteral("Этот тип уже у сети");
-}
-QString SettingsTexts::nothingChanges() const {
-    return QStringLiteral("Ничего не изменится");
-}
-QString SettingsTexts::sameAsType() const {
-    return QStringLiteral("Модули и правила сети такие, как у этого типа.");
-}
-QString SettingsTexts::currentPassword() const {
-    return QStringLiteral("Текущий пароль");
-}
-QString SettingsTexts::newPassword() const {
-    return QStringLiteral("Новый пароль");
-}
-QString SettingsTexts::repeatPassword() const {
-    return QStringLiteral("Новый пароль ещё раз");
-}
-QString SettingsTexts::passwordRules() const {
-    return QStringLiteral("От 10 до 128 символов, не совпадает с логином. После смены на других устройствах нужно будет войти заново.");
-}
-QString SettingsTexts::showPasswords() const {
-    return QStringLiteral("Показать пароли");
-}
-QString SettingsTexts::currentPasswordEmpty() const {
-    return QStringLiteral("Введите текущий пароль");
-}
-QString SettingsTexts::newPasswordLength() const {
-    return QStringLiteral("Новый пароль: от 10 до 128 символов");
-}
-QString SettingsTexts::newPasswordSame() const {
-    return QStringLiteral("Новый пароль совпадает с текущим");
-}
-QString SettingsTexts::passwordsDiffer() const {
-    return QStringLiteral("Пароли не совпадают");
-}
-QString SettingsTexts::passwordOffline() const {
-    return QStringLiteral("Нет связи. Пароль не изменён, попробуйте ещё раз");
-}
-QString SettingsTexts::groupMain() const {
-    return QStringLiteral("Основное");
-}
-QString SettingsTexts::groupMoney() const {
-    return QStringLiteral("Деньги");
-}
-QString SettingsTexts::groupGuests() const {
-    return QStringLiteral("Гости");
-}
-QString SettingsTexts::groupStaff() const {
-    return QStringLiteral("Сотрудники");
-}
-QString SettingsTexts::groupControl() const {
-    return QStringLiteral("Контроль");
-}
-QString SettingsTexts::groupSite() const {
-    return QStringLiteral("Документы сайта");
-}
-QString SettingsTexts::groupData() const {
-    return QStringLiteral("Данные");
-}
-QString SettingsTexts::brandStyle() const {
-    return QStringLiteral("Фирменный стиль");
-}
-QString SettingsTexts::kitchenStations() const {
-    return QStringLiteral("Станции кухни");
-}
-QString SettingsTexts::tillAndReceipt() const {
-    return QStringLiteral("Касса и чек");
-}
-QString SettingsTexts::connectApps() const {
-    return QStringLiteral("Подключить приложения");
-}
-QString SettingsTexts::controlThresholds() const {
-    return QStringLiteral("Пороги контроля");
-}
-QString SettingsTexts::dataImport() const {
-    return QStringLiteral("Импорт");
-}
-QString SettingsTexts::dataExport() const {
-    return QStringLiteral("Выгрузка данных");
-}
-QString SettingsTexts::paymentTypesPage() const {
-    return QStringLiteral("Типы оплат");
-}
-QString SettingsTexts::noAddress() const {
-    return QStringLiteral("Адрес не указан");
-}
-QString SettingsTexts::hoursNotSet() const {
-    return QStringLiteral("Не заданы");
-}
-QString SettingsTexts::branchWorks() const {
-    return QStringLiteral("Работает");
-}
-QString SettingsTexts::columnCity() const {
-    return QStringLiteral("Город");
-}
-QString SettingsTexts::columnBranch() const {
-    return QStringLiteral("Филиал");
-}
-QString SettingsTexts::columnAddress() const {
-    return QStringLiteral("Адрес");
-}
-QString SettingsTexts::columnHours() const {
-    return QStringLiteral("Часы работы");
-}
-QString SettingsTexts::columnStatus() const {
-    return QStringLiteral("Статус");
-}
-QString SettingsTexts::closeReason() const {
-    return QStringLiteral("Причина закрытия");
-}
-QString SettingsTexts::newName() const {
-    return QStringLiteral("Новое название");
-}
-QString SettingsTexts::modulesIntro() const {
-    return QStringLiteral("Касса, кухня, склад, деньги и сотрудники есть у каждой сети всегда. Здесь включается то, чем сеть пользуется сверх этого. Выключенный модуль пропадает у всех сотрудников во всех приложениях, его данные сохраняются.");
-}
-QString SettingsTexts::modulesOwnerOnly() const {
-    return QStringLiteral("Модули включает и выключает владелец сети.");
-}
-QString SettingsTexts::soon() const {
-    return QStringLiteral("Скоро");
-}
-QString SettingsTexts::moduleOn() const {
     return QStringLiteral("Включён");
 }
-QString SettingsTexts::moduleOff() const {
-    return QStringLiteral("Выключен");
+QString SettingsTexts::newCode() const {
+    return QStringLiteral("Новый код");
 }
-QString SettingsTexts::moduleOffText() const {
-    return QStringLiteral("Раздел пропадёт из меню и экранов у всех сотрудников сети, и его действия станут недоступны. Данные сохранятся: включите снова, и всё будет на месте.");
+QString SettingsTexts::disconnect() const {
+    return QStringLiteral("Отключить");
 }
-QString SettingsTexts::keep() const {
-    return QStringLiteral("Оставить");
+QString SettingsTexts::device() const {
+    return QStringLiteral("Устройство");
 }
-QString SettingsTexts::switchOff() const {
-    return QStringLiteral("Выключить");
+QString SettingsTexts::offLower() const {
+    return QStringLiteral("выключен");
 }
-QString SettingsTexts::keptHeading() const {
-    return QStringLiteral("Останется, как вы поставили сами");
+QString SettingsTexts::create() const {
+    return QStringLiteral("Создать");
 }
-QString SettingsTexts::roleName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
-        {QStringLiteral("COOK"), QStringLiteral("Повар")},
-        {QStringLiteral("ASSEMBLER"), QStringLiteral("Сборщик")},
-        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
-        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Администратор города")}};
-    return textsLookup(names, code, code);
+QString SettingsTexts::save() const {
+    return QStringLiteral("Сохранить");
 }
-QString SettingsTexts::alreadyInvited(const QString& name) const {
-    return QStringLiteral("Сотрудник уже приглашён: ") + name;
+QString SettingsTexts::edit() const {
+    return QStringLiteral("Изменить");
 }
-QString SettingsTexts::loginIs(const QString& login) const {
-    return QStringLiteral("Логин: ") + login;
+QString SettingsTexts::stationNameLabel() const {
+    return QStringLiteral("Название");
 }
-QString SettingsTexts::temporaryPasswordIs(const QString& password) const {
-    return QStringLiteral("Временный пароль: ") + password;
+QString SettingsTexts::description() const {
+    return QStringLiteral("Описание");
 }
-QString SettingsTexts::templateName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Пиццерия с доставкой")},
-        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
-        {QStringLiteral("CAFE_HALL"), QStringLiteral("Кафе с залом")},
-        {QStringLiteral("EMPTY"), QStringLiteral("Пустой")}};
-    return textsLookup(names, code, noTemplate());
+QString SettingsTexts::taxId() const {
+    return QStringLiteral("БИН или ИИН");
 }
-QString SettingsTexts::productsCount(qint64 count) const {
-    return QStringLiteral("позиций: ") + textsCount(count);
+QString SettingsTexts::sellerAddress() const {
+    return QStringLiteral("Адрес продавца");
 }
-QString SettingsTexts::stepsLeft(int count) const {
-    return QStringLiteral("Осталось шагов: ") + textsCount(count) +
-           QStringLiteral(". Их можно сделать сейчас или потом в своих разделах.");
+QString SettingsTexts::paymentType() const {
+    return QStringLiteral("Тип оплаты");
 }
-QString SettingsTexts::whiteReads(const QString& ratio) const {
-    return QStringLiteral("Белый текст читается · ") + ratio + QStringLiteral(":1");
+QString SettingsTexts::createType() const {
+    return QStringLiteral("Создать");
 }
-QString SettingsTexts::whiteReadsPoorly(const QString& ratio) const {
-    return QStringLiteral("Белый текст плохо читается · ") + ratio + QStringLiteral(":1, нужно 4,5:1");
+QString SettingsTexts::noLimit() const {
+    return QStringLiteral("Без лимита");
 }
-QString SettingsTexts::takeDarker(const QString& code) const {
-    return QStringLiteral("Взять темнее · ") + code;
+QString SettingsTexts::testFailedBecause(const QString& reason) const {
+    return QStringLiteral("Принтер не напечатал: ") + reason;
 }
-QString SettingsTexts::colorNamed(const QString& code) const {
-    return QStringLiteral("Цвет ") + code;
+QString SettingsTexts::addFoundOf(const QString& label) const {
+    return QStringLiteral("Добавить принтер · ") + label;
 }
-QString SettingsTexts::applyTemplate(const QString& title) const {
-    return QStringLiteral("Применить «") + title + QStringLiteral("»");
+QString SettingsTexts::foundVia(const QString& connection, const QString& computer) const {
+    return printConnection(connection) + QStringLiteral(" · компьютер «") + computer + QStringLiteral("»");
 }
-QString SettingsTexts::valueWords(const QJsonValue& value) const {
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("включено") : QStringLiteral("выключено");
-    if (value == QJsonValue(QStringLiteral("ALLOW")))
-        return QStringLiteral("можно");
-    if (value == QJsonValue(QStringLiteral("CONFIRM")))
-        return QStringLiteral("с подтверждением");
-    if (value == QJsonValue(QStringLiteral("DENY")))
-        return QStringLiteral("нельзя");
-    return plainValue(value);
+QString SettingsTexts::versionIs(const QString& version) const {
+    return QStringLiteral("версия ") + version;
 }
-QString SettingsTexts::changeLine(const QString& title, const QString& was, const QString& becomes) const {
-    return title + QStringLiteral(": было ") + was + QStringLiteral(", станет ") + becomes;
+QString SettingsTexts::installerVersion(const QString& version) const {
+    return QStringLiteral("Версия ") + version;
 }
-QString SettingsTexts::overridesLine(const QString& title, qint64 count) const {
-    const bool one = count % 10 == 1 && count % 100 != 11;
-    return title + QStringLiteral(": в ") + textsCount(count) +
-           (one ? QStringLiteral(" городе или филиале") : QStringLiteral(" городах или филиалах")) +
-           QStringLiteral(" своё значение, там оно не изменится");
+QString SettingsTexts::replacesComputer(const QString& name) const {
+    return QStringLiteral("К филиалу уже подключён компьютер «") + name +
+           QStringLiteral("». Если ввести код на другом компьютере, филиал будет работать через него, а «") +
+           name + QStringLiteral("» отключится");
 }
-QString SettingsTexts::networkNamed(const QString& name) const {
-    return QStringLiteral("Сеть «") + name + QStringLiteral("»");
+QString SettingsTexts::stationOf(const QString& name) const {
+    return QStringLiteral("станция «") + name + QStringLiteral("»");
 }
-QString SettingsTexts::branchesSummary(int cities, int branches) const {
-    const auto form = [](int n, const char* one, const char* few, const char* many) -> QString {
-        const int ten = n % 10, hundred = n % 100;
-        const char* word = ten == 1 && hundred != 11                                 ? one
-                           : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? few
-                                                                                     : many;
-        return QString::number(n) + u' ' + QString::fromUtf8(word);
+QString SettingsTexts::onlyStation(const QString& name) const {
+    return QStringLiteral("Только станция «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::disconnectOf(const QString& name) const {
+    return QStringLiteral("Отключить «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::screenThemeOf(const QString& name) const {
+    return QStringLiteral("Тема экрана · ") + name;
+}
+QString SettingsTexts::pairingCodeOf(const QString& name) const {
+    return QStringLiteral("Код подключения: ") + name;
+}
+QString SettingsTexts::themeIs(const QString& code) const {
+    return QStringLiteral("тема ") + screenThemeName(code).toLower();
+}
+QString SettingsTexts::printLanguage(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("KK"), QStringLiteral("Қазақша")},
+        {QStringLiteral("GUEST"), QStringLiteral("Язык гостя")},
     };
-    QStringList parts;
-    if (cities > 0)
-        parts.append(form(cities, "город", "города", "городов"));
-    parts.append(form(branches, "филиал", "филиала", "филиалов"));
-    parts.append(QStringLiteral("адрес и часы работы видят гости на сайте и в приложении"));
-    return parts.join(QStringLiteral(" · "));
+    return labels.value(code).value_or(QStringLiteral("Русский"));
 }
-QString SettingsTexts::networkPhone(const QString& phone) const {
-    return QStringLiteral("Телефон сети: ") + phone;
+QString SettingsTexts::printPurpose(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("KITCHEN"), QStringLiteral("Кухня")},
+        {QStringLiteral("RECEIPT"), QStringLiteral("Чек гостя")},
+        {QStringLiteral("LABEL"), QStringLiteral("Этикетки заготовок")},
+    };
+    return labels.value(code).value_or(QString());
 }
-QString SettingsTexts::hoursFromTo(const QString& from, const QString& to) const {
-    return QStringLiteral("с ") + from + QStringLiteral(" до ") + to;
+QString SettingsTexts::printConnection(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("NETWORK"), QStringLiteral("По сети")},
+        {QStringLiteral("USB"), QStringLiteral("Кабелем USB")},
+        {QStringLiteral("FILE"), QStringLiteral("Папка")},
+    };
+    return labels.value(code).value_or(QString());
 }
-QString SettingsTexts::moduleOffTitle(const QString& title) const {
-    return QStringLiteral("Выключить «") + title + QStringLiteral("»?");
+QString SettingsTexts::screenThemeName(const QString& code) const {
+    return code == u"LIGHT" ? QStringLiteral("Светлая") : QStringLiteral("Тёмная");
 }
-QString SettingsTexts::moduleSwitched(const QString& title, bool on) const {
-    return QStringLiteral("Модуль «") + title + (on ? QStringLiteral("» включён") : QStringLiteral("» выключен"));
+QString SettingsTexts::deviceKind(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("KDS_STATION"), QStringLiteral("Экран станции")},
+        {QStringLiteral("ASSEMBLY"), QStringLiteral("Экран сборки")},
+        {QStringLiteral("STATUS_BOARD"), QStringLiteral("Табло для гостей")},
+        {QStringLiteral("PRINT_AGENT"), QStringLiteral("Агент печати")},
+        {QStringLiteral("BRANCH_EDGE"), QStringLiteral("Компьютер филиала")},
+        {QStringLiteral("CHECKIN_POINT"), QStringLiteral("Точка отметки")},
+        {QStringLiteral("POS_TILL"), QStringLiteral("Касса")},
+    };
+    return labels.value(code).value_or(QStringLiteral("Устройство"));
 }
-QString SettingsTexts::howToConnect() const {
-    return QStringLiteral("Как подключить сотрудника");
+QString SettingsTexts::stationKkOf(const QString& name) const {
+    return QStringLiteral("Станция «") + name + QStringLiteral("» на казахском");
 }
-QString SettingsTexts::appConnectHint() const {
-    return QStringLiteral("Сотрудник скачивает приложение и входит своим номером и паролем");
+QString SettingsTexts::writeOff(bool on) const {
+    return on ? QStringLiteral("Со списанием") : QStringLiteral("Без списания");
 }
-QString SettingsTexts::installAppText() const {
-    return QStringLiteral(
-        "Ovelka Касса, Ovelka Курьер, Ovelka Сотрудник или Ovelka Кухня из App Store или Google Play.");
+QString SettingsTexts::shiftCloseCheckSwitched(bool on) const {
+    return on ? QStringLiteral("Проверка закрытия смены включена")
+              : QStringLiteral("Проверка закрытия смены выключена");
 }
-QString SettingsTexts::linksLoadFailed() const {
-    return QStringLiteral("Не получилось загрузить ссылки на приложения");
+QString SettingsTexts::discountOverPromotionNote(const QString& code) const {
+    static const TextMap notes{
+        {QStringLiteral("ALLOW"), QStringLiteral("Кассир даёт скидку сам")},
+        {QStringLiteral("CONFIRM"),
+         QStringLiteral("Подтверждает администратор: PIN на кассе или запрос в Zorizezo")},
+    };
+    return notes.value(code).value_or(QStringLiteral("Ручная скидка к заказу с акцией не даётся"));
 }
-QString SettingsTexts::linkRefused() const {
-    return QStringLiteral("Ссылка не открыта: программа открывает только защищённые адреса (https)");
+QString SettingsTexts::limitOf(const QString& amount) const {
+    return QStringLiteral("лимит ") + amount;
 }
-QString SettingsTexts::storeAppName(const QString& app) const {
-    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
-                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Сотрудник")},
-                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Кухня")}};
-    return textsLookup(names, app, QStringLiteral("Ovelka"));
+QString SettingsTexts::categoryOf(const QString& name) const {
+    return QStringLiteral("статья «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::switchedOffCategory(const QString& name) const {
+    return name + QStringLiteral(" (отключена)");
+}
+QString SettingsTexts::kindIs(const QString& caption) const {
+    return QStringLiteral("Вид: ") + caption;
+}
+QString SettingsTexts::paymentKind(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("CASH"), QStringLiteral("Наличные")},
+        {QStringLiteral("CARD"), QStringLiteral("Карта или терминал")},
+        {QStringLiteral("ONLINE"), QStringLiteral("Онлайн")},
+        {QStringLiteral("AGGREGATOR"), QStringLiteral("Агрегатор")},
+        {QStringLiteral("NO_REVENUE"), QStringLiteral("Без выручки")},
+        {QStringLiteral("PAYROLL"), QStringLiteral("В счёт зарплаты")},
+    };
+    return labels.value(code).value_or(code);
+}
+QString SettingsTexts::paymentKindHint(const QString& code) const {
+    static const TextMap hints{
+        {QStringLiteral("CASH"), QStringLiteral("Деньги приходят в кассу филиала, где их приняли")},
+        {QStringLiteral("CARD"),
+         QStringLiteral("Гость платит на терминале, кассир отмечает оплату одной кнопкой")},
+        {QStringLiteral("ONLINE"), QStringLiteral("Оплата на сайте или в приложении")},
+        {QStringLiteral("AGGREGATOR"), QStringLiteral("Заказ оплачивает агрегатор")},
+        {QStringLiteral("NO_REVENUE"),
+         QStringLiteral("Заказ закрывается с выручкой 0, блюда списываются на статью "
+                        "расходов. Нужны причина и право")},
+        {QStringLiteral("PAYROLL"),
+         QStringLiteral("Сотрудник ест в счёт зарплаты: выручка есть, деньги становятся его долгом")},
+    };
+    return hints.value(code).value_or(QString());
+}
+QString SettingsTexts::stationNamed(const QString& name) const {
+    return QStringLiteral("Станция «") + name + QStringLiteral("»");
+}
+QString SettingsTexts::inKazakh(const QString& text) const {
+    return QStringLiteral("на казахском: ") + text;
+}
+QString SettingsTexts::accountOf(const QString& name) const {
+    return QStringLiteral("счёт «") + name + QStringLiteral("»");
+}
+
+// Worded here: texts the screens show that no quoted wording gives.
+QString SettingsTexts::account() const {
+    return QStringLiteral("Счёт");
 }

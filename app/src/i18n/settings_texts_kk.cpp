@@ -1,649 +1,609 @@
 #include "i18n/settings_texts_kk.h"
 
-QString SettingsTextsKk::firstRun() const {
-    return QStringLiteral("Алғашқы іске қосу");
+#include "i18n/text_map.h"
+
+QString SettingsTextsKk::testWaiting() const {
+    return QStringLiteral(
+        "Филиал компьютері парақты әлі алған жоқ. Оның қосулы екенін және интернетке қосылғанын тексеріңіз");
 }
-QString SettingsTextsKk::newNetworkSetup() const {
-    return QStringLiteral("Жаңа желіні баптау");
+QString SettingsTextsKk::testFailed() const {
+    return QStringLiteral("Принтер басып шығармады. Оның қосулы екенін, қағаз барын, кабель немесе желі "
+                          "орнында екенін тексеріңіз");
 }
-QString SettingsTextsKk::stepNetwork() const {
-    return QStringLiteral("Желі және бренд");
+QString SettingsTextsKk::testPrinted() const {
+    return QStringLiteral("Сынақ парағы басылды");
 }
-QString SettingsTextsKk::stepBranches() const {
-    return QStringLiteral("Қалалар мен филиалдар");
+QString SettingsTextsKk::printerAdded() const {
+    return QStringLiteral("Принтер қосылды. Оны тексеру үшін «Сынақ басып шығару» түймесін басыңыз");
 }
-QString SettingsTextsKk::stepTemplate() const {
-    return QStringLiteral("Мекеме түрі");
+QString SettingsTextsKk::foundPrintersNone() const {
+    return QStringLiteral(
+        "Филиал компьютері принтерлерді өзі іздейді: қосулы принтер бірнеше минуттан кейін осында шығады. "
+        "Желілік принтер тізімде болмаса, ол мейрамхана желісінде емес шығар: нұсқаулықты қараңыз");
 }
-QString SettingsTextsKk::stepPayments() const {
-    return QStringLiteral("Төлем тәсілдері");
+QString SettingsTextsKk::foundPrinters() const {
+    return QStringLiteral("Жақын жерден табылды");
 }
-QString SettingsTextsKk::stepImport() const {
-    return QStringLiteral("Мәзір және қонақтар");
+QString SettingsTextsKk::branchCodeNote() const {
+    return QStringLiteral("Код бір сағат және бір рет жарамды. Орнатушы бағдарламаларды өзі орнатады, "
+                          "компьютерді қосып, тексереді, соңында «Дайын» дейді");
 }
-QString SettingsTextsKk::stepZones() const {
-    return QStringLiteral("Жеткізу аймақтары");
+QString SettingsTextsKk::branchStepCode() const {
+    return QStringLiteral("2. Орнатушы код сұрағанда, мынаны енгізіңіз:");
 }
-QString SettingsTextsKk::stepStaff() const {
-    return QStringLiteral("Қызметкерлер");
+QString SettingsTextsKk::installerMissing() const {
+    return QStringLiteral("Орнатушыны әзірге жүктеп алу мүмкін емес. Ovelka қолдау қызметіне хабарлаңыз");
 }
-QString SettingsTextsKk::stepSummary() const {
-    return QStringLiteral("Не дайын");
+QString SettingsTextsKk::linkCopied() const {
+    return QStringLiteral("Сілтеме көшірілді: оны касса компьютерінде ашыңыз");
 }
-QString SettingsTextsKk::tabNameZone() const {
-    return QStringLiteral("Атауы және уақыт белдеуі");
+QString SettingsTextsKk::copyLink() const {
+    return QStringLiteral("Сілтемені көшіру");
 }
-QString SettingsTextsKk::tabColorLogo() const {
-    return QStringLiteral("Түс және логотип");
+QString SettingsTextsKk::downloadInstaller() const {
+    return QStringLiteral("Орнатушыны жүктеп алу");
 }
-QString SettingsTextsKk::tabMenuStock() const {
-    return QStringLiteral("Мәзір және қойма");
+QString SettingsTextsKk::branchStepDownload() const {
+    return QStringLiteral("1. Касса компьютерінде орнатушыны жүктеп алып, іске қосыңыз. Windows рұқсат "
+                          "сұрайды, «Иә» түймесін басыңыз");
 }
-QString SettingsTextsKk::tabGuests() const {
-    return QStringLiteral("Қонақтар");
+QString SettingsTextsKk::branchComputer() const {
+    return QStringLiteral("Филиал компьютері");
 }
-QString SettingsTextsKk::next() const {
-    return QStringLiteral("Әрі қарай");
+QString SettingsTextsKk::connectBranchComputer() const {
+    return QStringLiteral("Филиал компьютерін қосу");
 }
-QString SettingsTextsKk::back() const {
-    return QStringLiteral("Артқа");
+QString SettingsTextsKk::noPrinters() const {
+    return QStringLiteral("Принтерлер жоқ: құжаттар касса экранында көрсетіледі");
 }
-QString SettingsTextsKk::startWork() const {
-    return QStringLiteral("Жұмысты бастау");
+QString SettingsTextsKk::printers() const {
+    return QStringLiteral("Принтерлер");
 }
-QString SettingsTextsKk::continueLater() const {
-    return QStringLiteral("Кейінірек жалғастыру");
+QString SettingsTextsKk::noDevices() const {
+    return QStringLiteral("Құрылғылар жоқ");
 }
-QString SettingsTextsKk::exit() const {
-    return QStringLiteral("Шығу");
+QString SettingsTextsKk::viaCloudNoEdge() const {
+    return QStringLiteral("интернет арқылы: филиал компьютері жоқ");
 }
-QString SettingsTextsKk::stepsLocked() const {
-    return QStringLiteral("Қалған қадамдар желіде филиал болғанда ашылады");
+QString SettingsTextsKk::viaCloudNotEdge() const {
+    return QStringLiteral("интернет арқылы, филиал компьютері арқылы емес");
 }
-QString SettingsTextsKk::yourNetwork() const {
-    return QStringLiteral("Сіздің желіңіз");
+QString SettingsTextsKk::viaEdge() const {
+    return QStringLiteral("филиал компьютері арқылы");
 }
-QString SettingsTextsKk::yourNetworkNote() const {
-    return QStringLiteral("Желі қызметкерлер қосымшаларында осылай аталады. Уақыт белдеуі жұмыс күнін, "
-                          "есептер мен жұмыс уақытын белгілейді.");
+QString SettingsTextsKk::deviceWaiting() const {
+    return QStringLiteral("код арқылы қосылуды күтуде");
 }
-QString SettingsTextsKk::networkName() const {
-    return QStringLiteral("Желі атауы");
+QString SettingsTextsKk::devicePaired() const {
+    return QStringLiteral("қосылған");
+}
+QString SettingsTextsKk::deviceOff() const {
+    return QStringLiteral("ажыратылған");
+}
+QString SettingsTextsKk::receiptOnSendShort() const {
+    return QStringLiteral("«Асханаға» кезінде чек");
+}
+QString SettingsTextsKk::receiptOnSendHint() const {
+    return QStringLiteral("Жинаушыдағы принтер үшін: «Асханаға» басқанда бүкіл тапсырыс чегі бірден "
+                          "басылады, оны пакетке бекітеді");
+}
+QString SettingsTextsKk::receiptOnSend() const {
+    return QStringLiteral("Асханаға жібергенде қонақ чегін басып шығару");
+}
+QString SettingsTextsKk::anyAgent() const {
+    return QStringLiteral("Филиалдың кез келген агенті");
+}
+QString SettingsTextsKk::anyAgentHint() const {
+    return QStringLiteral("Басып шығару агенті: филиалдың кез келген агенті");
+}
+QString SettingsTextsKk::usbPrinterNone() const {
+    return QStringLiteral("USB-принтер табылмады. Принтерді филиал компьютеріне кабельмен қосып, іске "
+                          "қосыңыз: бір минуттан кейін ол осында өзі шығады");
+}
+QString SettingsTextsKk::usbPrinterLabel() const {
+    return QStringLiteral("USB-принтер");
+}
+QString SettingsTextsKk::printerAddressMissing() const {
+    return QStringLiteral("Қайда басып шығаруды көрсетіңіз");
+}
+QString SettingsTextsKk::printerFileHint() const {
+    return QStringLiteral("Басып шығару агенті компьютеріндегі қалта");
+}
+QString SettingsTextsKk::printerAddressHint() const {
+    return QStringLiteral("IP-мекенжай және порт, мысалы 192.168.1.50:9100");
+}
+QString SettingsTextsKk::printerDevice() const {
+    return QStringLiteral("Агент компьютеріндегі құрылғы немесе қалта");
+}
+QString SettingsTextsKk::printerAddress() const {
+    return QStringLiteral("Принтердің желідегі мекенжайы және порты");
+}
+QString SettingsTextsKk::wholeOrder() const {
+    return QStringLiteral("Бүкіл тапсырыс");
+}
+QString SettingsTextsKk::newPrinter() const {
+    return QStringLiteral("Жаңа принтер");
+}
+QString SettingsTextsKk::screenThemeSoon() const {
+    return QStringLiteral("Экран бірнеше минут ішінде немесе келесі іске қосылғанда өзі ауысады");
+}
+QString SettingsTextsKk::getCode() const {
+    return QStringLiteral("Код алу");
+}
+QString SettingsTextsKk::deviceNameHint() const {
+    return QStringLiteral("Пицца, 1-планшет");
+}
+QString SettingsTextsKk::newDevice() const {
+    return QStringLiteral("Жаңа құрылғы");
+}
+QString SettingsTextsKk::codeOnceFor15() const {
+    return QStringLiteral("15 минут және бір рет жарамды: оны құрылғыда енгізіңіз");
+}
+QString SettingsTextsKk::printLanguageGuestHint() const {
+    return QStringLiteral(
+        "Тапсырыс келген сайттың немесе қосымшаның тілі. Кассадағы тапсырыс касса тілінде басылады");
+}
+QString SettingsTextsKk::printAgentLabel() const {
+    return QStringLiteral("Қай компьютер арқылы басып шығарады");
+}
+QString SettingsTextsKk::printConnectionLabel() const {
+    return QStringLiteral("Қалай қосылған");
+}
+QString SettingsTextsKk::printStationLabel() const {
+    return QStringLiteral("Тапсырыстың қай жолдары");
+}
+QString SettingsTextsKk::printLanguageLabel() const {
+    return QStringLiteral("Басып шығару тілі");
+}
+QString SettingsTextsKk::testPrint() const {
+    return QStringLiteral("Сынақ басып шығару");
+}
+QString SettingsTextsKk::screenTheme() const {
+    return QStringLiteral("Экран тақырыбы");
+}
+QString SettingsTextsKk::usbPrinterChoose() const {
+    return QStringLiteral("Табылған принтерді таңдаңыз");
+}
+QString SettingsTextsKk::printer() const {
+    return QStringLiteral("Принтер");
+}
+QString SettingsTextsKk::printPurposeLabel() const {
+    return QStringLiteral("Не басып шығарады");
+}
+QString SettingsTextsKk::stationSwitchedOff() const {
+    return QStringLiteral("Станция өшірілді");
+}
+QString SettingsTextsKk::stationSwitchedOn() const {
+    return QStringLiteral("Станция қосылды");
+}
+QString SettingsTextsKk::stationOffNote() const {
+    return QStringLiteral("Оған тағам қою мүмкін емес. Бұрынғы сатылымдар мен есептерде ол қалады");
+}
+QString SettingsTextsKk::stationWorks() const {
+    return QStringLiteral("Станция жұмыс істейді");
+}
+QString SettingsTextsKk::stationDescriptionHelp() const {
+    return QStringLiteral("Міндетті емес: станцияда не дайындалады, мысалы пицца мен тоқаш");
+}
+QString SettingsTextsKk::stationOff() const {
+    return QStringLiteral("Өшірулі");
+}
+QString SettingsTextsKk::stationPaperRu() const {
+    return QStringLiteral("қазақша чекте орысша атауы басылады");
+}
+QString SettingsTextsKk::stationsNotLoaded() const {
+    return QStringLiteral("Станцияларды жүктеу мүмкін болмады");
+}
+QString SettingsTextsKk::noStations() const {
+    return QStringLiteral("Әзірге станция жоқ");
+}
+QString SettingsTextsKk::stationSaved() const {
+    return QStringLiteral("Станция сақталды");
+}
+QString SettingsTextsKk::stationCreated() const {
+    return QStringLiteral("Станция құрылды");
+}
+QString SettingsTextsKk::optionalPaper() const {
+    return QStringLiteral("Міндетті емес: онсыз қазақша асхана чегінде орысшасы басылады");
+}
+QString SettingsTextsKk::stationNameKk() const {
+    return QStringLiteral("Қағаз үшін қазақша атауы");
+}
+QString SettingsTextsKk::stationNameHelp() const {
+    return QStringLiteral("Аспаздар станцияны асхана экранында және техкарталарда осылай көреді");
+}
+QString SettingsTextsKk::stationsNote() const {
+    return QStringLiteral("Станциялар тапсырысты асхана учаскелеріне бөледі: пицца, ыстық цех, жинау. Тағам "
+                          "станцияға өз техкартасы бойынша барады. Станция қызметкердің рөлі емес, бағыт.");
+}
+QString SettingsTextsKk::newStation() const {
+    return QStringLiteral("Жаңа станция");
+}
+QString SettingsTextsKk::stationsTab() const {
+    return QStringLiteral("Асхана станциялары");
+}
+QString SettingsTextsKk::paperKkSaved() const {
+    return QStringLiteral("Атаулар сақталды");
+}
+QString SettingsTextsKk::savePaperKk() const {
+    return QStringLiteral("Атауларды сақтау");
+}
+QString SettingsTextsKk::paperKazakhNote() const {
+    return QStringLiteral("Желі атауы логотипсіз заттаңбада, станция атауы станцияның асхана чегінде және "
+                          "«ҚАЙТА ЖАСАУ» чегінде басылады. Қазақша тапсырыс үшін «Қазақша» және «Қонақтың "
+                          "тілі» принтері басады. Бос болса: орысшасы басылады");
+}
+QString SettingsTextsKk::paperKazakhTitle() const {
+    return QStringLiteral("Қағаздағы қазақша атаулар");
 }
 QString SettingsTextsKk::networkNameKk() const {
     return QStringLiteral("Желінің қазақша атауы");
 }
 QString SettingsTextsKk::networkNameKkNote() const {
-    return QStringLiteral("«Қазақша» және «Қонақ тілі» принтерінде логотипсіз жапсырмада басылады. Бос "
+    return QStringLiteral("«Қазақша» және «Қонақтың тілі» принтерінде логотипсіз заттаңбада басылады. Бос "
                           "болса: орысшасы басылады");
 }
-QString SettingsTextsKk::timeZone() const {
-    return QStringLiteral("Уақыт белдеуі");
+QString SettingsTextsKk::reasonNameKk() const {
+    return QStringLiteral("Себебі қазақша");
 }
-QString SettingsTextsKk::currency() const {
-    return QStringLiteral("Валюта");
+QString SettingsTextsKk::reasonKkSaved() const {
+    return QStringLiteral("Қазақша себеп сақталды");
 }
-QString SettingsTextsKk::tenge() const {
-    return QStringLiteral("Теңге, ₸");
+QString SettingsTextsKk::noKazakh() const {
+    return QStringLiteral("қазақша берілмеген");
 }
-QString SettingsTextsKk::nameTheNetwork() const {
-    return QStringLiteral("Желі атауын жазыңыз");
-}
-QString SettingsTextsKk::branchFirst() const {
-    return QStringLiteral("Алдымен филиал қосыңыз: онсыз касса, ас үй және қойма жұмыс істемейді");
-}
-QString SettingsTextsKk::noOwnDelivery() const {
-    return QStringLiteral("Өз курьерлерімен жеткізу жоқ");
-}
-QString SettingsTextsKk::noOwnDeliveryText() const {
+QString SettingsTextsKk::kazakhPaperNote() const {
     return QStringLiteral(
-        "Таңдалған мекеме түрі өз курьерлерінсіз жұмыс істейді. Жеткізу керек болса, «Модульдер» бөлімінде "
-        "«Өз курьерлері» модулін қосып, «Аймақтар» бөлімінде аймақтарды салыңыз.");
+        "Қазақша тапсырыс үшін «Қазақша» және «Қонақтың тілі» принтері басады. Бос болса: орысшасы басылады");
 }
-QString SettingsTextsKk::branchesOfNetwork() const {
-    return QStringLiteral("Желі филиалдары");
+QString SettingsTextsKk::deliveryReasonsNote() const {
+    return QStringLiteral(
+        "Мекенжай жеткізу аймақтарынан тыс болғанда касса оларды түймелермен көрсетеді: аймақ қолмен немесе "
+        "жеткізудің өз бағасы. Тапсырыс пен журналға себептің мәтіні жазылады, кассирде «Өз нұсқасы» да бар");
 }
-QString SettingsTextsKk::editBranch() const {
-    return QStringLiteral("Өзгерту");
+QString SettingsTextsKk::deliveryReasons() const {
+    return QStringLiteral("Аймақтан тыс жеткізу себептері");
 }
-QString SettingsTextsKk::changeBranch() const {
-    return QStringLiteral("Филиалды өзгерту");
+QString SettingsTextsKk::deliveryReasonNameLength() const {
+    return QStringLiteral("Себеп атауы: кемінде 3 таңба");
 }
-QString SettingsTextsKk::anotherBranch() const {
-    return QStringLiteral("Тағы филиал");
+QString SettingsTextsKk::writeOffFixed() const {
+    return QStringLiteral("Кейін өзгермейді: осы себеппен болған бас тартулар оны сақтайды");
 }
-QString SettingsTextsKk::firstBranch() const {
-    return QStringLiteral("Бірінші филиал");
+QString SettingsTextsKk::withProductWriteOff() const {
+    return QStringLiteral("Өнімдерді есептен шығарумен");
 }
-QString SettingsTextsKk::changeBranchNote() const {
-    return QStringLiteral("Филиалдың қаласы өзгермейді. Уақыт барлық күнге бірдей, күндер бойынша әртүрлісі "
-                          "«Жұмыс уақыты» бөлімінде беріледі.");
+QString SettingsTextsKk::cancelReasonsNote() const {
+    return QStringLiteral("Касса мен Zorizezo тапсырысты тек осы тізімдегі себеппен жояды. Есептен "
+                          "шығарумен: басталған позициялардың өнімдері қалдыққа кетеді. Есептен шығарусыз: "
+                          "тапсырыс дайындала бастағанға дейін өнімдер қоймаға қайтады");
 }
-QString SettingsTextsKk::newBranchNote() const {
-    return QStringLiteral("Қала атауы бойынша өзі қосылады. Филиалдың бірден өз қоймасы болады. Уақытты "
-                          "кейін «Жұмыс уақыты» бөлімінде өзгертуге болады.");
+QString SettingsTextsKk::cancelReasons() const {
+    return QStringLiteral("Бас тарту себептері");
 }
-QString SettingsTextsKk::city() const {
-    return QStringLiteral("Қала");
+QString SettingsTextsKk::addReason() const {
+    return QStringLiteral("Себеп қосу");
 }
-QString SettingsTextsKk::branchName() const {
-    return QStringLiteral("Филиал атауы");
+QString SettingsTextsKk::reasonName() const {
+    return QStringLiteral("Себеп атауы");
 }
-QString SettingsTextsKk::address() const {
-    return QStringLiteral("Мекенжай");
+QString SettingsTextsKk::newReason() const {
+    return QStringLiteral("Жаңа себеп");
 }
-QString SettingsTextsKk::opensAt() const {
-    return QStringLiteral("Ашылады");
+QString SettingsTextsKk::reasonNameLength() const {
+    return QStringLiteral("Себеп атауы: кемінде 2 таңба");
 }
-QString SettingsTextsKk::closesAt() const {
-    return QStringLiteral("Жабылады");
+QString SettingsTextsKk::shiftCloseCheckNote() const {
+    return QStringLiteral(
+        "Қызметкер ауысымды аяқтап, өзінде не қалғанын көреді: жеткізілмеген тапсырыстар, курьердегі "
+        "қолма-қол ақша, ашық касса, станцияның аяқталмаған тапсырмалары. Бірдеңе қалса, ауысым тек "
+        "әкімшінің растауымен жабылады, ал қалдық «Мәселелерге» кетеді");
 }
-QString SettingsTextsKk::addBranch() const {
-    return QStringLiteral("Филиал қосу");
+QString SettingsTextsKk::shiftCloseCheck() const {
+    return QStringLiteral("Ауысымды тексерумен жабу");
 }
-QString SettingsTextsKk::cityAndBranchName() const {
-    return QStringLiteral("Қала мен филиал атауын жазыңыз");
+QString SettingsTextsKk::discountRuleSaved() const {
+    return QStringLiteral("Жеңілдік ережесі сақталды");
 }
-QString SettingsTextsKk::hoursForm() const {
-    return QStringLiteral("Жұмыс уақыты 10:00 және 23:00 түрінде");
+QString SettingsTextsKk::discountOverPromotion() const {
+    return QStringLiteral("Акциясы бар тапсырысқа қолмен жеңілдік");
 }
-QString SettingsTextsKk::inviteEmployee() const {
-    return QStringLiteral("Қызметкерді шақыру");
+QString SettingsTextsKk::tillRules() const {
+    return QStringLiteral("Касса ережелері");
 }
-QString SettingsTextsKk::inviteNote() const {
-    return QStringLiteral("Қызметкер қосымшаға телефон нөмірі немесе логин мен уақытша құпиясөз арқылы "
-                          "кіреді, кейін өзінікін қояды.");
+QString SettingsTextsKk::saveSeller() const {
+    return QStringLiteral("Заңды тұлғаны сақтау");
 }
-QString SettingsTextsKk::fullName() const {
-    return QStringLiteral("Аты-жөні");
+QString SettingsTextsKk::sellerNameHint() const {
+    return QStringLiteral("ЖК немесе ЖШС");
 }
-QString SettingsTextsKk::phoneOrLogin() const {
-    return QStringLiteral("Телефон немесе логин");
+QString SettingsTextsKk::sellerName() const {
+    return QStringLiteral("Сатушының атауы");
 }
-QString SettingsTextsKk::role() const {
-    return QStringLiteral("Рөл");
+QString SettingsTextsKk::sellerMissingText() const {
+    return QStringLiteral("Мұнда сатушының атауы болмайынша, касса қонақ чегін баспайды");
 }
-QString SettingsTextsKk::invite() const {
-    return QStringLiteral("Шақыру");
+QString SettingsTextsKk::sellerMissing() const {
+    return QStringLiteral("Филиалдың заңды тұлғасы толтырылмаған");
 }
-QString SettingsTextsKk::invitedBeforeNote() const {
-    return QStringLiteral("Бұрын көрсетілген құпиясөз ешқайда сақталмайды. Жаңа уақытша құпиясөз қойып, оны "
-                          "қызметкерге беріңіз.");
+QString SettingsTextsKk::sellerNote() const {
+    return QStringLiteral("Осы филиалдың чегінде басылатын сатушы. Онсыз қонақ чегі басылмайды");
 }
-QString SettingsTextsKk::setNewPassword() const {
-    return QStringLiteral("Жаңа құпиясөз қою");
+QString SettingsTextsKk::sellerOnReceipt() const {
+    return QStringLiteral("Чектегі филиалдың заңды тұлғасы");
 }
-QString SettingsTextsKk::passOnPassword() const {
-    return QStringLiteral("Құпиясөзді қызметкерге беріңіз. Ол енді ешқайда көрсетілмейді.");
+QString SettingsTextsKk::sellerSaved() const {
+    return QStringLiteral("Филиалдың заңды тұлғасы сақталды");
 }
-QString SettingsTextsKk::nameAndLogin() const {
-    return QStringLiteral("Қызметкердің атын және телефонын немесе логинін жазыңыз");
+QString SettingsTextsKk::taxIdFormat() const {
+    return QStringLiteral("БСН немесе ЖСН: 12 цифр");
 }
-QString SettingsTextsKk::branchBeforeStaff() const {
-    return QStringLiteral("Алдымен филиал қосыңыз");
+QString SettingsTextsKk::wholeOrderOnly() const {
+    return QStringLiteral("тек бүкіл тапсырыс");
 }
-QString SettingsTextsKk::partNetwork() const {
-    return QStringLiteral("Желі");
+QString SettingsTextsKk::likeName() const {
+    return QStringLiteral("Атауы сияқты");
 }
-QString SettingsTextsKk::partBranches() const {
-    return QStringLiteral("Филиалдар");
+QString SettingsTextsKk::newPaymentType() const {
+    return QStringLiteral("Жаңа төлем түрі");
 }
-QString SettingsTextsKk::partMenu() const {
-    return QStringLiteral("Мәзір");
+QString SettingsTextsKk::onTill() const {
+    return QStringLiteral("кассада");
 }
-QString SettingsTextsKk::writeName() const {
-    return QStringLiteral("Атауын жазыңыз");
+QString SettingsTextsKk::typeOff() const {
+    return QStringLiteral("өшірулі");
 }
-QString SettingsTextsKk::addABranch() const {
-    return QStringLiteral("Филиал қосыңыз");
+QString SettingsTextsKk::systemType() const {
+    return QStringLiteral("жүйелік");
 }
-QString SettingsTextsKk::noTemplate() const {
-    return QStringLiteral("Таңдалмаған, бәрі әдепкі бойынша");
+QString SettingsTextsKk::noPaymentTypes() const {
+    return QStringLiteral("Төлем түрлері жоқ");
 }
-QString SettingsTextsKk::loadMenu() const {
-    return QStringLiteral("Мәзірді жүктеңіз");
+QString SettingsTextsKk::newType() const {
+    return QStringLiteral("Жаңа түр");
 }
-QString SettingsTextsKk::guestsLater() const {
-    return QStringLiteral("Кейін жүктеуге болады");
+QString SettingsTextsKk::paymentTypesIntro() const {
+    return QStringLiteral("Касса тек қосулы түрлерді көрсетеді. Түр жойылмайды: оны өшіруге болады, онымен "
+                          "төлемдер тарихта қалады.");
 }
-QString SettingsTextsKk::drawZones() const {
-    return QStringLiteral("Аймақтарды салыңыз");
+QString SettingsTextsKk::paymentTypeSaved() const {
+    return QStringLiteral("Төлем түрі сақталды");
 }
-QString SettingsTextsKk::inviteThem() const {
-    return QStringLiteral("Шақырыңыз");
+QString SettingsTextsKk::paymentTypeCreated() const {
+    return QStringLiteral("Төлем түрі жасалды");
 }
-QString SettingsTextsKk::checkHours() const {
-    return QStringLiteral("Жұмыс уақыты");
+QString SettingsTextsKk::offStaysInHistory() const {
+    return QStringLiteral("Өшірулі болса: түр өшіріледі, онымен төлемдер тарихта қалады");
 }
-QString SettingsTextsKk::checkPrinter() const {
-    return QStringLiteral("Чек басып шығару");
+QString SettingsTextsKk::showOnTill() const {
+    return QStringLiteral("Кассада көрсету");
 }
-QString SettingsTextsKk::checkStations() const {
-    return QStringLiteral("Ас үй станциялары");
+QString SettingsTextsKk::combinable() const {
+    return QStringLiteral("Басқа төлемдермен біріктіруге болады");
 }
-QString SettingsTextsKk::checkDocuments() const {
-    return QStringLiteral("Саясат және оферта");
+QString SettingsTextsKk::byDefault() const {
+    return QStringLiteral("Әдепкі бойынша");
 }
-QString SettingsTextsKk::checkGuestCode() const {
-    return QStringLiteral("Қонақтардың кодпен кіруі");
+QString SettingsTextsKk::orderLimit() const {
+    return QStringLiteral("Бір тапсырысқа лимит, ₸");
 }
-QString SettingsTextsKk::hoursSet() const {
-    return QStringLiteral("берілген");
+QString SettingsTextsKk::category() const {
+    return QStringLiteral("Бап");
+}
+QString SettingsTextsKk::expenseCategory() const {
+    return QStringLiteral("Шығын бабы, міндетті");
+}
+QString SettingsTextsKk::receiptName() const {
+    return QStringLiteral("Чектегі атауы");
+}
+QString SettingsTextsKk::otherBank() const {
+    return QStringLiteral("Басқа банк");
+}
+QString SettingsTextsKk::terminal() const {
+    return QStringLiteral("Терминал");
+}
+QString SettingsTextsKk::kind() const {
+    return QStringLiteral("Түрі");
+}
+QString SettingsTextsKk::refresh() const {
+    return QStringLiteral("Жаңарту");
+}
+QString SettingsTextsKk::add() const {
+    return QStringLiteral("Қосу");
+}
+QString SettingsTextsKk::name() const {
+    return QStringLiteral("Атауы");
 }
 QString SettingsTextsKk::printerOn() const {
-    return QStringLiteral("басып шығару компьютері қосылған");
-}
-QString SettingsTextsKk::stationsThere() const {
-    return QStringLiteral("бар");
-}
-QString SettingsTextsKk::documentsPublished() const {
-    return QStringLiteral("жарияланған");
-}
-QString SettingsTextsKk::guestCodeOn() const {
-    return QStringLiteral("қонақтар код алады");
-}
-QString SettingsTextsKk::hoursUnset() const {
-    return QStringLiteral("Берілмеген: сайт тапсырысты кез келген уақытта қабылдайды. «Филиал және "
-                          "құрылғылар», «Жұмыс уақыты»");
-}
-QString SettingsTextsKk::printerOff() const {
-    return QStringLiteral("Басып шығару компьютері қосылмаған. «Филиал және құрылғылар», «Құрылғылар»");
-}
-QString SettingsTextsKk::stationsNone() const {
-    return QStringLiteral(
-        "Станциялар жоқ: ас үй тапсырысты көрмейді. «Желі баптаулары», «Ас үй станциялары»");
-}
-QString SettingsTextsKk::documentsUnpublished() const {
-    return QStringLiteral("Жарияланбаған: қонақ олармен келісе алмайды. «Желі баптаулары», «Сайт құжаттары»");
-}
-QString SettingsTextsKk::guestCodeOff() const {
-    return QStringLiteral("SMS та, WhatsApp та қосылмаған: қонақтар сайтқа және қосымшаға кіре алмайды");
-}
-QString SettingsTextsKk::allReady() const {
-    return QStringLiteral("Бәрі жұмысқа дайын");
-}
-QString SettingsTextsKk::almostReady() const {
-    return QStringLiteral("Барлығы дерлік дайын");
-}
-QString SettingsTextsKk::allReadyNote() const {
-    return QStringLiteral("«Жұмысты бастау» түймесін басыңыз. Кез келген қадам кейін өз бөлімінде өзгереді.");
-}
-QString SettingsTextsKk::beforeFirstOrder() const {
-    return QStringLiteral("Алғашқы тапсырыс алдында");
-}
-QString SettingsTextsKk::resetColor() const {
-    return QStringLiteral("Ovelka түсін қайтару");
-}
-QString SettingsTextsKk::saveColor() const {
-    return QStringLiteral("Түсті сақтау");
-}
-QString SettingsTextsKk::styleSaved() const {
-    return QStringLiteral("Стиль сақталды");
-}
-QString SettingsTextsKk::colorOvelka() const {
-    return QStringLiteral("Ovelka түсі");
-}
-QString SettingsTextsKk::colorSaved() const {
-    return QStringLiteral("Түс сақталды");
-}
-QString SettingsTextsKk::logo() const {
-    return QStringLiteral("Логотип");
-}
-QString SettingsTextsKk::noLogoNote() const {
-    return QStringLiteral("Логотип жоқ: қосымшаларда желі атауы");
-}
-QString SettingsTextsKk::logoNote() const {
-    return QStringLiteral("PNG немесе SVG, 1 МБ-қа дейін, мөлдір фонда болғаны жақсы");
-}
-QString SettingsTextsKk::uploadLogo() const {
-    return QStringLiteral("Жүктеу");
-}
-QString SettingsTextsKk::replaceLogo() const {
-    return QStringLiteral("Ауыстыру");
-}
-QString SettingsTextsKk::removeLogo() const {
-    return QStringLiteral("Алып тастау");
-}
-QString SettingsTextsKk::networkColor() const {
-    return QStringLiteral("Желі түсі");
-}
-QString SettingsTextsKk::oneColorNote() const {
-    return QStringLiteral("қызметкерлердің барлық қосымшасына бір түс");
-}
-QString SettingsTextsKk::ownColor() const {
-    return QStringLiteral("Өз түсіңіз");
-}
-QString SettingsTextsKk::colorCodeError() const {
-    return QStringLiteral("Түс коды: # және алты таңба, мысалы #187256");
-}
-QString SettingsTextsKk::contrastCheck() const {
-    return QStringLiteral("Контрастты тексеру");
-}
-QString SettingsTextsKk::contrastWhite() const {
-    return QStringLiteral("Түймедегі ақ мәтін");
-}
-QString SettingsTextsKk::contrastOnWhite() const {
-    return QStringLiteral("Ақ фондағы желі түсі: сілтемелер, таңдалғандар");
-}
-QString SettingsTextsKk::contrastSoft() const {
-    return QStringLiteral("Жұмсақ фондағы «Дайын» мәтіні");
-}
-QString SettingsTextsKk::readable() const {
-    return QStringLiteral("Жарайды");
-}
-QString SettingsTextsKk::unreadable() const {
-    return QStringLiteral("Оқылмайды");
-}
-QString SettingsTextsKk::howStaffSee() const {
-    return QStringLiteral("Қызметкерлер қалай көреді");
-}
-QString SettingsTextsKk::staffAppsNote() const {
-    return QStringLiteral("курьер, аспаз, касса, планшет");
-}
-QString SettingsTextsKk::previewNote() const {
-    return QStringLiteral("Желі түсі тек негізгі түймелерде, «дайын», таңдалған және белсенді жерлерде");
-}
-QString SettingsTextsKk::previewLater() const {
-    return QStringLiteral("Кейін");
-}
-QString SettingsTextsKk::previewStartShift() const {
-    return QStringLiteral("Ауысымды бастау");
-}
-QString SettingsTextsKk::previewReady() const {
-    return QStringLiteral("Дайын");
-}
-QString SettingsTextsKk::previewCooking() const {
-    return QStringLiteral("Дайындалуда");
-}
-QString SettingsTextsKk::previewOnTheWay() const {
-    return QStringLiteral("Жолда");
-}
-QString SettingsTextsKk::previewProblem() const {
-    return QStringLiteral("Мәселе");
-}
-QString SettingsTextsKk::previewOffShift() const {
-    return QStringLiteral("Ауысымда емес");
-}
-QString SettingsTextsKk::previewOrders() const {
-    return QStringLiteral("Тапсырыстар");
-}
-QString SettingsTextsKk::previewStock() const {
-    return QStringLiteral("Қойма");
-}
-QString SettingsTextsKk::previewSelectedCard() const {
-    return QStringLiteral("Таңдалған карточка");
-}
-QString SettingsTextsKk::previewOrder() const {
-    return QStringLiteral("№ 1047 · Vurevuz Dodorad к-сі, 45");
-}
-QString SettingsTextsKk::previewLink() const {
-    return QStringLiteral("Сілтеме: тапсырысты ашу");
-}
-QString SettingsTextsKk::logoSaved() const {
-    return QStringLiteral("Логотип сақталды");
-}
-QString SettingsTextsKk::logoRemoved() const {
-    return QStringLiteral("Логотип алынды");
-}
-QString SettingsTextsKk::templatesIntro() const {
-    return QStringLiteral("Түр модульдер мен жұмыс ережелерін белгілейді. Не өзгеретінін көру үшін түрді "
-                          "басыңыз. Бәрін кейін «Модульдер» және «Ережелер» бөлімдерінде өзгертуге болады.");
-}
-QString SettingsTextsKk::yourNetworkNow() const {
-    return QStringLiteral("Қазір сіздің желіңізде");
-}
-QString SettingsTextsKk::whatChanges() const {
-    return QStringLiteral("Не өзгереді");
-}
-QString SettingsTextsKk::typeAlreadyThere() const {
-    return QStringLiteral("Бұл түр желіде бар");
-}
-QString SettingsTextsKk::nothingChanges() const {
-    return QStringLiteral("Ештеңе өзгермейді");
-}
-QString SettingsTextsKk::sameAsType() const {
-    return QStringLiteral("Желінің модульдері мен ережелері осы түрдегідей.");
-}
-QString SettingsTextsKk::currentPassword() const {
-    return QStringLiteral("Ағымдағы құпиясөз");
-}
-QString SettingsTextsKk::newPassword() const {
-    return QStringLiteral("Жаңа құпиясөз");
-}
-QString SettingsTextsKk::repeatPassword() const {
-    return QStringLiteral("Жаңа құпиясөз тағы бір рет");
-}
-QString SettingsTextsKk::passwordRules() const {
-    return QStringLiteral("10-нан 128-ге дейін таңба, логинмен сәйкес келмейді. Ауыстырғаннан кейін басқа құрылғыларда қайта кіру керек.");
-}
-QString SettingsTextsKk::showPasswords() const {
-    return QStringLiteral("Құпиясөздерді көрсету");
-}
-QString SettingsTextsKk::currentPasswordEmpty() const {
-    return QStringLiteral("Ағымдағы құпиясөзді енгізіңіз");
-}
-QString SettingsTextsKk::newPasswordLength() const {
-    return QStringLiteral("Жаңа құпиясөз: 10-нан 128-ге дейін таңба");
-}
-QString SettingsTextsKk::newPasswordSame() const {
-    return QStringLiteral("Жаңа құпиясөз ағымдағымен бірдей");
-}
-QString SettingsTextsKk::passwordsDiffer() const {
-    return QStringLiteral("Құпиясөздер сәйкес емес");
-}
-QString SettingsTextsKk::passwordOffline() const {
-    return QStringLiteral("Байланыс жоқ. Құпиясөз өзгерген жоқ, қайталап көріңіз");
-}
-QString SettingsTextsKk::groupMain() const {
-    return QStringLiteral("Негізгі");
-}
-QString SettingsTextsKk::groupMoney() const {
-    return QStringLiteral("Ақша");
-}
-QString SettingsTextsKk::groupGuests() const {
-    return QStringLiteral("Қонақтар");
-}
-QString SettingsTextsKk::groupStaff() const {
-    return QStringLiteral("Қызметкерлер");
-}
-QString SettingsTextsKk::groupControl() const {
-    return QStringLiteral("Бақылау");
-}
-QString SettingsTextsKk::groupSite() const {
-    return QStringLiteral("Сайт құжаттары");
-}
-QString SettingsTextsKk::groupData() const {
-    return QStringLiteral("Деректер");
-}
-QString SettingsTextsKk::brandStyle() const {
-    return QStringLiteral("Фирмалық стиль");
-}
-QString SettingsTextsKk::kitchenStations() const {
-    return QStringLiteral("Асхана станциялары");
-}
-QString SettingsTextsKk::tillAndReceipt() const {
-    return QStringLiteral("Касса және чек");
-}
-QString SettingsTextsKk::connectApps() const {
-    return QStringLiteral("Қосымшаларды қосу");
-}
-QString SettingsTextsKk::controlThresholds() const {
-    return QStringLiteral("Бақылау шектері");
-}
-QString SettingsTextsKk::dataImport() const {
-    return QStringLiteral("Импорттау");
-}
-QString SettingsTextsKk::dataExport() const {
-    return QStringLiteral("Деректерді түсіру");
-}
-QString SettingsTextsKk::paymentTypesPage() const {
-    return QStringLiteral("Төлем түрлері");
-}
-QString SettingsTextsKk::noAddress() const {
-    return QStringLiteral("Мекенжай көрсетілмеген");
-}
-QString SettingsTextsKk::hoursNotSet() const {
-    return QStringLiteral("Берілмеген");
-}
-QString SettingsTextsKk::branchWorks() const {
-    return QStringLiteral("Жұмыс істейді");
-}
-QString SettingsTextsKk::columnCity() const {
-    return QStringLiteral("Қала");
-}
-QString SettingsTextsKk::columnBranch() const {
-    return QStringLiteral("Бөлімше");
-}
-QString SettingsTextsKk::columnAddress() const {
-    return QStringLiteral("Мекенжай");
-}
-QString SettingsTextsKk::columnHours() const {
-    return QStringLiteral("Жұмыс уақыты");
-}
-QString SettingsTextsKk::columnStatus() const {
-    return QStringLiteral("Күйі");
-}
-QString SettingsTextsKk::closeReason() const {
-    return QStringLiteral("Жабу себебі");
-}
-QString SettingsTextsKk::newName() const {
-    return QStringLiteral("Жаңа атауы");
-}
-QString SettingsTextsKk::modulesIntro() const {
-    return QStringLiteral("Касса, асхана, қойма, ақша және қызметкерлер әр желіде әрқашан бар. Мұнда желі одан тыс пайдаланатыны қосылады. Өшірілген модуль барлық қосымшаларда барлық қызметкерлерден жоғалады, оның деректері сақталады.");
-}
-QString SettingsTextsKk::modulesOwnerOnly() const {
-    return QStringLiteral("Модульдерді желі иесі қосады және өшіреді.");
-}
-QString SettingsTextsKk::soon() const {
-    return QStringLiteral("Жақында");
-}
-QString SettingsTextsKk::moduleOn() const {
     return QStringLiteral("Қосулы");
 }
-QString SettingsTextsKk::moduleOff() const {
-    return QStringLiteral("Өшірулі");
+QString SettingsTextsKk::newCode() const {
+    return QStringLiteral("Жаңа код");
 }
-QString SettingsTextsKk::moduleOffText() const {
-    return QStringLiteral("Бөлім желінің барлық қызметкерлерінің мәзірі мен экрандарынан жоғалады, оның әрекеттері қолжетімсіз болады. Деректер сақталады: қайта қоссаңыз, бәрі орнында болады.");
+QString SettingsTextsKk::disconnect() const {
+    return QStringLiteral("Ажырату");
 }
-QString SettingsTextsKk::keep() const {
-    return QStringLiteral("Қалдыру");
+QString SettingsTextsKk::device() const {
+    return QStringLiteral("Құрылғы");
 }
-QString SettingsTextsKk::switchOff() const {
-    return QStringLiteral("Өшіру");
+QString SettingsTextsKk::offLower() const {
+    return QStringLiteral("өшірулі");
 }
-QString SettingsTextsKk::keptHeading() const {
-    return QStringLiteral("Өзіңіз қойғандай қалады");
+QString SettingsTextsKk::create() const {
+    return QStringLiteral("Құру");
 }
-QString SettingsTextsKk::roleName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("CASHIER"), QStringLiteral("Кассир")},
-        {QStringLiteral("COOK"), QStringLiteral("Аспаз")},
-        {QStringLiteral("ASSEMBLER"), QStringLiteral("Жинаушы")},
-        {QStringLiteral("COURIER"), QStringLiteral("Курьер")},
-        {QStringLiteral("CITY_ADMIN"), QStringLiteral("Қала әкімшісі")}};
-    return textsLookup(names, code, code);
+QString SettingsTextsKk::save() const {
+    return QStringLiteral("Сақтау");
 }
-QString SettingsTextsKk::alreadyInvited(const QString& name) const {
-    return QStringLiteral("Қызметкер бұрын шақырылған: ") + name;
+QString SettingsTextsKk::edit() const {
+    return QStringLiteral("Өзгерту");
 }
-QString SettingsTextsKk::loginIs(const QString& login) const {
-    return QStringLiteral("Логин: ") + login;
+QString SettingsTextsKk::stationNameLabel() const {
+    return QStringLiteral("Атауы");
 }
-QString SettingsTextsKk::temporaryPasswordIs(const QString& password) const {
-    return QStringLiteral("Уақытша құпиясөз: ") + password;
+QString SettingsTextsKk::description() const {
+    return QStringLiteral("Сипаттамасы");
 }
-QString SettingsTextsKk::templateName(const QString& code) const {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("PIZZA_DELIVERY"), QStringLiteral("Жеткізуі бар пиццерия")},
-        {QStringLiteral("SUSHI"), QStringLiteral("Суши")},
-        {QStringLiteral("CAFE_HALL"), QStringLiteral("Залы бар кафе")},
-        {QStringLiteral("EMPTY"), QStringLiteral("Бос")}};
-    return textsLookup(names, code, noTemplate());
+QString SettingsTextsKk::taxId() const {
+    return QStringLiteral("БСН немесе ЖСН");
 }
-QString SettingsTextsKk::productsCount(qint64 count) const {
-    return QStringLiteral("позициялар: ") + textsCount(count);
+QString SettingsTextsKk::sellerAddress() const {
+    return QStringLiteral("Сатушының мекенжайы");
 }
-QString SettingsTextsKk::stepsLeft(int count) const {
-    return QStringLiteral("Қалған қадамдар: ") + textsCount(count) +
-           QStringLiteral(". Оларды қазір немесе кейін өз бөлімдерінде жасауға болады.");
+QString SettingsTextsKk::paymentType() const {
+    return QStringLiteral("Төлем түрі");
 }
-QString SettingsTextsKk::whiteReads(const QString& ratio) const {
-    return QStringLiteral("Ақ мәтін оқылады · ") + ratio + QStringLiteral(":1");
+QString SettingsTextsKk::createType() const {
+    return QStringLiteral("Жасау");
 }
-QString SettingsTextsKk::whiteReadsPoorly(const QString& ratio) const {
-    return QStringLiteral("Ақ мәтін нашар оқылады · ") + ratio + QStringLiteral(":1, 4,5:1 керек");
+QString SettingsTextsKk::noLimit() const {
+    return QStringLiteral("Лимитсіз");
 }
-QString SettingsTextsKk::takeDarker(const QString& code) const {
-    return QStringLiteral("Қоюырақ алу · ") + code;
+QString SettingsTextsKk::testFailedBecause(const QString& reason) const {
+    return QStringLiteral("Принтер басып шығармады: ") + reason;
 }
-QString SettingsTextsKk::colorNamed(const QString& code) const {
-    return QStringLiteral("Түс ") + code;
+QString SettingsTextsKk::addFoundOf(const QString& label) const {
+    return QStringLiteral("Принтер қосу · ") + label;
 }
-QString SettingsTextsKk::applyTemplate(const QString& title) const {
-    return QStringLiteral("«") + title + QStringLiteral("» қолдану");
+QString SettingsTextsKk::foundVia(const QString& connection, const QString& computer) const {
+    return printConnection(connection) + QStringLiteral(" · «") + computer + QStringLiteral("» компьютері");
 }
-QString SettingsTextsKk::valueWords(const QJsonValue& value) const {
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("қосулы") : QStringLiteral("өшірулі");
-    if (value == QJsonValue(QStringLiteral("ALLOW")))
-        return QStringLiteral("болады");
-    if (value == QJsonValue(QStringLiteral("CONFIRM")))
-        return QStringLiteral("растаумен");
-    if (value == QJsonValue(QStringLiteral("DENY")))
-        return QStringLiteral("болмайды");
-    return SettingsTexts::valueWords(value);
+QString SettingsTextsKk::versionIs(const QString& version) const {
+    return QStringLiteral("нұсқа ") + version;
 }
-QString SettingsTextsKk::changeLine(const QString& title, const QString& was, const QString& becomes) const {
-    return title + QStringLiteral(": бұрын ") + was + QStringLiteral(", енді ") + becomes;
+QString SettingsTextsKk::installerVersion(const QString& version) const {
+    return QStringLiteral("Нұсқа ") + version;
 }
-QString SettingsTextsKk::overridesLine(const QString& title, qint64 count) const {
-    return title + QStringLiteral(": ") + textsCount(count) +
-           QStringLiteral(" қалада немесе филиалда өз мәні бар, онда ол өзгермейді");
+QString SettingsTextsKk::replacesComputer(const QString& name) const {
+    return QStringLiteral("Филиалға «") + name +
+           QStringLiteral(
+               "» компьютері қосылған. Кодты басқа компьютерде енгізсеңіз, филиал соның арқылы жұмыс "
+               "істейді, ал «") +
+           name + QStringLiteral("» ажыратылады");
 }
-QString SettingsTextsKk::networkNamed(const QString& name) const {
-    return QStringLiteral("«") + name + QStringLiteral("» желісі");
+QString SettingsTextsKk::stationOf(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» станциясы");
 }
-QString SettingsTextsKk::branchesSummary(int cities, int branches) const {
-    QStringList parts;
-    if (cities > 0)
-        parts.append(QString::number(cities) + QStringLiteral(" қала"));
-    parts.append(QString::number(branches) + QStringLiteral(" филиал"));
-    parts.append(QStringLiteral("мекенжай мен жұмыс уақытын қонақтар сайтта және қосымшада көреді"));
-    return parts.join(QStringLiteral(" · "));
+QString SettingsTextsKk::onlyStation(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» станциясы ғана");
 }
-QString SettingsTextsKk::networkPhone(const QString& phone) const {
-    return QStringLiteral("Желі телефоны: ") + phone;
+QString SettingsTextsKk::disconnectOf(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» ажырату");
 }
-QString SettingsTextsKk::hoursFromTo(const QString& from, const QString& to) const {
-    return from + QStringLiteral("–") + to;
+QString SettingsTextsKk::screenThemeOf(const QString& name) const {
+    return QStringLiteral("Экран тақырыбы · ") + name;
 }
-QString SettingsTextsKk::moduleOffTitle(const QString& title) const {
-    return QStringLiteral("«") + title + QStringLiteral("» модулін өшіру керек пе?");
+QString SettingsTextsKk::pairingCodeOf(const QString& name) const {
+    return QStringLiteral("Қосылу коды: ") + name;
 }
-QString SettingsTextsKk::moduleSwitched(const QString& title, bool on) const {
-    return QStringLiteral("«") + title + (on ? QStringLiteral("» модулі қосылды") : QStringLiteral("» модулі өшірілді"));
+QString SettingsTextsKk::themeIs(const QString& code) const {
+    return QStringLiteral("тақырыбы: ") + screenThemeName(code).toLower();
 }
-QString SettingsTextsKk::howToConnect() const {
-    return QStringLiteral("Қызметкерді қалай қосу керек");
+QString SettingsTextsKk::printLanguage(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("KK"), QStringLiteral("Қазақша")},
+        {QStringLiteral("GUEST"), QStringLiteral("Қонақтың тілі")},
+    };
+    return labels.value(code).value_or(QStringLiteral("Русский"));
 }
-QString SettingsTextsKk::appConnectHint() const {
-    return QStringLiteral("Қызметкер қосымшаны жүктеп, өз нөмірі мен құпиясөзімен кіреді");
+QString SettingsTextsKk::printPurpose(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("KITCHEN"), QStringLiteral("Асхана")},
+        {QStringLiteral("RECEIPT"), QStringLiteral("Қонақ чегі")},
+        {QStringLiteral("LABEL"), QStringLiteral("Дайындама заттаңбалары")},
+    };
+    return labels.value(code).value_or(QString());
 }
-QString SettingsTextsKk::installAppText() const {
-    return QStringLiteral("App Store немесе Google Play-ден Ovelka Касса, Ovelka Курьер, Ovelka Қызметкер "
-                          "немесе Ovelka Асхана.");
+QString SettingsTextsKk::printConnection(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("NETWORK"), QStringLiteral("Жергілікті желі арқылы")},
+        {QStringLiteral("USB"), QStringLiteral("USB кабелімен")},
+        {QStringLiteral("FILE"), QStringLiteral("Қалта")},
+    };
+    return labels.value(code).value_or(QString());
 }
-QString SettingsTextsKk::linksLoadFailed() const {
-    return QStringLiteral("Қосымшалар сілтемелері жүктелмеді");
+QString SettingsTextsKk::screenThemeName(const QString& code) const {
+    return code == u"LIGHT" ? QStringLiteral("Ашық") : QStringLiteral("Қараңғы");
 }
-QString SettingsTextsKk::linkRefused() const {
-    return QStringLiteral("Сілтеме ашылмады: бағдарлама тек қорғалған мекенжайларды (https) ашады");
+QString SettingsTextsKk::deviceKind(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("KDS_STATION"), QStringLiteral("Станция экраны")},
+        {QStringLiteral("ASSEMBLY"), QStringLiteral("Жинау экраны")},
+        {QStringLiteral("STATUS_BOARD"), QStringLiteral("Қонақтарға арналған табло")},
+        {QStringLiteral("PRINT_AGENT"), QStringLiteral("Басып шығару агенті")},
+        {QStringLiteral("BRANCH_EDGE"), QStringLiteral("Филиал компьютері")},
+        {QStringLiteral("CHECKIN_POINT"), QStringLiteral("Белгілеу нүктесі")},
+        {QStringLiteral("POS_TILL"), QStringLiteral("Кассалық құрылғы")},
+    };
+    return labels.value(code).value_or(QStringLiteral("Құрылғы"));
 }
-QString SettingsTextsKk::storeAppName(const QString& app) const {
-    static const QHash<QString, QString> names{{QStringLiteral("courier"), QStringLiteral("Ovelka Курьер")},
-                                               {QStringLiteral("staff"), QStringLiteral("Ovelka Қызметкер")},
-                                               {QStringLiteral("kds"), QStringLiteral("Ovelka Асхана")}};
-    return textsLookup(names, app, QStringLiteral("Ovelka"));
+QString SettingsTextsKk::stationKkOf(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» станциясы қазақша");
+}
+QString SettingsTextsKk::writeOff(bool on) const {
+    return on ? QStringLiteral("Есептен шығарумен") : QStringLiteral("Есептен шығарусыз");
+}
+QString SettingsTextsKk::shiftCloseCheckSwitched(bool on) const {
+    return on ? QStringLiteral("Ауысымды жабу тексерісі қосылды")
+              : QStringLiteral("Ауысымды жабу тексерісі өшірілді");
+}
+QString SettingsTextsKk::discountOverPromotionNote(const QString& code) const {
+    static const TextMap notes{
+        {QStringLiteral("ALLOW"), QStringLiteral("Кассир жеңілдікті өзі береді")},
+        {QStringLiteral("CONFIRM"),
+         QStringLiteral("Әкімші растайды: кассада PIN-код немесе Zorizezo-те сұрау")},
+    };
+    return notes.value(code).value_or(QStringLiteral("Акциясы бар тапсырысқа қолмен жеңілдік берілмейді"));
+}
+QString SettingsTextsKk::limitOf(const QString& amount) const {
+    return QStringLiteral("лимиті ") + amount;
+}
+QString SettingsTextsKk::categoryOf(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» бабы");
+}
+QString SettingsTextsKk::switchedOffCategory(const QString& name) const {
+    return name + QStringLiteral(" (өшірілген)");
+}
+QString SettingsTextsKk::kindIs(const QString& caption) const {
+    return QStringLiteral("Түрі: ") + caption;
+}
+QString SettingsTextsKk::paymentKind(const QString& code) const {
+    static const TextMap labels{
+        {QStringLiteral("CASH"), QStringLiteral("Қолма-қол")},
+        {QStringLiteral("CARD"), QStringLiteral("Карта немесе терминал")},
+        {QStringLiteral("ONLINE"), QStringLiteral("Онлайн төлем")},
+        {QStringLiteral("AGGREGATOR"), QStringLiteral("Агрегатор төлемі")},
+        {QStringLiteral("NO_REVENUE"), QStringLiteral("Түсімсіз")},
+        {QStringLiteral("PAYROLL"), QStringLiteral("Жалақы есебінен")},
+    };
+    return labels.value(code).value_or(code);
+}
+QString SettingsTextsKk::paymentKindHint(const QString& code) const {
+    static const TextMap hints{
+        {QStringLiteral("CASH"), QStringLiteral("Ақша оны қабылдаған филиалдың кассасына түседі")},
+        {QStringLiteral("CARD"),
+         QStringLiteral("Қонақ терминалда төлейді, кассир төлемді бір түймемен белгілейді")},
+        {QStringLiteral("ONLINE"), QStringLiteral("Сайтта немесе қосымшада төлеу")},
+        {QStringLiteral("AGGREGATOR"), QStringLiteral("Тапсырысты агрегатор төлейді")},
+        {QStringLiteral("NO_REVENUE"),
+         QStringLiteral("Тапсырыс 0 түсіммен жабылады, тағамдар шығын бабына есептен "
+                        "шығарылады. Себеп пен құқық керек")},
+        {QStringLiteral("PAYROLL"),
+         QStringLiteral("Қызметкер жалақы есебінен тамақтанады: түсім бар, ақша оның қарызына айналады")},
+    };
+    return hints.value(code).value_or(QString());
+}
+QString SettingsTextsKk::stationNamed(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» станциясы");
+}
+QString SettingsTextsKk::inKazakh(const QString& text) const {
+    return QStringLiteral("қазақша: ") + text;
+}
+QString SettingsTextsKk::accountOf(const QString& name) const {
+    return QStringLiteral("«") + name + QStringLiteral("» шоты");
+}
+
+// Worded here: texts the screens show that no quoted wording gives.
+QString SettingsTextsKk::account() const {
+    return QStringLiteral("Шот");
 }

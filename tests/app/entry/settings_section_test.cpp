@@ -102,13 +102,14 @@ QJsonObject branch(const QString& id, const QString& name, const QJsonValue& cit
 class BranchesTabTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The summary's counts take their Russian forms; the tab joins them with the guests' note.
     void theSummaryPlurals() {
         const SettingsTexts t;
-        const QString tail = u" · адрес и часы работы видят гости на сайте и в приложении"_qs;
-        QCOMPARE(t.branchesSummary(1, 3), u"1 город · 3 филиала"_qs + tail);
-        QCOMPARE(t.branchesSummary(0, 11), u"11 филиалов"_qs + tail);
-        QCOMPARE(t.branchesSummary(2, 21), u"2 города · 21 филиал"_qs + tail);
-        QCOMPARE(t.branchesSummary(5, 22), u"5 городов · 22 филиала"_qs + tail);
+        QCOMPARE(t.cities(1) + u" · "_qs + t.branches(3), u"1 город · 3 филиала"_qs);
+        QCOMPARE(t.branches(11), u"11 филиалов"_qs);
+        QCOMPARE(t.cities(2) + u" · "_qs + t.branches(21), u"2 города · 21 филиал"_qs);
+        QCOMPARE(t.cities(5) + u" · "_qs + t.branches(22), u"5 городов · 22 филиала"_qs);
+        QCOMPARE(t.guestsSeeAddress(), u"адрес и часы работы видят гости на сайте и в приложении"_qs);
     }
 
     void rowsLayoutsAndActions() {

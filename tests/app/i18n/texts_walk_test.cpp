@@ -165,6 +165,9 @@ std::vector<TextList> allTextLists() {
         goalExamples.kk.append(kk.reports().goalExample(key).value_or(QString()));
     }
     out.push_back(goalExamples);
+    for (const QString& mode : {u"PRINT_ONLY"_qs, u"MIXED"_qs, u"KDS"_qs})
+        out.push_back({u"settings"_qs, u"kitchenModeHow."_qs + mode, ru.settings().kitchenModeHow(mode),
+                       kk.settings().kitchenModeHow(mode)});
     return out;
 }
 
@@ -234,6 +237,21 @@ std::vector<CodeChoice> allCodeChoices() {
     ALERTS_TEXTS_CHOICES(ALERTS_CHOICE)
 #undef ALERTS_CHOICE
 #undef CRM_CHOICE
+    {
+#define SETTINGS_CHOICE(name, ...) GROUP_CHOICE(settings, SettingsTexts, name, __VA_ARGS__)
+        SETTINGS_TEXTS_CHOICES(SETTINGS_CHOICE)
+#undef SETTINGS_CHOICE
+#define RECEIPT_CHOICE(name, ...) GROUP_CHOICE(receipts, ReceiptTexts, name, __VA_ARGS__)
+#define BRANCHES_CHOICE(name, ...) GROUP_CHOICE(branches, BranchesTexts, name, __VA_ARGS__)
+        RECEIPT_TEXTS_CHOICES(RECEIPT_CHOICE)
+        BRANCHES_TEXTS_CHOICES(BRANCHES_CHOICE)
+#undef BRANCHES_CHOICE
+#undef RECEIPT_CHOICE
+        // forLevel has a function value beside it, so its member is named by its type.
+        out.push_back(codeChoice(u"settings"_qs, u"forLevel"_qs, {u"NETWORK"_qs, u"CITY"_qs}, ru.settings(),
+                                 kk.settings(),
+                                 static_cast<QString (SettingsTexts::*)(const QString&) const>(&SettingsTexts::forLevel)));
+    }
 #undef GROUP_CHOICE
     return out;
 }
@@ -333,8 +351,6 @@ const QHash<QString, QString>& sameInBoth() {
         {u"finance.cjExcelHead.1"_qs, u"the number sign"_qs},
         {u"finance.cjExcelHead.3"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"finance.cjExcelHead.10"_qs, u"\"Фото\" is the Kazakh word too"_qs},
-        {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
-        {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
         {u"cashDesk.colNo"_qs, u"the number sign"_qs},
         {u"cashDesk.colOperation"_qs, u"\"Операция\" is the Kazakh word too"_qs},
         {u"cashDesk.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
@@ -410,6 +426,32 @@ const QHash<QString, QString>& sameInBoth() {
         {u"delivery.paymentMethod.KASPI"_qs, u"a product name"_qs},
         {u"delivery.paymentMethod.ONLINE"_qs, u"\"Онлайн\" is the Kazakh word too"_qs},
         {u"journal.service"_qs, u"\"Сервис\" is the Kazakh word too"_qs},
+        // Venue settings, receipts and branches.
+        {u"settings.currency"_qs, u"\"Валюта\" is the Kazakh word too"_qs},
+        {u"settings.logo"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
+        {u"settings.printer"_qs, u"\"Принтер\" is the Kazakh word too"_qs},
+        {u"settings.terminal"_qs, u"\"Терминал\" is the Kazakh word too"_qs},
+        {u"settings.usbPrinterLabel"_qs, u"\"USB-принтер\" is the Kazakh word too"_qs},
+        {u"settings.printLanguage.KK"_qs, u"the language's own name, printed alike for every reader"_qs},
+        {u"settings.readyBy.TILL"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"settings.calendarLevel.RESTAURANT"_qs, u"\"филиал\" is the Kazakh word too"_qs},
+        {u"settings.branchLabel"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"settings.roleName.CASHIER"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"settings.roleName.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"settings.roleName.MARKETING"_qs, u"\"Маркетолог\" is the Kazakh word too"_qs},
+        {u"settings.templateName.SUSHI"_qs, u"\"Суши\" is the Kazakh word too"_qs},
+        {u"settings.storeAppName.courier"_qs, u"a product name"_qs},
+        {u"receipts.paper"_qs, u"\"Лента\" is the Kazakh word too"_qs},
+        {u"receipts.mm58"_qs, u"a paper width"_qs},
+        {u"receipts.mm80"_qs, u"a paper width"_qs},
+        {u"receipts.qrHint"_qs, u"the scheme of a secure web address"_qs},
+        {u"receipts.inRussian"_qs, u"the language's own name, as the preview offers it"_qs},
+        {u"receipts.inKazakh"_qs, u"the language's own name, as the preview offers it"_qs},
+        {u"receipts.block.STATION"_qs, u"\"Станция\" is the Kazakh word too"_qs},
+        {u"receipts.block.COURIER"_qs, u"\"Курьер\" is the Kazakh word too"_qs},
+        {u"receipts.block.LOGO"_qs, u"\"Логотип\" is the Kazakh word too"_qs},
+        {u"receipts.block.CASHIER"_qs, u"\"Кассир\" is the Kazakh word too"_qs},
+        {u"receipts.block.QR"_qs, u"\"QR-код\" is the Kazakh word too"_qs},
     };
     return reasons;
 }
@@ -431,6 +473,7 @@ const QHash<QString, QString>& followedOnTheLine() {
         {u"delivery.peak"_qs, u"a prefix before the board's subtitle"_qs},
         {u"delivery.pointByAddress"_qs, u"a prefix before the address of the point"_qs},
         {u"delivery.andSeparator"_qs, u"joins the payments of a refund request"_qs},
+        {u"settings.shown"_qs, u"the count of shown ratings follows"_qs},
     };
     return reasons;
 }

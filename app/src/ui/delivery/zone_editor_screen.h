@@ -11,7 +11,7 @@ class BusinessController;
 class ZoneEditorScreen : public StandInPage {
 public:
     ZoneEditorScreen(BusinessController&, std::optional<QString> branchId, QWidget* parent = nullptr)
-        : StandInPage(Strings::of(parent).settings().stepZones(), parent) {
+        : StandInPage(Strings::of(parent).settings().stepTitle(QStringLiteral("zones")), parent) {
         setObjectName(QStringLiteral("zoneEditorScreen"));
         _branchId = std::move(branchId);
     }

@@ -92,8 +92,8 @@ BranchesStep::BranchesStep(BusinessController& controller, OnboardingChanged cha
          .fields = {new TabroFieldGroup({.label = s.city(), .child = _city}),
                     new TabroFieldGroup({.label = s.branchName(), .child = _name}),
                     new TabroFieldGroup({.label = s.address(), .child = _address}),
-                    sideBySide(new TabroFieldGroup({.label = s.opensAt(), .child = _opens}),
-                               new TabroFieldGroup({.label = s.closesAt(), .child = _closes})),
+                    sideBySide(new TabroFieldGroup({.label = s.opens(), .child = _opens}),
+                               new TabroFieldGroup({.label = s.closes(), .child = _closes})),
                     buttons}});
     _form->setObjectName(QStringLiteral("branchForm"));
     _column->addWidget(_form);
@@ -110,8 +110,8 @@ void BranchesStep::apply() {
     const TabroStrings& kit = Strings::of(this).common();
     const bool hasBranches = !controller().branches().isEmpty();
     _rebuildList();
-    _form->setTitle(_changing ? s.changeBranch() : hasBranches ? s.anotherBranch() : s.firstBranch());
-    _form->setNote(_changing ? s.changeBranchNote() : s.newBranchNote());
+    _form->setTitle(_changing ? s.editBranch() : hasBranches ? s.anotherBranch() : s.firstBranch());
+    _form->setNote(_changing ? s.editBranchNote() : s.newBranchNote());
     _city->setEnabled(!_changing);
     _cancel->setVisible(_changing.has_value());
     _cancel->setLabel(kit.cancel());
@@ -145,12 +145,12 @@ void BranchesStep::_rebuildList() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(tabroMakeLabel(row, branch.name), 1);
-        auto* edit = new TabroButton({.label = s.editBranch(), .kind = TabroButtonKind::row}, row);
+        auto* edit = new TabroButton({.label = s.editAction(), .kind = TabroButtonKind::row}, row);
         edit->setObjectName(QStringLiteral("branchEdit-") + branch.id);
         line->addWidget(edit);
         rows.push_back(row);
     }
-    _list = new TabroFormSection({.title = s.branchesOfNetwork(), .fields = rows});
+    _list = new TabroFormSection({.title = s.networkBranches(), .fields = rows});
     _list->setObjectName(QStringLiteral("branchList"));
     _column->insertWidget(0, _list);
 }
@@ -191,11 +191,11 @@ void BranchesStep::_save() {
     const QString opens = _opens->text().trimmed();
     const QString closes = _closes->text().trimmed();
     if (city.size() < 2 || name.size() < 2) {
-        showRedText(this, s.cityAndBranchName());
+        showRedText(this, s.writeCityAndBranch());
         return;
     }
     if (!isTime(opens) || !isTime(closes)) {
-        showRedText(this, s.hoursForm());
+        showRedText(this, s.hoursFormat());
         return;
     }
     _busy = true;

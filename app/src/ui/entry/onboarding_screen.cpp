@@ -160,7 +160,7 @@ public:
 
     void set(const QStringList& titles, int current, const QString& name, bool hasBranch, bool busy) {
         const SettingsTexts& s = Strings::of(this).settings();
-        _head->setText(s.firstRun());
+        _head->setText(s.firstStart());
         _network->setText(name.isEmpty() ? s.newNetworkSetup() : s.networkNamed(name));
         for (int i = 0; i < kSteps; ++i) {
             const bool locked = !hasBranch && i >= 2;
@@ -269,25 +269,7 @@ OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* pare
 }
 
 QString OnboardingScreen::_title(int index) const {
-    const SettingsTexts& s = Strings::of(this).settings();
-    switch (index) {
-    case 0:
-        return s.stepNetwork();
-    case 1:
-        return s.stepBranches();
-    case 2:
-        return s.stepTemplate();
-    case 3:
-        return s.stepPayments();
-    case 4:
-        return s.stepImport();
-    case 5:
-        return s.stepZones();
-    case 6:
-        return s.stepStaff();
-    default:
-        return s.stepSummary();
-    }
+    return Strings::of(this).settings().stepTitle(stepIds().value(index));
 }
 
 void OnboardingScreen::retranslate() {
@@ -317,7 +299,7 @@ void OnboardingScreen::apply() {
                                                    : std::function<void()>([this] { _go(_index + 1); }));
     _back->setLabel(s.back());
     _back->setAction(_busy || _index == 0 ? std::function<void()>() : [this] { _go(_index - 1); });
-    _laterButton->setLabel(hasBranch ? s.continueLater() : s.exit());
+    _laterButton->setLabel(hasBranch ? s.continueLater() : s.signOut());
     _laterButton->setAction(_busy ? std::function<void()>() : [this] { _later(); });
 
     if (auto* summary = qobject_cast<SummaryStep*>(_content))
@@ -401,7 +383,7 @@ QWidget* OnboardingScreen::_makeStep(int index) {
     switch (index) {
     case 0:
         return new SectionTabs(
-            {.tabs = {{s.tabNameZone(), _makeNetworkForm()}, {s.tabColorLogo(), new BrandStyleTab(c)}},
+            {.tabs = {{s.nameAndZone(), _makeNetworkForm()}, {s.colourAndLogo(), new BrandStyleTab(c)}},
              .swipe = false});
     case 1:
         return titled(new BranchesStep(c, refresh));
@@ -410,8 +392,8 @@ QWidget* OnboardingScreen::_makeStep(int index) {
     case 3:
         return titled(new PaymentTypesTab(c, _page));
     case 4:
-        return new SectionTabs({.tabs = {{s.tabMenuStock(), new ImportTab(c, _page)},
-                                         {s.tabGuests(), new GuestImportTab(c, _page)}},
+        return new SectionTabs({.tabs = {{s.menuAndStock(), new ImportTab(c, _page)},
+                                         {s.guests(), new GuestImportTab(c, _page)}},
                                 .swipe = false});
     case 5: {
         if (_record.ownDelivery) {
@@ -455,10 +437,7 @@ QWidget* OnboardingScreen::_makeNetworkForm() {
     if (!zones.contains(_zone))
         zones.append(_zone);
     for (const QString& id : zones)
-        zone->addItem(kZones.contains(id)
-                          ? Strings::of(this).branches().zoneName(id) + QStringLiteral(" (") + id + u')'
-                          : id,
-                      id);
+        zone->addItem(kZones.contains(id) ? Strings::of(this).branches().zoneName(id) : id, id);
     zone->setCurrentIndex(int(zones.indexOf(_zone)));
     connect(zone, &QComboBox::activated, this, [this, zone](int i) { _zone = zone->itemData(i).toString(); });
     auto* currency = setupField(nullptr, QStringLiteral("networkCurrency"), s.tenge());
@@ -486,8 +465,8 @@ void OnboardingScreen::_go(int target) {
               .nameKk = _nameKk.trimmed(),
               .zone = _zone,
               .record = _record,
-              .nameTooShort = s.nameTheNetwork(),
-              .branchFirst = s.branchFirst()};
+              .nameTooShort = s.writeNetworkName(),
+              .branchFirst = s.addBranchFirst()};
     calls().run(QStringLiteral("move"),
                 [this, move = std::move(move)](TabroCallTicket& ticket) -> QCoro::Task<void> {
                     BusinessController* c = &controller();

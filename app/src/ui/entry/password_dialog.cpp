@@ -77,7 +77,7 @@ public:
         };
         field(QStringLiteral("currentPassword"), st.currentPassword());
         field(QStringLiteral("newPassword"), st.newPassword());
-        field(QStringLiteral("repeat"), st.repeatPassword());
+        field(QStringLiteral("repeat"), st.newPasswordAgain());
         field(QStringLiteral("code"), k.codeLabel());
         _inputs[QStringLiteral("code")].edit->setEchoMode(QLineEdit::Normal);
         _inputs[QStringLiteral("code")].box->hide();

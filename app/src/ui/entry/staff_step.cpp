@@ -120,12 +120,12 @@ void StaffStep::_invite() {
     const QString fullName = _fullName->text().trimmed();
     const QString login = loginOf(_login->text());
     if (fullName.isEmpty() || login.size() < 3) {
-        showRedText(this, s.nameAndLogin());
+        showRedText(this, s.writeNameAndLogin());
         return;
     }
     const QList<Branch>& branches = controller().branches();
     if (branches.isEmpty()) {
-        showRedText(this, s.branchBeforeStaff());
+        showRedText(this, s.addBranchFirstShort());
         return;
     }
     QString branchId = branches.first().id;
@@ -220,7 +220,7 @@ void StaffStep::_showNotice() {
     row->addStretch(1);
     row->addWidget(_newPasswordButton);
     _noticeSection = new TabroFormSection(
-        {.title = s.alreadyInvited(_notice->name), .note = s.invitedBeforeNote(), .fields = {buttons}});
+        {.title = s.alreadyInvited(_notice->name), .note = s.alreadyInvitedNote(), .fields = {buttons}});
     _noticeSection->setObjectName(QStringLiteral("inviteAgain"));
     _column->insertWidget(1, _noticeSection);
 }
@@ -229,7 +229,7 @@ void StaffStep::_added(Entry entry) {
     const SettingsTexts& s = Strings::of(this).settings();
     auto* login = tabroMakeLabel(nullptr, s.loginIs(entry.login));
     tabroStyleLabel(login, 14, 400, theme().neutrals.muted);
-    auto* password = tabroMakeLabel(nullptr, s.temporaryPasswordIs(entry.password));
+    auto* password = tabroMakeLabel(nullptr, s.temporaryPassword(entry.password));
     password->setObjectName(QStringLiteral("password-") + entry.login);
     password->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tabroStyleLabel(password, 15, 600, theme().neutrals.text);
@@ -244,7 +244,7 @@ void StaffStep::_added(Entry entry) {
                                   .key = QStringLiteral("copyPassword-") + entry.login});
     copy->setObjectName(QStringLiteral("copyPassword-") + entry.login);
     auto* section = new TabroFormSection({.title = entry.fullName + QStringLiteral(" · ") + entry.role,
-                                          .note = s.passOnPassword(),
+                                          .note = s.passPasswordOn(),
                                           .fields = {login, password, copy}});
     section->setObjectName(QStringLiteral("invited-") + entry.login);
     // Newest first, under the form and the notice.

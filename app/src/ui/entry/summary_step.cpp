@@ -13,9 +13,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include <array>
-#include <map>
-
 namespace {
 
 // A filled check circle when done, an empty one when not.
@@ -109,21 +106,21 @@ std::vector<SummaryStep::Part> SummaryStep::_parts() const {
     const SettingsTexts& s = Strings::of(this).settings();
     const auto count = [this](const char* key) { return _record.count(QString::fromLatin1(key)); };
     std::vector<Part> parts{
-        {u"network"_qs, s.partNetwork(), !_record.name.isEmpty(),
+        {u"network"_qs, s.summaryPart(u"network"_qs), !_record.name.isEmpty(),
          _record.name.isEmpty() ? s.writeName() : u'«' + _record.name + u'»'},
-        {u"branches"_qs, s.partBranches(), _branchCount > 0,
+        {u"branches"_qs, s.summaryPart(u"branches"_qs), _branchCount > 0,
          _branchCount > 0 ? QString::number(_branchCount) : s.addABranch()},
-        {u"template"_qs, s.stepTemplate(), _record.templateCode.has_value(),
-         _record.templateCode ? s.templateName(*_record.templateCode) : s.noTemplate()},
-        {u"payments"_qs, s.stepPayments(), count("paymentTypes") > 0, QString::number(count("paymentTypes"))},
-        {u"menu"_qs, s.partMenu(), count("products") > 0,
-         count("products") > 0 ? s.productsCount(count("products")) : s.loadMenu()},
-        {u"guests"_qs, s.tabGuests(), count("guests") > 0,
-         count("guests") > 0 ? QString::number(count("guests")) : s.guestsLater()}};
+        {u"template"_qs, s.summaryPart(u"template"_qs), _record.templateCode.has_value(),
+         s.templateName(_record.templateCode.value_or(QString()))},
+        {u"payments"_qs, s.summaryPart(u"payments"_qs), count("paymentTypes") > 0, QString::number(count("paymentTypes"))},
+        {u"menu"_qs, s.summaryPart(u"menu"_qs), count("products") > 0,
+         count("products") > 0 ? s.menuItemsCount(count("products")) : s.loadMenu()},
+        {u"guests"_qs, s.summaryPart(u"guests"_qs), count("guests") > 0,
+         count("guests") > 0 ? QString::number(count("guests")) : s.canLoadLater()}};
     if (_record.ownDelivery)
-        parts.push_back({u"zones"_qs, s.stepZones(), count("zones") > 0,
+        parts.push_back({u"zones"_qs, s.summaryPart(u"zones"_qs), count("zones") > 0,
                          count("zones") > 0 ? QString::number(count("zones")) : s.drawZones()});
-    parts.push_back({u"staff"_qs, s.stepStaff(), count("employees") > 0,
+    parts.push_back({u"staff"_qs, s.summaryPart(u"staff"_qs), count("employees") > 0,
                      count("employees") > 0 ? QString::number(count("employees")) : s.inviteThem()});
     return parts;
 }
@@ -164,18 +161,11 @@ void SummaryStep::_rebuild() {
         bar->setFixedHeight(4);
         checks.push_back(bar);
     } else {
-        const std::map<QString, std::array<QString, 3>> texts{
-            {u"hours"_qs, {s.checkHours(), s.hoursSet(), s.hoursUnset()}},
-            {u"printer"_qs, {s.checkPrinter(), s.printerOn(), s.printerOff()}},
-            {u"stations"_qs, {s.checkStations(), s.stationsThere(), s.stationsNone()}},
-            {u"documents"_qs, {s.checkDocuments(), s.documentsPublished(), s.documentsUnpublished()}},
-            {u"guestCode"_qs, {s.checkGuestCode(), s.guestCodeOn(), s.guestCodeOff()}}};
         for (const auto& [key, result] : *_checks) {
             if (!result)
                 continue;
-            const auto& words = texts.at(key);
-            checks.push_back(summaryRow(QStringLiteral("firstOrder-") + key, *result, words[0],
-                                        *result ? words[1] : words[2], t));
+            checks.push_back(summaryRow(QStringLiteral("firstOrder-") + key, *result, s.firstOrderPart(key),
+                                        *result ? s.firstOrderDone(key) : s.firstOrderTodo(key), t));
         }
     }
     _before = new TabroFormSection({.title = s.beforeFirstOrder(), .fields = checks});

@@ -10,7 +10,7 @@ class BusinessController;
 class ImportTab : public StandInPage {
 public:
     explicit ImportTab(BusinessController&, QWidget* parent = nullptr)
-        : StandInPage(Strings::of(parent).settings().tabMenuStock(), parent) {
+        : StandInPage(Strings::of(parent).settings().menuAndStock(), parent) {
         setObjectName(QStringLiteral("importTab"));
     }
 };

@@ -9,7 +9,7 @@ class BusinessController;
 class PaymentTypesTab : public StandInPage {
 public:
     explicit PaymentTypesTab(BusinessController&, QWidget* parent = nullptr)
-        : StandInPage(Strings::of(parent).settings().stepPayments(), parent) {
+        : StandInPage(Strings::of(parent).settings().stepTitle(QStringLiteral("payments")), parent) {
         setObjectName(QStringLiteral("paymentTypesTab"));
     }
 };

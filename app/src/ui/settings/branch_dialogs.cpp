@@ -121,12 +121,11 @@ QString branchPath(const QString& id) {
 
 QCoro::Task<bool> closeBranchDialog(QWidget* context, BusinessController& controller, QString id,
                                     QString name) {
-    const SettingsTexts& t = Strings::of(context).settings();
     const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
     auto askCall =
         ask(context, controller,
-            {name, QStringLiteral("closeBranch"), t.closeReason(), {}, b.close(), [api, id](QString reason) {
+            {name, QStringLiteral("closeBranch"), b.closeReason(), {}, b.closeAction(), [api, id](QString reason) {
                  const QJsonObject body{{QStringLiteral("reason"), reason}};
                  return sendOnly(api->post(branchPath(id) + u"/close", body));
              }});
@@ -149,12 +148,11 @@ QCoro::Task<bool> reopenBranchDialog(QWidget* context, BusinessController& contr
 
 QCoro::Task<std::optional<QString>> renameBranchDialog(QWidget* context, BusinessController& controller,
                                                        QString id, QString name) {
-    const SettingsTexts& t = Strings::of(context).settings();
     const BranchesTexts& b = Strings::of(context).branches();
     CoreApi* api = &controller.api();
     return ask(
         context, controller,
-        {b.rename(), QStringLiteral("renameBranch"), t.newName(), name, b.rename(), [api, id](QString typed) {
+        {b.rename(), QStringLiteral("renameBranch"), b.renameField(), name, b.rename(), [api, id](QString typed) {
              const QJsonObject body{{QStringLiteral("name"), typed}};
              return sendOnly(api->patch(branchPath(id), body));
          }});

@@ -144,7 +144,7 @@ QList<BranchRow> BranchesTab::rows() const {
             row.address = textOf(item, "address");
         const auto opens = textOf(contact, "opensAt");
         const auto closes = textOf(contact, "closesAt");
-        row.hours = opens && closes ? t.hoursFromTo(*opens, *closes) : t.hoursNotSet();
+        row.hours = opens && closes ? t.hoursFromTo(*opens, *closes) : t.hoursNotGiven();
         row.closedAt = textOf(item, "closedAt");
         row.closedReason = textOf(item, "closedReason");
         row.timezone = textOf(item, "timezone");
@@ -159,7 +159,13 @@ QString BranchesTab::summary() const {
     for (const BranchRow& row : shown)
         if (row.city)
             cities.insert(*row.city);
-    return Strings::of(this).settings().branchesSummary(int(cities.size()), int(shown.size()));
+    const SettingsTexts& t = Strings::of(this).settings();
+    QStringList parts;
+    if (!cities.isEmpty())
+        parts.append(t.cities(int(cities.size())));
+    parts.append(t.branches(int(shown.size())));
+    parts.append(t.guestsSeeAddress());
+    return parts.join(QStringLiteral(" · "));
 }
 
 bool BranchesTab::managed() const {
@@ -265,13 +271,13 @@ void BranchesTab::_rebuild() {
         if (row.active && row.timezone)
             button(QStringLiteral("branchTimezone"), b.timezone(), QStringLiteral("zone"), BranchMark::clock);
         if (row.active)
-            button(QStringLiteral("closeBranch"), b.close(), QStringLiteral("close"), std::nullopt);
+            button(QStringLiteral("closeBranch"), b.closeAction(), QStringLiteral("close"), std::nullopt);
         else
             button(QStringLiteral("reopenBranch"), b.reopenBranch(), QStringLiteral("reopen"), std::nullopt);
         return group;
     };
     const auto status = [&](const BranchRow& row) {
-        return new TabroChip(row.active ? t.branchWorks() : b.closedChip(),
+        return new TabroChip(row.active ? t.works() : b.closedChip(),
                              row.active ? TabroStatus::success : TabroStatus::neutral);
     };
 
@@ -281,8 +287,8 @@ void BranchesTab::_rebuild() {
         table->setObjectName(QStringLiteral("branchesTable"));
         auto* grid = new QGridLayout(table);
         grid->setHorizontalSpacing(12);
-        const QStringList heads{t.columnCity(), t.columnBranch(), t.columnAddress(), t.columnHours(),
-                                t.columnStatus()};
+        const QStringList heads{t.city(), t.branchLabel(), t.address(), t.hoursColumn(),
+                                t.status()};
         for (int i = 0; i < heads.size(); ++i) {
             QLabel* head = tabroMakeLabel(table, heads[i], false);
             tabroStyleLabel(head, 13, 600, theme.neutrals.muted);
@@ -308,7 +314,7 @@ void BranchesTab::_rebuild() {
                 tabroStyleLabel(address, 14, 600, theme.status(TabroStatus::attention).foreground);
             grid->addWidget(address, r, 2);
             QLabel* hours = tabroMakeLabel(table, row.hours);
-            if (row.hours == t.hoursNotSet())
+            if (row.hours == t.hoursNotGiven())
                 tabroStyleLabel(hours, 14, 400, theme.neutrals.muted);
             grid->addWidget(hours, r, 3);
             grid->addWidget(status(row), r, 4, Qt::AlignLeft);
@@ -319,7 +325,7 @@ void BranchesTab::_rebuild() {
             }
             ++r;
         }
-        column->addWidget(new TabroPanel({.title = t.stepBranches(), .trailing = buttons, .child = table}));
+        column->addWidget(new TabroPanel({.title = t.citiesAndBranches(), .trailing = buttons, .child = table}));
     } else {
         column->addWidget(buttons);
         auto* card = new QWidget;

@@ -140,17 +140,17 @@ protected:
         p.drawRoundedRect(start, 10, 10);
         p.setFont(tabroFont(14, 600));
         p.setPen(t.neutrals.text);
-        p.drawText(later, Qt::AlignCenter, s.previewLater());
+        p.drawText(later, Qt::AlignCenter, s.sampleLater());
         p.setPen(t.onAction());
-        p.drawText(start, Qt::AlignCenter, s.previewStartShift());
+        p.drawText(start, Qt::AlignCenter, s.startShift());
         // Badges.
         double x = 16;
         const double y = 68;
-        const std::vector<std::pair<QString, StatusColors>> badges{{s.previewReady(), t.success},
-                                                                   {s.previewCooking(), t.attention},
-                                                                   {s.previewOnTheWay(), t.info},
-                                                                   {s.previewProblem(), t.problem},
-                                                                   {s.previewOffShift(), t.neutral}};
+        const std::vector<std::pair<QString, StatusColors>> badges{{s.ready(), t.success},
+                                                                   {s.cooking(), t.attention},
+                                                                   {s.sampleOnTheWay(), t.info},
+                                                                   {s.sampleProblem(), t.problem},
+                                                                   {s.sampleNotOnShift(), t.neutral}};
         p.setFont(tabroFont(12, 600));
         for (const auto& [text, tone] : badges) {
             const double bw = p.fontMetrics().horizontalAdvance(text) + 20;
@@ -174,10 +174,10 @@ protected:
         p.drawRoundedRect(first, 8, 8);
         p.setFont(tabroFont(11, 600));
         p.setPen(t.palette.onSoft);
-        p.drawText(first, Qt::AlignCenter, s.previewOrders());
+        p.drawText(first, Qt::AlignCenter, s.sampleOrders());
         p.setFont(tabroFont(11, 500));
         p.setPen(t.neutrals.muted);
-        p.drawText(first.translated(0, 54), Qt::AlignCenter, s.previewStock());
+        p.drawText(first.translated(0, 54), Qt::AlignCenter, s.sampleStock());
         const QRectF card(rail.right() + 12, 104, width() - rail.right() - 28, 96);
         p.setPen(QPen(t.palette.color, 2));
         p.setBrush(t.neutrals.surface);
@@ -185,14 +185,14 @@ protected:
         const QRectF inner = card.adjusted(14, 12, -14, -12);
         p.setFont(tabroFont(12, 400));
         p.setPen(t.neutrals.muted);
-        p.drawText(inner, Qt::AlignTop | Qt::AlignLeft, s.previewSelectedCard());
+        p.drawText(inner, Qt::AlignTop | Qt::AlignLeft, s.chosenCard());
         p.setFont(tabroFont(15, 600));
         p.setPen(t.neutrals.text);
         p.drawText(inner.adjusted(0, 20, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
-                   s.previewOrder());
+                   s.sampleOrder());
         p.setFont(tabroFont(13, 600));
         p.setPen(t.palette.color);
-        p.drawText(inner, Qt::AlignBottom | Qt::AlignLeft, s.previewLink());
+        p.drawText(inner, Qt::AlignBottom | Qt::AlignLeft, s.sampleLink());
     }
 
 private:
@@ -261,7 +261,7 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     field->setContentsMargins(0, 0, 0, 0);
     field->setSpacing(4);
     field->addWidget(
-        new TabroFieldGroup({.label = Strings::of(this).settings().ownColor(), .child = _color}));
+        new TabroFieldGroup({.label = Strings::of(this).settings().ownColour(), .child = _color}));
     field->addWidget(_colorError);
     style->addWidget(_logoSlot);
     style->addWidget(_presetSlot);
@@ -278,7 +278,7 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     auto* previewHead = new QHBoxLayout;
     auto* previewTitle = tabroMakeLabel(_previewCard, Strings::of(this).settings().howStaffSee());
     previewTitle->setObjectName(QStringLiteral("previewTitle"));
-    auto* previewApps = tabroMakeLabel(_previewCard, Strings::of(this).settings().staffAppsNote());
+    auto* previewApps = tabroMakeLabel(_previewCard, Strings::of(this).settings().staffDevices());
     previewApps->setObjectName(QStringLiteral("previewApps"));
     previewHead->addWidget(previewTitle, 1);
     previewHead->addWidget(previewApps);
@@ -355,18 +355,18 @@ void BrandStyleTab::apply() {
     const SettingsTexts& s = Strings::of(this).settings();
     _stack->setCurrentIndex(_theme ? 1 : 0);
     _reset->setVisible(_theme && _theme->brandColor.has_value());
-    _reset->setLabel(s.resetColor());
+    _reset->setLabel(s.resetColour());
     _reset->setAction(_busy ? std::function<void()>() : [this] {
         BusinessController* c = &controller();
         _run([c] { return NetworkThemeApi(*c).saveBrandColor(std::nullopt); },
-             Strings::of(this).settings().colorOvelka());
+             Strings::of(this).settings().tabroColour());
     });
-    _save->setLabel(changed() ? s.saveColor() : s.styleSaved());
+    _save->setLabel(changed() ? s.saveColour() : s.styleSaved());
     _save->setAction(_busy || !readable() || !changed() ? std::function<void()>() : [this] {
         BusinessController* c = &controller();
         const QString code = hexOf(*picked());
         _run([c, code] { return NetworkThemeApi(*c).saveBrandColor(code); },
-             Strings::of(this).settings().colorSaved());
+             Strings::of(this).settings().colourSaved());
     });
 }
 
@@ -411,7 +411,7 @@ void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>(
 
 void BrandStyleTab::_pickLogo() {
     BusinessController* c = &controller();
-    const QString tooLarge = Strings::of(this).settings().logoNote();
+    const QString tooLarge = Strings::of(this).settings().logoFormat();
     calls().run(QStringLiteral("logo"), [this, c, tooLarge](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto fileCall = guard(this, [c, parent = QPointer<QWidget>(this)] {
             return c->fileDialogs().open(
@@ -488,7 +488,7 @@ void BrandStyleTab::_rebuild() {
     auto* logoTexts = new QVBoxLayout;
     auto* logoTitle = tabroMakeLabel(nullptr, s.logo());
     tabroStyleLabel(logoTitle, 15, 700, t.neutrals.text);
-    auto* logoNote = tabroMakeLabel(nullptr, hasLogo ? s.logoNote() : s.noLogoNote());
+    auto* logoNote = tabroMakeLabel(nullptr, hasLogo ? s.logoFormat() : s.noLogo());
     logoNote->setObjectName(QStringLiteral("logoNote"));
     tabroStyleLabel(logoNote, 13, 400, t.neutrals.muted);
     auto* upload = new TabroButton({.label = hasLogo ? s.replaceLogo() : s.uploadLogo(),
@@ -499,7 +499,7 @@ void BrandStyleTab::_rebuild() {
     auto* logoButtons = new QHBoxLayout;
     logoButtons->addWidget(upload);
     if (hasLogo) {
-        auto* remove = new TabroButton({.label = s.removeLogo(),
+        auto* remove = new TabroButton({.label = s.remove(),
                                         .action = _busy ? std::function<void()>()
                                                         : [this] {
                                                               BusinessController* c = &controller();
@@ -521,9 +521,9 @@ void BrandStyleTab::_rebuild() {
     clearSlot(_presetSlot);
     auto* presetColumn = new QVBoxLayout;
     auto* heading = new QHBoxLayout;
-    auto* colorTitle = tabroMakeLabel(nullptr, s.networkColor());
+    auto* colorTitle = tabroMakeLabel(nullptr, s.networkColour());
     tabroStyleLabel(colorTitle, 15, 700, t.neutrals.text);
-    auto* colorNote = tabroMakeLabel(nullptr, s.oneColorNote(), false);
+    auto* colorNote = tabroMakeLabel(nullptr, s.oneColour(), false);
     tabroStyleLabel(colorNote, 12, 400, t.neutrals.muted);
     heading->addWidget(colorTitle, 1);
     heading->addWidget(colorNote);
@@ -534,7 +534,7 @@ void BrandStyleTab::_rebuild() {
         const bool chosen = color && hexOf(*color) == code;
         auto* swatch = new ColorSwatch(QColor(code), chosen, [this, code] { _color->setText(code); });
         swatch->setObjectName(QStringLiteral("preset-") + code);
-        swatch->setAccessibleName(s.colorNamed(code));
+        swatch->setAccessibleName(s.colourOf(code));
         swatch->setProperty("selected", chosen);
         swatches->addWidget(swatch);
     }
@@ -544,7 +544,7 @@ void BrandStyleTab::_rebuild() {
 
     // The code field's error.
     const bool badCode = !_color->text().trimmed().isEmpty() && !color;
-    _colorError->setText(badCode ? s.colorCodeError() : QString());
+    _colorError->setText(badCode ? s.colourCodeHelp() : QString());
     _colorError->setVisible(badCode);
 
     // Contrast.
@@ -561,11 +561,11 @@ void BrandStyleTab::_rebuild() {
             bool bordered;
             QString key;
         };
-        const std::vector<Row> rows{{s.contrastWhite(), contrastRatio(Qt::white, *color), Qt::white,
+        const std::vector<Row> rows{{s.whiteOnButton(), contrastRatio(Qt::white, *color), Qt::white,
                                      palette.color, false, u"contrast-white"_qs},
-                                    {s.contrastOnWhite(), contrastRatio(*color, Qt::white), palette.color,
+                                    {s.colourOnWhite(), contrastRatio(*color, Qt::white), palette.color,
                                      Qt::white, true, u"contrast-onWhite"_qs},
-                                    {s.contrastSoft(), contrastRatio(palette.onSoft, palette.soft),
+                                    {s.readyOnSoft(), contrastRatio(palette.onSoft, palette.soft),
                                      palette.onSoft, palette.soft, false, u"contrast-soft"_qs}};
         for (const Row& row : rows) {
             auto* line = new QWidget;
@@ -582,7 +582,7 @@ void BrandStyleTab::_rebuild() {
             tabroStyleLabel(ratio, 13, 600, t.neutrals.text);
             layout->addWidget(ratio);
             const bool fits = row.ratio >= 4.5;
-            auto* chip = new TabroChip(fits ? s.readable() : s.unreadable(),
+            auto* chip = new TabroChip(fits ? s.fits() : s.unreadable(),
                                        fits ? TabroStatus::success : TabroStatus::problem, line);
             chip->setObjectName(QStringLiteral("chip"));
             layout->addWidget(chip);
@@ -592,11 +592,11 @@ void BrandStyleTab::_rebuild() {
         const QString r = ratioText(white);
         const bool fits = white >= 4.5;
         auto* advice = new TabroNotice({.tone = fits ? TabroStatus::success : TabroStatus::problem,
-                                        .title = fits ? s.whiteReads(r) : s.whiteReadsPoorly(r),
+                                        .title = fits ? s.whiteReads(r) : s.whiteReadsBadly(r),
                                         .icon = fits ? TabroIcon::named(u"check") : TabroIcon::named(u"info"),
                                         .key = QStringLiteral("contrast")});
         advice->setObjectName(QStringLiteral("contrast"));
-        advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsPoorly(r));
+        advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsBadly(r));
         _contrastSlot->layout()->addWidget(advice);
         if (!fits) {
             const QString darker = hexOf(darkenForWhiteText(*color));

@@ -136,9 +136,7 @@ void ModulesScreen::_rebuild() {
         QLabel* title = tabroMakeLabel(row, m.value(QStringLiteral("title")).toString(), false);
         tabroStyleLabel(title, 15, 600, theme.neutrals.text);
         head->addWidget(title);
-        auto* chip = new TabroChip(soon ? t.soon()
-                                   : on ? t.moduleOn()
-                                        : t.moduleOff(),
+        auto* chip = new TabroChip(soon ? t.soon() : t.moduleState(on),
                                    soon ? TabroStatus::info
                                    : on ? TabroStatus::success
                                         : TabroStatus::neutral);

@@ -33,12 +33,12 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
             {QStringLiteral("brand"), t.brandStyle(), [c] { return new BrandStyleTab(*c); }});
     if (admin || has("site.document.manage") || onNetwork("integration.manage") || onNetwork("role.manage"))
         main.items.push_back(
-            {QStringLiteral("branches"), t.stepBranches(), [c] { return new BranchesTab(*c); }});
+            {QStringLiteral("branches"), t.citiesAndBranches(), [c] { return new BranchesTab(*c); }});
     if (admin)
         main.items.push_back(
-            {QStringLiteral("place"), t.stepTemplate(), [c] { return new PlaceTemplatePanel(*c); }});
+            {QStringLiteral("place"), t.placeType(), [c] { return new PlaceTemplatePanel(*c); }});
     if (onNetwork("recipe.edit") || admin)
-        main.items.push_back({QStringLiteral("stations"), t.kitchenStations(), standIn(t.kitchenStations())});
+        main.items.push_back({QStringLiteral("stations"), t.stationsTab(), standIn(t.stationsTab())});
     if (admin) {
         const QString label = s.sectionTab(QStringLiteral("modules"));
         main.items.push_back({QStringLiteral("modules"), label, [c] { return new ModulesScreen(*c); }});
@@ -47,7 +47,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     ContentsGroup money{t.groupMoney(), {}};
     if (admin && !seesFinance(controller))
         money.items.push_back(
-            {QStringLiteral("paymentTypes"), t.paymentTypesPage(), standIn(t.paymentTypesPage())});
+            {QStringLiteral("paymentTypes"), t.paymentTypes(), standIn(t.paymentTypes())});
     if (onNetwork("network.settings") || onNetwork("finance.transaction.create"))
         money.items.push_back(
             {QStringLiteral("onlinePayment"), s.onlinePayment().tab(), standIn(s.onlinePayment().tab())});
@@ -82,7 +82,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
         control.items.push_back(
             {QStringLiteral("thresholds"), t.controlThresholds(), standIn(t.controlThresholds())});
 
-    ContentsGroup site{t.groupSite(), {}};
+    ContentsGroup site{t.siteDocuments(), {}};
     if (has("site.document.manage")) {
         site.items.push_back({QStringLiteral("site"), s.sites().policy(), standIn(s.sites().policy())});
         site.items.push_back({QStringLiteral("siteOffer"), s.sites().offer(), standIn(s.sites().offer())});
@@ -93,9 +93,9 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
 
     ContentsGroup data{t.groupData(), {}};
     if (admin)
-        data.items.push_back({QStringLiteral("import"), t.dataImport(), standIn(t.dataImport())});
+        data.items.push_back({QStringLiteral("import"), t.importTab(), standIn(t.importTab())});
     if (has("data.export"))
-        data.items.push_back({QStringLiteral("export"), t.dataExport(), standIn(t.dataExport())});
+        data.items.push_back({QStringLiteral("export"), t.dataExportTab(), standIn(t.dataExportTab())});
 
     return {main, money, guests, staff, control, site, data};
 }

@@ -99,7 +99,7 @@ void PlaceTemplatePanel::_rebuild() {
     _holder->layout()->addWidget(_content);
     _stack->setCurrentWidget(_holder);
 
-    auto* intro = tabroMakeLabel(nullptr, s.templatesIntro());
+    auto* intro = tabroMakeLabel(nullptr, s.templateIntro());
     intro->setObjectName(QStringLiteral("templatesIntro"));
     tabroStyleLabel(intro, 14, 400, t.neutrals.muted);
     column->addWidget(intro);
@@ -109,8 +109,8 @@ void PlaceTemplatePanel::_rebuild() {
         auto* card = new TabroOptionCard(
             {.title = option.title,
              .subtitle =
-                 mine && _narrow ? s.yourNetworkNow() + QStringLiteral(". ") + option.hint : option.hint,
-             .trailing = mine && !_narrow ? std::optional(s.yourNetworkNow()) : std::nullopt,
+                 mine && _narrow ? s.templateNow() + QStringLiteral(". ") + option.hint : option.hint,
+             .trailing = mine && !_narrow ? std::optional(s.templateNow()) : std::nullopt,
              .selected = shown && shown->id == option.id,
              .onTap = _busy ? std::function<void()>() : [this, id = option.id] {
                  _selected = id;
@@ -140,14 +140,14 @@ void PlaceTemplatePanel::_rebuild() {
     }
     for (const TemplateItem* item : changes)
         line(QStringLiteral("templateItem-") + item->key,
-             s.changeLine(item->title, s.valueWords(item->current), s.valueWords(item->value)), 14, 400,
+             item->title + QStringLiteral(": ") + s.wasWillBe(s.valueWords(item->current), s.valueWords(item->value)), 14, 400,
              false);
     for (const TemplateItem& item : shown->items)
         if (item.overrides >= 1 && item.state != u"KEPT")
-            line(QStringLiteral("templateOverrides-") + item.key, s.overridesLine(item.title, item.overrides),
+            line(QStringLiteral("templateOverrides-") + item.key, s.templateOverrides(item.title, item.overrides),
                  13, 400, true);
     if (!kept.isEmpty()) {
-        line(QStringLiteral("templateKept"), s.keptHeading(), 14, 600, false);
+        line(QStringLiteral("templateKept"), s.keptByOwner(), 14, 600, false);
         for (const TemplateItem* item : kept)
             line(QStringLiteral("templateItem-") + item->key,
                  item->title + QStringLiteral(": ") + s.valueWords(item->current), 14, 400, false);
@@ -166,7 +166,7 @@ void PlaceTemplatePanel::_rebuild() {
     row->addWidget(apply);
     lines.push_back(buttons);
     const QString caption = !changes.isEmpty() ? s.whatChanges()
-                            : shown->chosen    ? s.typeAlreadyThere()
+                            : shown->chosen    ? s.templateIsNow()
                                                : s.nothingChanges();
     auto* preview =
         new TabroFormSection({.title = caption,
