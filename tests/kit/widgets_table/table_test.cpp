@@ -145,6 +145,18 @@ private Q_SLOTS:
         QTest::keyClick(&table, Qt::Key_Down);
         QTest::keyClick(&table, Qt::Key_Return);
         QCOMPARE(taps, (std::vector<int>{2, 5}));  // from row 4, the last one clicked
+        // The page and end keys move the focus line too, and a reader hears the focused line.
+        QTest::keyClick(&table, Qt::Key_End);
+        QTest::keyClick(&table, Qt::Key_Return);
+        QCOMPARE(taps.back(), 19);
+        QCOMPARE(table.accessibleName(), u"Строка 19, 133"_qs);
+        QTest::keyClick(&table, Qt::Key_PageUp);
+        QVERIFY(table.lineRect(19 - std::max(1, table.viewport()->height() / table.linePitch())).intersects(table.viewport()->rect()));
+        QTest::keyClick(&table, Qt::Key_Home);
+        QTest::keyClick(&table, Qt::Key_Space);
+        QCOMPARE(taps.back(), 0);
+        QCOMPARE(table.accessibleName(), u"Строка 0, 0"_qs);
+        QCOMPARE(table.verticalScrollBar()->value(), 0);
     }
 
     void selectedWinsOverHighlighted() {
