@@ -141,6 +141,21 @@ bool tabroRowKey(int key, int current, int count, int page, const TabroRowKeys& 
     return true;
 }
 
+QRect tabroSeenRect(const QWidget* widget) {
+    if (QScrollArea* page = pageOf(widget)) {
+        const QPoint top = widget->mapFrom(page->viewport(), QPoint(0, 0));
+        return QRect(top, page->viewport()->size()).intersected(widget->rect());
+    }
+    return widget->rect();
+}
+
+void tabroShowInPage(QWidget* widget, const QRect& box) {
+    if (QScrollArea* page = pageOf(widget); page && page->widget()) {
+        const QPoint top = widget->mapTo(page->widget(), box.topLeft());
+        page->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
+    }
+}
+
 QString tabroSpokenRow(const QStringList& parts) {
     QStringList said;
     for (const QString& part : parts)
@@ -246,11 +261,7 @@ int TabroPaintedList::_headingOf(int row) const {
 }
 
 QRect TabroPaintedList::_viewed() const {
-    if (QScrollArea* page = pageOf(this)) {
-        const QPoint top = mapFrom(page->viewport(), QPoint(0, 0));
-        return QRect(top, page->viewport()->size()).intersected(rect());
-    }
-    return rect();
+    return tabroSeenRect(this);
 }
 
 void TabroPaintedList::paintEvent(QPaintEvent* event) {
@@ -365,10 +376,7 @@ void TabroPaintedList::_showRow(int row) {
         return;
     setAccessibleName(spokenRow(row));
     const QRect box = rowRect(row);
-    if (QScrollArea* page = pageOf(this)) {
-        const QPoint top = mapTo(page->widget(), box.topLeft());
-        page->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
-    }
+    tabroShowInPage(this, box);
     update(box);
 }
 

@@ -27,6 +27,7 @@
 
 class QFont;
 class QPainter;
+class QWidget;
 
 // Where the rows of a list stand, one under another: their tops from their heights (or one
 // pitch for all, keeping nothing per row), the row at a height, the rows in a band and the
@@ -87,6 +88,12 @@ struct TabroRowKeys {
 };
 // page: the rows in a view's height.
 bool tabroRowKey(int key, int current, int count, int page, const TabroRowKeys& list);
+
+// The part of a widget the page that scrolls it (a QScrollArea above it) shows; all of it
+// without such a page.
+QRect tabroSeenRect(const QWidget* widget);
+// Scrolls the page above a widget so that a box of the widget stands in view.
+void tabroShowInPage(QWidget* widget, const QRect& box);
 
 // The name a screen reader hears for a row: its texts that are not empty, one after another.
 QString tabroSpokenRow(const QStringList& parts);

@@ -321,6 +321,11 @@ int TabroTable::columnAt(int x) const {
 
 void TabroTable::scrollToRow(int row) {
     const QRect r = lineRect(row);
+    if (_params.fitRows) {
+        // No scroll bar of its own: the page around it brings the line into view.
+        tabroShowInPage(viewport(), r);
+        return;
+    }
     auto* bar = verticalScrollBar();
     if (r.top() < 0)
         bar->setValue(bar->value() + r.top());
@@ -544,7 +549,8 @@ void TabroTable::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const int page = std::max(1, viewport()->height() / linePitch());
+    // A table as tall as its rows pages by what its page shows of it.
+    const int page = std::max(1, tabroSeenRect(viewport()).height() / linePitch());
     const TabroRowKeys keys{.skipped = [](int) { return false; },
                             .move =
                                 [this](int row) {
