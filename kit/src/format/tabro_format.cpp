@@ -2,6 +2,8 @@
 
 #include "i18n/tabro_strings.h"
 
+#include <QtNumeric>
+
 namespace {
 const QChar kNbsp(0x00A0);
 const QChar kMinus(0x2212);
@@ -165,4 +167,66 @@ std::optional<QString> guestPaymentLabel(const std::optional<QString>& method, b
     if (*method == u"KASPI")
         return texts.kaspiTo(true);
     return texts.otherPayment();
+}
+
+std::optional<qint64> tabroMoneyTiyn(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skipBlanks = [&] {
+        while (i < n && (text[i] == u' ' || text[i] == QChar(0x00A0) || text[i] == QChar(0x202F)))
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == QChar(0x2212))) {
+        negative = true;
+        ++i;
+    }
+    qint64 whole = 0;
+    int digits = 0;
+    // Digits of the whole part, in groups or not.
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F))
+            continue;
+        if (c < u'0' || c > u'9')
+            break;
+        if (qMulOverflow(whole, qint64(10), &whole) || qAddOverflow(whole, qint64(c.unicode() - u'0'), &whole))
+            return std::nullopt;
+        ++digits;
+    }
+    int fraction = 0; // tiyn
+    bool up = false;
+    if (i < n && (text[i] == u'.' || text[i] == u',')) {
+        ++i;
+        int place = 0;
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, ++place) {
+            const int d = text[i].unicode() - u'0';
+            if (place < 2)
+                fraction = fraction * 10 + d;
+            else if (place == 2)
+                up = d >= 5; // half away from zero, as Money reads a third decimal
+            ++digits;
+        }
+        for (; place < 2; ++place)
+            fraction *= 10;
+    }
+    skipBlanks();
+    if (i < n && text[i] == QChar(0x20B8))
+        ++i;
+    skipBlanks();
+    if (digits == 0 || i != n)
+        return std::nullopt;
+    qint64 tiyn = 0;
+    if (qMulOverflow(whole, qint64(100), &tiyn) || qAddOverflow(tiyn, qint64(fraction + (up ? 1 : 0)), &tiyn))
+        return std::nullopt;
+    return negative ? -tiyn : tiyn;
+}
+
+int tabroCompareMoney(QStringView a, QStringView b) {
+    const std::optional<qint64> x = tabroMoneyTiyn(a);
+    const std::optional<qint64> y = tabroMoneyTiyn(b);
+    if (!x || !y)
+        return x ? -1 : (y ? 1 : 0); // what is no amount goes last
+    return *x < *y ? -1 : (*x > *y ? 1 : 0);
 }

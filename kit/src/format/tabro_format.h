@@ -31,5 +31,12 @@ public:
     static QString period(const QWidget* context, const QDate& from, const QDate& to);
 };
 
+// A money text as whole tiyn, so that amounts compare as the integers they are, never as text
+// or double: the server's form ("-1000.10") or the shown one ("−1 000,10 ₸"); a third decimal
+// rounds half away from zero, as Money reads it. None for what is no amount or outgrows 64 bits.
+std::optional<qint64> tabroMoneyTiyn(QStringView text);
+// -1, 0 or 1 as the amounts are in order; a text that is no amount comes after every amount.
+int tabroCompareMoney(QStringView a, QStringView b);
+
 QString orderSourceLabel(const QString& code, const TabroStrings& texts);
 std::optional<QString> guestPaymentLabel(const std::optional<QString>& method, bool paid, const TabroStrings& texts);

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -27,6 +28,141 @@ QScrollArea* pageOf(const QWidget* widget) {
     return nullptr;
 }
 } // namespace
+
+// ---- Where rows stand ------------------------------------------------------------------------
+
+void TabroRowSpans::setPitch(int count, int pitch) {
+    _count = std::max(0, count);
+    _pitch = std::max(1, pitch);
+    _tops.clear();
+}
+
+void TabroRowSpans::setHeight(int row, int height) {
+    if (row < 0 || row >= _count)
+        return;
+    if (_pitch > 0) {
+        // One row of another height: every row's top is kept from now on.
+        const int pitch = _pitch;
+        setHeights(_count, [pitch](int) { return pitch; });
+    }
+    const int by = height - this->height(row);
+    for (size_t i = size_t(row) + 1; i < _tops.size(); ++i)
+        _tops[i] += by;
+}
+
+int TabroRowSpans::top(int row) const {
+    row = std::clamp(row, 0, _count);
+    if (_pitch > 0)
+        return int(std::min<qint64>(qint64(row) * _pitch, std::numeric_limits<int>::max()));
+    return _tops[size_t(row)];
+}
+
+int TabroRowSpans::rowAt(int y) const {
+    if (y < 0 || _count == 0 || y >= total())
+        return -1;
+    if (_pitch > 0)
+        return y / _pitch;
+    return int(std::upper_bound(_tops.cbegin(), _tops.cend() - 1, y) - _tops.cbegin()) - 1;
+}
+
+std::pair<int, int> TabroRowSpans::rowsIn(int y, int end) const {
+    y = std::max(0, y);
+    end = std::min(end, total());
+    if (end <= y)
+        return {-1, -1};
+    return {rowAt(y), rowAt(end - 1)};
+}
+
+std::optional<TabroRowSpans::Held> TabroRowSpans::heldHeading(int viewTop,
+                                                              const std::function<int(int row)>& headingOf,
+                                                              const std::function<bool(int row)>& isHeading) const {
+    const int first = rowAt(viewTop);
+    if (first < 0)
+        return std::nullopt;
+    const int heading = headingOf(first);
+    if (heading < 0 || top(heading) >= viewTop)
+        return std::nullopt;
+    Held held{.row = heading, .top = viewTop};
+    for (int next = first + 1; next < _count; ++next)
+        if (isHeading(next)) {
+            held.top = std::min(held.top, top(next) - height(heading));
+            break;
+        }
+    return held;
+}
+
+int tabroStepRow(int from, int by, int count, const std::function<bool(int row)>& skipped) {
+    if (count <= 0 || by == 0)
+        return from;
+    const int dir = by > 0 ? 1 : -1;
+    const int start = std::clamp(from + by, 0, count - 1);
+    for (int row = start; row >= 0 && row < count; row += dir)
+        if (!skipped(row))
+            return row;
+    // Only headings beyond: the nearest row on the way there.
+    for (int row = start - dir; row != from && row >= 0 && row < count; row -= dir)
+        if (!skipped(row))
+            return row;
+    return from;
+}
+
+bool tabroRowKey(int key, int current, int count, int page, const TabroRowKeys& list) {
+    int row = current;
+    switch (key) {
+    case Qt::Key_Up:
+        row = tabroStepRow(current, -1, count, list.skipped);
+        break;
+    case Qt::Key_Down:
+        row = tabroStepRow(current, 1, count, list.skipped);
+        break;
+    case Qt::Key_PageUp:
+        row = tabroStepRow(current, -std::max(1, page), count, list.skipped);
+        break;
+    case Qt::Key_PageDown:
+        row = tabroStepRow(current, std::max(1, page), count, list.skipped);
+        break;
+    case Qt::Key_Home:
+        row = tabroStepRow(-1, 1, count, list.skipped);
+        break;
+    case Qt::Key_End:
+        row = tabroStepRow(count, -1, count, list.skipped);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current >= 0 && current < count)
+            list.press(current);
+        return true;
+    default:
+        return false;
+    }
+    if (row >= 0 && row < count)
+        list.move(row);
+    return true;
+}
+
+QRect tabroSeenRect(const QWidget* widget) {
+    if (QScrollArea* page = pageOf(widget)) {
+        const QPoint top = widget->mapFrom(page->viewport(), QPoint(0, 0));
+        return QRect(top, page->viewport()->size()).intersected(widget->rect());
+    }
+    return widget->rect();
+}
+
+void tabroShowInPage(QWidget* widget, const QRect& box) {
+    if (QScrollArea* page = pageOf(widget); page && page->widget()) {
+        const QPoint top = widget->mapTo(page->widget(), box.topLeft());
+        page->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
+    }
+}
+
+QString tabroSpokenRow(const QStringList& parts) {
+    QStringList said;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            said << part;
+    return said.join(QStringLiteral(", "));
+}
 
 TabroPaintedList::TabroPaintedList(QWidget* parent) : TabroControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -50,16 +186,15 @@ void TabroPaintedList::rowsChanged() {
 }
 
 void TabroPaintedList::rowChanged(int row) {
-    if (row < 0 || row >= rowCount() || _laidWidth < 0 || size_t(rowCount()) + 1 != _tops.size()) {
+    if (row < 0 || row >= rowCount() || _laidWidth < 0 || _spans.count() != rowCount()) {
         rowsChanged();
         return;
     }
-    const int was = _tops[size_t(row) + 1] - _tops[size_t(row)];
+    const int was = _spans.height(row);
     QHash<QString, int>* atWidth = nullptr;
     const int now = _heightOf(row, _laidWidth, &atWidth);
     if (now != was) {
-        for (size_t i = size_t(row) + 1; i < _tops.size(); ++i)
-            _tops[i] += now - was;
+        _spans.setHeight(row, now);
         updateGeometry();
         update();
     } else {
@@ -89,22 +224,16 @@ int TabroPaintedList::_heightOf(int row, int width, QHash<QString, int>** atWidt
 
 void TabroPaintedList::_layOut(int width) const {
     const int n = rowCount();
-    if (width == _laidWidth && _tops.size() == size_t(n) + 1)
+    if (width == _laidWidth && _spans.count() == n)
         return;
     _laidWidth = width;
-    _tops.resize(size_t(n) + 1);
     QHash<QString, int>* atWidth = nullptr; // looked up once for the pass
-    int y = 0;
-    for (int i = 0; i < n; ++i) {
-        _tops[size_t(i)] = y;
-        y += _heightOf(i, width, &atWidth);
-    }
-    _tops[size_t(n)] = y;
+    _spans.setHeights(n, [&](int row) { return _heightOf(row, width, &atWidth); });
 }
 
 int TabroPaintedList::heightForWidth(int width) const {
     _layOut(width);
-    return _tops.back();
+    return _spans.total();
 }
 
 QSize TabroPaintedList::sizeHint() const {
@@ -115,35 +244,37 @@ QRect TabroPaintedList::rowRect(int row) const {
     _layOut(width());
     if (row < 0 || row >= rowCount())
         return {};
-    return QRect(0, _tops[size_t(row)], width(), _tops[size_t(row) + 1] - _tops[size_t(row)]);
+    return QRect(0, _spans.top(row), width(), _spans.height(row));
 }
 
 int TabroPaintedList::rowAt(const QPoint& pos) const {
     _layOut(width());
-    if (pos.y() < 0 || rowCount() == 0 || pos.y() >= _tops.back() || pos.x() < 0 || pos.x() >= width())
+    if (pos.x() < 0 || pos.x() >= width())
         return -1;
-    return int(std::upper_bound(_tops.cbegin(), _tops.cend() - 1, pos.y()) - _tops.cbegin()) - 1;
+    return _spans.rowAt(pos.y());
+}
+
+int TabroPaintedList::_headingOf(int row) const {
+    while (row >= 0 && !headingRow(row))
+        --row;
+    return row;
 }
 
 QRect TabroPaintedList::_viewed() const {
-    if (QScrollArea* page = pageOf(this)) {
-        const QPoint top = mapFrom(page->viewport(), QPoint(0, 0));
-        return QRect(top, page->viewport()->size()).intersected(rect());
-    }
-    return rect();
+    return tabroSeenRect(this);
 }
 
 void TabroPaintedList::paintEvent(QPaintEvent* event) {
     const int n = rowCount();
     if (n == 0)
         return;
-    QPainter p(this);
     const QRect exposed = event->rect();
-    const int first = std::max(0, rowAt(QPoint(0, exposed.top())));
-    int last = rowAt(QPoint(0, exposed.bottom()));
-    if (last < 0)
-        last = n - 1;
+    _layOut(width());
+    const auto [first, last] = _spans.rowsIn(exposed.top(), exposed.bottom() + 1);
     _lastPainted = {first, last};
+    if (first < 0)
+        return;
+    QPainter p(this);
     const auto stateOf = [this](int row) {
         return TabroRowState{.hovered = row == _hovered,
                              .pressed = row == _pressed,
@@ -158,25 +289,17 @@ void TabroPaintedList::paintEvent(QPaintEvent* event) {
     if (!_sticky)
         return;
     // The heading of the group at the top of the view, held there until the next one pushes it.
-    const QRect viewed = _viewed();
-    const int top = rowAt(QPoint(0, viewed.top()));
-    int heading = top;
-    while (heading >= 0 && !headingRow(heading))
-        --heading;
-    if (heading < 0 || rowRect(heading).top() >= viewed.top())
+    const auto held = _spans.heldHeading(
+        _viewed().top(), [this](int row) { return _headingOf(row); }, [this](int row) { return headingRow(row); });
+    if (!held)
         return;
-    QRect box = rowRect(heading);
-    box.moveTop(viewed.top());
-    int next = top + 1;
-    while (next < n && !headingRow(next))
-        ++next;
-    if (next < n)
-        box.moveTop(std::min(box.top(), rowRect(next).top() - box.height()));
+    QRect box = rowRect(held->row);
+    box.moveTop(held->top);
     if (!box.intersects(exposed))
         return;
     p.save();
     p.fillRect(box, theme().neutrals.surface); // the rows scroll under it
-    paintRow(p, heading, box, stateOf(heading));
+    paintRow(p, held->row, box, stateOf(held->row));
     p.restore();
 }
 
@@ -227,54 +350,17 @@ void TabroPaintedList::leaveEvent(QEvent* event) {
     _hovered = -1;
 }
 
-int TabroPaintedList::_step(int from, int by) const {
-    const int n = rowCount();
-    int row = from;
-    for (int next = from + by; next >= 0 && next < n; next += by > 0 ? 1 : -1) {
-        if (!headingRow(next)) {
-            row = next;
-            if (std::abs(next - from) >= std::abs(by))
-                break;
-        }
-    }
-    return row;
-}
-
 void TabroPaintedList::keyPressEvent(QKeyEvent* event) {
-    const int n = rowCount();
     const int page = std::max(1, _viewed().height() / std::max(1, rowRect(std::max(0, _current)).height()));
-    int next = _current;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        next = _step(_current, -1);
-        break;
-    case Qt::Key_Down:
-        next = _step(_current, 1);
-        break;
-    case Qt::Key_PageUp:
-        next = _step(_current, -page);
-        break;
-    case Qt::Key_PageDown:
-        next = _step(_current, page);
-        break;
-    case Qt::Key_Home:
-        next = _step(-1, 1);
-        break;
-    case Qt::Key_End:
-        next = _step(n, -1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (_current >= 0 && _current < n && pressable(_current, -1))
-            pressRow(_current, -1);
-        return;
-    default:
-        return TabroControl::keyPressEvent(event);
-    }
-    if (n == 0 || next < 0 || next >= n)
-        return;
-    setCurrent(next);
+    const TabroRowKeys keys{.skipped = [this](int row) { return headingRow(row); },
+                            .move = [this](int row) { setCurrent(row); },
+                            .press =
+                                [this](int row) {
+                                    if (pressable(row, -1))
+                                        pressRow(row, -1);
+                                }};
+    if (!tabroRowKey(event->key(), _current, rowCount(), page, keys))
+        TabroControl::keyPressEvent(event);
 }
 
 void TabroPaintedList::setCurrent(int row) {
@@ -290,17 +376,14 @@ void TabroPaintedList::_showRow(int row) {
         return;
     setAccessibleName(spokenRow(row));
     const QRect box = rowRect(row);
-    if (QScrollArea* page = pageOf(this)) {
-        const QPoint top = mapTo(page->widget(), box.topLeft());
-        page->ensureVisible(top.x(), top.y() + box.height() / 2, 0, box.height() / 2);
-    }
+    tabroShowInPage(this, box);
     update(box);
 }
 
 void TabroPaintedList::focusInEvent(QFocusEvent* event) {
     TabroControl::focusInEvent(event);
     if (_current < 0)
-        _current = _step(-1, 1);
+        _current = tabroStepRow(-1, 1, rowCount(), [this](int row) { return headingRow(row); });
     _showRow(_current);
 }
 
@@ -546,11 +629,7 @@ void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const Tabr
 
 QString TabroRowList::spokenRow(int index) const {
     const TabroRowValues& row = _rows[size_t(index)];
-    QStringList parts{row.title};
-    for (const QString& part : {row.subtitle, row.value, row.badge})
-        if (!part.isEmpty())
-            parts << part;
-    return parts.join(QStringLiteral(", "));
+    return tabroSpokenRow({row.title, row.subtitle, row.value, row.badge});
 }
 
 void TabroRowList::pressRow(int index, int) {

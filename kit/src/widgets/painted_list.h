@@ -6,6 +6,10 @@
 // group headings that stay at the top while their group scrolls. It sits in a page that
 // scrolls (a QScrollArea above it) and is as tall as its rows.
 //
+// TabroRowSpans, tabroRowKey and tabroSpokenRow are the part every list of rows shares, the
+// kit's table and the menu list's row widgets too: where rows stand and which are in view, the
+// heading held at the top, the keys over the current row and the name a reader hears.
+//
 // TabroRowSearch and tabroSortedRows keep search and sort off the paint path: folded texts
 // and sort keys are made once per load, a keystroke only filters indexes.
 
@@ -13,7 +17,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,6 +27,76 @@
 
 class QFont;
 class QPainter;
+class QWidget;
+
+// Where the rows of a list stand, one under another: their tops from their heights (or one
+// pitch for all, keeping nothing per row), the row at a height, the rows in a band and the
+// heading held at the top of a view. The painted list, the table and the menu list's row
+// widgets are all placed by it, so they find and pin their rows the same way.
+class TabroRowSpans {
+public:
+    template <typename HeightOf> void setHeights(int count, HeightOf&& heightOf) {
+        _pitch = 0;
+        _count = std::max(0, count);
+        _tops.resize(size_t(_count) + 1);
+        int y = 0;
+        for (int i = 0; i < _count; ++i) {
+            _tops[size_t(i)] = y;
+            y += heightOf(i);
+        }
+        _tops[size_t(_count)] = y;
+    }
+    void setPitch(int count, int pitch);
+    // One row's height changed: the rows below it move.
+    void setHeight(int row, int height);
+    int count() const { return _count; }
+    // The row's top; of the row after the last: the bottom of them all.
+    int top(int row) const;
+    int height(int row) const { return top(row + 1) - top(row); }
+    int total() const { return top(_count); }
+    // The row at a height (-1: none).
+    int rowAt(int y) const;
+    // The first and last rows that meet the band from y up to (not with) end; {-1, -1}: none.
+    std::pair<int, int> rowsIn(int y, int end) const;
+    // The heading held at the top of a view while the rows of its group scroll under it, where
+    // it stands (pushed up by the next heading); none while the top row's heading is in view
+    // itself. headingOf: a row's heading (-1: none).
+    struct Held {
+        int row = -1;
+        int top = 0;
+    };
+    std::optional<Held> heldHeading(int viewTop, const std::function<int(int row)>& headingOf,
+                                    const std::function<bool(int row)>& isHeading) const;
+
+private:
+    int _count = 0;
+    int _pitch = 0; // above 0: every row this tall, and no tops kept
+    std::vector<int> _tops{0};
+};
+
+// The row the keys reach from a row by some rows (negative: up), past the rows skipped
+// (headings), stopping at the first or last; the row itself when there is none.
+int tabroStepRow(int from, int by, int count, const std::function<bool(int row)>& skipped);
+
+// What the keys do in a list with a current row, one way for every list: the arrows, page
+// keys, Home and End move it past the rows skipped (headings), Enter and Space press it. False
+// for a key that is not the list's.
+struct TabroRowKeys {
+    std::function<bool(int row)> skipped;
+    std::function<void(int row)> move;
+    std::function<void(int row)> press;
+};
+// page: the rows in a view's height.
+bool tabroRowKey(int key, int current, int count, int page, const TabroRowKeys& list);
+
+// The part of a widget the page that scrolls it (a QScrollArea above it) shows; all of it
+// without such a page.
+QRect tabroSeenRect(const QWidget* widget);
+// Scrolls the page above a widget so that a box of the widget stands in view.
+void tabroShowInPage(QWidget* widget, const QRect& box);
+
+// The name a screen reader hears for a row: its texts that are not empty, one after another.
+QString tabroSpokenRow(const QStringList& parts);
 
 // How a row is painted now.
 struct TabroRowState {
@@ -101,12 +177,12 @@ private:
     void _layOut(int width) const;
     // atWidth: the heights kept at the width, found on the first keyed row of a pass.
     int _heightOf(int row, int width, QHash<QString, int>** atWidth) const;
-    int _step(int from, int by) const;
+    int _headingOf(int row) const;
     void _showRow(int row);
     QRect _viewed() const;
 
     mutable int _laidWidth = -1;
-    mutable std::vector<int> _tops;
+    mutable TabroRowSpans _spans;
     mutable QHash<int, QHash<QString, int>> _measured; // by width, then by measureKey
     mutable int _measuredCount = 0;
     int _hovered = -1;

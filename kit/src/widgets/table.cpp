@@ -229,7 +229,7 @@ void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     _params.makeRow = {};
     _hover = _pressed = -1;
     if (_focusRow >= int(_params.rows.size()))
-        _focusRow = -1;
+        setFocusRow(-1);
     rowsChanged();
     updateGeometries();
     viewport()->update();
@@ -291,16 +291,20 @@ void TabroTable::updateGeometries() {
     }
 }
 
+const TabroRowSpans& TabroTable::spans() const {
+    _spans.setPitch(rowCount(), linePitch());
+    return _spans;
+}
+
 QRect TabroTable::lineRect(int row) const {
-    const int pitch = linePitch();
-    return QRect(0, row * pitch - verticalScrollBar()->value(), viewport()->width(), pitch);
+    const TabroRowSpans& lines = spans();
+    return QRect(0, lines.top(row) - verticalScrollBar()->value(), viewport()->width(), lines.height(row));
 }
 
 int TabroTable::rowAt(const QPoint& pos) const {
     if (pos.y() < 0 || pos.x() < 0 || pos.x() >= viewport()->width())
         return -1;
-    const int row = (pos.y() + verticalScrollBar()->value()) / linePitch();
-    return row < rowCount() ? row : -1;
+    return spans().rowAt(pos.y() + verticalScrollBar()->value());
 }
 
 int TabroTable::columnAt(int x) const {
@@ -317,6 +321,11 @@ int TabroTable::columnAt(int x) const {
 
 void TabroTable::scrollToRow(int row) {
     const QRect r = lineRect(row);
+    if (_params.fitRows) {
+        // No scroll bar of its own: the page around it brings the line into view.
+        tabroShowInPage(viewport(), r);
+        return;
+    }
     auto* bar = verticalScrollBar();
     if (r.top() < 0)
         bar->setValue(bar->value() + r.top());
@@ -430,24 +439,22 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const auto& t = TabroTheme::of(this);
     const QRect exposed = event->rect();
-    const int pitch = linePitch();
     const int offset = verticalScrollBar()->value();
-    const int n = rowCount();
-    const int first = std::max(0, (exposed.top() + offset) / pitch);
-    const int last = std::min(n - 1, (exposed.bottom() + offset) / pitch);
+    const TabroRowSpans& lines = spans();
+    const auto [first, last] = lines.rowsIn(exposed.top() + offset, exposed.bottom() + 1 + offset);
     const bool d = dense();
     const double size = cellTextSize() * tabroTextScale(this);
     const QFont font = tabroKitFont(size);
     PaintContext ctx{
         &t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
-    const int paintedBottom = n > 0 ? (last + 1) * pitch - offset : 0;
+    const int paintedBottom = (first < 0 ? lines.total() : lines.top(last + 1)) - offset;
     if (paintedBottom < exposed.bottom() + 1)
         p.fillRect(
             QRect(exposed.left(), paintedBottom, exposed.width(), exposed.bottom() + 1 - paintedBottom),
             t.neutrals.surface);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
-    for (int row = first; row <= last; ++row)
+    for (int row = first; first >= 0 && row <= last; ++row)
         paintLine(p, row, lineRect(row), ctx);
     _lastPainted = {first, last};
 }
@@ -473,7 +480,7 @@ void TabroTable::mousePressEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && row >= 0) {
         _pressed = row;
-        _focusRow = row;
+        setFocusRow(row);
         viewport()->update();
     }
     event->accept();
@@ -527,32 +534,35 @@ void TabroTable::leaveEvent(QEvent* event) {
     QAbstractScrollArea::leaveEvent(event);
 }
 
+void TabroTable::setFocusRow(int row) {
+    _focusRow = row;
+    if (row >= 0 && row < rowCount())
+        setAccessibleName(tabroSpokenRow(this->row(row).cells));
+}
+
 void TabroTable::keyPressEvent(QKeyEvent* event) {
     const int n = rowCount();
-    switch (event->key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (n > 0) {
-            _focusRow = std::clamp(_focusRow + (event->key() == Qt::Key_Down ? 1 : -1), 0, n - 1);
-            scrollToRow(_focusRow);
-            viewport()->update();
-        }
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (_focusRow >= 0 && _focusRow < n && this->row(_focusRow).onTap) {
-            auto onTap = this->row(_focusRow).onTap;
-            onTap();
-        }
-        return;
-    case Qt::Key_Menu:
+    if (event->key() == Qt::Key_Menu) {
         if (_focusRow >= 0 && _focusRow < n && this->row(_focusRow).onMenu) {
             auto onMenu = this->row(_focusRow).onMenu;
             onMenu(viewport()->mapToGlobal(lineRect(_focusRow).center()));
         }
         return;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
     }
+    // A table as tall as its rows pages by what its page shows of it.
+    const int page = std::max(1, tabroSeenRect(viewport()).height() / linePitch());
+    const TabroRowKeys keys{.skipped = [](int) { return false; },
+                            .move =
+                                [this](int row) {
+                                    setFocusRow(row);
+                                    scrollToRow(row);
+                                    viewport()->update();
+                                },
+                            .press =
+                                [this](int row) {
+                                    if (auto onTap = this->row(row).onTap)
+                                        onTap();
+                                }};
+    if (!tabroRowKey(event->key(), _focusRow, n, page, keys))
+        QAbstractScrollArea::keyPressEvent(event);
 }

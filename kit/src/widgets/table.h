@@ -2,9 +2,11 @@
 // The kit's data table: a head row of captions, an optional row of group captions above it,
 // and one line per data row with tap, menu, highlighted and selected states. Lines are
 // painted, and only those in view, so lists of tens of thousands of rows scroll smoothly;
-// the head stays in place while the lines scroll.
+// the head stays in place while the lines scroll. Lines are placed, found and walked with the
+// keys as the painted list's rows are (TabroRowSpans, tabroRowKey).
 
 #include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -124,6 +126,10 @@ private:
     struct PaintContext;
     void updateGeometries();
     void paintLine(class QPainter& p, int row, const QRect& line, const PaintContext& ctx);
+    // Where the lines stand, at the pitch of now.
+    const TabroRowSpans& spans() const;
+    // The keys' row; a reader hears its cells.
+    void setFocusRow(int row);
     double innerWidth() const;
     void rowsChanged();
     Params _params;
@@ -134,4 +140,5 @@ private:
     int _focusRow = -1;
     std::pair<int, int> _lastPainted{-1, -1};
     mutable std::unordered_map<int, TabroTableRow> _made; // with makeRow
+    mutable TabroRowSpans _spans;
 };

@@ -165,6 +165,10 @@ private Q_SLOTS:
             << QList<QJsonObject>{row("a", "1", {{"value", "-5"}}), row("b", "1"),
                                   [] { QJsonObject r = row("c", "1"); r.remove("value"); return r; }()}
             << QString() << false << "value" << QStringList{"b", "c", "a"};
+        QTest::newRow("money as whole tiyn, not text")
+            << QList<QJsonObject>{row("a", "1", {{"value", "999.99"}}), row("b", "1", {{"value", "1000.10"}}),
+                                  row("c", "1", {{"value", "-0.01"}}), row("d", "1", {{"value", "0.3"}})}
+            << QString() << false << "value" << QStringList{"b", "a", "d", "c"};
         QTest::newRow("by name")
             << QList<QJsonObject>{row("b", "1", {{"itemName", "Сахар"}}), row("a", "1", {{"itemName", "молоко"}})}
             << QString() << false << "name" << QStringList{"a", "b"};

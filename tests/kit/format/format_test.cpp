@@ -60,6 +60,52 @@ private Q_SLOTS:
         QCOMPARE(TabroFormat::moneyWhole(input), whole);
     }
 
+    // Amounts in order as numbers, where the order of their texts or of doubles is wrong.
+    void moneyComparesAsWholeTiyn_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        const QList<std::tuple<const char*, const char*, int>> rows{
+            {"1_000,10_₸", "999,99_₸", 1},  // text order says less
+            {"1000.10", "999.99", 1},
+            {"-0.01", "0", -1},
+            {"~0,01_₸", "-0.01", 0},        // the shown minus and the server's
+            {"-0.00", "0", 0},
+            {"0.30", "0.3", 0},
+            {"0.1", "0.10", 0},
+            // 0.1 + 0.2 as doubles is above 0.3; as tiyn it is 30 either way.
+            {"0.30000000000000004", "0.3", 0},
+            {"9007199254740993.01", "9007199254740993.00", 1}, // beyond a double's integers
+            {"-92233720368547758.07", "92233720368547758.07", -1},
+            {"0.005", "0.01", 0},           // a third decimal rounds half away from zero
+            {"-0.005", "-0.01", 0},
+            {"0.004", "0", 0},
+            {"12", "abc", -1},              // what is no amount goes last
+            {"", "abc", 0},
+            {"1.2.3", "5", 1},
+            {"92233720368547758.08", "0", 1}, // beyond 64 bits of tiyn: no amount
+        };
+        for (const auto& [a, b, order] : rows)
+            QTest::newRow(qPrintable(QString::fromUtf8(a) + u" | " + QString::fromUtf8(b))) << t(a) << t(b) << order;
+    }
+    void moneyComparesAsWholeTiyn() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(tabroCompareMoney(a, b), order);
+        QCOMPARE(tabroCompareMoney(b, a), -order);
+    }
+
+    void moneyTiyn() {
+        QCOMPARE(tabroMoneyTiyn(t("~1_234_567,89_₸")), std::optional<qint64>(-123456789));
+        QCOMPARE(tabroMoneyTiyn(u" 1000 "), std::optional<qint64>(100000));
+        QCOMPARE(tabroMoneyTiyn(u"5,"), std::optional<qint64>(500));
+        QCOMPARE(tabroMoneyTiyn(u".5"), std::optional<qint64>(50));
+        QCOMPARE(tabroMoneyTiyn(u"1e5"), std::nullopt);
+        QCOMPARE(tabroMoneyTiyn(u"-"), std::nullopt);
+        QCOMPARE(tabroMoneyTiyn(u"₸"), std::nullopt);
+    }
+
     void percent() {
         const QList<QPair<const char*, const char*>> table{{"12.349", "12,3_%"}, {"12.35", "12,4_%"}, {"99.96", "100_%"},
                                                            {"-0.04", "0_%"},     {"-0.05", "~0,1_%"}, {"7", "7_%"},

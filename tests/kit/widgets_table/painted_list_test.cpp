@@ -181,6 +181,72 @@ private Q_SLOTS:
         QCOMPARE(page.rows->current(), 1);
         QTest::keyClick(page.rows, Qt::Key_Return);
         QCOMPARE(page.rows->presses, (std::vector<std::pair<int, int>>{{1, -1}}));
+        // A page down over a heading, then less than a page from the end: the last row.
+        QTest::keyClick(page.rows, Qt::Key_PageDown);
+        QCOMPARE(page.rows->current(), 9);
+        QTest::keyClick(page.rows, Qt::Key_PageDown);
+        QCOMPARE(page.rows->current(), 11);
+        QTest::keyClick(page.rows, Qt::Key_PageUp); // past the top: the first row under its heading
+        QCOMPARE(page.rows->current(), 1);
+    }
+
+    // Where rows stand, by their heights or one pitch for all, as every list of the kit finds them.
+    void spansPlaceFindAndHoldRows() {
+        TabroRowSpans spans;
+        spans.setHeights(3, [](int row) { return 10 * (row + 1); });
+        for (const auto& [y, row] : std::vector<std::pair<int, int>>{{-1, -1}, {0, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {59, 2}, {60, -1}})
+            QCOMPARE(spans.rowAt(y), row);
+        QCOMPARE(spans.rowsIn(5, 31), std::make_pair(0, 2));
+        QCOMPARE(spans.rowsIn(10, 10), std::make_pair(-1, -1));
+        QCOMPARE(spans.rowsIn(60, 90), std::make_pair(-1, -1));
+        spans.setHeight(1, 5);
+        QCOMPARE(spans.top(2), 15);
+        QCOMPARE(spans.total(), 45);
+
+        spans.setPitch(50'000, 46);
+        QCOMPARE(spans.rowAt(46 * 49'999), 49'999);
+        QCOMPARE(spans.rowAt(46 * 50'000), -1);
+        QCOMPARE(spans.rowsIn(100, 200), std::make_pair(2, 4));
+        spans.setHeight(0, 10); // one row of its own height: the rest move up
+        QCOMPARE(spans.top(2), 56);
+        QCOMPARE(spans.rowAt(55), 1);
+
+        // Headings at 0 and 5 over rows 10 high: held at the view's top until the next pushes it.
+        spans.setHeights(10, [](int) { return 10; });
+        const auto headingOf = [](int row) { return row < 5 ? 0 : 5; };
+        const auto isHeading = [](int row) { return row == 0 || row == 5; };
+        const auto held = [&](int viewTop) {
+            const auto h = spans.heldHeading(viewTop, headingOf, isHeading);
+            return h ? std::make_pair(h->row, h->top) : std::make_pair(-1, 0);
+        };
+        QCOMPARE(held(0), std::make_pair(-1, 0)); // in view itself
+        QCOMPARE(held(15), std::make_pair(0, 15));
+        QCOMPARE(held(45), std::make_pair(0, 40)); // pushed up by the heading at 5
+        QCOMPARE(held(50), std::make_pair(-1, 0));
+        QCOMPARE(held(55), std::make_pair(5, 55));
+    }
+
+    void stepsSkipHeadings_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("by");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("row");
+        // Headings at 0, 4, 8 and 11.
+        QTest::newRow("first row") << -1 << 1 << 12 << 1;
+        QTest::newRow("nothing above but a heading") << 1 << -1 << 12 << 1;
+        QTest::newRow("over a heading") << 3 << 1 << 12 << 5;
+        QTest::newRow("a page past the end") << 1 << 100 << 12 << 10;
+        QTest::newRow("a page up onto a heading") << 11 << -7 << 12 << 3;
+        QTest::newRow("from past the end") << 12 << -1 << 12 << 10;
+        QTest::newRow("only headings beyond") << 9 << 5 << 12 << 10;
+        QTest::newRow("no rows") << -1 << 1 << 0 << -1;
+    }
+    void stepsSkipHeadings() {
+        QFETCH(int, from);
+        QFETCH(int, by);
+        QFETCH(int, count);
+        QFETCH(int, row);
+        QCOMPARE(tabroStepRow(from, by, count, [](int r) { return r == 0 || r == 4 || r == 8 || r == 11; }), row);
     }
 
     void pressesReachTheRowAndCell() {

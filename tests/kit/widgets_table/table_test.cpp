@@ -7,8 +7,10 @@
 #include "widgets/table.h"
 #include "widgets/workspace.h"
 
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 TabroTableColumn col(const char* caption, double share, const char* group = "", std::optional<int> width = std::nullopt) {
@@ -145,6 +147,49 @@ private Q_SLOTS:
         QTest::keyClick(&table, Qt::Key_Down);
         QTest::keyClick(&table, Qt::Key_Return);
         QCOMPARE(taps, (std::vector<int>{2, 5}));  // from row 4, the last one clicked
+        // The page and end keys move the focus line too, and a reader hears the focused line.
+        QTest::keyClick(&table, Qt::Key_End);
+        QTest::keyClick(&table, Qt::Key_Return);
+        QCOMPARE(taps.back(), 19);
+        QCOMPARE(table.accessibleName(), u"Строка 19, 133"_qs);
+        QTest::keyClick(&table, Qt::Key_PageUp);
+        QVERIFY(table.lineRect(19 - std::max(1, table.viewport()->height() / table.linePitch())).intersects(table.viewport()->rect()));
+        QTest::keyClick(&table, Qt::Key_Home);
+        QTest::keyClick(&table, Qt::Key_Space);
+        QCOMPARE(taps.back(), 0);
+        QCOMPARE(table.accessibleName(), u"Строка 0, 0"_qs);
+        QCOMPARE(table.verticalScrollBar()->value(), 0);
+    }
+
+    // A table as tall as its rows in a page that scrolls: the keys page by what the page shows
+    // and bring the focus line into the page's view.
+    void keysScrollThePageAround() {
+        std::vector<int> taps;
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        TabroTable::Params params{{col("A", 1), col("B", 1)}, manyRows(40, &taps), 10};
+        params.fitRows = true;
+        auto* table = new TabroTable(std::move(params));
+        column->addWidget(table);
+        area.setWidget(body);
+        area.resize(500, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_End);
+        QCOMPARE(table->accessibleName(), u"Строка 39, 273"_qs);
+        const auto seen = [&] { return QRect(table->viewport()->mapFrom(area.viewport(), QPoint(0, 0)), area.viewport()->size()); };
+        QVERIFY(seen().contains(table->lineRect(39).center()));
+        QTest::keyClick(table, Qt::Key_PageUp);
+        const int row = 39 - area.viewport()->height() / table->linePitch();
+        QCOMPARE(table->accessibleName(), QStringLiteral("Строка %1, %2").arg(row).arg(row * 7));
+        QTest::keyClick(table, Qt::Key_Home);
+        QVERIFY(seen().contains(table->lineRect(0).center()));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(taps, std::vector<int>{0});
     }
 
     void selectedWinsOverHighlighted() {

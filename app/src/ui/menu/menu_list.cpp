@@ -59,13 +59,11 @@ QList<QWidget*> MenuList::madeRows() const {
 }
 
 int MenuList::contentHeight() const {
-    return _tops.empty() ? 0 : _tops.back();
+    return _spans.total();
 }
 
 void MenuList::recount() {
-    _tops.assign(_entries.size() + 1, 0);
-    for (size_t i = 0; i < _entries.size(); ++i)
-        _tops[i + 1] = _tops[i] + _entries[i].height;
+    _spans.setHeights(count(), [this](int row) { return _entries[size_t(row)].height; });
     const int room = viewport()->height();
     verticalScrollBar()->setRange(0, std::max(0, contentHeight() - room));
     verticalScrollBar()->setPageStep(std::max(1, room));
@@ -129,7 +127,7 @@ void MenuList::release(const Entry& entry, QWidget* widget) {
 void MenuList::scrollToRow(int index) {
     if (index < 0 || index >= count())
         return;
-    verticalScrollBar()->setValue(_tops[size_t(index)]);
+    verticalScrollBar()->setValue(_spans.top(index));
     relayout();
 }
 
@@ -144,9 +142,8 @@ void MenuList::relayout() {
         wanted.clear();
         const int y = verticalScrollBar()->value();
         bool changed = false;
-        auto first = std::upper_bound(_tops.begin(), _tops.end(), y);
-        int i = std::max(0, int(first - _tops.begin()) - 1);
-        for (; i < count() && _tops[size_t(i)] < y + room; ++i) {
+        const auto [first, last] = _spans.rowsIn(y, y + room);
+        for (int i = first; first >= 0 && i <= last; ++i) {
             wanted.insert(i);
             QWidget* widget = made(i);
             const int height = heightOf(widget);
@@ -161,20 +158,17 @@ void MenuList::relayout() {
     }
     const int y = verticalScrollBar()->value();
     // The header of the group the top row belongs to, when it scrolled above the top.
-    _pinned = -1;
-    int firstShown = -1;
-    for (int index : std::as_const(wanted))
-        if (firstShown < 0 || index < firstShown)
-            firstShown = index;
-    if (firstShown >= 0 && _entries[size_t(firstShown)].group >= 0) {
-        const int group = _entries[size_t(firstShown)].group;
-        for (int h = firstShown; h >= 0; --h)
-            if (_entries[size_t(h)].pinned && _entries[size_t(h)].group == group) {
-                if (_tops[size_t(h)] < y)
-                    _pinned = h;
-                break;
-            }
-    }
+    const auto held = _spans.heldHeading(
+        y,
+        [this](int row) {
+            const int group = _entries[size_t(row)].group;
+            for (int h = row; group >= 0 && h >= 0; --h)
+                if (_entries[size_t(h)].pinned && _entries[size_t(h)].group == group)
+                    return h;
+            return -1;
+        },
+        [this](int row) { return _entries[size_t(row)].pinned; });
+    _pinned = held ? held->row : -1;
     if (_pinned >= 0)
         wanted.insert(_pinned);
     const QList<int> madeNow = _made.keys();
@@ -183,18 +177,9 @@ void MenuList::relayout() {
             drop(index);
     for (int index : std::as_const(wanted)) {
         QWidget* widget = made(index);
-        int top = _tops[size_t(index)] - y;
-        const int height = _entries[size_t(index)].height;
-        if (index == _pinned) {
-            top = 0;
-            // The next header pushes the pinned one up.
-            for (int next = index + 1; next < count(); ++next)
-                if (_entries[size_t(next)].pinned) {
-                    top = std::min(0, _tops[size_t(next)] - y - height);
-                    break;
-                }
-        }
-        widget->setGeometry(0, top, width, height);
+        // The held header stands where the next header pushed it.
+        const int top = (index == _pinned ? held->top : _spans.top(index)) - y;
+        widget->setGeometry(0, top, width, _entries[size_t(index)].height);
         widget->show();
     }
     if (_pinned >= 0)

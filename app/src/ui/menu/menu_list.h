@@ -5,9 +5,11 @@
 // header pushes it away. A row given as a ready widget (the list's own top controls) is kept,
 // only hidden while out of view, so what is typed into it survives. Rows of one shape that can be
 // filled again are not destroyed when they leave the view: the next row of that shape coming into
-// view takes one of them.
+// view takes one of them. The rows stand, and the header is held, where the kit's lists place
+// theirs (TabroRowSpans).
 
 #include "widgets/controls.h"
+#include "widgets/painted_list.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -67,7 +69,7 @@ private:
     void release(const Entry& entry, QWidget* widget);
 
     std::vector<Entry> _entries;
-    std::vector<int> _tops;
+    TabroRowSpans _spans;
     QHash<int, QWidget*> _made;
     QHash<int, QList<QWidget*>> _spare;
     int _pinned = -1;

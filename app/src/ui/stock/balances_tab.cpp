@@ -1,6 +1,7 @@
 #include "ui/stock/balances_tab.h"
 
 #include "async/spawn.h"
+#include "format/tabro_format.h"
 #include "i18n/docs.h"
 #include "i18n/goods.h"
 #include "i18n/stock.h"
@@ -278,12 +279,18 @@ const std::vector<int>& BalanceIndex::_order(const QString& sort) const {
         for (const QJsonObject& row : _rows)
             names.push_back(plainName(row).toLower());
         order = tabroSortedRows(n, [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
+    } else if (kind == u"value"_s) {
+        // Money as whole tiyn, the largest first; what is no amount (nullopt) after every amount.
+        std::vector<std::optional<qint64>> keys;
+        keys.reserve(size_t(n));
+        for (const QJsonObject& row : _rows)
+            keys.push_back(tabroMoneyTiyn(decOrZero(textOf(row, u"value"_s))));
+        order = tabroSortedRows(n, [&keys](int a, int b) { return keys[size_t(b)] < keys[size_t(a)]; });
     } else {
-        const QString key = kind == u"qty"_s ? u"onHand"_s : u"value"_s;
         std::vector<QString> texts;
         texts.reserve(size_t(n));
         for (const QJsonObject& row : _rows)
-            texts.push_back(decOrZero(textOf(row, key)));
+            texts.push_back(decOrZero(textOf(row, u"onHand"_s)));
         const std::vector<BigInt> keys = decimalKeys(texts);
         // The largest first.
         order = tabroSortedRows(n, [&keys](int a, int b) { return keys[size_t(b)] < keys[size_t(a)]; });
