@@ -122,8 +122,7 @@ QCoro::Task<QJsonObject> FinanceApi::registerEntry(QString id, RegisterEntry ent
     return _objectOf(_c.api().postDraft(accountPath(id, u"register-entries"_s), body, std::move(key)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::_withUser(QCoro::Task<QJsonValue> call) {
-    auto listing = _itemsOfCall(std::move(call));
+QCoro::Task<QList<QJsonObject>> FinanceApi::_withUser(QCoro::Task<QList<QJsonObject>> listing) {
     const QList<QJsonObject> items = co_await std::move(listing);
     QList<QJsonObject> kept;
     for (const QJsonObject& item : items)
@@ -133,7 +132,7 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::_withUser(QCoro::Task<QJsonValue> ca
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::pettyCashHolders(QString branchId) const {
-    return _withUser(_c.api().get(apiPath({u"restaurants"_s, branchId, u"till-employees"_s})));
+    return _withUser(_items(apiPath({u"restaurants"_s, branchId, u"till-employees"_s})));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::transactions(TransactionsQuery q) const {

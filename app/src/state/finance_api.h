@@ -381,14 +381,13 @@ private:
     bool _any(std::initializer_list<const char*> rights) const;
     // The whole answer as a map; an empty answer is a map without members.
     static QCoro::Task<QJsonObject> _objectOf(QCoro::Task<QJsonValue> call);
-    static QCoro::Task<QList<QJsonObject>> _itemsOfCall(QCoro::Task<QJsonValue> call);
     // "from" and "to" of a span, each when given.
     static FinanceQueryExtras _period(const FinanceSpan& span);
     // The company settings' member under `name` of the answer of a read or a change.
     static QCoro::Task<QJsonValue> _setting(QCoro::Task<QJsonValue> call, QString name);
     static QCoro::Task<bool> _blindCountOf(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QString> _toleranceOf(QCoro::Task<QJsonValue> call, bool required);
-    static QCoro::Task<QList<QJsonObject>> _withUser(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _withUser(QCoro::Task<QList<QJsonObject>> listing);
     static QCoro::Task<std::optional<QString>> _commissionCategoryOf(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _itemsOf(BusinessController& c, QString path,
                                                     std::optional<ApiQuery> query);

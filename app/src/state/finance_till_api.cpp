@@ -42,11 +42,6 @@ QCoro::Task<QJsonObject> FinanceApi::_objectOf(QCoro::Task<QJsonValue> call) {
     co_return answer.isNull() ? QJsonObject() : answerObject(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::_itemsOfCall(QCoro::Task<QJsonValue> call) {
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerItems(answer);
-}
-
 FinanceQueryExtras FinanceApi::_period(const FinanceSpan& span) {
     return {{u"from"_s, span.from ? std::optional(ymd(*span.from)) : std::nullopt},
             {u"to"_s, span.to ? std::optional(ymd(*span.to)) : std::nullopt}};
