@@ -7,11 +7,17 @@
 // their arguments by value to a static coroutine.
 
 #include "api/api_paths.h"
+#include "state/money.h"
 
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -21,6 +27,212 @@ class BusinessController;
 
 // Extra query parameters in their order; one without a value is left out.
 using FinanceQueryExtras = QList<QPair<QString, std::optional<QString>>>;
+
+// A period of a finance read, and the read's network flag: unset, the call's own default.
+struct FinanceSpan {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<bool> network;
+};
+
+// Money of a confirmed payment type that goes to an account.
+struct TillAllocation {
+    QString accountId;
+    Money amount;
+};
+
+// The cash of a shift accepted on its own: the counted amount is always sent.
+struct CashAcceptance {
+    Money countedAmount;
+    QString comment;
+    bool deductShortage = false;
+};
+
+// A whole shift accepted; without a counted amount the server takes the expected one.
+struct TillAcceptance {
+    std::optional<Money> countedAmount;
+    QString comment;
+    bool deductShortage = false;
+};
+
+// A correction of the cash a cashier holds on an account.
+struct CustodyCorrection {
+    QString accountId;
+    QString userId;
+    Money amount;
+    QDateTime occurredAt;
+    QString reason;
+    QString comment;
+};
+
+// Which payment checks a list reads.
+struct TillChecksQuery {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> accountId;
+    bool network = true;
+};
+
+// The cash operation journal's filters, each sent only when given.
+struct CashJournalQuery {
+    std::optional<QString> tillSessionId;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> restaurantId;
+    std::optional<QString> direction;
+    std::optional<QString> checkStatus;
+    bool withoutPhoto = false;
+    std::optional<qint64> number;
+};
+
+// A check of a cash operation: "CHECKED", "QUESTION" or "REJECTED".
+struct CashCheck {
+    QString status;
+    std::optional<QString> comment;
+    std::optional<Money> actualAmount;
+};
+
+// A new money account, its members as the accounts page fills them.
+struct NewAccount {
+    QString type;
+    QString name;
+    std::optional<QString> bank;
+    std::optional<QString> holderUserId;
+    std::optional<QString> restaurantId;
+};
+
+// A recount of an account against the balance the counter saw.
+struct MoneyCount {
+    Money seenBalance;
+    Money countedAmount;
+    QString reason;
+    std::optional<QString> categoryId;
+};
+
+// Which entries an account's register reads: the kind codes chosen (none: all) and a search.
+struct RegisterQuery {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    QStringList kinds;
+    QString search;
+};
+
+// An entry made in an account's register; the references are sent when given, the
+// allocations when there are any.
+struct RegisterEntry {
+    QDate date;
+    QString direction;
+    Money amount;
+    std::optional<QString> counterAccountId;
+    std::optional<QString> categoryId;
+    std::optional<QString> supplierId;
+    std::optional<QString> documentId;
+    std::optional<QString> openingLineId;
+    QJsonArray allocations;
+    QString comment;
+};
+
+// Which transactions a list reads; each filter only when given.
+struct TransactionsQuery {
+    std::optional<QString> type;
+    std::optional<QString> status;
+    bool unclassified = false;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    bool deleted = false;
+    bool network = false;
+};
+
+// The edited fields of a transaction; only those given are sent.
+struct TransactionEdit {
+    std::optional<QDateTime> occurredAt;
+    std::optional<Money> amount;
+    std::optional<QString> fromAccountId;
+    std::optional<QString> toAccountId;
+    std::optional<QString> categoryId;
+    std::optional<QString> counterparty;
+    std::optional<QString> documentRef;
+    std::optional<QString> comment;
+    std::optional<QString> reason;
+};
+
+// A quick expense; without a branch it belongs to the whole network.
+struct Expense {
+    QString fromAccountId;
+    Money amount;
+    QString categoryId;
+    std::optional<QString> restaurantId;
+    QString counterparty;
+    QString documentRef;
+    QString comment;
+};
+
+struct Transfer {
+    QString fromAccountId;
+    QString toAccountId;
+    Money amount;
+    QString comment;
+};
+
+// direction: "IN" or "OUT".
+struct Adjustment {
+    QString accountId;
+    QString direction;
+    Money amount;
+    QString reason;
+};
+
+// Money of a clearing account settled to the bank less the commission; the arrivals panel also
+// gives the day, the period and the commission's category.
+struct Settlement {
+    QString clearingAccountId;
+    QString bankAccountId;
+    Money gross;
+    Money commission;
+    QString documentRef;
+    std::optional<QDate> occurredAt;
+    std::optional<QDate> periodFrom;
+    std::optional<QDate> periodTo;
+    std::optional<QString> commissionCategoryId;
+};
+
+// A bank statement file as read from disk.
+struct StatementFile {
+    QString fileName;
+    QByteArray bytes;
+    std::optional<QString> formatId;
+};
+
+// How a bank's statement file reads; a column not given is sent as null.
+struct StatementFormat {
+    QString name;
+    QString encoding;
+    QString delimiter;
+    int skipRows = 0;
+    QString dateFormat;
+    bool decimalComma = false;
+    std::optional<int> dateColumn;
+    std::optional<int> amountColumn;
+    std::optional<int> inColumn;
+    std::optional<int> outColumn;
+    std::optional<int> purposeColumn;
+    std::optional<int> counterpartyColumn;
+    std::optional<int> taxIdColumn;
+    std::optional<int> docNoColumn;
+    bool active = true;
+};
+
+struct ReconciliationsQuery {
+    std::optional<QString> status;
+    std::optional<QDate> to;
+    bool network = false;
+};
+
+struct VarianceExplanation {
+    QString explanation;
+    std::optional<QString> transactionId;
+    std::optional<QString> documentRef;
+};
 
 class FinanceApi {
 public:
@@ -59,6 +271,105 @@ public:
     // The management categories (id, name, kind), the switched-off ones only when asked.
     QCoro::Task<QList<QJsonObject>> categories(bool includeInactive = false) const;
 
+    // Till shifts.
+    QCoro::Task<QList<QJsonObject>> tillSessions(FinanceSpan span = {}) const;
+    QCoro::Task<QJsonObject> tillSession(QString id) const;
+    QCoro::Task<QList<QJsonObject>> tillOperations(QString id, ApiQuery query = {}) const;
+    QCoro::Task<QJsonObject> tillReceipts(QString id) const;
+    QCoro::Task<QJsonObject> tillSummary(QStringList ids) const;
+    QCoro::Task<QJsonObject> tillJournal(QStringList ids, bool byPaymentType = false) const;
+    QCoro::Task<QJsonObject> tillConsumption(QStringList ids) const;
+    QCoro::Task<QJsonObject> tillConsumptionLines(QStringList ids, QString itemId) const;
+    // The caller keeps `key` for as long as it may send the same confirmation again.
+    QCoro::Task<QJsonObject> confirmTillType(QString id, QString typeId, QList<TillAllocation> allocations,
+                                             QString key) const;
+    QCoro::Task<QJsonObject> cashAcceptTill(QString id, CashAcceptance acceptance) const;
+    QCoro::Task<QJsonObject> acceptTillSession(QString id, TillAcceptance acceptance = {}) const;
+    // outcome: "FOUND" or "WRITE_OFF".
+    QCoro::Task<QJsonObject> cancelDeduction(QString id, QString outcome, QString reason) const;
+    QCoro::Task<QJsonObject> tillHandover(QString id) const;
+
+    // Cashier custody and payment checks.
+    QCoro::Task<QList<QJsonObject>> tillCustody(std::optional<QString> branchId = std::nullopt) const;
+    QCoro::Task<QList<QJsonObject>> tillCustodyEntries(QString accountId, QString userId) const;
+    QCoro::Task<QJsonObject> correctTillCustody(CustodyCorrection correction) const;
+    QCoro::Task<QList<QJsonObject>> tillChecks(TillChecksQuery query = {}) const;
+
+    // Cash operation journal, cash book and cash orders.
+    QCoro::Task<QList<QJsonObject>> cashJournal(CashJournalQuery query = {}) const;
+    QCoro::Task<QList<QJsonObject>> cashOperations(FinanceSpan span = {}) const;
+    QCoro::Task<QJsonObject> checkCashOperation(QString id, CashCheck check) const;
+    QCoro::Task<QJsonObject> attachCashPhoto(QString id, QByteArray bytes, QString contentType) const;
+    // The most bytes a photo may have; a larger answer fails with FormatException.
+    static constexpr qint64 cashPhotoLimit = 8 * 1024 * 1024;
+    QCoro::Task<QByteArray> cashPhoto(QString id, int size = 400) const;
+    QCoro::Task<QJsonObject> cashOrder(QString id) const;
+    QCoro::Task<QJsonObject> cashBook(QString branchId, FinanceSpan span) const;
+    QCoro::Task<QJsonObject> cashTypeChanges(FinanceSpan span) const;
+
+    // The company's till settings.
+    QCoro::Task<bool> tillBlindCount() const;
+    QCoro::Task<bool> setTillBlindCount(bool on) const;
+    QCoro::Task<QString> tillMixupTolerance() const;
+    QCoro::Task<QString> setTillMixupTolerance(Money tolerance) const;
+
+    // Money accounts.
+    QCoro::Task<QList<QJsonObject>> accounts(bool network = false) const;
+    QCoro::Task<QJsonObject> createAccount(NewAccount account) const;
+    QCoro::Task<QList<QJsonObject>> accountEntries(QString id) const;
+    QCoro::Task<QList<QJsonObject>> moneyCounts(QString id) const;
+    QCoro::Task<QJsonObject> countMoney(QString id, MoneyCount count) const;
+    QCoro::Task<QJsonObject> arrivals(QString id, FinanceSpan span) const;
+    QCoro::Task<QJsonObject> accountRegister(QString id, RegisterQuery query) const;
+    // The caller keeps `key` for as long as it may send the same entry again.
+    QCoro::Task<QJsonObject> registerEntry(QString id, RegisterEntry entry, QString key) const;
+    // The branch's till employees who are users.
+    QCoro::Task<QList<QJsonObject>> pettyCashHolders(QString branchId) const;
+
+    // Transactions.
+    QCoro::Task<QList<QJsonObject>> transactions(TransactionsQuery query = {}) const;
+    QCoro::Task<QList<QJsonObject>> expensesOf(FinanceSpan span = {}) const;
+    QCoro::Task<QJsonObject> financialTransaction(QString id) const;
+    QCoro::Task<QJsonObject> saveTransaction(QString id, TransactionEdit edit) const;
+    QCoro::Task<QJsonObject> postTransaction(QString id) const;
+    QCoro::Task<QJsonObject> unpostTransaction(QString id) const;
+    QCoro::Task<QJsonObject> cancelTransaction(QString id, QString reason) const;
+    QCoro::Task<QJsonObject> deleteTransaction(QString id, QString reason) const;
+    QCoro::Task<QJsonObject> restoreTransaction(QString id) const;
+    QCoro::Task<QJsonObject> reverseTransaction(QString id, QString reason) const;
+    QCoro::Task<QJsonObject> classifyTransaction(QString id, QString categoryId) const;
+    QCoro::Task<QList<QJsonObject>> postings(QString id) const;
+    QCoro::Task<QJsonObject> transactionRevisions(QString id) const;
+    QCoro::Task<QJsonObject> createExpense(Expense expense) const;
+    QCoro::Task<QJsonObject> transfer(Transfer transfer) const;
+    QCoro::Task<QJsonObject> adjustment(Adjustment adjustment) const;
+    QCoro::Task<QJsonObject> settlement(Settlement settlement) const;
+    // The category commissions of settlements go to; none when unset.
+    QCoro::Task<std::optional<QString>> settlementCommissionCategory() const;
+    QCoro::Task<QJsonObject> setSettlementCommissionCategory(std::optional<QString> categoryId) const;
+
+    // Bank statements.
+    QCoro::Task<QList<QJsonObject>> statements(QString accountId) const;
+    QCoro::Task<QJsonObject> uploadStatement(QString accountId, StatementFile file) const;
+    QCoro::Task<QJsonObject> statement(QString id) const;
+    // action: "match", "post", "settle", "ignore" or "reopen"; any other fails before sending.
+    QCoro::Task<QJsonObject> statementLine(QString lineId, QString action, QJsonObject body = {}) const;
+    QCoro::Task<QJsonObject> statementFormats() const;
+    // A new format without an id, else a change of the format.
+    QCoro::Task<QJsonObject> saveStatementFormat(std::optional<QString> id, StatementFormat format) const;
+
+    // Daily reconciliation.
+    QCoro::Task<QList<QJsonObject>> reconciliations(ReconciliationsQuery query = {}) const;
+    QCoro::Task<QJsonObject> openReconciliation(QDate businessDate, bool network = false) const;
+    QCoro::Task<QJsonObject> reconciliation(QString id) const;
+    QCoro::Task<QJsonObject> enterActual(QString id, QString lineId, Money actual,
+                                         std::optional<QString> comment = std::nullopt) const;
+    QCoro::Task<QJsonObject> explainVariance(QString id, QString lineId,
+                                             VarianceExplanation explanation) const;
+    QCoro::Task<QJsonObject> investigate(QString id, QString lineId) const;
+    QCoro::Task<QJsonObject> refreshSystem(QString id) const;
+    QCoro::Task<QJsonObject> closeReconciliation(QString id) const;
+
     // Helpers of the finance calls.
     // GET of a list: the answer's "items", each an object; any other shape is a FormatException.
     QCoro::Task<QList<QJsonObject>> _items(QString path, std::optional<ApiQuery> query = std::nullopt) const;
@@ -68,6 +379,16 @@ public:
 
 private:
     bool _any(std::initializer_list<const char*> rights) const;
+    // The whole answer as a map; an empty answer is a map without members.
+    static QCoro::Task<QJsonObject> _objectOf(QCoro::Task<QJsonValue> call);
+    // "from" and "to" of a span, each when given.
+    static FinanceQueryExtras _period(const FinanceSpan& span);
+    // The company settings' member under `name` of the answer of a read or a change.
+    static QCoro::Task<QJsonValue> _setting(QCoro::Task<QJsonValue> call, QString name);
+    static QCoro::Task<bool> _blindCountOf(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QString> _toleranceOf(QCoro::Task<QJsonValue> call, bool required);
+    static QCoro::Task<QList<QJsonObject>> _withUser(QCoro::Task<QList<QJsonObject>> listing);
+    static QCoro::Task<std::optional<QString>> _commissionCategoryOf(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _itemsOf(BusinessController& c, QString path,
                                                     std::optional<ApiQuery> query);
 

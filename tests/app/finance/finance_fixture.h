@@ -1,5 +1,6 @@
 #pragma once
-// A signed-in central state over the fake server whose user holds the given rights.
+// A signed-in central state over the fake server whose user holds the given rights; a given
+// store is the preferences of an earlier run.
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
@@ -10,8 +11,9 @@
 
 inline std::unique_ptr<ControllerFixture> financeFixture(const QStringList& rights,
                                                          const QStringList& networkRights = {},
-                                                         const QJsonObject& modules = {}) {
-    auto f = std::make_unique<ControllerFixture>();
+                                                         const QJsonObject& modules = {},
+                                                         std::shared_ptr<MemoryStore> store = nullptr) {
+    auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), std::move(store));
     QJsonObject me = sampleMe();
     me.insert("permissions", QJsonArray::fromStringList(rights));
     me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
