@@ -389,6 +389,13 @@ void StockRowList::pressRow(int index, int) {
     tap(); // may replace this list
 }
 
+namespace {
+// A text cut to the width with an ellipsis; only a text that may not fit is laid out for it.
+QString elidedTo(const QFontMetrics& metrics, const QFont& font, const QString& text, int width) {
+    return tabroFitsOneLine(font, width, text) ? text : metrics.elidedText(text, Qt::ElideRight, width);
+}
+} // namespace
+
 void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRowState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& th = theme();
@@ -398,7 +405,8 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     static const QFont subFont = tabroFont(13, 400);
     static const QFont valueFont = tabroFont(15, 600);
     static const QFont linkFont = tabroFont(14, 600);
-    const int subHeight = QFontMetrics(subFont).height() + 1;
+    const QFontMetrics sm(subFont);
+    const int subHeight = sm.height() + 1;
     const StockListRow& r = row(i);
     if (state.hovered && r.onTap)
         p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
@@ -413,21 +421,23 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
         const QFont& font = r.link ? linkFont : valueFont;
         p.setFont(font);
         p.setPen(r.link ? th.info.foreground : (r.trailing->startsWith(u'−') ? th.problem.foreground : th.neutrals.text));
-        valueWidth = QFontMetrics(font).horizontalAdvance(*r.trailing);
+        // Drawn right-aligned up to the right edge; the drawn width is the one the title leaves.
+        const QRectF room(box.left(), 0, right - box.left(), 0);
+        QRectF drawn;
         if (r.trailingDetail) {
-            const int detailWidth = QFontMetrics(subFont).horizontalAdvance(*r.trailingDetail);
-            const int h = QFontMetrics(font).height() + subHeight;
-            const int top = box.top() + (box.height() - h) / 2;
-            p.drawText(QRect(right - valueWidth, top, valueWidth, QFontMetrics(font).height()),
-                       Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
+            const int valueHeight = QFontMetrics(font).height();
+            const int top = box.top() + (box.height() - valueHeight - subHeight) / 2;
+            p.drawText(room.adjusted(0, top, 0, top + valueHeight), Qt::AlignRight | Qt::AlignVCenter, *r.trailing, &drawn);
+            valueWidth = qRound(drawn.width());
             p.setFont(subFont);
             p.setPen(th.neutrals.muted);
-            p.drawText(QRect(right - detailWidth, top + QFontMetrics(font).height(), detailWidth, subHeight),
-                       Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail);
-            valueWidth = std::max(valueWidth, detailWidth);
+            p.drawText(room.adjusted(0, top + valueHeight, 0, top + valueHeight + subHeight),
+                       Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail, &drawn);
+            valueWidth = std::max(valueWidth, int(qRound(drawn.width())));
         } else {
-            p.drawText(QRect(right - valueWidth, box.top(), valueWidth, box.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       *r.trailing);
+            p.drawText(room.adjusted(0, box.top(), 0, box.top() + box.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       *r.trailing, &drawn);
+            valueWidth = qRound(drawn.width());
         }
         valueWidth += 12;
     }
@@ -436,16 +446,16 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
     p.setFont(r.heading ? headingFont : (r.strong ? strongFont : titleFont));
     p.setPen(th.neutrals.text);
-    const QFontMetrics tm(p.font());
+    const QFont& font = p.font();
+    const QFontMetrics tm(font);
     p.drawText(QRect(left, y, textWidth, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               tm.elidedText(r.title, Qt::ElideRight, textWidth));
+               elidedTo(tm, font, r.title, textWidth));
     y += tm.height();
     p.setFont(subFont);
     p.setPen(th.neutrals.muted);
-    const QFontMetrics sm(subFont);
     for (const QString& line : r.subtitle) {
         p.drawText(QRect(left, y + 1, textWidth, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   sm.elidedText(line, Qt::ElideRight, textWidth));
+                   elidedTo(sm, subFont, line, textWidth));
         y += subHeight;
     }
     if (r.divider && i + 1 < count()) {
