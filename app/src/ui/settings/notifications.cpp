@@ -18,7 +18,6 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
@@ -128,13 +127,14 @@ const QFont& lineFont(int pixels, int weight) {
     return pixels == 13 ? body : time;
 }
 
-// One line of a font's text, as tall as the layout makes it.
+// One line of a font's text, as tall as the layout makes it; the row's fonts are the few above.
 int oneLineHeight(const QFont& font) {
-    static QHash<QString, int> known;
-    const QString key = font.key();
-    if (const auto it = known.constFind(key); it != known.cend())
-        return *it;
-    return *known.insert(key, QFontMetrics(font).height());
+    static std::vector<std::pair<QFont, int>> known;
+    for (const auto& [kept, height] : known)
+        if (kept == font)
+            return height;
+    known.emplace_back(font, QFontMetrics(font).height());
+    return known.back().second;
 }
 } // namespace
 
