@@ -544,6 +544,7 @@ QCoro::Task<void> TurnoverTab::_load() {
         _report.reset();
         _all.clear();
         _names.clear();
+        _kindBits.clear();
         _rebuild();
         BusinessController* c = &controller();
         const auto [warehouseId, branchId] = scopeOf(_scope, *c);
@@ -564,12 +565,23 @@ void TurnoverTab::_show(QJsonObject report) {
     // Read once: the search filters these on every keystroke.
     _all.clear();
     _names.clear();
+    _kindBits.clear();
     const QJsonArray rows = _report->value(u"rows").toArray();
     _all.reserve(rows.size());
     _names.reserve(rows.size());
+    _kindBits.reserve(size_t(rows.size()));
     for (const QJsonValue& v : rows) {
         _all.append(v.toObject());
         _names.append(_all.last().value(u"itemName").toString().toLower());
+        quint64 bits = 0;
+        const auto mark = [&bits](const QJsonValue& side, const QStringList& order, int shift) {
+            for (const QJsonValue& entry : side.toArray())
+                if (const qsizetype k = order.indexOf(entry[u"kind"].toString()); k >= 0 && k < 32)
+                    bits |= quint64(1) << (shift + int(k));
+        };
+        mark(_all.last().value(u"incoming"), incomingKinds(), 0);
+        mark(_all.last().value(u"outgoing"), outgoingKinds(), 32);
+        _kindBits.push_back(bits);
     }
     _dropLines();
     _rebuild();
@@ -611,6 +623,20 @@ std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QStr
 
 std::pair<QStringList, QStringList> TurnoverTab::_kinds() const {
     return _kindsOf(_rows());
+}
+
+std::pair<QStringList, QStringList> TurnoverTab::_shownKinds() const {
+    quint64 any = 0;
+    for (int i : _shownIndexes)
+        any |= _kindBits[size_t(i)];
+    const auto present = [any](const QStringList& order, int shift) {
+        QStringList kinds;
+        for (qsizetype k = 0; k < order.size() && k < 32; ++k)
+            if (any & (quint64(1) << (shift + int(k))))
+                kinds.append(order[k]);
+        return kinds;
+    };
+    return {present(incomingKinds(), 0), present(outgoingKinds(), 32)};
 }
 
 std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<QJsonObject>& rows) {
@@ -823,7 +849,7 @@ QWidget* TurnoverTab::_totals() {
 
 QWidget* TurnoverTab::_table() {
     const StockTexts& texts = Strings::of(this).stock();
-    const auto [incoming, outgoing] = _kindsOf(_shownRows);
+    const auto [incoming, outgoing] = _shownKinds();
     std::vector<TabroTableColumn> columns{{.caption = texts.colItem(), .share = 2.2},
                                           {.caption = texts.opening(), .share = 1, .numeric = true}};
     for (const QString& k : incoming)
