@@ -569,19 +569,9 @@ void TurnoverTab::_show(QJsonObject report) {
     const QJsonArray rows = _report->value(u"rows").toArray();
     _all.reserve(rows.size());
     _names.reserve(rows.size());
-    _kindBits.reserve(size_t(rows.size()));
     for (const QJsonValue& v : rows) {
         _all.append(v.toObject());
         _names.append(_all.last().value(u"itemName").toString().toLower());
-        quint64 bits = 0;
-        const auto mark = [&bits](const QJsonValue& side, const QStringList& order, int shift) {
-            for (const QJsonValue& entry : side.toArray())
-                if (const qsizetype k = order.indexOf(entry[u"kind"].toString()); k >= 0 && k < 32)
-                    bits |= quint64(1) << (shift + int(k));
-        };
-        mark(_all.last().value(u"incoming"), incomingKinds(), 0);
-        mark(_all.last().value(u"outgoing"), outgoingKinds(), 32);
-        _kindBits.push_back(bits);
     }
     _dropLines();
     _rebuild();
@@ -626,6 +616,22 @@ std::pair<QStringList, QStringList> TurnoverTab::_kinds() const {
 }
 
 std::pair<QStringList, QStringList> TurnoverTab::_shownKinds() const {
+    // Read once per report, when the table first needs them.
+    if (_kindBits.size() != size_t(_all.size())) {
+        _kindBits.clear();
+        _kindBits.reserve(size_t(_all.size()));
+        for (const QJsonObject& row : _all) {
+            quint64 bits = 0;
+            const auto mark = [&bits](const QJsonValue& side, const QStringList& order, int shift) {
+                for (const QJsonValue& entry : side.toArray())
+                    if (const qsizetype k = order.indexOf(entry[u"kind"].toString()); k >= 0 && k < 32)
+                        bits |= quint64(1) << (shift + int(k));
+            };
+            mark(row.value(u"incoming"), incomingKinds(), 0);
+            mark(row.value(u"outgoing"), outgoingKinds(), 32);
+            _kindBits.push_back(bits);
+        }
+    }
     quint64 any = 0;
     for (int i : _shownIndexes)
         any |= _kindBits[size_t(i)];

@@ -277,7 +277,7 @@ private:
     QList<QJsonObject> _all;
     QStringList _names; // lower case, by row
     // The kinds each row holds, by row: bit k for incoming kind k, bit 32 + k for outgoing.
-    std::vector<quint64> _kindBits;
+    mutable std::vector<quint64> _kindBits;
     // Each row's lines, made when first shown and kept for the report: a search only picks them
     // (the wide ones for the kind columns they were made for).
     std::vector<std::optional<TabroTableRow>> _wideLines;
