@@ -80,18 +80,25 @@ const QJsonObject& itemCard() {
     return answer;
 }
 
-// The plain views' texts: the same cells, joined per line of a list row.
+// The plain views' texts: the same cells, joined per line of a list row. Each line of ours shows
+// its caption and quantity over the amount, so each plain line holds both on two lines; the item's
+// heading holds its name over the report's link.
 QStringList turnoverLines() {
     QStringList lines;
+    const auto figures = [](const QJsonObject& e) -> QString {
+        return e.value("qty").toString() + QStringLiteral(" г\n") + e.value("amount").toString() + QStringLiteral(" ₸");
+    };
     for (const QJsonValue& v : turnover().value("rows").toArray()) {
         const QJsonObject r = v.toObject();
-        lines << r.value("itemName").toString() + QStringLiteral("   Товарный отчёт");
-        lines << QStringLiteral("На начало   ") + r.value("opening").toObject().value("qty").toString();
+        lines << r.value("itemName").toString() + QStringLiteral("\nТоварный отчёт");
+        lines << QStringLiteral("На начало   ") + figures(r.value("opening").toObject());
         for (const QJsonValue& e : r.value("incoming").toArray())
-            lines << e.toObject().value("kind").toString() + u' ' + e.toObject().value("qty").toString();
+            lines << e.toObject().value("kind").toString() + u' ' + figures(e.toObject());
         for (const QJsonValue& e : r.value("outgoing").toArray())
-            lines << e.toObject().value("kind").toString() + u' ' + e.toObject().value("qty").toString();
-        lines << QStringLiteral("На конец   ") + r.value("closing").toObject().value("qty").toString();
+            lines << e.toObject().value("kind").toString() + u' ' + figures(e.toObject());
+        if (r.value("revaluation").toString() != u"0")
+            lines << QStringLiteral("Переоценка\n") + r.value("revaluation").toString() + QStringLiteral(" ₸");
+        lines << QStringLiteral("На конец   ") + figures(r.value("closing").toObject());
     }
     return lines;
 }

@@ -20,6 +20,8 @@
 namespace {
 // Measurements kept across loads before the cache is dropped: a few long lists' worth.
 constexpr int kKeptHeights = 100'000;
+// Widths whose laid-out rows are kept besides the last one.
+constexpr size_t kKeptWidths = 4;
 
 QScrollArea* pageOf(const QWidget* widget) {
     for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
@@ -179,6 +181,7 @@ void TabroPaintedList::setStickyHeadings(bool on) {
 
 void TabroPaintedList::rowsChanged() {
     _laidWidth = -1;
+    _laidBefore.clear();
     _hovered = _pressed = -1;
     _current = std::min(_current, rowCount() - 1);
     updateGeometry();
@@ -190,6 +193,7 @@ void TabroPaintedList::rowChanged(int row) {
         rowsChanged();
         return;
     }
+    _laidBefore.clear(); // laid out with the row as it was
     const int was = _spans.height(row);
     QHash<QString, int>* atWidth = nullptr;
     const int now = _heightOf(row, _laidWidth, &atWidth);
@@ -226,7 +230,21 @@ void TabroPaintedList::_layOut(int width) const {
     const int n = rowCount();
     if (width == _laidWidth && _spans.count() == n)
         return;
+    // A layout pass asks at a few widths in turn: the rows laid out at each are kept, so going
+    // back to one walks no row again.
+    if (_laidWidth >= 0 && _spans.count() == n) {
+        if (_laidBefore.size() >= kKeptWidths)
+            _laidBefore.erase(_laidBefore.begin());
+        _laidBefore.emplace_back(_laidWidth, std::move(_spans));
+        _spans = TabroRowSpans();
+    }
     _laidWidth = width;
+    for (auto kept = _laidBefore.begin(); kept != _laidBefore.end(); ++kept)
+        if (kept->first == width && kept->second.count() == n) {
+            _spans = std::move(kept->second);
+            _laidBefore.erase(kept);
+            return;
+        }
     QHash<QString, int>* atWidth = nullptr; // looked up once for the pass
     _spans.setHeights(n, [&](int row) { return _heightOf(row, width, &atWidth); });
 }
@@ -438,6 +456,13 @@ FontAdvances& advancesOf(const QFont& font) {
     return *known.back();
 }
 
+double glyphAdvance(FontAdvances& f, QChar ch) {
+    float& known = f.advances[ch.unicode()];
+    if (known < 0)
+        known = float(f.exact.horizontalAdvance(ch));
+    return double(known);
+}
+
 // Whether a character joins the letters around it as letters do, so that a line breaks only at
 // spaces: Latin, Greek and Cyrillic text, digits, the common signs; not dashes, slashes, other
 // spaces or scripts that break between letters.
@@ -469,12 +494,7 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
     const auto laidOut = [&] { return f.metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text).height(); };
     if (text.isEmpty())
         return laidOut();
-    const auto advance = [&f](QChar ch) {
-        float& known = f.advances[ch.unicode()];
-        if (known < 0)
-            known = float(f.exact.horizontalAdvance(ch));
-        return double(known);
-    };
+    const auto advance = [&f](QChar ch) { return glyphAdvance(f, ch); };
     // Lines broken at spaces as the layout breaks them; a no-break space joins its words. A word
     // wider than a line, or any other break, is left to the layout.
     const double space = advance(u' ');
@@ -514,6 +534,18 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
     if (overflow)
         return laidOut();
     return lines * f.line;
+}
+
+bool tabroFitsOneLine(const QFont& font, int width, const QString& text) {
+    FontAdvances& f = advancesOf(font);
+    double advance = 0;
+    for (const QChar ch : text) {
+        if (!plainBreaks(ch))
+            return false;
+        advance += glyphAdvance(f, ch);
+    }
+    // A pixel to spare: the laid-out width may differ from the sum by rounding.
+    return advance + 1 <= width;
 }
 
 struct TabroRowList::Parts {

@@ -183,6 +183,7 @@ private:
 
     mutable int _laidWidth = -1;
     mutable TabroRowSpans _spans;
+    mutable std::vector<std::pair<int, TabroRowSpans>> _laidBefore; // the rows at earlier widths
     mutable QHash<int, QHash<QString, int>> _measured; // by width, then by measureKey
     mutable int _measuredCount = 0;
     int _hovered = -1;
@@ -195,6 +196,9 @@ private:
 
 // The height of a text wrapped at words in a width, as painted rows measure their texts.
 int tabroWrappedHeight(const QFont& font, int width, const QString& text);
+// Whether the text fits on one line of the width, told from the font's glyph advances without
+// laying it out: a painted row elides only the texts that may not fit. False when unsure.
+bool tabroFitsOneLine(const QFont& font, int width, const QString& text);
 
 // A row in the look of the kit's list row (TabroListRow): a title over a muted subtitle, a
 // value or a status badge on the right, a chevron when it can be tapped.

@@ -327,7 +327,7 @@ private Q_SLOTS:
             QCOMPARE(painted->count(), 111);
             QCOMPARE(painted->rows().front().key, u"balance-13"_s); // the first of the largest, 6
         } else {
-            QCOMPARE(static_cast<TabroTable*>(shown.data())->params().rows.size(), size_t(111));
+            QCOMPARE(static_cast<TabroTable*>(shown.data())->rowCount(), 111);
         }
     }
 
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QTRY_VERIFY(b.find<TabroTable>("balanceTable"));
         const auto balanceCell = [&b] {
             auto* table = b.find<TabroTable>("balanceTable");
-            return table && !table->params().rows.empty() ? table->params().rows.front().cells.value(1) : QString();
+            return table && table->rowCount() > 0 ? table->row(0).cells.value(1) : QString();
         };
         const QString before = balanceCell();
         b.balances("A", {row("a", "7")});

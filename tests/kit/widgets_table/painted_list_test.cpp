@@ -26,6 +26,10 @@ public:
         texts = std::move(rows);
         rowsChanged();
     }
+    void change(int row, QString text) {
+        texts[row] = std::move(text);
+        rowChanged(row);
+    }
 
 protected:
     int rowCount() const override { return int(texts.size()); }
@@ -94,6 +98,37 @@ private Q_SLOTS:
         rows.heightForWidth(600);
         rows.heightForWidth(400);
         QCOMPARE(rows.measured, 6);
+    }
+
+    // A layout asks at a few widths in turn, and the rows laid out at each are kept: a row
+    // changed in place or new rows of as many are measured anew at every width.
+    void keptWidthsFollowChangedRows() {
+        Rows rows({"a", "bb", "ccc"});
+        QCOMPARE(rows.heightForWidth(600), 30 + 40 + 20);
+        QCOMPARE(rows.heightForWidth(400), 35 + 45 + 25);
+        QCOMPARE(rows.heightForWidth(600), 30 + 40 + 20);
+        rows.change(0, "bb");
+        QCOMPARE(rows.heightForWidth(400), 45 + 45 + 25);
+        QCOMPARE(rows.heightForWidth(600), 40 + 40 + 20);
+        rows.set({"ccc", "ccc", "a"});
+        QCOMPARE(rows.heightForWidth(400), 25 + 25 + 35);
+        QCOMPARE(rows.heightForWidth(600), 20 + 20 + 30);
+    }
+
+    // A text told to fit on one line is the one the layout leaves whole: eliding it changes
+    // nothing. Texts with breaks or other scripts are not told to fit.
+    void fitsOneLineAsTheLayoutFits() {
+        const QStringList texts{u"Приход: Поступление"_qs, u"1\u00A0500\u00A0г"_qs, u"\u2212126\u00A0₸"_qs,
+                                u"Позиция номер 19999"_qs, u"Wide WAVE, AVA and To"_qs};
+        for (const QFont& font : {tabroFont(13, 400), tabroFont(15, 500), tabroFont(16, 700)})
+            for (const QString& text : texts)
+                for (int width = 20; width <= 260; width += 3)
+                    if (tabroFitsOneLine(font, width, text))
+                        QVERIFY2(QFontMetrics(font).elidedText(text, Qt::ElideRight, width) == text,
+                                 qPrintable(u"%1 at %2"_qs.arg(text).arg(width)));
+        QVERIFY(tabroFitsOneLine(tabroFont(15, 500), 400, u"Приход: Поступление"_qs));
+        QVERIFY(!tabroFitsOneLine(tabroFont(15, 500), 400, u"две\nстроки"_qs));
+        QVERIFY(!tabroFitsOneLine(tabroFont(15, 500), 400, u"漢字"_qs));
     }
 
     // Rows are measured without laying their texts out where the lines break at spaces: the

@@ -29,7 +29,6 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
-#include <limits>
 
 namespace {
 int unreadOf(const QJsonObject& list) {
@@ -119,6 +118,29 @@ QString notificationTime(const QString& createdAt, const std::optional<QString>&
     return at->toString(QStringLiteral("dd.MM, HH:mm"));
 }
 
+namespace {
+// The row's fonts, made once: an inbox makes thousands of rows.
+const QFont& lineFont(int pixels, int weight) {
+    static const QFont titleRead = tabroFont(15, 400);
+    static const QFont titleUnread = tabroFont(15, 600);
+    static const QFont body = tabroFont(13, 400);
+    static const QFont time = tabroFont(12, 400);
+    if (pixels == 15)
+        return weight == 600 ? titleUnread : titleRead;
+    return pixels == 13 ? body : time;
+}
+
+// One line of a font's text, as tall as the layout makes it; the row's fonts are the few above.
+int oneLineHeight(const QFont& font) {
+    static std::vector<std::pair<QFont, int>> known;
+    for (const auto& [kept, height] : known)
+        if (kept == font)
+            return height;
+    known.emplace_back(font, QFontMetrics(font).height());
+    return known.back().second;
+}
+} // namespace
+
 NotificationLine NotificationLine::of(const QJsonObject& n) {
     NotificationLine line{
         .id = n.value(QStringLiteral("id")).toString(),
@@ -127,11 +149,16 @@ NotificationLine NotificationLine::of(const QJsonObject& n) {
         .unread = n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined(),
     };
     line.texts.push_back(
-        {n.value(QStringLiteral("title")).toString(), tabroFont(15, line.unread ? 600 : 400), false, true});
+        {n.value(QStringLiteral("title")).toString(), lineFont(15, line.unread ? 600 : 400), false, true});
     if (n.value(QStringLiteral("body")).isString())
-        line.texts.push_back({n.value(QStringLiteral("body")).toString(), tabroFont(13, 400), true, true});
+        line.texts.push_back({n.value(QStringLiteral("body")).toString(), lineFont(13, 400), true, true});
     line.texts.push_back(
-        {notificationTime(n.value(QStringLiteral("createdAt")).toString()), tabroFont(12, 400), true, false});
+        {notificationTime(n.value(QStringLiteral("createdAt")).toString()), lineFont(12, 400), true, false});
+    // The title's weight follows the unread mark; the time is one line.
+    line.measureKey = line.unread ? QStringLiteral("u") : QStringLiteral("r");
+    for (const Text& text : line.texts)
+        if (text.wrap)
+            line.measureKey += u'\x1f' + text.text;
     return line;
 }
 
@@ -144,24 +171,8 @@ QString NotificationLine::spoken() const {
 
 int NotificationLine::height(int width) const {
     int height = 20 + 2 * (int(texts.size()) - 1);
-    for (const Text& text : texts) {
-        const QFontMetrics metrics(text.font);
-        if (!text.wrap) {
-            height += metrics.height();
-            continue;
-        }
-        const QRect room(0, 0, textWidth(width), 1 << 20);
-        // A text that fits on one line is as tall as one line: its advance, measured once, is
-        // much cheaper than wrapping it at every width, and an inbox measures thousands.
-        if (text.advance < 0) {
-            const bool breaks = text.text.isEmpty() || text.text.contains(u'\n') ||
-                                text.text.contains(QChar::LineSeparator);
-            text.advance = breaks ? std::numeric_limits<int>::max() : metrics.horizontalAdvance(text.text);
-            text.lineHeight = metrics.boundingRect(room, Qt::TextWordWrap, QStringLiteral("X")).height();
-        }
-        height += text.advance <= room.width() ? text.lineHeight
-                                               : metrics.boundingRect(room, Qt::TextWordWrap, text.text).height();
-    }
+    for (const Text& text : texts)
+        height += text.wrap ? tabroWrappedHeight(text.font, textWidth(width), text.text) : oneLineHeight(text.font);
     return height;
 }
 
@@ -274,13 +285,7 @@ NotificationList::NotificationList(const QJsonArray& notifications, std::functio
 }
 
 QString NotificationList::measureKey(int row) const {
-    const NotificationLine& line = _lines[size_t(row)];
-    // The title's weight follows the unread mark; the time is one line.
-    QString key = line.unread ? QStringLiteral("u") : QStringLiteral("r");
-    for (const NotificationLine::Text& text : line.texts)
-        if (text.wrap)
-            key += u'\x1f' + text.text;
-    return key;
+    return _lines[size_t(row)].measureKey;
 }
 
 void NotificationList::paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) {

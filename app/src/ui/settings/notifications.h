@@ -46,19 +46,17 @@ struct NotificationLine {
     // The texts are painted, not labels: an inbox shows every notification the server has.
     struct Text {
         QString text;
-        QFont font;
+        QFont font; // one of a few kept fonts, shared by every line
         bool muted;
         bool wrap;
-        // Its width on one line and the height of one line, measured when first asked: the
-        // same at every width.
-        mutable int advance = -1;
-        mutable int lineHeight = -1;
     };
     QString id;
     QString kind;
     bool important = false;
     bool unread = false;
     std::vector<Text> texts;
+    // What the height depends on besides the width: the wrapped texts and the title's weight.
+    QString measureKey;
 
     static NotificationLine of(const QJsonObject& notification);
     // Every text, as a screen reader hears the row.

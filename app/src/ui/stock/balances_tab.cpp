@@ -257,12 +257,14 @@ BalanceIndex::BalanceIndex(QList<QJsonObject> rows) : _rows(std::move(rows)) {
     std::vector<QString> texts;
     texts.reserve(size_t(_rows.size()));
     // Read without detaching: the tab knows its rows by the data this list shares with them.
+    _names.reserve(size_t(_rows.size()));
     for (const QJsonObject& row : std::as_const(_rows)) {
         _types.push_back(row.value(u"itemType"_s).toString());
         _negative.push_back(row.value(u"onHand"_s).toString().startsWith(u'-'));
+        _names.push_back(plainName(row).toLower());
         // The query is lower-cased as the names are; a separator no typed text holds keeps the
         // name and the article apart.
-        texts.push_back(plainName(row).toLower() + u'\x1f' + row.value(u"itemArticle"_s).toString().toLower());
+        texts.push_back(_names.back() + u'\x1f' + row.value(u"itemArticle"_s).toString().toLower());
     }
     _search.setTexts(std::move(texts));
 }
@@ -274,11 +276,7 @@ const std::vector<int>& BalanceIndex::_order(const QString& sort) const {
     const int n = int(_rows.size());
     std::vector<int> order;
     if (kind == u"name"_s) {
-        std::vector<QString> names;
-        names.reserve(size_t(n));
-        for (const QJsonObject& row : _rows)
-            names.push_back(plainName(row).toLower());
-        order = tabroSortedRows(n, [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
+        order = tabroSortedRows(n, [this](int a, int b) { return _names[size_t(a)] < _names[size_t(b)]; });
     } else if (kind == u"value"_s) {
         // Money as whole tiyn, the largest first; what is no amount (nullopt) after every amount.
         std::vector<std::optional<qint64>> keys;
@@ -1078,37 +1076,17 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
     columns.push_back({.caption = QString(), .width = 28});
     const std::optional<QString> selected = selects ? _selectedIn(rows) : std::nullopt;
     const QPointer<BalancesTab> tab(this);
-    std::vector<TabroTableRow> lines;
-    lines.reserve(rows.size());
-    for (const QJsonObject& row : rows) {
+    // A row's line is made when it first comes into view, pressed or read: a warehouse may hold
+    // tens of thousands of items. Its texts are made once per load and kept by item; the view
+    // only narrows and orders them.
+    const auto makeLine = [tab, rows, selected, selects, cost](int index) {
+        const QJsonObject& row = rows[index];
         const QString itemId = row.value(u"itemId"_s).toString();
-        // A row's texts are made once per load: the view only narrows and orders them.
-        auto made = _lines.find(itemId);
-        if (made == _lines.end()) {
-            const QString unit = row.value(u"baseUnit"_s).toString();
-            TabroTableRow line;
-            line.key = u"balance-"_s + itemId;
-            QStringList kind{t.itemType(row.value(u"itemType"_s).toString())};
-            if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
-                kind << *article;
-            kind.removeAll(QString());
-            // A painted line has no room for a chip beside the name: the mark leads the second line.
-            if (balanceIsZero(row.value(u"onHand"_s).toString()))
-                kind.prepend(t.outOfStock());
-            line.cells << plainName(row);
-            line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
-            QString text;
-            line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
-            line.cells << text;
-            line.styles.push_back(qtyStyle(this, t, textOf(row, u"reserved"_s), unit, false, true, &text));
-            line.cells << text;
-            line.styles.push_back(qtyStyle(this, t, textOf(row, u"available"_s), unit, false, false, &text));
-            line.cells << text;
-            if (cost)
-                costCells(line, t, row, unit);
-            line.cells << u"↗"_s;
-            made = _lines.insert(itemId, line);
-        }
+        if (!tab)
+            return TabroTableRow{.key = u"balance-"_s + itemId};
+        auto made = tab->_lines.find(itemId);
+        if (made == tab->_lines.end())
+            made = tab->_lines.insert(itemId, tab->_balanceLine(row, cost));
         TabroTableRow line = *made;
         line.selected = selected && *selected == itemId;
         if (selects)
@@ -1126,15 +1104,60 @@ QWidget* BalancesTab::_balanceTable(const QList<QJsonObject>& rows, bool selects
                 if (tab)
                     spawn(tab->_openMovements(row), u"balance movements"_s);
             };
-        lines.push_back(std::move(line));
+        return line;
+    };
+    // The item cell carries the kind under the name; only without one are lines made to see.
+    bool twoLines = false;
+    for (qsizetype i = 0; i < rows.size() && !twoLines; ++i) {
+        const QJsonObject& row = rows[i];
+        twoLines = !t.itemType(row.value(u"itemType"_s).toString()).isEmpty() ||
+                   !textOf(row, u"itemArticle"_s).value_or(QString()).isEmpty() ||
+                   balanceIsZero(row.value(u"onHand"_s).toString());
     }
+    for (qsizetype i = 0; i < rows.size() && !twoLines; ++i) {
+        const TabroTableRow line = makeLine(int(i));
+        twoLines = std::any_of(line.styles.begin(), line.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
+    }
+    TabroTable::Params params{.columns = columns,
+                              .fitRows = true,
+                              .rowCount = int(rows.size()),
+                              .makeRow = makeLine,
+                              .twoLines = twoLines};
     if (TabroTable* table = reuse ? reuse->findChild<TabroTable*>(u"balanceTable"_s) : nullptr) {
-        table->setParams({.columns = columns, .rows = std::move(lines), .fitRows = true});
+        table->setParams(std::move(params));
         return reuse;
     }
-    auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
+    auto* table = new TabroTable(std::move(params));
     table->setObjectName(u"balanceTable"_s);
     return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
+}
+
+TabroTableRow BalancesTab::_balanceLine(const QJsonObject& row, bool cost) const {
+    const StockTexts& t = Strings::of(this).stock();
+    const QString itemId = row.value(u"itemId"_s).toString();
+    const QString unit = row.value(u"baseUnit"_s).toString();
+    TabroTableRow line;
+    line.key = u"balance-"_s + itemId;
+    QStringList kind{t.itemType(row.value(u"itemType"_s).toString())};
+    if (const auto article = textOf(row, u"itemArticle"_s); article && !article->isEmpty())
+        kind << *article;
+    kind.removeAll(QString());
+    // A painted line has no room for a chip beside the name: the mark leads the second line.
+    if (balanceIsZero(row.value(u"onHand"_s).toString()))
+        kind.prepend(t.outOfStock());
+    line.cells << plainName(row);
+    line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
+    QString text;
+    line.styles.push_back(qtyStyle(this, t, textOf(row, u"onHand"_s), unit, true, false, &text));
+    line.cells << text;
+    line.styles.push_back(qtyStyle(this, t, textOf(row, u"reserved"_s), unit, false, true, &text));
+    line.cells << text;
+    line.styles.push_back(qtyStyle(this, t, textOf(row, u"available"_s), unit, false, false, &text));
+    line.cells << text;
+    if (cost)
+        costCells(line, t, row, unit);
+    line.cells << u"↗"_s;
+    return line;
 }
 
 QWidget* BalancesTab::_pivotTable(const QList<QJsonObject>& rows, QWidget* reuse) {

@@ -57,6 +57,7 @@ private:
     QList<QJsonObject> _rows;
     std::vector<QString> _types;
     std::vector<bool> _negative;
+    std::vector<QString> _names; // lower case
     TabroRowSearch _search; // name and article
     mutable QHash<QString, std::vector<int>> _orders;
 };
@@ -130,6 +131,8 @@ private:
     QWidget* _openCount(const QJsonObject& count);
     // Each makes its panel of rows, or gives the panel made before (reuse) the rows.
     QWidget* _balanceTable(const QList<QJsonObject>& rows, bool selects, QWidget* reuse);
+    // A balance line's texts, made once per load.
+    TabroTableRow _balanceLine(const QJsonObject& row, bool cost) const;
     QWidget* _pivotTable(const QList<QJsonObject>& rows, QWidget* reuse);
     QWidget* _narrowList(const QList<QJsonObject>& rows, QWidget* reuse);
     QWidget* _hiddenBlock(const QList<QJsonObject>& hidden);

@@ -273,6 +273,10 @@ DocFrame::DocFrame(DocFrameParams params, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     _tab = _params.historyFirst ? 1 : 0;
+    // Arranged first for the page's width: made into a page already shown, the frame would be
+    // arranged narrow and again when placed, measuring its blocks at every width between.
+    if (parent)
+        resize(parent->width(), height());
     _steps = new WidthSteps(this, {wideHead, besideHistory}, [this](int step) { arrange(step); });
     arrange(_steps->step());
 }

@@ -390,6 +390,13 @@ void StockRowList::pressRow(int index, int) {
     tap(); // may replace this list
 }
 
+namespace {
+// A text cut to the width with an ellipsis; only a text that may not fit is laid out for it.
+QString elidedTo(const QFontMetrics& metrics, const QFont& font, const QString& text, int width) {
+    return tabroFitsOneLine(font, width, text) ? text : metrics.elidedText(text, Qt::ElideRight, width);
+}
+} // namespace
+
 void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRowState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& th = theme();
@@ -399,7 +406,8 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     static const QFont subFont = tabroFont(13, 400);
     static const QFont valueFont = tabroFont(15, 600);
     static const QFont linkFont = tabroFont(14, 600);
-    const int subHeight = QFontMetrics(subFont).height() + 1;
+    const QFontMetrics sm(subFont);
+    const int subHeight = sm.height() + 1;
     const StockListRow& r = row(i);
     if (state.hovered && r.onTap)
         p.fillRect(box, tabroAlpha(th.neutrals.text, 0.04));
@@ -414,21 +422,23 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
         const QFont& font = r.link ? linkFont : valueFont;
         p.setFont(font);
         p.setPen(r.link ? th.info.foreground : (r.trailing->startsWith(u'−') ? th.problem.foreground : th.neutrals.text));
-        valueWidth = QFontMetrics(font).horizontalAdvance(*r.trailing);
+        // Drawn right-aligned up to the right edge; the drawn width is the one the title leaves.
+        const QRectF room(box.left(), 0, right - box.left(), 0);
+        QRectF drawn;
         if (r.trailingDetail) {
-            const int detailWidth = QFontMetrics(subFont).horizontalAdvance(*r.trailingDetail);
-            const int h = QFontMetrics(font).height() + subHeight;
-            const int top = box.top() + (box.height() - h) / 2;
-            p.drawText(QRect(right - valueWidth, top, valueWidth, QFontMetrics(font).height()),
-                       Qt::AlignRight | Qt::AlignVCenter, *r.trailing);
+            const int valueHeight = QFontMetrics(font).height();
+            const int top = box.top() + (box.height() - valueHeight - subHeight) / 2;
+            p.drawText(room.adjusted(0, top, 0, top + valueHeight), Qt::AlignRight | Qt::AlignVCenter, *r.trailing, &drawn);
+            valueWidth = qRound(drawn.width());
             p.setFont(subFont);
             p.setPen(th.neutrals.muted);
-            p.drawText(QRect(right - detailWidth, top + QFontMetrics(font).height(), detailWidth, subHeight),
-                       Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail);
-            valueWidth = std::max(valueWidth, detailWidth);
+            p.drawText(room.adjusted(0, top + valueHeight, 0, top + valueHeight + subHeight),
+                       Qt::AlignRight | Qt::AlignVCenter, *r.trailingDetail, &drawn);
+            valueWidth = std::max(valueWidth, int(qRound(drawn.width())));
         } else {
-            p.drawText(QRect(right - valueWidth, box.top(), valueWidth, box.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       *r.trailing);
+            p.drawText(room.adjusted(0, box.top(), 0, box.top() + box.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       *r.trailing, &drawn);
+            valueWidth = qRound(drawn.width());
         }
         valueWidth += 12;
     }
@@ -437,16 +447,16 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
     int y = box.top() + (box.height() - textHeight) / 2 + (r.heading ? 4 : 0);
     p.setFont(r.heading ? headingFont : (r.strong ? strongFont : titleFont));
     p.setPen(th.neutrals.text);
-    const QFontMetrics tm(p.font());
+    const QFont& font = p.font();
+    const QFontMetrics tm(font);
     p.drawText(QRect(left, y, textWidth, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               tm.elidedText(r.title, Qt::ElideRight, textWidth));
+               elidedTo(tm, font, r.title, textWidth));
     y += tm.height();
     p.setFont(subFont);
     p.setPen(th.neutrals.muted);
-    const QFontMetrics sm(subFont);
     for (const QString& line : r.subtitle) {
         p.drawText(QRect(left, y + 1, textWidth, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   sm.elidedText(line, Qt::ElideRight, textWidth));
+                   elidedTo(sm, subFont, line, textWidth));
         y += subHeight;
     }
     if (r.divider && i + 1 < count()) {
@@ -535,6 +545,7 @@ QCoro::Task<void> TurnoverTab::_load() {
         _report.reset();
         _all.clear();
         _names.clear();
+        _kindBits.clear();
         _rebuild();
         BusinessController* c = &controller();
         const auto [warehouseId, branchId] = scopeOf(_scope, *c);
@@ -555,6 +566,7 @@ void TurnoverTab::_show(QJsonObject report) {
     // Read once: the search filters these on every keystroke.
     _all.clear();
     _names.clear();
+    _kindBits.clear();
     const QJsonArray rows = _report->value(u"rows").toArray();
     _all.reserve(rows.size());
     _names.reserve(rows.size());
@@ -602,6 +614,36 @@ std::optional<QJsonObject> TurnoverTab::_cell(const QJsonObject& row, const QStr
 
 std::pair<QStringList, QStringList> TurnoverTab::_kinds() const {
     return _kindsOf(_rows());
+}
+
+std::pair<QStringList, QStringList> TurnoverTab::_shownKinds() const {
+    // Read once per report, when the table first needs them.
+    if (_kindBits.size() != size_t(_all.size())) {
+        _kindBits.clear();
+        _kindBits.reserve(size_t(_all.size()));
+        for (const QJsonObject& row : _all) {
+            quint64 bits = 0;
+            const auto mark = [&bits](const QJsonValue& side, const QStringList& order, int shift) {
+                for (const QJsonValue& entry : side.toArray())
+                    if (const qsizetype k = order.indexOf(entry[u"kind"].toString()); k >= 0 && k < 32)
+                        bits |= quint64(1) << (shift + int(k));
+            };
+            mark(row.value(u"incoming"), incomingKinds(), 0);
+            mark(row.value(u"outgoing"), outgoingKinds(), 32);
+            _kindBits.push_back(bits);
+        }
+    }
+    quint64 any = 0;
+    for (int i : _shownIndexes)
+        any |= _kindBits[size_t(i)];
+    const auto present = [any](const QStringList& order, int shift) {
+        QStringList kinds;
+        for (qsizetype k = 0; k < order.size() && k < 32; ++k)
+            if (any & (quint64(1) << (shift + int(k))))
+                kinds.append(order[k]);
+        return kinds;
+    };
+    return {present(incomingKinds(), 0), present(outgoingKinds(), 32)};
 }
 
 std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<QJsonObject>& rows) {
@@ -813,7 +855,7 @@ QWidget* TurnoverTab::_totals() {
 
 QWidget* TurnoverTab::_table() {
     const StockTexts& texts = Strings::of(this).stock();
-    const auto [incoming, outgoing] = _kindsOf(_shownRows);
+    const auto [incoming, outgoing] = _shownKinds();
     std::vector<TabroTableColumn> columns{{.caption = texts.colItem(), .share = 2.2},
                                           {.caption = texts.opening(), .share = 1, .numeric = true}};
     for (const QString& k : incoming)

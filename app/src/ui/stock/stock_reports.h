@@ -248,6 +248,8 @@ private:
     static std::vector<StockRowShape> _cardShapes(const QJsonObject& row);
     // The rows of _all the search keeps, in order.
     std::vector<int> _matching() const;
+    // The kinds the shown rows hold, in the kinds' order: _kindsOf of the shown rows.
+    std::pair<QStringList, QStringList> _shownKinds() const;
     void _dropLines();
 
     QJsonObject _scope;
@@ -274,6 +276,8 @@ private:
     std::vector<int> _shownIndexes; // of _shownRows in _all
     QList<QJsonObject> _all;
     QStringList _names; // lower case, by row
+    // The kinds each row holds, by row: bit k for incoming kind k, bit 32 + k for outgoing.
+    mutable std::vector<quint64> _kindBits;
     // Each row's lines, made when first shown and kept for the report: a search only picks them
     // (the wide ones for the kind columns they were made for).
     std::vector<std::optional<TabroTableRow>> _wideLines;
