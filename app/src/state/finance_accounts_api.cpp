@@ -4,6 +4,7 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
+#include "state/finance_api_parts.h"
 
 #include <QJsonArray>
 
@@ -11,6 +12,8 @@
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
+
+using namespace finance_parts;
 
 namespace {
 
@@ -32,11 +35,6 @@ QString linePath(const QString& id, const QString& lineId, const QString& what) 
     return apiPath({reconciliationsRoot, id, u"lines"_s, lineId, what});
 }
 
-void insertWhenGiven(QJsonObject& body, const QString& name, const std::optional<QString>& value) {
-    if (value)
-        body.insert(name, *value);
-}
-
 void insertWhenNotEmpty(QJsonObject& body, const QString& name, const QString& value) {
     if (!value.isEmpty())
         body.insert(name, value);
@@ -49,18 +47,6 @@ void insertDayWhenGiven(QJsonObject& body, const QString& name, const std::optio
 
 QJsonValue columnOf(const std::optional<int>& column) {
     return column ? QJsonValue(*column) : QJsonValue();
-}
-
-QJsonObject reasonBody(const QString& reason) {
-    return QJsonObject{{u"reason"_s, reason}};
-}
-
-// The parts of an operation name joined by ":"; a missing part reads "null".
-QString operationName(const QString& operation, std::initializer_list<std::optional<QString>> parts) {
-    QString name = operation;
-    for (const std::optional<QString>& part : parts)
-        name += u':' + part.value_or(u"null"_s);
-    return name;
 }
 
 } // namespace

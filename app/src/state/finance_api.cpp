@@ -1,5 +1,7 @@
 #include "state/finance_api.h"
 
+#include "state/finance_api_parts.h"
+
 #include "state/answers.h"
 #include "state/business_controller.h"
 
@@ -98,10 +100,7 @@ bool FinanceApi::canAttachCashPhoto() const {
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::categories(bool includeInactive) const {
-    std::optional<ApiQuery> query;
-    if (includeInactive)
-        query = ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}};
-    return _items(QStringLiteral("/management-categories"), std::move(query));
+    return _items(QStringLiteral("/management-categories"), finance_parts::inactiveQuery(includeInactive));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_items(QString path, std::optional<ApiQuery> query) const {

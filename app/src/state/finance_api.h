@@ -234,6 +234,80 @@ struct VarianceExplanation {
     std::optional<QString> documentRef;
 };
 
+struct NewPayrollPeriod {
+    QString name;
+    QDate startDate;
+    QDate endDate;
+};
+
+// kind: "ADDITION", "DEDUCTION" or "PENALTY"; the type and branch when the payroll page gives them.
+struct PayrollAdjustment {
+    QString employeeId;
+    QString kind;
+    Money amount;
+    QString reason;
+    std::optional<QString> typeId;
+    std::optional<QString> restaurantId;
+};
+
+struct SalaryLine {
+    QString employeeId;
+    Money amount;
+};
+
+struct SalaryPayout {
+    QString typeId;
+    QList<SalaryLine> lines;
+    QString comment;
+};
+
+// A debt of an employee; from a bank statement line when the line is given.
+struct EmployeeDebt {
+    QString employeeId;
+    QString accountId;
+    Money amount;
+    QString reason;
+    std::optional<QString> bankStatementLineId;
+};
+
+// outcome: "RETURNED" (to accountId), "WRITE_OFF" (to categoryId), "SURPLUS" (against the shift
+// tillSessionId) or "DEDUCT"; only the member of the outcome is sent.
+struct DebtResolution {
+    QString outcome;
+    Money amount;
+    std::optional<QString> restaurantId;
+    QString reason;
+    std::optional<QString> accountId;
+    std::optional<QString> categoryId;
+    std::optional<QString> tillSessionId;
+};
+
+// decision: "DEBT", "DEDUCT" or "WRITE_OFF".
+struct ShortageDecision {
+    QString decision;
+    QString reason;
+    std::optional<QString> categoryId;
+};
+
+struct NewPaymentConnection {
+    QString name;
+    QString environment;
+    QString credentialsCode;
+    QString accountId;
+};
+
+struct NewMoneyCategory {
+    QString name;
+    QString kind;
+    std::optional<QString> parentId;
+};
+
+// Only the members given are sent.
+struct MoneyCategoryEdit {
+    std::optional<QString> name;
+    std::optional<bool> active;
+};
+
 class FinanceApi {
 public:
     explicit FinanceApi(BusinessController& controller) : _c(controller) {}
@@ -370,6 +444,50 @@ public:
     QCoro::Task<QJsonObject> refreshSystem(QString id) const;
     QCoro::Task<QJsonObject> closeReconciliation(QString id) const;
 
+    // Payroll periods.
+    QCoro::Task<QList<QJsonObject>> payrollPeriods() const;
+    QCoro::Task<QJsonObject> payrollPeriod(QString id, bool network = false) const;
+    QCoro::Task<QJsonObject> createPayrollPeriod(NewPayrollPeriod period) const;
+    QCoro::Task<QJsonObject> calculatePayroll(QString id) const;
+    QCoro::Task<QJsonObject> approvePayroll(QString id) const;
+    QCoro::Task<QJsonObject> closePayroll(QString id) const;
+    QCoro::Task<QJsonObject> reopenPayroll(QString id, QString reason) const;
+    QCoro::Task<QJsonObject> payrollLine(QString id, QString lineId) const;
+    QCoro::Task<QJsonObject> payrollAdjustment(QString id, PayrollAdjustment adjustment) const;
+    QCoro::Task<QJsonObject> payrollControl(QString id) const;
+    QCoro::Task<QString> payrollCsv(QString id, bool network = false) const;
+    QCoro::Task<QJsonObject> salaryPayout(QString accountId, SalaryPayout payout) const;
+
+    // Employee debts, till surpluses and shortages.
+    QCoro::Task<QJsonObject> employeeDebts() const;
+    QCoro::Task<QJsonObject> employeeDebtOperations(QString employeeId, FinanceSpan span) const;
+    QCoro::Task<QJsonObject> recordEmployeeDebt(EmployeeDebt debt) const;
+    QCoro::Task<QJsonObject> resolveEmployeeDebt(QString employeeId, DebtResolution resolution) const;
+    QCoro::Task<QJsonObject> tillSurpluses() const;
+    QCoro::Task<QJsonObject> keepSurplus(QString tillSessionId, QString reason) const;
+    QCoro::Task<QJsonObject> shortageDecision(QString tillSessionId, ShortageDecision decision) const;
+
+    // Payment types and online payment connections. Without the rights to list payment types
+    // nothing is asked and the list is empty. The cards' bodies go as they fill them.
+    QCoro::Task<QList<QJsonObject>> paymentTypes(bool includeInactive = true) const;
+    QCoro::Task<QJsonObject> createPaymentType(QJsonObject body) const;
+    QCoro::Task<QJsonObject> updatePaymentType(QString id, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> paymentConnections() const;
+    QCoro::Task<QJsonObject> createPaymentConnection(NewPaymentConnection connection) const;
+    QCoro::Task<QJsonObject> updatePaymentConnection(QString id, QJsonObject changes) const;
+    // No connection: the branch follows the network's.
+    QCoro::Task<QJsonObject> setBranchPaymentConnection(QString branchId,
+                                                        std::optional<QString> connectionId) const;
+
+    // Management categories and cash operation types.
+    QCoro::Task<QJsonObject> createMoneyCategory(NewMoneyCategory category) const;
+    QCoro::Task<QJsonObject> updateMoneyCategory(QString id, MoneyCategoryEdit edit) const;
+    // The answer as it comes (null for an empty one).
+    QCoro::Task<QJsonValue> deleteMoneyCategory(QString id) const;
+    QCoro::Task<QList<QJsonObject>> cashOperationTypes(bool includeInactive = true) const;
+    QCoro::Task<QJsonObject> createCashOperationType(QJsonObject body) const;
+    QCoro::Task<QJsonObject> updateCashOperationType(QString id, QJsonObject changes) const;
+
     // Helpers of the finance calls.
     // GET of a list: the answer's "items", each an object; any other shape is a FormatException.
     QCoro::Task<QList<QJsonObject>> _items(QString path, std::optional<ApiQuery> query = std::nullopt) const;
@@ -389,6 +507,7 @@ private:
     static QCoro::Task<QString> _toleranceOf(QCoro::Task<QJsonValue> call, bool required);
     static QCoro::Task<QList<QJsonObject>> _withUser(QCoro::Task<QList<QJsonObject>> listing);
     static QCoro::Task<std::optional<QString>> _commissionCategoryOf(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _noItems();
     static QCoro::Task<QList<QJsonObject>> _itemsOf(BusinessController& c, QString path,
                                                     std::optional<ApiQuery> query);
 

@@ -33,7 +33,7 @@ inline const QStringList kFinanceRights{"finance.transaction.create", "dds.view"
 inline void answerAnyFinanceCall(FakeServer& server) {
     const QJsonObject answer{{"items", QJsonArray{QJsonObject{{"id", "x1"}, {"userId", "u1"}}}},
                              {"tillMixupTolerance", "100.00"}};
-    for (const QByteArray method : {"GET", "POST", "PUT", "PATCH"})
+    for (const QByteArray method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
         server.on(method, kFinanceBase + "/**", FakeResponse::json(answer));
 }
 

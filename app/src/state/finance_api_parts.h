@@ -1,0 +1,38 @@
+#pragma once
+// Body and name pieces the finance server calls share (their source files only).
+
+#include "api/api_paths.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+namespace finance_parts {
+
+inline void insertWhenGiven(QJsonObject& body, const QString& name, const std::optional<QString>& value) {
+    if (value)
+        body.insert(name, *value);
+}
+
+inline QJsonObject reasonBody(const QString& reason) {
+    return QJsonObject{{QStringLiteral("reason"), reason}};
+}
+
+// The parts of an operation name joined by ":"; a missing part reads "null".
+inline QString operationName(const QString& operation, std::initializer_list<std::optional<QString>> parts) {
+    QString name = operation;
+    for (const std::optional<QString>& part : parts)
+        name += QLatin1Char(':') + part.value_or(QStringLiteral("null"));
+    return name;
+}
+
+// {"includeInactive": "true"} when asked, else no query.
+inline std::optional<ApiQuery> inactiveQuery(bool includeInactive) {
+    if (!includeInactive)
+        return std::nullopt;
+    return ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}};
+}
+
+} // namespace finance_parts

@@ -1,0 +1,211 @@
+// The payroll, employee debt and finance reference list calls of FinanceApi.
+
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/finance_api_parts.h"
+
+#include <QJsonArray>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace finance_parts;
+
+namespace {
+
+const QString payrollRoot = u"payroll-periods"_s;
+
+QString payrollPath(const QString& id, const QString& what) {
+    return apiPath({payrollRoot, id, what});
+}
+
+} // namespace
+
+QCoro::Task<QList<QJsonObject>> FinanceApi::payrollPeriods() const {
+    return _items(u"/payroll-periods"_s);
+}
+
+QCoro::Task<QJsonObject> FinanceApi::payrollPeriod(QString id, bool network) const {
+    return _objectOf(_c.api().get(apiPath({payrollRoot, id}), _scope(network)));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::createPayrollPeriod(NewPayrollPeriod period) const {
+    const QJsonObject body{{u"name"_s, period.name},
+                           {u"startDate"_s, ymd(period.startDate)},
+                           {u"endDate"_s, ymd(period.endDate)}};
+    return _objectOf(_c.api().post(u"/payroll-periods"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::calculatePayroll(QString id) const {
+    return _objectOf(_c.api().post(payrollPath(id, u"calculate"_s), QJsonObject()));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::approvePayroll(QString id) const {
+    return _objectOf(_c.api().post(payrollPath(id, u"approve"_s), QJsonObject()));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::closePayroll(QString id) const {
+    return _objectOf(_c.api().post(payrollPath(id, u"close"_s), QJsonObject()));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::reopenPayroll(QString id, QString reason) const {
+    return _objectOf(_c.api().post(payrollPath(id, u"reopen"_s), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::payrollLine(QString id, QString lineId) const {
+    return _objectOf(_c.api().get(apiPath({payrollRoot, id, u"lines"_s, lineId})));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a) const {
+    QJsonObject body{{u"employeeId"_s, a.employeeId},
+                     {u"kind"_s, a.kind},
+                     {u"amount"_s, a.amount.toApi()},
+                     {u"reason"_s, a.reason}};
+    insertWhenGiven(body, u"typeId"_s, a.typeId);
+    insertWhenGiven(body, u"restaurantId"_s, a.restaurantId);
+    return _objectOf(_c.api().post(payrollPath(id, u"adjustments"_s), body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::payrollControl(QString id) const {
+    return _objectOf(_c.api().get(payrollPath(id, u"control"_s)));
+}
+
+QCoro::Task<QString> FinanceApi::payrollCsv(QString id, bool network) const {
+    return _c.api().getText(payrollPath(id, u"export"_s), _scope(network));
+}
+
+// Two payouts alike (account, type, number of lines, comment) are one operation until the
+// first is answered: a second press while the first is unanswered is its retry.
+QCoro::Task<QJsonObject> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout) const {
+    QJsonArray lines;
+    for (const SalaryLine& line : payout.lines)
+        lines.append(QJsonObject{{u"employeeId"_s, line.employeeId}, {u"amount"_s, line.amount.toApi()}});
+    const QJsonObject body{{u"typeId"_s, payout.typeId}, {u"lines"_s, lines}, {u"comment"_s, payout.comment}};
+    const QString name = operationName(
+        u"salary-payout"_s, {accountId, payout.typeId, QString::number(payout.lines.size()), payout.comment});
+    return _objectOf(
+        _c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body, name));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::employeeDebts() const {
+    return _objectOf(_c.api().get(u"/employee-debts"_s, ApiQuery{}));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::employeeDebtOperations(QString employeeId, FinanceSpan span) const {
+    return _objectOf(_c.api().get(apiPath({u"employee-debts"_s, employeeId, u"operations"_s}),
+                                  _scope(true, _period(span))));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::recordEmployeeDebt(EmployeeDebt d) const {
+    const QString amount = d.amount.toApi();
+    QJsonObject body{{u"employeeId"_s, d.employeeId},
+                     {u"accountId"_s, d.accountId},
+                     {u"amount"_s, amount},
+                     {u"reason"_s, d.reason}};
+    insertWhenGiven(body, u"bankStatementLineId"_s, d.bankStatementLineId);
+    const QString name = operationName(u"employee-debt"_s,
+                                       {d.employeeId, d.accountId, amount, d.bankStatementLineId, d.reason});
+    return _objectOf(_c.api().postOnce(u"/employee-debts"_s, body, name));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::resolveEmployeeDebt(QString employeeId, DebtResolution r) const {
+    const QString amount = r.amount.toApi();
+    QJsonObject body{{u"outcome"_s, r.outcome}, {u"amount"_s, amount}, {u"reason"_s, r.reason}};
+    insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
+    if (r.outcome == u"RETURNED"_s)
+        insertWhenGiven(body, u"accountId"_s, r.accountId);
+    else if (r.outcome == u"WRITE_OFF"_s)
+        insertWhenGiven(body, u"categoryId"_s, r.categoryId);
+    else if (r.outcome == u"SURPLUS"_s)
+        insertWhenGiven(body, u"tillSessionId"_s, r.tillSessionId);
+    const QString name = operationName(u"employee-debt-resolve"_s, {employeeId, r.outcome, amount, r.reason});
+    return _objectOf(
+        _c.api().postOnce(apiPath({u"employee-debts"_s, employeeId, u"resolve"_s}), body, name));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::tillSurpluses() const {
+    return _objectOf(_c.api().get(u"/till-surpluses"_s, ApiQuery{}));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::keepSurplus(QString tillSessionId, QString reason) const {
+    return _objectOf(_c.api().postOnce(apiPath({u"till-surpluses"_s, tillSessionId, u"keep"_s}),
+                                       reasonBody(reason), u"till-surplus-keep:"_s + tillSessionId));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::shortageDecision(QString tillSessionId, ShortageDecision d) const {
+    QJsonObject body{{u"decision"_s, d.decision}, {u"reason"_s, d.reason}};
+    insertWhenGiven(body, u"categoryId"_s, d.categoryId);
+    const QString name = operationName(u"till-shortage"_s, {tillSessionId, d.decision, d.reason});
+    return _objectOf(
+        _c.api().postOnce(apiPath({u"till-sessions"_s, tillSessionId, u"shortage"_s}), body, name));
+}
+
+QCoro::Task<QList<QJsonObject>> FinanceApi::_noItems() {
+    co_return QList<QJsonObject>();
+}
+
+QCoro::Task<QList<QJsonObject>> FinanceApi::paymentTypes(bool includeInactive) const {
+    if (!canListPaymentTypes())
+        return _noItems();
+    return _items(u"/payment-types"_s, inactiveQuery(includeInactive));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::createPaymentType(QJsonObject body) const {
+    return _objectOf(_c.api().post(u"/payment-types"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::updatePaymentType(QString id, QJsonObject changes) const {
+    return _objectOf(_c.api().patch(apiPath({u"payment-types"_s, id}), changes));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::paymentConnections() const {
+    return _objectOf(_c.api().get(u"/payment-connections"_s));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::createPaymentConnection(NewPaymentConnection c) const {
+    const QJsonObject body{{u"name"_s, c.name},
+                           {u"environment"_s, c.environment},
+                           {u"credentialsCode"_s, c.credentialsCode},
+                           {u"accountId"_s, c.accountId}};
+    return _objectOf(_c.api().post(u"/payment-connections"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::updatePaymentConnection(QString id, QJsonObject changes) const {
+    return _objectOf(_c.api().patch(apiPath({u"payment-connections"_s, id}), changes));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::setBranchPaymentConnection(QString branchId,
+                                                                std::optional<QString> connectionId) const {
+    const QJsonValue connection = connectionId ? QJsonValue(*connectionId) : QJsonValue();
+    return _objectOf(_c.api().put(apiPath({u"restaurants"_s, branchId, u"payment-connection"_s}),
+                                  QJsonObject{{u"connectionId"_s, connection}}));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::createMoneyCategory(NewMoneyCategory category) const {
+    QJsonObject body{{u"name"_s, category.name}, {u"kind"_s, category.kind}};
+    insertWhenGiven(body, u"parentId"_s, category.parentId);
+    return _objectOf(_c.api().post(u"/management-categories"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::updateMoneyCategory(QString id, MoneyCategoryEdit edit) const {
+    QJsonObject body;
+    insertWhenGiven(body, u"name"_s, edit.name);
+    if (edit.active)
+        body.insert(u"active"_s, *edit.active);
+    return _objectOf(_c.api().patch(apiPath({u"management-categories"_s, id}), body));
+}
+
+QCoro::Task<QJsonValue> FinanceApi::deleteMoneyCategory(QString id) const {
+    return _c.api().del(apiPath({u"management-categories"_s, id}));
+}
+
+QCoro::Task<QList<QJsonObject>> FinanceApi::cashOperationTypes(bool includeInactive) const {
+    return _items(u"/cash-operation-types"_s, inactiveQuery(includeInactive));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::createCashOperationType(QJsonObject body) const {
+    return _objectOf(_c.api().post(u"/cash-operation-types"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::updateCashOperationType(QString id, QJsonObject changes) const {
+    return _objectOf(_c.api().patch(apiPath({u"cash-operation-types"_s, id}), changes));
+}
