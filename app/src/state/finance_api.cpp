@@ -104,13 +104,11 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::categories(bool includeInactive) con
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_items(QString path, std::optional<ApiQuery> query) const {
-    return _itemsOf(_c, std::move(path), std::move(query));
+    return _itemsAnswer(_c.api().get(std::move(path), std::move(query)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::_itemsOf(BusinessController& c, QString path,
-                                                     std::optional<ApiQuery> query) {
-    auto listCall = c.api().get(std::move(path), std::move(query));
-    const QJsonValue answer = co_await std::move(listCall);
+QCoro::Task<QList<QJsonObject>> FinanceApi::_itemsAnswer(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
 }
 

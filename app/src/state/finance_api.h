@@ -24,6 +24,7 @@
 #include <optional>
 
 class BusinessController;
+struct ReportFilter;
 
 // Extra query parameters in their order; one without a value is left out.
 using FinanceQueryExtras = QList<QPair<QString, std::optional<QString>>>;
@@ -232,6 +233,112 @@ struct VarianceExplanation {
     QString explanation;
     std::optional<QString> transactionId;
     std::optional<QString> documentRef;
+};
+
+// The cash flow reads; an account given reads that account alone, whatever the network flag.
+struct CashflowQuery {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> accountId;
+    std::optional<QString> groupBy;
+    bool network = false;
+};
+
+struct CashflowDrillQuery {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> accountId;
+    std::optional<QString> section;
+    std::optional<QString> code;
+    std::optional<QString> period;
+    bool network = false;
+};
+
+struct CalendarQuery {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> groupBy;
+    std::optional<QString> accountId;
+    std::optional<QString> categoryId;
+    bool network = false;
+};
+
+// by: what the profit and loss is broken down by.
+struct PnlBreakdownQuery {
+    QString by;
+    QDate from;
+    QDate to;
+    std::optional<QString> cityId;
+    std::optional<QString> restaurantId;
+};
+
+struct ObligationsQuery {
+    std::optional<QString> status;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    bool network = false;
+};
+
+struct NewObligation {
+    QString title;
+    QString kind;
+    Money amount;
+    QDate dueDate;
+    QString priority;
+    std::optional<QString> categoryId;
+    QString counterparty;
+    std::optional<QString> restaurantId;
+};
+
+// The document an obligation is made from (a supplier invoice or a purchase order).
+struct ObligationSource {
+    QString sourceType;
+    QString sourceId;
+    QDate dueDate;
+    QString priority;
+};
+
+struct ObligationPayment {
+    Money amount;
+    QString fromAccountId;
+    QString documentRef;
+};
+
+struct NewReceipt {
+    QString title;
+    QString kind;
+    Money amount;
+    QDate expectedDate;
+    int probability = 100;
+    std::optional<QString> restaurantId;
+};
+
+// status: "RECEIVED" (with the transaction) or "CANCELLED" (with the reason).
+struct ReceiptClosing {
+    QString status;
+    std::optional<QString> transactionId;
+    std::optional<QString> reason;
+};
+
+struct NewBudgetVersion {
+    QString name;
+    QString scenario;
+    std::optional<QString> copyFromVersionId;
+};
+
+// month: as the budget page names it.
+struct BudgetLine {
+    QString restaurantId;
+    QString categoryId;
+    QString month;
+    Money amount;
+};
+
+struct BudgetQuery {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<QString> versionId;
+    bool network = false;
 };
 
 struct NewPayrollPeriod {
@@ -444,6 +551,66 @@ public:
     QCoro::Task<QJsonObject> refreshSystem(QString id) const;
     QCoro::Task<QJsonObject> closeReconciliation(QString id) const;
 
+    // Overview and profit and loss.
+    QCoro::Task<QJsonObject> moneyDashboard(bool network = false) const;
+    QCoro::Task<QJsonObject> accountantDay() const;
+    QCoro::Task<QList<QJsonObject>> openAlerts() const;
+    QCoro::Task<QJsonObject> pnl(FinanceSpan span) const;
+    QCoro::Task<QJsonObject> pnlBranches(QDate from, QDate to) const;
+    QCoro::Task<QJsonObject> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
+    QCoro::Task<QJsonObject> pnlBreakdown(PnlBreakdownQuery query) const;
+    QCoro::Task<QJsonObject> drillDown(QString line, FinanceSpan span) const;
+    QCoro::Task<QJsonObject> salesOrders(QDate from, QDate to, QString restaurantId) const;
+    QCoro::Task<QJsonObject> noRevenueOf(ReportFilter filter) const;
+
+    // Cash flow, forecast and the payment calendar.
+    QCoro::Task<QJsonObject> cashflow(CashflowQuery query = {}) const;
+    QCoro::Task<QJsonObject> cashflowDrillDown(CashflowDrillQuery query = {}) const;
+    QCoro::Task<QJsonObject> cashForecast(std::optional<QString> accountId = std::nullopt,
+                                          bool network = false) const;
+    // scenario: {name, receiptsChangePct, delayReceipts, moveObligations, extraOutflows}.
+    QCoro::Task<QJsonObject> whatIf(QJsonObject scenario, std::optional<QString> accountId = std::nullopt,
+                                    bool network = false) const;
+    QCoro::Task<QJsonObject> paymentCalendar(CalendarQuery query = {}) const;
+
+    // Payment obligations and expected receipts.
+    QCoro::Task<QList<QJsonObject>> obligations(ObligationsQuery query = {}) const;
+    QCoro::Task<QJsonObject> createObligation(NewObligation obligation) const;
+    // The obligations made; the answer is a list, any other shape a FormatException.
+    QCoro::Task<QList<QJsonObject>> obligationFromSource(ObligationSource source) const;
+    QCoro::Task<QJsonObject> approveObligation(QString id) const;
+    QCoro::Task<QJsonObject> cancelObligation(QString id, QString reason) const;
+    QCoro::Task<QJsonObject> rescheduleObligation(QString id, QDate dueDate, QString reason) const;
+    QCoro::Task<QJsonObject> payObligation(QString id, ObligationPayment payment) const;
+    QCoro::Task<QList<QJsonObject>> supplierInvoices() const;
+    QCoro::Task<QList<QJsonObject>> purchaseOrdersToPay() const;
+    QCoro::Task<QList<QJsonObject>> receipts(bool network = false) const;
+    QCoro::Task<QJsonObject> createReceipt(NewReceipt receipt) const;
+    QCoro::Task<QJsonObject> closeReceipt(QString id, ReceiptClosing closing) const;
+
+    // Budget.
+    QCoro::Task<QList<QJsonObject>> budgetVersions() const;
+    QCoro::Task<QJsonObject> createBudgetVersion(NewBudgetVersion version) const;
+    QCoro::Task<QJsonObject> activateBudgetVersion(QString id) const;
+    // True once the server took the lines; a refusal is the server's error.
+    QCoro::Task<bool> setBudgetLines(QString versionId, QList<BudgetLine> lines) const;
+    QCoro::Task<QJsonObject> budget(BudgetQuery query = {}) const;
+
+    // Closing of months and weeks.
+    QCoro::Task<QList<QJsonObject>> financialPeriods() const;
+    QCoro::Task<QJsonObject> periodChecks(QString id) const;
+    QCoro::Task<QJsonObject> startClosing(QString id) const;
+    QCoro::Task<QJsonObject> closePeriod(QString id) const;
+    QCoro::Task<QJsonObject> reopenPeriod(QString id, QString reason) const;
+    QCoro::Task<QList<QJsonObject>> financialWeeks() const;
+    QCoro::Task<QJsonObject> weekChecks(QString id) const;
+    // step: "start-closing", "close" or "reopen"; any other fails before sending.
+    QCoro::Task<QJsonObject> weekStep(QString id, QString step,
+                                      std::optional<QString> reason = std::nullopt) const;
+    QCoro::Task<QList<QJsonObject>> closePeriods() const;
+    // units: "WEEK", "MONTH".
+    QCoro::Task<QList<QJsonObject>> setClosePeriods(QStringList units) const;
+
     // Payroll periods.
     QCoro::Task<QList<QJsonObject>> payrollPeriods() const;
     QCoro::Task<QJsonObject> payrollPeriod(QString id, bool network = false) const;
@@ -508,8 +675,9 @@ private:
     static QCoro::Task<QList<QJsonObject>> _withUser(QCoro::Task<QList<QJsonObject>> listing);
     static QCoro::Task<std::optional<QString>> _commissionCategoryOf(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _noItems();
-    static QCoro::Task<QList<QJsonObject>> _itemsOf(BusinessController& c, QString path,
-                                                    std::optional<ApiQuery> query);
+    static QCoro::Task<QList<QJsonObject>> _listOf(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _itemsAnswer(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<bool> _accepted(QCoro::Task<QJsonValue> call);
 
     BusinessController& _c;
 };

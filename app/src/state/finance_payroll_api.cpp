@@ -118,8 +118,7 @@ QCoro::Task<QJsonObject> FinanceApi::resolveEmployeeDebt(QString employeeId, Deb
     else if (r.outcome == u"SURPLUS"_s)
         insertWhenGiven(body, u"tillSessionId"_s, r.tillSessionId);
     const QString name = operationName(u"employee-debt-resolve"_s, {employeeId, r.outcome, amount, r.reason});
-    return _objectOf(
-        _c.api().postOnce(apiPath({u"employee-debts"_s, employeeId, u"resolve"_s}), body, name));
+    return _objectOf(_c.api().postOnce(apiPath({u"employee-debts"_s, employeeId, u"resolve"_s}), body, name));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::tillSurpluses() const {

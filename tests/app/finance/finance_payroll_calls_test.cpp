@@ -28,7 +28,9 @@ const QList<FinanceWire>& payrollRows() {
          [](FinanceApi& f) { awaitTask(f.payrollPeriod(oddId, true)); }, "GET",
          "/payroll-periods/a%2F..%2Fb%3Fc", ""},
         {"createPayrollPeriod",
-         [](FinanceApi& f) { awaitTask(f.createPayrollPeriod({.name = "Март", .startDate = d1, .endDate = d2})); },
+         [](FinanceApi& f) {
+             awaitTask(f.createPayrollPeriod({.name = "Март", .startDate = d1, .endDate = d2}));
+         },
          "POST", "/payroll-periods", "",
          Obj{{"name", "Март"}, {"startDate", "2026-03-01"}, {"endDate", "2026-03-31"}}},
         {"calculatePayroll", [](FinanceApi& f) { awaitTask(f.calculatePayroll("p1")); }, "POST",
@@ -75,8 +77,10 @@ const QList<FinanceWire>& payrollRows() {
          "/employee-debts/a%2F..%2Fb%3Fc/operations", "from=2026-03-01&to=2026-03-31"},
         {"recordEmployeeDebt without a statement line",
          [](FinanceApi& f) {
-             awaitTask(f.recordEmployeeDebt(
-                 {.employeeId = "e1", .accountId = "a1", .amount = Money::parse("700"), .reason = "недостача"}));
+             awaitTask(f.recordEmployeeDebt({.employeeId = "e1",
+                                             .accountId = "a1",
+                                             .amount = Money::parse("700"),
+                                             .reason = "недостача"}));
          },
          "POST", "/employee-debts", "",
          Obj{{"employeeId", "e1"}, {"accountId", "a1"}, {"amount", "700.00"}, {"reason", "недостача"}},
@@ -163,10 +167,12 @@ const QList<FinanceWire>& payrollRows() {
          "employee-debt-resolve:e1:DEDUCT:100.00:удержать"},
         {"tillSurpluses", [](FinanceApi& f) { awaitTask(f.tillSurpluses()); }, "GET", "/till-surpluses", ""},
         {"keepSurplus", [](FinanceApi& f) { awaitTask(f.keepSurplus(oddId, "оставить")); }, "POST",
-         "/till-surpluses/a%2F..%2Fb%3Fc/keep", "", Obj{{"reason", "оставить"}}, "till-surplus-keep:" + oddId},
+         "/till-surpluses/a%2F..%2Fb%3Fc/keep", "", Obj{{"reason", "оставить"}},
+         "till-surplus-keep:" + oddId},
         {"shortageDecision",
          [](FinanceApi& f) {
-             awaitTask(f.shortageDecision("ts1", {.decision = "WRITE_OFF", .reason = "бой", .categoryId = "mc2"}));
+             awaitTask(
+                 f.shortageDecision("ts1", {.decision = "WRITE_OFF", .reason = "бой", .categoryId = "mc2"}));
          },
          "POST", "/till-sessions/ts1/shortage", "",
          Obj{{"decision", "WRITE_OFF"}, {"reason", "бой"}, {"categoryId", "mc2"}},
@@ -177,9 +183,14 @@ const QList<FinanceWire>& payrollRows() {
         {"paymentTypes of the active only", [](FinanceApi& f) { awaitTask(f.paymentTypes(false)); }, "GET",
          "/payment-types", ""},
         {"createPaymentType",
-         [](FinanceApi& f) { awaitTask(f.createPaymentType(Obj{{"name", "Kaspi"}, {"kind", "CARD"}})); }, "POST",
-         "/payment-types", "", Obj{{"name", "Kaspi"}, {"kind", "CARD"}}},
-        {"updatePaymentType", [](FinanceApi& f) { awaitTask(f.updatePaymentType(oddId, Obj{{"active", false}})); },
+         [](FinanceApi& f) {
+             awaitTask(f.createPaymentType(Obj{{"name", "Kaspi"}, {"kind", "CARD"}}));
+         },
+         "POST", "/payment-types", "", Obj{{"name", "Kaspi"}, {"kind", "CARD"}}},
+        {"updatePaymentType",
+         [](FinanceApi& f) {
+             awaitTask(f.updatePaymentType(oddId, Obj{{"active", false}}));
+         },
          "PATCH", "/payment-types/a%2F..%2Fb%3Fc", "", Obj{{"active", false}}},
         {"paymentConnections", [](FinanceApi& f) { awaitTask(f.paymentConnections()); }, "GET",
          "/payment-connections", ""},
@@ -189,10 +200,15 @@ const QList<FinanceWire>& payrollRows() {
                  {.name = "Эквайринг", .environment = "TEST", .credentialsCode = "acq1", .accountId = "a1"}));
          },
          "POST", "/payment-connections", "",
-         Obj{{"name", "Эквайринг"}, {"environment", "TEST"}, {"credentialsCode", "acq1"}, {"accountId", "a1"}}},
+         Obj{{"name", "Эквайринг"},
+             {"environment", "TEST"},
+             {"credentialsCode", "acq1"},
+             {"accountId", "a1"}}},
         {"updatePaymentConnection",
-         [](FinanceApi& f) { awaitTask(f.updatePaymentConnection("pc1", Obj{{"name", "Новое"}})); }, "PATCH",
-         "/payment-connections/pc1", "", Obj{{"name", "Новое"}}},
+         [](FinanceApi& f) {
+             awaitTask(f.updatePaymentConnection("pc1", Obj{{"name", "Новое"}}));
+         },
+         "PATCH", "/payment-connections/pc1", "", Obj{{"name", "Новое"}}},
         {"setBranchPaymentConnection",
          [](FinanceApi& f) { awaitTask(f.setBranchPaymentConnection(oddId, "pc1")); }, "PUT",
          "/restaurants/a%2F..%2Fb%3Fc/payment-connection", "", Obj{{"connectionId", "pc1"}}},
@@ -205,13 +221,14 @@ const QList<FinanceWire>& payrollRows() {
         {"categories with the switched-off", [](FinanceApi& f) { awaitTask(f.categories(true)); }, "GET",
          "/management-categories", "includeInactive=true"},
         {"createMoneyCategory",
-         [](FinanceApi& f) { awaitTask(f.createMoneyCategory({.name = "Аренда", .kind = "EXPENSE"})); }, "POST",
-         "/management-categories", "", Obj{{"name", "Аренда"}, {"kind", "EXPENSE"}}},
+         [](FinanceApi& f) { awaitTask(f.createMoneyCategory({.name = "Аренда", .kind = "EXPENSE"})); },
+         "POST", "/management-categories", "", Obj{{"name", "Аренда"}, {"kind", "EXPENSE"}}},
         {"createMoneyCategory under a parent",
          [](FinanceApi& f) {
              awaitTask(f.createMoneyCategory({.name = "Аренда", .kind = "EXPENSE", .parentId = "mc0"}));
          },
-         "POST", "/management-categories", "", Obj{{"name", "Аренда"}, {"kind", "EXPENSE"}, {"parentId", "mc0"}}},
+         "POST", "/management-categories", "",
+         Obj{{"name", "Аренда"}, {"kind", "EXPENSE"}, {"parentId", "mc0"}}},
         {"updateMoneyCategory with only active",
          [](FinanceApi& f) { awaitTask(f.updateMoneyCategory(oddId, {.active = false})); }, "PATCH",
          "/management-categories/a%2F..%2Fb%3Fc", "", Obj{{"active", false}}},
@@ -223,14 +240,18 @@ const QList<FinanceWire>& payrollRows() {
         {"cashOperationTypes with the switched-off by default",
          [](FinanceApi& f) { awaitTask(f.cashOperationTypes()); }, "GET", "/cash-operation-types",
          "includeInactive=true"},
-        {"cashOperationTypes of the active only", [](FinanceApi& f) { awaitTask(f.cashOperationTypes(false)); },
-         "GET", "/cash-operation-types", ""},
+        {"cashOperationTypes of the active only",
+         [](FinanceApi& f) { awaitTask(f.cashOperationTypes(false)); }, "GET", "/cash-operation-types", ""},
         {"createCashOperationType",
-         [](FinanceApi& f) { awaitTask(f.createCashOperationType(Obj{{"name", "Хозрасходы"}, {"direction", "OUT"}})); },
+         [](FinanceApi& f) {
+             awaitTask(f.createCashOperationType(Obj{{"name", "Хозрасходы"}, {"direction", "OUT"}}));
+         },
          "POST", "/cash-operation-types", "", Obj{{"name", "Хозрасходы"}, {"direction", "OUT"}}},
         {"updateCashOperationType",
-         [](FinanceApi& f) { awaitTask(f.updateCashOperationType("co1", Obj{{"photoRequired", true}})); }, "PATCH",
-         "/cash-operation-types/co1", "", Obj{{"photoRequired", true}}},
+         [](FinanceApi& f) {
+             awaitTask(f.updateCashOperationType("co1", Obj{{"photoRequired", true}}));
+         },
+         "PATCH", "/cash-operation-types/co1", "", Obj{{"photoRequired", true}}},
     };
     return rows;
 }
@@ -278,8 +299,10 @@ private Q_SLOTS:
         QTest::newRow("none") << QStringList{"payroll.view"} << QStringList{} << false;
         QTest::newRow("network settings as a branch right")
             << QStringList{"network.settings"} << QStringList{} << false;
-        QTest::newRow("network settings on the network") << QStringList{} << QStringList{"network.settings"} << true;
-        QTest::newRow("order payment correction") << QStringList{"order.payment.correct"} << QStringList{} << true;
+        QTest::newRow("network settings on the network")
+            << QStringList{} << QStringList{"network.settings"} << true;
+        QTest::newRow("order payment correction")
+            << QStringList{"order.payment.correct"} << QStringList{} << true;
     }
     void paymentTypesAskOnlyWithTheRights() {
         QFETCH(QStringList, rights);
@@ -298,7 +321,10 @@ private Q_SLOTS:
         FinanceApi api(*f->controller);
 
         const QString csv = kFinanceBase + "/payroll-periods/p1/export";
-        f->server.on("GET", csv, FakeResponse::text("\xEF\xBB\xBF" "ФИО;Сумма\n", 200, "text/csv"));
+        f->server.on("GET", csv,
+                     FakeResponse::text("\xEF\xBB\xBF"
+                                        "ФИО;Сумма\n",
+                                        200, "text/csv"));
         QCOMPARE(awaitTask(api.payrollCsv("p1")), u"ФИО;Сумма\n"_s);
 
         const QString category = kFinanceBase + "/management-categories/mc1";
