@@ -6,6 +6,11 @@
 
 #include <QDate>
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <optional>
 
 #include <QCoro/QCoroTask>
 
@@ -37,3 +42,21 @@ private:
 
     BusinessController& _c;
 };
+
+// The money of orders and payments in whole tiyn (1/100 tenge), read and written strictly:
+// these never guess, unlike Money::parse and Money::tryInput, whose callers keep their rules.
+
+// The server's money text ("-", digits, optionally "." and one or two digits) as tiyn; a null
+// value is 0. Anything else, or a sum beyond 64 bits, throws DecimalFormatError.
+qint64 tiyn(const QString& value);
+// The same for a JSON member: null or absent is 0, a value that is not a text is no sum.
+qint64 tiyn(const QJsonValue& value);
+// A typed amount: blanks of every kind and "₸" dropped, "," read as "."; none when empty,
+// unreadable or negative.
+std::optional<qint64> tiynInput(const QString& typed);
+// Back to the server's form with exactly two decimals: -1 gives "-0.01".
+QString tiynToApi(qint64 tiyn);
+// The succeeded, uncorrected, unrefunded cash and card payments of an order that may still be
+// corrected, in the order's order; a malformed "refunded" throws DecimalFormatError.
+QList<QJsonObject> correctablePayments(const QJsonObject& order);
+

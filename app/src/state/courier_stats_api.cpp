@@ -1,0 +1,39 @@
+#include "state/courier_stats_api.h"
+
+#include "api/core_api.h"
+#include "state/answers.h"
+
+#include <stdexcept>
+
+ApiQuery CourierStatsApi::_query(const ReportFilter& filter, const std::optional<QString>& courier) {
+    if (!filter.from.isValid() || !filter.to.isValid())
+        throw std::invalid_argument("the courier statistics need a valid period");
+    ApiQuery query = filter.queryWithoutChannel();
+    if (courier)
+        query.append({QStringLiteral("courierUserId"), *courier});
+    return query;
+}
+
+QCoro::Task<QJsonObject> CourierStatsApi::courierReport(ReportFilter filter, std::optional<QString> courier) const {
+    return _courierReport(_c, std::move(filter), std::move(courier));
+}
+
+QCoro::Task<QJsonObject> CourierStatsApi::_courierReport(BusinessController& c, ReportFilter filter,
+                                                         std::optional<QString> courier) {
+    auto reportCall = c.api().get(QStringLiteral("/delivery-stats/couriers"), _query(filter, courier));
+    const QJsonValue answer = co_await std::move(reportCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QString> CourierStatsApi::courierReportCsv(ReportFilter filter, QStringList sections,
+                                                       std::optional<QString> courier) const {
+    return _courierReportCsv(_c, std::move(filter), std::move(sections), std::move(courier));
+}
+
+QCoro::Task<QString> CourierStatsApi::_courierReportCsv(BusinessController& c, ReportFilter filter,
+                                                        QStringList sections, std::optional<QString> courier) {
+    ApiQuery query = _query(filter, courier);
+    query.append({QStringLiteral("sections"), sections.join(u',')});
+    auto csvCall = c.api().getText(QStringLiteral("/delivery-stats/couriers/export"), query);
+    co_return co_await std::move(csvCall);
+}

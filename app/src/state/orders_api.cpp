@@ -1,0 +1,97 @@
+#include "state/orders_api.h"
+
+#include "format/display_forms.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+DecimalFormatError notASum(const QString& value) {
+    return DecimalFormatError(QStringLiteral("not a sum of money: ") + value);
+}
+} // namespace
+
+qint64 tiyn(const QString& value) {
+    if (value.isNull())
+        return 0;
+    // [0-9], not \d: digits of other scripts are no money text.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("(-?)([0-9]+)(?:\\.([0-9]{1,2}))?")));
+    const QRegularExpressionMatch m = form.match(value.trimmed());
+    if (!m.hasMatch())
+        throw notASum(value);
+    const bool negative = !m.captured(1).isEmpty();
+    QString fractionText = m.captured(3);
+    const quint64 fraction = fractionText.isEmpty() ? 0 : fractionText.leftJustified(2, u'0').toULongLong();
+    // The whole part is checked before it is multiplied, so a sum beyond 64 bits is no sum
+    // rather than a wrapped number; the most negative value is one tiyn further than the most
+    // positive.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    bool ok = false;
+    const quint64 whole = m.captured(2).toULongLong(&ok);
+    if (!ok || whole > (limit - fraction) / 100)
+        throw notASum(value);
+    const quint64 magnitude = whole * 100 + fraction;
+    if (!negative)
+        return qint64(magnitude);
+    return magnitude == limit ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+}
+
+qint64 tiyn(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return 0;
+    if (!value.isString()) {
+        const QJsonDocument doc(QJsonArray{value});
+        const QByteArray text = doc.toJson(QJsonDocument::Compact);
+        throw notASum(QString::fromUtf8(text.mid(1, text.size() - 2)));
+    }
+    return tiyn(value.toString());
+}
+
+std::optional<qint64> tiynInput(const QString& typed) {
+    QString text;
+    text.reserve(typed.size());
+    for (const QChar ch : typed) {
+        if (ch.isSpace() || ch == u'₸')
+            continue;
+        text.append(ch == u',' ? u'.' : ch);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        const qint64 amount = tiyn(text);
+        if (amount < 0)
+            return std::nullopt;
+        return amount;
+    } catch (const DecimalFormatError&) {
+        return std::nullopt;
+    }
+}
+
+QString tiynToApi(qint64 tiyn) {
+    // The magnitude is taken unsigned: negating the most negative qint64 would overflow.
+    const quint64 magnitude = tiyn < 0 ? quint64(0) - quint64(tiyn) : quint64(tiyn);
+    return (tiyn < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + u'.' +
+           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QList<QJsonObject> correctablePayments(const QJsonObject& order) {
+    static const QStringList providers{QStringLiteral("cash"), QStringLiteral("manual-kaspi"),
+                                       QStringLiteral("manual-halyk"), QStringLiteral("manual-card")};
+    QList<QJsonObject> kept;
+    for (const QJsonValue& entry : order.value(QStringLiteral("payments")).toArray()) {
+        const QJsonObject payment = entry.toObject();
+        const QJsonValue correctedBy = payment.value(QStringLiteral("correctedBy"));
+        const QString kind = payment.value(QStringLiteral("kind")).toString();
+        if (payment.value(QStringLiteral("status")).toString() == u"SUCCEEDED" &&
+            (correctedBy.isUndefined() || correctedBy.isNull()) &&
+            providers.contains(payment.value(QStringLiteral("provider")).toString()) &&
+            (kind == u"CASH" || kind == u"CARD") && tiyn(payment.value(QStringLiteral("refunded"))) == 0)
+            kept.append(payment);
+    }
+    return kept;
+}
