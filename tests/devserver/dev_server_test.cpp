@@ -441,6 +441,15 @@ private Q_SLOTS:
                         {{"PATCH", "/stock/s1/check", "{}", 200,
                           {{"data/id", "s1"}, {"data/checked", true}, {"data/unit", "kg"}, {"meta", 1}}}},
                         {{"/stock/s1", "checked", true}, {"/stock/s1", "version", 2}}};
+        QTest::newRow("a write the script does not match goes on as a plain one")
+            << RuleCase{{{"stock.json", stock},
+                         {"stock/s1.post.json",
+                          R"({"when": {"status": "OFF"}, "otherwise": "write",
+                              "answer": {"data": {"status": "OFF"}, "note": "busy"}})"}},
+                        {{"PATCH", "/stock/s1", R"({"status": "OFF"})", 200, {{"data/status", "OFF"}, {"note", "busy"}}},
+                         {"PATCH", "/stock/s1", R"({"name": "Соль йодированная"})", 200,
+                          {{"name", "Соль йодированная"}, {"status", "OFF"}}}},
+                        {{"/stock/s1", "name", "Соль йодированная"}}};
         QTest::newRow("creates, then the other collection")
             << RuleCase{{{"stock.json", stock},
                          {"returns.json", R"({"items": []})"},

@@ -728,6 +728,9 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     for (auto it = when.begin(); it != when.end(); ++it)
         matches = matches && body.value(it.key()) == it.value();
     if (!matches) {
+        // "otherwise": "write" lets every other write go on as a plain one.
+        if (script.value(QStringLiteral("otherwise")) == QJsonValue(QStringLiteral("write")))
+            return std::nullopt;
         const QJsonObject otherwise = script.value(QStringLiteral("otherwise")).toObject();
         return FakeResponse::json(otherwise.value(QStringLiteral("body")).toObject(),
                                   otherwise.value(QStringLiteral("status")).toInt(400));

@@ -59,6 +59,13 @@ struct CustomersQuery {
     QString sort = QStringLiteral("lastOrder");
 };
 
+// A production station's texts as typed; an empty Kazakh name means the Russian one is printed.
+struct StationFields {
+    QString name;
+    QString nameKk{};
+    QString description{};
+};
+
 class BusinessController : public QObject {
     Q_OBJECT
 public:
@@ -225,6 +232,12 @@ public:
     QCoro::Task<QJsonObject> confirmSettlement(QString settlementId);
     QCoro::Task<QJsonObject> rejectSettlement(QString settlementId, QString reason);
     QCoro::Task<QList<QJsonObject>> kitchenStations();
+    // The network's production stations; a code is given once, at creation.
+    QCoro::Task<QList<QJsonObject>> stations();
+    QCoro::Task<QJsonObject> createStation(QString code, StationFields fields);
+    QCoro::Task<void> updateStation(QString id, StationFields fields);
+    // The answer may tell of orders still in work on the station ("ordersInWork").
+    QCoro::Task<QJsonObject> setStationActive(QString id, bool active);
     QCoro::Task<void> setTillPin(QString pin, QString password, std::optional<QString> code);
     QCoro::Task<bool> tillPinSet();
     QCoro::Task<DeliveryMap> deliveryMap();

@@ -91,6 +91,39 @@ QCoro::Task<QList<QJsonObject>> BusinessController::kitchenStations() {
     co_return answerItems(answer);
 }
 
+QCoro::Task<QList<QJsonObject>> BusinessController::stations() {
+    auto stationsCall = _api->get(QStringLiteral("/production-stations"));
+    const QJsonValue answer = co_await std::move(stationsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> BusinessController::createStation(QString code, StationFields fields) {
+    QJsonObject body{{QStringLiteral("code"), code}, {QStringLiteral("name"), fields.name}};
+    if (!fields.nameKk.isEmpty())
+        body.insert(QStringLiteral("nameKk"), fields.nameKk);
+    if (!fields.description.isEmpty())
+        body.insert(QStringLiteral("description"), fields.description);
+    auto createCall = _api->post(QStringLiteral("/production-stations"), body);
+    const QJsonValue answer = co_await std::move(createCall);
+    co_return answer.toObject();
+}
+
+// All three texts always, so clearing one clears it on the server; never the code.
+QCoro::Task<void> BusinessController::updateStation(QString id, StationFields fields) {
+    const QJsonObject body{{QStringLiteral("name"), fields.name},
+                           {QStringLiteral("nameKk"), fields.nameKk},
+                           {QStringLiteral("description"), fields.description}};
+    auto updateCall = _api->patch(apiPath({QStringLiteral("production-stations"), id}), body);
+    co_await std::move(updateCall);
+}
+
+QCoro::Task<QJsonObject> BusinessController::setStationActive(QString id, bool active) {
+    auto switchCall = _api->patch(apiPath({QStringLiteral("production-stations"), id}),
+                                  QJsonObject{{QStringLiteral("active"), active}});
+    const QJsonValue answer = co_await std::move(switchCall);
+    co_return answer.toObject();
+}
+
 QCoro::Task<void> BusinessController::setTillPin(QString pin, QString password, std::optional<QString> code) {
     QJsonObject body{{QStringLiteral("pin"), pin}, {QStringLiteral("password"), password}};
     if (code)

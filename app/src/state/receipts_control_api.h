@@ -1,11 +1,39 @@
 #pragma once
-// Receipts control: approving till operations and the risk journal.
+// Receipts control: approving till operations, the company settings, a station's settings in
+// one branch, and the report feeds of cancellations, exceptions and risky operations.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 #include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The period and place of a report feed; neither city nor branch means the whole network.
+struct ControlPeriod {
+    QDate from;
+    QDate to;
+    std::optional<QString> cityId{};
+    std::optional<QString> restaurantId{};
+};
+
+struct CancelOrdersQuery {
+    ControlPeriod period;
+    std::optional<QString> reasonCode{};
+    std::optional<QString> reasonId{};
+};
+
+struct RiskEventsQuery {
+    ControlPeriod period;
+    std::optional<QString> userId{};
+    std::optional<QString> kind{};
+    std::optional<QString> approvedBy{};
+    bool afterKitchen = false;
+};
 
 class ReceiptsControlApi {
 public:
@@ -15,6 +43,18 @@ public:
     static bool canSeeRiskJournal(const BusinessController& c) {
         return holdsAny(c.permissions(), {"audit.view", "risk.view"});
     }
+    static bool canSeeCancelReport(const BusinessController& c) {
+        return holdsAny(c.permissions(), {"order.cancel", "analytics.view", "control.view", "pnl.view"});
+    }
     // The network's company settings (its name for printed pages among them).
     static QCoro::Task<QJsonObject> companySettings(BusinessController& c);
+    // Only the changed keys are sent; the whole record comes back as stored.
+    static QCoro::Task<QJsonObject> saveCompanySettings(BusinessController& c, QJsonObject changes);
+    // One station's settings in one branch, the caller's body sent as it is (a null kept).
+    static QCoro::Task<void> setStationTicket(BusinessController& c, QString branchId, QString stationId,
+                                              QJsonObject body);
+    static QCoro::Task<QJsonObject> cancelReport(BusinessController& c, ControlPeriod period);
+    static QCoro::Task<QList<QJsonObject>> cancelReportOrders(BusinessController& c, CancelOrdersQuery query);
+    static QCoro::Task<QJsonObject> exceptionsReport(BusinessController& c, ControlPeriod period);
+    static QCoro::Task<QList<QJsonObject>> riskEvents(BusinessController& c, RiskEventsQuery query);
 };

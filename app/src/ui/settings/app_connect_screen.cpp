@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/stack_page.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"
 #include "widgets/charts.h"
@@ -124,13 +125,5 @@ void AppConnectScreen::_rebuild() {
         scroll->setWidget(body);
         page = scroll;
     }
-    QWidget* old = _page;
-    _page = page;
-    _stack->addWidget(page);
-    _stack->setCurrentWidget(page);
-    if (old) {
-        _stack->removeWidget(old);
-        old->hide();
-        old->deleteLater();
-    }
+    replaceStackPage(_stack, _page, page);
 }

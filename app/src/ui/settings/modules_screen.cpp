@@ -10,6 +10,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/stack_page.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -169,13 +170,5 @@ void ModulesScreen::_rebuild() {
     }
     column->addStretch(1);
     scroll->setWidget(body);
-    QWidget* old = _page;
-    _page = scroll;
-    _stack->addWidget(scroll);
-    _stack->setCurrentWidget(scroll);
-    if (old) {
-        _stack->removeWidget(old);
-        old->hide();
-        old->deleteLater();
-    }
+    replaceStackPage(_stack, _page, scroll);
 }

@@ -5,6 +5,7 @@
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/devices/stations_screen.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
@@ -38,7 +39,8 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
         main.items.push_back(
             {QStringLiteral("place"), t.placeType(), [c] { return new PlaceTemplatePanel(*c); }});
     if (onNetwork("recipe.edit") || admin)
-        main.items.push_back({QStringLiteral("stations"), t.stationsTab(), standIn(t.stationsTab())});
+        main.items.push_back(
+            {QStringLiteral("stations"), t.stationsTab(), [c] { return new StationsScreen(*c); }});
     if (admin) {
         const QString label = s.sectionTab(QStringLiteral("modules"));
         main.items.push_back({QStringLiteral("modules"), label, [c] { return new ModulesScreen(*c); }});

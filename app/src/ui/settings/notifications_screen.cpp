@@ -11,6 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/stack_page.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/notifications.h"
 #include "widgets/charts.h"
@@ -209,7 +210,6 @@ void NotificationsScreen::_rebuild() {
     // The quiet fields live on across rebuilds, so typed text and focus stay.
     _quietFrom->setParent(nullptr);
     _quietTo->setParent(nullptr);
-    QWidget* old = _page;
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -243,14 +243,7 @@ void NotificationsScreen::_rebuild() {
         scroll->setWidget(column);
         outer->addWidget(scroll);
     }
-    _page = page;
-    _stack->addWidget(page);
-    _stack->setCurrentWidget(page);
-    if (old) {
-        _stack->removeWidget(old);
-        old->hide();
-        old->deleteLater();
-    }
+    replaceStackPage(_stack, _page, page);
 }
 
 QWidget* NotificationsScreen::_settingsCard() {

@@ -1,0 +1,306 @@
+#include "ui/devices/stations_screen.h"
+
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "theme/tabro_style.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/stack_page.h"
+#include "ui/common/transliteration.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/states.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString idOf(const QJsonObject& station) {
+    return station.value(u"id"_s).toString();
+}
+
+// An absent "active" counts as on.
+bool works(const QJsonObject& station) {
+    return station.value(u"active"_s) != QJsonValue(false);
+}
+
+QLabel* mutedLabel(const QString& text, double size, const QColor& color) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    tabroStyleLabel(label, size, 400, color);
+    return label;
+}
+
+// What the station dialog holds while it is open.
+struct StationDraft {
+    QString name;
+    QString nameKk;
+    QString description;
+};
+} // namespace
+
+StationsScreen::StationsScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"stationsPage"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    retranslate();
+    apply();
+    load();
+}
+
+bool StationsScreen::_canEdit() const {
+    return controller().onNetwork(u"recipe.edit"_s);
+}
+
+QCoro::Task<void> StationsScreen::load() {
+    return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        // Nothing is shown for a failure: the page shows its own load error, or keeps its list.
+        auto stationsCall = loadGuarded(this, [c] { return c->stations(); }, true);
+        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
+        _loadFailed = !stations;
+        if (stations)
+            _stations = *stations;
+        _rebuild();
+        Q_EMIT loaded();
+    });
+}
+
+// The cards are made with the texts and colours of the moment: both changes make them anew.
+void StationsScreen::retranslate() {
+    _rebuild();
+}
+
+void StationsScreen::restyle() {
+    _rebuild();
+}
+
+void StationsScreen::_setActive(const QJsonObject& station, bool active) {
+    const QString id = idOf(station);
+    calls().run(u"switch-"_s + id, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto switchCall = guard(this, [c, id, active] { return c->setStationActive(id, active); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(switchCall);
+        if (!answer) {
+            // Refused: the switch shows the stored state again.
+            _rebuild();
+            co_return;
+        }
+        const SettingsTexts& t = Strings::of(this).settings();
+        QString message = active ? t.stationSwitchedOn() : t.stationSwitchedOff();
+        const QString inWork =
+            answer->value(u"ordersInWork"_s).toObject().value(u"message"_s).toString();
+        if (!active && !inWork.isEmpty())
+            message += u". "_s + inWork;
+        showInfo(this, message);
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void StationsScreen::_edit(std::optional<QJsonObject> station) {
+    calls().run(u"edit"_s, [this, station](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const SettingsTexts& t = Strings::of(this).settings();
+        const SettingsTexts* texts = &t;
+        auto draft = std::make_shared<StationDraft>();
+        if (station) {
+            draft->name = station->value(u"name"_s).toString();
+            draft->nameKk = station->value(u"nameKk"_s).toString();
+            draft->description = station->value(u"description"_s).toString();
+        }
+        // The codes of every loaded station, switched-off ones included.
+        QStringList taken;
+        for (const QJsonObject& s : _stations.value_or(QList<QJsonObject>()))
+            taken.append(s.value(u"code"_s).toString());
+        const QColor muted = theme().neutrals.muted;
+        auto errors = std::make_shared<FormErrors>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = station ? t.save() : t.create(),
+                .actionKey = u"stationSubmit"_s,
+                .title = station ? t.stationNamed(station->value(u"name"_s).toString()) : t.newStation(),
+                .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    const SettingsTexts& t = *texts;
+                    auto* name = new QLineEdit(draft->name);
+                    name->setObjectName(u"stationName"_s);
+                    QObject::connect(name, &QLineEdit::textEdited, name,
+                                     [edit, draft](const QString& text) { edit([&] { draft->name = text; }); });
+                    QTimer::singleShot(0, name, [name] { name->setFocus(); });
+                    auto* nameKk = new QLineEdit(draft->nameKk);
+                    nameKk->setObjectName(u"stationNameKk"_s);
+                    QObject::connect(nameKk, &QLineEdit::textEdited, nameKk,
+                                     [draft](const QString& text) { draft->nameKk = text; });
+                    auto* description = new QPlainTextEdit(draft->description);
+                    description->setObjectName(u"stationDescription"_s);
+                    const int line = description->fontMetrics().lineSpacing();
+                    description->setMinimumHeight(line + 16);
+                    description->setMaximumHeight(3 * line + 16);
+                    QObject::connect(description, &QPlainTextEdit::textChanged, description,
+                                     [draft, description] { draft->description = description->toPlainText(); });
+                    return {new LabeledField(t.stationNameLabel(), name),
+                            mutedLabel(t.stationNameHelp(), 12, muted),
+                            new FormFieldError(errors, u"name"_s),
+                            new LabeledField(t.stationNameKk(), nameKk),
+                            mutedLabel(t.optionalPaper(), 12, muted),
+                            new FormFieldError(errors, u"nameKk"_s),
+                            new LabeledField(t.description(), description),
+                            mutedLabel(t.stationDescriptionHelp(), 12, muted),
+                            new FormFieldError(errors, u"description"_s)};
+                },
+                .valid = [draft] { return !draft->name.trimmed().isEmpty(); },
+                .errors = errors,
+                .submit = [c, station, draft, taken]() -> QCoro::Task<void> {
+                    const StationFields fields{.name = draft->name.trimmed(),
+                                               .nameKk = draft->nameKk.trimmed(),
+                                               .description = draft->description.trimmed()};
+                    if (station) {
+                        auto updateCall = c->updateStation(station->value(u"id"_s).toString(), fields);
+                        co_await std::move(updateCall);
+                    } else {
+                        // The code is made once, here; an edit never sends one.
+                        auto createCall = c->createStation(newStationCode(fields.name, taken), fields);
+                        co_await std::move(createCall);
+                    }
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        const SettingsTexts& now = Strings::of(this).settings();
+        showInfo(this, station ? now.stationSaved() : now.stationCreated());
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+QWidget* StationsScreen::_card(const QJsonObject& station) {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = this->theme();
+    const QString id = idOf(station);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(4);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    QLabel* name = tabroMakeLabel(content, station.value(u"name"_s).toString());
+    name->setObjectName(u"stationTitle-"_s + id);
+    tabroStyleLabel(name, 16, 600, theme.neutrals.text);
+    head->addWidget(name);
+    if (!works(station)) {
+        auto* off = new StatusBadge(TabroStatus::neutral, t.stationOff(), {}, content);
+        off->setObjectName(u"stationOff-"_s + id);
+        head->addWidget(off);
+    }
+    head->addStretch(1);
+    lines->addLayout(head);
+    const QJsonValue description = station.value(u"description"_s);
+    if (description.isString() && !description.toString().isEmpty()) {
+        QLabel* text = mutedLabel(description.toString(), 14, theme.neutrals.muted);
+        text->setObjectName(u"stationDescription-"_s + id);
+        lines->addWidget(text);
+    }
+    const QJsonValue kk = station.value(u"nameKk"_s);
+    QLabel* paper = mutedLabel(kk.isString() ? t.inKazakh(kk.toString()) : t.stationPaperRu(), 13,
+                               theme.neutrals.muted);
+    paper->setObjectName(u"stationPaper-"_s + id);
+    lines->addWidget(paper);
+    top->addLayout(lines, 1);
+    const bool canEdit = _canEdit();
+    if (canEdit) {
+        auto* edit = new TabroButton({.label = t.edit(),
+                                      .action = [this, station] { _edit(station); },
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"stationEdit-"_s + id},
+                                     content);
+        top->addWidget(edit, 0, Qt::AlignTop);
+    }
+    column->addLayout(top);
+    if (canEdit) {
+        const bool on = works(station);
+        auto* row = new TabroSwitchRow({.title = t.stationWorks(),
+                                        .note = on ? std::nullopt : std::optional<QString>(t.stationOffNote()),
+                                        .value = on,
+                                        .onChanged = [this, station](bool value) { _setActive(station, value); }},
+                                       content);
+        row->setObjectName(u"stationSwitch-"_s + id);
+        column->addWidget(row);
+    }
+    auto* card = new TabroCard({.child = content});
+    card->setObjectName(u"station-"_s + id);
+    return card;
+}
+
+void StationsScreen::_rebuild() {
+    if (!_stack)
+        return;
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = this->theme();
+    QWidget* page = nullptr;
+    if (!_stations && !_loadFailed) {
+        auto* holder = new QWidget;
+        auto* centre = new QVBoxLayout(holder);
+        centre->addWidget(new TabroSpinner(32, holder), 0, Qt::AlignCenter);
+        page = holder;
+    } else if (!_stations) {
+        page = new TabroLoadError({.message = t.stationsNotLoaded(),
+                                   .onRetry = [this] { load(); },
+                                   .retryKey = u"stationsRetry"_s});
+    } else {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(u"stationsScreen"_s);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(pagePadding(this));
+        column->setSpacing(0);
+        QLabel* note = mutedLabel(t.stationsNote(), 14, theme.neutrals.muted);
+        note->setObjectName(u"stationsNote"_s);
+        column->addWidget(note);
+        column->addSpacing(12);
+        if (_canEdit()) {
+            auto* add = new TabroButton({.label = t.newStation(),
+                                         .action = [this] { _edit(std::nullopt); },
+                                         .glyph = TabroIcon::named(u"add"),
+                                         .kind = TabroButtonKind::main,
+                                         .key = u"newStation"_s},
+                                        body);
+            column->addWidget(add, 0, Qt::AlignLeft);
+            column->addSpacing(12);
+        }
+        if (_stations->isEmpty()) {
+            QLabel* empty = mutedLabel(t.noStations(), 14, theme.neutrals.muted);
+            empty->setObjectName(u"noStations"_s);
+            column->addWidget(empty);
+        }
+        for (qsizetype i = 0; i < _stations->size(); ++i) {
+            if (i > 0)
+                column->addSpacing(8);
+            column->addWidget(_card((*_stations)[i]));
+        }
+        column->addStretch(1);
+        scroll->setWidget(body);
+        page = scroll;
+    }
+    replaceStackPage(_stack, _page, page);
+}
