@@ -1,5 +1,7 @@
 // The staff section: which tabs the rights and modules give, which one it opens on, and what
 // a change of rights does while it is open; with its screenshots wide and narrow.
+#include "i18n/staff.h"
+#include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "staff_fixture.h"
 #include "test_main.h"
@@ -161,6 +163,23 @@ private Q_SLOTS:
         QTRY_COMPARE(s.screen->keys(), (QStringList{"employees", "timesheet", "mood"}));
         QCOMPARE(s.current(), 0);
         QTRY_VERIFY(!checklists);
+    }
+
+    void aLanguageChangeNamesTheSameTabsAnew() {
+        // Narrow, the tabs are a list of their names.
+        Section s({"employee.manage", "checklist.manage"}, true);
+        s.open(420, false);
+        const QString ruLabel = u"contents:"_s + stringsFor(u"ru"_s).staff().tabMood();
+        const QString kkLabel = u"contents:"_s + stringsFor(u"kk"_s).staff().tabMood();
+        QTRY_VERIFY(s.window.findChild<QWidget*>(ruLabel));
+        QPointer<QWidget> checklists = s.screen->tabs()->pageAt(2);
+        const Strings& was = appStrings();
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroRetranslate(&s.window);
+        setAppStrings(was);
+        QTRY_VERIFY(s.window.findChild<QWidget*>(kkLabel));
+        QTRY_VERIFY(!s.window.findChild<QWidget*>(ruLabel));
+        QCOMPARE(s.screen->tabs()->pageAt(2), checklists.data());
     }
 
     void theMoodRequestIsTheControllersOwn() {
