@@ -289,8 +289,8 @@ void checkWire(const QList<Wire>& rows) {
 class StaffCallsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void staffCallsSendWhatTheirRowsSay() { checkWire(staffRows()); }
-    void payRulesCallsSendWhatTheirRowsSay() { checkWire(payRows()); }
+    // Fresh keys are checked unique across both groups' writes.
+    void everyCallSendsWhatItsRowSays() { checkWire(staffRows() + payRows()); }
 
     void anInvitationRepeatedGoesUnderTheSameKey() {
         const auto f = staffFixture(kAllStaffRights);
