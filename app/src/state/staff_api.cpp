@@ -5,8 +5,8 @@
 #include "api/core_api.h"
 #include "api/uuid.h"
 #include "format/display_forms.h"
-#include "state/answers.h"
 #include "format/json_number.h"
+#include "state/answers.h"
 
 #include <QJsonArray>
 
@@ -58,17 +58,13 @@ QCoro::Task<QList<QJsonObject>> activePoints(QCoro::Task<QList<QJsonObject>> lis
     co_return points;
 }
 
-// A record without a whole version is never saved over a newer one.
-QCoro::Task<QJsonValue> patchVersioned(BusinessController& c, QJsonObject record, QStringList path,
-                                       QJsonObject changes) {
-    const std::optional<qint64> version = jsonInteger(record.value(u"version"_s));
+// A record without a whole version is never saved, since it could overwrite a newer one.
+QCoro::Task<QJsonValue> patchEmployee(BusinessController& c, QJsonObject employee, QJsonObject changes) {
+    const std::optional<qint64> version = jsonInteger(employee.value(u"version"_s));
     if (!version)
-        throw FormatException(u"the record has no whole version"_s);
-    path.append(record.value(u"id"_s).toString());
-    QString target;
-    for (const QString& segment : path)
-        target += u'/' + pathSegment(segment);
-    auto saveCall = c.api().patch(target, changes, ApiVersion(*version));
+        throw FormatException(u"the employee has no whole version"_s);
+    auto saveCall = c.api().patch(apiPath({u"employees"_s, employee.value(u"id"_s).toString()}), changes,
+                                  ApiVersion(*version));
     co_return co_await std::move(saveCall);
 }
 
@@ -171,7 +167,7 @@ QCoro::Task<QJsonObject> StaffApi::createEmployee(QString fullName, QString phon
 }
 
 QCoro::Task<QJsonObject> StaffApi::updateEmployee(QJsonObject employee, QJsonObject changes) const {
-    return objectOf(patchVersioned(_c, std::move(employee), {u"employees"_s}, std::move(changes)));
+    return objectOf(patchEmployee(_c, std::move(employee), std::move(changes)));
 }
 
 QCoro::Task<QJsonObject> StaffApi::inviteStaff(QJsonObject body, QString key) const {
