@@ -3,27 +3,7 @@
 #include "api/core_api.h"
 #include "state/answers.h"
 #include "state/orders_api.h"
-#include "state/staff_api.h"
 #include "state/supplier_debts_api.h"
-
-QCoro::Task<QList<QJsonObject>> StaffApi::staffEmployees() const {
-    return _staffEmployees(_c);
-}
-
-QCoro::Task<QList<QJsonObject>> StaffApi::_staffEmployees(BusinessController& c) {
-    if (!c.currentBranch())
-        throw std::runtime_error("no branch is current");
-    auto employeesCall = c.api().get(QStringLiteral("/employees"),
-                                     ApiQuery{{QStringLiteral("restaurantId"), c.currentBranch()->id}});
-    const QJsonValue answer = co_await std::move(employeesCall);
-    co_return answerItems(answer);
-}
-
-QCoro::Task<void> StaffApi::_setEmployeePin(BusinessController& c, QString employeeId, QString pin) {
-    const QJsonObject body{{QStringLiteral("pin"), pin}};
-    auto pinCall = c.api().put(u"/employees/" + pathSegment(employeeId) + u"/pin", body);
-    co_await std::move(pinCall);
-}
 
 QCoro::Task<QJsonObject> OrdersApi::ordersPage(OrdersPageQuery query) const {
     return _ordersPage(_c, std::move(query));

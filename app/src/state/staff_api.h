@@ -1,36 +1,138 @@
 #pragma once
-// Staff: who sees the staff section and manages employees.
+// Staff: the rights of the staff section and its server calls about employees, positions,
+// roles and rights of users, sign-in blocks, the till PIN, the week timesheet, shifts opened,
+// closed and corrected on someone's behalf, check-in points and the branch's shift QR code.
+//
+// A group is made as a temporary (StaffApi(c).staffPositions()) and its tasks run past it: the
+// public members hand the controller and their arguments by value to static coroutines. The
+// calls of the current branch fail before sending when none is chosen.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
+
+#include <optional>
+
+// A shift opened for an employee; branchId unset is the current branch, stationIds unset sends
+// no lines and an unset entry is a line without a station.
+struct ShiftOpening {
+    QString employeeId;
+    QString roleId;
+    QString reason;
+    std::optional<QString> branchId{};
+    std::optional<QList<std::optional<QString>>> stationIds{};
+    std::optional<QString> approvalRequestId{};
+    std::optional<QString> note{};
+};
+
+// A shift's times set anew (each only when given) or the shift voided.
+struct ShiftCorrection {
+    std::optional<QDateTime> checkInAt{};
+    std::optional<QDateTime> checkOutAt{};
+    QString reason;
+    bool voided = false;
+};
 
 class StaffApi {
 public:
     explicit StaffApi(BusinessController& controller) : _c(controller) {}
 
-    static bool canManageEmployees(const BusinessController& c) {
-        return c.permissions().contains(QStringLiteral("employee.manage"));
-    }
+    // Place rights unless named network; none depends on a module.
     static bool canSeeStaff(const BusinessController& c) {
         return holdsAny(c.permissions(),
                         {"employee.manage", "timesheet.view", "shift.correct", "checklist.manage"});
     }
-
-    // The employees of the current branch; fails without one.
-    QCoro::Task<QList<QJsonObject>> staffEmployees() const;
-    // PUT "/employees/{id}/pin" with the PIN only.
-    QCoro::Task<void> setEmployeePin(QString employeeId, QString pin) const {
-        return _setEmployeePin(_c, std::move(employeeId), std::move(pin));
+    static bool canManageEmployees(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("employee.manage"));
+    }
+    static bool canCorrectShifts(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("shift.correct"));
+    }
+    static bool canSeeTimesheet(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("timesheet.view")) || canCorrectShifts(c);
+    }
+    static bool canOpenShiftsFor(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("shift.open_for_employee"));
+    }
+    static bool canManageRoles(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("role.manage"));
+    }
+    static bool canManageNetworkRoles(const BusinessController& c) {
+        return c.onNetwork(QStringLiteral("role.manage"));
+    }
+    static bool canListRoles(const BusinessController& c) {
+        return c.onNetwork(QStringLiteral("role.manage")) || c.onNetwork(QStringLiteral("user.manage"));
+    }
+    static bool canSetPasswords(const BusinessController& c) {
+        return c.onNetwork(QStringLiteral("user.manage"));
     }
 
-private:
-    static QCoro::Task<QList<QJsonObject>> _staffEmployees(BusinessController& c);
-    static QCoro::Task<void> _setEmployeePin(BusinessController& c, QString employeeId, QString pin);
+    // Reading. Lists are the answer's "items"; any other shape fails the call.
+    // The current branch's employees, the dismissed ones too.
+    QCoro::Task<QList<QJsonObject>> staffEmployees() const;
+    QCoro::Task<QList<QJsonObject>> staffPositions() const;
+    // Nothing is asked without canListRoles: the list is empty.
+    QCoro::Task<QList<QJsonObject>> staffRoles() const;
+    QCoro::Task<QList<QJsonObject>> staffPermissions() const;
+    QCoro::Task<QJsonObject> networkRole(QString roleId) const;
+    QCoro::Task<QList<QJsonObject>> usersWithoutPhone() const;
+    // The current branch's week around the day; nothing is asked without canSeeTimesheet.
+    QCoro::Task<QJsonObject> weekTimesheet(QDate day) const;
+    QCoro::Task<QJsonObject> userOf(QString userId) const;
+    QCoro::Task<QList<QJsonObject>> roleAssignmentsOf(QString userId) const;
+    QCoro::Task<QList<QJsonObject>> permissionDenialsOf(QString userId) const;
+    // Roles, stations and limits for opening a shift; branchId unset is the current branch.
+    QCoro::Task<QJsonObject> shiftOptions(QString employeeId, std::optional<QString> branchId = std::nullopt) const;
+    // The current branch's active check-in points, in the server's order.
+    QCoro::Task<QList<QJsonObject>> checkinPoints() const;
+    QCoro::Task<QJsonObject> shiftQrSettings() const;
 
+    // Changing: plain requests with a fresh key each unless said otherwise; the answer is a map.
+    // The phone is trimmed and sent only when something is left.
+    QCoro::Task<QJsonObject> createEmployee(QString fullName, QString phone, QString positionId,
+                                            QStringList branchIds) const;
+    // The changes as they are, under the record's version.
+    QCoro::Task<QJsonObject> updateEmployee(QJsonObject employee, QJsonObject changes) const;
+    // With the caller's key, so that a repeated press is the same invitation.
+    QCoro::Task<QJsonObject> inviteStaff(QJsonObject body, QString key) const;
+    QCoro::Task<QJsonObject> dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const;
+    QCoro::Task<QJsonObject> reinstateEmployee(QString employeeId, QString key, QString reason) const;
+    QCoro::Task<QJsonObject> setEmployeeTraining(QString employeeId, bool on, QString reason) const;
+    // PUT "/employees/{id}/pin" with the PIN only.
+    QCoro::Task<void> setEmployeePin(QString employeeId, QString pin) const;
+    QCoro::Task<QJsonObject> newEmployeePassword(QString employeeId) const;
+    QCoro::Task<QJsonObject> giveRole(QString userId, QJsonObject body) const;
+    QCoro::Task<QJsonObject> revokeRole(QString assignmentId, QString reason) const;
+    QCoro::Task<QJsonObject> revokeAllRoles(QString userId, QString reason) const;
+    // These four pass the answer on unread.
+    QCoro::Task<QJsonValue> denyPermission(QString userId, QString right, QString reason) const;
+    // A DELETE that carries the reason.
+    QCoro::Task<QJsonValue> allowPermission(QString userId, QString right, QString reason) const;
+    QCoro::Task<QJsonValue> unlockSignIn(QString userId) const;
+    // Under a key of its own made for the call.
+    QCoro::Task<QJsonValue> resetSecondFactor(QString userId, QString reason) const;
+    QCoro::Task<QJsonObject> blockUser(QString userId, QString reason) const;
+    QCoro::Task<QJsonObject> unblockUser(QString userId, QString reason) const;
+    QCoro::Task<QJsonObject> createRole(QJsonObject body, QString key) const;
+    // Without a version precondition.
+    QCoro::Task<QJsonObject> updateRole(QString roleId, QJsonObject changes) const;
+    QCoro::Task<QJsonObject> openShiftFor(ShiftOpening opening) const;
+    QCoro::Task<QJsonObject> closeShiftFor(QString shiftId, std::optional<QString> note, QString reason) const;
+    // Instants go out in UTC.
+    QCoro::Task<QJsonObject> correctShift(QString shiftId, ShiftCorrection correction) const;
+    QCoro::Task<QJsonObject> addCheckinPoint(QString name) const;
+    QCoro::Task<QJsonObject> rotateShiftQr(QString reason) const;
+    QCoro::Task<QJsonObject> setShiftQrMode(QString mode) const;
+
+private:
     BusinessController& _c;
 };

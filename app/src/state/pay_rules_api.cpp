@@ -1,0 +1,154 @@
+#include "state/pay_rules_api.h"
+
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+
+using namespace Qt::StringLiterals;
+
+bool PayRulesApi::_any(std::initializer_list<const char*> rights) const {
+    const FinanceApi finance(_c);
+    for (const char* right : rights)
+        if (finance.has(QLatin1String(right)))
+            return true;
+    return false;
+}
+
+bool PayRulesApi::canSeePayRules() const {
+    return _any({"payroll.view", "payroll.manage", "payroll.adjust", "shift.correct"}) &&
+           _c.hasModule(u"payroll"_s);
+}
+
+bool PayRulesApi::canSeeSettlements() const {
+    return _any({"payroll.view", "payroll.manage", "payroll.adjust"}) && _c.hasModule(u"payroll"_s);
+}
+
+bool PayRulesApi::canManagePayRules() const {
+    return _any({"payroll.manage"});
+}
+
+bool PayRulesApi::canMarkDays() const {
+    return _any({"shift.correct", "payroll.manage"});
+}
+
+bool PayRulesApi::canWaiveFines() const {
+    return _any({"payroll.adjust", "shift.correct"});
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::_list(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::_object(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::_zones(QCoro::Task<QJsonValue> call) {
+    QJsonValue answer;
+    try {
+        answer = co_await std::move(call);
+    } catch (const ApiException& refusal) {
+        if (refusal.statusCode != 403 && refusal.statusCode != 404)
+            throw;
+        co_return QList<QJsonObject>();
+    }
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::compensationRules(std::optional<QString> employeeId) const {
+    ApiQuery query;
+    if (employeeId)
+        query.append({u"employeeId"_s, *employeeId});
+    return _list(_c.api().get(u"/compensation-rules"_s, query));
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::compensationZones() const {
+    return _zones(_c.api().get(u"/compensation-rules/zones"_s));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::createCompensationRule(QJsonObject body) const {
+    body.insert(u"replaceCurrent"_s, true);
+    return _object(_c.api().post(u"/compensation-rules"_s, body));
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::adjustmentTypes() const {
+    return _list(_c.api().get(u"/payroll/adjustment-types"_s));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::createAdjustmentType(QString kind, QString name, QString defaultAmount) const {
+    return _object(_c.api().post(
+        u"/payroll/adjustment-types"_s,
+        QJsonObject{{u"kind"_s, kind}, {u"name"_s, name}, {u"defaultAmount"_s, defaultAmount}}));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::updateAdjustmentType(QString id, QJsonObject body) const {
+    return _object(_c.api().patch(apiPath({u"payroll"_s, u"adjustment-types"_s, id}), body));
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::dayTypes() const {
+    return _list(_c.api().get(u"/payroll/day-types"_s));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::createDayType(QString name, QString multiplier, bool paidWithoutShift,
+                                                    QString nameKk) const {
+    QJsonObject body{{u"name"_s, name}};
+    if (!nameKk.isEmpty())
+        body.insert(u"nameKk"_s, nameKk);
+    body.insert(u"multiplier"_s, multiplier);
+    body.insert(u"paidWithoutShift"_s, paidWithoutShift);
+    return _object(_c.api().post(u"/payroll/day-types"_s, body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::updateDayType(QString id, QJsonObject body) const {
+    return _object(_c.api().patch(apiPath({u"payroll"_s, u"day-types"_s, id}), body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::payrollSettings() const {
+    return _object(_c.api().get(u"/payroll/settings"_s));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::updatePayrollSettings(QJsonObject changes) const {
+    return _object(_c.api().put(u"/payroll/settings"_s, changes));
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::bonusRules() const {
+    return _list(_c.api().get(u"/bonus-rules"_s));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::createBonusRule(QJsonObject body) const {
+    return _object(_c.api().post(u"/bonus-rules"_s, body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::newBonusRuleVersion(QString id, QJsonObject body) const {
+    return _object(_c.api().post(apiPath({u"bonus-rules"_s, id, u"versions"_s}), body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::archiveBonusRule(QString id, QString reason) const {
+    return _object(_c.api().post(apiPath({u"bonus-rules"_s, id, u"archive"_s}), QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::shiftPlans() const {
+    return _list(_c.api().get(u"/shift-plans"_s));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::createShiftPlan(QJsonObject body) const {
+    return _object(_c.api().post(u"/shift-plans"_s, body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::setDayPlan(QJsonObject body) const {
+    return _object(_c.api().put(u"/employee-days/plan"_s, body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::markDay(QJsonObject body) const {
+    return _object(_c.api().post(u"/employee-days/marks"_s, body));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::waiveFine(QString shiftId, QString kind, QString reason) const {
+    return _object(_c.api().post(apiPath({u"shifts"_s, shiftId, u"fine-waivers"_s}),
+                                 QJsonObject{{u"kind"_s, kind}, {u"reason"_s, reason}}));
+}

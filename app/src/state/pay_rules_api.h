@@ -1,0 +1,70 @@
+#pragma once
+// Pay rules: who sees and changes them, and the server calls of compensation rules and their
+// delivery zones, fines and bonuses, day types, the payroll settings, bonus rules, shift plans,
+// an employee's planned day and day marks, and fine waivers. The server computes all pay; the
+// group keeps nothing. Every write is a plain request with a fresh key: a repeated press is a
+// new operation, and no call sends a version.
+//
+// Made as a temporary (PayRulesApi(c).dayTypes()): the members hand the controller and their
+// arguments by value to static coroutines.
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class BusinessController;
+
+class PayRulesApi {
+public:
+    explicit PayRulesApi(BusinessController& controller) : _c(controller) {}
+
+    // The rights are the place rights; the pay tabs also need the module "payroll".
+    bool canSeePayRules() const;
+    bool canSeeSettlements() const;
+    bool canManagePayRules() const;
+    bool canMarkDays() const;
+    bool canWaiveFines() const;
+
+    // Without an employee the network's rules (an empty query).
+    QCoro::Task<QList<QJsonObject>> compensationRules(std::optional<QString> employeeId = std::nullopt) const;
+    // A network without zones for pay (403 or 404) has none.
+    QCoro::Task<QList<QJsonObject>> compensationZones() const;
+    // The new rule replaces the current one: "replaceCurrent" goes last.
+    QCoro::Task<QJsonObject> createCompensationRule(QJsonObject body) const;
+    QCoro::Task<QList<QJsonObject>> adjustmentTypes() const;
+    QCoro::Task<QJsonObject> createAdjustmentType(QString kind, QString name, QString defaultAmount) const;
+    QCoro::Task<QJsonObject> updateAdjustmentType(QString id, QJsonObject body) const;
+    QCoro::Task<QList<QJsonObject>> dayTypes() const;
+    // An empty Kazakh name is left out.
+    QCoro::Task<QJsonObject> createDayType(QString name, QString multiplier, bool paidWithoutShift,
+                                           QString nameKk = {}) const;
+    QCoro::Task<QJsonObject> updateDayType(QString id, QJsonObject body) const;
+    QCoro::Task<QJsonObject> payrollSettings() const;
+    // Only the keys being changed, never the whole object.
+    QCoro::Task<QJsonObject> updatePayrollSettings(QJsonObject changes) const;
+    QCoro::Task<QList<QJsonObject>> bonusRules() const;
+    QCoro::Task<QJsonObject> createBonusRule(QJsonObject body) const;
+    QCoro::Task<QJsonObject> newBonusRuleVersion(QString id, QJsonObject body) const;
+    QCoro::Task<QJsonObject> archiveBonusRule(QString id, QString reason) const;
+    QCoro::Task<QList<QJsonObject>> shiftPlans() const;
+    QCoro::Task<QJsonObject> createShiftPlan(QJsonObject body) const;
+    QCoro::Task<QJsonObject> setDayPlan(QJsonObject body) const;
+    QCoro::Task<QJsonObject> markDay(QJsonObject body) const;
+    // kind is "LATE" or "EARLY".
+    QCoro::Task<QJsonObject> waiveFine(QString shiftId, QString kind, QString reason) const;
+
+    // The answer's "items", each an object; any other shape fails the call.
+    static QCoro::Task<QList<QJsonObject>> _list(QCoro::Task<QJsonValue> call);
+
+private:
+    bool _any(std::initializer_list<const char*> rights) const;
+    static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<QJsonObject>> _zones(QCoro::Task<QJsonValue> call);
+
+    BusinessController& _c;
+};

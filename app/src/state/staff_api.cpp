@@ -1,0 +1,313 @@
+#include "state/staff_api.h"
+
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "api/uuid.h"
+#include "format/display_forms.h"
+#include "format/json_number.h"
+#include "state/answers.h"
+
+#include <QJsonArray>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using BranchRequest = std::function<QCoro::Task<QJsonValue>(QString branchId)>;
+
+QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerItems(answer);
+}
+
+// The request of the given branch, else of the current one; without either nothing is sent
+// and the call fails.
+QCoro::Task<QJsonValue> atBranch(BusinessController& c, std::optional<QString> given, BranchRequest send) {
+    if (!given && !c.currentBranch())
+        throw std::logic_error("a branch call without a current branch");
+    auto sendCall = send(given ? *given : c.currentBranch()->id);
+    co_return co_await std::move(sendCall);
+}
+
+QCoro::Task<QJsonObject> branchObject(BusinessController& c, BranchRequest send) {
+    return objectOf(atBranch(c, std::nullopt, std::move(send)));
+}
+
+QCoro::Task<QJsonValue> answered(QJsonValue answer) {
+    co_return answer;
+}
+
+QCoro::Task<void> unread(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
+}
+
+QCoro::Task<QList<QJsonObject>> activePoints(QCoro::Task<QList<QJsonObject>> listing) {
+    const QList<QJsonObject> devices = co_await std::move(listing);
+    QList<QJsonObject> points;
+    for (const QJsonObject& device : devices)
+        if (device.value(u"kind"_s) == u"CHECKIN_POINT"_s && device.value(u"active"_s).toBool(false))
+            points.append(device);
+    co_return points;
+}
+
+// A record without a whole version is never saved, since it could overwrite a newer one.
+QCoro::Task<QJsonValue> patchEmployee(BusinessController& c, QJsonObject employee, QJsonObject changes) {
+    const std::optional<qint64> version = jsonInteger(employee.value(u"version"_s));
+    if (!version)
+        throw FormatException(u"the employee has no whole version"_s);
+    auto saveCall = c.api().patch(apiPath({u"employees"_s, employee.value(u"id"_s).toString()}), changes,
+                                  ApiVersion(*version));
+    co_return co_await std::move(saveCall);
+}
+
+QJsonObject reasonBody(const QString& reason) {
+    return QJsonObject{{u"reason"_s, reason}};
+}
+
+QString utcText(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODate);
+}
+
+} // namespace
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> StaffApi::staffEmployees() const {
+    BusinessController& c = _c;
+    return itemsOf(atBranch(c, std::nullopt, [&c](QString branchId) {
+        return c.api().get(u"/employees"_s, ApiQuery{{u"restaurantId"_s, branchId}});
+    }));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::staffPositions() const {
+    return itemsOf(_c.api().get(u"/positions"_s));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::staffRoles() const {
+    if (!canListRoles(_c))
+        return itemsOf(answered(QJsonObject{{u"items"_s, QJsonArray()}}));
+    return itemsOf(_c.api().get(u"/roles"_s));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::staffPermissions() const {
+    return itemsOf(_c.api().get(u"/permissions"_s));
+}
+
+QCoro::Task<QJsonObject> StaffApi::networkRole(QString roleId) const {
+    return objectOf(_c.api().get(apiPath({u"roles"_s, roleId})));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::usersWithoutPhone() const {
+    return itemsOf(_c.api().get(u"/users"_s, ApiQuery{{u"withoutPhone"_s, u"true"_s}, {u"limit"_s, u"200"_s}}));
+}
+
+QCoro::Task<QJsonObject> StaffApi::weekTimesheet(QDate day) const {
+    if (!canSeeTimesheet(_c))
+        return objectOf(answered(QJsonObject()));
+    BusinessController& c = _c;
+    return branchObject(c, [&c, day](QString branchId) {
+        return c.api().get(u"/timesheet"_s,
+                           ApiQuery{{u"restaurantId"_s, branchId}, {u"period"_s, u"week"_s}, {u"date"_s, ymd(day)}});
+    });
+}
+
+QCoro::Task<QJsonObject> StaffApi::userOf(QString userId) const {
+    return objectOf(_c.api().get(apiPath({u"users"_s, userId})));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::roleAssignmentsOf(QString userId) const {
+    return itemsOf(_c.api().get(apiPath({u"users"_s, userId, u"role-assignments"_s})));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::permissionDenialsOf(QString userId) const {
+    return itemsOf(_c.api().get(apiPath({u"users"_s, userId, u"permission-denials"_s})));
+}
+
+QCoro::Task<QJsonObject> StaffApi::shiftOptions(QString employeeId, std::optional<QString> branchId) const {
+    BusinessController& c = _c;
+    return objectOf(atBranch(c, std::move(branchId), [&c, employeeId](QString branch) {
+        return c.api().get(apiPath({u"employees"_s, employeeId, u"shift-options"_s}),
+                           ApiQuery{{u"restaurantId"_s, branch}});
+    }));
+}
+
+QCoro::Task<QList<QJsonObject>> StaffApi::checkinPoints() const {
+    BusinessController& c = _c;
+    auto devicesCall = itemsOf(atBranch(c, std::nullopt, [&c](QString branchId) {
+        return c.api().get(u"/devices"_s, ApiQuery{{u"restaurantId"_s, branchId}});
+    }));
+    return activePoints(std::move(devicesCall));
+}
+
+QCoro::Task<QJsonObject> StaffApi::shiftQrSettings() const {
+    BusinessController& c = _c;
+    return branchObject(c, [&c](QString branchId) {
+        return c.api().get(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s}));
+    });
+}
+
+// ---- Employees --------------------------------------------------------------------------------
+
+QCoro::Task<QJsonObject> StaffApi::createEmployee(QString fullName, QString phone, QString positionId,
+                                                  QStringList branchIds) const {
+    QJsonObject body{{u"fullName"_s, fullName},
+                     {u"positionId"_s, positionId},
+                     {u"restaurantIds"_s, QJsonArray::fromStringList(branchIds)}};
+    if (const QString trimmed = phone.trimmed(); !trimmed.isEmpty())
+        body.insert(u"phone"_s, trimmed);
+    return objectOf(_c.api().post(u"/employees"_s, body));
+}
+
+QCoro::Task<QJsonObject> StaffApi::updateEmployee(QJsonObject employee, QJsonObject changes) const {
+    return objectOf(patchEmployee(_c, std::move(employee), std::move(changes)));
+}
+
+QCoro::Task<QJsonObject> StaffApi::inviteStaff(QJsonObject body, QString key) const {
+    return objectOf(_c.api().postDraft(u"/employees/invite"_s, body, key));
+}
+
+QCoro::Task<QJsonObject> StaffApi::dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const {
+    return objectOf(_c.api().post(apiPath({u"employees"_s, employeeId, u"dismiss"_s}),
+                                  QJsonObject{{u"dismissedOn"_s, dismissedOn}, {u"reason"_s, reason}}));
+}
+
+QCoro::Task<QJsonObject> StaffApi::reinstateEmployee(QString employeeId, QString key, QString reason) const {
+    return objectOf(
+        _c.api().postDraft(apiPath({u"employees"_s, employeeId, u"reinstate"_s}), reasonBody(reason), key));
+}
+
+QCoro::Task<QJsonObject> StaffApi::setEmployeeTraining(QString employeeId, bool on, QString reason) const {
+    return objectOf(_c.api().put(apiPath({u"employees"_s, employeeId, u"training"_s}),
+                                 QJsonObject{{u"on"_s, on}, {u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> StaffApi::setEmployeePin(QString employeeId, QString pin) const {
+    auto pinCall = _c.api().put(apiPath({u"employees"_s, employeeId, u"pin"_s}), QJsonObject{{u"pin"_s, pin}});
+    return unread(std::move(pinCall));
+}
+
+QCoro::Task<QJsonObject> StaffApi::newEmployeePassword(QString employeeId) const {
+    return objectOf(_c.api().post(apiPath({u"employees"_s, employeeId, u"new-password"_s}), QJsonObject()));
+}
+
+// ---- Roles, rights and sign-in ----------------------------------------------------------------
+
+QCoro::Task<QJsonObject> StaffApi::giveRole(QString userId, QJsonObject body) const {
+    return objectOf(_c.api().post(apiPath({u"users"_s, userId, u"role-assignments"_s}), body));
+}
+
+QCoro::Task<QJsonObject> StaffApi::revokeRole(QString assignmentId, QString reason) const {
+    return objectOf(_c.api().post(apiPath({u"role-assignments"_s, assignmentId, u"revoke"_s}), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonObject> StaffApi::revokeAllRoles(QString userId, QString reason) const {
+    return objectOf(
+        _c.api().post(apiPath({u"users"_s, userId, u"role-assignments"_s, u"revoke-all"_s}), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonValue> StaffApi::denyPermission(QString userId, QString right, QString reason) const {
+    return _c.api().put(apiPath({u"users"_s, userId, u"permission-denials"_s, right}), reasonBody(reason));
+}
+
+QCoro::Task<QJsonValue> StaffApi::allowPermission(QString userId, QString right, QString reason) const {
+    return _c.api().del(apiPath({u"users"_s, userId, u"permission-denials"_s, right}), reasonBody(reason));
+}
+
+QCoro::Task<QJsonValue> StaffApi::unlockSignIn(QString userId) const {
+    return _c.api().post(apiPath({u"users"_s, userId, u"unlock"_s}), QJsonObject());
+}
+
+QCoro::Task<QJsonValue> StaffApi::resetSecondFactor(QString userId, QString reason) const {
+    return _c.api().postDraft(apiPath({u"users"_s, userId, u"second-factor"_s, u"reset"_s}), reasonBody(reason),
+                              uuidV7());
+}
+
+QCoro::Task<QJsonObject> StaffApi::blockUser(QString userId, QString reason) const {
+    return objectOf(_c.api().post(apiPath({u"users"_s, userId, u"block"_s}), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonObject> StaffApi::unblockUser(QString userId, QString reason) const {
+    return objectOf(_c.api().post(apiPath({u"users"_s, userId, u"unblock"_s}), reasonBody(reason)));
+}
+
+QCoro::Task<QJsonObject> StaffApi::createRole(QJsonObject body, QString key) const {
+    return objectOf(_c.api().postDraft(u"/roles"_s, body, key));
+}
+
+QCoro::Task<QJsonObject> StaffApi::updateRole(QString roleId, QJsonObject changes) const {
+    return objectOf(_c.api().patch(apiPath({u"roles"_s, roleId}), changes));
+}
+
+// ---- Shifts -----------------------------------------------------------------------------------
+
+QCoro::Task<QJsonObject> StaffApi::openShiftFor(ShiftOpening opening) const {
+    BusinessController& c = _c;
+    std::optional<QString> branchId = opening.branchId;
+    return objectOf(atBranch(c, std::move(branchId), [&c, opening](QString branch) {
+        QJsonObject body{{u"restaurantId"_s, branch}, {u"reason"_s, opening.reason}};
+        if (opening.note)
+            body.insert(u"note"_s, *opening.note);
+        body.insert(u"roleId"_s, opening.roleId);
+        if (opening.stationIds) {
+            QJsonArray lines;
+            for (const std::optional<QString>& station : *opening.stationIds)
+                lines.append(QJsonObject{{u"stationId"_s, station ? QJsonValue(*station) : QJsonValue()}});
+            body.insert(u"lines"_s, lines);
+        }
+        if (opening.approvalRequestId)
+            body.insert(u"approvalRequestId"_s, *opening.approvalRequestId);
+        return c.api().post(apiPath({u"employees"_s, opening.employeeId, u"shift-open"_s}), body);
+    }));
+}
+
+QCoro::Task<QJsonObject> StaffApi::closeShiftFor(QString shiftId, std::optional<QString> note, QString reason) const {
+    QJsonObject body = reasonBody(reason);
+    if (note)
+        body.insert(u"note"_s, *note);
+    return objectOf(_c.api().post(apiPath({u"shifts"_s, shiftId, u"close"_s}), body));
+}
+
+QCoro::Task<QJsonObject> StaffApi::correctShift(QString shiftId, ShiftCorrection correction) const {
+    QJsonObject body;
+    if (correction.checkInAt)
+        body.insert(u"checkInAt"_s, utcText(*correction.checkInAt));
+    if (correction.checkOutAt)
+        body.insert(u"checkOutAt"_s, utcText(*correction.checkOutAt));
+    if (correction.voided)
+        body.insert(u"void"_s, true);
+    body.insert(u"reason"_s, correction.reason);
+    return objectOf(_c.api().post(apiPath({u"shifts"_s, shiftId, u"corrections"_s}), body));
+}
+
+// ---- Check-in points and the shift QR ---------------------------------------------------------
+
+QCoro::Task<QJsonObject> StaffApi::addCheckinPoint(QString name) const {
+    BusinessController& c = _c;
+    return branchObject(c, [&c, name](QString branchId) {
+        return c.api().post(u"/devices"_s, QJsonObject{{u"restaurantId"_s, branchId},
+                                                       {u"kind"_s, u"CHECKIN_POINT"_s},
+                                                       {u"name"_s, name}});
+    });
+}
+
+QCoro::Task<QJsonObject> StaffApi::rotateShiftQr(QString reason) const {
+    BusinessController& c = _c;
+    return branchObject(c, [&c, reason](QString branchId) {
+        return c.api().post(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s, u"rotate"_s}), reasonBody(reason));
+    });
+}
+
+QCoro::Task<QJsonObject> StaffApi::setShiftQrMode(QString mode) const {
+    BusinessController& c = _c;
+    return branchObject(c, [&c, mode](QString branchId) {
+        return c.api().put(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s}), QJsonObject{{u"mode"_s, mode}});
+    });
+}

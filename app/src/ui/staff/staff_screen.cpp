@@ -1,0 +1,108 @@
+#include "ui/staff/staff_screen.h"
+
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/checklists_api.h"
+#include "state/pay_rules_api.h"
+#include "state/staff_api.h"
+#include "ui/common/page.h"
+#include "ui/common/section_tabs.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/staff/team_mood_tab.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+StaffScreen::StaffScreen(BusinessController& c, QWidget* parent)
+    : AppScreen(c, parent), _requested(c.takeTab()), _moodRequested(takeTeamMoodRequest(c)) {
+    setObjectName(u"staffScreen"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _build(true);
+    // Rights and modules come again with every refresh of the central state.
+    connect(&c, &BusinessController::changed, this, [this] { _build(false); });
+}
+
+QStringList StaffScreen::tabKeys(BusinessController& c) {
+    QStringList keys{u"employees"_s, u"timesheet"_s};
+    const PayRulesApi pay(c);
+    if (pay.canSeePayRules())
+        keys << u"payRules"_s;
+    if (pay.canSeeSettlements())
+        keys << u"settlements"_s;
+    if (ChecklistsApi::canManageChecklists(c))
+        keys << u"checklists"_s;
+    if (StaffApi::canManageEmployees(c))
+        keys << u"mood"_s;
+    return keys;
+}
+
+int StaffScreen::startIndex(const QStringList& keys, bool moodRequested, bool managesEmployees,
+                            const std::optional<QString>& requested) {
+    if (moodRequested && managesEmployees)
+        return int(keys.size()) - 1;
+    if (requested && keys.contains(*requested))
+        return int(keys.indexOf(*requested));
+    return 0;
+}
+
+void StaffScreen::retranslate() {
+    _build(true);
+}
+
+QString StaffScreen::_title(const QString& key) const {
+    const StaffTexts& t = Strings::of(this).staff();
+    if (key == u"employees")
+        return t.tabEmployees();
+    if (key == u"timesheet")
+        return t.tabTimesheet();
+    if (key == u"payRules")
+        return t.tabPayRules();
+    if (key == u"settlements")
+        return t.tabSettlements();
+    if (key == u"checklists")
+        return t.tabChecklists();
+    return t.tabMood();
+}
+
+QWidget* StaffScreen::_page(const QString& key) {
+    // Each tab keeps its page (and what it holds) while the strip is built again.
+    if (QWidget* kept = _pages.value(key))
+        return kept;
+    auto* page = new TabPage(new StandInPage(_title(key)));
+    page->setObjectName(u"staffTab-"_s + key);
+    _pages.insert(key, page);
+    return page;
+}
+
+void StaffScreen::_build(bool force) {
+    BusinessController& c = controller();
+    const QStringList keys = tabKeys(c);
+    if (!force && keys == _keys)
+        return;
+    int initial = startIndex(keys, _moodRequested, StaffApi::canManageEmployees(c), _requested);
+    if (_tabs) {
+        // The tab the user is on stays chosen; one no longer offered gives way to the first.
+        const QString chosen = _keys.value(_tabs->current());
+        initial = std::max(0, int(keys.indexOf(chosen)));
+        for (const QPointer<QWidget>& page : std::as_const(_pages))
+            if (page) {
+                page->hide();
+                page->setParent(this);
+            }
+        delete _tabs;
+        _tabs = nullptr;
+    }
+    for (const QString& key : _pages.keys())
+        if (!keys.contains(key))
+            delete _pages.take(key);
+    SectionTabs::Params params{.tabs = {}, .initialIndex = initial, .swipe = true, .openAtOnce = false,
+                               .key = u"staffTabs"_s};
+    for (const QString& key : keys)
+        params.tabs.push_back({_title(key), _page(key)});
+    _keys = keys;
+    _tabs = new SectionTabs(std::move(params), this);
+    _layout->addWidget(_tabs);
+}
