@@ -1,0 +1,48 @@
+#include "ui/finance/reference_page.h"
+
+#include "theme/tabro_theme.h"
+#include "ui/common/page.h"
+#include "widgets/kit_control.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QVBoxLayout* referencePage(QWidget* page, const QString& scrollKey) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(scrollKey);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll);
+    auto* content = new QWidget;
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(pagePadding(page));
+    auto* body = new QWidget(content);
+    body->setMaximumWidth(960);
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    outer->addWidget(body, 0, Qt::AlignLeft | Qt::AlignTop);
+    outer->addStretch(1);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    scroll->setWidget(content);
+    return column;
+}
+
+QLabel* fieldCaption(const QString& text) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    tabroStyleLabel(label, 13, 500, TabroTheme::of().neutrals.muted);
+    return label;
+}
+
+QPushButton* filterChip(const QString& key, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(key);
+    button->setCheckable(true);
+    button->setProperty("kind", QStringLiteral("chip"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
