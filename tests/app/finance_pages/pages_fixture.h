@@ -54,7 +54,7 @@ struct PageFixture {
         return screen;
     }
 
-    template <typename T = QWidget> T* find(const QString& key) const { return window->findChild<T*>(key); }
+    template <typename T = QWidget> T* find(const QString& key = {}) const { return window->findChild<T*>(key); }
     // A kit button's face, or a plain button, by key.
     QAbstractButton* button(const QString& key) const {
         if (auto* kit = find<TabroButton>(key))

@@ -4,6 +4,7 @@
 #include "ui/common/page.h"
 #include "widgets/kit_control.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,8 +23,12 @@ QVBoxLayout* referencePage(QWidget* page, const QString& scrollKey) {
     outer->setContentsMargins(pagePadding(page));
     auto* body = new QWidget(content);
     body->setMaximumWidth(960);
-    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    outer->addWidget(body, 0, Qt::AlignLeft | Qt::AlignTop);
+    // Left-aligned and as wide as it may be: the stretch takes what is past 960.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(body, 1);
+    row->addStretch(0);
+    outer->addLayout(row);
     outer->addStretch(1);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
