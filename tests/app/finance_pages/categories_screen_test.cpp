@@ -135,6 +135,9 @@ private Q_SLOTS:
         chip->click();
         QCOMPARE(listed(p.screen),
                  (QStringList{"rent", "hall", "mkt", "smm", "orphan", "d0", "d1", "d2", "d3", "d4", "d5"}));
+        // The page makes room for every row the list now has, none cut off below.
+        CategoryRows* list = p.screen->list();
+        QTRY_COMPARE(list->height(), list->heightForWidth(list->width()));
         // Depth 5 stands where depth 4 does; both below the top carry the arrow's room.
         QCOMPARE(CategoryRows::textLeft(5), CategoryRows::textLeft(4));
         QCOMPARE(CategoryRows::textLeft(4), 16 + 80 + 18 + 6);

@@ -272,14 +272,13 @@ CashTypesScreen::CashTypesScreen(BusinessController& controller, QWidget* parent
     QWidget* body = _column->parentWidget();
     _note = tabroMakeLabel(body, QString());
     _note->setObjectName(u"cashTypesNote"_s);
-    _note->setMaximumWidth(560);
-    _column->addWidget(_note);
+    referenceAdd(_column, referenceNote(_note));
     _newButton = new TabroButton(
         {.action = [this] { spawn(_edit(), u"new cash type"_s); }, .glyph = TabroIcon::named(u"add"), .key = u"newCashType"_s},
         body);
-    _column->addWidget(_newButton, 0, Qt::AlignLeft);
+    referenceAdd(_column, _newButton, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
-    _column->addWidget(_loading);
+    referenceAdd(_column, _loading);
     retranslate();
     spawn(_load(), u"cash types"_s);
 }
@@ -376,7 +375,7 @@ void CashTypesScreen::_redraw() {
             spawn(_edit(std::nullopt, filled), u"new cash type"_s);
         });
         _changes->setContentsMargins(0, 4, 0, 0);
-        _column->addWidget(_changes);
+        referenceAdd(_column, _changes);
     }
 }
 

@@ -226,30 +226,29 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
     QWidget* body = column->parentWidget();
     _note = tabroMakeLabel(body, QString());
     _note->setObjectName(u"catNote"_s);
-    _note->setMaximumWidth(560);
-    column->addWidget(_note);
+    referenceAdd(column, referenceNote(_note));
     _addButton = new TabroButton({.action = [this] { spawn(_add(), u"add category"_s); },
                                   .glyph = TabroIcon::named(u"add"),
                                   .key = u"newCategory"_s},
                                  body);
-    column->addWidget(_addButton, 0, Qt::AlignLeft);
+    referenceAdd(column, _addButton, Qt::AlignLeft);
     _chip = filterChip(u"categoriesShowOff"_s, QString(), body);
     connect(_chip, &QPushButton::toggled, this, [this](bool on) {
         _showOff = on;
         _redraw();
     });
-    column->addWidget(_chip, 0, Qt::AlignLeft);
+    referenceAdd(column, _chip, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
-    column->addWidget(_loading);
+    referenceAdd(column, _loading);
     _empty = tabroMakeLabel(body, QString());
     _empty->setObjectName(u"categoriesEmpty"_s);
-    column->addWidget(_empty);
+    referenceAdd(column, _empty);
     // Without buttons until the rights are read (_redraw).
     _list = new CategoryRows();
     _list->setProperty("manages", false);
     _card = new TabroCard({.child = _list, .padding = QMargins(0, 0, 0, 0)}, body);
     _card->setObjectName(u"categoriesCard"_s);
-    column->addWidget(_card);
+    referenceAdd(column, _card);
 
     // In place of the pull gesture: F5 reads the tree again.
     auto* refresh = new QAction(this);
@@ -345,6 +344,7 @@ void CategoriesScreen::_redraw() {
         _list = list;
     }
     _list->setRows(std::move(rows));
+    referenceRelayout(_list);
 }
 
 std::vector<TabroMenuItem> CategoriesScreen::actionsOf(const QJsonObject& category) {

@@ -28,13 +28,37 @@ QVBoxLayout* referencePage(QWidget* page, const QString& scrollKey) {
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(body, 1);
     row->addStretch(0);
-    outer->addLayout(row);
-    outer->addStretch(1);
+    // The column is as tall as the page and ends in its own stretch: a column given only its
+    // height for the width may come out a little short and squeeze its gaps.
+    outer->addLayout(row, 1);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    column->addStretch(1);
     scroll->setWidget(content);
     return column;
+}
+
+void referenceAdd(QVBoxLayout* column, QWidget* part, Qt::Alignment alignment) {
+    column->insertWidget(column->count() - 1, part, 0, alignment);
+}
+
+QWidget* referenceNote(QLabel* note) {
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    note->setMaximumWidth(560);
+    row->addWidget(note, 1);
+    row->addStretch(0);
+    return holder;
+}
+
+void referenceRelayout(QWidget* part) {
+    for (QWidget* w = part; w && !qobject_cast<QScrollArea*>(w); w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->invalidate();
+        w->updateGeometry();
+    }
 }
 
 QLabel* fieldCaption(const QString& text) {
