@@ -152,6 +152,16 @@ private Q_SLOTS:
         QTRY_COMPARE(p.x.gets(kPath), 2);
     }
 
+    void failedReloadKeepsTheTree() {
+        Page p;
+        p.x.server().on("GET", kApi + kPath, FakeResponse::error(500, u"BOOM"_s, u"Сервер недоступен"_s));
+        p.screen->setFocus();
+        QTest::keyClick(p.screen, Qt::Key_F5);
+        QTRY_COMPARE(p.x.messageKey(), u"errorText"_s);
+        QCOMPARE(listed(p.screen).size(), 8);
+        QVERIFY(p.x.find(u"categoriesCard"_s)->isVisible());
+    }
+
     void emptyStates_data() {
         QTest::addColumn<QJsonArray>("list");
         QTest::addColumn<bool>("chip");
