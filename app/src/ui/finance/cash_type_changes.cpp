@@ -1,0 +1,190 @@
+#include "ui/finance/cash_type_changes.h"
+
+#include "async/spawn.h"
+#include "i18n/cash_desk.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/chosen_branch_zone.h"
+#include "ui/common/wrap_layout.h"
+#include "widgets/components.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+
+// Today in the chosen branch's zone.
+QDate today(const BusinessController& c) {
+    if (c.currentBranch() && c.currentBranch()->timezone)
+        return BranchClock(c.currentBranch()->timezone).now().date();
+    const auto& chosen = chosenBranchZone();
+    return BranchClock(chosen ? chosen() : std::nullopt).now().date();
+}
+
+int countOf(const QJsonValue& value) {
+    return value.isDouble() ? int(value.toInteger()) : 0;
+}
+} // namespace
+
+CashTypeChanges::CashTypeChanges(BusinessController& controller, std::function<void(const QJsonObject&)> onCreate,
+                                 QWidget* parent)
+    : AppScreen(controller, parent), _onCreate(std::move(onCreate)) {
+    setObjectName(u"cashTypeChangesBlock"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* inside = new QWidget;
+    _column = new QVBoxLayout(inside);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    auto* card = new TabroCard({.child = inside}, this);
+    card->setObjectName(u"cashTypeChanges"_s);
+    outer->addWidget(card);
+
+    auto* head = new QWidget(inside);
+    auto* wrap = new WrapLayout(head, 12, true);
+    _title = tabroMakeLabel(head, QString(), false);
+    wrap->addWidget(_title);
+    _period = new TabroSegmented({.selected = _days, .onChanged = [this](const QVariant& v) { setDays(v.toInt()); },
+                                  .compact = true},
+                                 head);
+    _period->setObjectName(u"ctPeriod"_s);
+    wrap->addWidget(_period);
+    _column->addWidget(head);
+    _column->addSpacing(4);
+    _note = tabroMakeLabel(inside, QString());
+    _column->addWidget(_note);
+    _column->addSpacing(12);
+    _spinner = new TabroSpinner(28, inside);
+    _column->addWidget(_spinner, 0, Qt::AlignHCenter);
+    retranslate();
+    spawn(_load(), u"category changes"_s);
+}
+
+void CashTypeChanges::retranslate() {
+    const CashDeskTexts& t = Strings::of(this).cashDesk();
+    _title->setText(t.changesTitle());
+    tabroStyleLabel(_title, 17, 600, theme().neutrals.text);
+    _note->setText(t.changesNote());
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    TabroSegmented::Params period = _period->params();
+    period.segments = {{.value = 7, .label = t.week(), .key = u"ctChanges7"_s},
+                       {.value = 30, .label = t.month(), .key = u"ctChanges30"_s}};
+    period.selected = _days;
+    _period->setParams(std::move(period));
+    _redraw();
+}
+
+void CashTypeChanges::setDays(int days) {
+    if (days == _days)
+        return;
+    _days = days;
+    TabroSegmented::Params period = _period->params();
+    period.selected = _days;
+    _period->setParams(std::move(period));
+    // The answer shown stays until the new period's comes.
+    spawn(_load(), u"category changes"_s);
+}
+
+QCoro::Task<void> CashTypeChanges::_load() {
+    // A later choice of the period overtakes an earlier load: only the newest answer is shown.
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate last = today(controller());
+        const QDate first = last.addDays(-(_days - 1));
+        QJsonObject answer;
+        try {
+            auto changesCall = FinanceApi(controller()).cashTypeChanges({.from = first, .to = last});
+            answer = co_await ticket.step(changesCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Read as a period without changes; the block says so and shows no error.
+            answer = QJsonObject{{u"items"_s, QJsonArray()}};
+        }
+        _data = answer;
+        _redraw();
+    });
+}
+
+void CashTypeChanges::_redraw() {
+    _spinner->setVisible(!_data);
+    delete _items;
+    _items = nullptr;
+    if (!_data)
+        return;
+    const CashDeskTexts& t = Strings::of(this).cashDesk();
+    _items = new QWidget;
+    auto* list = new QVBoxLayout(_items);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(12);
+    bool any = false;
+    for (const QJsonValue& value : _data->value(u"items"_s).toArray()) {
+        const QJsonObject item = value.toObject();
+        if (countOf(item.value(u"changed"_s)) <= 0)
+            continue;
+        any = true;
+        list->addWidget(_item(item));
+    }
+    if (!any) {
+        QLabel* none = tabroMakeLabel(_items, t.noChanges());
+        none->setObjectName(u"ctNoChanges"_s);
+        tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+        list->addWidget(none);
+    }
+    _column->addWidget(_items);
+}
+
+QWidget* CashTypeChanges::_item(const QJsonObject& item) {
+    const CashDeskTexts& t = Strings::of(this).cashDesk();
+    const QString typeId = item.value(u"typeId"_s).toString();
+    auto* block = new QWidget;
+    block->setObjectName(u"ctChange-"_s + typeId);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    QLabel* name = tabroMakeLabel(block, item.value(u"typeName"_s).toString());
+    name->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(name, 15, 600, theme().neutrals.text);
+    column->addWidget(name);
+    QStringList parts{t.changesOf(countOf(item.value(u"changed"_s)), countOf(item.value(u"operations"_s)))};
+    for (const QJsonValue& moved : item.value(u"categories"_s).toArray())
+        parts << moved[u"name"_s].toString() + u": "_s + QString::number(countOf(moved[u"count"_s]));
+    QLabel* line = tabroMakeLabel(block, parts.join(u" · "_s));
+    line->setObjectName(u"ctChangeLine-"_s + typeId);
+    line->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(line, 13, 400, theme().neutrals.muted);
+    column->addWidget(line);
+    const QJsonValue suggestion = item.value(u"suggestion"_s);
+    if (suggestion.isObject()) {
+        const QJsonObject offer = suggestion.toObject();
+        column->addSpacing(4);
+        auto* row = new QWidget(block);
+        auto* wrap = new WrapLayout(row, 8, true);
+        const QString categoryName = offer.value(u"categoryName"_s).toString();
+        wrap->addWidget(new TabroChip(t.suggestion(categoryName, countOf(offer.value(u"count"_s))),
+                                      TabroStatus::attention, row));
+        const QJsonObject filled{{u"name"_s, categoryName},
+                                 {u"direction"_s, u"OUT"_s},
+                                 {u"categoryId"_s, offer.value(u"categoryId"_s).toString()}};
+        wrap->addWidget(new TabroButton({.label = t.createType(),
+                                         .action = [this, filled] {
+                                             if (_onCreate)
+                                                 _onCreate(filled);
+                                         },
+                                         .glyph = TabroIcon::named(u"add"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"ctCreate-"_s + typeId},
+                                        row));
+        column->addWidget(row);
+    }
+    return block;
+}

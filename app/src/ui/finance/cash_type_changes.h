@@ -1,0 +1,48 @@
+#pragma once
+// How often the accountant moved the operations of each cash operation type to another
+// category over the last 7 or 30 days, with a one-press offer of a type of its own for the
+// category most often chosen.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QJsonObject>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+class TabroSegmented;
+class TabroSpinner;
+
+class CashTypeChanges : public AppScreen {
+    Q_OBJECT
+public:
+    // onCreate: the host's form for a new type, filled from {"name", "direction", "categoryId"}.
+    CashTypeChanges(BusinessController& controller, std::function<void(const QJsonObject&)> onCreate,
+                    QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    int days() const { return _days; }
+    void setDays(int days);
+    const std::optional<QJsonObject>& data() const { return _data; }
+
+protected:
+    void retranslate() override;
+
+private:
+    void _redraw();
+    QWidget* _item(const QJsonObject& item);
+
+    std::function<void(const QJsonObject&)> _onCreate;
+    int _days = 30;
+    std::optional<QJsonObject> _data;
+    QLabel* _title;
+    QLabel* _note;
+    TabroSegmented* _period;
+    TabroSpinner* _spinner;
+    QWidget* _items = nullptr;
+    QVBoxLayout* _column;
+};

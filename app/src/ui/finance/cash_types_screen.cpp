@@ -1,0 +1,817 @@
+#include "ui/finance/cash_types_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/cash_desk.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/when_empty.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/cash_type_changes.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/reference_page.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/table.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+constexpr int kNameLimit = 100;
+constexpr int kDescriptionLimit = 300;
+
+std::optional<QString> textOf(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+bool flag(const QJsonObject& object, const QString& key) {
+    return object.value(key) == QJsonValue(true);
+}
+
+QString label(const TextMap& map, const QString& code) {
+    return map.value(code).value_or(QString());
+}
+
+// A limit as the server wrote it; none for no limit.
+std::optional<QString> limitOf(const QJsonObject& type) {
+    const QJsonValue value = type.value(u"amountLimit"_s);
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    const QString text = jsonDecimalText(value);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+QStringList branchIds(const QJsonObject& type) {
+    QStringList out;
+    for (const QJsonValue& id : type.value(u"restaurantIds"_s).toArray())
+        if (id.isString())
+            out.append(id.toString());
+    return out;
+}
+
+QStringList requirementWords(const QJsonObject& type, const FinanceTexts& f, const CashDeskTexts& d) {
+    QStringList words;
+    if (flag(type, u"commentRequired"_s))
+        words << f.withComment();
+    if (flag(type, u"photoRequired"_s))
+        words << f.withPhoto();
+    if (flag(type, u"approvalRequired"_s))
+        words << f.withApproval();
+    if (flag(type, u"smallPurchase"_s))
+        words << d.withSmallPurchase();
+    if (flag(type, u"sourceChoice"_s))
+        words << d.withSourceChoice();
+    return words;
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+// A field with its caption over it, shown and hidden as one.
+QWidget* captioned(const QString& text, QWidget* field, QWidget* below = nullptr) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(fieldCaption(text));
+    column->addWidget(field);
+    if (below)
+        column->addWidget(below);
+    return box;
+}
+
+QCoro::Task<void> saveType(BusinessController* c, CashTypeForm form) {
+    const QJsonObject body = cashTypeBody(form);
+    if (form.type) {
+        auto updateCall = FinanceApi(*c).updateCashOperationType(form.type->value(u"id"_s).toString(), body);
+        co_await std::move(updateCall);
+    } else {
+        auto createCall = FinanceApi(*c).createCashOperationType(body);
+        co_await std::move(createCall);
+    }
+}
+
+// Categories, then the accounts over the whole network; both or nothing.
+QCoro::Task<QPair<QList<QJsonObject>, QList<QJsonObject>>> choicesOf(BusinessController* c) {
+    auto categoriesCall = FinanceApi(*c).categories();
+    const QList<QJsonObject> categories = co_await std::move(categoriesCall);
+    auto accountsCall = FinanceApi(*c).accounts(true);
+    const QList<QJsonObject> accounts = co_await std::move(accountsCall);
+    co_return qMakePair(categories, accounts);
+}
+} // namespace
+
+// ---- The rules of the form ----------------------------------------------------------------------
+
+CashTypeForm cashTypeForm(const std::optional<QJsonObject>& type, const std::optional<QJsonObject>& templ) {
+    CashTypeForm form;
+    form.type = type;
+    const QJsonObject t = type.value_or(QJsonObject());
+    const QJsonObject from = type ? QJsonObject() : templ.value_or(QJsonObject());
+    form.direction = textOf(t, u"direction"_s).value_or(textOf(from, u"direction"_s).value_or(u"OUT"_s));
+    form.counterparty = textOf(t, u"counterpartyKind"_s).value_or(u"NONE"_s);
+    if (type)
+        form.target = flag(t, u"branchSafe"_s)                ? u"SAFE"_s
+                      : textOf(t, u"accountId"_s).has_value() ? u"ACCOUNT"_s
+                                                              : u"CATEGORY"_s;
+    form.categoryId = type ? textOf(t, u"categoryId"_s) : textOf(from, u"categoryId"_s);
+    form.accountId = textOf(t, u"accountId"_s);
+    form.name = type ? t.value(u"name"_s).toString() : from.value(u"name"_s).toString();
+    if (const std::optional<QString> limit = limitOf(t))
+        form.limit = amountInputText(*limit);
+    form.description = t.value(u"description"_s).toString();
+    form.smallPurchase = flag(t, u"smallPurchase"_s);
+    form.sourceChoice = flag(t, u"sourceChoice"_s);
+    form.commentRequired = flag(t, u"commentRequired"_s);
+    form.photoRequired = flag(t, u"photoRequired"_s);
+    form.approvalRequired = flag(t, u"approvalRequired"_s);
+    form.active = type ? t.value(u"active"_s).toBool(true) : true;
+    form.branches = branchIds(t);
+    return form;
+}
+
+bool cashTypeSavable(const CashTypeForm& form) {
+    if (form.name.trimmed().isEmpty())
+        return false;
+    if (form.target == u"CATEGORY"_s && !form.categoryId)
+        return false;
+    if (form.target == u"ACCOUNT"_s && !form.accountId)
+        return false;
+    if (form.limit.isEmpty())
+        return true;
+    const std::optional<Money> limit = Money::tryInput(form.limit);
+    return limit && limit->isPositive();
+}
+
+QJsonObject cashTypeBody(const CashTypeForm& form) {
+    QJsonObject body{{u"name"_s, form.name.trimmed()}};
+    if (form.target == u"SAFE"_s)
+        body.insert(u"branchSafe"_s, true);
+    else if (form.target == u"ACCOUNT"_s)
+        body.insert(u"accountId"_s, form.accountId.value_or(QString()));
+    else
+        body.insert(u"categoryId"_s, form.categoryId.value_or(QString()));
+    if (form.type) {
+        // The server keeps the destination keys not sent: a type that leaves the safe or an
+        // account would otherwise still be read as going there.
+        const bool wasSafe = flag(*form.type, u"branchSafe"_s);
+        const bool hadAccount = textOf(*form.type, u"accountId"_s).has_value();
+        if (wasSafe && form.target != u"SAFE"_s)
+            body.insert(u"branchSafe"_s, false);
+        if (hadAccount && form.target != u"ACCOUNT"_s)
+            body.insert(u"accountId"_s, QJsonValue(QJsonValue::Null));
+    }
+    const std::optional<Money> limit = form.limit.isEmpty() ? std::nullopt : Money::tryInput(form.limit);
+    const QString limitText = limit ? limit->toApi() : QString();
+    const QString description = form.description.trimmed();
+    const bool smallPurchase = form.smallPurchase && form.direction == u"OUT"_s && form.target == u"CATEGORY"_s;
+    const bool sourceChoice = form.sourceChoice && form.direction == u"IN"_s;
+    body.insert(u"commentRequired"_s, form.commentRequired);
+    body.insert(u"photoRequired"_s, form.photoRequired);
+    body.insert(u"approvalRequired"_s, form.approvalRequired);
+    body.insert(u"smallPurchase"_s, smallPurchase);
+    body.insert(u"sourceChoice"_s, sourceChoice);
+    if (form.isNew()) {
+        body.insert(u"direction"_s, form.direction);
+        body.insert(u"counterpartyKind"_s, form.counterparty);
+        if (!limitText.isEmpty())
+            body.insert(u"amountLimit"_s, limitText);
+        if (!description.isEmpty())
+            body.insert(u"description"_s, description);
+        if (!form.branches.isEmpty())
+            body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(form.branches));
+    } else {
+        body.insert(u"amountLimit"_s, textOrNull(limitText));
+        body.insert(u"active"_s, form.active);
+        body.insert(u"description"_s, textOrNull(description));
+        // Always sent: an empty list means every branch.
+        body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(form.branches));
+    }
+    return body;
+}
+
+QList<QJsonObject> cashTypeCategories(const QList<QJsonObject>& categories, const QString& direction,
+                                      bool smallPurchase) {
+    QList<QJsonObject> out;
+    for (const QJsonObject& category : categories) {
+        const QString kind = category.value(u"kind"_s).toString();
+        if (kind == u"CONTRA_REVENUE"_s || kind == u"REFUND"_s)
+            continue;
+        if (kind == u"COGS"_s) {
+            if (smallPurchase && direction == u"OUT"_s)
+                out.append(category);
+            continue;
+        }
+        if (direction == u"IN"_s || kind != u"REVENUE"_s)
+            out.append(category);
+    }
+    return out;
+}
+
+CashTypeTexts cashTypeTexts(const QJsonObject& type, const FinanceTexts& f, const CashDeskTexts& d) {
+    CashTypeTexts out;
+    const QString direction = type.value(u"direction"_s).toString();
+    if (direction == u"OUT"_s && !textOf(type, u"categoryId"_s)) {
+        out.operation = f.ctRevenueOut();
+    } else {
+        QStringList parts{label(f.directions(), direction), label(f.typeEffects(), type.value(u"effect"_s).toString())};
+        parts.removeAll(QString());
+        out.operation = parts.join(u", "_s);
+    }
+    const QString counterparty = type.value(u"counterpartyKind"_s).toString();
+    if (counterparty != u"NONE"_s)
+        out.counterparty = label(f.counterpartyKinds(), counterparty);
+    QStringList where;
+    if (flag(type, u"branchSafe"_s))
+        where << f.branchSafe();
+    if (const auto name = textOf(type, u"categoryName"_s))
+        where << f.categoryOf(*name);
+    if (const auto name = textOf(type, u"accountName"_s))
+        where << f.accountNamed(*name);
+    out.destination = where.join(u", "_s);
+    if (const auto limit = limitOf(type))
+        out.limit = tenge(*limit);
+    out.requirements = requirementWords(type, f, d).join(u", "_s);
+    const QStringList branches = branchIds(type);
+    out.branches = branches.isEmpty() ? f.wholeNetwork() : f.branchesCount(int(branches.size()));
+    out.active = flag(type, u"active"_s);
+    out.status = out.active ? f.onTill() : f.switchedOff();
+    return out;
+}
+
+// ---- The screen ---------------------------------------------------------------------------------
+
+CashTypesScreen::CashTypesScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"cashTypesScreen"_s);
+    _column = referencePage(this, u"cashTypesScroll"_s);
+    QWidget* body = _column->parentWidget();
+    _note = tabroMakeLabel(body, QString());
+    _note->setObjectName(u"cashTypesNote"_s);
+    referenceAdd(_column, referenceNote(_note));
+    _newButton = new TabroButton(
+        {.action = [this] { spawn(_edit(), u"new cash type"_s); }, .glyph = TabroIcon::named(u"add"), .key = u"newCashType"_s},
+        body);
+    referenceAdd(_column, _newButton, Qt::AlignLeft);
+    _loading = new PageLoading(this, nullptr, body);
+    referenceAdd(_column, _loading);
+    retranslate();
+    spawn(_load(), u"cash types"_s);
+}
+
+bool CashTypesScreen::_creates() const {
+    return FinanceApi(controller()).has(u"finance.transaction.create"_s);
+}
+
+QList<QJsonObject> CashTypesScreen::_categoriesFor(const QString& direction, bool smallPurchase) const {
+    return cashTypeCategories(_categories, direction, smallPurchase);
+}
+
+void CashTypesScreen::retranslate() {
+    const FinanceTexts& f = Strings::of(this).finance();
+    _note->setText(f.cashTypesNote());
+    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
+    _newButton->setLabel(f.newType());
+    _redraw();
+}
+
+void CashTypesScreen::apply() {
+    if (_creates() != _shownCreates)
+        _redraw();
+}
+
+void CashTypesScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if ((window()->width() >= kTableFrom) != _table)
+        _redraw();
+}
+
+QCoro::Task<void> CashTypesScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto typesCall = guard(this, [c] { return FinanceApi(*c).cashOperationTypes(); });
+        const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
+        if (!types)
+            co_return;
+        _types = *types;
+        _redraw();
+        std::optional<QPair<QList<QJsonObject>, QList<QJsonObject>>> choices;
+        try {
+            auto choicesCall = choicesOf(c);
+            choices = co_await ticket.step(choicesCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The choices are extras of the dialog: without them it shows its empty notes.
+        }
+        if (!choices)
+            co_return;
+        _categories.clear();
+        for (const QJsonObject& category : choices->first)
+            if (category.value(u"active"_s) != QJsonValue(false))
+                _categories.append(category);
+        _accounts.clear();
+        static const QStringList receiving{u"BANK"_s, u"PETTY_CASH"_s, u"MONEY_IN_TRANSIT"_s};
+        for (const QJsonObject& account : choices->second)
+            if (account.value(u"status"_s).toString() == u"ACTIVE"_s &&
+                receiving.contains(account.value(u"type"_s).toString()))
+                _accounts.append(account);
+        _redraw();
+    });
+}
+
+void CashTypesScreen::_redraw() {
+    const bool creates = _creates();
+    _shownCreates = creates;
+    _table = window()->width() >= kTableFrom;
+    _newButton->setVisible(creates);
+    _loading->setVisible(!_types);
+    delete _list;
+    _list = nullptr;
+    if (_changes && !(creates && _types && !_types->isEmpty())) {
+        delete _changes;
+        _changes = nullptr;
+    }
+    if (!_types)
+        return;
+    const FinanceTexts& f = Strings::of(this).finance();
+    if (_types->isEmpty()) {
+        QLabel* none = tabroMakeLabel(nullptr, f.noCashTypes());
+        none->setObjectName(u"noCashTypes"_s);
+        tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+        _list = none;
+    } else {
+        _list = _table ? _tableOf(*_types) : _cardsOf(*_types);
+    }
+    _column->insertWidget(_column->indexOf(_loading) + 1, _list);
+    if (creates && !_types->isEmpty() && !_changes) {
+        // Made once and kept across redraws: it keeps its own period and answer. 20 px below the
+        // list: the column's 16 and 4 of its own.
+        _changes = new CashTypeChanges(controller(), [this](const QJsonObject& filled) {
+            spawn(_edit(std::nullopt, filled), u"new cash type"_s);
+        });
+        _changes->setContentsMargins(0, 4, 0, 0);
+        referenceAdd(_column, _changes);
+    }
+}
+
+QWidget* CashTypesScreen::_tableOf(const QList<QJsonObject>& types) {
+    const FinanceTexts& f = Strings::of(this).finance();
+    const CashDeskTexts& d = Strings::of(this).cashDesk();
+    const QStringList heads = f.ctHead();
+    const double shares[] = {1.3, 1.1, 0.9, 1.3, 0.8, 1.4, 0.8, 1.1};
+    std::vector<TabroTableColumn> columns;
+    for (int i = 0; i < 8; ++i)
+        columns.push_back({.caption = heads.value(i), .share = shares[i], .numeric = i == 4});
+    std::vector<TabroTableRow> rows;
+    const bool creates = _creates();
+    for (const QJsonObject& type : types) {
+        const CashTypeTexts texts = cashTypeTexts(type, f, d);
+        TabroTableRow row{.cells = {type.value(u"name"_s).toString(), texts.operation, texts.counterparty,
+                                    texts.destination, texts.limit, texts.requirements, texts.branches,
+                                    texts.status},
+                          .key = u"cashType-"_s + type.value(u"id"_s).toString()};
+        row.styles.resize(8);
+        row.styles[0] = {.weight = 500, .detail = type.value(u"description"_s).toString()};
+        row.styles[7] = {.badge = texts.active ? TabroStatus::success : TabroStatus::neutral};
+        if (creates)
+            row.onTap = [this, type] { spawn(_edit(type), u"edit cash type"_s); };
+        rows.push_back(std::move(row));
+    }
+    auto* table = new TabroTable({.columns = columns, .rows = rows, .spacing = 10, .fitRows = true});
+    table->setObjectName(u"cashTypesTable"_s);
+    return table;
+}
+
+QWidget* CashTypesScreen::_cardsOf(const QList<QJsonObject>& types) {
+    const FinanceTexts& f = Strings::of(this).finance();
+    const CashDeskTexts& d = Strings::of(this).cashDesk();
+    const bool creates = _creates();
+    auto* cards = new QWidget;
+    cards->setObjectName(u"cashTypesCards"_s);
+    auto* column = new QVBoxLayout(cards);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (const QJsonObject& type : types) {
+        const CashTypeTexts texts = cashTypeTexts(type, f, d);
+        auto* inside = new QWidget;
+        auto* row = new QHBoxLayout(inside);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(4);
+        QLabel* name = tabroMakeLabel(inside, type.value(u"name"_s).toString());
+        name->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(name, 16, 600, theme().neutrals.text);
+        lines->addWidget(name);
+        if (const auto description = textOf(type, u"description"_s)) {
+            QLabel* about = tabroMakeLabel(inside, *description);
+            about->setTextFormat(Qt::PlainText);
+            tabroStyleLabel(about, 14, 400, theme().neutrals.text);
+            lines->addWidget(about);
+        }
+        QStringList facts{label(f.directions(), type.value(u"direction"_s).toString()),
+                          label(f.typeEffects(), type.value(u"effect"_s).toString()), texts.counterparty};
+        if (flag(type, u"branchSafe"_s))
+            facts << f.branchSafe();
+        if (const auto category = textOf(type, u"categoryName"_s))
+            facts << f.categoryOf(*category);
+        if (const auto account = textOf(type, u"accountName"_s))
+            facts << f.accountNamed(*account);
+        if (!texts.limit.isEmpty())
+            facts << f.limitOf(texts.limit);
+        facts << requirementWords(type, f, d);
+        const qsizetype branches = branchIds(type).size();
+        if (branches > 0)
+            facts << f.branchesCount(int(branches));
+        facts.removeAll(QString());
+        QLabel* small = tabroMakeLabel(inside, facts.join(u" · "_s));
+        small->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(small, 13, 400, theme().neutrals.muted);
+        lines->addWidget(small);
+        row->addLayout(lines, 1);
+        row->addWidget(new StatusBadge(texts.active ? TabroStatus::success : TabroStatus::neutral, texts.status, {},
+                                       inside),
+                       0, Qt::AlignTop);
+        auto* card = new TabroCard({.child = inside}, cards);
+        card->setObjectName(u"cashType-"_s + type.value(u"id"_s).toString());
+        if (creates)
+            card->setOnTap([this, type] { spawn(_edit(type), u"edit cash type"_s); });
+        column->addWidget(card);
+    }
+    return cards;
+}
+
+// ---- The edit dialog ----------------------------------------------------------------------------
+
+namespace {
+using Options = std::vector<std::pair<QVariant, QString>>;
+
+// The dialog's controls whose look follows the form; each redraw sets them from it.
+struct EditParts {
+    QPointer<QWidget> categoryBox;
+    QPointer<TabroSelect> category;
+    QPointer<WhenEmpty> categoryNote;
+    QPointer<QWidget> accountBox;
+    QPointer<TabroSelect> account;
+    QPointer<TabroSwitchRow> smallPurchase;
+    QPointer<TabroSwitchRow> sourceChoice;
+    QList<QPair<QPointer<TabroSwitchRow>, std::function<TabroSwitchRowParams()>>> switches;
+    QPointer<QPushButton> allBranches;
+    QList<QPair<QString, QPointer<QPushButton>>> branches;
+    std::function<void()> redraw;
+};
+
+std::optional<QVariant> chosen(const std::optional<QString>& id) {
+    return id ? std::optional<QVariant>(*id) : std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::optional<QJsonObject> templ) {
+    return calls().runAwaited(u"edit"_s, [this, type, templ](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& f = Strings::of(this).finance();
+        const FinanceTexts* texts = &f;
+        const CashDeskTexts* desk = &Strings::of(this).cashDesk();
+        const Strings* strings = &Strings::of(this);
+        auto form = std::make_shared<CashTypeForm>(cashTypeForm(type, templ));
+        auto errors = std::make_shared<FormErrors>();
+        auto parts = std::make_shared<EditParts>();
+        // What the dialog chooses from: the lists as they stand when it opens.
+        const QList<QJsonObject> categories = _categories;
+        const QList<QJsonObject> accounts = _accounts;
+        QList<QPair<QString, QString>> branches;
+        if (controller().branches().size() >= 2)
+            for (const Branch& branch : controller().branches())
+                branches.append({branch.id, branch.name});
+        BusinessController* c = &controller();
+        const bool isNew = !type.has_value();
+
+        const auto categoryOptions = [form, categories, texts](qsizetype* allowedCount) {
+            Options options;
+            const QList<QJsonObject> allowed = cashTypeCategories(categories, form->direction, form->smallPurchase);
+            bool listed = false;
+            for (const QJsonObject& category : allowed) {
+                const QString id = category.value(u"id"_s).toString();
+                options.push_back({id, category.value(u"name"_s).toString()});
+                listed = listed || (form->categoryId && *form->categoryId == id);
+            }
+            if (form->categoryId && !listed) {
+                const QString name = form->type ? textOf(*form->type, u"categoryName"_s).value_or(texts->category())
+                                                : texts->category();
+                options.push_back({*form->categoryId, texts->categoryOff(name)});
+            }
+            *allowedCount = allowed.size();
+            return options;
+        };
+        const auto accountOptions = [form, accounts, texts] {
+            Options options;
+            bool listed = false;
+            for (const QJsonObject& account : accounts) {
+                const QString id = account.value(u"id"_s).toString();
+                options.push_back({id, account.value(u"name"_s).toString()});
+                listed = listed || (form->accountId && *form->accountId == id);
+            }
+            if (form->accountId && !listed) {
+                const QString name = form->type ? textOf(*form->type, u"accountName"_s).value_or(texts->account())
+                                                : texts->account();
+                options.push_back({*form->accountId, texts->accountClosed(name)});
+            }
+            return options;
+        };
+        const auto kindOf = [categories](const std::optional<QString>& id) {
+            for (const QJsonObject& category : categories)
+                if (id && category.value(u"id"_s).toString() == *id)
+                    return category.value(u"kind"_s).toString();
+            return QString();
+        };
+
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = isNew ? f.create() : f.save(),
+                .actionKey = u"saveCashType"_s,
+                .title = isNew ? f.newType() : f.cashTypeTitle(),
+                .body = [form, errors, parts, texts, desk, strings, branches, categoryOptions, accountOptions,
+                         kindOf, accountsCount = accounts.size()](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    // Every change redraws the parts that follow the form. Held weakly: the parts
+                    // hold the callbacks that hold this.
+                    const std::weak_ptr<EditParts> held = parts;
+                    const auto change = [edit, held](const std::function<void()>& what) {
+                        edit(what);
+                        if (const std::shared_ptr<EditParts> p = held.lock(); p && p->redraw)
+                            p->redraw();
+                    };
+                    QList<QWidget*> out;
+
+                    auto* name = new QLineEdit(form->name);
+                    name->setObjectName(u"cashTypeName"_s);
+                    name->setMaxLength(kNameLimit);
+                    QObject::connect(name, &QLineEdit::textEdited, name,
+                                     [change, form](const QString& text) { change([&] { form->name = text; }); });
+                    QTimer::singleShot(0, name, [name] { name->setFocus(Qt::OtherFocusReason); });
+                    out << captioned(texts->name(), name, new FormFieldError(errors, u"name"_s));
+
+                    auto* description = new QPlainTextEdit(form->description);
+                    description->setObjectName(u"cashTypeDescription"_s);
+                    description->setTabChangesFocus(true);
+                    description->setFixedHeight(QFontMetrics(description->font()).lineSpacing() * 3 + 16);
+                    QObject::connect(description, &QPlainTextEdit::textChanged, description, [description, change, form] {
+                        QString text = description->toPlainText();
+                        if (text.size() > kDescriptionLimit) {
+                            // Pasted past the limit: cut, the caret at the end.
+                            text.truncate(kDescriptionLimit);
+                            const QSignalBlocker quiet(description);
+                            description->setPlainText(text);
+                            description->moveCursor(QTextCursor::End);
+                        }
+                        if (text != form->description)
+                            change([&] { form->description = text; });
+                    });
+                    QLabel* descriptionHint = tabroMakeLabel(nullptr, texts->cashTypeDescriptionHint());
+                    tabroStyleLabel(descriptionHint, 12, 400, TabroTheme::of().neutrals.muted);
+                    out << captioned(texts->cashTypeDescription(), description, descriptionHint);
+
+                    if (form->isNew()) {
+                        Options directions;
+                        for (const auto& [code, text] : texts->directions())
+                            directions.push_back({code, text});
+                        auto* direction = new TabroSelect({});
+                        direction->setObjectName(u"cashTypeDirection"_s);
+                        const QPointer<TabroSelect> shownDirection(direction);
+                        direction->setParams({.value = QVariant(form->direction),
+                                              .options = directions,
+                                              .onChanged =
+                                                  [change, form](const QVariant& value) {
+                                                      if (value.toString() == form->direction)
+                                                          return;
+                                                      change([&] {
+                                                          form->direction = value.toString();
+                                                          form->categoryId.reset();
+                                                          form->smallPurchase = false;
+                                                          form->sourceChoice = false;
+                                                      });
+                                                  },
+                                              .label = texts->direction()});
+                        out << captioned(texts->direction(), direction);
+                        const Options counterparties{{u"NONE"_s, texts->no()},
+                                                     {u"SUPPLIER"_s, texts->supplier()},
+                                                     {u"EMPLOYEE"_s, texts->employee()}};
+                        auto* counterparty = new TabroSelect({});
+                        counterparty->setObjectName(u"cashTypeCounterparty"_s);
+                        counterparty->setParams(
+                            {.value = QVariant(form->counterparty),
+                             .options = counterparties,
+                             .onChanged = [change, form](
+                                              const QVariant& value) { change([&] { form->counterparty = value.toString(); }); },
+                             .label = texts->counterparty()});
+                        out << captioned(texts->counterparty(), counterparty);
+                    } else {
+                        QLabel* fixed = tabroMakeLabel(nullptr, label(texts->directions(), form->direction) + u" · "_s +
+                                                                    label(texts->counterpartyKinds(), form->counterparty));
+                        fixed->setObjectName(u"cashTypeFixed"_s);
+                        tabroStyleLabel(fixed, 15, 600, TabroTheme::of().neutrals.text);
+                        out << fixed;
+                    }
+
+                    const Options targets{{u"CATEGORY"_s, texts->targetCategory()},
+                                          {u"SAFE"_s, texts->targetSafe()},
+                                          {u"ACCOUNT"_s, texts->targetAccount()}};
+                    auto* target = new TabroSelect({});
+                    target->setObjectName(u"cashTypeTarget"_s);
+                    target->setParams({.value = QVariant(form->target),
+                                       .options = targets,
+                                       .onChanged = [change, form](
+                                                        const QVariant& value) { change([&] { form->target = value.toString(); }); },
+                                       .label = texts->target()});
+                    out << captioned(texts->target(), target);
+
+                    parts->category = new TabroSelect({});
+                    parts->category->setObjectName(u"cashTypeCategory"_s);
+                    parts->categoryNote = whenEmpty(parts->category, 0, strings->emptyChoice(u"cashCategories"_s));
+                    parts->categoryBox = captioned(texts->category(), parts->categoryNote);
+                    out << parts->categoryBox;
+
+                    parts->account = new TabroSelect({});
+                    parts->account->setObjectName(u"cashTypeAccount"_s);
+                    auto* accountNote =
+                        whenEmpty(parts->account, accountsCount, strings->emptyChoice(u"accounts"_s));
+                    parts->accountBox = captioned(texts->account(), accountNote);
+                    out << parts->accountBox;
+
+                    auto* limit = new QLineEdit(form->limit);
+                    limit->setObjectName(u"cashTypeLimit"_s);
+                    limit->setValidator(new AmountInputFormatter(limit));
+                    limit->setPlaceholderText(texts->noLimit());
+                    limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                    QObject::connect(limit, &QLineEdit::textEdited, limit,
+                                     [change, form](const QString& text) { change([&] { form->limit = text; }); });
+                    out << captioned(texts->limit(), limit, new FormFieldError(errors, u"amountLimit"_s));
+
+                    const auto bound = [parts](const QString& key, std::function<TabroSwitchRowParams()> make) {
+                        auto* row = new TabroSwitchRow(make());
+                        row->setObjectName(key);
+                        parts->switches.append({QPointer<TabroSwitchRow>(row), make});
+                        return row;
+                    };
+                    parts->smallPurchase = bound(u"cashTypeSmallPurchase"_s, [form, desk, change, kindOf] {
+                        return TabroSwitchRowParams{
+                            .title = desk->smallPurchase(),
+                            .note = desk->smallPurchaseNote(),
+                            .value = form->smallPurchase,
+                            .onChanged = [form, change, kindOf](bool on) {
+                                change([&] {
+                                    form->smallPurchase = on;
+                                    // A cost-of-goods category is there only for small purchases.
+                                    if (!on && kindOf(form->categoryId) == u"COGS"_s)
+                                        form->categoryId.reset();
+                                });
+                            }};
+                    });
+                    out << parts->smallPurchase;
+                    parts->sourceChoice = bound(u"cashTypeSourceChoice"_s, [form, desk, change] {
+                        return TabroSwitchRowParams{
+                            .title = desk->sourceChoice(),
+                            .note = desk->sourceChoiceNote(),
+                            .value = form->sourceChoice,
+                            .onChanged = [form, change](bool on) { change([&] { form->sourceChoice = on; }); }};
+                    });
+                    out << parts->sourceChoice;
+                    out << bound(u"cashTypeComment"_s, [form, texts, change] {
+                        return TabroSwitchRowParams{
+                            .title = texts->commentRequired(),
+                            .value = form->commentRequired,
+                            .onChanged = [form, change](bool on) { change([&] { form->commentRequired = on; }); }};
+                    });
+                    out << bound(u"cashTypePhoto"_s, [form, texts, change] {
+                        return TabroSwitchRowParams{
+                            .title = texts->photoRequired(),
+                            .note = texts->photoRequiredNote(),
+                            .value = form->photoRequired,
+                            .onChanged = [form, change](bool on) { change([&] { form->photoRequired = on; }); }};
+                    });
+                    out << bound(u"cashTypeApproval"_s, [form, texts, change] {
+                        return TabroSwitchRowParams{
+                            .title = texts->approvalRequired(),
+                            .note = texts->approvalRequiredNote(),
+                            .value = form->approvalRequired,
+                            .onChanged = [form, change](bool on) { change([&] { form->approvalRequired = on; }); }};
+                    });
+
+                    if (!branches.isEmpty()) {
+                        QLabel* heading = tabroMakeLabel(nullptr, texts->typeBranches());
+                        tabroStyleLabel(heading, 15, 600, TabroTheme::of().neutrals.text);
+                        out << heading;
+                        auto* chips = new QWidget;
+                        auto* wrap = new WrapLayout(chips, 8);
+                        parts->allBranches = filterChip(u"cashTypeAllBranches"_s, texts->allBranches());
+                        QObject::connect(parts->allBranches, &QPushButton::clicked, parts->allBranches,
+                                         [change, form] { change([&] { form->branches.clear(); }); });
+                        wrap->addWidget(parts->allBranches);
+                        for (const auto& [id, branchName] : branches) {
+                            QPushButton* one = filterChip(u"cashTypeBranch-"_s + id, branchName);
+                            const QString branchId = id;
+                            QObject::connect(one, &QPushButton::clicked, one, [change, form, branchId] {
+                                change([&] {
+                                    if (form->branches.contains(branchId))
+                                        form->branches.removeAll(branchId);
+                                    else
+                                        form->branches.append(branchId);
+                                });
+                            });
+                            wrap->addWidget(one);
+                            parts->branches.append({branchId, QPointer<QPushButton>(one)});
+                        }
+                        out << chips;
+                    }
+
+                    if (!form->isNew())
+                        out << bound(u"cashTypeActive"_s, [form, texts, change] {
+                            return TabroSwitchRowParams{
+                                .title = texts->showOnTill(),
+                                .note = texts->showOnTillOff(),
+                                .value = form->active,
+                                .onChanged = [form, change](bool on) { change([&] { form->active = on; }); }};
+                        });
+
+                    parts->redraw = [held, form, categoryOptions, accountOptions, change] {
+                        const std::shared_ptr<EditParts> p = held.lock();
+                        if (!p)
+                            return;
+                        const bool toCategory = form->target == u"CATEGORY"_s;
+                        if (p->categoryBox)
+                            p->categoryBox->setVisible(toCategory);
+                        if (p->category) {
+                            qsizetype allowed = 0;
+                            Options options = categoryOptions(&allowed);
+                            p->category->setParams(
+                                {.value = chosen(form->categoryId),
+                                 .options = std::move(options),
+                                 .onChanged = [change, form](
+                                                  const QVariant& value) { change([&] { form->categoryId = value.toString(); }); }});
+                            if (p->categoryNote)
+                                p->categoryNote->setChoices(allowed);
+                        }
+                        if (p->accountBox)
+                            p->accountBox->setVisible(form->target == u"ACCOUNT"_s);
+                        if (p->account)
+                            p->account->setParams(
+                                {.value = chosen(form->accountId),
+                                 .options = accountOptions(),
+                                 .onChanged = [change, form](
+                                                  const QVariant& value) { change([&] { form->accountId = value.toString(); }); }});
+                        if (p->smallPurchase)
+                            p->smallPurchase->setVisible(form->direction == u"OUT"_s && toCategory);
+                        if (p->sourceChoice)
+                            p->sourceChoice->setVisible(form->direction == u"IN"_s);
+                        if (p->allBranches)
+                            p->allBranches->setChecked(form->branches.isEmpty());
+                        for (const auto& [id, button] : p->branches)
+                            if (button)
+                                button->setChecked(form->branches.contains(id));
+                        // A switch's own press is still running: its new look is set after it.
+                        for (const auto& [row, make] : p->switches)
+                            QTimer::singleShot(0, row, [row = row, make = make] {
+                                if (row)
+                                    row->setParams(make());
+                            });
+                    };
+                    parts->redraw();
+                    return out;
+                },
+                .valid = [form] { return cashTypeSavable(*form); },
+                .errors = errors,
+                .refresh = [this] { return _load(); },
+                .submit = [c, form] { return saveType(c, *form); }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, isNew ? Strings::of(this).finance().typeCreated() : Strings::of(this).finance().typeSaved());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The network's cash operation types, active and turned off: the kinds of cash deposits into
+// and withdrawals from a till that cashiers choose, each leading to a management category, the
+// branch safe or a company account. Holders of "finance.transaction.create" create and edit
+// them in one dialog (types are turned off, never deleted), and see the accountant's category
+// changes under the list.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CashTypeChanges;
+class FinanceTexts;
+class CashDeskTexts;
+class PageLoading;
+class QLabel;
+class QVBoxLayout;
+class TabroButton;
+
+// What the edit dialog holds while it is open.
+struct CashTypeForm {
+    // The type edited; none for a new one.
+    std::optional<QJsonObject> type;
+    QString direction = QStringLiteral("OUT");
+    QString counterparty = QStringLiteral("NONE");
+    // "CATEGORY", "SAFE" or "ACCOUNT".
+    QString target = QStringLiteral("CATEGORY");
+    std::optional<QString> categoryId;
+    std::optional<QString> accountId;
+    QString name;
+    QString limit;
+    QString description;
+    bool smallPurchase = false;
+    bool sourceChoice = false;
+    bool commentRequired = false;
+    bool photoRequired = false;
+    bool approvalRequired = false;
+    bool active = true;
+    // The chosen branches; empty: every branch.
+    QStringList branches;
+
+    bool isNew() const { return !type.has_value(); }
+};
+
+// The dialog's starting values for a type, or for a new one from a template ({name,
+// direction, categoryId}).
+CashTypeForm cashTypeForm(const std::optional<QJsonObject>& type, const std::optional<QJsonObject>& templ);
+// Whether the form may be sent: a name, the destination's choice, and no limit or one above zero.
+bool cashTypeSavable(const CashTypeForm& form);
+// The body of the create call for a new type, else of the update call.
+QJsonObject cashTypeBody(const CashTypeForm& form);
+// The categories, of those given in their order, that a type of the direction may point to.
+QList<QJsonObject> cashTypeCategories(const QList<QJsonObject>& categories, const QString& direction,
+                                      bool smallPurchase);
+
+// A type's texts as the table and the cards show them.
+struct CashTypeTexts {
+    QString operation;
+    QString counterparty;
+    QString destination;
+    QString limit;
+    QString requirements;
+    QString branches;
+    QString status;
+    bool active = false;
+};
+CashTypeTexts cashTypeTexts(const QJsonObject& type, const FinanceTexts& f, const CashDeskTexts& d);
+
+class CashTypesScreen : public AppScreen {
+    Q_OBJECT
+public:
+    static constexpr int kTableFrom = 1000;
+
+    explicit CashTypesScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    // An existing type, or a new one (filled from the template when given).
+    QCoro::Task<void> _edit(std::optional<QJsonObject> type = std::nullopt,
+                            std::optional<QJsonObject> templ = std::nullopt);
+    QList<QJsonObject> _categoriesFor(const QString& direction, bool smallPurchase) const;
+
+    const std::optional<QList<QJsonObject>>& types() const { return _types; }
+    const QList<QJsonObject>& categories() const { return _categories; }
+    const QList<QJsonObject>& accounts() const { return _accounts; }
+    bool showsTable() const { return _table; }
+
+protected:
+    void retranslate() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _creates() const;
+    void _redraw();
+    QWidget* _tableOf(const QList<QJsonObject>& types);
+    QWidget* _cardsOf(const QList<QJsonObject>& types);
+
+    std::optional<QList<QJsonObject>> _types;
+    QList<QJsonObject> _categories;
+    QList<QJsonObject> _accounts;
+    bool _table = false;
+    bool _shownCreates = false;
+    QLabel* _note;
+    TabroButton* _newButton;
+    PageLoading* _loading;
+    QVBoxLayout* _column;
+    QWidget* _list = nullptr;
+    CashTypeChanges* _changes = nullptr;
+};
