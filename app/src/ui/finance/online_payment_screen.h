@@ -67,6 +67,8 @@ public:
 
     QCoro::Task<void> load();
     bool loaded() const { return _data.has_value(); }
+    // A load (the connections, then the accounts) is under way.
+    bool loading() const { return calls().busy(QStringLiteral("load")); }
     // Opens the creation dialog.
     QCoro::Task<void> create() { return _create(); }
 

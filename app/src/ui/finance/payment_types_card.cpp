@@ -521,8 +521,12 @@ void PaymentTypeCard::retranslate() {
     const SettingsTexts& st = s.settings();
     const FinanceTexts& ft = s.finance();
     const AccountantTexts& at = s.accountant();
-    _kindField.caption->setText(st.kind());
-    _kindField.note->setText(ft.ptKindHint());
+    if (!_saveBar)
+        return;
+    if (_kindSelect) {
+        _kindField.caption->setText(st.kind());
+        _kindField.note->setText(ft.ptKindHint());
+    }
     _terminalField.caption->setText(st.terminal());
     _terminalField.note->hide();
     _nameField.caption->setText(st.name());
@@ -569,6 +573,8 @@ void PaymentTypeCard::_placeGrids() {
     }
     FieldGrid* oldMain = std::exchange(_mainGrid, new FieldGrid(mainFields, 260));
     _mainColumn->addWidget(_mainGrid);
+    // Shown at once: a layout shows what it is given only on the next turn of the event loop.
+    _mainGrid->show();
     for (QWidget* field : mainFields)
         field->show();
     if (oldMain)
@@ -579,6 +585,7 @@ void PaymentTypeCard::_placeGrids() {
     if (limit) {
         _limitGrid = new FieldGrid({_categoryField.box, _limitField.box}, 260);
         _accountColumn->insertWidget(1, _limitGrid);
+        _limitGrid->show();
         _categoryField.box->show();
         _limitField.box->show();
     } else {

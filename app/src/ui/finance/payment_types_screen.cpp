@@ -273,6 +273,8 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
 
 PaymentTypesScreen::~PaymentTypesScreen() {
     LeaveGuard::clear(_leaveCheck);
+    if (_placeholder && !_placeholder->parent())
+        delete _placeholder;
 }
 
 QCoro::Task<void> PaymentTypesScreen::load() {

@@ -89,6 +89,8 @@ public:
     }
     PaymentTypeCard* card() const { return _card; }
     bool loaded() const { return _types.has_value(); }
+    // A load (the types, then the accounts and categories) is under way.
+    bool loading() const { return calls().busy(QStringLiteral("load")); }
     bool dirty() const { return _dirty; }
 
 Q_SIGNALS:
@@ -136,7 +138,8 @@ private:
     TabroMasterRow* _newRow = nullptr;
     QLabel* _notFound;
     PaymentTypeRows* _rows;
-    QWidget* _placeholder;
+    // Held by the detail pane only while it shows.
+    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _body;
     QPointer<PaymentTypeCard> _card;
     QString _cardKey;
