@@ -15,29 +15,8 @@ namespace {
 using Obj = QJsonObject;
 
 void serve(FakeServer& server) {
-    const QJsonArray types{
-        Obj{{"id", "t-cash"}, {"name", "Наличные"}, {"kind", "CASH"}, {"system", true}},
-        Obj{{"id", "t-kaspi"},
-            {"name", "Kaspi QR"},
-            {"receiptName", "KASPI QR"},
-            {"kind", "CARD"},
-            {"accountId", "a-bank"},
-            {"accountName", "Счёт a-bank"},
-            {"restaurantIds", QJsonArray{"r1", "r2"}},
-            {"arrivalDays", 1}},
-        Obj{{"id", "t-glovo"}, {"name", "Glovo"}, {"kind", "AGGREGATOR"}, {"tillManual", true}, {"active", false}},
-        Obj{{"id", "t-taste"},
-            {"name", "Дегустация"},
-            {"kind", "NO_REVENUE"},
-            {"categoryId", "c-off"},
-            {"categoryName", "Дегустации"},
-            {"orderLimit", "5000.00"},
-            {"approvalRequired", true},
-            {"restaurantIds", QJsonArray{"r1", "r2", "r3"}}},
-        Obj{{"id", "t-staff"}, {"name", "В счёт зарплаты"}, {"kind", "PAYROLL"}}};
-    server.on("GET", kBase + "/payment-types", FakeResponse::json(Obj{{"items", types}}));
-    server.on("GET", kBase + "/management-categories",
-              FakeResponse::json(Obj{{"items", QJsonArray{Obj{{"id", "c-staff"}, {"name", "Питание"}, {"kind", "WRITE_OFF"}}}}}));
+    server.on("GET", kBase + "/payment-types", FakeResponse::json(Obj{{"items", sampleTypes()}}));
+    server.on("GET", kBase + "/management-categories", FakeResponse::json(Obj{{"items", sampleCategories()}}));
     accountRoutes(server);
     const auto connection = [](const QString& id, const QString& name, const QString& status, bool network,
                                const QString& environment, bool keys) {

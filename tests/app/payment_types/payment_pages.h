@@ -112,3 +112,41 @@ inline QJsonArray sampleAccounts() {
 inline void accountRoutes(FakeServer& server, const QJsonArray& accounts = sampleAccounts()) {
     server.on("GET", kBase + "/financial-accounts", FakeResponse::json(QJsonObject{{"items", accounts}}));
 }
+
+// Types of every listed kind (one switched off, one in a kind the page does not know), and
+// categories of which one takes no costs and one is switched off.
+inline QJsonArray sampleTypes() {
+    return {QJsonObject{{"id", "t-cash"}, {"name", "Наличные"}, {"kind", "CASH"}, {"system", true}},
+            QJsonObject{{"id", "t-term"},
+                {"name", "Терминал"},
+                {"receiptName", "Банковская карта"},
+                {"kind", "CARD"},
+                {"accountId", "a-bank-closed"},
+                {"accountName", "Старый банк"},
+                {"restaurantIds", QJsonArray{"r1", "r2", "r3"}},
+                {"arrivalDays", 2}},
+            QJsonObject{{"id", "t-kaspi"},
+                {"name", "Kaspi"},
+                {"receiptName", "Kaspi Gold"},
+                {"kind", "CARD"},
+                {"accountId", "a-bank"},
+                {"accountName", "Счёт a-bank"},
+                {"restaurantIds", QJsonArray{"r1", "r2"}}},
+            QJsonObject{{"id", "t-glovo"}, {"name", "Glovo"}, {"kind", "AGGREGATOR"}, {"tillManual", true}, {"active", false}},
+            QJsonObject{{"id", "t-taste"},
+                {"name", "Дегустация"},
+                {"kind", "NO_REVENUE"},
+                {"categoryId", "c-off"},
+                {"categoryName", "Дегустации"},
+                {"orderLimit", "5000.00"},
+                {"approvalRequired", true}},
+            QJsonObject{{"id", "t-staff"}, {"name", "Сотрудники"}, {"kind", "PAYROLL"}, {"accountId", "a-recv"}},
+            QJsonObject{{"id", "t-odd"}, {"name", "Крипта"}, {"receiptName", "Карта крипто"}, {"kind", "CRYPTO"}}};
+}
+
+inline QJsonArray sampleCategories() {
+    return {QJsonObject{{"id", "c-staff"}, {"name", "Питание"}, {"kind", "WRITE_OFF"}, {"active", true}},
+            QJsonObject{{"id", "c-rev"}, {"name", "Выручка"}, {"kind", "REVENUE"}, {"active", true}},
+            QJsonObject{{"id", "c-gone"}, {"name", "Старое"}, {"kind", "EXPENSE"}, {"active", false}}};
+}
+

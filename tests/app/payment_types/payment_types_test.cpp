@@ -17,41 +17,6 @@ namespace {
 
 using Obj = QJsonObject;
 
-QJsonArray sampleTypes() {
-    return {Obj{{"id", "t-cash"}, {"name", "Наличные"}, {"kind", "CASH"}, {"system", true}},
-            Obj{{"id", "t-term"},
-                {"name", "Терминал"},
-                {"receiptName", "Банковская карта"},
-                {"kind", "CARD"},
-                {"accountId", "a-bank-closed"},
-                {"accountName", "Старый банк"},
-                {"restaurantIds", QJsonArray{"r1", "r2", "r3"}},
-                {"arrivalDays", 2}},
-            Obj{{"id", "t-kaspi"},
-                {"name", "Kaspi"},
-                {"receiptName", "Kaspi Gold"},
-                {"kind", "CARD"},
-                {"accountId", "a-bank"},
-                {"accountName", "Счёт a-bank"},
-                {"restaurantIds", QJsonArray{"r1", "r2"}}},
-            Obj{{"id", "t-glovo"}, {"name", "Glovo"}, {"kind", "AGGREGATOR"}, {"tillManual", true}, {"active", false}},
-            Obj{{"id", "t-taste"},
-                {"name", "Дегустация"},
-                {"kind", "NO_REVENUE"},
-                {"categoryId", "c-off"},
-                {"categoryName", "Дегустации"},
-                {"orderLimit", "5000.00"},
-                {"approvalRequired", true}},
-            Obj{{"id", "t-staff"}, {"name", "Сотрудники"}, {"kind", "PAYROLL"}, {"accountId", "a-recv"}},
-            Obj{{"id", "t-odd"}, {"name", "Крипта"}, {"receiptName", "Карта крипто"}, {"kind", "CRYPTO"}}};
-}
-
-QJsonArray sampleCategories() {
-    return {Obj{{"id", "c-staff"}, {"name", "Питание"}, {"kind", "WRITE_OFF"}, {"active", true}},
-            Obj{{"id", "c-rev"}, {"name", "Выручка"}, {"kind", "REVENUE"}, {"active", true}},
-            Obj{{"id", "c-gone"}, {"name", "Старое"}, {"kind", "EXPENSE"}, {"active", false}}};
-}
-
 std::unique_ptr<ControllerFixture> fixture(const QStringList& networkRights = {"network.settings"},
                                            const QStringList& rights = {}) {
     auto f = financeFixture(rights, networkRights);

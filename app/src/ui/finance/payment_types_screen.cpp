@@ -255,15 +255,13 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
                                    .onClose = [this] { spawn(_select(std::nullopt, false), u"payment types back"_s); },
                                    .backLabel = Strings::of(this).common().back(),
                                    .placeholder = _placeholder,
-                                   .masterWidth = 320},
+                                   .masterWidth = 320,
+                                   .insets = pagePadding(this)},
                                   this);
     root->addWidget(_body, 1);
 
     // Leaving the page while the card holds edits asks the same question as another selection.
-    std::function<QCoro::Task<bool>()> check = [this] {
-        return valueOr(calls().runFor(u"leave"_s, [this](TabroCallTicket& ticket) { return _ask(ticket); }), true);
-    };
-    _leaveCheck = std::make_shared<const LeaveCheckFn>(std::move(check));
+    _leave = new CardLeaveGuard(this, [this] { return _dirty; });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"payment types"_s); });
 
     retranslate();
@@ -272,7 +270,7 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
 }
 
 PaymentTypesScreen::~PaymentTypesScreen() {
-    LeaveGuard::clear(_leaveCheck);
+    _leave->disarm();
     if (_placeholder && !_placeholder->parent())
         delete _placeholder;
 }
@@ -342,7 +340,7 @@ QCoro::Task<void> PaymentTypesScreen::_select(std::optional<QString> id, bool cr
 QCoro::Task<bool> PaymentTypesScreen::_ask(TabroCallTicket& ticket) {
     if (!_dirty)
         co_return true;
-    auto discardCall = confirmDiscard(this);
+    auto discardCall = _leave->ask();
     const bool discard = co_await ticket.step(discardCall);
     if (discard)
         _setDirty(false);
@@ -354,9 +352,9 @@ void PaymentTypesScreen::_setDirty(bool dirty) {
         return;
     _dirty = dirty;
     if (dirty)
-        LeaveGuard::set(_leaveCheck);
+        _leave->arm();
     else
-        LeaveGuard::clear(_leaveCheck);
+        _leave->disarm();
 }
 
 void PaymentTypesScreen::_saved(const QJsonObject& type) {

@@ -125,7 +125,7 @@ private:
     bool _autoSelected = false;
     int _generation = 0;
     QString _query;
-    LeaveCheck _leaveCheck;
+    CardLeaveGuard* _leave;
 
     QWidget* _master;
     QLabel* _intro;
