@@ -83,7 +83,7 @@ struct Plain {
         for (int i = 0; i < kTypes; ++i) {
             auto* row = new QStandardItem(nameOf(i) + u'\n' + QString::fromLatin1(kKinds[i % 6]) +
                                           QStringLiteral(" · Вся сеть"));
-            row->setData(nameOf(i) + u' ' + QStringLiteral("Чек %1").arg(i), Qt::UserRole);
+            row->setData(QString(nameOf(i) + u' ' + QStringLiteral("Чек %1").arg(i)), Qt::UserRole);
             model.appendRow(row);
         }
         proxy.setSourceModel(&model);

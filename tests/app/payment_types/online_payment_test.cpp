@@ -5,6 +5,8 @@
 #include "test_main.h"
 
 #include "ui/finance/online_payment_screen.h"
+#include "ui/finance/payment_types_screen.h"
+#include "ui/settings/network_settings.h"
 
 #include <QPushButton>
 
@@ -216,6 +218,37 @@ private Q_SLOTS:
         for (QLabel* label : page.window.findChildren<QLabel*>())
             accountText = accountText || label->text() == "Выручка на счёт «Счёт a-bank»";
         QVERIFY(accountText);
+    }
+
+    // The network settings open these pages, for those the pages are for.
+    void networkSettingsOpenThePages_data() {
+        QTest::addColumn<QStringList>("network");
+        QTest::addColumn<QStringList>("built");
+        QTest::newRow("administrator without the money section")
+            << QStringList{"network.settings"} << QStringList{"paymentTypes", "onlinePayment"};
+        QTest::newRow("network accountant") << QStringList{"finance.transaction.create"}
+                                            << QStringList{"onlinePayment"};
+        QTest::newRow("neither") << QStringList{} << QStringList{};
+    }
+    void networkSettingsOpenThePages() {
+        QFETCH(QStringList, network);
+        QFETCH(QStringList, built);
+        auto f = fixture(network);
+        QWidget context;
+        QStringList found;
+        for (const ContentsGroup& group : networkSettingsContents(&context, *f->controller)) {
+            for (const ContentsItem& item : group.items) {
+                if (item.id != "paymentTypes" && item.id != "onlinePayment")
+                    continue;
+                std::unique_ptr<QWidget> page(item.page());
+                const bool real = item.id == "paymentTypes" ? qobject_cast<PaymentTypesScreen*>(page.get()) != nullptr
+                                                            : qobject_cast<OnlinePaymentScreen*>(page.get()) != nullptr;
+                QVERIFY2(real, qPrintable(item.id));
+                found << item.id;
+            }
+        }
+        QCOMPARE(found, built);
+        QTRY_VERIFY(f->controller->api().client()->inFlight() == 0);
     }
 
     void closedMidLoadAndMidChange() {

@@ -698,23 +698,25 @@ void PaymentTypeCard::apply() {
         const QList<QJsonObject> fitting = _fitting();
         TabroSelectParams accounts{.label = ft.ptDefaultAccount()};
         accounts.options.push_back({QVariant(QString()), st.byDefault()});
+        const QJsonObject type = _params.type.value_or(QJsonObject());
+        const std::optional<QString> own = idOrNone(type, u"accountId");
         bool shown = false;
+        bool ownFits = false;
         for (const QJsonObject& account : fitting) {
             const QString id = textOf(account, u"id");
             shown = shown || (_accountId && id == *_accountId);
+            ownFits = ownFits || (own && id == *own);
             accounts.options.push_back({QVariant(id), accountLabel(account)});
         }
         // The type's own account that no longer fits stays offered, marked, so the type can be
         // saved as it is.
-        const QJsonObject type = _params.type.value_or(QJsonObject());
-        const std::optional<QString> own = idOrNone(type, u"accountId");
-        if (own && _accountId == own && !shown) {
+        if (own && !ownFits) {
             QString name = plainText(textOf(type, u"accountName"));
             for (const QJsonObject& account : _params.accounts)
                 if (name.isEmpty() && textOf(account, u"id") == *own)
                     name = accountLabel(account);
             accounts.options.push_back({QVariant(*own), ft.accountClosed(name.isEmpty() ? *own : name)});
-            shown = true;
+            shown = shown || _accountId == own;
         }
         accounts.value = shown ? optionalValue(_accountId) : QVariant(QString());
         accounts.onChanged = [this](const QVariant& value) {

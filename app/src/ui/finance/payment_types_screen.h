@@ -4,6 +4,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/common/leave_guard.h"
+#include "ui/finance/payment_types_card.h"
 #include "widgets/painted_list.h"
 
 #include <QJsonObject>
@@ -17,7 +18,6 @@
 #include <optional>
 
 struct Branch;
-class PaymentTypeCard;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
