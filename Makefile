@@ -76,6 +76,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_nomenclature
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_finance_pages
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_types
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -136,10 +136,42 @@ inline void record(benchmark::State& state, const std::string& name, double seco
     gBenchMs[name] = known == gBenchMs.end() ? ms : std::min(known->second, ms);
     state.counters["ms"] = ms;
 }
+// One letter typed into an empty search, then erased, each followed by its painted frame: two
+// keystrokes, the time of one.
+template <typename Type, typename Erase, typename Paint>
+void benchKeystroke(benchmark::State& state, const std::string& name, Type type, Erase erase, Paint paint) {
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        type();
+        paint();
+        seconds += since(start);
+        start = std::chrono::steady_clock::now();
+        erase();
+        paint();
+        seconds += since(start);
+        count += 2;
+    }
+    record(state, name, seconds, count);
+}
+
 // The same for a benchmark's own map of milliseconds.
 inline void keepLeast(std::map<std::string, double>& map, const std::string& name, double ms) {
     const auto known = map.find(name);
     map[name] = known == map.end() ? ms : std::min(known->second, ms);
+}
+
+// Scrolling end to end one page per frame, as often as the state asks: the time of a frame.
+inline void benchScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar, QWidget* painted) {
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(bar, painted);
+        seconds += since(start);
+    }
+    record(state, name, seconds, frames);
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {

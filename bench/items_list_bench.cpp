@@ -135,35 +135,16 @@ struct Plain {
     }
 };
 
-// One letter typed into an empty search, then erased: two keystrokes, the time of one.
-template <typename Type, typename Erase, typename Paint>
-void keystroke(benchmark::State& state, const std::string& name, Type type, Erase erase, Paint paint) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        type();
-        paint();
-        seconds += since(start);
-        start = std::chrono::steady_clock::now();
-        erase();
-        paint();
-        seconds += since(start);
-        count += 2;
-    }
-    record(state, name, seconds, count);
-}
-
 void BM_ItemsKeystroke(benchmark::State& state) {
     ShownTab shown;
-    keystroke(
+    benchKeystroke(
         state, "items keystroke", [&] { shown.search->insert(QStringLiteral("1")); },
         [&] { shown.search->backspace(); }, [&] { shown.paint(); });
 }
 
 void BM_PlainKeystroke(benchmark::State& state) {
     Plain plain;
-    keystroke(
+    benchKeystroke(
         state, "plain keystroke", [&] { plain.proxy.setFilterFixedString(QStringLiteral("1")); },
         [&] { plain.proxy.setFilterFixedString(QString()); },
         [&] {
@@ -174,27 +155,13 @@ void BM_PlainKeystroke(benchmark::State& state) {
 
 void BM_ItemsScroll(benchmark::State& state) {
     ShownTab shown;
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(shown.list->verticalScrollBar(), shown.list->viewport());
-        seconds += since(start);
-    }
-    record(state, "items scroll", seconds, frames);
+    benchScrolls(state, "items scroll", shown.list->verticalScrollBar(), shown.list->viewport());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(plain.view.verticalScrollBar(), plain.view.viewport());
-        seconds += since(start);
-    }
-    record(state, "plain scroll", seconds, frames);
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 } // namespace
 

@@ -396,11 +396,12 @@ struct ShortageDecision {
     std::optional<QString> categoryId;
 };
 
+// No account: the server opens a new bank account for the connection.
 struct NewPaymentConnection {
     QString name;
     QString environment;
     QString credentialsCode;
-    QString accountId;
+    std::optional<QString> accountId;
 };
 
 struct NewMoneyCategory {

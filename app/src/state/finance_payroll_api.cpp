@@ -161,10 +161,8 @@ QCoro::Task<QJsonObject> FinanceApi::paymentConnections() const {
 }
 
 QCoro::Task<QJsonObject> FinanceApi::createPaymentConnection(NewPaymentConnection c) const {
-    const QJsonObject body{{u"name"_s, c.name},
-                           {u"environment"_s, c.environment},
-                           {u"credentialsCode"_s, c.credentialsCode},
-                           {u"accountId"_s, c.accountId}};
+    QJsonObject body{{u"name"_s, c.name}, {u"environment"_s, c.environment}, {u"credentialsCode"_s, c.credentialsCode}};
+    insertWhenGiven(body, u"accountId"_s, c.accountId);
     return _objectOf(_c.api().post(u"/payment-connections"_s, body));
 }
 

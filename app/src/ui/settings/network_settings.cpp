@@ -6,6 +6,9 @@
 #include "state/guest_care_api.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/devices/stations_screen.h"
+#include "ui/finance/online_payment_screen.h"
+#include "ui/finance/payment_types_card.h"
+#include "ui/finance/payment_types_screen.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
@@ -49,10 +52,10 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     ContentsGroup money{t.groupMoney(), {}};
     if (admin && !seesFinance(controller))
         money.items.push_back(
-            {QStringLiteral("paymentTypes"), t.paymentTypes(), standIn(t.paymentTypes())});
-    if (onNetwork("network.settings") || onNetwork("finance.transaction.create"))
-        money.items.push_back(
-            {QStringLiteral("onlinePayment"), s.onlinePayment().tab(), standIn(s.onlinePayment().tab())});
+            {QStringLiteral("paymentTypes"), t.paymentTypes(), [c] { return new PaymentTypesScreen(*c); }});
+    if (canManagePaymentTypes(controller))
+        money.items.push_back({QStringLiteral("onlinePayment"), s.onlinePayment().tab(),
+                               [c] { return new OnlinePaymentScreen(*c); }});
     if (admin)
         money.items.push_back({QStringLiteral("till"), t.tillAndReceipt(), standIn(t.tillAndReceipt())});
     if (admin || has("device.manage") || has("ert.manage"))

@@ -1,0 +1,99 @@
+#pragma once
+// The network's online payment connections with the bank: each connection's mode, keys and
+// account, switching it on or off, making it the network's, creating one, and the connection
+// each branch pays through.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// An information box: an information icon beside the text.
+class _Notice : public TabroControl {
+public:
+    explicit _Notice(QString text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override;
+
+private:
+    QLabel* _icon;
+    QLabel* _text;
+};
+
+// One connection: its name, chips, keys code, account and, for those who may edit, its actions;
+// a change goes to the callback as the body to send.
+class _ConnectionTile : public TabroControl {
+public:
+    _ConnectionTile(QJsonObject connection, QList<QJsonObject> accounts, bool mayEdit,
+                    std::function<void(QJsonObject)> onChange, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override;
+
+private:
+    TabroLabelStyles _styles;
+};
+
+// One branch: the connection it chose (none: as the network) and the one it pays through now.
+class _BranchRow : public TabroControl {
+public:
+    _BranchRow(QString branchName, QJsonObject row, QList<QJsonObject> connections, bool mayEdit,
+               std::function<void(std::optional<QString>)> onChoose, QWidget* parent = nullptr);
+
+protected:
+    void restyle() override;
+
+private:
+    TabroLabelStyles _styles;
+};
+
+class OnlinePaymentScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit OnlinePaymentScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> load();
+    bool loaded() const { return _data.has_value(); }
+    // A load (the connections, then the accounts) is under way.
+    bool loading() const { return calls().busy(QStringLiteral("load")); }
+    // Opens the creation dialog.
+    QCoro::Task<void> create() { return _create(); }
+
+Q_SIGNALS:
+    // The page shows new data (loaded, or the answer to a branch's choice).
+    void shown();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
+    QCoro::Task<void> _create();
+    void _change(const QString& id, const QJsonObject& body);
+    void _choose(const QString& branchId, std::optional<QString> connectionId);
+    // Builds the content anew from the data (no inputs live there).
+    void _show();
+
+    std::optional<QJsonObject> _data;
+    QList<QJsonObject> _accounts;
+
+    QScrollArea* _scroll;
+    QVBoxLayout* _column;
+    QLabel* _intro;
+    QWidget* _content = nullptr;
+};

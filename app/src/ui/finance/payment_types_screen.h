@@ -1,0 +1,146 @@
+#pragma once
+// The network's payment types: the list grouped by kind with a search, and the card of the
+// chosen type beside it (or in its place on narrow windows), which also makes a new type.
+
+#include "ui/app_screen.h"
+#include "ui/common/leave_guard.h"
+#include "ui/finance/payment_types_card.h"
+#include "widgets/painted_list.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+struct Branch;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class SettingsTexts;
+class FinanceTexts;
+class TabroButton;
+class TabroMasterDetail;
+class TabroMasterRow;
+class TabroSpinner;
+
+// A type is listed when the query (trimmed, lower case) is empty or its name, a blank and its
+// receipt name hold it.
+bool paymentTypeShown(const QJsonObject& type, const QString& query);
+// The row's subtitle: kind, where it is offered, the till and approval marks, account,
+// category, limit and the system mark, joined with " · ".
+QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branches, const SettingsTexts& st,
+                            const FinanceTexts& ft);
+
+// The listed types as one painted widget: a heading per kind, a master row per type with its
+// till chip. Only the rows in view are drawn.
+class PaymentTypeRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        // "paymentTypeGroup-" and the kind for a heading, else "paymentType-" and the id.
+        QString key;
+        QString id;
+        QString title;
+        QString subtitle;
+        QString chip;
+        TabroStatus tone = TabroStatus::neutral;
+        bool heading = false;
+        bool selected = false;
+    };
+    explicit PaymentTypeRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
+    void setRows(QList<Row> rows);
+    const QList<Row>& rows() const { return _rows; }
+    const Row* row(const QString& key) const;
+    using TabroPaintedList::rowRect;
+    QRect rowRect(const QString& key) const;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return _rows[row].heading; }
+    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
+    void pressRow(int row, int cell) override;
+
+private:
+    QFont headingFont() const;
+    std::function<void(const QString&)> _onTap;
+    QList<Row> _rows;
+};
+
+class PaymentTypesScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit PaymentTypesScreen(BusinessController& controller, QWidget* parent = nullptr);
+    ~PaymentTypesScreen() override;
+
+    QCoro::Task<void> load();
+    // A listed type (none: back to the list) or a new one; asks first about unsaved edits.
+    QCoro::Task<void> select(std::optional<QString> id, bool creating = false) {
+        return _select(std::move(id), creating);
+    }
+    PaymentTypeCard* card() const { return _card; }
+    bool loaded() const { return _types.has_value(); }
+    // A load (the types, then the accounts and categories) is under way.
+    bool loading() const { return calls().busy(QStringLiteral("load")); }
+    bool dirty() const { return _dirty; }
+
+Q_SIGNALS:
+    // The types were loaded (or loaded again).
+    void typesLoaded();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
+    QCoro::Task<void> _select(std::optional<QString> id, bool creating);
+    QCoro::Task<bool> _ask(TabroCallTicket& ticket);
+    void _setDirty(bool dirty);
+    void _saved(const QJsonObject& type);
+    void _rebuildRows();
+    void _placeCard();
+    void _autoSelect();
+    std::optional<QJsonObject> _type(const QString& id) const;
+    QList<QJsonObject> _listed() const;
+
+    std::optional<QList<QJsonObject>> _types;
+    QList<QJsonObject> _accounts;
+    QList<QJsonObject> _categories;
+    std::optional<QString> _selected;
+    bool _creating = false;
+    bool _dirty = false;
+    bool _autoSelected = false;
+    int _generation = 0;
+    QString _query;
+    CardLeaveGuard* _leave;
+
+    QWidget* _master;
+    QLabel* _intro;
+    QLineEdit* _search;
+    TabroButton* _newType;
+    QScrollArea* _list;
+    QVBoxLayout* _listBox;
+    QWidget* _progress;
+    QLabel* _empty;
+    TabroMasterRow* _newRow = nullptr;
+    QLabel* _notFound;
+    PaymentTypeRows* _rows;
+    // Held by the detail pane only while it shows.
+    QPointer<QWidget> _placeholder;
+    TabroMasterDetail* _body;
+    QPointer<PaymentTypeCard> _card;
+    QString _cardKey;
+};
