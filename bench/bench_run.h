@@ -142,6 +142,18 @@ inline void keepLeast(std::map<std::string, double>& map, const std::string& nam
     map[name] = known == map.end() ? ms : std::min(known->second, ms);
 }
 
+// Scrolls the list end to end as often as the run asks, recording the time per frame.
+inline void recordScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar, QWidget* painted) {
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(bar, painted);
+        seconds += since(start);
+    }
+    record(state, name, seconds, frames);
+}
+
 inline double benchRatio(const std::string& mine, const std::string& plain) {
     return gBenchMs[plain] > 0 ? gBenchMs[mine] / gBenchMs[plain] : 0.0;
 }

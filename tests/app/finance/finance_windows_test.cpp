@@ -2,6 +2,7 @@
 // stored reference, titles that follow the language, and the order window's buttons.
 #include "finance_fixture.h"
 #include "i18n/strings.h"
+#include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/stand_in_page.h"
@@ -18,13 +19,6 @@ namespace {
 struct RussianAgain {
     ~RussianAgain() { setAppStrings(stringsFor(u"ru"_qs)); }
 };
-
-QWidget* shown(const QString& name) {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->isVisible() && w->objectName() == name)
-            return w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -151,10 +145,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* history = window.findChild<TabroButton*>(u"jrOrderHistory"_qs);
         QTest::mouseClick(history->face(), Qt::LeftButton);
-        QTRY_VERIFY(shown(u"orderHistory-o7"_qs));
-        QCOMPARE(static_cast<StandInPage*>(shown(u"orderHistory-o7"_qs))->title(), u"История заказа № 1042"_qs);
+        QTRY_VERIFY(visibleNamed(u"orderHistory-o7"_qs));
+        QCOMPARE(static_cast<StandInPage*>(visibleNamed(u"orderHistory-o7"_qs))->title(), u"История заказа № 1042"_qs);
         QTest::mouseClick(window.findChild<QWidget*>(u"orderOpenFull"_qs), Qt::LeftButton);
-        QTRY_VERIFY(shown(u"orderCard-o7"_qs));
+        QTRY_VERIFY(visibleNamed(u"orderCard-o7"_qs));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "state/supplier_debts_api.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/finance/cash_screens.h"
 
 #include <QEvent>
 #include <QHash>
@@ -138,7 +139,9 @@ using PageBuilder = std::function<QWidget*(BusinessController& c)>;
 // The screen of each finance page id that has one; the others stand in, named, until their
 // screens come. One line a page.
 const QHash<QString, PageBuilder>& pageBuilders() {
-    static const QHash<QString, PageBuilder> builders{};
+    static const QHash<QString, PageBuilder> builders{
+        {u"dailyExpenses"_s, [](BusinessController& c) -> QWidget* { return new DailyExpensesScreen(c); }},
+    };
     return builders;
 }
 
