@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/recent_places.h"
 #include "test_main.h"
+#include "ui/finance/cash_screens.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/shell/search/recent_place_label.h"
 #include "ui/shell/workplace.h"
@@ -43,6 +44,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);
         QTRY_VERIFY(shownFinance(h));
         QCOMPARE(shownFinance(h)->contents()->openId(), std::optional<QString>(u"pnl"_qs));
+    }
+
+    // The stand-in server's sample day, as make run shows it: a page opened by its place.
+    void theDailyExpensesPageOverTheSampleDay() {
+        Home h;
+        h.start();
+        awaitTask(h.home()->open(u"money/dailyExpenses"_qs));
+        QTRY_VERIFY(shownFinance(h));
+        QTRY_VERIFY(shownFinance(h)->findChild<DailyExpensesScreen*>());
+        auto* page = shownFinance(h)->findChild<DailyExpensesScreen*>();
+        QTRY_VERIFY(page->groups().has_value());
+        const DailyExpenseRows* rows = page->rows();
+        QVERIFY(rows->indexOf(u"expense-co-abay-2"_qs) >= 0);
+        QVERIFY(rows->indexOf(u"expense-tx-company-ads"_qs) >= 0);
+        QVERIFY(rows->indexOf(u"expense-tx-dostyk-cancelled"_qs) < 0);
+        int shared = 0;
+        for (const DailyExpenseRows::Row& row : rows->rows())
+            shared += row.key == u"expense-tx-dostyk-shared" ? 1 : 0;
+        QCOMPARE(shared, 1);
+        QCOMPARE(h.controller().recent().entries().value(0),
+                 (RecentEntry{.section = u"money"_qs, .page = u"dailyExpenses"_qs}));
     }
 
     void theSearchAndRecentPlacesReadTheFinancePages() {

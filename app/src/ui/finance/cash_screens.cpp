@@ -87,32 +87,33 @@ QString subtitleOf(const QJsonObject& entry, const FinanceTexts& t) {
     return parts.join(u" · "_s);
 }
 
-QFont scaled(double px, int weight) {
-    return tabroFont(px * TabroTextScale::factor(), weight);
-}
+// The fonts of the rows at the current text scale, made once per scale: rows are measured and
+// painted by the thousand.
+struct RowFonts {
+    double factor = 0;
+    QFont heading, title, subtitle, amount, struck;
+    int amountLine = 0;
+};
 
-QFont headingFont() {
-    return scaled(16, 600);
-}
-QFont titleFont() {
-    return scaled(15, 600);
-}
-QFont subtitleFont() {
-    return scaled(13, 400);
-}
-QFont amountFont(bool reversed) {
-    QFont font = scaled(15, 600);
-    font.setStrikeOut(reversed);
-    return font;
-}
-
-int amountWidth(const QString& amount) {
-    return QFontMetrics(amountFont(false)).horizontalAdvance(amount);
+const RowFonts& rowFonts() {
+    static RowFonts fonts;
+    const double factor = TabroTextScale::factor();
+    if (fonts.factor != factor) {
+        fonts.factor = factor;
+        fonts.heading = tabroFont(16 * factor, 600);
+        fonts.title = tabroFont(15 * factor, 600);
+        fonts.subtitle = tabroFont(13 * factor, 400);
+        fonts.amount = tabroFont(15 * factor, 600);
+        fonts.struck = fonts.amount;
+        fonts.struck.setStrikeOut(true);
+        fonts.amountLine = QFontMetrics(fonts.amount).height();
+    }
+    return fonts;
 }
 
 // The width the title and subtitle wrap in, beside the amount.
-int textWidth(int width, const QString& amount) {
-    return std::max(40, width - 2 * kCardPad - amountWidth(amount) - kAmountGap);
+int textWidth(int width, int amountWidth) {
+    return std::max(40, width - 2 * kCardPad - amountWidth - kAmountGap);
 }
 
 } // namespace
@@ -184,6 +185,12 @@ DailyExpenseRows::DailyExpenseRows(std::function<void(int, int)> onTap, QWidget*
 
 void DailyExpenseRows::setRows(std::vector<Row> rows) {
     _rows = std::move(rows);
+    // The amount's width decides where the texts wrap; taken once per load.
+    const QFontMetrics metrics(rowFonts().amount);
+    _amountWidths.clear();
+    _amountWidths.reserve(_rows.size());
+    for (const Row& row : _rows)
+        _amountWidths.push_back(row.amount.isEmpty() ? 0 : metrics.horizontalAdvance(row.amount));
     rowsChanged();
 }
 
@@ -207,27 +214,30 @@ void DailyExpenseRows::tap(const QString& key) {
 
 QString DailyExpenseRows::measureKey(int row) const {
     const Row& r = _rows[size_t(row)];
-    return (r.heading ? u"h\x1f"_s : u"c\x1f"_s) + r.title + u'\x1f' + r.subtitle + u'\x1f' + r.amount;
+    return (r.heading ? u"h\x1f"_s : QString::number(_amountWidths[size_t(row)]) + u'\x1f') + r.title + u'\x1f' +
+           r.subtitle;
 }
 
 int DailyExpenseRows::measureRow(int row, int width) const {
     const Row& r = _rows[size_t(row)];
+    const RowFonts& f = rowFonts();
     if (r.heading)
-        return 16 + tabroWrappedHeight(headingFont(), width, r.title) + 6;
-    const int inner = textWidth(width, r.amount);
-    int height = kCardPad + tabroWrappedHeight(titleFont(), inner, r.title);
+        return 16 + tabroWrappedHeight(f.heading, width, r.title) + 6;
+    const int inner = textWidth(width, _amountWidths[size_t(row)]);
+    int height = kCardPad + tabroWrappedHeight(f.title, inner, r.title);
     if (!r.subtitle.isEmpty())
-        height += 4 + tabroWrappedHeight(subtitleFont(), inner, r.subtitle);
-    height = std::max(height, kCardPad + QFontMetrics(amountFont(false)).height());
+        height += 4 + tabroWrappedHeight(f.subtitle, inner, r.subtitle);
+    height = std::max(height, kCardPad + f.amountLine);
     return height + kCardPad + kCardGap;
 }
 
 void DailyExpenseRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
+    const RowFonts& f = rowFonts();
     const Row& r = _rows[size_t(row)];
     p.setRenderHint(QPainter::Antialiasing);
     if (r.heading) {
-        p.setFont(headingFont());
+        p.setFont(f.heading);
         p.setPen(t.neutrals.text);
         p.drawText(box.adjusted(0, 16, 0, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.title);
         return;
@@ -239,16 +249,16 @@ void DailyExpenseRows::paintRow(QPainter& p, int row, const QRect& box, const Ta
     p.setPen(QPen(t.neutrals.border, 1));
     p.drawPath(outline);
     const QRect inner = box.adjusted(kCardPad, kCardPad, -kCardPad, -kCardPad - kCardGap);
-    const int wrap = textWidth(box.width(), r.amount);
-    p.setFont(amountFont(r.reversed));
+    const int wrap = textWidth(box.width(), _amountWidths[size_t(row)]);
+    p.setFont(r.reversed ? f.struck : f.amount);
     p.setPen(r.reversed ? t.neutrals.muted : t.neutrals.text);
     p.drawText(inner, Qt::AlignRight | Qt::AlignTop, r.amount);
-    p.setFont(titleFont());
+    p.setFont(f.title);
     p.setPen(t.neutrals.text);
-    const int titleHeight = tabroWrappedHeight(titleFont(), wrap, r.title);
+    const int titleHeight = tabroWrappedHeight(f.title, wrap, r.title);
     p.drawText(QRect(inner.left(), inner.top(), wrap, titleHeight), Qt::AlignLeft | Qt::TextWordWrap, r.title);
     if (!r.subtitle.isEmpty()) {
-        p.setFont(subtitleFont());
+        p.setFont(f.subtitle);
         p.setPen(t.neutrals.muted);
         p.drawText(QRect(inner.left(), inner.top() + titleHeight + 4, wrap, inner.height()),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.subtitle);

@@ -84,6 +84,7 @@ protected:
 private:
     std::function<void(int, int)> _onTap;
     std::vector<Row> _rows;
+    std::vector<int> _amountWidths;
 };
 
 class DailyExpensesScreen : public AppScreen {
