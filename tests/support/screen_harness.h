@@ -70,6 +70,15 @@ inline QList<QJsonObject> bodies(const QList<FakeRequest>& requests) {
 
 } // namespace requestlog
 
+// The visible widget of that name anywhere in the application (a dialog, a sheet, a full
+// page over the window), or nullptr.
+inline QWidget* visibleNamed(const QString& name) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isVisible() && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
 // Runs the event loop until work queued at zero delay from now on has run, and with it every such
 // work queued before (a zero-delay single shot is a posted call; posted calls run in order). The
 // event after which a test may say that a step a screen defers to the event loop did nothing.

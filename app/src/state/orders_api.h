@@ -29,6 +29,9 @@ public:
     static bool canRefund(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("refund.create"));
     }
+    static bool canSeeOrderHistory(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("order.history.view"));
+    }
     static bool canSeePreorders(const BusinessController& c) {
         return holdsAny(c.permissions(), {"order.create", "order.accept", "order.cancel", "payment.create",
                                           "refund.create", "kitchen.start", "kitchen.ready", "assembly.ready",

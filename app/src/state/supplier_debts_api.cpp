@@ -4,6 +4,27 @@
 #include "state/business_controller.h"
 
 #include "api/api_paths.h"
+#include "state/rights.h"
+
+bool SupplierDebtsApi::canPaySuppliers() const {
+    return _c.permissions().contains(QStringLiteral("finance.transaction.create"));
+}
+
+bool SupplierDebtsApi::canSeeReconciliationAct() const {
+    return _c.permissions().contains(QStringLiteral("supplier.reconciliation.view"));
+}
+
+bool SupplierDebtsApi::canManageOpeningDebts() const {
+    return _c.permissions().contains(QStringLiteral("supplier.opening_debt.manage"));
+}
+
+bool SupplierDebtsApi::canSeeSupplierDebts() const {
+    return _c.permissions().contains(QStringLiteral("supplier.debt.view"));
+}
+
+bool SupplierDebtsApi::canSeeTillSuppliers() const {
+    return holdsAny(_c.permissions(), {"supplier.manage", "supplier.merge", "supplier.debt.view"});
+}
 
 QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::similarFinanceNames(QString name) const {
     return _similarFinanceNames(_c, std::move(name));

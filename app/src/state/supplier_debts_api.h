@@ -16,6 +16,13 @@ class SupplierDebtsApi {
 public:
     explicit SupplierDebtsApi(BusinessController& controller) : _c(controller) {}
 
+    // The supplier pages' rights, read from the current rights at each call.
+    bool canPaySuppliers() const;
+    bool canSeeReconciliationAct() const;
+    bool canManageOpeningDebts() const;
+    bool canSeeSupplierDebts() const;
+    bool canSeeTillSuppliers() const;
+
     // Finance names (suppliers, accounts, categories) like the given one; a name shorter than
     // three characters after trimming asks nothing and finds nothing.
     QCoro::Task<QList<QJsonObject>> similarFinanceNames(QString name) const;

@@ -4,6 +4,7 @@
 
 #include "i18n/settings_texts.h"
 #include "test_main.h"
+#include "contents_ids.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/network_settings.h"
 #include "widgets/components.h"
@@ -16,17 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-QList<QStringList> listed(const std::vector<ContentsGroup>& groups) {
-    QList<QStringList> ids;
-    for (const ContentsGroup& group : groups) {
-        QStringList inGroup;
-        for (const ContentsItem& item : group.items)
-            inGroup.append(item.id);
-        ids.append(inGroup);
-    }
-    return ids;
-}
 
 class SettingsContentsTest : public QObject {
     Q_OBJECT
@@ -69,14 +59,14 @@ private Q_SLOTS:
         const std::vector<ContentsGroup> groups = networkSettingsContents(h.home(), h.controller());
         QCOMPARE(groups.size(), size_t(7));
         QCOMPARE(groups[3].heading, std::optional<QString>(u"Сотрудники"_qs));
-        QCOMPARE(listed(groups), pages);
+        QCOMPARE(contentsIds(groups), pages);
     }
 
     void anAdministratorWithChatsGetsWhatsapp() {
         Home h;
         h.rights({"guest.chat.reply"}, {"network.settings"});
         h.start();
-        QCOMPARE(listed(networkSettingsContents(h.home(), h.controller()))[2], QStringList{"whatsapp"});
+        QCOMPARE(contentsIds(networkSettingsContents(h.home(), h.controller()))[2], QStringList{"whatsapp"});
     }
 
     void anAskedPageOpensAtOnce() {

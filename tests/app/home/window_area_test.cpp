@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     void restoredWindowsAreOldestAndUnknownEntriesStay() {
         Desk d;
-        const QJsonObject unknown{{"kind", "TILL_SESSION"},
+        const QJsonObject unknown{{"kind", "NO_SUCH_KIND"},
                                   {"ref", QJsonObject{{"id", "t1"}}},
                                   {"box", QJsonObject{{"x", 0.1}, {"y", 0.1}, {"w", 0.4}, {"h", 0.5}}},
                                   {"minimized", false},

@@ -7,6 +7,8 @@ struct Registry {
     QHash<QString, AreaRegistry::WindowKind> windowKinds;
     QHash<QString, AreaRegistry::RefPage> pages;
     QHash<QString, AreaRegistry::RecordLabel> labels;
+    QHash<QString, AreaRegistry::SectionPages> sectionPages;
+    QHash<QString, AreaRegistry::PageLabel> pageLabels;
 };
 
 // Made on first use: the areas add themselves while the library's files are initialised, in
@@ -48,6 +50,14 @@ bool AreaRegistry::addLabel(const QString& name, RecordLabel label) {
     return add(registry().labels, name, std::move(label));
 }
 
+bool AreaRegistry::addSectionPages(const QString& section, SectionPages pages) {
+    return add(registry().sectionPages, section, std::move(pages));
+}
+
+bool AreaRegistry::addPageLabel(const QString& section, PageLabel label) {
+    return add(registry().pageLabels, section, std::move(label));
+}
+
 std::optional<AreaRegistry::SectionPage> AreaRegistry::section(const QString& id) {
     return find(registry().sections, id);
 }
@@ -61,6 +71,17 @@ std::optional<QString> AreaRegistry::label(const QString& name, const QJsonObjec
     if (!found)
         return std::nullopt;
     return (*found)(record, kind);
+}
+
+std::optional<AreaRegistry::SectionPages> AreaRegistry::sectionPages(const QString& section) {
+    return find(registry().sectionPages, section);
+}
+
+std::optional<QString> AreaRegistry::pageLabel(const QString& section, const Strings& strings, const QString& page) {
+    const std::optional<PageLabel> found = find(registry().pageLabels, section);
+    if (!found)
+        return std::nullopt;
+    return (*found)(strings, page);
 }
 
 WindowKinds windowKinds(BusinessController& controller) {

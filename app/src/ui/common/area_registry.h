@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -17,6 +19,7 @@
 
 class BusinessController;
 class QWidget;
+class Strings;
 
 using WindowKinds = QHash<QString, std::function<WindowSpec(const QJsonObject& ref)>>;
 
@@ -28,6 +31,11 @@ using WindowKind = std::function<WindowSpec(BusinessController& controller, cons
 using RefPage = std::function<QWidget*(BusinessController& controller, const QJsonObject& ref, QWidget* window)>;
 // A record's label by its area's rule, given the record and its kind.
 using RecordLabel = std::function<QString(const QJsonObject& record, const QString& kind)>;
+// The pages of a section the user may open now, as (id, label) in the strings' language: what
+// the section search lists.
+using SectionPages = std::function<QList<QPair<QString, QString>>(BusinessController& controller, const Strings& strings)>;
+// A page's label in the strings' language, whatever the rights: what a recent place reads.
+using PageLabel = std::function<QString(const Strings& strings, const QString& page)>;
 
 // Each returns true, so that a registration stands as a constant at namespace scope. A name
 // is registered once.
@@ -35,11 +43,15 @@ bool addSection(const QString& id, SectionPage page);
 bool addWindowKind(const QString& kind, WindowKind build);
 bool addPage(const QString& name, RefPage build);
 bool addLabel(const QString& name, RecordLabel label);
+bool addSectionPages(const QString& section, SectionPages pages);
+bool addPageLabel(const QString& section, PageLabel label);
 
 // What an area offers under the name; none when no area does.
 std::optional<SectionPage> section(const QString& id);
 std::optional<RefPage> page(const QString& name);
 std::optional<QString> label(const QString& name, const QJsonObject& record, const QString& kind);
+std::optional<SectionPages> sectionPages(const QString& section);
+std::optional<QString> pageLabel(const QString& section, const Strings& strings, const QString& page);
 
 } // namespace AreaRegistry
 

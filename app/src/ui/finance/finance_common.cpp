@@ -37,6 +37,13 @@ QString personShort(const std::optional<QString>& name) {
     return pieces.front() + u' ' + (second.endsWith(u'.') ? second : second.left(1) + u'.');
 }
 
+QString dmyHm(const QVariant& value, const std::optional<QString>& zone) {
+    const std::optional<QDateTime> time = branchTime(value, zone);
+    if (!time)
+        return QString();
+    return time->toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+}
+
 QString str(const QVariant& value) {
     if (value.isNull() || !value.isValid())
         return QString();

@@ -25,6 +25,9 @@ QDateTime firstOfPreviousMonths(const QDate& date, int months);
 
 // "Иванова Айгерим Сериковна" reads "Иванова А."; one word stays as it is.
 QString personShort(const std::optional<QString>& name);
+// A server time as 05.03.2025, 09:07: one in UTC moved into the zone (the chosen branch's when
+// none is given), one without a zone as written; an empty text for none or an unreadable one.
+QString dmyHm(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
 // A value's text form; none gives an empty text.
 QString str(const QVariant& value);
 

@@ -6,7 +6,6 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/business_controller.h"
-#include "state/finance_api.h"
 #include "state/production_api.h"
 #include "state/recent_places.h"
 #include "state/recipe_api.h"
@@ -1248,20 +1247,6 @@ QList<SearchEntry> HomeScreen::_searchSections() const {
                  s.searchWords(QStringLiteral("cooking"))});
         if (RecipeApi::canSeeRecipes(c))
             add({TabroIcon::named(u"menu_book").toIcon(), QStringLiteral("stock/recipes"), s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
-    }
-    if (visible.contains(QStringLiteral("money"))) {
-        const QString money = s.sectionName(QStringLiteral("money"));
-        const FinanceApi finance(c);
-        const bool reads = readsFinance(c);
-        const FinanceTexts& f = s.finance();
-        if (finance.canSeeTillReports())
-            add({TabroIcon::named(u"point_of_sale").toIcon(), QStringLiteral("money/tillShifts"), f.pgTillShifts(), money, s.searchWords(QStringLiteral("tillShifts"))});
-        if (reads && finance.canSeePnl())
-            add({TabroIcon::named(u"insights").toIcon(), QStringLiteral("money/pnl"), f.tabPnl(), money, s.searchWords(QStringLiteral("pnl"))});
-        if (c.networkSettings() || reads)
-            add({TabroIcon::named(u"list").toIcon(), QStringLiteral("money/paymentTypes"), f.pgPaymentTypes(), money, s.searchWords(QStringLiteral("paymentTypes"))});
-        if (finance.canCreateTransactions() && reads)
-            add({TabroIcon::named(u"list").toIcon(), QStringLiteral("money/cashTypes"), f.tabCashTypes(), money, s.searchWords(QStringLiteral("cashTypes"))});
     }
     for (const BusinessSection& section : sections) {
         if (!section.listed || !section.contents)

@@ -444,6 +444,13 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             BusinessController* controller = &c;
             section.page = [controller, build = std::move(*areaPage)] { return build(*controller); };
         }
+        // So are the pages it lists for the search.
+        if (std::optional<AreaRegistry::SectionPages> pages = AreaRegistry::sectionPages(id)) {
+            BusinessController* controller = &c;
+            section.contents = [controller, pages = std::move(*pages)](const Strings& strings) {
+                return pages(*controller, strings);
+            };
+        }
         result.append(section);
         return &result.last();
     };

@@ -2,6 +2,7 @@
 
 #include "i18n/strings.h"
 #include "state/recent_places.h"
+#include "ui/common/area_registry.h"
 #include "ui/common/stock_pages.h"
 #include "ui/shell/workplace.h"
 
@@ -17,18 +18,7 @@ std::optional<QString> pageLabel(const Strings& s, const QString& section, const
             return s.docs().kinds(*kind);
         return std::nullopt;
     }
-    if (section == u"money") {
-        const FinanceTexts& f = s.finance();
-        if (page == u"tillShifts")
-            return f.pgTillShifts();
-        if (page == u"pnl")
-            return f.tabPnl();
-        if (page == u"paymentTypes")
-            return f.pgPaymentTypes();
-        if (page == u"cashTypes")
-            return f.tabCashTypes();
-    }
-    return std::nullopt;
+    return AreaRegistry::pageLabel(section, s, page);
 }
 
 } // namespace

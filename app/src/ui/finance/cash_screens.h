@@ -1,0 +1,160 @@
+#pragma once
+// The daily expenses page: for today or yesterday, per branch, every cash deposit and
+// withdrawal made at the tills and every book expense that came from no till, with each
+// branch's spending of the day; and the read-only card of one such operation.
+
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class BusinessController;
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class TabroRoute;
+
+// The day's entries, each marked with "kind": the cash operations ("CASH") in the server's
+// order, then the expense transactions ("EXPENSE") that are neither one of them (by id) nor
+// cancelled.
+QList<QJsonObject> mergeDailyEntries(const QList<QJsonObject>& cash, const QList<QJsonObject>& expenses);
+
+struct DailyExpenseGroup {
+    // None: the company's own entries.
+    std::optional<QString> restaurantId;
+    // What went out and was not reversed; deposits and reversed entries are listed, not counted.
+    Money total;
+    QList<QJsonObject> entries;
+};
+
+// The entries by branch, groups in the order of their first entry. An amount that is no money
+// fails the whole grouping (DecimalFormatError).
+QList<DailyExpenseGroup> groupDailyEntries(const QList<QJsonObject>& entries);
+
+// Both reads of the day, merged and grouped; a refused transaction list (403) reads as none.
+QCoro::Task<QList<DailyExpenseGroup>> dailyExpenses(BusinessController& controller, FinanceSpan span);
+
+// The group headings and entry cards painted as rows: one widget however long the day.
+class DailyExpenseRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        // "expense-" and the entry's id for a card.
+        QString key;
+        bool heading = false;
+        QString title;
+        QString subtitle{};
+        QString amount{};
+        bool reversed = false;
+        int group = -1;
+        int entry = -1;
+    };
+    explicit DailyExpenseRows(std::function<void(int group, int entry)> onTap, QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    // The row's place in this widget; empty when not listed.
+    QRect rowRect(const QString& key) const;
+    using TabroPaintedList::rowRect;
+    // Taps the row as a click does.
+    void tap(const QString& key);
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
+    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[size_t(row)].heading; }
+    void pressRow(int row, int cell) override;
+
+private:
+    std::function<void(int, int)> _onTap;
+    std::vector<Row> _rows;
+    std::vector<int> _amountWidths;
+};
+
+class DailyExpensesScreen : public AppScreen {
+    Q_OBJECT
+public:
+    // The machine's local date; tests give their own.
+    using Today = std::function<QDate()>;
+    explicit DailyExpensesScreen(BusinessController& controller, Today today = {}, QWidget* parent = nullptr);
+
+    // Reads the day again for the current scope; ends when the load does.
+    QCoro::Task<void> load();
+    // As the scope and day switches do: set, then read again.
+    void setNetwork(bool network);
+    void setDayOffset(int offset);
+
+    bool network() const { return _network; }
+    int dayOffset() const { return _dayOffset; }
+    QDate day() const;
+    const std::optional<QList<DailyExpenseGroup>>& groups() const { return _groups; }
+    DailyExpenseRows* rows() const { return _rows; }
+    // The name a group shows: its branch among the controller's, else the company.
+    QString groupName(const DailyExpenseGroup& group) const;
+
+Q_SIGNALS:
+    // A load stored its result.
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void apply() override;
+
+private:
+    void _load();
+    void _refresh();
+    void _open(int group, int entry);
+
+    Today _today;
+    bool _network = true;
+    int _dayOffset = 0;
+    std::optional<QList<DailyExpenseGroup>> _groups;
+    QVBoxLayout* _barHolder = nullptr;
+    QWidget* _scopeBar = nullptr;
+    QStackedWidget* _state = nullptr;
+    QLabel* _empty = nullptr;
+    DailyExpenseRows* _rows = nullptr;
+};
+
+// One operation as it was loaded, without actions: its title and amount, then its facts.
+class CashOperationSheet : public TabroControl {
+    Q_OBJECT
+public:
+    // zone: the time zone its "when" is shown in; none: the chosen branch's.
+    CashOperationSheet(QJsonObject entry, QString branchName, std::optional<QString> zone = std::nullopt,
+                       QWidget* parent = nullptr);
+    // Opens the sheet: a side panel on wide windows, else a bottom sheet, at most 560 wide.
+    static TabroRoute* show(QWidget* context, QJsonObject entry, QString branchName,
+                            std::optional<QString> zone = std::nullopt);
+    // A row's label and value stand side by side (2 : 3) when 40 % of its width holds 140 px
+    // of text at the scale, else the value goes under the label.
+    static bool sideBySide(int rowWidth, double textScale);
+    // The label and value of each row shown, in order.
+    QList<QPair<QString, QString>> facts() const;
+
+protected:
+    void restyle() override;
+
+private:
+    QJsonObject _entry;
+    QList<QPair<QString, QString>> _facts;
+    TabroLabelStyles _styles;
+    QLabel* _amount = nullptr;
+    std::vector<QWidget*> _dividers;
+};

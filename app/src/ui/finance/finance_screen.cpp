@@ -1,0 +1,307 @@
+#include "ui/finance/finance_screen.h"
+
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/recent_places.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/finance/cash_screens.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the pages' conditions read, worked out once per build.
+struct Holds {
+    BusinessController& c;
+    FinanceApi finance;
+    SupplierDebtsApi suppliers;
+    // The user reads money pages, not only till pages.
+    bool reads;
+    bool has(const char* right) const { return finance.has(QLatin1String(right)); }
+};
+
+using LabelOf = QString (*)(const FinanceTexts& f, const Strings& s);
+
+struct PageRow {
+    int group;
+    const char* id;
+    LabelOf label;
+    bool (*shown)(const Holds& h);
+    // A page that lives in another section, as its place there.
+    const char* link = nullptr;
+};
+
+enum Group { till, moneyGroup, reports, suppliers, closing, references, groupCount };
+
+// Every finance page in the order the section lists it.
+const std::vector<PageRow>& pageRows() {
+    static const std::vector<PageRow> rows{
+        {till, "tillShifts", [](const FinanceTexts& f, const Strings&) { return f.pgTillShifts(); },
+         [](const Holds& h) { return h.finance.canSeeTillReports(); }},
+        {till, "tillShiftTable", [](const FinanceTexts& f, const Strings&) { return f.pgTillShiftTable(); },
+         [](const Holds& h) {
+             return h.finance.canSeeTillReports() && (h.has("finance.transaction.create") || h.has("dds.view"));
+         }},
+        {till, "tillReports", [](const FinanceTexts& f, const Strings&) { return f.tabTillReports(); },
+         [](const Holds& h) { return h.finance.canSeeTillReports(); }},
+        {till, "custody", [](const FinanceTexts& f, const Strings&) { return f.tabCustody(); },
+         [](const Holds& h) { return h.finance.canSeeCustody(); }},
+        {till, "cashJournal", [](const FinanceTexts& f, const Strings&) { return f.tabCashJournal(); },
+         [](const Holds& h) { return h.finance.canSeeTillReports(); }},
+        {till, "cashBook", [](const FinanceTexts&, const Strings& s) { return s.cashDesk().cashBook(); },
+         [](const Holds& h) { return h.reads; }},
+        {till, "employeeDebts", [](const FinanceTexts&, const Strings& s) { return s.employeeDebts().title(); },
+         [](const Holds& h) { return h.finance.canSeeEmployeeDebts(); }},
+        {moneyGroup, "home", [](const FinanceTexts& f, const Strings&) { return f.tabHome(); },
+         [](const Holds& h) { return h.reads; }},
+        {moneyGroup, "accounts", [](const FinanceTexts& f, const Strings&) { return f.pgAccounts(); },
+         [](const Holds& h) { return h.reads; }},
+        {moneyGroup, "transactions", [](const FinanceTexts& f, const Strings&) { return f.operations(); },
+         [](const Holds& h) { return h.reads; }},
+        {moneyGroup, "transfers", [](const FinanceTexts& f, const Strings&) { return f.pgTransfers(); },
+         [](const Holds& h) { return h.reads; }},
+        {moneyGroup, "pettyCash", [](const FinanceTexts& f, const Strings&) { return f.pgPettyCash(); },
+         [](const Holds& h) { return h.reads; }},
+        {moneyGroup, "dailyExpenses", [](const FinanceTexts& f, const Strings&) { return f.tabDailyExpenses(); },
+         [](const Holds& h) { return h.reads; }},
+        {moneyGroup, "reconciliation", [](const FinanceTexts& f, const Strings&) { return f.tabReconciliation(); },
+         [](const Holds& h) { return h.reads; }},
+        {reports, "pnl", [](const FinanceTexts& f, const Strings&) { return f.tabPnl(); },
+         [](const Holds& h) { return h.reads && h.has("pnl.view"); }},
+        {reports, "cashflow", [](const FinanceTexts& f, const Strings&) { return f.tabCashflow(); },
+         [](const Holds& h) { return h.reads && h.has("dds.view"); }},
+        {reports, "payments", [](const FinanceTexts& f, const Strings&) { return f.tabPayments(); },
+         [](const Holds& h) { return h.reads && h.has("dds.view"); }},
+        {reports, "budget", [](const FinanceTexts& f, const Strings&) { return f.tabBudget(); },
+         [](const Holds& h) { return h.reads && h.has("pnl.view"); }},
+        {reports, "sales", [](const FinanceTexts& f, const Strings&) { return f.pgSales(); },
+         [](const Holds& h) { return h.reads && h.has("pnl.view"); }, "reports/sales"},
+        {reports, "pivot", [](const FinanceTexts& f, const Strings&) { return f.pgPivot(); },
+         [](const Holds& h) { return h.reads && AnalyticsApi::canSeeAnalytics(h.c); }, "reports/pivot"},
+        {suppliers, "supplierInvoices", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgInvoices(); },
+         [](const Holds& h) { return h.has("supplier.debt.view"); }},
+        {suppliers, "paymentOrders", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgOrders(); },
+         [](const Holds& h) { return h.suppliers.canPaySuppliers() || h.has("supplier.debt.view"); }},
+        {suppliers, "paymentCheck", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgCheck(); },
+         [](const Holds& h) { return h.has("supplier.debt.view"); }},
+        {suppliers, "supplierBalance", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgBalance(); },
+         [](const Holds& h) { return h.has("supplier.debt.view"); }},
+        {suppliers, "reconciliationAct", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgAct(); },
+         [](const Holds& h) { return h.suppliers.canSeeReconciliationAct(); }},
+        {suppliers, "openingDebts", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgOpening(); },
+         [](const Holds& h) { return h.suppliers.canManageOpeningDebts() || h.suppliers.canSeeSupplierDebts(); }},
+        {suppliers, "tillSuppliers", [](const FinanceTexts&, const Strings& s) { return s.suppliers().pgFromTill(); },
+         [](const Holds& h) { return h.suppliers.canSeeTillSuppliers(); }},
+        {closing, "closing", [](const FinanceTexts& f, const Strings&) { return f.tabClosing(); },
+         [](const Holds& h) { return h.reads && h.has("pnl.view"); }},
+        {references, "paymentTypes", [](const FinanceTexts& f, const Strings&) { return f.pgPaymentTypes(); },
+         [](const Holds& h) { return h.c.onNetwork(u"network.settings"_s) || h.reads; }},
+        {references, "cashTypes", [](const FinanceTexts& f, const Strings&) { return f.tabCashTypes(); },
+         [](const Holds& h) { return h.has("finance.transaction.create") && h.reads; }},
+        {references, "categories", [](const FinanceTexts& f, const Strings&) { return f.pgCategories(); },
+         [](const Holds& h) { return h.reads && h.finance.canSeeCategories(); }},
+    };
+    return rows;
+}
+
+std::optional<QString> heading(int group, const Strings& s) {
+    const FinanceTexts& f = s.finance();
+    switch (group) {
+    case till:
+        return f.groupTill();
+    case moneyGroup:
+        return f.groupMoney();
+    case reports:
+        return f.groupReports();
+    case suppliers:
+        return s.suppliers().groupHeading();
+    case closing:
+        return f.groupClosing();
+    default:
+        return f.groupReferences();
+    }
+}
+
+using PageBuilder = std::function<QWidget*(BusinessController& c)>;
+
+// The screen of each finance page id that has one; the others stand in, named, until their
+// screens come. One line a page.
+const QHash<QString, PageBuilder>& pageBuilders() {
+    static const QHash<QString, PageBuilder> builders{
+        {u"dailyExpenses"_s, [](BusinessController& c) -> QWidget* { return new DailyExpensesScreen(c); }},
+    };
+    return builders;
+}
+
+QWidget* financePage(BusinessController& c, const QString& id, const QString& label) {
+    if (const auto builder = pageBuilders().constFind(id); builder != pageBuilders().cend())
+        return (*builder)(c);
+    auto* page = new StandInPage(label);
+    page->setObjectName(u"financePage-"_s + id);
+    return page;
+}
+
+// The page requests other screens left, one per central state, held weakly so a request never
+// keeps a signed-out state alive.
+struct Pending {
+    QPointer<BusinessController> controller;
+    QString page;
+};
+
+std::vector<Pending>& pendingRequests() {
+    static std::vector<Pending> table;
+    std::erase_if(table, [](const Pending& entry) { return entry.controller.isNull(); });
+    return table;
+}
+
+// The controller's pending request, taken out of the table; else its pending tab request.
+std::optional<QString> takeAsked(BusinessController& c) {
+    std::vector<Pending>& table = pendingRequests();
+    std::optional<QString> asked;
+    for (const Pending& entry : table) {
+        if (entry.controller == &c)
+            asked = entry.page;
+    }
+    if (!asked)
+        asked = c.takeTab();
+    std::erase_if(table, [&c](const Pending& entry) { return entry.controller == &c; });
+    return asked;
+}
+
+QList<QPair<QString, QString>> listedPages(BusinessController& c, const Strings& s) {
+    QList<QPair<QString, QString>> pages;
+    for (const ContentsGroup& group : financeContents(s, c))
+        for (const ContentsItem& item : group.items)
+            pages.append({item.id, item.label});
+    return pages;
+}
+
+[[maybe_unused]] const bool moneySection = AreaRegistry::addSection(
+    u"money"_s, [](BusinessController& c) -> QWidget* { return new FinanceScreen(c); });
+[[maybe_unused]] const bool moneyPages = AreaRegistry::addSectionPages(u"money"_s, listedPages);
+[[maybe_unused]] const bool moneyLabels = AreaRegistry::addPageLabel(
+    u"money"_s, [](const Strings& s, const QString& page) { return financePageLabel(s.finance(), page); });
+
+} // namespace
+
+std::vector<ContentsGroup> financeContents(const Strings& strings, BusinessController& controller) {
+    const Holds holds{.c = controller,
+                      .finance = FinanceApi(controller),
+                      .suppliers = SupplierDebtsApi(controller),
+                      .reads = readsFinance(controller)};
+    const FinanceTexts& f = strings.finance();
+    std::vector<ContentsGroup> groups;
+    for (int group = 0; group < groupCount; ++group)
+        groups.push_back({heading(group, strings), {}});
+    BusinessController* c = &controller;
+    for (const PageRow& row : pageRows()) {
+        if (!row.shown(holds))
+            continue;
+        const QString id = QLatin1String(row.id);
+        const QString label = row.label(f, strings);
+        if (row.link)
+            groups[size_t(row.group)].items.push_back(linkTo(id, label, QLatin1String(row.link)));
+        else
+            groups[size_t(row.group)].items.push_back(
+                {id, label, [c, id, label] { return financePage(*c, id, label); }});
+    }
+    return groups;
+}
+
+std::vector<ContentsGroup> financeContents(const QWidget* context, BusinessController& controller) {
+    return financeContents(Strings::of(context), controller);
+}
+
+QString financePageLabel(const FinanceTexts& texts, const QString& id) {
+    for (const PageRow& row : pageRows()) {
+        if (id == QLatin1String(row.id))
+            return row.label(texts, appStrings());
+    }
+    return id;
+}
+
+QString requestFinanceTab(BusinessController& controller) {
+    const QString page = u"pnl"_s;
+    std::vector<Pending>& table = pendingRequests();
+    std::erase_if(table, [&controller](const Pending& entry) { return entry.controller == &controller; });
+    table.push_back({&controller, page});
+    return page;
+}
+
+FinanceScreen::FinanceScreen(BusinessController& controller, QWidget* parent)
+    : QWidget(parent), _controller(controller), _asked(takeAsked(controller)) {
+    setObjectName(u"financeScreen"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build();
+    // Rights and modules change while the section is shown: the groups follow them when the
+    // pages listed change, and an open page that is still listed stays open.
+    connect(&controller, &BusinessController::changed, this, [this] {
+        if (listed() != _listed)
+            build();
+    });
+}
+
+bool FinanceScreen::open(QWidget* context, const QString& id) {
+    for (QWidget* w = context; w; w = w->parentWidget()) {
+        auto* screen = qobject_cast<FinanceScreen*>(w);
+        if (!screen)
+            continue;
+        if (!screen->_contents || !screen->listed().contains(id))
+            return false;
+        SectionContents::open(screen->_contents, id);
+        return true;
+    }
+    return false;
+}
+
+QStringList FinanceScreen::listed() const {
+    QStringList ids;
+    for (const ContentsGroup& group : financeContents(this, _controller))
+        for (const ContentsItem& item : group.items)
+            ids.append(item.id);
+    return ids;
+}
+
+void FinanceScreen::build() {
+    std::vector<ContentsGroup> groups = financeContents(this, _controller);
+    _listed.clear();
+    for (const ContentsGroup& group : groups)
+        for (const ContentsItem& item : group.items)
+            _listed.append(item.id);
+    std::optional<QString> initial = _asked;
+    if (_contents) {
+        initial = _contents->openId();
+        _contents->hide();
+        _contents->deleteLater();
+    }
+    if (initial && !_listed.contains(*initial))
+        initial.reset();
+    BusinessController* c = &_controller;
+    _contents = new SectionContents({.groups = std::move(groups),
+                                     .tabbed = false,
+                                     .onOpen = [c](const QString& id) { c->recent().visit(u"money"_s, id); },
+                                     .initial = initial,
+                                     .key = u"financeContents"_s},
+                                    this);
+    layout()->addWidget(_contents);
+}
+
+void FinanceScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Labels come from the language: the groups are made again in the new one.
+    if (event->type() == QEvent::LanguageChange && _contents)
+        build();
+}

@@ -1,0 +1,293 @@
+#include "ui/finance/finance_windows.h"
+
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/orders_api.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/orders/order_history_dialog.h"
+#include "ui/reports/order_receipt.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTillSession = u"TILL_SESSION"_s;
+const QString kTillReceipts = u"TILL_RECEIPTS"_s;
+const QString kTillConsumption = u"TILL_CONSUMPTION"_s;
+const QString kTillJournal = u"TILL_JOURNAL"_s;
+const QString kAccountRegister = u"ACCOUNT_REGISTER"_s;
+const QString kOrder = u"ORDER"_s;
+
+QWidget* standIn(const QString& title, const QString& name, QWidget* window) {
+    auto* page = new StandInPage(title, window);
+    page->setObjectName(name);
+    return page;
+}
+
+// The pages of the till and register windows. They stand in, named, until the till shift and
+// account screens come; each is wired in here by one line.
+
+QWidget* tillSessionPage(BusinessController&, const QString& id, const QString& branchName, bool ownTitleBar,
+                         const std::function<void()>& onChanged, QWidget* window) {
+    Q_UNUSED(branchName);
+    Q_UNUSED(ownTitleBar);
+    Q_UNUSED(onChanged);
+    return standIn(appStrings().finance().tillShift(), u"tillSessionPage-"_s + id, window);
+}
+
+QWidget* tillReceiptsPage(BusinessController&, const QString& id, QWidget* window) {
+    return standIn(appStrings().finance().rcButton(), u"tillReceiptsPage-"_s + id, window);
+}
+
+QWidget* tillConsumptionPage(BusinessController&, const QStringList& ids, const QString& shifts, QWidget* window) {
+    Q_UNUSED(shifts);
+    return standIn(appStrings().finance().tsConsumption(), u"tillConsumptionPage-"_s + ids.join(u','), window);
+}
+
+QWidget* tillJournalPage(BusinessController&, const QStringList& ids, QWidget* window) {
+    return standIn(appStrings().finance().jrTitle(), u"tillJournalPage-"_s + ids.join(u','), window);
+}
+
+QWidget* accountRegisterPage(BusinessController&, const QJsonObject& account, const std::optional<QDateTime>& from,
+                             const std::optional<QDateTime>& to, QWidget* window) {
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    return standIn(appStrings().accountant().register_(), u"accountRegisterPage-"_s + str(account.value(u"id").toVariant()),
+                   window);
+}
+
+// A value's text form: a number as its digits, none as an empty text.
+QString textOf(const QJsonValue& value) {
+    return str(value.toVariant());
+}
+
+QStringList textsOf(const QJsonValue& value) {
+    QStringList texts;
+    for (const QJsonValue& each : value.toArray())
+        texts.append(textOf(each));
+    return texts;
+}
+
+std::optional<QDateTime> timeOf(const QJsonValue& value) {
+    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+// A window whose title is a fixed text of the catalogue, again in the window's language.
+WindowSpec titled(const QString& kind, QJsonObject ref, QString (*title)(const Strings& s),
+                  const Strings& now) {
+    return WindowSpec{.kind = kind,
+                      .ref = std::move(ref),
+                      .title = title(now),
+                      .liveTitle = [title](const QWidget* context) -> std::optional<QString> {
+                          return title(Strings::of(context));
+                      }};
+}
+
+QString registerTitle(const Strings& s, const QJsonValue& name) {
+    const QString title = s.accountant().register_();
+    return name.isString() ? title + u": "_s + name.toString() : title;
+}
+
+QString orderTitle(const Strings& s, const std::optional<QJsonValue>& number) {
+    const QString title = s.delivery().order();
+    if (!number || number->isNull() || number->isUndefined())
+        return title;
+    return title + u' ' + s.delivery().numberMark(textOf(*number));
+}
+
+// A button drawn as its words in the action colour.
+QPushButton* textButton(const QString& label, const QString& key, std::function<void()> action) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(key);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, TabroTheme::of().action());
+    button->setPalette(palette);
+    button->setFont(tabroFont(14, 600));
+    QObject::connect(button, &QPushButton::clicked, button, std::move(action));
+    return button;
+}
+
+// The order window's page: its title bar, the receipt and the ways on to the whole order.
+QWidget* orderPage(BusinessController& c, const QString& id, const std::optional<QJsonValue>& number,
+                   QWidget* window) {
+    const Strings& s = Strings::of(window);
+    auto* page = new QWidget(window);
+    page->setObjectName(u"orderWindow-"_s + id);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new TitledBar(s.delivery().order()));
+    auto* body = new QWidget;
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(12);
+    inner->addWidget(new OrderReceipt(c, id));
+    auto* buttons = new QWidget;
+    auto* row = new WrapLayout(buttons);
+    BusinessController* controller = &c;
+    row->addWidget(textButton(s.delivery().openOrderFull(), u"orderOpenFull"_s, [page, controller, id] {
+        const QString orderTitleText = Strings::of(page).delivery().order();
+        spawn(openFullPage(page, u"orderFull"_s,
+                           [controller, id, orderTitleText](QWidget* holder) -> QWidget* {
+                               auto* full = new QWidget(holder);
+                               auto* lines = new QVBoxLayout(full);
+                               lines->setContentsMargins(0, 0, 0, 0);
+                               lines->addWidget(new TitledBar(orderTitleText));
+                               lines->addWidget(new OrderCardDialog(*controller, id), 1);
+                               return full;
+                           }),
+              u"order card"_s);
+    }));
+    const bool knowsNumber = number && !number->isNull() && !number->isUndefined();
+    if (knowsNumber && OrdersApi::canSeeOrderHistory(c)) {
+        const QJsonValue shown = *number;
+        row->addWidget(new TabroButton({.label = s.finance().jrOrderHistory(),
+                                        .action = [page, controller, id,
+                                                   shown] { OrderHistoryDialog::show(page, *controller, id, shown); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"jrOrderHistory"_s}));
+    }
+    inner->addWidget(buttons);
+    inner->addStretch(1);
+    column->addWidget(new WindowFit(body), 1);
+    return page;
+}
+
+using Rebuild = WindowSpec (*)(BusinessController& c, const QJsonObject& ref);
+
+// How each kind comes back from its stored reference.
+const QList<QPair<QString, Rebuild>>& kinds() {
+    static const QList<QPair<QString, Rebuild>> table{
+        {kTillSession,
+         [](BusinessController& c, const QJsonObject& ref) { return tillSessionWindow(c, textOf(ref.value(u"id"))); }},
+        {kTillReceipts,
+         [](BusinessController& c, const QJsonObject& ref) { return tillReceiptsWindow(c, textOf(ref.value(u"id"))); }},
+        {kTillConsumption,
+         [](BusinessController& c, const QJsonObject& ref) {
+             return tillConsumptionWindow(c, textsOf(ref.value(u"ids")), textOf(ref.value(u"shifts")));
+         }},
+        {kTillJournal,
+         [](BusinessController& c, const QJsonObject& ref) { return tillJournalWindow(c, textsOf(ref.value(u"ids"))); }},
+        {kAccountRegister,
+         [](BusinessController& c, const QJsonObject& ref) {
+             return accountRegisterWindow(c, ref.value(u"account").toObject(), timeOf(ref.value(u"from")),
+                                          timeOf(ref.value(u"to")));
+         }},
+        {kOrder,
+         [](BusinessController& c, const QJsonObject& ref) {
+             const std::optional<QJsonValue> number =
+                 ref.contains(u"number") ? std::optional(ref.value(u"number")) : std::nullopt;
+             return orderWindow(c, textOf(ref.value(u"id")), number);
+         }},
+    };
+    return table;
+}
+
+[[maybe_unused]] const bool financeKinds = [] {
+    for (const auto& [kind, rebuild] : kinds())
+        AreaRegistry::addWindowKind(kind, rebuild);
+    return true;
+}();
+
+} // namespace
+
+WindowSpec tillSessionWindow(BusinessController& controller, QString id, QString branchName,
+                             std::function<void()> onChanged) {
+    WindowSpec spec = titled(kTillSession, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().tillShift(); },
+                             controller.strings());
+    if (!branchName.isEmpty())
+        spec.place = branchName;
+    BusinessController* c = &controller;
+    spec.page = [c, id, branchName, onChanged](QWidget* window) {
+        return tillSessionPage(*c, id, branchName, true, onChanged, window);
+    };
+    return spec;
+}
+
+WindowSpec tillReceiptsWindow(BusinessController& controller, QString id) {
+    WindowSpec spec = titled(kTillReceipts, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().rcButton(); },
+                             controller.strings());
+    BusinessController* c = &controller;
+    spec.page = [c, id](QWidget* window) { return tillReceiptsPage(*c, id, window); };
+    return spec;
+}
+
+WindowSpec tillConsumptionWindow(BusinessController& controller, QStringList ids, QString shifts) {
+    WindowSpec spec = titled(kTillConsumption,
+                             {{u"ids"_s, QJsonArray::fromStringList(ids)}, {u"shifts"_s, shifts}},
+                             [](const Strings& s) { return s.finance().tsConsumption(); }, controller.strings());
+    BusinessController* c = &controller;
+    spec.page = [c, ids, shifts](QWidget* window) { return tillConsumptionPage(*c, ids, shifts, window); };
+    return spec;
+}
+
+WindowSpec tillJournalWindow(BusinessController& controller, QStringList ids) {
+    WindowSpec spec = titled(kTillJournal, {{u"ids"_s, QJsonArray::fromStringList(ids)}},
+                             [](const Strings& s) { return s.finance().jrTitle(); }, controller.strings());
+    BusinessController* c = &controller;
+    spec.page = [c, ids](QWidget* window) { return tillJournalPage(*c, ids, window); };
+    return spec;
+}
+
+WindowSpec accountRegisterWindow(BusinessController& controller, QJsonObject account, std::optional<QDateTime> from,
+                                 std::optional<QDateTime> to) {
+    QJsonObject kept;
+    for (const QString& member : {u"id"_s, u"name"_s, u"displayName"_s, u"type"_s, u"status"_s})
+        kept.insert(member, account.contains(member) ? account.value(member) : QJsonValue());
+    QJsonObject ref{{u"account"_s, kept}};
+    if (from)
+        ref.insert(u"from"_s, from->toString(Qt::ISODateWithMs));
+    if (to)
+        ref.insert(u"to"_s, to->toString(Qt::ISODateWithMs));
+    const QJsonValue name = account.value(u"name");
+    BusinessController* c = &controller;
+    return WindowSpec{.kind = kAccountRegister,
+                      .ref = ref,
+                      .title = registerTitle(controller.strings(), name),
+                      .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
+                          return registerTitle(Strings::of(context), name);
+                      },
+                      .page = [c, account, from, to](QWidget* window) {
+                          return accountRegisterPage(*c, account, from, to, window);
+                      }};
+}
+
+WindowSpec orderWindow(BusinessController& controller, QString id, std::optional<QJsonValue> number) {
+    QJsonObject ref{{u"id"_s, id}};
+    if (number)
+        ref.insert(u"number"_s, *number);
+    BusinessController* c = &controller;
+    return WindowSpec{.kind = kOrder,
+                      .ref = ref,
+                      .title = orderTitle(controller.strings(), number),
+                      .liveTitle = [number](const QWidget* context) -> std::optional<QString> {
+                          return orderTitle(Strings::of(context), number);
+                      },
+                      .page = [c, id, number](QWidget* window) { return orderPage(*c, id, number, window); }};
+}
+
+WindowKinds financeWindowKinds(BusinessController& controller) {
+    WindowKinds built;
+    BusinessController* c = &controller;
+    for (const auto& [kind, rebuild] : kinds())
+        built.insert(kind, [c, rebuild](const QJsonObject& ref) { return rebuild(*c, ref); });
+    return built;
+}
