@@ -9,6 +9,9 @@
 #include "ui/common/area_registry.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/finance/cash_screens.h"
+#include "ui/finance/cash_types_screen.h"
+#include "ui/finance/categories_screen.h"
+#include "ui/finance/payment_types_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -141,6 +144,9 @@ using PageBuilder = std::function<QWidget*(BusinessController& c)>;
 const QHash<QString, PageBuilder>& pageBuilders() {
     static const QHash<QString, PageBuilder> builders{
         {u"dailyExpenses"_s, [](BusinessController& c) -> QWidget* { return new DailyExpensesScreen(c); }},
+        {u"paymentTypes"_s, [](BusinessController& c) -> QWidget* { return new PaymentTypesScreen(c); }},
+        {u"categories"_s, [](BusinessController& c) -> QWidget* { return new CategoriesScreen(c); }},
+        {u"cashTypes"_s, [](BusinessController& c) -> QWidget* { return new CashTypesScreen(c); }},
     };
     return builders;
 }
