@@ -95,6 +95,13 @@ int TabroTileLayer::inFlight() const {
     return int(std::count_if(_lanes.begin(), _lanes.end(), [](const Lane& lane) { return lane.tile.has_value(); }));
 }
 
+int TabroTileLayer::openExchanges() const {
+    int open = 0;
+    for (const Lane& lane : _lanes)
+        open += lane.client->inFlight();
+    return open;
+}
+
 void TabroTileLayer::insert(const TabroTileKey& key, QImage image) {
     const qint64 cost = image.sizeInBytes();
     _cache.insert(key, new QImage(std::move(image)), cost);

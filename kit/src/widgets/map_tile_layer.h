@@ -63,6 +63,8 @@ public:
     // How far the tile has faded in, 0 to 1.
     double opacity(const TabroTileKey& key) const;
     int inFlight() const;
+    // Exchanges the HTTP clients still hold open: a cancelled tile's is gone at once.
+    int openExchanges() const;
     bool failed(const TabroTileKey& key) const { return _failed.contains(key); }
     // For benchmarks and tests that paint over tiles without a server.
     void insert(const TabroTileKey& key, QImage image);

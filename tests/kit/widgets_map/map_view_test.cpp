@@ -247,6 +247,8 @@ private Q_SLOTS:
         const QSet<QString> second = expectedTiles({.lat = -33.9, .lng = 18.4}, 12, view->size());
         QTRY_VERIFY(askedTiles(*_server).intersects(second));
         QCOMPARE(view->tiles().inFlight(), 6);
+        // The held exchanges were stopped, not left to run beside the new ones.
+        QCOMPARE(view->tiles().openExchanges(), 6);
         _hold->release();
         QTRY_COMPARE(askedTiles(*_server), first | second);
         QTRY_COMPARE(view->tiles().inFlight(), 0);
