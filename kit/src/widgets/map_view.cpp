@@ -23,6 +23,8 @@ constexpr int kFrameMs = 16;
 constexpr double kFlingStart = 300; // px/s
 constexpr double kFlingStop = 20;
 constexpr double kFlingDecay = 0.92; // a frame
+// The base picture reaches this far past every edge of the view.
+constexpr int kMargin = 160;
 
 double length(QPointF v) {
     return std::hypot(v.x(), v.y());
@@ -165,7 +167,7 @@ QPointF TabroMapView::_unit(TabroMapPoint point) const {
 }
 
 void TabroMapView::_cameraMoved() {
-    _baseValid = false;
+    // The base stays: paintEvent shifts it while the zoom holds and the margin reaches.
     _requestTiles();
     update();
     Q_EMIT cameraChanged();
@@ -224,7 +226,8 @@ void TabroMapView::_requestTiles() {
 
 void TabroMapView::_paintTiles(QPainter& painter, bool& fading) {
     const TabroTileSource& source = _tiles->source();
-    const TileSpan span = tileSpan(*_projection, source, _center, _zoom, size());
+    // The margin too: the painter is in view coordinates, the base reaches past them.
+    const TileSpan span = tileSpan(*_projection, source, _center, _zoom, QSizeF(size()) + QSizeF(2, 2) * kMargin);
     const double size = source.tileSize;
     const QPointF mid(width() / 2.0, height() / 2.0);
     auto edge = [&](double tilePixel, double centre, double viewMid) {
@@ -265,18 +268,19 @@ void TabroMapView::_paintTiles(QPainter& painter, bool& fading) {
 
 void TabroMapView::_paintBase() {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QSize pixels = ((QSizeF(size()) + QSizeF(2, 2) * kMargin) * ratio).toSize();
     if (_base.size() != pixels)
         _base = QPixmap(pixels);
     _base.setDevicePixelRatio(ratio);
     _base.fill(_options.background);
     QPainter painter(&_base);
+    painter.translate(kMargin, kMargin);
     bool fading = false;
     _paintTiles(painter, fading);
 
     const double scale = TabroMapProjection::scale(_zoom);
     const QPointF origin = QPointF(width() / 2.0, height() / 2.0) - _unit(_center) * scale;
-    const QRectF view = QRectF(rect()).adjusted(-8, -8, 8, 8);
+    const QRectF view = QRectF(rect()).adjusted(-kMargin - 8, -kMargin - 8, kMargin + 8, kMargin + 8);
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF onScreen;
     for (const Shape& shape : std::as_const(_shapes)) {
@@ -292,6 +296,8 @@ void TabroMapView::_paintBase() {
     }
     painter.end();
     _baseValid = true;
+    _baseZoom = _zoom;
+    _baseCenter = _unit(_center) * scale;
     ++_baseFrames;
     if (fading && !_fade.isActive())
         _fade.start();
@@ -305,12 +311,23 @@ QRectF TabroMapView::_markerBox(int index) const {
 }
 
 void TabroMapView::paintEvent(QPaintEvent* event) {
-    if (!_baseValid)
+    // How far the camera went since the base was painted, in whole view pixels.
+    QPointF shift;
+    bool reusable = _baseValid && _baseZoom == _zoom;
+    if (reusable) {
+        const QPointF moved = _unit(_center) * TabroMapProjection::scale(_zoom) - _baseCenter;
+        shift = QPointF(std::round(moved.x()), std::round(moved.y()));
+        reusable = std::abs(shift.x()) <= kMargin && std::abs(shift.y()) <= kMargin;
+    }
+    if (!reusable) {
         _paintBase();
+        shift = {};
+    }
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = _base.devicePixelRatio();
-    painter.drawPixmap(area, _base, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
+    const QPointF from = QPointF(area.topLeft()) + QPointF(kMargin, kMargin) + shift;
+    painter.drawPixmap(area, _base, QRectF(from * ratio, QSizeF(area.size()) * ratio).toRect());
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < _markers.size(); ++i) {
         if (!_markers[i].paint)

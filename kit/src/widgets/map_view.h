@@ -153,8 +153,12 @@ private:
     QList<Shape> _shapes;
     QList<TabroMapMarker> _markers;
     QList<QPointF> _markerUnits;
+    // Tiles and polygons, painted with a margin around the view so that a pan within the
+    // margin only shifts the picture.
     QPixmap _base;
     bool _baseValid = false;
+    double _baseZoom = -1;
+    QPointF _baseCenter; // the camera's centre in pixels at _baseZoom when the base was painted
     int _baseFrames = 0;
     std::optional<Press> _press;
     QTimer _longPress;

@@ -422,6 +422,24 @@ private Q_SLOTS:
         QTRY_COMPARE(view->grab().toImage().pixelColor(100, 100), QColor(Qt::red));
         QCOMPARE(view->grab().toImage().pixelColor(300, 200), kBackground);
         QCOMPARE(view->baseFrames(), frames);
+
+        // A pan within the margin shifts the picture it has: the same as one painted afresh there.
+        view->moveTo(view->toMapPoint(QPointF(300, 200) + QPointF(40, -25)), 12);
+        const QImage shifted = view->grab().toImage();
+        QCOMPARE(view->baseFrames(), frames);
+        TabroMapView fresh({.center = view->center(), .zoom = 12});
+        fresh.resize(view->size());
+        fresh.setPolygons({{.points = {{43.2, 76.9}, {43.3, 76.9}, {43.3, 77.0}},
+                            .fill = QColor(0, 0, 255, 40),
+                            .border = Qt::blue}});
+        fresh.setMarkers(view->markers());
+        const QImage painted = fresh.grab().toImage();
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                differing += painted.pixel(x, y) != shifted.pixel(x, y);
+        QVERIFY2(differing < painted.width() * painted.height() / 500, qPrintable(QString::number(differing)));
+
         view->moveTo(kAlmaty, 12.5);
         view->grab();
         QCOMPARE(view->baseFrames(), frames + 1);

@@ -77,9 +77,9 @@ MapCopyright::MapCopyright(const QString& attribution, QWidget* parent)
 }
 
 QString MapCopyright::labelFor(const QString& attribution) {
+    if (attribution.contains(QLatin1String("OpenStreetMap")))
+        return attribution;
     const QString given = attribution.trimmed();
-    if (given.contains(QLatin1String("OpenStreetMap")))
-        return given;
     if (given.isEmpty())
         return kOsmCredit;
     // Another source's credit stays, and the map data's credit follows it.
