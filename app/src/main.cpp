@@ -2,6 +2,7 @@
 #include "app_start.h"
 #include "async/spawn.h"
 #include "native/tabro_host.h"
+#include "ui/delivery/map_copyright.h"
 #include "ui/settings/store_links.h"
 
 namespace {
@@ -37,6 +38,7 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
     storeLinkOpener() = [links = &host->links()](const QUrl& address) {
         return links->open(address.toString(QUrl::FullyEncoded));
     };
+    openExternalLink() = externalLinkOpenerOver(host->links());
     auto* root = new BusinessRoot(std::move(options));
     host->setRoot(root);
     // The restore steps wait on the event loop; the root view appears inside root when they

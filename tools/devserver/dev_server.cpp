@@ -1,5 +1,7 @@
 #include "dev_server.h"
 
+#include "stand_in_tiles.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -910,14 +912,18 @@ QString DevServer::fileFor(const QString& path) const {
 }
 
 FakeResponse DevServer::answer(const FakeRequest& request) const {
+    if (std::optional<FakeResponse> tile = standInTile(request))
+        return *tile;
     const QString key = keyOf(request.path);
     if (key.isEmpty())
         return notFound(request.path);
     if (request.method == "GET") {
         const QString chosen = queryKey(key, request.query);
-        if (!chosen.isEmpty() && !_state->file(chosen, false).isNull())
-            return _state->read(request, chosen, true);
-        return _state->read(request, key, false);
+        FakeResponse read = !chosen.isEmpty() && !_state->file(chosen, false).isNull()
+                                ? _state->read(request, chosen, true)
+                                : _state->read(request, key, false);
+        nameOrigin(request, read);
+        return read;
     }
     if (request.method != "POST" && request.method != "PUT" && request.method != "PATCH" &&
         request.method != "DELETE")

@@ -73,6 +73,9 @@
 //   and raise its "version" when that is a number (a stale "If-Match" is refused as above),
 //   DELETE removes it. Other writes are echoed back with "version" raised (a POST also with a new
 //   "id" when its body has none), and kept nowhere.
+// - "/tiles/<subdomain>/<z>/<x>/<y>.png" (outside "/api/v1") is a generated map tile: a grid
+//   with its z/x/y. A text "@origin" in a JSON answer reads as the address the request came to
+//   ("http://127.0.0.1:3000"), so the delivery maps name these tiles whatever the port.
 // - "Idempotency-Key": the same key with the same method, path and body gets the first answer
 //   again; with another method, path or body, 422 "IDEMPOTENCY_KEY_REUSED".
 // - A body that is not JSON: 400. Refusals use the error envelope {"error": {"code", ...}}.

@@ -1,0 +1,10 @@
+#pragma once
+// Checks of a zone's border as drawn: longitude as x and latitude as y, no projection.
+
+#include "state/zone_models.h"
+
+#include <QList>
+
+// True when two sides of the closed border that share no vertex cross or touch (an end on the
+// other side, overlapping collinear sides). A border of fewer than four points never does.
+bool selfCrossing(const QList<GeoPoint>& points);

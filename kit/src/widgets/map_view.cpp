@@ -1,0 +1,531 @@
+#include "widgets/map_view.h"
+
+#include "theme/motion.h"
+
+#include <QGestureEvent>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPinchGesture>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A press that moves less than this is a tap; past it, a drag.
+constexpr double kTapSlop = 4;
+constexpr double kWheelStep = 0.5; // zoom a wheel notch
+constexpr int kFrameMs = 16;
+constexpr double kFlingStart = 300; // px/s
+constexpr double kFlingStop = 20;
+constexpr double kFlingDecay = 0.92; // a frame
+// The base picture reaches this far past every edge of the view.
+constexpr int kMargin = 160;
+
+double length(QPointF v) {
+    return std::hypot(v.x(), v.y());
+}
+} // namespace
+
+TabroMapView::TabroMapView(TabroMapOptions options, QWidget* parent)
+    : QWidget(parent), _options(std::move(options)), _tiles(new TabroTileLayer(this)) {
+    _projection = _options.projection ? _options.projection : TabroWebMercator::shared();
+    _center = _options.center;
+    _zoom = std::clamp(_options.zoom, _options.minZoom, _options.maxZoom);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    grabGesture(Qt::PinchGesture);
+    _longPress.setSingleShot(true);
+    _longPress.setInterval(_options.longPressMs);
+    connect(&_longPress, &QTimer::timeout, this, [this] {
+        if (!_press || !_press->marker || _press->dragging || !_press->handlers.onLongPress)
+            return;
+        _press->handlers.onLongPress(_pointer(_press->last, QGuiApplication::mouseButtons()));
+    });
+    _fade.setSingleShot(true);
+    _fade.setInterval(kFrameMs);
+    connect(&_fade, &QTimer::timeout, this, [this] {
+        _baseValid = false;
+        update();
+    });
+    _flingTimer.setInterval(kFrameMs);
+    connect(&_flingTimer, &QTimer::timeout, this, &TabroMapView::_fling);
+    connect(_tiles, &TabroTileLayer::tilesChanged, this, [this] {
+        _baseValid = false;
+        update();
+    });
+}
+
+TabroMapView::~TabroMapView() = default;
+
+void TabroMapView::setTiles(TabroTileSource source) {
+    _tiles->setSource(std::move(source));
+    _requestTiles();
+}
+
+void TabroMapView::setPolygons(const QList<TabroMapPolygon>& polygons) {
+    _shapes.clear();
+    _shapes.reserve(polygons.size());
+    for (const TabroMapPolygon& polygon : polygons) {
+        Shape shape;
+        shape.unit.reserve(polygon.points.size());
+        for (const TabroMapPoint& point : polygon.points)
+            shape.unit.append(_unit(point));
+        shape.unitBounds = shape.unit.boundingRect();
+        shape.fill = QBrush(polygon.fill);
+        shape.border = QPen(polygon.border, polygon.borderWidth);
+        shape.border.setJoinStyle(Qt::RoundJoin);
+        if (polygon.borderWidth <= 0 || !polygon.border.isValid())
+            shape.border = Qt::NoPen;
+        _shapes.append(std::move(shape));
+    }
+    _baseValid = false;
+    update();
+}
+
+void TabroMapView::setMarkers(QList<TabroMapMarker> markers) {
+    _markers = std::move(markers);
+    _markerUnits.clear();
+    _markerUnits.reserve(_markers.size());
+    for (const TabroMapMarker& marker : std::as_const(_markers))
+        _markerUnits.append(_unit(marker.point));
+    // Markers are over the base picture: it stays.
+    update();
+}
+
+void TabroMapView::moveMarker(int index, TabroMapPoint point) {
+    if (index < 0 || index >= _markers.size())
+        return;
+    update(_markerBox(index).toAlignedRect().adjusted(-1, -1, 1, 1));
+    _markers[index].point = point;
+    _markerUnits[index] = _unit(point);
+    update(_markerBox(index).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void TabroMapView::setGesturesEnabled(bool on) {
+    _options.gestures = on;
+    if (!on) {
+        _flingTimer.stop();
+        if (_press)
+            _press->panning = false;
+    }
+}
+
+void TabroMapView::setBackground(const QColor& color) {
+    _options.background = color;
+    _baseValid = false;
+    update();
+}
+
+void TabroMapView::moveTo(TabroMapPoint center, double zoom) {
+    _center = center;
+    _zoom = std::clamp(zoom, _options.minZoom, _options.maxZoom);
+    _cameraMoved();
+}
+
+bool TabroMapView::fitBounds(const TabroMapBounds& bounds, double padding, double maxZoom) {
+    const double width = this->width() - 2 * padding;
+    const double height = this->height() - 2 * padding;
+    if (!isVisible() || width <= 0 || height <= 0)
+        return false;
+    const QPointF a = _unit(bounds.southWest);
+    const QPointF b = _unit(bounds.northEast);
+    const double extentX = std::abs(b.x() - a.x());
+    const double extentY = std::abs(b.y() - a.y());
+    double zoom = std::min(maxZoom, _options.maxZoom);
+    // The zoom at which the extent fills the room: extent · 256 · 2^zoom = room.
+    if (extentX > 0)
+        zoom = std::min(zoom, TabroMapProjection::zoomOf(width / extentX));
+    if (extentY > 0)
+        zoom = std::min(zoom, TabroMapProjection::zoomOf(height / extentY));
+    zoom = std::max(zoom, _options.minZoom);
+    const QPointF middle = (a + b) / 2;
+    moveTo(_projection->pointToLatLng(middle * TabroMapProjection::scale(zoom), zoom), zoom);
+    return true;
+}
+
+TabroMapPoint TabroMapView::toMapPoint(QPointF position) const {
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF pixel = _centerPixel(scale) + position - QPointF(width() / 2.0, height() / 2.0);
+    return _projection->pointToLatLng(pixel, _zoom);
+}
+
+QPointF TabroMapView::toViewPosition(TabroMapPoint point) const {
+    const double scale = TabroMapProjection::scale(_zoom);
+    return (_unit(point) - _unit(_center)) * scale + QPointF(width() / 2.0, height() / 2.0);
+}
+
+QPointF TabroMapView::_centerPixel(double scale) const {
+    return _projection->latLngToXY(_center, scale);
+}
+
+QPointF TabroMapView::_unit(TabroMapPoint point) const {
+    return _projection->latLngToXY(point, 1);
+}
+
+void TabroMapView::_cameraMoved() {
+    // The base stays: paintEvent shifts it while the zoom holds and the margin reaches.
+    _requestTiles();
+    update();
+    Q_EMIT cameraChanged();
+}
+
+namespace {
+struct TileSpan {
+    int z = 0;
+    double factor = 1; // view pixels per tile pixel
+    QPointF center;    // the camera's centre in tile pixels
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+};
+
+TileSpan tileSpan(const TabroMapProjection& projection, const TabroTileSource& source, TabroMapPoint center,
+                  double zoom, QSizeF view) {
+    TileSpan span;
+    span.z = std::clamp(int(std::lround(zoom)), source.minNativeZoom, source.maxNativeZoom);
+    span.factor = std::exp2(zoom - span.z);
+    span.center = projection.latLngToXY(center, TabroMapProjection::scale(span.z));
+    const double size = source.tileSize;
+    const QPointF half(view.width() / 2 / span.factor, view.height() / 2 / span.factor);
+    const int last = (1 << span.z) - 1;
+    span.x0 = int(std::floor((span.center.x() - half.x()) / size));
+    span.x1 = int(std::ceil((span.center.x() + half.x()) / size)) - 1;
+    span.y0 = std::max(0, int(std::floor((span.center.y() - half.y()) / size)));
+    span.y1 = std::min(last, int(std::ceil((span.center.y() + half.y()) / size)) - 1);
+    return span;
+}
+
+int wrapTile(int x, int z) {
+    const int n = 1 << z;
+    return ((x % n) + n) % n;
+}
+} // namespace
+
+void TabroMapView::_requestTiles() {
+    if (_tiles->source().urlTemplate.isEmpty() || width() <= 0 || height() <= 0)
+        return;
+    const TileSpan span = tileSpan(*_projection, _tiles->source(), _center, _zoom, size());
+    QList<TabroTileKey> keys;
+    const double size = _tiles->source().tileSize;
+    for (int y = span.y0; y <= span.y1; ++y)
+        for (int x = span.x0; x <= span.x1; ++x)
+            keys.append({.z = span.z, .x = wrapTile(x, span.z), .y = y});
+    // Nearest the centre first.
+    const QPointF centre = span.center / size;
+    std::stable_sort(keys.begin(), keys.end(), [&](const TabroTileKey& a, const TabroTileKey& b) {
+        auto distance = [&](const TabroTileKey& k) {
+            return std::hypot(k.x + 0.5 - centre.x(), k.y + 0.5 - centre.y());
+        };
+        return distance(a) < distance(b);
+    });
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    _tiles->want(keys);
+}
+
+void TabroMapView::_paintTiles(QPainter& painter, bool& fading) {
+    const TabroTileSource& source = _tiles->source();
+    // The margin too: the painter is in view coordinates, the base reaches past them.
+    const TileSpan span = tileSpan(*_projection, source, _center, _zoom, QSizeF(size()) + QSizeF(2, 2) * kMargin);
+    const double size = source.tileSize;
+    const QPointF mid(width() / 2.0, height() / 2.0);
+    auto edge = [&](double tilePixel, double centre, double viewMid) {
+        return std::round((tilePixel - centre) * span.factor + viewMid);
+    };
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, span.factor != 1);
+    for (int y = span.y0; y <= span.y1; ++y) {
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const QRectF target(QPointF(edge(x * size, span.center.x(), mid.x()), edge(y * size, span.center.y(), mid.y())),
+                                QPointF(edge((x + 1) * size, span.center.x(), mid.x()),
+                                        edge((y + 1) * size, span.center.y(), mid.y())));
+            const TabroTileKey key{.z = span.z, .x = wrapTile(x, span.z), .y = y};
+            const QImage* image = _tiles->tile(key);
+            const double opacity = image ? _tiles->opacity(key) : 0;
+            if (!image || opacity < 1) {
+                // A coarser tile already here stands in until this one has come.
+                for (int up = 1; up <= 3 && span.z - up >= source.minNativeZoom; ++up) {
+                    const TabroTileKey parent{.z = span.z - up, .x = key.x >> up, .y = key.y >> up};
+                    if (const QImage* coarse = _tiles->tile(parent)) {
+                        const double part = size / (1 << up);
+                        const QRectF from((key.x - (parent.x << up)) * part, (key.y - (parent.y << up)) * part, part, part);
+                        painter.drawImage(target, *coarse, from);
+                        break;
+                    }
+                }
+            }
+            if (!image)
+                continue;
+            if (opacity < 1) {
+                fading = true;
+                painter.setOpacity(opacity);
+            }
+            painter.drawImage(target, *image);
+            painter.setOpacity(1);
+        }
+    }
+}
+
+void TabroMapView::_paintBase() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = ((QSizeF(size()) + QSizeF(2, 2) * kMargin) * ratio).toSize();
+    if (_base.size() != pixels)
+        _base = QPixmap(pixels);
+    _base.setDevicePixelRatio(ratio);
+    _base.fill(_options.background);
+    QPainter painter(&_base);
+    painter.translate(kMargin, kMargin);
+    bool fading = false;
+    _paintTiles(painter, fading);
+
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF origin = QPointF(width() / 2.0, height() / 2.0) - _unit(_center) * scale;
+    const QRectF view = QRectF(rect()).adjusted(-kMargin - 8, -kMargin - 8, kMargin + 8, kMargin + 8);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF onScreen;
+    for (const Shape& shape : std::as_const(_shapes)) {
+        const QRectF bounds(shape.unitBounds.topLeft() * scale + origin, shape.unitBounds.size() * scale);
+        if (!bounds.intersects(view) && !(bounds.width() == 0 || bounds.height() == 0))
+            continue;
+        onScreen.resize(shape.unit.size());
+        for (qsizetype i = 0; i < shape.unit.size(); ++i)
+            onScreen[i] = shape.unit[i] * scale + origin;
+        painter.setBrush(shape.fill);
+        painter.setPen(shape.border);
+        painter.drawPolygon(onScreen);
+    }
+    painter.end();
+    _baseValid = true;
+    _baseZoom = _zoom;
+    _baseCenter = _unit(_center) * scale;
+    ++_baseFrames;
+    if (fading && !_fade.isActive())
+        _fade.start();
+}
+
+QRectF TabroMapView::_markerBox(int index) const {
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF at = (_markerUnits[index] - _unit(_center)) * scale + QPointF(width() / 2.0, height() / 2.0);
+    const QSizeF size = _markers[index].size;
+    return {at - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+void TabroMapView::paintEvent(QPaintEvent* event) {
+    // How far the camera went since the base was painted, in whole view pixels.
+    QPointF shift;
+    bool reusable = _baseValid && _baseZoom == _zoom;
+    if (reusable) {
+        const QPointF moved = _unit(_center) * TabroMapProjection::scale(_zoom) - _baseCenter;
+        shift = QPointF(std::round(moved.x()), std::round(moved.y()));
+        reusable = std::abs(shift.x()) <= kMargin && std::abs(shift.y()) <= kMargin;
+    }
+    if (!reusable) {
+        _paintBase();
+        shift = {};
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = _base.devicePixelRatio();
+    const QPointF from = QPointF(area.topLeft()) + QPointF(kMargin, kMargin) + shift;
+    painter.drawPixmap(area, _base, QRectF(from * ratio, QSizeF(area.size()) * ratio).toRect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < _markers.size(); ++i) {
+        if (!_markers[i].paint)
+            continue;
+        const QRectF box = _markerBox(i);
+        if (!box.intersects(area))
+            continue;
+        painter.save();
+        _markers[i].paint(painter, box);
+        painter.restore();
+    }
+}
+
+void TabroMapView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _baseValid = false;
+    _requestTiles();
+}
+
+std::optional<int> TabroMapView::_markerAt(QPointF position) const {
+    // The last painted lies on top.
+    for (int i = int(_markers.size()) - 1; i >= 0; --i)
+        if (_markerBox(i).contains(position))
+            return i;
+    return std::nullopt;
+}
+
+TabroMarkerPointer TabroMapView::_pointer(QPointF position, Qt::MouseButtons buttons) const {
+    return {.position = position, .point = toMapPoint(position), .buttons = buttons};
+}
+
+void TabroMapView::mousePressEvent(QMouseEvent* event) {
+    _flingTimer.stop();
+    if (_press)
+        _endPress(true);
+    const QPointF at = event->position();
+    Press press{.start = at, .last = at, .button = event->button()};
+    press.marker = _markerAt(at);
+    if (press.marker) {
+        press.handlers = _markers[*press.marker];
+        _press = press;
+        if (_press->handlers.onDown)
+            _press->handlers.onDown(_pointer(at, event->buttons()));
+        if (event->button() == Qt::LeftButton && _press && _press->handlers.onLongPress)
+            _longPress.start();
+    } else {
+        press.panning = event->button() == Qt::LeftButton && _options.gestures;
+        _press = press;
+        _velocity = {};
+        _moveClock.start();
+    }
+    event->accept();
+}
+
+void TabroMapView::mouseMoveEvent(QMouseEvent* event) {
+    if (!_press)
+        return;
+    const QPointF at = event->position();
+    if (!_press->dragging && length(at - _press->start) > kTapSlop) {
+        _press->dragging = true;
+        _longPress.stop();
+    }
+    if (_press->marker) {
+        _press->last = at;
+        if (_press->handlers.onMove)
+            _press->handlers.onMove(_pointer(at, event->buttons()));
+        return;
+    }
+    if (_press->panning && _press->dragging) {
+        const QPointF delta = at - _press->last;
+        const double seconds = std::max<qint64>(_moveClock.restart(), 1) / 1000.0;
+        _velocity = _velocity * 0.3 + (delta / seconds) * 0.7;
+        _panBy(delta);
+    }
+    _press->last = at;
+}
+
+void TabroMapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!_press)
+        return;
+    const Press press = *_press;
+    _press.reset();
+    _longPress.stop();
+    const QPointF at = event->position();
+    if (press.marker) {
+        if (press.handlers.onUp)
+            press.handlers.onUp(_pointer(at, event->buttons()));
+        if (event->button() == Qt::RightButton && press.button == Qt::RightButton && !press.dragging &&
+            press.handlers.onSecondaryTap)
+            press.handlers.onSecondaryTap(_pointer(at, event->buttons()));
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!press.dragging) {
+        if (_options.onTap)
+            _options.onTap(toMapPoint(at));
+        return;
+    }
+    // A drag let go while still moving glides on.
+    const bool recent = _moveClock.isValid() && _moveClock.elapsed() < 80;
+    if (press.panning && _options.gestures && recent && length(_velocity) > kFlingStart && !TabroMotion::reduced())
+        _flingTimer.start();
+}
+
+void TabroMapView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (_markerAt(event->position())) {
+        // A second press on a marker is a press like the first.
+        mousePressEvent(event);
+        return;
+    }
+    if (_options.gestures && event->button() == Qt::LeftButton)
+        _zoomAround(event->position(), _zoom + 1);
+    event->accept();
+}
+
+void TabroMapView::wheelEvent(QWheelEvent* event) {
+    if (!_options.gestures) {
+        event->ignore();
+        return;
+    }
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0)
+        _zoomAround(event->position(), _zoom + steps * kWheelStep);
+    event->accept();
+}
+
+bool TabroMapView::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Gesture: {
+        auto* gestures = static_cast<QGestureEvent*>(event);
+        if (auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture))) {
+            if (_options.gestures) {
+                const QPointF centre = mapFromGlobal(pinch->centerPoint());
+                _panBy(pinch->centerPoint() - pinch->lastCenterPoint());
+                if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged && pinch->scaleFactor() > 0)
+                    _zoomAround(centre, _zoom + std::log2(pinch->scaleFactor()));
+            }
+            gestures->accept(pinch);
+        }
+        return true;
+    }
+    case QEvent::NativeGesture: {
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (_options.gestures && gesture->gestureType() == Qt::ZoomNativeGesture)
+            _zoomAround(gesture->position(), _zoom + std::log2(1 + gesture->value()));
+        return true;
+    }
+    case QEvent::WindowDeactivate:
+        if (_press)
+            _endPress(true);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TabroMapView::hideEvent(QHideEvent* event) {
+    if (_press)
+        _endPress(true);
+    _flingTimer.stop();
+    QWidget::hideEvent(event);
+}
+
+void TabroMapView::_endPress(bool cancelled) {
+    const Press press = *_press;
+    _press.reset();
+    _longPress.stop();
+    if (cancelled && press.marker && press.handlers.onCancel)
+        press.handlers.onCancel();
+}
+
+void TabroMapView::_panBy(QPointF delta) {
+    if (delta.isNull())
+        return;
+    _center = toMapPoint(QPointF(width() / 2.0, height() / 2.0) - delta);
+    _cameraMoved();
+}
+
+void TabroMapView::_zoomAround(QPointF position, double zoom) {
+    zoom = std::clamp(zoom, _options.minZoom, _options.maxZoom);
+    if (zoom == _zoom)
+        return;
+    const TabroMapPoint anchor = toMapPoint(position);
+    _zoom = zoom;
+    // The point under the pointer stays under it.
+    const double scale = TabroMapProjection::scale(zoom);
+    const QPointF centre = _unit(anchor) * scale - (position - QPointF(width() / 2.0, height() / 2.0));
+    _center = _projection->pointToLatLng(centre, zoom);
+    _cameraMoved();
+}
+
+void TabroMapView::_fling() {
+    if (!_options.gestures || length(_velocity) < kFlingStop) {
+        _flingTimer.stop();
+        return;
+    }
+    _panBy(_velocity * (kFrameMs / 1000.0));
+    _velocity *= kFlingDecay;
+}

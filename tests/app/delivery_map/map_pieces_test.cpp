@@ -1,0 +1,222 @@
+// The pure pieces under every map: projections, the self-crossing test, zone colours and names,
+// and the attribution label with its link.
+#include "i18n/strings.h"
+#include "native/tabro_host.h"
+#include "test_main.h"
+#include "ui/delivery/map_copyright.h"
+#include "ui/delivery/map_projection.h"
+#include "ui/delivery/zone_colors.h"
+#include "ui/delivery/zone_geometry.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QList<GeoPoint> border(std::initializer_list<std::pair<double, double>> latLng) {
+    QList<GeoPoint> points;
+    for (const auto& [lat, lng] : latLng)
+        points.append({.lat = lat, .lng = lng});
+    return points;
+}
+} // namespace
+
+class MapPiecesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void projectionChosenByCode_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("world mercator") << u"EPSG:3395"_s << u"EPSG:3395"_s;
+        QTest::newRow("web mercator") << u"EPSG:3857"_s << u"EPSG:3857"_s;
+        QTest::newRow("lower case is not the code") << u"epsg:3395"_s << u"EPSG:3857"_s;
+        QTest::newRow("other text") << u"EPSG:4326"_s << u"EPSG:3857"_s;
+        QTest::newRow("none") << QString() << u"EPSG:3857"_s;
+    }
+    void projectionChosenByCode() {
+        QFETCH(QString, code);
+        QFETCH(QString, chosen);
+        QCOMPARE(mapCrs(code)->code(), chosen);
+    }
+
+    void ellipticalMercator() {
+        // The pole is clamped to the limit, a hair above π·R.
+        const QPointF pole = EllipticalMercator::projectXY(90, 0);
+        QCOMPARE(pole, EllipticalMercator::projectXY(85.0840591556, 0));
+        QVERIFY(std::abs(pole.y() - 20037508.48) < 0.01);
+        QVERIFY(pole.y() > EllipticalMercator::planeBound);
+        QCOMPARE(EllipticalMercator::projectXY(-90, 0).y(), -pole.y());
+
+        const QPointF origin = EllipticalMercator::projectXY(0, 0);
+        QVERIFY(std::abs(origin.x()) < 1e-9);
+        QVERIFY(std::abs(origin.y()) < 1e-9);
+
+        // Almaty: far from the equator, where the ellipsoid differs from the sphere.
+        const QPointF almaty = EllipticalMercator::projectXY(43.238, 76.945);
+        const double sphericalY = EllipticalMercator::R * std::log(std::tan(std::numbers::pi / 4 + 43.238 * std::numbers::pi / 360));
+        QVERIFY(std::abs(almaty.y() - sphericalY) > 10000);
+        const GeoPoint back = EllipticalMercator::unprojectXY(almaty);
+        QVERIFY2(std::abs(back.lat - 43.238) < 1e-9, qPrintable(QString::number(back.lat, 'g', 17)));
+        QVERIFY(std::abs(back.lng - 76.945) < 1e-9);
+
+        const GeoPoint far = EllipticalMercator::unprojectXY({3 * std::numbers::pi * EllipticalMercator::R, 0});
+        QCOMPARE(far.lng, 180.0);
+        QCOMPARE(EllipticalMercator::unprojectXY({-3 * std::numbers::pi * EllipticalMercator::R, 0}).lng, -180.0);
+    }
+
+    void worldMercatorPixels() {
+        const auto projection = mapCrs(u"EPSG:3395"_s);
+        QCOMPARE(projection->latLngToXY({.lat = 0, .lng = 0}, 256), QPointF(128, 128));
+        QCOMPARE(projection->getProjectedBounds(0), QRectF(0, 0, 256, 256));
+        QCOMPARE(projection->getProjectedBounds(2), QRectF(0, 0, 1024, 1024));
+        // North is up: a northern point lies above the middle, an eastern one right of it.
+        const QPointF almaty = projection->latLngToXY({.lat = 43.238, .lng = 76.945}, 256 * 4096);
+        QVERIFY(almaty.y() < 128 * 4096);
+        QVERIFY(almaty.x() > 128 * 4096);
+        const TabroMapPoint back = projection->pointToLatLng(almaty, 12);
+        QVERIFY(std::abs(back.lat - 43.238) < 1e-9);
+        QVERIFY(std::abs(back.lng - 76.945) < 1e-9);
+        // The same place lies further south on the ellipsoidal plane than on the spherical one.
+        const QPointF spherical = mapCrs(u"EPSG:3857"_s)->latLngToXY({.lat = 43.238, .lng = 76.945}, 256 * 4096);
+        QVERIFY(almaty.y() > spherical.y() + 10);
+        QCOMPARE(almaty.x(), spherical.x());
+    }
+
+    void selfCrossingBorders_data() {
+        QTest::addColumn<QList<GeoPoint>>("points");
+        QTest::addColumn<bool>("crossing");
+        QTest::newRow("triangle") << border({{0, 0}, {0, 1}, {1, 0}}) << false;
+        QTest::newRow("collinear triangle") << border({{0, 0}, {0, 1}, {0, 2}}) << false;
+        QTest::newRow("square") << border({{0, 0}, {0, 1}, {1, 1}, {1, 0}}) << false;
+        QTest::newRow("bow tie") << border({{0, 0}, {1, 1}, {1, 0}, {0, 1}}) << true;
+        // Point 3 lies on side 0–1, which is not next to it.
+        QTest::newRow("vertex on a far side") << border({{0, 0}, {0, 2}, {1, 2}, {0, 1}, {-1, 1}}) << true;
+        QTest::newRow("pinched") << border({{0, 0}, {1, 1}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}) << true;
+        QTest::newRow("four collinear") << border({{0, 0}, {0, 1}, {0, 2}, {0, 3}}) << true;
+        // Point 3 comes within 2·δ squared degrees of side 0–1, inside its box: under 1e-14 it touches.
+        QTest::newRow("nearly collinear touches")
+            << border({{0, 0}, {2, 2}, {3, 1}, {1 + 4e-15, 1}, {1, -1}}) << true;
+        QTest::newRow("just past the tolerance") << border({{0, 0}, {2, 2}, {3, 1}, {1 + 1e-13, 1}, {1, -1}}) << false;
+        QTest::newRow("clearly off the side") << border({{0, 0}, {2, 2}, {3, 1}, {1.001, 1}, {1, -1}}) << false;
+        // The closing side, from point 4 back to point 0, cuts side 1–2.
+        QTest::newRow("closing side cuts the first's neighbour")
+            << border({{0, 0}, {0, 4}, {2, 4}, {3, 2}, {1.5, 6}}) << true;
+        QTest::newRow("convex pentagon") << border({{0, 0}, {0, 4}, {2, 5}, {4, 4}, {4, 0}}) << false;
+    }
+    void selfCrossingBorders() {
+        QFETCH(QList<GeoPoint>, points);
+        QFETCH(bool, crossing);
+        QCOMPARE(selfCrossing(points), crossing);
+    }
+
+    void zoneColors_data() {
+        QTest::addColumn<std::optional<QString>>("text");
+        QTest::addColumn<QRgb>("painted");
+        const QRgb grey = 0xFF9E9E9E;
+        QTest::newRow("none") << std::optional<QString>() << grey;
+        QTest::newRow("red") << std::optional(u"#ED4543"_s) << QRgb(0xFFED4543);
+        QTest::newRow("lower-case digits") << std::optional(u"#ed4543"_s) << QRgb(0xFFED4543);
+        QTest::newRow("black stays opaque") << std::optional(u"#000000"_s) << QRgb(0xFF000000);
+        QTest::newRow("empty") << std::optional(QString()) << grey;
+        QTest::newRow("no mark") << std::optional(u"ED4543"_s) << grey;
+        QTest::newRow("short") << std::optional(u"#FFF"_s) << grey;
+        QTest::newRow("with alpha") << std::optional(u"#80ED4543"_s) << grey;
+        QTest::newRow("not hexadecimal") << std::optional(u"#GGGGGG"_s) << grey;
+        QTest::newRow("named") << std::optional(u"red"_s) << grey;
+        QTest::newRow("trailing newline") << std::optional(u"#ED4543\n"_s) << grey;
+    }
+    void zoneColors() {
+        QFETCH(std::optional<QString>, text);
+        QFETCH(QRgb, painted);
+        QCOMPARE(zoneColor(text).rgba(), painted);
+    }
+
+    void zoneColorNames() {
+        const QStringList russian{u"Зелёный"_s, u"Голубой"_s, u"Фиолетовый"_s, u"Розовый"_s,  u"Красный"_s,
+                                  u"Оранжевый"_s, u"Жёлтый"_s, u"Синий"_s,   u"Тёмно-зелёный"_s, u"Серый"_s};
+        const DeliveryTexts& ru = stringsFor(u"ru"_s).delivery();
+        const DeliveryTexts& kk = stringsFor(u"kk"_s).delivery();
+        QCOMPARE(zoneColorCodes().size(), 10);
+        QCOMPARE(zoneColorCodes().first(), u"#56DB40"_s);
+        QStringList kazakh;
+        for (int i = 0; i < zoneColorCodes().size(); ++i) {
+            const QString& code = zoneColorCodes().at(i);
+            QCOMPARE(ru.colorName(code), russian.at(i));
+            QVERIFY2(kk.colorName(code) != russian.at(i), qPrintable(code));
+            QVERIFY(!kk.colorName(code).startsWith(u"Түс"_s));
+            QCOMPARE(zoneColor(code).name(QColor::HexRgb).toUpper(), code);
+            kazakh.append(kk.colorName(code));
+        }
+        QCOMPARE(QSet<QString>(kazakh.begin(), kazakh.end()).size(), 10);
+        QCOMPARE(ru.colorName(u"#ed4543"_s), u"Цвет #ed4543"_s);
+        QVERIFY(kk.colorName(u"#ed4543"_s).endsWith(u" #ed4543"_s));
+        QVERIFY(kk.colorName(u"#ed4543"_s) != kk.colorName(u"#ED4543"_s));
+    }
+
+    void attributionLabel_data() {
+        QTest::addColumn<QString>("attribution");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("names OpenStreetMap") << u"© OpenStreetMap contributors"_s << u"© OpenStreetMap contributors"_s;
+        QTest::newRow("names it inside") << u"Tiles © Carto, data OpenStreetMap"_s
+                                         << u"Tiles © Carto, data OpenStreetMap"_s;
+        QTest::newRow("another source keeps its credit") << u"© 2GIS"_s << u"© 2GIS · © OpenStreetMap"_s;
+        QTest::newRow("empty") << QString() << u"© OpenStreetMap"_s;
+        QTest::newRow("blank") << u"  "_s << u"© OpenStreetMap"_s;
+    }
+    void attributionLabel() {
+        QFETCH(QString, attribution);
+        QFETCH(QString, shown);
+        MapCopyright label(attribution);
+        QCOMPARE(label.text(), shown);
+        QVERIFY(label.sizeHint().width() > 40);
+    }
+
+    void attributionOpensTheLicencePage() {
+        QStringList opened;
+        const ExternalLinkOpener before = openExternalLink();
+        openExternalLink() = [&opened](const QString& link) { opened.append(link); };
+        {
+            MapCopyright label(u"© 2GIS"_s);
+            label.resize(label.sizeHint());
+            label.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&label));
+            QTest::mouseClick(&label, Qt::LeftButton);
+            QCOMPARE(opened, QStringList{u"https://www.openstreetmap.org/copyright"_s});
+
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&label);
+            QVERIFY(node);
+            QCOMPARE(node->role(), QAccessible::Link);
+            QCOMPARE(node->text(QAccessible::Name), u"© 2GIS · © OpenStreetMap"_s);
+            QVERIFY(node->actionInterface());
+            node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(opened.size(), 2);
+        }
+        openExternalLink() = before;
+    }
+
+    void hostOpenerTakesOnlySafeLinks() {
+        class Recorder : public TabroLinkOpener {
+        public:
+            bool open(const QString& url) override {
+                opened.append(url);
+                return true;
+            }
+            QStringList opened;
+        } host;
+        const ExternalLinkOpener opener = externalLinkOpenerOver(host);
+        opener(u"https://www.openstreetmap.org/copyright"_s);
+        opener(u"http://127.0.0.1:3000/x"_s);
+        opener(u"http://example.com/"_s);
+        opener(u"file:///etc/passwd"_s);
+        opener(u"javascript:alert(1)"_s);
+        QCOMPARE(host.opened, (QStringList{u"https://www.openstreetmap.org/copyright"_s, u"http://127.0.0.1:3000/x"_s}));
+    }
+};
+
+TABRO_TEST(MapPiecesTest)
+#include "map_pieces_test.moc"
