@@ -83,17 +83,20 @@ QWidget* postingsPage(QWidget* window, const QList<QJsonObject>& postings) {
     return page;
 }
 
-QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postings) {
+WindowSpec postingsWindow(QList<QJsonObject> postings) {
     QJsonArray ids;
     for (const QJsonObject& p : postings)
         ids.append(p.value(u"transactionId"));
-    auto windowCall = openWindow(
-        context, WindowSpec{.kind = u"POSTINGS"_s,
-                            .ref = QJsonObject{{u"ids"_s, ids}},
-                            .title = Strings::of(context).accountant().postingsTitle(),
-                            .liveTitle = [](const QWidget* at) -> std::optional<QString> {
-                                return Strings::of(at).accountant().postingsTitle();
-                            },
-                            .page = [postings](QWidget* window) { return postingsPage(window, postings); }});
+    return WindowSpec{.kind = u"POSTINGS"_s,
+                      .ref = QJsonObject{{u"ids"_s, ids}},
+                      .title = appStrings().accountant().postingsTitle(),
+                      .liveTitle = [](const QWidget* at) -> std::optional<QString> {
+                          return Strings::of(at).accountant().postingsTitle();
+                      },
+                      .page = [postings](QWidget* window) { return postingsPage(window, postings); }};
+}
+
+QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postings) {
+    auto windowCall = openWindow(context, postingsWindow(std::move(postings)));
     co_await std::move(windowCall);
 }

@@ -21,6 +21,11 @@ QWidget* captioned(const QString& caption, QWidget* field) {
     return new LabeledField(caption, field);
 }
 
+QWidget* labeledPick(PickFieldParams params) {
+    const QString label = params.label;
+    return captioned(label, new PickField(std::move(params)));
+}
+
 QLineEdit* moneyField(const QString& key, const QString& text, QString* into, const FormEdit* edit, int maxLength) {
     auto* field = new QLineEdit(text);
     field->setObjectName(key);

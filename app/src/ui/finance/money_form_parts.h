@@ -3,6 +3,7 @@
 // each keystroke to its form, notes and plain lines.
 
 #include "ui/finance/form_dialog.h"
+#include "ui/finance/pick_field.h"
 
 #include <QColor>
 #include <QJsonObject>
@@ -19,6 +20,8 @@ std::optional<QString> jsonText(const QJsonObject& o, const QString& key);
 
 // The caption above the field.
 QWidget* captioned(const QString& caption, QWidget* field);
+// A pick field under its label as a caption (the drop-down shows only its value).
+QWidget* labeledPick(PickFieldParams params);
 // A field that keeps its text in `into`; with `edit`, each keystroke goes through the form
 // (which clears its messages and asks its validity again).
 QLineEdit* moneyField(const QString& key, const QString& text, QString* into, const FormEdit* edit = nullptr,

@@ -236,7 +236,7 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
             });
             out << captioned(f.mrDate(), day);
             if (!transfer)
-                out << new PickField(PickFieldParams{
+                out << labeledPick(PickFieldParams{
                     .label = f.category(),
                     .items = categories,
                     .selected = values->categoryId,
@@ -244,7 +244,7 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
                     .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
                     .key = u"revisionCategory"_s});
             if (fromId)
-                out << new PickField(PickFieldParams{
+                out << labeledPick(PickFieldParams{
                     .label = f.fromAccount(),
                     .items = fromChoices,
                     .selected = fromId,
@@ -252,7 +252,7 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
                     .itemLabel = accountLabel,
                     .key = u"revisionFrom"_s});
             if (toId)
-                out << new PickField(PickFieldParams{
+                out << labeledPick(PickFieldParams{
                     .label = f.toAccount(),
                     .items = toChoices,
                     .selected = toId,

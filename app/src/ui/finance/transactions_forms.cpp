@@ -76,13 +76,15 @@ void TransactionsScreen::_newOperation() {
         const FinanceTexts& f = Strings::of(this).finance();
         const bool adjusts = FinanceApi(controller()).has(u"finance.adjust"_s);
         struct Row {
-            QString key, icon, label;
+            QString key;
+            TabroIcon icon;
+            QString label;
         };
-        std::vector<Row> rows{{u"newExpense"_s, u"remove_circle_outline"_s, f.expense()},
-                              {u"newTransfer"_s, u"swap_horiz"_s, f.transfer()},
-                              {u"newSettlement"_s, u"account_balance"_s, f.settlementTitle()}};
+        std::vector<Row> rows{{u"newExpense"_s, TabroIcon::named(u"remove_circle_outline"), f.expense()},
+                              {u"newTransfer"_s, TabroIcon::named(u"swap_horiz"), f.transfer()},
+                              {u"newSettlement"_s, TabroIcon::named(u"account_balance"), f.settlementTitle()}};
         if (adjusts)
-            rows.push_back({u"newAdjustment"_s, u"tune"_s, f.adjustment()});
+            rows.push_back({u"newAdjustment"_s, TabroIcon::named(u"tune"), f.adjustment()});
         const QString title = f.newOperation();
         TabroRoute* route = showTabroSheet(this, [rows, title](TabroRoute* route) -> QWidget* {
             auto* body = new QWidget;
@@ -94,7 +96,7 @@ void TransactionsScreen::_newOperation() {
             for (const Row& row : rows)
                 column->addWidget(new TabroButton(TabroButtonParams{.label = row.label,
                                                                     .action = [route, key = row.key] { route->pop(key); },
-                                                                    .glyph = TabroIcon::named(row.icon),
+                                                                    .glyph = row.icon,
                                                                     .kind = TabroButtonKind::row,
                                                                     .fullWidth = true,
                                                                     .key = row.key}));
@@ -135,14 +137,14 @@ void TransactionsScreen::_expense() {
                 .title = f.expense(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
-                    return {new PickField(PickFieldParams{
+                    return {labeledPick(PickFieldParams{
                                 .label = f.fromAccount(),
                                 .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"expenseAccount"_s}),
-                            new PickField(PickFieldParams{
+                            labeledPick(PickFieldParams{
                                 .label = f.category(),
                                 .items = categories,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
@@ -197,14 +199,14 @@ void TransactionsScreen::_transfer() {
                 .title = f.transferTitle(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
-                    return {new PickField(PickFieldParams{
+                    return {labeledPick(PickFieldParams{
                                 .label = f.from(),
                                 .items = accounts,
                                 .selected = d->from,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->from = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"transferFrom"_s}),
-                            new PickField(PickFieldParams{
+                            labeledPick(PickFieldParams{
                                 .label = f.where(),
                                 .items = accounts,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->to = v; }); },
@@ -253,7 +255,7 @@ void TransactionsScreen::_adjust() {
                         .selected = d->direction,
                         .onChanged = [d, edit](const QVariant& v) { edit([&] { d->direction = v.toString(); }); }});
                     direction->setObjectName(u"adjustmentDirection"_s);
-                    return {new PickField(PickFieldParams{
+                    return {labeledPick(PickFieldParams{
                                 .label = f.account(),
                                 .items = accounts,
                                 .selected = d->account,
@@ -314,14 +316,14 @@ void TransactionsScreen::_settlement() {
                 .title = f.settlementTitle(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
-                    return {new PickField(PickFieldParams{
+                    return {labeledPick(PickFieldParams{
                                 .label = f.inTransitAccount(),
                                 .items = clearing,
                                 .selected = d->clearing,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->clearing = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"settlementClearing"_s}),
-                            new PickField(PickFieldParams{
+                            labeledPick(PickFieldParams{
                                 .label = f.toBank(),
                                 .items = banks,
                                 .selected = d->bank,

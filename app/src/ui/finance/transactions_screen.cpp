@@ -100,8 +100,9 @@ int flowActions(const TransactionRowValues& row, int left, int top, int width, s
     for (const TransactionRowValues::Action& a : row.actions) {
         const bool more = a.kind == TransactionRowValues::Kind::more;
         const bool process = a.kind == TransactionRowValues::Kind::process;
+        // Text buttons and the process label keep 8 pixels each side, so their texts line up.
         const int w = more ? kButtonHeight + 4
-                           : textWidthOf(process ? fontFor(Role::small) : fontFor(Role::button), a.label) + (process ? 4 : 16);
+                           : textWidthOf(process ? fontFor(Role::small) : fontFor(Role::button), a.label) + 16;
         if (x > left && x + w > left + width) {
             x = left;
             y += kButtonHeight + 4;
@@ -232,7 +233,7 @@ std::vector<TransactionList::Piece> TransactionList::_pieces(int row, int width,
         if (c == 0 || c == 1 || c == 3 || r.cells[c].isEmpty())
             continue;
         const QString caption = c < _headings.size() && !_headings[c].isEmpty() ? _headings[c] + u": "_s : QString();
-        const int cw = std::min(inner / 2, textWidthOf(fontFor(Role::small), caption));
+        const int cw = std::min(inner / 2, textWidthOf(fontFor(Role::small), caption) + 6);
         out.push_back(Piece{.what = What::caption, .rect = QRect(kPad, y, cw, kLine), .text = caption});
         const QRect value(kPad + cw, y, inner - cw, kLine);
         if (c == 2 && r.deleted)
@@ -300,6 +301,7 @@ void TransactionList::paintRow(QPainter& p, int row, const QRect& box, const Tab
         case What::process:
             font = &fontFor(Role::small);
             color = t.neutrals.muted;
+            align = Qt::AlignCenter;
             break;
         case What::button:
             font = &fontFor(Role::button);
@@ -317,6 +319,17 @@ void TransactionList::paintRow(QPainter& p, int row, const QRect& box, const Tab
         p.drawText(piece.rect, align, QFontMetrics(*font).elidedText(piece.text, Qt::ElideRight, piece.rect.width()));
     }
     p.restore();
+}
+
+// The table stands in a bordered box, as the finance pages' other tables; cards carry their own.
+void TransactionList::paintEvent(QPaintEvent* event) {
+    TabroPaintedList::paintEvent(event);
+    if (cards())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme().neutrals.border, 1));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
 QString TransactionList::spokenRow(int row) const {
@@ -754,7 +767,7 @@ void TransactionsScreen::_classify(QJsonObject t) {
                                    .actionKey = u"saveCategory"_s,
                                    .title = f.classifyTitle(),
                                    .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                                       return {new PickField(PickFieldParams{
+                                       return {labeledPick(PickFieldParams{
                                                    .label = Strings::of(dialog).finance().category(),
                                                    .items = categories,
                                                    .onChanged =

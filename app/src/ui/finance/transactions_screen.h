@@ -78,6 +78,7 @@ protected:
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<Piece> _pieces(int row, int width, int* height = nullptr) const;
