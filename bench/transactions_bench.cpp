@@ -185,6 +185,8 @@ void BM_PlainTable(benchmark::State& state) {
         benchPaintFrame(&view);
         filter += msSince(filtered);
         fill(model, fetch(net, {}));
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
 
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(view.verticalScrollBar(), view.viewport());

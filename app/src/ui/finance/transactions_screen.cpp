@@ -59,7 +59,7 @@ constexpr int kGap = 16;
 constexpr int kCardGap = 8;
 constexpr int kLine = 20;
 constexpr int kButtonHeight = 26;
-constexpr double kShares[] = {0.9, 1.1, 1.1, 1.0, 1.2, 1.2, 1.1, 1.6, 2.4};
+constexpr double kShares[] = {0, 1.1, 1.1, 1.0, 1.2, 1.2, 1.1, 1.6, 2.4};
 constexpr int kColumns = 9;
 
 QFont fontOf(double px, int weight) {
@@ -74,8 +74,19 @@ const QFont& fontFor(Role role) {
                                   fontOf(14, 700), fontOf(13, 600), fontOf(12, 400)};
     return fonts[int(role)];
 }
+// The metrics of each role, made once: rows measure and paint many short texts.
+const QFontMetrics& metricsOf(const QFont& font) {
+    static const QFontMetrics all[] = {QFontMetrics(fontFor(Role::cell)),   QFontMetrics(fontFor(Role::head)),
+                                       QFontMetrics(fontFor(Role::title)),  QFontMetrics(fontFor(Role::amount)),
+                                       QFontMetrics(fontFor(Role::button)), QFontMetrics(fontFor(Role::small))};
+    for (int r = 0; r < 6; ++r)
+        if (&fontFor(Role(r)) == &font)
+            return all[r];
+    static const QFontMetrics other(font);
+    return other;
+}
 int textWidthOf(const QFont& font, const QString& text) {
-    return QFontMetrics(font).horizontalAdvance(text);
+    return metricsOf(font).horizontalAdvance(text);
 }
 } // namespace
 
@@ -172,14 +183,16 @@ std::vector<TransactionList::Piece> TransactionList::_pieces(int row, int width,
     const bool asCards = width < kCardsBelow && !_rows.empty();
     const int index = _dataRow(row);
     if (!asCards) {
+        // The date keeps its whole width; the other columns share what is left.
+        const int dateWidth = textWidthOf(fontFor(Role::cell), u"00.00.0000"_s) + 4;
         double shares = 0;
-        for (double s : kShares)
-            shares += s;
-        const double free = std::max(0, width - 2 * kPad - (kColumns - 1) * kGap);
+        for (int c = 1; c < kColumns; ++c)
+            shares += kShares[c];
+        const double free = std::max(0, width - 2 * kPad - (kColumns - 1) * kGap - dateWidth);
         int x = kPad;
         std::vector<std::pair<int, int>> columns;
         for (int c = 0; c < kColumns; ++c) {
-            const int w = int(free * kShares[c] / shares);
+            const int w = c == 0 ? dateWidth : int(free * kShares[c] / shares);
             columns.emplace_back(x, w);
             x += w + kGap;
         }
@@ -270,11 +283,14 @@ void TransactionList::paintRow(QPainter& p, int row, const QRect& box, const Tab
         int align = Qt::AlignLeft | Qt::AlignVCenter;
         switch (piece.what) {
         case What::box: {
+            // Only the border is drawn (and the fill of the card under the pointer): filling
+            // every card's rounded box costs more than all its texts when scrolling.
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(t.neutrals.border, 1));
-            p.setBrush(state.hovered ? t.palette.soft : t.neutrals.surface);
+            p.setBrush(state.hovered ? QBrush(t.palette.soft) : QBrush(Qt::NoBrush));
             p.drawRoundedRect(QRectF(piece.rect).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
             p.setBrush(Qt::NoBrush);
+            p.setRenderHint(QPainter::Antialiasing, false);
             continue;
         }
         case What::heading:
@@ -316,7 +332,10 @@ void TransactionList::paintRow(QPainter& p, int row, const QRect& box, const Tab
         }
         p.setFont(*font);
         p.setPen(color);
-        p.drawText(piece.rect, align, QFontMetrics(*font).elidedText(piece.text, Qt::ElideRight, piece.rect.width()));
+        // Only a text that may not fit is laid out to be cut.
+        const bool fits = tabroFitsOneLine(*font, piece.rect.width(), piece.text);
+        p.drawText(piece.rect, align,
+                   fits ? piece.text : metricsOf(*font).elidedText(piece.text, Qt::ElideRight, piece.rect.width()));
     }
     p.restore();
 }
