@@ -1,0 +1,67 @@
+#include "ui/finance/money_form_parts.h"
+
+#include "ui/common/form_helpers.h"
+#include "state/money.h"
+#include "ui/common/value_texts.h"
+#include "widgets/kit_control.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+std::optional<QString> jsonText(const QJsonObject& o, const QString& key) {
+    const QJsonValue v = o.value(key);
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return jsonDecimalText(v);
+    return std::nullopt;
+}
+
+QWidget* captioned(const QString& caption, QWidget* field) {
+    return new LabeledField(caption, field);
+}
+
+QWidget* labeledPick(PickFieldParams params) {
+    const QString label = params.label;
+    return captioned(label, new PickField(std::move(params)));
+}
+
+QLineEdit* moneyField(const QString& key, const QString& text, QString* into, const FormEdit* edit, int maxLength) {
+    auto* field = new QLineEdit(text);
+    field->setObjectName(key);
+    field->setMaxLength(maxLength);
+    if (edit) {
+        QObject::connect(field, &QLineEdit::textEdited, field,
+                         [into, edit = *edit](const QString& typed) { edit([&] { *into = typed; }); });
+    } else {
+        QObject::connect(field, &QLineEdit::textEdited, field, [into](const QString& typed) { *into = typed; });
+    }
+    return field;
+}
+
+QLabel* moneyNote(const QString& text) {
+    return moneyLine(text, 12, 400, TabroTheme::of().neutrals.muted);
+}
+
+QLabel* moneyErrorLine(const QString& text, const QString& key) {
+    QLabel* label = moneyLine(text, 12, 400, TabroTheme::of().problem.foreground);
+    label->setObjectName(key);
+    return label;
+}
+
+QLabel* moneyLine(const QString& text, double size, int weight, const QColor& color) {
+    QLabel* label = tabroMakeLabel(nullptr, text, true);
+    tabroStyleLabel(label, size, weight, color);
+    return label;
+}
+
+QString accountName(const QJsonObject& account) {
+    return account.value(QStringLiteral("name")).toString();
+}
+
+QString accountWithBalance(const QJsonObject& account, const FinanceTexts& texts) {
+    const QJsonValue balance = account.value(QStringLiteral("balance"));
+    const std::optional<QString> amount =
+        balance.isString() ? std::optional(balance.toString()) : std::nullopt;
+    return accountName(account) + QStringLiteral(" · ") + money(amount, &texts);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The pieces the money forms are made of: a caption over a field, a text field that reports
+// each keystroke to its form, notes and plain lines.
+
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/pick_field.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+class FinanceTexts;
+class QLabel;
+class QLineEdit;
+
+// A member that is text (a number as its decimal text); none otherwise.
+std::optional<QString> jsonText(const QJsonObject& o, const QString& key);
+
+// The caption above the field.
+QWidget* captioned(const QString& caption, QWidget* field);
+// A pick field under its label as a caption (the drop-down shows only its value).
+QWidget* labeledPick(PickFieldParams params);
+// A field that keeps its text in `into`; with `edit`, each keystroke goes through the form
+// (which clears its messages and asks its validity again).
+QLineEdit* moneyField(const QString& key, const QString& text, QString* into, const FormEdit* edit = nullptr,
+                      int maxLength = 500);
+// Small muted text that wraps.
+QLabel* moneyNote(const QString& text);
+// A line in the error colour, keyed.
+QLabel* moneyErrorLine(const QString& text, const QString& key);
+// Plain text in the size, weight and colour.
+QLabel* moneyLine(const QString& text, double size, int weight, const QColor& color);
+// An account as its pick fields show it: the name, or the name and its balance in tenge.
+QString accountName(const QJsonObject& account);
+QString accountWithBalance(const QJsonObject& account, const FinanceTexts& texts);

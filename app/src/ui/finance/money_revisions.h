@@ -1,0 +1,88 @@
+#pragma once
+// A money transaction is never changed in place: an edit of a posted one makes a new version
+// (the old one is reversed on its own date), a delete reverses it and keeps it listed, and both
+// stay in its version history. These are the rules which of those a transaction offers, the
+// edit dialog and the actions, the entries of a row's "more" menu and the history view; the
+// transactions page, the account register and the cash journal share them.
+
+#include "state/finance_api.h"
+#include "ui/common/guard.h"
+#include "widgets/context_menu.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class BusinessController;
+class Strings;
+class QWidget;
+
+// The record is the newest version of its transaction.
+bool _latest(const QJsonObject& t);
+bool canReviseMoney(const BusinessController& c, const QJsonObject& t);
+bool _isRevisedDraft(const BusinessController& c, const QJsonObject& t);
+bool _canUnpost(const BusinessController& c, const QJsonObject& t);
+bool _canRestore(const BusinessController& c, const QJsonObject& t);
+bool hasMoneyVersions(const QJsonObject& t);
+
+// The categories an edit may choose: revenue ones for a revenue transaction, else those of none
+// of the revenue and cost kinds; the current one is always among them.
+QList<QJsonObject> moneyCategoryChoices(const QList<QJsonObject>& categories, const QJsonObject& t);
+// The accounts with the one of that id among them (named by its id when unknown).
+QList<QJsonObject> moneyAccountChoices(const QList<QJsonObject>& accounts, const std::optional<QString>& id);
+
+// What the edit dialog holds.
+struct MoneyEditValues {
+    QString amount;
+    QDate day;
+    std::optional<QString> categoryId;
+    std::optional<QString> fromAccountId;
+    std::optional<QString> toAccountId;
+    QString counterparty;
+    QString documentRef;
+    QString comment;
+    QString reason;
+};
+// The moment as stored, in the zone (the chosen branch's when none).
+std::optional<QDateTime> storedMoment(const QJsonObject& t, const std::optional<QString>& zone = std::nullopt);
+// The edit's starting values.
+MoneyEditValues moneyEditStart(const QJsonObject& t, const std::optional<QString>& zone = std::nullopt);
+// Only what differs from the transaction: a day moved by whole calendar days keeps the time of
+// day in the zone; a text that had a value and was emptied goes as an empty text.
+TransactionEdit moneyEditOf(const QJsonObject& t, const MoneyEditValues& v,
+                            const std::optional<QString>& zone = std::nullopt);
+// Anything besides the reason would change.
+bool moneyEditChanges(const TransactionEdit& edit);
+// Whether the dialog may be sent.
+bool moneyEditValid(const QJsonObject& t, const MoneyEditValues& v, const std::optional<QString>& zone = std::nullopt);
+
+// The saved version, or none. refresh: the caller's reload, when the save is already recorded.
+QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, QJsonObject t,
+                                                  PageRefresh refresh = {});
+QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c, QJsonObject t,
+                                                    PageRefresh refresh = {});
+QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c, QJsonObject t,
+                                                     PageRefresh refresh = {});
+QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c, QJsonObject t,
+                                                    PageRefresh refresh = {});
+
+// The "more" menu's entries; changed runs after an action that gave a result (and serves as the
+// refresh of an already recorded one).
+std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, QJsonObject t,
+                                              std::function<QCoro::Task<void>()> changed);
+// The three-dot button that opens the entries at its bottom-right corner.
+QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuItem> items, QString title);
+// Opens the entries as a menu at a point of the screen.
+void openMoneyMenu(QWidget* context, const std::vector<TabroMenuItem>& items, QPoint globalAt, const QString& title);
+
+// The change lines of one revision.
+QStringList diff(const QJsonObject& revision, const Strings& s);
+QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, QJsonObject t);

@@ -1,0 +1,358 @@
+// The new-operation chooser and the four forms of the transactions page: an expense paid from
+// an account, a transfer between the network's own accounts, an adjustment of one account's
+// balance and the settlement of card-acquiring money that reached the bank. Each works on the
+// lists the page held when it opened and sends one exactly-once operation.
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/pick_field.h"
+#include "ui/finance/transactions_screen.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kForm = u"form"_s;
+
+std::optional<QString> firstId(const QList<QJsonObject>& list) {
+    return list.isEmpty() ? std::nullopt : std::optional(list.first().value(u"id").toString());
+}
+bool chosen(const std::optional<QString>& id) {
+    return id && !id->isEmpty();
+}
+Money moneyOf(const QString& typed) {
+    return Money(tiynOf(amountOrNull(typed).value_or(QString())));
+}
+
+struct ExpenseDraft {
+    std::optional<QString> account;
+    std::optional<QString> category;
+    QString amount, counterparty, document, comment;
+};
+struct TransferDraft {
+    std::optional<QString> from;
+    std::optional<QString> to;
+    QString amount, comment;
+};
+struct AdjustmentDraft {
+    std::optional<QString> account;
+    QString direction = u"IN"_s;
+    QString amount, reason;
+};
+struct SettlementDraft {
+    std::optional<QString> clearing;
+    std::optional<QString> bank;
+    QString gross, commission = u"0"_s, document;
+};
+// What each form may send.
+bool expenseValid(const std::optional<QString>& account, const std::optional<QString>& category, const QString& amount) {
+    return chosen(account) && chosen(category) && amountOrNull(amount);
+}
+bool transferValid(const std::optional<QString>& from, const std::optional<QString>& to, const QString& amount) {
+    return chosen(from) && chosen(to) && *from != *to && amountOrNull(amount);
+}
+bool adjustmentValid(const std::optional<QString>& account, const QString& amount, const QString& reason) {
+    return chosen(account) && amountOrNull(amount) && reason.trimmed().size() >= 3;
+}
+bool settlementValid(const QString& gross, const QString& commission) {
+    return amountOrNull(gross) && amountOrNull(commission);
+}
+} // namespace
+
+void TransactionsScreen::_newOperation() {
+    calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& f = Strings::of(this).finance();
+        const bool adjusts = FinanceApi(controller()).has(u"finance.adjust"_s);
+        struct Row {
+            QString key;
+            TabroIcon icon;
+            QString label;
+        };
+        std::vector<Row> rows{{u"newExpense"_s, TabroIcon::named(u"remove_circle_outline"), f.expense()},
+                              {u"newTransfer"_s, TabroIcon::named(u"swap_horiz"), f.transfer()},
+                              {u"newSettlement"_s, TabroIcon::named(u"account_balance"), f.settlementTitle()}};
+        if (adjusts)
+            rows.push_back({u"newAdjustment"_s, TabroIcon::named(u"tune"), f.adjustment()});
+        const QString title = f.newOperation();
+        TabroRoute* route = showTabroSheet(this, [rows, title](TabroRoute* route) -> QWidget* {
+            auto* body = new QWidget;
+            body->setObjectName(u"newOperationSheet"_s);
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(16, 16, 16, 16);
+            column->setSpacing(4);
+            column->addWidget(moneyLine(title, 18, QFont::DemiBold, TabroTheme::of().neutrals.text));
+            for (const Row& row : rows)
+                column->addWidget(new TabroButton(TabroButtonParams{.label = row.label,
+                                                                    .action = [route, key = row.key] { route->pop(key); },
+                                                                    .glyph = row.icon,
+                                                                    .kind = TabroButtonKind::row,
+                                                                    .fullWidth = true,
+                                                                    .key = row.key}));
+            column->addStretch(1);
+            return body;
+        });
+        auto pickedCall = TabroRoute::result(route);
+        const std::optional<QVariant> picked = co_await ticket.step(pickedCall);
+        if (!picked)
+            co_return;
+        const QString key = picked->toString();
+        if (key == u"newExpense")
+            _expense();
+        else if (key == u"newTransfer")
+            _transfer();
+        else if (key == u"newSettlement")
+            _settlement();
+        else if (key == u"newAdjustment")
+            _adjust();
+    });
+}
+
+void TransactionsScreen::_expense() {
+    calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& f = Strings::of(this).finance();
+        BusinessController* c = &controller();
+        const QList<QJsonObject> accounts = _accounts;
+        const QList<QJsonObject> categories = _expenseCategories();
+        const std::optional<Branch>& branch = controller().currentBranch();
+        const std::optional<QString> restaurantId = !_network && branch ? std::optional(branch->id) : std::nullopt;
+        auto d = std::make_shared<ExpenseDraft>(ExpenseDraft{.account = firstId(accounts)});
+        auto errors = std::make_shared<FormErrors>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = f.saveExpense(),
+                .actionKey = u"saveExpense"_s,
+                .title = f.expense(),
+                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                    const FinanceTexts& f = Strings::of(dialog).finance();
+                    return {labeledPick(PickFieldParams{
+                                .label = f.fromAccount(),
+                                .items = accounts,
+                                .selected = d->account,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
+                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .key = u"expenseAccount"_s}),
+                            labeledPick(PickFieldParams{
+                                .label = f.category(),
+                                .items = categories,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
+                                .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
+                                .key = u"expenseCategory"_s}),
+                            captioned(f.amountTenge(), moneyField(u"expenseAmount"_s, {}, &d->amount, &edit, 32)),
+                            new FormFieldError(errors, u"amount"_s),
+                            captioned(f.counterparty(), moneyField(u"expenseCounterparty"_s, {}, &d->counterparty)),
+                            new FormFieldError(errors, u"counterparty"_s),
+                            captioned(f.document(), [&] {
+                                QLineEdit* field = moneyField(u"expenseDocument"_s, {}, &d->document);
+                                field->setPlaceholderText(f.documentHint());
+                                return field;
+                            }()),
+                            new FormFieldError(errors, u"documentRef"_s),
+                            captioned(f.comment(), moneyField(u"expenseComment"_s, {}, &d->comment)),
+                            new FormFieldError(errors, u"comment"_s)};
+                },
+                .valid = [d] { return expenseValid(d->account, d->category, d->amount); },
+                .errors = errors,
+                .refresh = _refresher(),
+                .submit = [c, d, restaurantId]() -> QCoro::Task<void> {
+                    auto expenseCall = FinanceApi(*c).createExpense(Expense{.fromAccountId = *d->account,
+                                                                            .amount = moneyOf(d->amount),
+                                                                            .categoryId = *d->category,
+                                                                            .restaurantId = restaurantId,
+                                                                            .counterparty = d->counterparty.trimmed(),
+                                                                            .documentRef = d->document.trimmed(),
+                                                                            .comment = d->comment.trimmed()});
+                    co_await std::move(expenseCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).finance().expenseSaved());
+        _load();
+    });
+}
+
+void TransactionsScreen::_transfer() {
+    calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& f = Strings::of(this).finance();
+        BusinessController* c = &controller();
+        const QList<QJsonObject> accounts = _accounts;
+        auto d = std::make_shared<TransferDraft>(TransferDraft{.from = firstId(accounts)});
+        auto errors = std::make_shared<FormErrors>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = f.transferAction(),
+                .actionKey = u"saveTransfer"_s,
+                .title = f.transferTitle(),
+                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                    const FinanceTexts& f = Strings::of(dialog).finance();
+                    return {labeledPick(PickFieldParams{
+                                .label = f.from(),
+                                .items = accounts,
+                                .selected = d->from,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->from = v; }); },
+                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .key = u"transferFrom"_s}),
+                            labeledPick(PickFieldParams{
+                                .label = f.where(),
+                                .items = accounts,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->to = v; }); },
+                                .itemLabel = accountName,
+                                .key = u"transferTo"_s}),
+                            captioned(f.amountTenge(), moneyField(u"transferAmount"_s, {}, &d->amount, &edit, 32)),
+                            new FormFieldError(errors, u"amount"_s),
+                            captioned(f.transferComment(), moneyField(u"transferComment"_s, {}, &d->comment)),
+                            new FormFieldError(errors, u"comment"_s),
+                            moneyNote(f.transferNote())};
+                },
+                .valid = [d] { return transferValid(d->from, d->to, d->amount); },
+                .errors = errors,
+                .refresh = _refresher(),
+                .submit = [c, d]() -> QCoro::Task<void> {
+                    auto transferCall = FinanceApi(*c).transfer(Transfer{.fromAccountId = *d->from,
+                                                                         .toAccountId = *d->to,
+                                                                         .amount = moneyOf(d->amount),
+                                                                         .comment = d->comment.trimmed()});
+                    co_await std::move(transferCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (saved)
+            _load();
+    });
+}
+
+void TransactionsScreen::_adjust() {
+    calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& f = Strings::of(this).finance();
+        BusinessController* c = &controller();
+        const QList<QJsonObject> accounts = _accounts;
+        auto d = std::make_shared<AdjustmentDraft>(AdjustmentDraft{.account = firstId(accounts)});
+        auto errors = std::make_shared<FormErrors>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = f.adjustmentAction(),
+                .actionKey = u"saveAdjustment"_s,
+                .title = f.adjustmentTitle(),
+                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                    const FinanceTexts& f = Strings::of(dialog).finance();
+                    auto* direction = new FitSegmentedButton(FitSegmentedButton::Params{
+                        .segments = {{u"IN"_s, f.increase(), {}, u"adjustIn"_s},
+                                     {u"OUT"_s, f.decrease(), {}, u"adjustOut"_s}},
+                        .selected = d->direction,
+                        .onChanged = [d, edit](const QVariant& v) { edit([&] { d->direction = v.toString(); }); }});
+                    direction->setObjectName(u"adjustmentDirection"_s);
+                    return {labeledPick(PickFieldParams{
+                                .label = f.account(),
+                                .items = accounts,
+                                .selected = d->account,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
+                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .key = u"adjustmentAccount"_s}),
+                            direction,
+                            captioned(f.amountTenge(), moneyField(u"adjustmentAmount"_s, {}, &d->amount, &edit, 32)),
+                            new FormFieldError(errors, u"amount"_s),
+                            captioned(f.adjustmentReason(), moneyField(u"adjustmentReason"_s, {}, &d->reason, &edit)),
+                            new FormFieldError(errors, u"reason"_s),
+                            moneyNote(f.adjustmentNote())};
+                },
+                .valid = [d] { return adjustmentValid(d->account, d->amount, d->reason); },
+                .errors = errors,
+                .refresh = _refresher(),
+                .submit = [c, d]() -> QCoro::Task<void> {
+                    auto adjustmentCall = FinanceApi(*c).adjustment(Adjustment{.accountId = *d->account,
+                                                                               .direction = d->direction,
+                                                                               .amount = moneyOf(d->amount),
+                                                                               .reason = d->reason.trimmed()});
+                    co_await std::move(adjustmentCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (saved)
+            _load();
+    });
+}
+
+void TransactionsScreen::_settlement() {
+    QList<QJsonObject> clearing;
+    QList<QJsonObject> banks;
+    for (const QJsonObject& a : _accounts) {
+        const QString type = a.value(u"type").toString();
+        if (type == u"ACQUIRING_CLEARING" || type == u"AGGREGATOR_CLEARING")
+            clearing.append(a);
+        else if (type == u"BANK")
+            banks.append(a);
+    }
+    if (clearing.isEmpty() || banks.isEmpty()) {
+        if (MessageArea* area = MessageArea::of(this))
+            area->showMessage(PageMessage{.text = Strings::of(this).finance().settlementNeedsAccounts(),
+                                          .tone = PageMessage::Tone::error,
+                                          .key = u"errorText"_s,
+                                          .duration = std::chrono::seconds(6)});
+        return;
+    }
+    calls().run(kForm, [this, clearing, banks](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& f = Strings::of(this).finance();
+        BusinessController* c = &controller();
+        auto d = std::make_shared<SettlementDraft>(SettlementDraft{.clearing = firstId(clearing), .bank = firstId(banks)});
+        auto errors = std::make_shared<FormErrors>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = f.settlementAction(),
+                .actionKey = u"saveSettlement"_s,
+                .title = f.settlementTitle(),
+                .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                    const FinanceTexts& f = Strings::of(dialog).finance();
+                    return {labeledPick(PickFieldParams{
+                                .label = f.inTransitAccount(),
+                                .items = clearing,
+                                .selected = d->clearing,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->clearing = v; }); },
+                                .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
+                                .key = u"settlementClearing"_s}),
+                            labeledPick(PickFieldParams{
+                                .label = f.toBank(),
+                                .items = banks,
+                                .selected = d->bank,
+                                .onChanged = [d, edit](const QString& v) { edit([&] { d->bank = v; }); },
+                                .itemLabel = accountName,
+                                .key = u"settlementBank"_s}),
+                            captioned(f.settlementGross(), moneyField(u"settlementGross"_s, {}, &d->gross, &edit, 32)),
+                            new FormFieldError(errors, u"gross"_s),
+                            captioned(f.settlementCommission(),
+                                      moneyField(u"settlementCommission"_s, d->commission, &d->commission, &edit, 32)),
+                            new FormFieldError(errors, u"commission"_s),
+                            captioned(f.bankStatement(), moneyField(u"settlementDocument"_s, {}, &d->document)),
+                            new FormFieldError(errors, u"documentRef"_s)};
+                },
+                .valid = [d] { return settlementValid(d->gross, d->commission); },
+                .errors = errors,
+                .refresh = _refresher(),
+                .submit = [c, d]() -> QCoro::Task<void> {
+                    auto settlementCall = FinanceApi(*c).settlement(Settlement{.clearingAccountId = *d->clearing,
+                                                                               .bankAccountId = *d->bank,
+                                                                               .gross = moneyOf(d->gross),
+                                                                               .commission = moneyOf(d->commission),
+                                                                               .documentRef = d->document.trimmed()});
+                    co_await std::move(settlementCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).finance().settled());
+        _load();
+    });
+}

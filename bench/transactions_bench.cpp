@@ -1,0 +1,225 @@
+// The transactions page with 20,000 operations (the list is unpaged) against a plain QTableView
+// over a QSortFilterProxyModel of the same cells, both loaded from the in-process fake server:
+// the answer to the first painted frame, a status filter's answer applied and painted, and
+// scrolling end to end one page per repainted frame, as a table and as the phone cards.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "ui/finance/transactions_screen.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+constexpr int kCount = 20000;
+const QString kApi = QStringLiteral("/api/v1");
+const char* const kTypes[] = {"EXPENSE", "REVENUE_RECEIPT", "INTERNAL_TRANSFER", "ADJUSTMENT", "REFUND", "INCOME"};
+const char* const kStatuses[] = {"POSTED", "POSTED", "PENDING", "CANCELLED", "REVERSED"};
+
+QJsonArray transactions(const QString& status = {}) {
+    static const QJsonArray all = [] {
+        QJsonArray out;
+        const QDateTime start(QDate(2026, 12, 26), QTime(9, 0), Qt::UTC);
+        for (int i = 0; i < kCount; ++i) {
+            QJsonObject t{{"id", QStringLiteral("t%1").arg(i)},
+                          {"type", kTypes[i % 6]},
+                          {"status", kStatuses[i % 5]},
+                          {"occurredAt", start.addSecs(-i * 900).toString(Qt::ISODate)},
+                          {"amount", QStringLiteral("%1.%2").arg(1000 + i * 7).arg(i % 100, 2, 10, QLatin1Char('0'))},
+                          {"fromAccountId", QStringLiteral("a%1").arg(i % 4)},
+                          {"counterparty", QStringLiteral("ТОО Поставщик %1").arg(i % 40)},
+                          {"reason", QStringLiteral("Операция %1").arg(i)},
+                          {"reversible", i % 3 != 0},
+                          {"sourceType", "PAYMENT"}};
+            if (i % 7 == 0) {
+                t.insert("categoryId", "c1");
+                t.insert("categoryName", "Аренда");
+            }
+            out.append(t);
+        }
+        return out;
+    }();
+    if (status.isEmpty())
+        return all;
+    QJsonArray some;
+    for (const QJsonValue& v : all)
+        if (v[QStringLiteral("status")].toString() == status)
+            some.append(v);
+    return some;
+}
+
+QJsonArray accounts() {
+    QJsonArray out;
+    for (int i = 0; i < 4; ++i)
+        out.append(QJsonObject{{"id", QStringLiteral("a%1").arg(i)}, {"name", QStringLiteral("Счёт %1").arg(i)}});
+    return out;
+}
+
+void routes(FakeServer& server) {
+    server.on("GET", kApi + "/financial-transactions", [](const FakeRequest& r) {
+        return FakeResponse::json(QJsonObject{{"items", transactions(r.query.queryItemValue("status"))}});
+    });
+    server.on("GET", kApi + "/financial-accounts", FakeResponse::json(QJsonObject{{"items", accounts()}}));
+    server.on("GET", kApi + "/management-categories",
+              FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "Аренда"}}}}}));
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"finance.transaction.create", "finance.adjust"}, routes);
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen, gFilter, gScroll, gCards;
+
+void waitFor(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+void BM_TransactionsPage(benchmark::State& state) {
+    BenchSignedIn& s = signedIn();
+    double open = 0, filter = 0, scroll = 0, cards = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(1280, 800);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* page = new TransactionsScreen(s.controller(), false, &window);
+        page->resize(1280, 800);
+        page->show();
+        waitFor([page] { return page->transactions().has_value(); });
+        benchPaintFrame(&window);
+        open += msSince(start);
+
+        const auto filtered = std::chrono::steady_clock::now();
+        page->setStatus(QStringLiteral("PENDING"));
+        waitFor([page] { return page->transactions() && page->transactions()->size() < kCount; });
+        benchPaintFrame(&window);
+        filter += msSince(filtered);
+        page->setStatus(std::nullopt);
+        waitFor([page] { return page->transactions() && page->transactions()->size() == kCount; });
+
+        auto* area = page->findChild<QScrollArea*>(QStringLiteral("transactionsScroll"));
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+
+        window.resize(480, 800);
+        page->resize(480, 800);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        const auto carded = std::chrono::steady_clock::now();
+        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        cards += msSince(carded);
+        benchmark::DoNotOptimize(page->list()->lastPainted());
+    }
+    const double n = double(state.iterations());
+    keepLeast(gOpen, "page", open / n);
+    keepLeast(gFilter, "page", filter / n);
+    keepLeast(gScroll, "page", scroll / n);
+    keepLeast(gCards, "page", cards / n);
+    state.counters["open_ms"] = gOpen["page"];
+    state.counters["filter_ms"] = gFilter["page"];
+    state.counters["scroll_ms"] = gScroll["page"];
+    state.counters["cards_ms"] = gCards["page"];
+}
+
+// The plain table gets the same answers from the same server, so both pay for the transfer,
+// and shows the same cells.
+QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/financial-transactions" + query))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    reply->deleteLater();
+    return all;
+}
+
+void fill(QStandardItemModel& model, const QJsonArray& rows) {
+    model.clear();
+    model.setColumnCount(8);
+    model.setRowCount(int(rows.size()));
+    const char* const keys[] = {"occurredAt", "type", "status", "amount", "fromAccountId", "toAccountId",
+                                "categoryName", "counterparty"};
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonObject t = rows[i].toObject();
+        for (int c = 0; c < 8; ++c)
+            model.setItem(i, c, new QStandardItem(t.value(QLatin1String(keys[c])).toString()));
+    }
+}
+
+void BM_PlainTable(benchmark::State& state) {
+    signedIn();
+    QNetworkAccessManager net;
+    double open = 0, filter = 0, scroll = 0, cards = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QStandardItemModel model;
+        fill(model, fetch(net, {}));
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QTableView view;
+        view.verticalHeader()->setDefaultSectionSize(40);
+        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view.setModel(&proxy);
+        view.resize(1280, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+        open += msSince(start);
+
+        const auto filtered = std::chrono::steady_clock::now();
+        fill(model, fetch(net, QStringLiteral("?status=PENDING")));
+        benchPaintFrame(&view);
+        filter += msSince(filtered);
+        fill(model, fetch(net, {}));
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(view.verticalScrollBar(), view.viewport());
+        scroll += msSince(scrolled);
+
+        view.resize(480, 800);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+        const auto carded = std::chrono::steady_clock::now();
+        scrollEndToEnd(view.verticalScrollBar(), view.viewport());
+        cards += msSince(carded);
+    }
+    const double n = double(state.iterations());
+    keepLeast(gOpen, "plain", open / n);
+    keepLeast(gFilter, "plain", filter / n);
+    keepLeast(gScroll, "plain", scroll / n);
+    keepLeast(gCards, "plain", cards / n);
+    state.counters["open_ms"] = gOpen["plain"];
+    state.counters["filter_ms"] = gFilter["plain"];
+    state.counters["scroll_ms"] = gScroll["plain"];
+    state.counters["cards_ms"] = gCards["plain"];
+}
+} // namespace
+
+BENCHMARK(BM_TransactionsPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("20,000 transactions, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
+        benchVerdict("20,000 transactions, a filter's answer applied", gFilter["page"], gFilter["plain"], 1.0);
+        benchVerdict("20,000 transactions, scrolling end to end", gScroll["page"], gScroll["plain"], kBenchScrollLimit);
+        benchVerdict("20,000 transactions as cards, scrolling end to end", gCards["page"], gCards["plain"],
+                     kBenchScrollLimit);
+    });
+}
