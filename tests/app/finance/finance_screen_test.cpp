@@ -206,8 +206,8 @@ private Q_SLOTS:
         QVERIFY(!FinanceScreen::open(screen.contents(), u"pnl"_qs));
         QVERIFY(FinanceScreen::open(screen.contents(), u"transactions"_qs));
         QTRY_COMPARE(screen.contents()->openId(), std::optional<QString>(u"transactions"_qs));
-        QTRY_VERIFY(screen.findChild<QWidget*>(u"financePage-transactions"_qs));
-        QTRY_VERIFY(screen.findChild<QWidget*>(u"financePage-transactions"_qs)->isVisible());
+        QTRY_VERIFY(screen.findChild<QWidget*>(u"transactionsScreen"_qs));
+        QTRY_VERIFY(screen.findChild<QWidget*>(u"transactionsScreen"_qs)->isVisible());
         const RecentEntry visited{.section = u"money"_qs, .page = u"transactions"_qs};
         QCOMPARE(f->controller->recent().entries().value(0), visited);
         // The pages of other sections stand as links to their place.

@@ -12,6 +12,7 @@
 #include "ui/finance/cash_types_screen.h"
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/payment_types_screen.h"
+#include "ui/finance/transactions_screen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -147,6 +148,8 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"paymentTypes"_s, [](BusinessController& c) -> QWidget* { return new PaymentTypesScreen(c); }},
         {u"categories"_s, [](BusinessController& c) -> QWidget* { return new CategoriesScreen(c); }},
         {u"cashTypes"_s, [](BusinessController& c) -> QWidget* { return new CashTypesScreen(c); }},
+        {u"transactions"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c); }},
+        {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
     };
     return builders;
 }
