@@ -75,6 +75,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_items_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_nomenclature
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
