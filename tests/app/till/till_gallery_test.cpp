@@ -98,6 +98,21 @@ private Q_SLOTS:
         }
     }
 
+    // The stand-in's sample shift takes its cash acceptance and answers the accepted record.
+    void standInAcceptsCash() {
+        Stand s;
+        auto* page = s.show(new TillSessionPage(s.c(), TillSessionParams{.sessionId = u"ts-1002"_qs}), {1280, 900});
+        QTRY_VERIFY(page->shift().has_value());
+        QVERIFY(queuedWorkDone());
+        ScreenHarness ui(s.window.get());
+        ui.press("cashAccept");
+        QTRY_VERIFY(ui.find("cash-CASH_ACCEPTED"));
+        QCOMPARE(page->shift()->value("cashCounted").toString(), u"76600.00"_qs);
+        ui.press("tillType-pt-cash");
+        QTRY_VERIFY(ui.find("tillOperation-op-2"));
+        QVERIFY(!ui.find("tillOperation-op-1"));
+    }
+
     void cashBlock_data() { Gallery::rows(); }
     void cashBlock() {
         QFETCH(bool, dark);

@@ -275,6 +275,18 @@ private Q_SLOTS:
         QCOMPARE(p.s.message()->text, QStringLiteral("Удержание отменено"));
     }
 
+    // A cancellation already recorded: the notice, and the shift read again.
+    void recordedCancellation() {
+        Page p({"finance.adjust"}, session({{"deductionId", "d1"}, {"deductionStatus", "ACTIVE"}}));
+        p.s.server().on("POST", b + "/payroll-deductions/d1/cancel", FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED"));
+        p.s.ui.press("cancelDeduction");
+        QTRY_VERIFY(p.s.ui.find("deductionCancelReason"));
+        p.s.ui.type("deductionCancelReason", "Нашлись в сейфе");
+        p.s.ui.press("saveDeductionCancel");
+        QTRY_VERIFY(p.s.message() && p.s.message()->key == u"operationRecorded");
+        QTRY_COMPARE(p.s.server().count("GET", b + "/till-sessions/s1"), 2);
+    }
+
     // An acceptance already recorded: the notice, and the page reads the shift again.
     void recordedAcceptance() {
         Page p({"till.accept"}, session());

@@ -205,6 +205,7 @@ CashAcceptBlock::CashAcceptBlock(BusinessController& controller, CashAcceptParam
                           .key = u"cashAccept"_s},
         _form);
     form->addWidget(_acceptButton, 0, Qt::AlignRight);
+    outer->addStretch(1);
 
     connect(_count->amount(), &QLineEdit::textChanged, this, [this] { _edited(); });
     connect(_count->comment(), &QPlainTextEdit::textChanged, this, [this] { _edited(); });

@@ -28,6 +28,7 @@
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,6 +402,12 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     tableColumn->addWidget(new StandInPage(t.pgTillShiftTable()), 1);
     _root->addWidget(_table, 1);
 
+    // Pull-to-refresh of the lists, on a desktop the refresh key.
+    auto* reload = new QAction(this);
+    reload->setShortcut(QKeySequence::Refresh);
+    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(reload, &QAction::triggered, this, [this] { spawn(load(), u"till shifts"_s); });
+    addAction(reload);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
     _layout();
     retranslate();
