@@ -86,6 +86,9 @@ void BM_TillShifts(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
+        // The scroll bar follows the rows once the scroll area's own layout has run.
+        while (area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);

@@ -291,10 +291,17 @@ private Q_SLOTS:
     void recordedAcceptance() {
         Page p({"till.accept"}, session());
         p.s.server().on("POST", b + "/till-sessions/s1/cash-accept", FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED"));
+        // The earlier press was taken: the shift reads as accepted now.
+        p.s.server().on("GET", b + "/till-sessions/s1",
+                        FakeResponse::json(session({{"status", "CASH_ACCEPTED"},
+                                                    {"cashAcceptedAt", "2026-12-19T16:00:00Z"},
+                                                    {"cashCounted", "56850.00"}})));
         p.s.ui.type("cashCounted", "56 850");
         p.s.ui.press("cashAccept");
-        QTRY_VERIFY(p.s.message() && p.s.message()->key == u"operationRecorded");
+        QTRY_VERIFY(p.s.ui.find("cash-CASH_ACCEPTED"));
+        QVERIFY(p.s.message() && p.s.message()->key == u"operationRecorded");
         QCOMPARE(p.s.server().count("GET", b + "/till-sessions/s1"), 2);
+        QVERIFY(!p.s.ui.shows("cashError"));
     }
 
     // The cash block's answer replaces the record: a fresh block of the new status.

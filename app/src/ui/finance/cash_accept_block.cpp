@@ -392,8 +392,12 @@ void CashAcceptBlock::_accept() {
 // acceptance already recorded is no failure: its notice shows and the holder reloads.
 QCoro::Task<void> CashAcceptBlock::_recorded(TabroCallTicket& ticket, std::exception_ptr failure) {
     if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
-        auto noticeCall = page_frame_detail::afterRecorded(this, *recorded, _params.refresh);
-        co_await ticket.step(noticeCall);
+        // Said first: the reload can bring the accepted record, whose holder drops this block.
+        page_frame_detail::showRecorded(this, *recorded);
+        if (_params.refresh) {
+            auto refreshCall = _params.refresh();
+            co_await ticket.step(refreshCall);
+        }
         co_return;
     }
     _count->fieldMessages.clear();

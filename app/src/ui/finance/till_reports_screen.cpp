@@ -109,6 +109,16 @@ TillMasterRows::TillMasterRows(QWidget* parent) : TabroPaintedList(parent) {
 
 void TillMasterRows::setRows(std::vector<Row> rows) {
     _rows = std::move(rows);
+    // A few status texts among thousands of rows: each measured once.
+    QHash<QString, QSize> sizes;
+    for (Row& row : _rows) {
+        if (row.chip.isEmpty())
+            continue;
+        auto known = sizes.constFind(row.chip);
+        if (known == sizes.cend())
+            known = sizes.insert(row.chip, TabroChip::chipSize(row.chip));
+        row.chipSize = *known;
+    }
     rowsChanged();
 }
 
@@ -134,11 +144,27 @@ QString TillMasterRows::measureKey(int index) const {
     return (row.heading ? u"h"_s : u"r"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
 }
 
+namespace {
+// Whether both texts of a master row stand on one line each, told without laying them out. The
+// shift rows' times hold a "-", which the quick test does not take: a wider letter stands in for
+// it, so a "yes" still holds.
+bool oneLineEach(int width, int trailing, const QString& title, const QString& subtitle) {
+    // As TabroMasterRow lays its texts out beside the trailing part.
+    const int room = std::max(1, width - 20 - (trailing > 0 ? trailing + 8 : 0));
+    QString sub = subtitle;
+    sub.replace(u'-', u'W');
+    return tabroFitsOneLine(tabroKitFont(15, 600), room, title) &&
+           (sub.isEmpty() || tabroFitsOneLine(tabroKitFont(13), room, sub));
+}
+} // namespace
+
 int TillMasterRows::measureRow(int index, int width) const {
     const Row& row = _rows[size_t(index)];
     if (row.heading)
         return kHeadingHeight;
-    const int trailing = row.chip.isEmpty() ? 0 : TabroChip::chipSize(row.chip).width();
+    const int trailing = row.chipSize.width();
+    if (!row.title.isEmpty() && oneLineEach(width, trailing, row.title, row.subtitle))
+        return TabroMasterRow::rowHeight(width, u"X"_s, row.subtitle.isEmpty() ? QString() : u"X"_s, trailing);
     return TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
 }
 
@@ -165,9 +191,7 @@ void TillMasterRows::paintRow(QPainter& p, int index, const QRect& box, const Ta
         }
         return;
     }
-    QSize chip;
-    if (!row.chip.isEmpty())
-        chip = TabroChip::chipSize(row.chip);
+    const QSize chip = row.chipSize;
     TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
     if (!row.chip.isEmpty()) {
         const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,

@@ -47,6 +47,8 @@ public:
         TabroStatus tone = TabroStatus::neutral;
         bool selected = false;
         std::function<void()> onTap{};
+        // The chip's size, found by setRows.
+        QSize chipSize{};
     };
     explicit TillMasterRows(QWidget* parent = nullptr);
     void setRows(std::vector<Row> rows);
