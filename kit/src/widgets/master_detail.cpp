@@ -353,17 +353,17 @@ void TabroMasterRow::paintRow(QPainter& p, const QRect& box, const TabroTheme& t
     }
     const double w = rowTextWidth(box.width(), trailingWidth);
     const QFont tf = tabroKitFont(15, 600);
-    const QRectF titleBox = QFontMetricsF(tf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, title);
+    const double th = wrappedTextHeight(tf, w, title);
     double sh = 0;
     const QFont sf = tabroKitFont(13);
     if (!subtitle.isEmpty())
-        sh = 2 + QFontMetricsF(sf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, subtitle).height();
-    double y = box.top() + (box.height() - titleBox.height() - sh) / 2;
+        sh = 2 + wrappedTextHeight(sf, w, subtitle);
+    double y = box.top() + (box.height() - th - sh) / 2;
     p.setFont(tf);
     p.setPen(selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawText(QRectF(box.left() + 10, y, w, titleBox.height()), Qt::TextWordWrap, title);
+    p.drawText(QRectF(box.left() + 10, y, w, th), Qt::TextWordWrap, title);
     if (!subtitle.isEmpty()) {
-        y += titleBox.height() + 2;
+        y += th + 2;
         p.setFont(sf);
         p.setPen(t.neutrals.muted);
         p.drawText(QRectF(box.left() + 10, y, w, sh), Qt::TextWordWrap, subtitle);

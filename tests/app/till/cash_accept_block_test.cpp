@@ -143,6 +143,26 @@ private Q_SLOTS:
         }
     }
 
+    // The two fields side by side from 560 wide, the comment under the count below that.
+    void fieldsSideBySide_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("side");
+        QTest::newRow("559") << 559 << false;
+        QTest::newRow("560") << 560 << true;
+    }
+    void fieldsSideBySide() {
+        QFETCH(int, width);
+        QFETCH(bool, side);
+        Signed s({"till.accept"});
+        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = closedShift()}), {width, 600});
+        QTRY_COMPARE(block->width(), width);
+        QVERIFY(queuedWorkDone());
+        const QPoint amount = block->count().amount()->mapTo(block, QPoint(0, 0));
+        const QPoint comment = block->count().comment()->mapTo(block, QPoint(0, 0));
+        QCOMPARE(comment.x() > amount.x(), side);
+        QCOMPARE(comment.y() > amount.y(), !side);
+    }
+
     // What is sent, as the exactly-once acceptance of that shift, and what happens with the answer.
     void sends() {
         Signed s({"till.accept"});

@@ -119,6 +119,7 @@ void TillMasterRows::setRows(std::vector<Row> rows) {
             known = sizes.insert(row.chip, TabroChip::chipSize(row.chip));
         row.chipSize = *known;
     }
+    _laid.assign(_rows.size(), std::nullopt);
     rowsChanged();
 }
 
@@ -192,7 +193,42 @@ void TillMasterRows::paintRow(QPainter& p, int index, const QRect& box, const Ta
         return;
     }
     const QSize chip = row.chipSize;
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
+    // The look of TabroMasterRow::paintRow, with the texts laid out once per width.
+    if (_laidWidth != box.width()) {
+        _laid.assign(_rows.size(), std::nullopt);
+        _laidWidth = box.width();
+    }
+    const int room = std::max(1, box.width() - 20 - (chip.width() > 0 ? chip.width() + 8 : 0));
+    std::optional<Laid>& laid = _laid[size_t(index)];
+    if (!laid) {
+        const auto lay = [room](const QString& text, const QFont& font) {
+            QStaticText one(text);
+            one.setTextFormat(Qt::PlainText);
+            one.setTextWidth(room);
+            one.prepare(QTransform(), font);
+            return one;
+        };
+        laid = Laid{lay(row.title, tabroKitFont(15, 600)), lay(row.subtitle, tabroKitFont(13))};
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (row.selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.palette.soft);
+        p.drawRoundedRect(QRectF(box), 12, 12);
+    }
+    const double titleHeight = laid->title.size().height();
+    const double subtitleHeight = row.subtitle.isEmpty() ? 0 : 2 + laid->subtitle.size().height();
+    double y = box.top() + (box.height() - titleHeight - subtitleHeight) / 2;
+    p.setFont(tabroKitFont(15, 600));
+    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
+    p.drawStaticText(QPointF(box.left() + 10, y), laid->title);
+    if (!row.subtitle.isEmpty()) {
+        p.setFont(tabroKitFont(13));
+        p.setPen(t.neutrals.muted);
+        p.drawStaticText(QPointF(box.left() + 10, y + titleHeight + 2), laid->subtitle);
+    }
+    p.restore();
     if (!row.chip.isEmpty()) {
         const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,
                              chip.width(), chip.height());

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QStaticText>
 #include <QString>
 
 #include <array>
@@ -70,6 +71,13 @@ protected:
 
 private:
     std::vector<Row> _rows;
+    // The rows' texts laid out once for the width they are painted at: a scroll paints glyphs.
+    struct Laid {
+        QStaticText title;
+        QStaticText subtitle;
+    };
+    std::vector<std::optional<Laid>> _laid;
+    int _laidWidth = -1;
 };
 
 // The journal of payment type checks: one row a check in weighted columns, newest first.
