@@ -80,6 +80,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_daily_expenses
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_map_view
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_transactions
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

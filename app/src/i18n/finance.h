@@ -200,6 +200,8 @@
     X(trChecked)                                                                                             \
     X(trCheckSelected)                                                                                       \
     X(trClosed)                                                                                              \
+    X(trColAmount)                                                                                           \
+    X(trColShift)                                                                                            \
     X(trColType)                                                                                             \
     X(trColWhen)                                                                                             \
     X(trColWhere)                                                                                            \

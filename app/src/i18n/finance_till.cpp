@@ -364,6 +364,12 @@ QString FinanceTexts::trCheckSelected() const {
 QString FinanceTexts::trClosed() const {
     return QStringLiteral("Закрыта");
 }
+QString FinanceTexts::trColAmount() const {
+    return QStringLiteral("Сумма");
+}
+QString FinanceTexts::trColShift() const {
+    return QStringLiteral("Смена");
+}
 QString FinanceTexts::trColType() const {
     return QStringLiteral("Тип оплаты");
 }

@@ -371,6 +371,12 @@ QString FinanceTextsKk::trCheckSelected() const {
 QString FinanceTextsKk::trClosed() const {
     return QStringLiteral("Жабылды");
 }
+QString FinanceTextsKk::trColAmount() const {
+    return QStringLiteral("Сома");
+}
+QString FinanceTextsKk::trColShift() const {
+    return QStringLiteral("Ауысым");
+}
 QString FinanceTextsKk::trColType() const {
     return QStringLiteral("Төлем түрі");
 }

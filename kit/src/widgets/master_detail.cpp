@@ -1,9 +1,11 @@
 #include "widgets/master_detail.h"
 
 #include "theme/motion.h"
+#include "widgets/painted_list.h"
 #include "widgets/screen_parts.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -296,6 +298,22 @@ namespace {
 double rowTextWidth(int width, int trailingWidth) {
     return std::max(1, width - 20 - (trailingWidth > 0 ? trailingWidth + 8 : 0));
 }
+
+// A text wrapped at words in the width: a text that fits one line is that font's line, told
+// without laying it out, so that lists of thousands of rows measure fast.
+double wrappedTextHeight(const QFont& font, double width, const QString& text) {
+    const QFontMetricsF metrics(font);
+    const QRectF room(0, 0, width, 1e6);
+    if (!text.isEmpty() && tabroFitsOneLine(font, int(std::floor(width)), text)) {
+        static QHash<QString, double> lines;
+        const QString key = font.key();
+        const auto known = lines.constFind(key);
+        if (known != lines.cend())
+            return *known;
+        return lines[key] = metrics.boundingRect(room, Qt::TextWordWrap, QStringLiteral("X")).height();
+    }
+    return metrics.boundingRect(room, Qt::TextWordWrap, text).height();
+}
 } // namespace
 
 int TabroMasterRow::trailingWidth() const {
@@ -304,10 +322,9 @@ int TabroMasterRow::trailingWidth() const {
 
 int TabroMasterRow::rowHeight(int width, const QString& title, const QString& subtitle, int trailingWidth) {
     const double w = rowTextWidth(width, trailingWidth);
-    const QFontMetricsF tf(tabroKitFont(15, 600));
-    double h = tf.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, title).height();
+    double h = wrappedTextHeight(tabroKitFont(15, 600), w, title);
     if (!subtitle.isEmpty())
-        h += 2 + QFontMetricsF(tabroKitFont(13)).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, subtitle).height();
+        h += 2 + wrappedTextHeight(tabroKitFont(13), w, subtitle);
     return std::max(52, int(std::ceil(h)) + 16);
 }
 
@@ -336,17 +353,17 @@ void TabroMasterRow::paintRow(QPainter& p, const QRect& box, const TabroTheme& t
     }
     const double w = rowTextWidth(box.width(), trailingWidth);
     const QFont tf = tabroKitFont(15, 600);
-    const QRectF titleBox = QFontMetricsF(tf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, title);
+    const double th = wrappedTextHeight(tf, w, title);
     double sh = 0;
     const QFont sf = tabroKitFont(13);
     if (!subtitle.isEmpty())
-        sh = 2 + QFontMetricsF(sf).boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, subtitle).height();
-    double y = box.top() + (box.height() - titleBox.height() - sh) / 2;
+        sh = 2 + wrappedTextHeight(sf, w, subtitle);
+    double y = box.top() + (box.height() - th - sh) / 2;
     p.setFont(tf);
     p.setPen(selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawText(QRectF(box.left() + 10, y, w, titleBox.height()), Qt::TextWordWrap, title);
+    p.drawText(QRectF(box.left() + 10, y, w, th), Qt::TextWordWrap, title);
     if (!subtitle.isEmpty()) {
-        y += titleBox.height() + 2;
+        y += th + 2;
         p.setFont(sf);
         p.setPen(t.neutrals.muted);
         p.drawText(QRectF(box.left() + 10, y, w, sh), Qt::TextWordWrap, subtitle);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 QString ym(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM"));
@@ -77,3 +78,21 @@ int cardsPerRow(const QWidget*, int most, double width) {
     return std::clamp(fit, 1, std::max(1, most));
 }
 
+
+// ---- The finance pages' clock
+
+namespace {
+FinanceClock& financeClock() {
+    static FinanceClock clock;
+    return clock;
+}
+} // namespace
+
+QDateTime financeNow() {
+    const FinanceClock& clock = financeClock();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+FinanceClock setFinanceNow(FinanceClock clock) {
+    return std::exchange(financeClock(), std::move(clock));
+}

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class TabroStrings;
@@ -42,3 +43,11 @@ class QWidget;
 QWidget* sectionTitle(const QString& text);
 // How many cards of the finance tile grids fit a row of the width, from 1 to most.
 int cardsPerRow(const QWidget* context, int most, double width);
+
+// ---- The finance pages' clock
+// The current local date and time as the finance pages see it; their default periods and the
+// last day their pickers offer come from it. One hook, so a test can fix the day.
+using FinanceClock = std::function<QDateTime()>;
+QDateTime financeNow();
+// Puts a clock in place of the system's (none: the system's again); gives the one replaced.
+FinanceClock setFinanceNow(FinanceClock clock);

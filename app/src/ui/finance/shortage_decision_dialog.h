@@ -1,0 +1,13 @@
+#pragma once
+// The decision about a cashier's shortage of a till shift: a debt, a deduction or a write-off,
+// with a reason. Answers whether a decision was recorded.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+class BusinessController;
+class QWidget;
+
+// Not offered yet: answers false at once, so nothing changes.
+QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& controller, QString sessionId,
+                                         QString amount);

@@ -1,0 +1,38 @@
+#pragma once
+// What the till screens share: times of a shift, a check or an operation in the zone of that
+// record's own branch, and the two readings of a shift's status (the lists' chip and the report
+// page's badge name and colour it differently).
+
+#include "i18n/finance.h"
+#include "theme/tabro_theme.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class BusinessController;
+
+// The zone of the record's branch ("restaurantId" among the controller's branches); none when
+// the record names none or an unknown one, so that the chosen branch's zone applies.
+std::optional<QString> tillZone(const BusinessController& controller, const QJsonObject& record);
+
+// A server time as "05.03, 07:09" and as "07:09": a UTC time in the zone (the chosen branch's when
+// none is given), a time without a zone as it stands; an empty text for none or no time.
+QString dayTime(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
+QString hm(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
+
+// The lists' chip of a shift: "Не принята" (attention) for CLOSED and any code it does not know.
+QString tillStatusText(const FinanceTexts& texts, const QString& status);
+TabroStatus tillStatusTone(const QString& status);
+// The report page's badge: the session status labels, CASH_ACCEPTED named as the chip names it;
+// a code it does not know is a finished shift (success).
+QString tillBadgeText(const FinanceTexts& texts, const QString& status);
+TabroStatus tillBadgeTone(const QString& status);
+
+// A server amount as the till screens show it: "−1 200 ₸" with the minus sign, "нет" for none.
+QString tillMoney(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
+
+// A member of a record as a text: none for a missing or null member, numbers in plain digits.
+std::optional<QString> tillText(const QJsonObject& record, const QString& key);

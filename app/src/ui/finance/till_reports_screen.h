@@ -1,0 +1,218 @@
+#pragma once
+// The till shifts of a period, by business day: the list beside the chosen shift (its
+// acceptance or its report), or the shift table. Acceptance also shows who checked the payment
+// types of the shifts (a list, or on wide pages a journal) and carries the network's till
+// settings: the blind cash count and the mix-up hint tolerance.
+
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QStaticText>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TabroMasterDetail;
+class TabroSwitchRow;
+
+enum class TillReportsMode {
+    acceptance, // the shifts with their acceptance
+    report,     // the shifts with their report
+    table,      // the shift table
+};
+
+// The rows of the shift list and of the narrow check history: day headings and rows in the look
+// of the kit's master rows with a status chip, painted, so a month of a network is one widget.
+class TillMasterRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        // "day-<date>", "shift-<id>", "check-<id>".
+        QString key;
+        bool heading = false;
+        QString title;
+        // Of a heading: its note.
+        QString subtitle{};
+        QString chip{};
+        TabroStatus tone = TabroStatus::neutral;
+        bool selected = false;
+        std::function<void()> onTap{};
+        // The chip's size, found by setRows.
+        QSize chipSize{};
+    };
+    explicit TillMasterRows(QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    const Row* row(const QString& key) const;
+    QRect rowRect(const QString& key) const;
+    using TabroPaintedList::rowRect;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+
+private:
+    std::vector<Row> _rows;
+    // The rows' texts laid out once for the width they are painted at: a scroll paints glyphs.
+    struct Laid {
+        QStaticText title;
+        QStaticText subtitle;
+    };
+    std::vector<std::optional<Laid>> _laid;
+    int _laidWidth = -1;
+};
+
+// The journal of payment type checks: one row a check in weighted columns, newest first.
+class TillCheckJournal : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        QString key;
+        // when, shift, type, amount, where (a line per allocation), who.
+        std::array<QString, 6> cells;
+        std::function<void()> onTap{};
+    };
+    static constexpr std::array<int, 6> weights{3, 4, 3, 3, 6, 3};
+    static constexpr int gap = 12;
+    static constexpr int sidePadding = 16;
+
+    explicit TillCheckJournal(QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    // The cells' boxes across a width, as the header lays out its titles too.
+    static std::array<QRect, 6> cellBoxes(int width, int top, int height);
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    void pressRow(int row, int cell) override;
+
+private:
+    std::vector<Row> _rows;
+};
+
+class TillReportsScreen : public AppScreen {
+    Q_OBJECT
+public:
+    TillReportsScreen(BusinessController& controller, TillReportsMode mode, QWidget* parent = nullptr);
+    ~TillReportsScreen() override;
+
+    // Reloads the shifts, and with the rights the checks, accounts and till settings.
+    QCoro::Task<void> load();
+    TillReportsMode mode() const { return _mode; }
+    QDate from() const { return _from; }
+    QDate to() const { return _to; }
+    bool network() const { return _network; }
+    bool history() const { return _history; }
+    const std::optional<QList<QJsonObject>>& shifts() const { return _shifts; }
+    const std::optional<QList<QJsonObject>>& checks() const { return _checks; }
+    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const std::optional<QString>& selectedId() const { return _selectedId; }
+    const std::optional<bool>& blind() const { return _blind; }
+    const std::optional<QString>& mixupTolerance() const { return _mixupTolerance; }
+    // The detail now shown ("tr-<id>", "ts-<id>"), or null.
+    QWidget* detail() const;
+    bool wide() const { return _wide; }
+
+    // The user's actions.
+    void select(const QString& id);
+    void clearSelection();
+    void setHistory(bool on);
+    void setNetwork(bool on);
+    void setPeriod(QDate from, QDate to);
+    QCoro::Task<void> pickPeriod();
+    void openCheck(const QJsonObject& check);
+    void setBlind(bool on);
+    QCoro::Task<void> editMixup();
+
+    // "Абая"; empty for none or a branch the user's list lacks.
+    QString branchName(const QString& id) const;
+    // The day key read as a date ("20 декабря"), else the key as it stands.
+    QString dayLabel(const QString& key) const;
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _readsChecks() const;
+    void _layout();
+    void _refresh();
+    void _refreshHead();
+    void _refreshShifts();
+    void _refreshHistory();
+    void _refreshJournal();
+    void _refreshSettings();
+    void _placeDetail();
+    void _autoPick();
+    QString _checkShiftText(const QJsonObject& check) const;
+    QString _allocations(const QJsonObject& check, const QString& separator) const;
+
+    TillReportsMode _mode;
+    QDate _from;
+    QDate _to;
+    bool _network = true;
+    bool _history = false;
+    std::optional<QList<QJsonObject>> _shifts;
+    std::optional<QList<QJsonObject>> _checks;
+    // Why the checks did not load.
+    std::optional<QString> _checksError;
+    QList<QJsonObject> _accounts;
+    std::optional<QString> _selectedId;
+    bool _autoPicked = false;
+    std::optional<bool> _blind;
+    std::optional<QString> _mixupTolerance;
+    bool _wide = false;
+
+    QVBoxLayout* _root;
+    QWidget* _head;
+    QVBoxLayout* _headColumn;
+    // The list column beside the detail.
+    QWidget* _master;
+    QVBoxLayout* _masterHead;
+    QLabel* _masterNote;
+    QLabel* _masterLine;
+    TillMasterRows* _rows;
+    QWidget* _settings;
+    TabroSwitchRow* _blindRow = nullptr;
+    QWidget* _toleranceRow = nullptr;
+    QPointer<QWidget> _placeholder;
+    TabroMasterDetail* _masterDetail;
+    QPointer<QWidget> _detail;
+    QString _detailKey;
+    // The wide check journal.
+    QWidget* _journal;
+    QVBoxLayout* _journalHead;
+    QLabel* _journalLine;
+    TillCheckJournal* _journalRows;
+    QList<QLabel*> _journalTitles;
+    // The shift table, until it is built: the head over a page naming it.
+    QWidget* _table;
+    QVBoxLayout* _tableHead;
+};

@@ -1,0 +1,901 @@
+#include "ui/finance/till_sessions_screen.h"
+
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/announcers.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/finance/cash_accept_block.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/shortage_decision_dialog.h"
+#include "ui/finance/till_common.h"
+#include "ui/journal/journal_common.h"
+#include "ui/reports/order_receipt.h"
+#include "widgets/components.h"
+#include "widgets/master_detail.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kChange = u"change"_s;
+const QString kReceipts = u"receipts"_s;
+const QString kOperations = u"operations"_s;
+
+bool hasNonZeroDigit(const QString& text) {
+    for (const QChar ch : text)
+        if (ch >= u'1' && ch <= u'9')
+            return true;
+    return false;
+}
+
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : value.toArray())
+        out.append(item.toObject());
+    return out;
+}
+
+QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// One line of a block: the label takes the free width, the value follows; a tappable line has a
+// chevron and opens what stands behind it.
+QWidget* reportRow(const QString& label, const QString& value, const TabroTheme& theme, bool strong = false,
+                   std::optional<QColor> color = std::nullopt, const QString& key = {},
+                   std::function<void()> onTap = {}) {
+    auto* inner = new QWidget;
+    auto* line = new QHBoxLayout(inner);
+    line->setContentsMargins(onTap ? 8 : 0, 6, onTap ? 4 : 0, 6);
+    line->setSpacing(8);
+    const double size = strong ? 16 : 15;
+    const int weight = strong ? 700 : 400;
+    const QColor shown = color.value_or(theme.neutrals.text);
+    QLabel* name = plainLabel(label, size, weight, shown);
+    QLabel* amount = plainLabel(value, size, weight, shown);
+    amount->setWordWrap(false);
+    amount->setObjectName(key.isEmpty() ? QString() : key + u"Value"_s);
+    line->addWidget(name, 1);
+    line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignTop);
+    if (!onTap) {
+        inner->setObjectName(key);
+        return inner;
+    }
+    auto* chevron = new QLabel;
+    chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(theme.neutrals.muted).pixmap(18, 18));
+    line->addWidget(chevron, 0, Qt::AlignVCenter);
+    auto* pressable = new TabroPressable(inner, std::move(onTap), 8);
+    pressable->setObjectName(key);
+    pressable->setAccessibleName(label + u", "_s + value);
+    return pressable;
+}
+
+QWidget* divider(const TabroTheme& theme) {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, theme.neutrals.divider);
+    line->setPalette(palette);
+    return line;
+}
+
+// A titled card of rows, an optional note under the title.
+QWidget* block(const QString& key, const QString& title, const std::optional<QString>& note,
+               const QList<QWidget*>& rows, const TabroTheme& theme) {
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(plainLabel(title, 16, 700, theme.neutrals.text));
+    if (note)
+        column->addWidget(plainLabel(*note, 13, 400, theme.neutrals.muted));
+    if (!rows.isEmpty())
+        column->addSpacing(4);
+    for (QWidget* row : rows)
+        column->addWidget(row);
+    auto* card = new TabroCard(TabroCardParams{.child = inner});
+    card->setObjectName(key);
+    return card;
+}
+
+QWidget* column(const QList<QWidget*>& parts, int spacing = 12) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* part : parts)
+        layout->addWidget(part);
+    layout->addStretch(1);
+    return box;
+}
+
+// Every key of the record as it was given, so that an amount row can say "none".
+std::optional<QString> textOf(const QJsonObject& record, const char16_t* key) {
+    return tillText(record, QString::fromUtf16(key));
+}
+
+QCoro::Task<void> sendCancel(BusinessController* c, QString id, QString outcome, QString reason) {
+    auto cancelCall = FinanceApi(*c).cancelDeduction(id, outcome, reason);
+    co_await std::move(cancelCall);
+}
+
+// An operation's facts, for one without an order.
+QWidget* operationFacts(const QJsonObject& operation, const FinanceTexts& t, const TabroTheme& theme,
+                        const std::optional<QString>& zone) {
+    QList<QPair<QString, QString>> pairs{
+        {t.operationName(), operation.value(u"title").toString()},
+        {Strings::of().cashDesk().sum(), tillSignedMoney(textOf(operation, u"amount"))},
+        {t.when(), dayTime(operation.value(u"at").toVariant(), zone)}};
+    const auto optional = [&](const QString& label, const char16_t* key) {
+        if (const std::optional<QString> value = textOf(operation, key); value && !value->isEmpty())
+            pairs.append({label, *value});
+    };
+    optional(t.categoryAndCounterparty(), u"detail");
+    optional(t.whoPosted(), u"byName");
+    optional(t.comment(), u"comment");
+    QList<QWidget*> rows;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        auto* pair = new QWidget;
+        auto* layout = new QVBoxLayout(pair);
+        layout->setContentsMargins(0, 8, 0, 8);
+        layout->setSpacing(2);
+        layout->addWidget(plainLabel(pairs[i].first, 12, 400, theme.neutrals.muted));
+        layout->addWidget(plainLabel(pairs[i].second, 14, 500, theme.neutrals.text));
+        rows.append(pair);
+        if (i + 1 < pairs.size())
+            rows.append(divider(theme));
+    }
+    auto* card = new TabroCard(TabroCardParams{.child = column(rows, 0)});
+    card->setObjectName(u"tillOperationFacts"_s);
+    return card;
+}
+} // namespace
+
+QString tillSignedMoney(const std::optional<QString>& value) {
+    const QString text = value.value_or(u"0"_s);
+    if (text.startsWith(u'-'))
+        return u"−"_s + tenge(text.mid(1));
+    if (hasNonZeroDigit(text))
+        return u"+"_s + tenge(text);
+    return tenge(text);
+}
+
+bool tillNonZero(const std::optional<QString>& value) {
+    return value && hasNonZeroDigit(*value);
+}
+
+TabroChip* laidOutBadge(const QWidget* context, const QJsonObject& shift, const QString& key) {
+    const std::optional<QString> undistributed = tillText(shift, u"undistributed"_s);
+    if (!undistributed)
+        return nullptr;
+    const AccountantTexts& t = Strings::of(context).accountant();
+    const Money amount(tiynOf(*undistributed));
+    auto* chip = amount.isPositive() ? new TabroChip(t.shiftNotLaidOut(tenge(amount.toApi())), TabroStatus::attention)
+                                     : new TabroChip(t.shiftLaidOut(), TabroStatus::success);
+    chip->setObjectName(key);
+    return chip;
+}
+
+// ---- The page
+
+TillSessionPage::TillSessionPage(BusinessController& controller, TillSessionParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    setObjectName(u"ts-"_s + _params.sessionId);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    if (!_params.embedded) {
+        auto* back = new TabroButton(TabroButtonParams{.action = [this] { _leave(); },
+                                                       .glyph = TabroIcon::named(u"arrow_back"),
+                                                       .kind = TabroButtonKind::row,
+                                                       .compact = true,
+                                                       .key = u"tillSessionBack"_s});
+        back->setAccessibleName(TabroStrings::of(this).back());
+        auto* bar = new TitledBar(Strings::of(this).finance().tillShift(), {}, back);
+        bar->setObjectName(u"tillSessionBar"_s);
+        _root->addWidget(bar);
+    }
+    _spinner = new QWidget(this);
+    auto* centre = new QVBoxLayout(_spinner);
+    centre->addStretch(1);
+    centre->addWidget(new TabroSpinner(36), 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    _root->addWidget(_spinner, 1);
+    spawn(load(), u"till shift report"_s);
+}
+
+TillSessionPage::~TillSessionPage() = default;
+
+QCoro::Task<void> TillSessionPage::load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _params.sessionId;
+        auto shiftCall = guard(this, [c, id] { return FinanceApi(*c).tillSession(id); });
+        const std::optional<QJsonObject> shift = co_await ticket.step(shiftCall);
+        if (!shift)
+            co_return;
+        _shift = shift;
+        _show();
+        Q_EMIT loaded();
+    });
+}
+
+QString TillSessionPage::_branchName() const {
+    if (!_params.branchName.isEmpty() || !_shift)
+        return _params.branchName;
+    const QString branch = _shift->value(u"restaurantId").toString();
+    for (const Branch& each : controller().branches())
+        if (each.id == branch)
+            return each.name;
+    return {};
+}
+
+void TillSessionPage::retranslate() {
+    if (_shift)
+        _show();
+}
+
+void TillSessionPage::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_shift && TabroMasterDetail::sideBySide(this, event->size().width(), twoColumns) != _wide)
+        _show();
+}
+
+void TillSessionPage::keyPressEvent(QKeyEvent* event) {
+    if (!_params.embedded && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back)) {
+        _leave();
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+void TillSessionPage::_leave() {
+    closeWindowOf(this, QVariant(_changed));
+}
+
+void TillSessionPage::_show() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonObject& shift = *_shift;
+    _wide = TabroMasterDetail::sideBySide(this, width(), twoColumns);
+    if (!_params.embedded) {
+        const QString title = t.tillShift() + u" · "_s + shift.value(u"cashierName").toString();
+        const QString place = _branchName();
+        const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional(place);
+        if (!_windowTitle)
+            _windowTitle = new SayWindowTitle(this, title, second);
+        else
+            _windowTitle->set(title, second);
+    }
+    _spinner->hide();
+
+    // The cash block lives on while the status stays: what was typed in it stays too.
+    const QString cashKey = u"cash-"_s + shift.value(u"status").toString();
+    if (_cash && _cashKey == cashKey) {
+        _cash->setParent(nullptr);
+        _cash->setShift(shift);
+    } else {
+        delete _cash.data();
+        _cash = nullptr;
+    }
+    _cashKey = cashKey;
+
+    QWidget* header = _header(t);
+    const QList<QWidget*> counts = _counts(t);
+    const QList<QWidget*> report = _report(t);
+    const QList<QWidget*> cash = _acceptBlock(t);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 12, 16, 24);
+    layout->setSpacing(12);
+    layout->addWidget(header);
+    if (_wide) {
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(16);
+        columns->addWidget(column(counts + cash), 1, Qt::AlignTop);
+        columns->addWidget(column(report), 1, Qt::AlignTop);
+        layout->addLayout(columns);
+    } else {
+        for (QWidget* part : counts + report + cash)
+            layout->addWidget(part);
+        if (JournalHistorySection::shown(controller(), u"till_session"_s))
+            layout->addWidget(new JournalHistorySection(controller(), u"till_session"_s, _params.sessionId));
+    }
+    layout->addStretch(1);
+
+    auto* limited = new TabroFormWidth(content, _wide ? 1200 : 960);
+    if (!_scroll) {
+        _scroll = new QScrollArea(this);
+        _scroll->setObjectName(u"tillSessionPage"_s);
+        _scroll->setWidgetResizable(true);
+        _scroll->setFrameShape(QFrame::NoFrame);
+        _root->addWidget(_scroll, 1);
+    }
+    const int at = _scroll->verticalScrollBar() ? _scroll->verticalScrollBar()->value() : 0;
+    QWidget* old = _scroll->takeWidget();
+    _scroll->setWidget(limited);
+    limited->show();
+    if (old)
+        tabroDropLater(old);
+    _scroll->verticalScrollBar()->setValue(at);
+}
+
+QWidget* TillSessionPage::_header(const FinanceTexts& t) {
+    const TabroTheme& theme = this->theme();
+    const QJsonObject& shift = *_shift;
+    const std::optional<QString> zone = tillZone(controller(), shift);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(10);
+    line->addWidget(plainLabel(shift.value(u"cashierName").toString(), 20, 700, theme.neutrals.text,
+                               u"tillSessionCashier"_s));
+    const QString status = shift.value(u"status").toString();
+    auto* badge = new StatusBadge(tillBadgeTone(status), tillBadgeText(t, status));
+    badge->setObjectName(u"tillSessionStatus"_s);
+    line->addWidget(badge, 0, Qt::AlignVCenter);
+    if (TabroChip* laidOut = laidOutBadge(this, shift, u"tillSessionLaidOut"_s))
+        line->addWidget(laidOut, 0, Qt::AlignVCenter);
+    if (!shift.value(u"blind").toBool()) {
+        auto* receipts = new TabroButton(TabroButtonParams{.label = t.rcButton(),
+                                                           .action = [this] { _openReceipts(); },
+                                                           .glyph = TabroIcon::named(u"receipt_long"),
+                                                           .kind = TabroButtonKind::row,
+                                                           .compact = true,
+                                                           .key = u"tillReceipts"_s});
+        line->addWidget(receipts, 0, Qt::AlignVCenter);
+    }
+    line->addStretch(1);
+    column->addLayout(line);
+    QStringList parts;
+    if (const QString place = _branchName(); !place.isEmpty())
+        parts << place;
+    parts << t.openedAt(dayTime(shift.value(u"openedAt").toVariant(), zone));
+    if (textOf(shift, u"closedAt"))
+        parts << t.closedAt(dayTime(shift.value(u"closedAt").toVariant(), zone));
+    column->addWidget(plainLabel(parts.join(u" · "_s), 14, 400, theme.neutrals.muted, u"tillSessionLine"_s));
+    return box;
+}
+
+QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
+    const TabroTheme& theme = this->theme();
+    const QJsonObject& shift = *_shift;
+    const auto text = [&shift](const char16_t* key) { return textOf(shift, key); };
+    const QColor problem = theme.problem.foreground;
+    QList<QWidget*> out;
+
+    QList<QWidget*> opening{reportRow(t.bySystem(), tillMoney(text(u"openingExpected"), &t), theme),
+                            reportRow(t.counted(), tillMoney(text(u"openingCounted"), &t), theme)};
+    if (tillNonZero(text(u"openingDifference")))
+        opening << reportRow(t.discrepancy(), tillSignedMoney(text(u"openingDifference")), theme, true, problem,
+                             u"tillOpeningDiff"_s);
+    if (const std::optional<QString> reason = text(u"openingReason"))
+        opening << plainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
+    out << block(u"tillOpening"_s, t.openingCount(), std::nullopt, opening, theme);
+
+    const bool closed = text(u"closedAt").has_value();
+    if (closed) {
+        const bool off = tillNonZero(text(u"closingDifference"));
+        QList<QWidget*> closing{
+            reportRow(t.shouldBeInTill(), tillMoney(text(u"closingExpected"), &t), theme),
+            reportRow(t.counted(), tillMoney(text(u"closingCounted"), &t), theme),
+            reportRow(t.discrepancy(), tillSignedMoney(text(u"closingDifference")), theme, true,
+                      off ? std::optional(problem) : std::nullopt, u"tillClosingDiff"_s)};
+        if (const std::optional<QString> reason = text(u"closingReason"))
+            closing << plainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
+        closing << plainLabel(t.allowedVariance(tillMoney(text(u"threshold"), &t)), 12, 400, theme.neutrals.muted);
+        out << block(u"tillClosing"_s, t.closingCount(), std::nullopt, closing, theme);
+    }
+
+    const QList<QJsonObject> hints = objects(shift.value(u"mixupHints"));
+    if (!hints.isEmpty()) {
+        QStringList lines;
+        const std::optional<QString> zone = tillZone(controller(), shift);
+        for (const QJsonObject& hint : hints)
+            lines << t.mixupLine(tillMoney(textOf(hint, u"surplus"), &t), hint.value(u"paymentTypeName").toString(),
+                                 tillMoney(textOf(hint, u"amount"), &t), textOf(hint, u"orderNo").value_or(QString()),
+                                 hm(hint.value(u"at").toVariant(), zone), hint.value(u"byName").toString());
+        lines << t.mixupOnlyHint();
+        out << new TabroNotice(TabroNoticeParams{.tone = TabroStatus::attention,
+                                                 .title = t.mixupTitle(),
+                                                 .text = lines.join(u'\n'),
+                                                 .icon = TabroIcon::named(u"swap_horiz"),
+                                                 .key = u"tillMixupHints"_s});
+    }
+
+    if (text(u"deductionId")) {
+        const bool cancelled = shift.value(u"deductionStatus").toString() == u"CANCELLED";
+        auto* row = new QWidget;
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        QString what;
+        if (cancelled) {
+            what = t.cancelledWith(text(u"deductionCancelReason").value_or(QString()));
+        } else {
+            QString amount = text(u"closingDifference").value_or(QString());
+            if (const qsizetype minus = amount.indexOf(u'-'); minus >= 0)
+                amount.remove(minus, 1);
+            what = t.deductedFromCashier(tenge(amount));
+        }
+        line->addWidget(plainLabel(what, 14, 400, theme.neutrals.text, u"tillDeduction"_s), 1);
+        line->addWidget(cancelled ? new StatusBadge(TabroStatus::neutral, t.cancelledLower())
+                                  : new StatusBadge(TabroStatus::attention, t.beingWithheld()),
+                        0, Qt::AlignVCenter);
+        QList<QWidget*> rows{row};
+        if (!cancelled && FinanceApi(controller()).has(u"finance.adjust"_s)) {
+            auto* cancel = new TabroButton(TabroButtonParams{.label = t.cancelDeduction(),
+                                                             .action = [this] { _cancelDeduction(); },
+                                                             .kind = TabroButtonKind::secondary,
+                                                             .compact = true,
+                                                             .key = u"cancelDeduction"_s});
+            auto* holder = new QWidget;
+            auto* left = new QHBoxLayout(holder);
+            left->setContentsMargins(0, 8, 0, 0);
+            left->addWidget(cancel);
+            left->addStretch(1);
+            rows << holder;
+        }
+        out << block(u"tillDeductionBlock"_s, t.shortageDeduction(), std::nullopt, rows, theme);
+    }
+
+    if (closed && tiynOf(text(u"closingDifference").value_or(QString())) < 0 &&
+        FinanceApi(controller()).has(u"employee.debt.manage"_s)) {
+        auto* decide = new TabroButton(TabroButtonParams{.label = Strings::of(this).employeeDebts().shortage(),
+                                                         .action = [this] { _decideShortage(); },
+                                                         .kind = TabroButtonKind::secondary,
+                                                         .compact = true,
+                                                         .key = u"shortageDecision"_s});
+        auto* holder = new QWidget;
+        auto* left = new QHBoxLayout(holder);
+        left->setContentsMargins(0, 0, 0, 0);
+        left->addWidget(decide);
+        left->addStretch(1);
+        out << holder;
+    }
+    return out;
+}
+
+QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
+    const TabroTheme& theme = this->theme();
+    const QJsonValue reportValue = _shift->value(u"report");
+    if (!reportValue.isObject())
+        return {};
+    const QJsonObject report = reportValue.toObject();
+    const QColor muted = theme.neutrals.muted;
+    const auto opens = [this](const QString& title, ApiQuery filter) {
+        return [this, title, filter] { _operations(title, filter); };
+    };
+    QList<QWidget*> out;
+
+    QList<QWidget*> byType;
+    for (const QJsonObject& line : objects(report.value(u"byType"))) {
+        const QString id = textOf(line, u"paymentTypeId").value_or(QString());
+        const QString name = line.value(u"name").toString();
+        byType << reportRow(name, tillMoney(textOf(line, u"net"), &t), theme, false, std::nullopt, u"tillType-"_s + id,
+                            opens(name, {{u"paymentTypeId"_s, id}}));
+        QStringList sub{t.paymentsCount(textOf(line, u"payments").value_or(u"0"_s))};
+        if (tillNonZero(textOf(line, u"refunds")))
+            sub << t.refunds(tillMoney(textOf(line, u"refunds"), &t));
+        if (tillNonZero(textOf(line, u"atDoor")))
+            sub << t.atDoor(tillMoney(textOf(line, u"atDoor"), &t));
+        QLabel* note = plainLabel(sub.join(u" · "_s), 12, 400, muted, u"tillTypeNote-"_s + id);
+        note->setContentsMargins(8, 0, 0, 4);
+        byType << note;
+    }
+    const QJsonObject kaspi = report.value(u"kaspiTransfers").toObject();
+    if (tillNonZero(textOf(kaspi, u"amount")))
+        byType << reportRow(t.kaspiTransfers(), u"−"_s + tenge(*textOf(kaspi, u"amount")), theme, false, std::nullopt,
+                            u"tillKaspiTransfers"_s, opens(t.kaspiTransfers(), {{u"kaspiTransfers"_s, u"true"_s}}));
+    const QJsonObject noRevenue = report.value(u"noRevenue").toObject();
+    if (noRevenue.value(u"orders").toInteger() > 0 && textOf(noRevenue, u"cost"))
+        byType << reportRow(t.noRevenueAtCost(), tillMoney(textOf(noRevenue, u"cost"), &t), theme, false, std::nullopt,
+                            u"tillNoRevenue"_s, opens(t.noRevenueTitle(), {{u"noRevenue"_s, u"true"_s}}));
+    byType << divider(theme)
+           << reportRow(t.shiftTotal(), tillMoney(textOf(report, u"salesNet"), &t), theme, true, std::nullopt,
+                        u"tillSalesNet"_s);
+    out << block(u"tillByType"_s, t.byPaymentMethods(report.value(u"kind").toString() == u"Z"), t.tapRow(), byType,
+                 theme);
+
+    QList<QWidget*> byCategory;
+    for (const QJsonObject& line : objects(report.value(u"byCategory"))) {
+        if (!textOf(line, u"amount"))
+            continue;
+        const QString id = textOf(line, u"categoryId").value_or(QString());
+        const QString name = line.value(u"name").toString();
+        const QString quantity = textOf(line, u"quantity").value_or(QString());
+        byCategory << reportRow(name + u", "_s + Strings::of(this).reports().pcs(quantity),
+                                tillMoney(textOf(line, u"amount"), &t), theme, false, std::nullopt,
+                                u"tillCategory-"_s + id, opens(name, {{u"categoryId"_s, id}}));
+    }
+    if (!byCategory.isEmpty())
+        out << block(u"tillByCategory"_s, t.rcByCategory(), t.tapRow(), byCategory, theme);
+
+    QList<QWidget*> cashLines;
+    for (const QJsonObject& line : objects(report.value(u"cashLines"))) {
+        const QString code = line.value(u"code").toString();
+        const QString name = line.value(u"name").toString();
+        if (code == u"OPENING")
+            cashLines << reportRow(name, tillMoney(textOf(line, u"amount"), &t), theme, false, std::nullopt,
+                                   u"tillLine-"_s + code);
+        else
+            cashLines << reportRow(name, tillSignedMoney(textOf(line, u"amount")), theme, false, std::nullopt,
+                                   u"tillLine-"_s + code, opens(name, {{u"line"_s, code}}));
+    }
+    cashLines << divider(theme)
+              << reportRow(t.shouldBeInTill(), tillMoney(textOf(report, u"cashExpected"), &t), theme, true,
+                           std::nullopt, u"tillExpected"_s);
+    out << block(u"tillCashLines"_s, t.cashInTill(), std::nullopt, cashLines, theme);
+
+    const QList<QJsonObject> corrections = objects(report.value(u"paymentCorrections"));
+    if (!corrections.isEmpty()) {
+        QList<QWidget*> rows;
+        const auto ways = [&t](const QJsonValue& list) {
+            QStringList parts;
+            for (const QJsonObject& way : objects(list))
+                parts << way.value(u"name").toString() + u' ' + tillMoney(textOf(way, u"amount"), &t);
+            return parts.join(u", "_s);
+        };
+        for (const QJsonObject& correction : corrections) {
+            const QString number = textOf(correction, u"number").value_or(QString());
+            const std::optional<QString> cashAmount = textOf(correction, u"cash");
+            const QString value = !cashAmount             ? QString()
+                                  : tillNonZero(cashAmount) ? tillSignedMoney(cashAmount)
+                                                            : t.tillCorrectionNoCash();
+            rows << reportRow(t.tillCorrectionRow(number, textOf(correction, u"orderNo").value_or(QString())), value,
+                              theme, false, std::nullopt, u"tillCorrection-"_s + number);
+            rows << plainLabel(t.tillCorrectionWays(ways(correction.value(u"before")), ways(correction.value(u"after"))) +
+                                   u" · "_s + textOf(correction, u"reason").value_or(QString()),
+                               12, 400, muted);
+        }
+        out << block(u"tillCorrections"_s, t.tillCorrections(), t.tillCorrectionsNote(), rows, theme);
+    }
+
+    const QList<QJsonObject> operations = objects(report.value(u"cashOperations"));
+    if (!operations.isEmpty()) {
+        QList<QWidget*> rows;
+        for (const QJsonObject& type : operations) {
+            const QString id = textOf(type, u"typeId").value_or(QString());
+            const QString name = type.value(u"name").toString();
+            const QString sign = type.value(u"direction").toString() == u"OUT" ? u"−"_s : u"+"_s;
+            rows << reportRow(name + u" ("_s + textOf(type, u"operations").value_or(u"0"_s) + u')',
+                              sign + tillMoney(textOf(type, u"amount"), &t), theme, false, std::nullopt,
+                              u"tillCashType-"_s + id, opens(name, {{u"cashTypeId"_s, id}}));
+        }
+        out << block(u"tillCashOps"_s, t.cashInOut(), std::nullopt, rows, theme);
+    }
+    return out;
+}
+
+QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
+    const TabroTheme& theme = this->theme();
+    const QJsonObject& shift = *_shift;
+    const QString status = shift.value(u"status").toString();
+    if (status == u"OPEN")
+        return {};
+    QList<QWidget*> rows;
+    if (status == u"NEEDS_REVIEW" && !textOf(shift, u"cashAcceptedAt") &&
+        FinanceApi(controller()).has(u"till.accept"_s))
+        rows << plainLabel(t.reviewNote(), 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
+    if (!_cash) {
+        _cash = new CashAcceptBlock(
+            controller(),
+            CashAcceptParams{.shift = shift,
+                             .onAccepted =
+                                 [this](const QJsonObject& answer) {
+                                     _changed = true;
+                                     _shift = answer;
+                                     // The block that tells this goes with the rebuild: after its call.
+                                     QTimer::singleShot(0, this, [this] {
+                                         _show();
+                                         _tell();
+                                     });
+                                 },
+                             .primary = true,
+                             .showCashierCount = false,
+                             .refresh = [page = QPointer(this)]() -> QCoro::Task<void> {
+                                 return page ? page->_reloadAndTell() : doneTask();
+                             }});
+        _cash->setObjectName(_cashKey);
+    }
+    rows << _cash;
+    if (status != u"ACCEPTED")
+        rows << plainLabel(t.trFinalByAccountant(), 12, 400, theme.neutrals.muted, u"tillFinalNote"_s);
+    QList<QWidget*> out{block(u"tillAcceptBlock"_s, t.trCashTitle(), std::nullopt, rows, theme)};
+    if (status == u"ACCEPTED") {
+        QList<QWidget*> accepted{plainLabel(textOf(shift, u"acceptedByName").value_or(QString()) + u" · "_s +
+                                                dayTime(shift.value(u"acceptedAt").toVariant(),
+                                                        tillZone(controller(), shift)),
+                                            15, 400, theme.neutrals.text, u"tillAcceptedBy"_s)};
+        if (const std::optional<QString> comment = textOf(shift, u"acceptComment"))
+            accepted << plainLabel(*comment, 14, 400, theme.neutrals.muted);
+        out << block(u"tillAccepted"_s, t.accepted(), std::nullopt, accepted, theme);
+    }
+    return out;
+}
+
+void TillSessionPage::_tell() {
+    if (!_params.onChanged)
+        return;
+    calls().run(kChange, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto changedCall = _params.onChanged();
+        co_await ticket.step(changedCall);
+    });
+}
+
+// After a change of the page's own: the shift again, then whoever holds the page.
+QCoro::Task<void> TillSessionPage::_afterChange(TabroCallTicket& ticket) {
+    _changed = true;
+    auto reloadCall = load();
+    co_await ticket.step(reloadCall);
+    if (_params.onChanged) {
+        auto changedCall = _params.onChanged();
+        co_await ticket.step(changedCall);
+    }
+}
+
+QCoro::Task<void> TillSessionPage::_reloadAndTell() {
+    return calls().runAwaited(u"recorded"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reloadCall = load();
+        co_await ticket.step(reloadCall);
+        if (_params.onChanged) {
+            auto changedCall = _params.onChanged();
+            co_await ticket.step(changedCall);
+        }
+    });
+}
+
+void TillSessionPage::_cancelDeduction() {
+    if (!_shift)
+        return;
+    const QString deductionId = textOf(*_shift, u"deductionId").value_or(QString());
+    calls().run(kChange, [this, deductionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        auto errors = std::make_shared<FormErrors>();
+        auto outcome = std::make_shared<QString>(u"FOUND"_s);
+        auto reason = std::make_shared<QString>();
+        BusinessController* c = &controller();
+        FormDialogParams dialog{
+            .actionLabel = t.cancelDeduction(),
+            .actionKey = u"saveDeductionCancel"_s,
+            .title = t.cancelDeduction(),
+            .body = [errors, outcome, reason](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
+                const FinanceTexts& texts = Strings::of(context).finance();
+                const TabroTheme& theme = TabroTheme::of(context);
+                QLabel* note = plainLabel(*outcome == u"FOUND" ? texts.foundNote() : texts.writeOffNote(), 13, 400,
+                                          theme.neutrals.muted, u"deductionOutcomeNote"_s);
+                auto* choice = new TabroSegmented(TabroSegmented::Params{
+                    .segments = {TabroSegment{.value = u"FOUND"_s,
+                                              .label = texts.moneyFound(),
+                                              .key = u"deductionOutcome-FOUND"_s},
+                                 TabroSegment{.value = u"WRITE_OFF"_s,
+                                              .label = texts.notCashiersFault(),
+                                              .key = u"deductionOutcome-WRITE_OFF"_s}},
+                    .selected = *outcome,
+                    .onChanged =
+                        [edit, outcome, note, context](const QVariant& value) {
+                            edit([&] { *outcome = value.toString(); });
+                            const FinanceTexts& now = Strings::of(context).finance();
+                            note->setText(*outcome == u"FOUND" ? now.foundNote() : now.writeOffNote());
+                        },
+                    .expand = true});
+                choice->setObjectName(u"deductionOutcome"_s);
+                auto* field = new QLineEdit;
+                field->setObjectName(u"deductionCancelReason"_s);
+                field->setMaxLength(500);
+                field->setText(*reason);
+                QObject::connect(field, &QLineEdit::textChanged, field,
+                                 [edit, reason](const QString& text) { edit([&] { *reason = text; }); });
+                return {choice, note, new LabeledField(texts.reasonRequired(), field),
+                        new FormFieldError(errors, u"reason"_s)};
+            },
+            .valid = [reason] { return reason->trimmed().size() >= 3; },
+            .errors = errors,
+            .refresh = [page = QPointer(this)]() -> QCoro::Task<void> {
+                return page ? page->_reloadAndTell() : doneTask();
+            },
+            .submit = [c, deductionId, outcome, reason] {
+                return sendCancel(c, deductionId, *outcome, reason->trimmed());
+            }};
+        auto dialogCall = formDialog(this, std::move(dialog));
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).finance().deductionCancelled());
+        auto changeCall = _afterChange(ticket);
+        co_await ticket.step(changeCall);
+    });
+}
+
+void TillSessionPage::_decideShortage() {
+    if (!_shift)
+        return;
+    QString amount = textOf(*_shift, u"closingDifference").value_or(QString());
+    if (const qsizetype minus = amount.indexOf(u'-'); minus >= 0)
+        amount.remove(minus, 1);
+    calls().run(kChange, [this, amount](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto decisionCall = shortageDecisionDialog(this, controller(), _params.sessionId, amount);
+        const bool decided = co_await ticket.step(decisionCall);
+        if (!decided)
+            co_return;
+        auto changeCall = _afterChange(ticket);
+        co_await ticket.step(changeCall);
+    });
+}
+
+void TillSessionPage::_openReceipts() {
+    const QJsonObject ref{{u"id"_s, _params.sessionId}};
+    const WindowKinds kinds = windowKinds(controller());
+    WindowSpec spec;
+    if (const auto kind = kinds.constFind(u"TILL_RECEIPTS"_s); kind != kinds.cend()) {
+        spec = (*kind)(ref);
+    } else {
+        // Until the receipts page is built: its window, naming itself.
+        const QString title = Strings::of(this).finance().rcButton();
+        spec = WindowSpec{.kind = u"TILL_RECEIPTS"_s,
+                          .ref = ref,
+                          .title = title,
+                          .page = [title](QWidget*) -> QWidget* { return new StandInPage(title); }};
+    }
+    calls().run(kReceipts, [this, spec](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = openWindow(this, spec);
+        co_await ticket.step(windowCall);
+    });
+}
+
+void TillSessionPage::_operations(const QString& title, ApiQuery filter) {
+    BusinessController* c = &controller();
+    const QString id = _params.sessionId;
+    const std::optional<QString> zone = _shift ? tillZone(controller(), *_shift) : std::nullopt;
+    showTabroSheet(
+        this,
+        [c, id, title, filter, zone](TabroRoute*) -> QWidget* {
+            return new TillOperationsSheet(*c, id, title, filter, zone);
+        },
+        560, false);
+}
+
+// ---- The operations sheet
+
+TillOperationsSheet::TillOperationsSheet(BusinessController& controller, QString sessionId, QString title,
+                                         ApiQuery filter, std::optional<QString> zone, QWidget* parent)
+    : AppScreen(controller, parent), _sessionId(std::move(sessionId)), _title(std::move(title)),
+      _filter(std::move(filter)), _zone(std::move(zone)) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"tillOperations"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    _column = new QVBoxLayout(inner);
+    _column->setContentsMargins(16, 16, 16, 16);
+    _column->setSpacing(10);
+    scroll->setWidget(inner);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    _show();
+    _load();
+}
+
+void TillOperationsSheet::_load() {
+    calls().run(kOperations, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto operationsCall = FinanceApi(controller()).tillOperations(_sessionId, _filter);
+            const QList<QJsonObject> operations = co_await ticket.step(operationsCall);
+            _operations = operations;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        _show();
+        Q_EMIT loaded();
+    });
+}
+
+void TillOperationsSheet::select(std::optional<QJsonObject> operation) {
+    _selected = std::move(operation);
+    _show();
+}
+
+void TillOperationsSheet::_show() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& theme = this->theme();
+    if (_body)
+        tabroDropLater(_body);
+    _body = new QWidget;
+    auto* lines = new QVBoxLayout(_body);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(10);
+    lines->addWidget(plainLabel(_title, 18, 700, theme.neutrals.text, u"tillOperationsTitle"_s));
+    if (_operations)
+        lines->addWidget(plainLabel(_operations->isEmpty() ? t.noOperations() : t.operationsCount(int(_operations->size())),
+                                     13, 400, theme.neutrals.muted, u"tillOperationsCount"_s));
+    const std::optional<QString>& zone = _zone;
+    if (_error) {
+        lines->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                            .title = t.operationsFailed(),
+                                                            .text = *_error,
+                                                            .icon = TabroIcon::named(u"report_problem"),
+                                                            .key = u"tillOperationsFailed"_s}));
+    } else if (!_operations) {
+        lines->addWidget(new TabroSpinner(28), 0, Qt::AlignHCenter);
+    } else if (!_selected) {
+        if (!_operations->isEmpty()) {
+            QList<QWidget*> rows;
+            for (qsizetype i = 0; i < _operations->size(); ++i) {
+                const QJsonObject operation = _operations->at(i);
+                QStringList sub;
+                if (const QString at = dayTime(operation.value(u"at").toVariant(), zone); !at.isEmpty())
+                    sub << at;
+                for (const char16_t* key : {u"detail", u"byName", u"comment"})
+                    if (const std::optional<QString> part = textOf(operation, key); part && !part->isEmpty())
+                        sub << *part;
+                const std::optional<QString> amount = textOf(operation, u"amount");
+                auto* row = new TabroListRow(TabroListRowParams{
+                    .title = operation.value(u"title").toString(),
+                    .subtitle = sub.isEmpty() ? std::nullopt : std::optional(sub.join(u" · "_s)),
+                    .value = operation.value(u"kind").toString() == u"ORDER" ? tillMoney(amount, &t)
+                                                                             : tillSignedMoney(amount),
+                    .onTap = [this, operation] { select(operation); },
+                    .last = i + 1 == _operations->size()});
+                row->setObjectName(u"tillOperation-"_s + textOf(operation, u"id").value_or(QString()));
+                rows << row;
+            }
+            auto* card = new TabroCard(TabroCardParams{.child = column(rows, 0), .padding = QMargins(0, 4, 0, 4)});
+            card->setObjectName(u"tillOperationsList"_s);
+            lines->addWidget(card);
+        }
+    } else {
+        auto* back = new TabroButton(TabroButtonParams{.label = t.tsAllOperations(),
+                                                       .action = [this] { select(std::nullopt); },
+                                                       .glyph = TabroIcon::named(u"arrow_back"),
+                                                       .kind = TabroButtonKind::row,
+                                                       .compact = true,
+                                                       .key = u"tillOperationsBack"_s});
+        lines->addWidget(back, 0, Qt::AlignLeft);
+        const std::optional<QString> orderId = textOf(*_selected, u"orderId");
+        if (orderId && !orderId->isEmpty()) {
+            auto* receipt = new OrderReceipt(controller(), *orderId);
+            receipt->setObjectName(u"order-"_s + *orderId);
+            lines->addWidget(receipt);
+        } else {
+            lines->addWidget(operationFacts(*_selected, t, theme, zone));
+        }
+    }
+    lines->addStretch(1);
+    _column->addWidget(_body);
+    _body->show();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A signed-in central state over the fake server with the rights a test gives, the till
+// screens' clock fixed, and a shown window to hold a screen. The network has four branches:
+// Абая and Достык (the current one) in Asia/Almaty, Мангилик Ел in Asia/Aqtobe and Шымкент on a
+// fixed UTC+6, so times of a record are read in its own branch's zone.
+
+#include "../state/controller_fixture.h"
+#include "async/awaiters.h"
+#include "await_task.h"
+#include "i18n/strings.h"
+#include "screen_harness.h"
+#include "ui/common/chosen_branch_zone.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/finance_common.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace till {
+
+inline const QString b = QStringLiteral("/api/v1");
+
+// 20 December 2026, 10:00 local time: the default period runs from 14 to 20 December.
+inline QDateTime fixedNow() {
+    return QDateTime(QDate(2026, 12, 20), QTime(10, 0));
+}
+
+struct FixedClock {
+    FinanceClock before = setFinanceNow([] { return fixedNow(); });
+    ~FixedClock() { setFinanceNow(before); }
+};
+
+// The branch chosen in the shell is Достык, in Asia/Almaty.
+struct ChosenZone {
+    std::function<std::optional<QString>()> before = std::exchange(
+        chosenBranchZone(), [] { return std::optional<QString>(QStringLiteral("Asia/Almaty")); });
+    ~ChosenZone() { chosenBranchZone() = before; }
+};
+
+struct Signed {
+    FixedClock clock;
+    ChosenZone zone;
+    std::unique_ptr<ControllerFixture> f;
+    std::unique_ptr<QWidget> window;
+    ScreenHarness ui;
+
+    explicit Signed(const QStringList& rights, const QStringList& networkRights = {}) {
+        f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
+        QJsonObject me = sampleMe();
+        me.insert("permissions", QJsonArray::fromStringList(rights));
+        me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
+        f->server.on("GET", b + "/me", FakeResponse::json(me));
+        QJsonObject branches = sampleBranches();
+        QJsonArray items = branches.value("items").toArray();
+        items.append(branchJson("r4", "Шымкент", "c1", "UTC+06:00"));
+        branches.insert("items", items);
+        f->server.on("GET", b + "/restaurants", FakeResponse::json(branches));
+        awaitTask(f->signIn());
+    }
+    ~Signed() {
+        if (window)
+            (void)allAnswered(*f->controller->api().client());
+        window.reset();
+    }
+    BusinessController& c() { return *f->controller; }
+    FakeServer& server() { return f->server; }
+
+    // Shows the widget alone in a window of that size.
+    template <typename W> W* show(W* widget, QSize size = {1280, 800}) {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(widget);
+        window->resize(size);
+        window->show();
+        ui.setRoot(window.get());
+        (void)QTest::qWaitForWindowExposed(window.get());
+        return widget;
+    }
+    std::optional<PageMessage> message() { return MessageArea::of(window.get())->shown(); }
+};
+
+inline QJsonObject list(const QJsonArray& items) {
+    return QJsonObject{{"items", items}};
+}
+
+} // namespace till

@@ -1,0 +1,140 @@
+// Screenshots of the till pages over the stand-in server's sample network, light and dark, wide
+// and narrow (build/<preset>/screenshots/till_*.png), for looking over by eye.
+#include "dev_server.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+#include "till_fixture.h"
+#include "ui/finance/cash_accept_block.h"
+#include "ui/finance/till_reports_screen.h"
+#include "ui/finance/till_sessions_screen.h"
+
+using namespace till;
+
+namespace {
+// The stand-in's whole sample network answers, the sign-in's reads too.
+struct Stand {
+    FixedClock clock;
+    ChosenZone zone;
+    std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
+    std::shared_ptr<DevServer> stand =
+        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    std::unique_ptr<QWidget> window;
+    Stand() {
+        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
+        f->server.setFallback(forward);
+        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
+            f->server.on(method, b + "/**", forward);
+        awaitTask(f->signIn());
+    }
+    ~Stand() {
+        (void)allAnswered(*f->controller->api().client());
+        window.reset();
+    }
+    BusinessController& c() { return *f->controller; }
+    template <typename W> W* show(W* widget, QSize size) {
+        window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(widget);
+        window->resize(size);
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        return widget;
+    }
+};
+} // namespace
+
+class TillGalleryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reports_data() { Gallery::rows(); }
+    void reports() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const int width : {1280, 600}) {
+            Stand s;
+            auto* page = s.show(new TillReportsScreen(s.c(), TillReportsMode::report), {width, 860});
+            QTRY_VERIFY(page->shifts().has_value() && !page->shifts()->isEmpty());
+            if (width > 1000) {
+                QTRY_VERIFY(page->detail());
+                auto* report = qobject_cast<TillSessionPage*>(page->detail());
+                QTRY_VERIFY(report->shift().has_value());
+            }
+            QVERIFY(allAnswered(*s.c().api().client()));
+            QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_reports_wide"_qs : u"till_reports_narrow"_qs));
+        }
+    }
+
+    void acceptance_data() { Gallery::rows(); }
+    void acceptance() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        {
+            Stand s;
+            auto* page = s.show(new TillReportsScreen(s.c(), TillReportsMode::acceptance), {600, 1100});
+            QTRY_VERIFY(page->blind().has_value());
+            QVERIFY(allAnswered(*s.c().api().client()));
+            QVERIFY(gallery.shoot(s.window.get(), u"till_shifts_narrow"_qs));
+        }
+        Stand s;
+        auto* page = s.show(new TillReportsScreen(s.c(), TillReportsMode::acceptance), {1280, 700});
+        QTRY_VERIFY(page->checks().has_value());
+        page->setHistory(true);
+        QVERIFY(allAnswered(*s.c().api().client()));
+        QVERIFY(gallery.shoot(s.window.get(), u"till_checks_journal_wide"_qs));
+    }
+
+    void session_data() { Gallery::rows(); }
+    void session() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const int width : {1280, 600}) {
+            Stand s;
+            auto* page = s.show(new TillSessionPage(s.c(), TillSessionParams{.sessionId = u"ts-1003"_qs}), {width, 1400});
+            QTRY_VERIFY(page->shift().has_value());
+            QVERIFY(allAnswered(*s.c().api().client()));
+            QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_session_wide"_qs : u"till_session_narrow"_qs));
+        }
+    }
+
+    // The stand-in's sample shift takes its cash acceptance and answers the accepted record.
+    void standInAcceptsCash() {
+        Stand s;
+        auto* page = s.show(new TillSessionPage(s.c(), TillSessionParams{.sessionId = u"ts-1002"_qs}), {1280, 900});
+        QTRY_VERIFY(page->shift().has_value());
+        QVERIFY(queuedWorkDone());
+        ScreenHarness ui(s.window.get());
+        ui.press("cashAccept");
+        QTRY_VERIFY(ui.find("cash-CASH_ACCEPTED"));
+        QCOMPARE(page->shift()->value("cashCounted").toString(), u"76600.00"_qs);
+        ui.press("tillType-pt-cash");
+        QTRY_VERIFY(ui.find("tillOperation-op-2"));
+        QVERIFY(!ui.find("tillOperation-op-1"));
+    }
+
+    void cashBlock_data() { Gallery::rows(); }
+    void cashBlock() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        Stand s;
+        const QJsonObject shift{{"id", "ts-1003"},
+                                {"status", "NEEDS_REVIEW"},
+                                {"restaurantId", "r-abay"},
+                                {"cashRequired", true},
+                                {"closedByOther", true},
+                                {"closingCounted", "56700.00"},
+                                {"closingExpected", "61200.00"},
+                                {"closingDifference", "-4500.00"},
+                                {"closingReason", "Не хватило при пересчёте"}};
+        auto* block = s.show(new CashAcceptBlock(s.c(), CashAcceptParams{.shift = shift, .showCashierCount = true}),
+                             {700, 520});
+        block->count().amount()->setText(u"56 000"_qs);
+        block->count().error = u"Напишите комментарий к пересчёту"_qs;
+        block->setShift(shift);
+        QVERIFY(gallery.shoot(s.window.get(), u"till_cash_block"_qs));
+    }
+};
+
+TABRO_TEST(TillGalleryTest)
+#include "till_gallery_test.moc"
