@@ -12,6 +12,7 @@
 #include "ui/finance/cash_types_screen.h"
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/payment_types_screen.h"
+#include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
 
 #include <QEvent>
@@ -148,6 +149,11 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"paymentTypes"_s, [](BusinessController& c) -> QWidget* { return new PaymentTypesScreen(c); }},
         {u"categories"_s, [](BusinessController& c) -> QWidget* { return new CategoriesScreen(c); }},
         {u"cashTypes"_s, [](BusinessController& c) -> QWidget* { return new CashTypesScreen(c); }},
+        {u"tillShifts"_s,
+         [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::acceptance); }},
+        {u"tillReports"_s, [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::report); }},
+        {u"tillShiftTable"_s,
+         [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::table); }},
         {u"transactions"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c); }},
         {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
     };

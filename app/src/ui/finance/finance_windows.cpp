@@ -1,5 +1,6 @@
 #include "ui/finance/finance_windows.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -10,6 +11,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/till_sessions_screen.h"
 #include "ui/orders/order_card_dialog.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/reports/order_receipt.h"
@@ -39,12 +41,17 @@ QWidget* standIn(const QString& title, const QString& name, QWidget* window) {
 // The pages of the till and register windows. They stand in, named, until the till shift and
 // account screens come; each is wired in here by one line.
 
-QWidget* tillSessionPage(BusinessController&, const QString& id, const QString& branchName, bool ownTitleBar,
+QWidget* tillSessionPage(BusinessController& c, const QString& id, const QString& branchName, bool ownTitleBar,
                          const std::function<void()>& onChanged, QWidget* window) {
-    Q_UNUSED(branchName);
-    Q_UNUSED(ownTitleBar);
-    Q_UNUSED(onChanged);
-    return standIn(appStrings().finance().tillShift(), u"tillSessionPage-"_s + id, window);
+    PageRefresh refresh;
+    if (onChanged)
+        refresh = [onChanged] {
+            onChanged();
+            return doneTask();
+        };
+    return new TillSessionPage(
+        c, TillSessionParams{.sessionId = id, .branchName = branchName, .embedded = !ownTitleBar, .onChanged = refresh},
+        window);
 }
 
 QWidget* tillReceiptsPage(BusinessController&, const QString& id, QWidget* window) {
