@@ -528,7 +528,7 @@ QCoro::Task<void> TillReportsScreen::load() {
                 _checks = QList<QJsonObject>{};
                 _checksError = errorMessage(std::current_exception(), Strings::of(this));
             }
-            _refresh();
+            _refresh(false);
         }
         if (c->networkSettings() && !_blind) {
             try {
@@ -543,7 +543,7 @@ QCoro::Task<void> TillReportsScreen::load() {
             } catch (...) {
                 // The rows stay hidden; the next load asks again.
             }
-            _refresh();
+            _refresh(false);
         }
         Q_EMIT loaded();
     });
@@ -592,13 +592,13 @@ void TillReportsScreen::_layout() {
         each->setVisible(each == shown);
 }
 
-void TillReportsScreen::_refresh() {
+void TillReportsScreen::_refresh(bool shiftRows) {
     _refreshHead();
     if (_mode == TillReportsMode::table)
         return;
     if (_history && _mode == TillReportsMode::acceptance)
         _refreshHistory();
-    else
+    else if (shiftRows)
         _refreshShifts();
     _refreshJournal();
     _refreshSettings();

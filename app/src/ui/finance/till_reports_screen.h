@@ -163,7 +163,9 @@ protected:
 private:
     bool _readsChecks() const;
     void _layout();
-    void _refresh();
+    // Without the shift rows: for the answers that leave them as they are (checks, accounts,
+    // settings), so a long month is not laid out again for each.
+    void _refresh(bool shiftRows = true);
     void _refreshHead();
     void _refreshShifts();
     void _refreshHistory();
