@@ -73,13 +73,13 @@ private Q_SLOTS:
         auto f = financeFixture({"order.history.view"});
         const WindowKinds kinds = windowKinds(*f->controller);
         QVERIFY(kinds.contains(kind));
-        const WindowSpec spec = kinds.value(kind)(stored);
-        QCOMPARE(spec.kind, kind);
-        QCOMPARE(spec.title, title);
-        QCOMPARE(spec.ref, ref);
-        QCOMPARE(spec.place, std::nullopt);
-        QCOMPARE(spec.heightShare, std::nullopt);
-        QVERIFY(spec.page);
+        const WindowSpec made = kinds.value(kind)(stored);
+        QCOMPARE(made.kind, kind);
+        QCOMPARE(made.title, title);
+        QCOMPARE(made.ref, ref);
+        QCOMPARE(made.place, std::nullopt);
+        QCOMPARE(made.heightShare, std::nullopt);
+        QVERIFY(made.page);
     }
 
     // Opened with its branch the window names it; pinned and restored it cannot.
@@ -124,11 +124,11 @@ private Q_SLOTS:
         QFETCH(bool, numbered);
         QFETCH(bool, history);
         auto f = financeFixture(rights);
-        const WindowSpec spec = orderWindow(*f->controller, u"o7"_qs,
+        const WindowSpec made = orderWindow(*f->controller, u"o7"_qs,
                                             numbered ? std::optional(QJsonValue(1042)) : std::nullopt);
         QWidget window;
         window.resize(700, 700);
-        QWidget* page = spec.page(&window);
+        QWidget* page = made.page(&window);
         QCOMPARE(page->objectName(), u"orderWindow-o7"_qs);
         QVERIFY(page->findChild<QWidget*>(u"orderOpenFull"_qs));
         QCOMPARE(page->findChild<QWidget*>(u"jrOrderHistory"_qs) != nullptr, history);

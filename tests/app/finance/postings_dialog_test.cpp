@@ -38,12 +38,12 @@ private Q_SLOTS:
     void initTestCase() { kitTestTheme(); }
 
     void windowOfItsKind() {
-        const WindowSpec spec = postingsWindow(postings());
-        QCOMPARE(spec.kind, u"POSTINGS"_qs);
-        QCOMPARE(spec.ref, (Obj{{"ids", QJsonArray{"t1", "t2", "t3"}}}));
-        QCOMPARE(spec.title, u"Проводки"_qs);
+        const WindowSpec made = postingsWindow(postings());
+        QCOMPARE(made.kind, u"POSTINGS"_qs);
+        QCOMPARE(made.ref, (Obj{{"ids", QJsonArray{"t1", "t2", "t3"}}}));
+        QCOMPARE(made.title, u"Проводки"_qs);
         QWidget probe;
-        QCOMPARE(spec.liveTitle(&probe), std::optional<QString>(u"Проводки"_qs));
+        QCOMPARE(made.liveTitle(&probe), std::optional<QString>(u"Проводки"_qs));
         QCOMPARE(postingsWindow({}).ref, (Obj{{"ids", QJsonArray{}}}));
     }
 

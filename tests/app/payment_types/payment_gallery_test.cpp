@@ -60,7 +60,6 @@ private Q_SLOTS:
                 spawn(page.screen->select(u"t-kaspi"_s), u"gallery"_s);
                 QTRY_VERIFY(page.find("paymentTypeAccount"));
             }
-            QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(&page.window, u"payment_types_"_s + size));
         }
     }
@@ -74,7 +73,6 @@ private Q_SLOTS:
             PageWindow<OnlinePaymentScreen> page(*f->controller, width);
             QVERIFY(f->server.waitForRequest("GET", kBase + "/financial-accounts"));
             QTRY_VERIFY(page.screen->loaded() && !page.screen->loading());
-            QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(&page.window, u"payment_online_"_s + (width > 900 ? u"wide"_s : u"narrow"_s)));
         }
     }

@@ -218,40 +218,40 @@ const QList<QPair<QString, Rebuild>>& kinds() {
 
 WindowSpec tillSessionWindow(BusinessController& controller, QString id, QString branchName,
                              std::function<void()> onChanged) {
-    WindowSpec spec = titled(kTillSession, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().tillShift(); },
+    WindowSpec made = titled(kTillSession, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().tillShift(); },
                              controller.strings());
     if (!branchName.isEmpty())
-        spec.place = branchName;
+        made.place = branchName;
     BusinessController* c = &controller;
-    spec.page = [c, id, branchName, onChanged](QWidget* window) {
+    made.page = [c, id, branchName, onChanged](QWidget* window) {
         return tillSessionPage(*c, id, branchName, true, onChanged, window);
     };
-    return spec;
+    return made;
 }
 
 WindowSpec tillReceiptsWindow(BusinessController& controller, QString id) {
-    WindowSpec spec = titled(kTillReceipts, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().rcButton(); },
+    WindowSpec made = titled(kTillReceipts, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().rcButton(); },
                              controller.strings());
     BusinessController* c = &controller;
-    spec.page = [c, id](QWidget* window) { return tillReceiptsPage(*c, id, window); };
-    return spec;
+    made.page = [c, id](QWidget* window) { return tillReceiptsPage(*c, id, window); };
+    return made;
 }
 
 WindowSpec tillConsumptionWindow(BusinessController& controller, QStringList ids, QString shifts) {
-    WindowSpec spec = titled(kTillConsumption,
+    WindowSpec made = titled(kTillConsumption,
                              {{u"ids"_s, QJsonArray::fromStringList(ids)}, {u"shifts"_s, shifts}},
                              [](const Strings& s) { return s.finance().tsConsumption(); }, controller.strings());
     BusinessController* c = &controller;
-    spec.page = [c, ids, shifts](QWidget* window) { return tillConsumptionPage(*c, ids, shifts, window); };
-    return spec;
+    made.page = [c, ids, shifts](QWidget* window) { return tillConsumptionPage(*c, ids, shifts, window); };
+    return made;
 }
 
 WindowSpec tillJournalWindow(BusinessController& controller, QStringList ids) {
-    WindowSpec spec = titled(kTillJournal, {{u"ids"_s, QJsonArray::fromStringList(ids)}},
+    WindowSpec made = titled(kTillJournal, {{u"ids"_s, QJsonArray::fromStringList(ids)}},
                              [](const Strings& s) { return s.finance().jrTitle(); }, controller.strings());
     BusinessController* c = &controller;
-    spec.page = [c, ids](QWidget* window) { return tillJournalPage(*c, ids, window); };
-    return spec;
+    made.page = [c, ids](QWidget* window) { return tillJournalPage(*c, ids, window); };
+    return made;
 }
 
 WindowSpec accountRegisterWindow(BusinessController& controller, QJsonObject account, std::optional<QDateTime> from,

@@ -1,7 +1,7 @@
 #pragma once
 // The finance document windows: one till shift's full report and its receipts, the stock
 // consumption and the receipt journal of chosen shifts, one money account's register, and one
-// order. Each builder gives the window's spec; financeWindowKinds builds them again from a
+// order. Each builder gives the window's description; financeWindowKinds builds them again from a
 // stored reference when pinned windows come back after a restart.
 
 #include "ui/common/area_registry.h"

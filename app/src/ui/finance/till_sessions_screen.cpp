@@ -758,19 +758,19 @@ void TillSessionPage::_decideShortage() {
 void TillSessionPage::_openReceipts() {
     const QJsonObject ref{{u"id"_s, _params.sessionId}};
     const WindowKinds kinds = windowKinds(controller());
-    WindowSpec spec;
+    WindowSpec made;
     if (const auto kind = kinds.constFind(u"TILL_RECEIPTS"_s); kind != kinds.cend()) {
-        spec = (*kind)(ref);
+        made = (*kind)(ref);
     } else {
         // Until the receipts page is built: its window, naming itself.
         const QString title = Strings::of(this).finance().rcButton();
-        spec = WindowSpec{.kind = u"TILL_RECEIPTS"_s,
+        made = WindowSpec{.kind = u"TILL_RECEIPTS"_s,
                           .ref = ref,
                           .title = title,
                           .page = [title](QWidget*) -> QWidget* { return new StandInPage(title); }};
     }
-    calls().run(kReceipts, [this, spec](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto windowCall = openWindow(this, spec);
+    calls().run(kReceipts, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = openWindow(this, made);
         co_await ticket.step(windowCall);
     });
 }

@@ -1,4 +1,4 @@
-// The pure pieces under every map: projections, the self-crossing test, zone colours and names,
+// What every map stands on: projections, the self-crossing test, zone colours and names,
 // and the attribution label with its link.
 #include "i18n/strings.h"
 #include "native/tabro_host.h"
@@ -25,7 +25,7 @@ QList<GeoPoint> border(std::initializer_list<std::pair<double, double>> latLng) 
 }
 } // namespace
 
-class MapPiecesTest : public QObject {
+class MapBasicsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -218,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-TABRO_TEST(MapPiecesTest)
-#include "map_pieces_test.moc"
+TABRO_TEST(MapBasicsTest)
+#include "map_basics_test.moc"
