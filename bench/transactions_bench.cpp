@@ -1,9 +1,16 @@
 // The transactions page with 20,000 operations (the list is unpaged) against a plain QTableView
 // over a QSortFilterProxyModel of the same cells, both loaded from the in-process fake server:
 // the answer to the first painted frame, a status filter's answer applied and painted, and
-// scrolling end to end one page per repainted frame, as a table and as the phone cards.
+// scrolling end to end one page per repainted frame, as a table and as the phone cards. The
+// scrolling figures are the time of a frame, as in the other list benchmarks: a card is
+// several times taller than the plain table's 40-pixel row, so the cards take more frames
+// from top to end; the totals and the frames are kept in the counters.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "format/display_forms.h"
+#include "i18n/strings.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/value_texts.h"
 #include "ui/finance/transactions_screen.h"
 
 #include <QHeaderView>
@@ -82,6 +89,17 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 std::map<std::string, double> gOpen, gFilter, gScroll, gCards;
 
+// Scrolling end to end: adds the whole time and the frames.
+void scrollTimed(QScrollBar* bar, QWidget* painted, double& ms, long& frames) {
+    const auto start = std::chrono::steady_clock::now();
+    frames += scrollEndToEnd(bar, painted);
+    ms += msSince(start);
+}
+
+double perFrame(double ms, long frames) {
+    return frames ? ms / double(frames) : 0;
+}
+
 void waitFor(const std::function<bool()>& done) {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
@@ -91,6 +109,7 @@ void waitFor(const std::function<bool()>& done) {
 void BM_TransactionsPage(benchmark::State& state) {
     BenchSignedIn& s = signedIn();
     double open = 0, filter = 0, scroll = 0, cards = 0;
+    long scrollFrames = 0, cardFrames = 0;
     for (auto _ : state) {
         QWidget window;
         window.resize(1280, 800);
@@ -112,32 +131,31 @@ void BM_TransactionsPage(benchmark::State& state) {
         waitFor([page] { return page->transactions() && page->transactions()->size() == kCount; });
 
         auto* area = page->findChild<QScrollArea*>(QStringLiteral("transactionsScroll"));
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        scroll += msSince(scrolled);
+        scrollTimed(area->verticalScrollBar(), area->viewport(), scroll, scrollFrames);
 
         window.resize(480, 800);
         page->resize(480, 800);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
-        const auto carded = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
-        cards += msSince(carded);
+        scrollTimed(area->verticalScrollBar(), area->viewport(), cards, cardFrames);
         benchmark::DoNotOptimize(page->list()->lastPainted());
     }
     const double n = double(state.iterations());
     keepLeast(gOpen, "page", open / n);
     keepLeast(gFilter, "page", filter / n);
-    keepLeast(gScroll, "page", scroll / n);
-    keepLeast(gCards, "page", cards / n);
+    keepLeast(gScroll, "page", perFrame(scroll, scrollFrames));
+    keepLeast(gCards, "page", perFrame(cards, cardFrames));
     state.counters["open_ms"] = gOpen["page"];
     state.counters["filter_ms"] = gFilter["page"];
-    state.counters["scroll_ms"] = gScroll["page"];
-    state.counters["cards_ms"] = gCards["page"];
+    state.counters["scroll_frame_ms"] = gScroll["page"];
+    state.counters["cards_frame_ms"] = gCards["page"];
+    state.counters["scroll_total_ms"] = scroll / n;
+    state.counters["cards_total_ms"] = cards / n;
+    state.counters["cards_frames"] = double(cardFrames) / n;
 }
 
 // The plain table gets the same answers from the same server, so both pay for the transfer,
-// and shows the same cells.
+// and shows the same cells (without the row actions).
 QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/financial-transactions" + query))));
     while (!reply->isFinished())
@@ -147,16 +165,33 @@ QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
     return all;
 }
 
+// The cells as the page shows them: the date in the branch's zone, the type and status by
+// their names, the amount in tenge, the accounts by name, the about texts joined.
 void fill(QStandardItemModel& model, const QJsonArray& rows) {
     model.clear();
     model.setColumnCount(8);
     model.setRowCount(int(rows.size()));
-    const char* const keys[] = {"occurredAt", "type", "status", "amount", "fromAccountId", "toAccountId",
-                                "categoryName", "counterparty"};
+    const FinanceTexts& f = appStrings().finance();
+    const BranchClock clock = chosenBranchClock();
+    QHash<QString, QString> names;
+    for (const QJsonValue& a : accounts())
+        names.insert(a[u"id"].toString(), a[u"name"].toString());
     for (int i = 0; i < rows.size(); ++i) {
         const QJsonObject t = rows[i].toObject();
+        QStringList about;
+        for (const char* key : {"cashOperationTypeName", "counterparty", "documentRef", "reason"})
+            if (const QString v = t.value(QLatin1String(key)).toString(); !v.isEmpty())
+                about << v;
+        const QString cells[] = {dmy(t.value(u"occurredAt").toVariant(), clock),
+                                 f.transactionTypes().value(t.value(u"type").toString()).value_or(QString()),
+                                 f.transactionStatuses().value(t.value(u"status").toString()).value_or(QString()),
+                                 tengeWhole(t.value(u"amount").toString()),
+                                 names.value(t.value(u"fromAccountId").toString()),
+                                 names.value(t.value(u"toAccountId").toString()),
+                                 t.value(u"categoryName").toString(),
+                                 about.join(u" · ")};
         for (int c = 0; c < 8; ++c)
-            model.setItem(i, c, new QStandardItem(t.value(QLatin1String(keys[c])).toString()));
+            model.setItem(i, c, new QStandardItem(cells[c]));
     }
 }
 
@@ -164,6 +199,7 @@ void BM_PlainTable(benchmark::State& state) {
     signedIn();
     QNetworkAccessManager net;
     double open = 0, filter = 0, scroll = 0, cards = 0;
+    long scrollFrames = 0, cardFrames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QStandardItemModel model;
@@ -188,26 +224,25 @@ void BM_PlainTable(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchPaintFrame(&view);
 
-        const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-        scroll += msSince(scrolled);
+        scrollTimed(view.verticalScrollBar(), view.viewport(), scroll, scrollFrames);
 
         view.resize(480, 800);
         QCoreApplication::processEvents();
         benchPaintFrame(&view);
-        const auto carded = std::chrono::steady_clock::now();
-        scrollEndToEnd(view.verticalScrollBar(), view.viewport());
-        cards += msSince(carded);
+        scrollTimed(view.verticalScrollBar(), view.viewport(), cards, cardFrames);
     }
     const double n = double(state.iterations());
     keepLeast(gOpen, "plain", open / n);
     keepLeast(gFilter, "plain", filter / n);
-    keepLeast(gScroll, "plain", scroll / n);
-    keepLeast(gCards, "plain", cards / n);
+    keepLeast(gScroll, "plain", perFrame(scroll, scrollFrames));
+    keepLeast(gCards, "plain", perFrame(cards, cardFrames));
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["filter_ms"] = gFilter["plain"];
-    state.counters["scroll_ms"] = gScroll["plain"];
-    state.counters["cards_ms"] = gCards["plain"];
+    state.counters["scroll_frame_ms"] = gScroll["plain"];
+    state.counters["cards_frame_ms"] = gCards["plain"];
+    state.counters["scroll_total_ms"] = scroll / n;
+    state.counters["cards_total_ms"] = cards / n;
+    state.counters["cards_frames"] = double(cardFrames) / n;
 }
 } // namespace
 
@@ -218,8 +253,9 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("20,000 transactions, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
         benchVerdict("20,000 transactions, a filter's answer applied", gFilter["page"], gFilter["plain"], 1.0);
-        benchVerdict("20,000 transactions, scrolling end to end", gScroll["page"], gScroll["plain"], kBenchScrollLimit);
-        benchVerdict("20,000 transactions as cards, scrolling end to end", gCards["page"], gCards["plain"],
+        benchVerdict("20,000 transactions, scrolling end to end, a frame", gScroll["page"], gScroll["plain"],
+                     kBenchScrollLimit);
+        benchVerdict("20,000 transactions as cards, scrolling end to end, a frame", gCards["page"], gCards["plain"],
                      kBenchScrollLimit);
     });
 }

@@ -190,6 +190,35 @@ private Q_SLOTS:
         QCOMPARE(*::branchTime(zoned), zoned);
     }
 
+    // The server's instants are read by a short path of our own; every text must come out as
+    // Qt's ISO parser reads it, moved to the zone.
+    void serverInstantsAsQtReadsThem() {
+        using namespace Qt::StringLiterals;
+        Zones zones(QStringLiteral("UTC+05:00"), std::nullopt);
+        const QTimeZone five(5 * 3600);
+        for (const QString& text :
+             {u"2024-03-01T10:00:00Z"_s, u"2024-03-01T23:59:59.999Z"_s, u"2024-03-01T10:00:00.120+06:00"_s,
+              u"2024-03-01T10:00:00-03:30"_s, u"2024-02-29T19:00:00Z"_s, u"2023-02-29T19:00:00Z"_s,
+              u"2024-03-01T24:00:00Z"_s, u"2024-03-01T10:60:00Z"_s, u"2024-03-01T10:00:00.5Z"_s,
+              u"2024-03-01T10:00:00.1234Z"_s, u"2024-03-01T10:00:00+0500"_s, u"2024-03-01T10:00:00+05"_s,
+              u"2024-03-01T10:00:00z"_s, u"2024-03-01t10:00:00Z"_s, u"2024-03-01T10:00:00Z "_s,
+              u"0000-03-01T10:00:00Z"_s, u"2024-13-01T10:00:00Z"_s, u"2024-03-01T10:00:00+15:00"_s,
+              u"２０２４-03-01T10:00:00Z"_s}) {
+            const QDateTime qt = QDateTime::fromString(text, Qt::ISODateWithMs);
+            const std::optional<QDateTime> ours = ::branchTime(text);
+            QVERIFY2(ours.has_value() == qt.isValid(), qPrintable(text));
+            if (!qt.isValid())
+                continue;
+            if (qt.timeSpec() == Qt::LocalTime) {
+                QCOMPARE(*ours, qt);
+                continue;
+            }
+            QCOMPARE(ours->toMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
+            QCOMPARE(ours->toTimeZone(five).time(), qt.toTimeZone(five).time());
+            QCOMPARE(ours->time(), qt.toTimeZone(five).time());
+        }
+    }
+
     void documentNoonAndToday() {
         Zones zones(QStringLiteral("UTC+05:00"), std::nullopt);
         QCOMPARE(documentNoon(QDate(2024, 3, 1)), QStringLiteral("2024-03-01T07:00:00.000Z"));

@@ -2,6 +2,7 @@
 // Server times and document dates in the chosen branch's local time, and back.
 
 #include "state/models.h"
+#include "ui/common/branch_clock.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +16,10 @@
 // zone (the chosen branch's when none is given), any other is given back unchanged; none for
 // an empty or unreadable value.
 std::optional<QDateTime> branchTime(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
+// The same through a clock made once: finding a zone by its name costs more than turning a time.
+std::optional<QDateTime> branchTime(const QVariant& value, const BranchClock& clock);
+// The chosen branch's clock.
+BranchClock chosenBranchClock();
 // The time zone of the listed branch with that id.
 std::optional<QString> zoneOf(const QList<Branch>& branches, const QString& restaurantId);
 // Today's date in the chosen branch's zone.

@@ -26,8 +26,14 @@ QString pct(const std::optional<QString>& value, const FinanceTexts* texts) {
 QString dmy(const QVariant& value) {
     if (value.isNull() || !value.isValid())
         return QString();
-    if (const std::optional<QDateTime> moment = branchTime(value))
-        return moment->toString(QStringLiteral("dd.MM.yyyy"));
+    return dmy(value, chosenBranchClock());
+}
+
+QString dmy(const QVariant& value, const BranchClock& clock) {
+    if (value.isNull() || !value.isValid())
+        return QString();
+    if (const std::optional<QDateTime> moment = branchTime(value, clock))
+        return dmyDate(moment->date());
     return value.toString();
 }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class BranchClock;
 class TabroStrings;
 
 // An amount of the server (decimal text) with grouped digits and "₸"; none reads "нет".
@@ -22,6 +23,8 @@ QString pct(const std::optional<QString>& value, const FinanceTexts* texts = nul
 // A date or date-time (text or value) as dd.MM.yyyy in branch time; an empty text for none,
 // the text itself when it is no date.
 QString dmy(const QVariant& value);
+// The same through a clock made once, for long lists.
+QString dmy(const QVariant& value, const BranchClock& clock);
 // A day as dd.MM.yyyy.
 QString dmyDate(const QDate& day);
 // "5 марта" in the kit texts' language.

@@ -7,6 +7,7 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
@@ -16,6 +17,7 @@
 #include "widgets/controls.h"
 #include "widgets/tabro_spinner.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QJsonArray>
 #include <QLabel>
@@ -628,10 +630,36 @@ QString TransactionsScreen::_account(const QString& id) const {
     return {};
 }
 
+// What every row reads alike, made once per refresh: the zone and the rights are looked up by
+// name, which over thousands of rows cost more than the rows themselves.
+struct TransactionsScreen::RowContext {
+    const Strings* strings;
+    BranchClock clock;
+    QHash<QString, QString> accounts;
+    bool creates = false;
+    bool adjusts = false;
+};
+
+TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
+    RowContext context{.strings = &Strings::of(this), .clock = chosenBranchClock(), .accounts = {}};
+    for (const QJsonObject& a : _accounts) {
+        const QString id = a.value(u"id").toString();
+        if (!id.isEmpty() && !context.accounts.contains(id))
+            context.accounts.insert(id, a.value(u"name").toString());
+    }
+    const FinanceApi api(controller());
+    context.creates = api.has(kCreate);
+    context.adjusts = api.has(kAdjust);
+    return context;
+}
+
 TransactionRowValues TransactionsScreen::rowOf(const QJsonObject& t) const {
-    const Strings& s = Strings::of(this);
+    return _rowOf(t, _rowContext());
+}
+
+TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowContext& context) const {
+    const Strings& s = *context.strings;
     const FinanceTexts& f = s.finance();
-    FinanceApi api(controller());
     const QString id = textOf(t, u"id"_s).value_or(QString());
     const QString type = t.value(u"type").toString();
     const QString status = t.value(u"status").toString();
@@ -641,13 +669,14 @@ TransactionRowValues TransactionsScreen::rowOf(const QJsonObject& t) const {
     TransactionRowValues row;
     row.id = id;
     row.deleted = deleted;
-    row.cells[0] = dmy(t.value(u"occurredAt").toVariant());
+    row.cells[0] = dmy(t.value(u"occurredAt").toVariant(), context.clock);
     row.cells[1] = f.transactionTypes().value(type).value_or(QString());
     row.cells[2] = deleted ? f.mrDeleted() : f.transactionStatuses().value(status).value_or(QString());
     row.cells[3] = amount ? tengeWhole(*amount) : f.none();
-    row.negative = amount && moneySign(*amount) < 0;
-    row.cells[4] = _account(textOf(t, u"fromAccountId"_s).value_or(QString()));
-    row.cells[5] = _account(textOf(t, u"toAccountId"_s).value_or(QString()));
+    // Only a text with a minus can be below zero; reading the amount twice costs a list dearly.
+    row.negative = amount && amount->trimmed().startsWith(u'-') && moneySign(*amount) < 0;
+    row.cells[4] = context.accounts.value(textOf(t, u"fromAccountId"_s).value_or(QString()));
+    row.cells[5] = context.accounts.value(textOf(t, u"toAccountId"_s).value_or(QString()));
     row.cells[6] = textOf(t, u"categoryName"_s).value_or(QString());
     QStringList about;
     for (const QString& key : {u"cashOperationTypeName"_s, u"counterparty"_s, u"documentRef"_s, u"reason"_s})
@@ -655,7 +684,7 @@ TransactionRowValues TransactionsScreen::rowOf(const QJsonObject& t) const {
             about << *v;
     row.cells[7] = about.join(u" · "_s);
     using Kind = TransactionRowValues::Kind;
-    const bool creates = api.has(kCreate);
+    const bool creates = context.creates;
     if (status == u"PENDING" && creates) {
         row.actions.push_back({.key = u"post-"_s + id, .label = f.post()});
         row.actions.push_back({.key = u"cancel-"_s + id, .label = f.cancel()});
@@ -664,7 +693,7 @@ TransactionRowValues TransactionsScreen::rowOf(const QJsonObject& t) const {
         !deleted && creates)
         row.actions.push_back({.key = u"classify-"_s + id, .label = f.category()});
     // A deleted operation's reversal is posted already: reversing it again would undo the money twice.
-    if (status == u"POSTED" && reversible == QJsonValue(true) && !deleted && api.has(kAdjust))
+    if (status == u"POSTED" && reversible == QJsonValue(true) && !deleted && context.adjusts)
         row.actions.push_back({.key = u"reverse-"_s + id, .label = f.cancelOperation()});
     BusinessController& c = controller();
     if (canReviseMoney(c, t) || _isRevisedDraft(c, t))
@@ -687,8 +716,9 @@ void TransactionsScreen::_refresh() {
     const FinanceTexts& f = Strings::of(this).finance();
     std::vector<TransactionRowValues> rows;
     rows.reserve(size_t(_transactions->size()));
+    const RowContext context = _rowContext();
     for (const QJsonObject& t : *_transactions)
-        rows.push_back(rowOf(t));
+        rows.push_back(_rowOf(t, context));
     _list->setRows(std::move(rows),
                    {f.date(), f.type(), f.status(), f.amount(), f.from(), f.where(), f.category(),
                     f.counterpartyOrDocument(), QString()},

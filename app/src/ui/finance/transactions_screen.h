@@ -114,6 +114,7 @@ public:
     QString _account(const QString& id) const;
     // A row's texts and actions.
     TransactionRowValues rowOf(const QJsonObject& t) const;
+    struct RowContext;
 
     void _newOperation();
     void _expense();
@@ -138,6 +139,8 @@ private:
     void _rebuildBar();
     void _refresh();
     PageRefresh _refresher();
+    RowContext _rowContext() const;
+    TransactionRowValues _rowOf(const QJsonObject& t, const RowContext& context) const;
 
     bool _transfersOnly;
     bool _network = false;
