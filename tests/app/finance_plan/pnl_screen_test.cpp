@@ -206,7 +206,7 @@ private Q_SLOTS:
         const QStringList narrow{t.revenue(), t.operatingProfit(), t.grossMargin(), t.foodCostPct(), t.laborPct()};
         Page p({}, 999);
         QTRY_VERIFY(p.screen->statement());
-        QCOMPARE(p.tileOrder(), narrow);
+        QTRY_COMPARE(p.tileOrder(), narrow);
         QCOMPARE(p.tileValue(t.revenue()), u"900 000 ₸"_s);
         QCOMPARE(p.tileValue(t.operatingProfit()), u"-1 501 ₸"_s);
         p.x.window->resize(1000, 800);
@@ -380,7 +380,12 @@ private Q_SLOTS:
         p.x.button(u"view-pnl"_s)->click();
         QTRY_VERIFY(p.x.find(u"drillPanel"_s));
         QVERIFY(p.screen->selected());
-        // The reloads around the switch ask the line again, and nothing more.
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QTRY_VERIFY(p.drillRows());
+        QCOMPARE(p.x.server().count("GET", kPnl + u"/drill-down"_s), 1);
+        // A refresh asks the line again.
+        p.x.button(u"refresh"_s) ? p.x.button(u"refresh"_s)->click() : pressControl(p.x.find(u"refresh"_s));
+        QTRY_COMPARE(p.x.server().count("GET", kPnl + u"/drill-down"_s), 2);
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         const int asked = p.x.server().count("GET", kPnl + u"/drill-down"_s);
         p.x.button(u"scope-true"_s)->click();

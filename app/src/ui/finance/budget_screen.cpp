@@ -165,15 +165,13 @@ void BudgetScreen::_pickPeriod(const QDateTime& from, const QDateTime& to) {
     _from = monthStart(from.date());
     _to = monthStart(to.date());
     _redraw();
-    // Once the page stands in its window, so that a failure of the first load shows in its place.
-    QTimer::singleShot(0, this, [this] { spawn(_load(), u"budget"_s); });
+    spawn(_load(), u"budget"_s);
 }
 
 void BudgetScreen::_setNetwork(bool network) {
     _network = network;
     _redraw();
-    // Once the page stands in its window, so that a failure of the first load shows in its place.
-    QTimer::singleShot(0, this, [this] { spawn(_load(), u"budget"_s); });
+    spawn(_load(), u"budget"_s);
 }
 
 void BudgetScreen::_selectVersion(const QString& id) {

@@ -378,8 +378,8 @@ QStringList PnlScreen::_short(const QStringList& names) {
     return out;
 }
 
-QCoro::Task<void> PnlScreen::_load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+QCoro::Task<void> PnlScreen::_load(bool refetch) {
+    return calls().runAwaited(kLoad, [this, refetch](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QDate from = _from.date();
         const QDate to = _to.date();
@@ -395,7 +395,7 @@ QCoro::Task<void> PnlScreen::_load() {
         _statement = answers->statement;
         _branches = answers->branches;
         _breakdown = answers->breakdown;
-        if (_selected)
+        if (_selected && (refetch || !_drill))
             _fetch();
         _redraw();
         Q_EMIT loaded();
@@ -406,8 +406,7 @@ void PnlScreen::_pickPeriod(const QDateTime& from, const QDateTime& to) {
     _from = from;
     _to = to;
     _redraw();
-    // Once the page stands in its window, so that a failure of the first load shows in its place.
-    QTimer::singleShot(0, this, [this] { spawn(_load(), u"pnl"_s); });
+    spawn(_load(), u"pnl"_s);
 }
 
 void PnlScreen::_setNetwork(bool network) {
@@ -424,8 +423,8 @@ void PnlScreen::_setDishes(bool dishes) {
     _dishes = dishes;
     _breakdown.reset();
     _redraw();
-    // Once the page stands in its window, so that a failure of the first load shows in its place.
-    QTimer::singleShot(0, this, [this] { spawn(_load(), u"pnl"_s); });
+    // The line's operations are those of the same period and scope: the panel comes back as it was.
+    spawn(_load(false), u"pnl"_s);
 }
 
 void PnlScreen::_open(const QJsonObject& line) {

@@ -76,8 +76,9 @@ public:
     ~PnlScreen() override;
 
     // The statement, then the branch figures (whole network only), then the dish breakdown
-    // (dish view only), one after another; the newest load wins.
-    QCoro::Task<void> _load();
+    // (dish view only), one after another; the newest load wins. A successful load asks the
+    // selected line's operations again, unless it only follows a switch of view.
+    QCoro::Task<void> _load(bool refetch = true);
     // A picked range, as picked.
     void _pickPeriod(const QDateTime& from, const QDateTime& to);
     void _setNetwork(bool network);
