@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -467,7 +468,7 @@ void PnlScreen::_fetch() {
             showError(this, std::current_exception());
         }
         _drill = PnlDrill{.done = true, .answer = answer};
-        _redraw();
+        _redrawPanel();
         _redrawSheet();
         Q_EMIT drilled();
     });
@@ -806,6 +807,11 @@ void PnlScreen::_redraw() {
     dropLater(_barHolder);
     _barHolder = _bar();
     _root->insertWidget(0, _barHolder);
+    int scrolled = 0;
+    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"pnlList"_s) : nullptr)
+        scrolled = before->verticalScrollBar()->value();
+    _panelRow = nullptr;
+    _panel = nullptr;
     dropLater(_content);
     if (!_statement) {
         _content = new PageLoading(this);
@@ -831,14 +837,25 @@ void PnlScreen::_redraw() {
     listColumn->addStretch(1);
     QScrollArea* scroll = scrollOf(list, u"pnlList"_s);
     if (wide) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(14);
-        row->addWidget(scroll, 1);
-        if (_selected && _drill && !_dishes)
-            row->addWidget(_drillPanel(false));
-        outer->addLayout(row, 1);
+        _panelRow = new QHBoxLayout;
+        _panelRow->setSpacing(14);
+        _panelRow->addWidget(scroll, 1);
+        outer->addLayout(_panelRow, 1);
+        _redrawPanel();
     } else {
         outer->addWidget(scroll, 1);
     }
     _root->addWidget(_content, 1);
+    // The list keeps its place: a line far down stays in view when its panel opens.
+    if (scrolled > 0)
+        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+}
+
+void PnlScreen::_redrawPanel() {
+    if (_panel)
+        dropLater(_panel);
+    if (!_panelRow || !_wide() || !_selected || !_drill || _dishes)
+        return;
+    _panel = _drillPanel(false);
+    _panelRow->addWidget(_panel);
 }

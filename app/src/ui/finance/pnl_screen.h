@@ -20,6 +20,7 @@
 #include <optional>
 
 class FinanceTexts;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class TabroButton;
@@ -118,6 +119,8 @@ protected:
 
 private:
     void _redraw();
+    // The side panel alone, for a drill-down's answer.
+    void _redrawPanel();
     void _redrawSheet();
     QWidget* _bar();
     QWidget* _numbers(bool wide);
@@ -141,6 +144,8 @@ private:
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;
     QWidget* _content = nullptr;
+    QHBoxLayout* _panelRow = nullptr;
+    QWidget* _panel = nullptr;
     bool _laidWide = false;
     // The bottom sheet's holder while the sheet is open.
     QPointer<QWidget> _sheetBody;
