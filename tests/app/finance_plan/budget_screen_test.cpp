@@ -149,6 +149,14 @@ private Q_SLOTS:
         QTRY_COMPARE(p.lastGridQuery(), u"from=2026-04&to=2026-06&versionId=v2"_s);
     }
 
+    void languageChangeReloads() {
+        Page p(Arr{version("v1", "План", "ACTIVE")}, grid(Obj{{"id", "v1"}, {"status", "ACTIVE"}}));
+        QTRY_VERIFY(p.screen->grid());
+        Q_EMIT p.x.controller().language().changed();
+        QTRY_COMPARE(p.x.server().count("GET", kBudget), 2);
+        QCOMPARE(p.x.server().count("GET", kVersions), 2);
+    }
+
     void planDialogStartsWithThePlan_data() {
         QTest::addColumn<QString>("cellKey");
         QTest::addColumn<QString>("prefill");

@@ -395,6 +395,17 @@ private Q_SLOTS:
         QCOMPARE(p.x.server().count("GET", kPnl + u"/drill-down"_s), asked);
     }
 
+    void languageChangeReloadsAndAsksTheLineAgain() {
+        Page p([](FakeServer& s) { s.on("GET", kPnl + u"/drill-down"_s, FakeResponse::json(drillAnswer(3))); });
+        QTRY_VERIFY(p.screen->statement());
+        QVERIFY(p.openLine(u"GROSS_REVENUE"_s));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        const int statements = p.x.gets(u"/pnl"_s);
+        Q_EMIT p.x.controller().language().changed();
+        QTRY_COMPARE(p.x.gets(u"/pnl"_s), statements + 1);
+        QTRY_COMPARE(p.x.server().count("GET", kPnl + u"/drill-down"_s), 2);
+    }
+
     void narrowPageOpensTheSheet() {
         Page p([](FakeServer& s) { s.on("GET", kPnl + u"/drill-down"_s, FakeResponse::json(drillAnswer(3))); }, 800);
         QTRY_VERIFY(p.screen->statement());
