@@ -339,6 +339,8 @@ struct BudgetQuery {
     std::optional<QDate> to;
     std::optional<QString> versionId;
     bool network = false;
+    // The range as months ("2026-03"), as the budget page asks it; else as days.
+    bool byMonth = false;
 };
 
 struct NewPayrollPeriod {

@@ -252,8 +252,11 @@ QCoro::Task<bool> FinanceApi::setBudgetLines(QString versionId, QList<BudgetLine
 }
 
 QCoro::Task<QJsonObject> FinanceApi::budget(BudgetQuery q) const {
-    return _objectOf(_c.api().get(u"/budget"_s, _scope(q.network, {{u"from"_s, dayOf(q.from)},
-                                                                   {u"to"_s, dayOf(q.to)},
+    const auto bound = [&q](const std::optional<QDate>& day) {
+        return q.byMonth && day ? std::optional(day->toString(u"yyyy-MM"_s)) : dayOf(day);
+    };
+    return _objectOf(_c.api().get(u"/budget"_s, _scope(q.network, {{u"from"_s, bound(q.from)},
+                                                                   {u"to"_s, bound(q.to)},
                                                                    {u"versionId"_s, q.versionId}})));
 }
 

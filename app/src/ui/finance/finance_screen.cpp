@@ -8,10 +8,12 @@
 #include "state/supplier_debts_api.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/finance/budget_screen.h"
 #include "ui/finance/cash_screens.h"
 #include "ui/finance/cash_types_screen.h"
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/payment_types_screen.h"
+#include "ui/finance/pnl_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
 
@@ -156,6 +158,8 @@ const QHash<QString, PageBuilder>& pageBuilders() {
          [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::table); }},
         {u"transactions"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c); }},
         {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
+        {u"pnl"_s, [](BusinessController& c) -> QWidget* { return new PnlScreen(c); }},
+        {u"budget"_s, [](BusinessController& c) -> QWidget* { return new BudgetScreen(c); }},
     };
     return builders;
 }

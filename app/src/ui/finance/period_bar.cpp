@@ -78,7 +78,7 @@ void PeriodBar::retranslate() {
 }
 
 void PeriodBar::pick() {
-    const QPair<QDate, QDate> span = pickable(QDateTime::currentDateTime());
+    const QPair<QDate, QDate> span = pickable(financeNow());
     TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
                                 .first = span.first,
                                 .last = span.second,

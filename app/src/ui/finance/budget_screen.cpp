@@ -1,0 +1,460 @@
+#include "ui/finance/budget_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/period_bar.h"
+#include "ui/finance/pick_field.h"
+#include "ui/finance/plain_table.h"
+#include "ui/finance/reference_page.h"
+#include "ui/stock/form_choices.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+constexpr int kPickerWidth = 360;
+
+std::optional<QString> decimalOf(const QJsonValue& value) {
+    if (value.isString() || value.isDouble())
+        return jsonDecimalText(value);
+    return std::nullopt;
+}
+
+// A month cell that takes a press: the plan dialog of its category and month.
+class PlanCell : public QLabel {
+public:
+    PlanCell(const QString& text, std::function<void()> onTap) : QLabel(text), _onTap(std::move(onTap)) {
+        setTextFormat(Qt::PlainText);
+        if (_onTap) {
+            setCursor(Qt::PointingHandCursor);
+            setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (_onTap && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _onTap();
+        QLabel::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (_onTap && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space))
+            return _onTap();
+        QLabel::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> _onTap;
+};
+
+struct BudgetAnswers {
+    QList<QJsonObject> versions;
+    QJsonObject grid;
+};
+
+QCoro::Task<BudgetAnswers> loadBudget(BusinessController* c, BudgetQuery query) {
+    const FinanceApi api(*c);
+    auto versionsCall = api.budgetVersions();
+    // Each answer in a named local first: GCC 12 mishandles an await inside an aggregate's braces.
+    const QList<QJsonObject> versions = co_await std::move(versionsCall);
+    auto gridCall = api.budget(query);
+    const QJsonObject grid = co_await std::move(gridCall);
+    co_return BudgetAnswers{.versions = versions, .grid = grid};
+}
+
+QLineEdit* focusedField(const QString& key, const QString& text) {
+    auto* field = new QLineEdit(text);
+    field->setObjectName(key);
+    // Focused once the dialog stands on screen.
+    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+    return field;
+}
+
+} // namespace
+
+QString budgetMonth(const QString& month, const TabroStrings& kit) {
+    const QStringList parts = month.split(u'-');
+    bool yearRead = false;
+    bool monthRead = false;
+    const int year = parts.value(0).toInt(&yearRead);
+    const int number = parts.size() > 1 ? parts[1].toInt(&monthRead) : 0;
+    if (!yearRead || !monthRead || number < 1 || number > 12)
+        return month;
+    return kit.monthYear(year, number);
+}
+
+BudgetScreen::BudgetScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"budgetScreen"_s);
+    _to = monthStart(financeNow().date());
+    _from = firstOfPreviousMonths(_to.date(), 2);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(pagePadding(this));
+    _root->setSpacing(12);
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"budget"_s); });
+    _redraw();
+    // Once the page stands in its window, so that a failure of the first load shows in its place.
+    QTimer::singleShot(0, this, [this] { spawn(_load(), u"budget"_s); });
+}
+
+bool BudgetScreen::_manages() const {
+    return FinanceApi(controller()).has(u"budget.manage"_s);
+}
+
+QJsonObject BudgetScreen::_shownVersion() const {
+    return _grid ? _grid->value(u"version"_s).toObject() : QJsonObject();
+}
+
+bool BudgetScreen::_editable() const {
+    const QJsonObject version = _shownVersion();
+    return _manages() && !_network && controller().currentBranch() && !version.isEmpty() &&
+           version.value(u"status"_s).toString() != u"ARCHIVED"_s;
+}
+
+QString BudgetScreen::_scenario(const QString& code) const {
+    const FinanceTexts& t = Strings::of(this).finance();
+    return t.budgetScenarios().value(code).value_or(t.otherScenario());
+}
+
+QCoro::Task<void> BudgetScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const BudgetQuery query{
+            .from = _from.date(), .to = _to.date(), .versionId = _versionId, .network = _network, .byMonth = true};
+        auto loadCall = guard(this, [c, query] { return loadBudget(c, query); });
+        const std::optional<BudgetAnswers> answers = co_await ticket.step(loadCall);
+        if (!answers)
+            co_return;
+        _versions = answers->versions;
+        _grid = answers->grid;
+        if (!_versionId) {
+            const QJsonValue id = _grid->value(u"version"_s).toObject().value(u"id"_s);
+            if (id.isString())
+                _versionId = id.toString();
+        }
+        _redraw();
+        Q_EMIT loaded();
+    });
+}
+
+void BudgetScreen::_pickPeriod(const QDateTime& from, const QDateTime& to) {
+    _from = monthStart(from.date());
+    _to = monthStart(to.date());
+    _redraw();
+    spawn(_load(), u"budget"_s);
+}
+
+void BudgetScreen::_setNetwork(bool network) {
+    _network = network;
+    _redraw();
+    spawn(_load(), u"budget"_s);
+}
+
+void BudgetScreen::_selectVersion(const QString& id) {
+    if (id.isEmpty() || _versionId == id)
+        return;
+    _versionId = id;
+    spawn(_load(), u"budget"_s);
+}
+
+QCoro::Task<void> BudgetScreen::_activate() {
+    return calls().runAwaited(u"activate"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QString id = _shownVersion().value(u"id"_s).toString();
+        BusinessController* c = &controller();
+        auto activateCall = guard(this, [c, id] { return FinanceApi(*c).activateBudgetVersion(id); });
+        const std::optional<QJsonObject> done = co_await ticket.step(activateCall);
+        if (!done)
+            co_return;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+QCoro::Task<void> BudgetScreen::_newVersion() {
+    return calls().runAwaited(u"newVersion"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        const FinanceTexts* texts = &t;
+        auto name = std::make_shared<QString>();
+        auto scenario = std::make_shared<QString>(u"BASE"_s);
+        auto copyFrom = std::make_shared<std::optional<QString>>();
+        auto created = std::make_shared<QString>();
+        auto errors = std::make_shared<FormErrors>();
+        const QList<QJsonObject> versions = _versions;
+        QPointer<BudgetScreen> page(this);
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.create(),
+                .actionKey = u"createVersion"_s,
+                .title = t.newPlanVersion(),
+                .body = [texts, name, scenario, copyFrom, errors, versions,
+                         page](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    out << fieldCaption(texts->name());
+                    QLineEdit* field = focusedField(u"versionName"_s, *name);
+                    QObject::connect(field, &QLineEdit::textEdited, field,
+                                     [edit, name](const QString& typed) { edit([&] { *name = typed; }); });
+                    out << field << new FormFieldError(errors, u"name"_s);
+                    std::vector<std::pair<QVariant, QString>> scenarios;
+                    for (const auto& [code, label] : texts->budgetScenarios())
+                        scenarios.push_back({code, label});
+                    out << fieldCaption(texts->scenario());
+                    out << followingSelect({.value = QVariant(*scenario),
+                                            .options = scenarios,
+                                            .onChanged =
+                                                [scenario, edit](const QVariant& value) {
+                                                    if (!value.toString().isEmpty())
+                                                        edit([&] { *scenario = value.toString(); });
+                                                },
+                                            .label = texts->scenario()},
+                                           u"versionScenario"_s);
+                    if (!versions.isEmpty()) {
+                        out << fieldCaption(texts->copyPlanFrom());
+                        out << new PickField({.label = texts->copyPlanFrom(),
+                                              .items = versions,
+                                              .onChanged =
+                                                  [copyFrom, edit](const QString& id) {
+                                                      edit([&] {
+                                                          *copyFrom = id.isEmpty() ? std::nullopt : std::optional(id);
+                                                      });
+                                                  },
+                                              .itemLabel =
+                                                  [page, texts](const QJsonObject& v) -> QString {
+                                                      const QString code = v.value(u"scenario"_s).toString();
+                                                      const QString label =
+                                                          page ? page->_scenario(code)
+                                                               : texts->budgetScenarios().value(code).value_or(
+                                                                     texts->otherScenario());
+                                                      return v.value(u"name"_s).toString() + u" ("_s + label + u")"_s;
+                                                  },
+                                              .key = u"versionCopyFrom"_s});
+                    }
+                    return out;
+                },
+                .valid = [name] { return name->trimmed().size() >= 2; },
+                .errors = errors,
+                .refresh = [this] { return _load(); },
+                .submit =
+                    [c, name, scenario, copyFrom, created]() -> QCoro::Task<void> {
+                        auto createCall = FinanceApi(*c).createBudgetVersion(
+                            {.name = name->trimmed(), .scenario = *scenario, .copyFromVersionId = *copyFrom});
+                        const QJsonObject version = co_await std::move(createCall);
+                        *created = version.value(u"id"_s).toString();
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        if (!created->isEmpty())
+            _versionId = *created;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
+    const QString key = u"plan:"_s + row.value(u"code"_s).toString() + u':' + cell.value(u"month"_s).toString();
+    return calls().runAwaited(key, [this, row, cell](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        const FinanceTexts* texts = &t;
+        const QString month = cell.value(u"month"_s).toString();
+        const std::optional<QString> plan = decimalOf(cell.value(u"plan"_s));
+        bool zero = true;
+        try {
+            zero = !plan || moneySign(*plan) == 0;
+        } catch (const std::exception&) {
+            zero = false;
+        }
+        auto typed = std::make_shared<QString>(zero ? QString() : *plan);
+        auto errors = std::make_shared<FormErrors>();
+        const QString fact = moneyWhole(decimalOf(cell.value(u"fact"_s)), &t);
+        const QString versionId = _versionId.value_or(_shownVersion().value(u"id"_s).toString());
+        const QString branchId = controller().currentBranch() ? controller().currentBranch()->id : QString();
+        const QString categoryId = row.value(u"categoryId"_s).toVariant().toString();
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.savePlan(),
+                .actionKey = u"savePlan"_s,
+                .title = t.planOf(row.value(u"name"_s).toString(), budgetMonth(month, Strings::of(this).common())),
+                .body = [texts, typed, errors, fact](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QLabel* note = tabroMakeLabel(nullptr, texts->factFixed(fact));
+                    note->setObjectName(u"planFact"_s);
+                    tabroStyleLabel(note, 14, 400, TabroTheme::of().neutrals.muted);
+                    QLineEdit* field = focusedField(u"planAmount"_s, *typed);
+                    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                    QObject::connect(field, &QLineEdit::textEdited, field,
+                                     [edit, typed](const QString& text) { edit([&] { *typed = text; }); });
+                    return {note, fieldCaption(texts->planTenge()), field, new FormFieldError(errors, u"lines"_s)};
+                },
+                .valid = [typed] { return amountOrNull(*typed).has_value(); },
+                .errors = errors,
+                .refresh = [this] { return _load(); },
+                .submit =
+                    [c, typed, versionId, branchId, categoryId, month]() -> QCoro::Task<void> {
+                        const QString amount = amountOrNull(*typed).value_or(QString());
+                        auto saveCall = FinanceApi(*c).setBudgetLines(
+                            versionId, {BudgetLine{.restaurantId = branchId,
+                                                   .categoryId = categoryId,
+                                                   .month = month,
+                                                   .amount = Money::parse(amount)}});
+                        co_await std::move(saveCall);
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+QWidget* BudgetScreen::_bar() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    std::vector<QWidget*> extra;
+    std::vector<std::pair<QVariant, QString>> options;
+    bool known = false;
+    for (const QJsonObject& v : _versions) {
+        const QString id = v.value(u"id"_s).toString();
+        known = known || (_versionId && *_versionId == id);
+        options.push_back({id, v.value(u"name"_s).toString() + u" · "_s + _scenario(v.value(u"scenario"_s).toString()) +
+                                   u" · "_s +
+                                   t.budgetVersionStatuses().value(v.value(u"status"_s).toString()).value_or(QString())});
+    }
+    auto* picker = new TabroSelect({.value = known ? std::optional<QVariant>(*_versionId) : std::nullopt,
+                                    .options = options,
+                                    .onChanged = [this](const QVariant& value) { _selectVersion(value.toString()); },
+                                    .hint = t.planVersion(),
+                                    .label = t.planVersion()});
+    picker->setObjectName(u"versionPicker"_s);
+    picker->setMaximumWidth(kPickerWidth);
+    picker->setMinimumWidth(240);
+    extra.push_back(picker);
+    if (_manages()) {
+        extra.push_back(new TabroButton({.label = t.newVersion(),
+                                         .action = [this] { spawn(_newVersion(), u"budget version"_s); },
+                                         .glyph = TabroIcon::named(u"add"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"newVersion"_s}));
+        if (_shownVersion().value(u"status"_s).toString() == u"DRAFT"_s)
+            extra.push_back(new TabroButton({.label = t.makeActive(),
+                                             .action = [this] { spawn(_activate(), u"budget activate"_s); },
+                                             .compact = true,
+                                             .key = u"activateVersion"_s}));
+    }
+    const auto& branch = controller().currentBranch();
+    return new PeriodBar({.from = _from,
+                          .to = _to,
+                          .onPeriod = [this](const QDateTime& from, const QDateTime& to) { _pickPeriod(from, to); },
+                          .onRefresh = [this] { spawn(_load(), u"budget"_s); },
+                          .network = _network,
+                          .onNetwork = [this](bool network) { _setNetwork(network); },
+                          .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
+                          .extra = extra});
+}
+
+QWidget* BudgetScreen::_table() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroStrings& kit = Strings::of(this).common();
+    const auto cellText = [&t](const QJsonObject& cell) -> QString {
+        QString text = moneyWhole(decimalOf(cell.value(u"plan"_s)), &t) + u" / "_s +
+                       moneyWhole(decimalOf(cell.value(u"fact"_s)), &t) + u'\n' +
+                       moneyWhole(decimalOf(cell.value(u"varianceAmount"_s)), &t);
+        if (const std::optional<QString> share = decimalOf(cell.value(u"variancePct"_s)))
+            text += u" ("_s + pct(share, &t) + u")"_s;
+        return text;
+    };
+    const QJsonArray rows = _grid->value(u"rows"_s).toArray();
+    QStringList headings{t.category()};
+    const QJsonArray firstMonths = rows.isEmpty() ? QJsonArray() : rows.first().toObject().value(u"months"_s).toArray();
+    for (const QJsonValue& cell : firstMonths)
+        headings << budgetMonth(cell.toObject().value(u"month"_s).toString(), kit);
+    headings << t.total();
+    const bool editable = _editable();
+    const QColor text = theme().neutrals.text;
+    const QColor link = theme().palette.color;
+    QList<QList<QWidget*>> cells;
+    for (const QJsonValue& value : rows) {
+        const QJsonObject row = value.toObject();
+        QList<QWidget*> line;
+        QLabel* name = tabroMakeLabel(nullptr, row.value(u"name"_s).toString());
+        name->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(name, 14, 500, text);
+        line << name;
+        for (const QJsonValue& m : row.value(u"months"_s).toArray()) {
+            const QJsonObject cell = m.toObject();
+            std::function<void()> tap;
+            if (editable)
+                tap = [this, row, cell] { spawn(_plan(row, cell), u"budget plan"_s); };
+            auto* shown = new PlanCell(cellText(cell), tap);
+            tabroStyleLabel(shown, 13, editable ? 500 : 400, editable ? link : text);
+            if (editable)
+                shown->setObjectName(u"plan-"_s + row.value(u"code"_s).toString() + u'-' +
+                                     cell.value(u"month"_s).toString());
+            line << shown;
+        }
+        auto* total = new PlanCell(cellText(row.value(u"total"_s).toObject()), {});
+        tabroStyleLabel(total, 13, 600, text);
+        line << total;
+        cells << line;
+    }
+    return plainTable({.headings = headings, .rows = cells, .empty = t.noCategories(), .key = u"budgetGrid"_s});
+}
+
+void BudgetScreen::_redraw() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    _root->setContentsMargins(pagePadding(this));
+    dropLater(_barHolder);
+    _barHolder = _bar();
+    _root->insertWidget(0, _barHolder);
+    dropLater(_content);
+    if (!_grid) {
+        _content = new PageLoading(this);
+        _content->setObjectName(u"budgetLoading"_s);
+        _root->addWidget(_content, 1);
+        return;
+    }
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const bool noVersion = _shownVersion().isEmpty();
+    QLabel* note = tabroMakeLabel(nullptr, noVersion ? t.noPlanYet(_manages()) : t.cellNote(_editable()));
+    note->setObjectName(u"budgetNote"_s);
+    tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
+    column->addWidget(note);
+    column->addWidget(_table());
+    column->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"budgetList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    _content = scroll;
+    _root->addWidget(_content, 1);
+}

@@ -1,0 +1,861 @@
+#include "ui/finance/pnl_screen.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/cash_desk.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/period_bar.h"
+#include "ui/finance/stat_tile.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kDrill = u"drill"_s;
+constexpr int kGap = 12;
+
+// A money or decimal value of the server as text; none for null or absent.
+std::optional<QString> decimalOf(const QJsonValue& value) {
+    if (value.isString() || value.isDouble())
+        return jsonDecimalText(value);
+    return std::nullopt;
+}
+
+QString percentOf(const QJsonValue& value, const FinanceTexts& t) {
+    return pct(decimalOf(value), &t);
+}
+
+QString wholeOf(const QJsonValue& value, const FinanceTexts& t) {
+    return moneyWhole(decimalOf(value), &t);
+}
+
+QString ordersOf(const QJsonValue& value) {
+    return QString::number(value.isDouble() ? value.toInteger() : 0);
+}
+
+// Below a margin of 65 % a dish costs more than 35 % of its revenue; told on the exact digits.
+bool costsTooMuch(const QJsonValue& margin) {
+    const std::optional<QString> text = decimalOf(margin);
+    if (!text)
+        return false;
+    try {
+        return compareDecimal(*text, u"65"_s) < 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+QFrame* divider(const TabroTheme& theme) {
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, theme.neutrals.divider);
+    line->setPalette(p);
+    return line;
+}
+
+struct PnlAnswers {
+    QJsonObject statement;
+    std::optional<QJsonObject> branches;
+    std::optional<QJsonObject> breakdown;
+};
+
+// The page's three reads, one after another, so that one failure fails the load.
+QCoro::Task<PnlAnswers> loadPnl(BusinessController* c, QDate from, QDate to, bool network, bool dishes,
+                                QString noBranch) {
+    if (!network && !c->currentBranch())
+        throw UserTextException(noBranch);
+    const FinanceApi api(*c);
+    auto statementCall = api.pnl({.from = from, .to = to, .network = network});
+    // Each answer in a named local first: GCC 12 mishandles an await inside an aggregate's braces.
+    const QJsonObject statement = co_await std::move(statementCall);
+    PnlAnswers out{.statement = statement};
+    if (network) {
+        auto branchesCall = api.pnlBranches(from, to);
+        const QJsonObject branches = co_await std::move(branchesCall);
+        out.branches = branches;
+    }
+    if (dishes) {
+        const std::optional<QString> branch =
+            !network && c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
+        auto dishesCall = api.pnlBreakdown({.by = u"product"_s, .from = from, .to = to, .restaurantId = branch});
+        const QJsonObject breakdown = co_await std::move(dishesCall);
+        out.breakdown = breakdown;
+    }
+    co_return out;
+}
+
+// The five tiles in rows of as many as fit (at most `most`), 12 px apart.
+class TileGrid : public QWidget {
+public:
+    TileGrid(std::vector<StatTileParams> tiles, int most) : _most(most) {
+        for (StatTileParams& params : tiles) {
+            auto* tile = new StatTile(params, this);
+            tile->setObjectName(u"pnlStat-"_s + params.name);
+            _tiles.push_back(tile);
+        }
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width, false); }
+    QSize sizeHint() const override { return {600, place(600, false)}; }
+    int perRow(int width) const { return cardsPerRow(this, _most, width); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        place(event->size().width(), true);
+    }
+
+private:
+    int place(int width, bool apply) const {
+        const int per = perRow(width);
+        const int tileWidth = std::max(1, (width - kGap * (per - 1)) / per);
+        int y = 0;
+        int rowHeight = 0;
+        for (size_t i = 0; i < _tiles.size(); ++i) {
+            const int column = int(i) % per;
+            if (column == 0 && i > 0) {
+                y += rowHeight + kGap;
+                rowHeight = 0;
+            }
+            StatTile* tile = _tiles[i];
+            const int h = tile->hasHeightForWidth() ? tile->heightForWidth(tileWidth) : tile->sizeHint().height();
+            rowHeight = std::max(rowHeight, h);
+            if (apply)
+                tile->setGeometry(column * (tileWidth + kGap), y, tileWidth, h);
+        }
+        return y + rowHeight;
+    }
+    int _most;
+    std::vector<StatTile*> _tiles;
+};
+
+// The statement as a card of rows on a narrow page: title left, amount right, subtotals bold on
+// the highlighted background.
+class PnlLineList : public TabroPaintedList {
+public:
+    struct Row {
+        QString key;
+        QString title;
+        QString amount;
+        bool subtotal = false;
+        std::function<void()> onTap;
+    };
+    explicit PnlLineList(std::vector<Row> rows) : _rows(std::move(rows)) { rowsChanged(); }
+    int indexOf(const QString& key) const {
+        for (size_t i = 0; i < _rows.size(); ++i)
+            if (_rows[i].key == key)
+                return int(i);
+        return -1;
+    }
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override {
+        const Row& r = _rows[size_t(row)];
+        const QFont font = tabroKitFont(14, r.subtotal ? 700 : 400);
+        const int amountWidth = QFontMetrics(font).horizontalAdvance(r.amount) + 16;
+        return std::max(44, tabroWrappedHeight(font, std::max(40, width - 32 - amountWidth), r.title) + 20);
+    }
+    QString measureKey(int row) const override {
+        const Row& r = _rows[size_t(row)];
+        return r.title + u'\u0001' + r.amount + (r.subtotal ? u"b"_s : u"n"_s);
+    }
+    void paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) override {
+        const TabroTheme& t = theme();
+        const Row& r = _rows[size_t(row)];
+        if (r.subtotal)
+            p.fillRect(box, t.palette.soft);
+        if (state.hovered && r.onTap)
+            p.fillRect(box, QColor(t.neutrals.text.red(), t.neutrals.text.green(), t.neutrals.text.blue(), 14));
+        const QFont font = tabroKitFont(14, r.subtotal ? 700 : 400);
+        p.setFont(font);
+        p.setPen(r.subtotal ? t.palette.onSoft : t.neutrals.text);
+        const int amountWidth = QFontMetrics(font).horizontalAdvance(r.amount) + 16;
+        const QRect inner = box.adjusted(16, 10, -16, -10);
+        p.drawText(inner.adjusted(0, 0, -amountWidth, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, r.title);
+        p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, r.amount);
+        if (row + 1 < int(_rows.size())) {
+            p.setPen(t.neutrals.divider);
+            p.drawLine(box.left() + 16, box.bottom(), box.right() - 16, box.bottom());
+        }
+    }
+    QString spokenRow(int row) const override {
+        const Row& r = _rows[size_t(row)];
+        return tabroSpokenRow({r.title, r.amount});
+    }
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    void pressRow(int row, int) override {
+        if (const auto tap = _rows[size_t(row)].onTap)
+            tap();
+    }
+
+private:
+    std::vector<Row> _rows;
+};
+
+QScrollArea* scrollOf(QWidget* body, const QString& key) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(key);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+} // namespace
+
+// ---- The operations of a line -------------------------------------------------------------------
+
+DrillOperations::DrillOperations(DrillOperationsParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(u"drillOperations"_s);
+    if (!_params.shown)
+        _params.shown = std::make_shared<int>(kPage);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(8);
+    _count = tabroMakeLabel(this, QString());
+    _count->setObjectName(u"drillCount"_s);
+    _column->addWidget(_count);
+    _rows = new TabroRowList();
+    _rows->setObjectName(u"drillRows"_s);
+    _column->addWidget(_rows);
+    _more = new TabroButton({.action = [this] { showMore(); },
+                             .kind = TabroButtonKind::secondary,
+                             .compact = true,
+                             .key = u"drillMore"_s},
+                            this);
+    _column->addWidget(_more, 0, Qt::AlignLeft);
+    _build();
+}
+
+void DrillOperations::showMore() {
+    *_params.shown += kPage;
+    _build();
+}
+
+void DrillOperations::retranslate() {
+    _build();
+}
+
+void DrillOperations::_build() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const int total = int(_params.items.size());
+    const int shown = std::min(*_params.shown, total);
+    _count->setText(_params.truncated ? t.firstShown(total) : t.operationsOf(_params.count));
+    tabroStyleLabel(_count, 12, 400, theme().neutrals.muted);
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(shown));
+    for (int i = 0; i < shown; ++i) {
+        const QJsonObject op = _params.items[i].toObject();
+        const std::optional<QString> amount = decimalOf(op.value(u"amount"_s));
+        rows.push_back({.key = u"drillOp-"_s + str(op.value(u"id"_s).toVariant()),
+                        .title = plainText(op.value(u"label"_s).toString()),
+                        .subtitle = _params.sourceLabel(op.value(u"type"_s).toString()) + u" · "_s +
+                                    dmy(op.value(u"date"_s).toVariant()),
+                        .value = amount ? tenge(*amount) : t.none()});
+    }
+    _rows->setRows(std::move(rows));
+    const int rest = total - shown;
+    _more->setVisible(rest > 0);
+    if (rest > 0)
+        _more->setLabel(t.showMoreOf(std::min(rest, kPage), rest));
+    if (_capped) {
+        _capped->deleteLater();
+        _capped = nullptr;
+    }
+    if (_params.truncated && rest <= 0) {
+        _capped = new TabroNotice(
+            {.tone = TabroStatus::attention, .title = t.capped(), .text = t.narrowPeriod(), .key = u"drillTruncated"_s});
+        _column->addWidget(_capped);
+    }
+}
+
+// ---- The page -----------------------------------------------------------------------------------
+
+PnlScreen::PnlScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"pnlScreen"_s);
+    _to = financeNow();
+    _from = monthStart(_to.date());
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(pagePadding(this));
+    _root->setSpacing(12);
+
+    auto* refresh = new QAction(this);
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"pnl"_s); });
+    addAction(refresh);
+
+    // A successful load asks the selected line's operations again, in the new language too.
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"pnl"_s); });
+    _laidWide = _wide();
+    _redraw();
+    // Once the page stands in its window, so that a failure of the first load shows in its place.
+    QTimer::singleShot(0, this, [this] { spawn(_load(), u"pnl"_s); });
+}
+
+PnlScreen::~PnlScreen() {
+    // The sheet hangs off the window, not off the page.
+    if (_sheetBody)
+        if (TabroRoute* route = TabroRoute::of(_sheetBody))
+            route->dismiss();
+}
+
+bool PnlScreen::_wide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    const QWidget* w = window();
+    return (!scope || scope->data().wide) && w && w->width() >= kWideFrom;
+}
+
+QString PnlScreen::_branchLabel() const {
+    const auto& branch = controller().currentBranch();
+    return branch ? branch->name : Strings::of(this).finance().branch();
+}
+
+QString PnlScreen::_amountOf(const QJsonObject& statement, const QString& code, const FinanceTexts& texts) {
+    for (const QJsonValue& line : statement.value(u"lines"_s).toArray())
+        if (line.toObject().value(u"code"_s).toString() == code)
+            return wholeOf(line.toObject().value(u"amount"_s), texts);
+    return texts.none();
+}
+
+QStringList PnlScreen::_short(const QStringList& names) {
+    if (names.size() < 2)
+        return names;
+    const QString word = names.first().section(u' ', 0, 0);
+    const QString lead = word + u' ';
+    for (const QString& name : names)
+        if (!name.startsWith(lead) || name.size() <= lead.size())
+            return names;
+    QStringList out;
+    for (const QString& name : names)
+        out << name.mid(lead.size());
+    return out;
+}
+
+QCoro::Task<void> PnlScreen::_load(bool refetch) {
+    return calls().runAwaited(kLoad, [this, refetch](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QDate from = _from.date();
+        const QDate to = _to.date();
+        const bool network = _network;
+        const bool dishes = _dishes;
+        const QString noBranch = Strings::of(this).cashDesk().pickBranch();
+        auto loadCall = guard(this, [c, from, to, network, dishes, noBranch] {
+            return loadPnl(c, from, to, network, dishes, noBranch);
+        });
+        const std::optional<PnlAnswers> answers = co_await ticket.step(loadCall);
+        if (!answers)
+            co_return;
+        _statement = answers->statement;
+        _branches = answers->branches;
+        _breakdown = answers->breakdown;
+        if (_selected && (refetch || !_drill))
+            _fetch();
+        _redraw();
+        Q_EMIT loaded();
+    });
+}
+
+void PnlScreen::_pickPeriod(const QDateTime& from, const QDateTime& to) {
+    _from = from;
+    _to = to;
+    _redraw();
+    spawn(_load(), u"pnl"_s);
+}
+
+void PnlScreen::_setNetwork(bool network) {
+    if (network == _network)
+        return;
+    _network = network;
+    _closeDrill();
+    spawn(_load(), u"pnl"_s);
+}
+
+void PnlScreen::_setDishes(bool dishes) {
+    if (dishes == _dishes)
+        return;
+    _dishes = dishes;
+    _breakdown.reset();
+    _redraw();
+    // The line's operations are those of the same period and scope: the panel comes back as it was.
+    spawn(_load(false), u"pnl"_s);
+}
+
+void PnlScreen::_open(const QJsonObject& line) {
+    _selected = line;
+    _fetch();
+    _redraw();
+    if (_wide())
+        return;
+    if (_sheetBody)
+        return _redrawSheet();
+    TabroRoute* route = TabroRoute::open(
+        this, {.kind = TabroRoute::Kind::bottomSheet, .maxHeightShare = 0.85, .dragHandle = true},
+        [](TabroRoute*) -> QWidget* {
+            auto* body = new QWidget;
+            body->setObjectName(u"drillSheet"_s);
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(16, 8, 16, 16);
+            return body;
+        });
+    _sheetBody = route->body();
+    _redrawSheet();
+}
+
+void PnlScreen::_fetch() {
+    if (!_selected) {
+        calls().drop(kDrill);
+        return;
+    }
+    _drill = PnlDrill{};
+    const QString code = _selected->value(u"code"_s).toString();
+    const FinanceSpan span{.from = _from.date(), .to = _to.date(), .network = _network};
+    calls().run(kDrill, [this, code, span](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> answer;
+        try {
+            auto drillCall = FinanceApi(controller()).drillDown(code, span);
+            answer = co_await ticket.step(drillCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            showError(this, std::current_exception());
+        }
+        _drill = PnlDrill{.done = true, .answer = answer};
+        _redrawPanel();
+        _redrawSheet();
+        Q_EMIT drilled();
+    });
+}
+
+void PnlScreen::_closeDrill() {
+    _selected.reset();
+    _drill.reset();
+    calls().drop(kDrill);
+    _redraw();
+}
+
+void PnlScreen::retranslate() {
+    _redraw();
+    _redrawSheet();
+}
+
+void PnlScreen::restyle() {
+    _redraw();
+    _redrawSheet();
+}
+
+void PnlScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_wide() != _laidWide)
+        _redraw();
+}
+
+QWidget* PnlScreen::_bar() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* view = new FitSegmentedButton({.segments = {{.value = false, .label = t.pnl(), .key = u"view-pnl"_s},
+                                                      {.value = true, .label = t.dishCost(), .key = u"view-dishes"_s}},
+                                         .selected = _dishes,
+                                         .onChanged = [this](const QVariant& value) { _setDishes(value.toBool()); }});
+    view->setObjectName(u"pnlView"_s);
+    // Both choices side by side: the wrapping bar would otherwise give it the room of one.
+    view->setMinimumWidth(int(std::ceil(FitSegmentedButton::segmentWidth(view->widestLabel(), false) * 2)));
+    return new PeriodBar({.from = _from,
+                          .to = _to,
+                          .onPeriod = [this](const QDateTime& from, const QDateTime& to) { _pickPeriod(from, to); },
+                          .onRefresh = [this] { spawn(_load(), u"pnl"_s); },
+                          .network = _network,
+                          .onNetwork = [this](bool network) { _setNetwork(network); },
+                          .branchLabel = _branchLabel(),
+                          .extra = {view}});
+}
+
+QWidget* PnlScreen::_numbers(bool wide) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonObject& s = *_statement;
+    const QJsonObject kpi = s.value(u"kpi"_s).toObject();
+    const int orders = int(s.value(u"orders"_s).toInteger());
+    const StatTileParams revenue{.name = t.revenue(),
+                                 .value = _amountOf(s, u"NET_REVENUE"_s, t),
+                                 .hint = t.netRevenueHint(),
+                                 .note = t.ordersAfterDiscounts(orders)};
+    const StatTileParams food{.name = t.foodCostPct(),
+                              .value = percentOf(kpi.value(u"foodCostPct"_s), t),
+                              .hint = t.foodCostHint(),
+                              .note = t.foodToRevenue()};
+    const StatTileParams labour{.name = t.laborPct(),
+                                .value = percentOf(kpi.value(u"laborCostPct"_s), t),
+                                .hint = t.laborHint(),
+                                .note = t.laborToRevenue()};
+    const StatTileParams margin{.name = t.grossMargin(),
+                                .value = percentOf(kpi.value(u"grossMarginPct"_s), t),
+                                .hint = t.grossMarginHint(),
+                                .note = _amountOf(s, u"GROSS_PROFIT"_s, t)};
+    const StatTileParams profit{.name = t.operatingProfit(),
+                                .value = _amountOf(s, u"OPERATING_PROFIT"_s, t),
+                                .hint = t.operatingProfitHint(),
+                                .note = t.ofRevenue(percentOf(kpi.value(u"operatingMarginPct"_s), t))};
+    auto* grid = wide ? new TileGrid({revenue, food, labour, margin, profit}, 5)
+                      : new TileGrid({revenue, profit, margin, food, labour}, 2);
+    grid->setObjectName(u"pnlNumbers"_s);
+    return grid;
+}
+
+QWidget* PnlScreen::_table(bool wide) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonArray lines = _statement->value(u"lines"_s).toArray();
+    const QString selectedCode = _selected ? _selected->value(u"code"_s).toString() : QString();
+    if (!wide) {
+        std::vector<PnlLineList::Row> rows;
+        for (const QJsonValue& value : lines) {
+            const QJsonObject line = value.toObject();
+            const QString code = line.value(u"code"_s).toString();
+            std::function<void()> tap;
+            if (line.value(u"drillDown"_s).toBool())
+                tap = [this, line] { _open(line); };
+            rows.push_back({.key = u"pnlLine-"_s + code,
+                            .title = line.value(u"name"_s).toString(),
+                            .amount = wholeOf(line.value(u"amount"_s), t),
+                            .subtotal = line.value(u"subtotal"_s).toBool(),
+                            .onTap = tap});
+        }
+        auto* list = new PnlLineList(std::move(rows));
+        list->setObjectName(u"pnlLines"_s);
+        auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+        card->setObjectName(u"pnlTable"_s);
+        return card;
+    }
+    const QJsonArray branches = _branches ? _branches->value(u"branches"_s).toArray() : QJsonArray();
+    QStringList names;
+    for (const QJsonValue& b : branches)
+        names << b.toObject().value(u"name"_s).toString();
+    const QStringList titles = _short(names);
+    std::vector<TabroTableColumn> columns{{.caption = t.line(), .share = 2.2},
+                                          {.caption = _network ? t.wholeNetwork() : _branchLabel(),
+                                           .share = 1.2,
+                                           .numeric = true}};
+    for (const QString& title : titles)
+        columns.push_back({.caption = title, .share = 1.1, .numeric = true});
+    columns.push_back({.caption = QString(), .width = 40});
+    std::vector<TabroTableRow> rows;
+    for (const QJsonValue& value : lines) {
+        const QJsonObject line = value.toObject();
+        const QString code = line.value(u"code"_s).toString();
+        const bool subtotal = line.value(u"subtotal"_s).toBool();
+        const bool drillable = line.value(u"drillDown"_s).toBool();
+        const int weight = subtotal ? 700 : 400;
+        TabroTableRow row{.highlighted = subtotal, .selected = !code.isEmpty() && code == selectedCode,
+                          .key = u"pnlLine-"_s + code};
+        // Lines under a subtotal stand indented.
+        row.cells << (subtotal ? QString() : u"\u2003"_s) + line.value(u"name"_s).toString()
+                  << wholeOf(line.value(u"amount"_s), t);
+        row.styles.push_back({.weight = weight});
+        row.styles.push_back({.weight = weight});
+        for (const QJsonValue& b : branches) {
+            row.cells << wholeOf(b.toObject().value(u"lines"_s).toObject().value(code), t);
+            row.styles.push_back({.weight = weight});
+        }
+        row.cells << (drillable ? u"\u203A"_s : QString());
+        row.styles.push_back({.weight = 700, .color = theme().palette.color});
+        if (drillable)
+            row.onTap = [this, line] { _open(line); };
+        rows.push_back(std::move(row));
+    }
+    if (!branches.isEmpty()) {
+        TabroTableRow orders{.key = u"pnlOrders"_s};
+        orders.cells << t.ordersCount() << ordersOf(_statement->value(u"orders"_s));
+        TabroTableRow food{.key = u"pnlFoodCost"_s};
+        food.cells << t.foodCostPctShort()
+                   << percentOf(_statement->value(u"kpi"_s).toObject().value(u"foodCostPct"_s), t);
+        for (const QJsonValue& b : branches) {
+            const QJsonObject branch = b.toObject();
+            orders.cells << ordersOf(branch.value(u"orders"_s));
+            food.cells << percentOf(branch.value(u"kpi"_s).toObject().value(u"foodCostPct"_s), t);
+        }
+        orders.cells << QString();
+        food.cells << QString();
+        rows.push_back(std::move(orders));
+        rows.push_back(std::move(food));
+    }
+    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+    table->setObjectName(u"pnlTable"_s);
+    return table;
+}
+
+QWidget* PnlScreen::_dishTable(bool wide) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    if (!_breakdown) {
+        auto* spinner = new TabroSpinner();
+        spinner->setObjectName(u"dishLoading"_s);
+        return spinner;
+    }
+    const QJsonArray dishes = _breakdown->value(u"rows"_s).toArray();
+    if (dishes.isEmpty())
+        return plainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"noSales"_s);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (wide) {
+        std::vector<TabroTableColumn> columns{{.caption = t.dishColumn(), .share = 2.2},
+                                              {.caption = t.ordersCount(), .share = 0.8, .numeric = true},
+                                              {.caption = t.revenue(), .share = 1.2, .numeric = true},
+                                              {.caption = t.costColumn(), .share = 1.2, .numeric = true},
+                                              {.caption = t.grossMargin(), .share = 1.0, .numeric = true},
+                                              {.caption = QString(), .share = 1.2}};
+        std::vector<TabroTableRow> rows;
+        for (const QJsonValue& value : dishes) {
+            const QJsonObject dish = value.toObject();
+            const bool mark = costsTooMuch(dish.value(u"grossMarginPct"_s));
+            TabroTableRow row{.key = u"dish-"_s + str(dish.value(u"key"_s).toVariant())};
+            row.cells << dish.value(u"label"_s).toString() << ordersOf(dish.value(u"orders"_s))
+                      << wholeOf(dish.value(u"netRevenue"_s), t) << wholeOf(dish.value(u"cogs"_s), t)
+                      << percentOf(dish.value(u"grossMarginPct"_s), t) << (mark ? t.above() : QString());
+            row.styles = {{.weight = 600}, {}, {}, {}, {}};
+            if (mark)
+                row.styles.push_back({.badge = TabroStatus::problem});
+            rows.push_back(std::move(row));
+        }
+        auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        table->setObjectName(u"dishTable"_s);
+        column->addWidget(table);
+    } else {
+        std::vector<TabroRowValues> rows;
+        for (const QJsonValue& value : dishes) {
+            const QJsonObject dish = value.toObject();
+            const bool mark = costsTooMuch(dish.value(u"grossMarginPct"_s));
+            rows.push_back({.key = u"dish-"_s + str(dish.value(u"key"_s).toVariant()),
+                            .title = dish.value(u"label"_s).toString(),
+                            .subtitle = t.dishLine(wholeOf(dish.value(u"cogs"_s), t),
+                                                   percentOf(dish.value(u"grossMarginPct"_s), t)),
+                            .tone = mark ? std::optional(TabroStatus::problem) : std::nullopt,
+                            .value = wholeOf(dish.value(u"netRevenue"_s), t)});
+        }
+        auto* list = new TabroRowList(std::move(rows));
+        list->setObjectName(u"dishTable"_s);
+        column->addWidget(new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)}));
+    }
+    column->addWidget(plainLabel(t.dishCostNote(), 13, 400, theme().neutrals.muted, u"dishCostNote"_s));
+    return box;
+}
+
+QWidget* PnlScreen::_missing(bool wide) {
+    const QJsonArray items = _statement->value(u"missing"_s).toArray();
+    if (items.isEmpty())
+        return nullptr;
+    const FinanceTexts& t = Strings::of(this).finance();
+    const StatusColors tone = theme().attention;
+    std::vector<QWidget*> lines;
+    QWidget* flow = nullptr;
+    WrapLayout* wrap = nullptr;
+    if (wide) {
+        flow = new QWidget;
+        wrap = new WrapLayout(flow, 6);
+        lines.push_back(flow);
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonObject item = items[i].toObject();
+        QString text = plainText(item.value(u"message"_s).toString());
+        if (wide && i + 1 < items.size())
+            text += u" ·"_s;
+        QLabel* label = plainLabel(text, 14, 400, tone.foreground, u"missing-"_s + item.value(u"code"_s).toString());
+        if (wide) {
+            label->setWordWrap(false);
+            wrap->addWidget(label);
+        } else {
+            lines.push_back(label);
+        }
+    }
+    auto* box = new TabroCallout({.tone = TabroStatus::attention, .caption = t.whatIsMissing(), .lines = lines});
+    box->setObjectName(u"pnlMissing"_s);
+    return box;
+}
+
+QWidget* PnlScreen::_companyNote() {
+    const std::optional<QString> amount = decimalOf(_statement->value(u"unallocatedCompanyExpenses"_s));
+    if (!amount)
+        return nullptr;
+    try {
+        if (moneySign(*amount) == 0)
+            return nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    const FinanceTexts& t = Strings::of(this).finance();
+    return plainLabel(t.companyExpenses(tengeWhole(*amount)), 13, 400, theme().neutrals.muted, u"pnlCompanyNote"_s);
+}
+
+QWidget* PnlScreen::_drillPanel(bool bare) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    const QJsonObject& line = *_selected;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(bare ? 0 : 16, bare ? 0 : 14, bare ? 0 : 16, bare ? 0 : 14);
+    column->setSpacing(6);
+    auto* headRow = new QHBoxLayout;
+    auto* head = new QVBoxLayout;
+    head->setSpacing(4);
+    head->addWidget(plainLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400,
+                               th.neutrals.muted, u"drillPeriod"_s));
+    head->addWidget(plainLabel(line.value(u"name"_s).toString(), 20, 700, th.neutrals.text, u"drillName"_s));
+    QJsonValue total = _drill && _drill->answer ? _drill->answer->value(u"total"_s) : QJsonValue();
+    if (!decimalOf(total))
+        total = line.value(u"amount"_s);
+    head->addWidget(plainLabel(wholeOf(total, t), 16, 600, th.neutrals.text, u"drillTotal"_s));
+    headRow->addLayout(head, 1);
+    if (!bare) {
+        auto* close = new TabroRoundButton(TabroRoundButton::Glyph::close, t.close(), [this] { _closeDrill(); });
+        close->setObjectName(u"closeDrill"_s);
+        headRow->addWidget(close, 0, Qt::AlignTop);
+    }
+    column->addLayout(headRow);
+    if (const QString formula = line.value(u"formula"_s).toString(); !formula.isEmpty())
+        column->addWidget(plainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
+    column->addWidget(divider(th));
+    if (!_drill || !_drill->done) {
+        auto* spinner = new TabroSpinner(28);
+        spinner->setObjectName(u"drillLoading"_s);
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        const QJsonArray items = _drill->answer ? _drill->answer->value(u"items"_s).toArray() : QJsonArray();
+        if (items.isEmpty()) {
+            column->addWidget(plainLabel(t.noPrimaryOperations(), 14, 400, th.neutrals.muted, u"drillEmpty"_s));
+        } else {
+            const QJsonValue count = _drill->answer->value(u"count"_s);
+            column->addWidget(new DrillOperations({.items = items,
+                                                   .count = count.isDouble() ? int(count.toInteger())
+                                                                             : int(items.size()),
+                                                   .truncated = _drill->answer->value(u"truncated"_s) == QJsonValue(true),
+                                                   .sourceLabel = t.sourceLabel(),
+                                                   .shown = _drill->shown}));
+        }
+    }
+    column->addStretch(1);
+    QScrollArea* scroll = scrollOf(body, u"drillDown"_s);
+    if (bare)
+        return scroll;
+    auto* panel = new TabroCard({.child = scroll, .padding = QMargins(0, 0, 0, 0)});
+    panel->setObjectName(u"drillPanel"_s);
+    panel->setFixedWidth(kPanelWidth);
+    return panel;
+}
+
+void PnlScreen::_redrawSheet() {
+    if (!_sheetBody)
+        return;
+    QLayout* column = _sheetBody->layout();
+    while (QLayoutItem* item = column->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            dropLater(w);
+        delete item;
+    }
+    if (_selected)
+        column->addWidget(_drillPanel(true));
+}
+
+void PnlScreen::_redraw() {
+    const bool wide = _wide();
+    _laidWide = wide;
+    _root->setContentsMargins(pagePadding(this));
+    dropLater(_barHolder);
+    _barHolder = _bar();
+    _root->insertWidget(0, _barHolder);
+    int scrolled = 0;
+    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"pnlList"_s) : nullptr)
+        scrolled = before->verticalScrollBar()->value();
+    _panelRow = nullptr;
+    _panel = nullptr;
+    dropLater(_content);
+    if (!_statement) {
+        _content = new PageLoading(this);
+        _content->setObjectName(u"pnlLoading"_s);
+        _root->addWidget(_content, 1);
+        return;
+    }
+    _content = new QWidget;
+    auto* outer = new QVBoxLayout(_content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(12);
+    auto* list = new QWidget;
+    auto* listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(12);
+    QVBoxLayout* top = wide ? outer : listColumn;
+    if (QWidget* missing = _missing(wide))
+        top->addWidget(missing);
+    top->addWidget(_numbers(wide));
+    listColumn->addWidget(_dishes ? _dishTable(wide) : _table(wide));
+    if (QWidget* note = _companyNote())
+        listColumn->addWidget(note);
+    listColumn->addStretch(1);
+    QScrollArea* scroll = scrollOf(list, u"pnlList"_s);
+    if (wide) {
+        _panelRow = new QHBoxLayout;
+        _panelRow->setSpacing(14);
+        _panelRow->addWidget(scroll, 1);
+        outer->addLayout(_panelRow, 1);
+        _redrawPanel();
+    } else {
+        outer->addWidget(scroll, 1);
+    }
+    _root->addWidget(_content, 1);
+    // The list keeps its place: a line far down stays in view when its panel opens.
+    if (scrolled > 0)
+        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+}
+
+void PnlScreen::_redrawPanel() {
+    if (_panel)
+        dropLater(_panel);
+    if (!_panelRow || !_wide() || !_selected || !_drill || _dishes)
+        return;
+    _panel = _drillPanel(false);
+    _panelRow->addWidget(_panel);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The planning pages over the fake server: a fixed finance clock (15 March 2026), small answers
+// that show each rule, and readers of the painted tables and lists the pages draw.
+
+#include "../finance_pages/pages_fixture.h"
+#include "ui/finance/finance_common.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using Obj = QJsonObject;
+using Arr = QJsonArray;
+
+// The finance pages' day while it lives.
+struct FixedFinanceDay {
+    FinanceClock before;
+    explicit FixedFinanceDay(QDateTime now = QDateTime(QDate(2026, 3, 15), QTime(12, 0)))
+        : before(setFinanceNow([now] { return now; })) {}
+    ~FixedFinanceDay() { setFinanceNow(before); }
+};
+
+inline Obj pnlLine(const char* code, const char* name, QJsonValue amount, bool subtotal = false, bool drill = false) {
+    return Obj{{"code", code}, {"name", name}, {"amount", amount}, {"subtotal", subtotal}, {"drillDown", drill}};
+}
+
+inline Obj sampleStatement() {
+    Obj revenue = pnlLine("GROSS_REVENUE", "Выручка заказов", "1000000.00", false, true);
+    revenue.insert("formula", "Сумма закрытых заказов");
+    return Obj{{"lines", Arr{revenue, pnlLine("NET_REVENUE", "Чистая выручка", "900000.40", true),
+                             pnlLine("COGS", "Себестоимость", "-300000.00", false, true),
+                             pnlLine("GROSS_PROFIT", "Валовая прибыль", "600000.00", true),
+                             pnlLine("OPERATING_PROFIT", "Операционная прибыль", "-1500.50", true)}},
+               {"orders", 120},
+               {"kpi", Obj{{"foodCostPct", 33.3}, {"laborCostPct", 25}, {"grossMarginPct", 66.7},
+                           {"operatingMarginPct", -0.17}}}};
+}
+
+// The row of a painted table with that key, or -1.
+inline int tableRow(const TabroTable* table, const QString& key) {
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->row(i).key == key)
+            return i;
+    return -1;
+}
+
+inline void tapTableRow(TabroTable* table, const QString& key) {
+    const int row = tableRow(table, key);
+    QVERIFY2(row >= 0, qPrintable(key));
+    table->scrollToRow(row);
+    // In a page that scrolls, the page brings the line into view.
+    tabroShowInPage(table->viewport(), table->lineRect(row));
+    // A table made by the last redraw is laid out a turn later.
+    QTRY_VERIFY(table->viewport()->width() > 0 && table->viewport()->rect().contains(table->lineRect(row).center()));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->lineRect(row).center());
+}
+
+inline QStringList rowKeys(const TabroRowList* list) {
+    QStringList keys;
+    for (const TabroRowValues& row : list->rows())
+        keys << row.key;
+    return keys;
+}
