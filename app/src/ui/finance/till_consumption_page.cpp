@@ -135,8 +135,8 @@ void TillConsumptionPage::rebuild() {
         showLoading();
         return;
     }
-    showBar(t.tsConsumption(), {tillBarAction(u"print"_s, t.print(), u"cnPrint"_s, [this] { _print(); }),
-                                tillBarAction(u"download"_s, t.tsExcel(), u"cnExcel"_s, [this] { _excel(); })});
+    showBar(t.tsConsumption(), {tillBarAction(TabroIcon::named(u"print"), t.print(), u"cnPrint"_s, [this] { _print(); }),
+                                tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"cnExcel"_s, [this] { _excel(); })});
     const TabroTheme& theme = this->theme();
     const QJsonObject& data = *_data;
     const bool costs = costVisible();

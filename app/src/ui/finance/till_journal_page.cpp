@@ -135,7 +135,7 @@ private:
 
 TillJournalPage::TillJournalPage(BusinessController& controller, QStringList ids, QWidget* parent)
     : TillWindowPage(controller, parent), _ids(std::move(ids)) {
-    setObjectName(u"tillJournal"_s);
+    setObjectName(u"tillReceiptJournal"_s);
     rebuild();
     _load();
 }
@@ -185,7 +185,7 @@ void TillJournalPage::rebuild() {
         showLoading();
         return;
     }
-    showBar(t.jrTitle(), {tillBarAction(u"download"_s, t.tsExcel(), u"jrExcel"_s, [this] { _excel(); })});
+    showBar(t.jrTitle(), {tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"jrExcel"_s, [this] { _excel(); })});
     if (!_column) {
         auto* content = new QWidget;
         content->setObjectName(u"tillJournalPage"_s);

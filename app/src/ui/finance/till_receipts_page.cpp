@@ -220,8 +220,8 @@ void TillReceiptsPage::rebuild() {
         showLoading();
         return;
     }
-    showBar(t.rcButton(), {tillBarAction(u"print"_s, t.print(), u"rcPrint"_s, [this] { _print(); }),
-                           tillBarAction(u"download"_s, t.tsExcel(), u"rcExcel"_s, [this] { _excel(); })});
+    showBar(t.rcButton(), {tillBarAction(TabroIcon::named(u"print"), t.print(), u"rcPrint"_s, [this] { _print(); }),
+                           tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"rcExcel"_s, [this] { _excel(); })});
     const TabroTheme& theme = this->theme();
     const QJsonObject& data = *_data;
     auto* column = new QWidget;

@@ -77,10 +77,10 @@ QString tillCellLabel(const PivotNumber& cell) {
     return report::valueText(cell.value).value_or(QString());
 }
 
-TabroButton* tillBarAction(const QString& icon, const QString& tooltip, const QString& key,
+TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const QString& key,
                            std::function<void()> action) {
     auto* button = new TabroButton(TabroButtonParams{.action = std::move(action),
-                                                     .glyph = TabroIcon::named(icon),
+                                                     .glyph = glyph,
                                                      .kind = TabroButtonKind::row,
                                                      .compact = true,
                                                      .key = key});

@@ -6,6 +6,7 @@
 // muted note. Receipts, refunds, consumed items, write-off lines and the journal's narrow cards
 // are all such lines, so one list paints them: only those in view, measured once per width.
 
+#include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 
@@ -35,7 +36,7 @@ QStringList tillTexts(const QJsonValue& list);
 // The printed pages hold their cells as texts: the label of a cell is its text.
 QString tillCellLabel(const PivotNumber& cell);
 // An icon button of the bar, its tooltip the spoken name too.
-TabroButton* tillBarAction(const QString& icon, const QString& tooltip, const QString& key,
+TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const QString& key,
                            std::function<void()> action);
 
 class TillWindowPage : public AppScreen {
