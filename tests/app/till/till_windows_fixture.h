@@ -68,7 +68,7 @@ inline const TillLine* lineOf(const TillLineList* list, const QString& key) {
     if (!list)
         return nullptr;
     const int at = list->indexOf(key);
-    return at < 0 ? nullptr : &list->lines()[size_t(at)];
+    return at < 0 ? nullptr : &list->line(at);
 }
 
 } // namespace till

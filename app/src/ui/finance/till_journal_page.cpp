@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -309,32 +311,41 @@ void TillJournalPage::_showLines() {
         card->setObjectName(u"jrTableCard"_s);
         _lines = card;
     } else {
-        std::vector<TillLine> cards;
-        cards.reserve(size_t(lines.size()));
-        for (const QJsonObject& line : lines) {
-            QString second = dayText(line, kit) + u", "_s + timeText(line) + u" · "_s + shiftText(line, t);
+        // A card is made when it first comes into view; its height is known from the line.
+        const FinanceTexts* texts = &t;
+        const TabroStrings* kitTexts = &kit;
+        auto makeCard = [this, lines, texts, kitTexts](int index) {
+            const QJsonObject& line = lines[index];
+            QString second = dayText(line, *kitTexts) + u", "_s + timeText(line) + u" · "_s + shiftText(line, *texts);
             if (text(line, u"cashierName"_s))
                 second += u" · "_s + cashierText(line);
             QStringList notes{second};
             const QStringList payments = tillTexts(line.value(u"paymentTypes"));
-            const QString discount = discountText(line, t);
+            const QString discount = discountText(line, *texts);
             QStringList third;
             if (!payments.isEmpty())
                 third << payments.join(u", "_s);
             if (!discount.isEmpty())
-                third << t.jrColDiscount() + u' ' + discount;
+                third << texts->jrColDiscount() + u' ' + discount;
             if (!third.isEmpty())
                 notes << third.join(u" · "_s);
             TillLine card{.key = u"jrRow-"_s + text(line, u"id"_s).value_or(QString()),
-                          .title = kindLabel(line, t) + u" · "_s + orderText(line, t),
+                          .title = kindLabel(line, *texts) + u" · "_s + orderText(line, *texts),
                           .strongTitle = true,
                           .notes = notes,
-                          .value = money(text(line, u"total"_s), &t)};
+                          .value = money(text(line, u"total"_s), texts)};
             if (text(line, u"orderId"_s))
                 card.onTap = [this, line] { _open(line); };
-            cards.push_back(std::move(card));
-        }
-        _cards = new TillLineList(TillLineLook{.cards = true}, std::move(cards));
+            return card;
+        };
+        // A third line for payment types or a discount.
+        auto counts = std::make_shared<std::vector<char>>();
+        counts->reserve(size_t(lines.size()));
+        for (const QJsonObject& line : lines)
+            counts->push_back(!tillTexts(line.value(u"paymentTypes")).isEmpty() || text(line, u"discountAmount"_s) ? 2 : 1);
+        auto notesOf = [counts](int index) { return int((*counts)[size_t(index)]); };
+        _cards = new TillLineList(TillLineLook{.cards = true},
+                                  TillLineSource{.count = int(lines.size()), .make = makeCard, .notesOf = notesOf});
         _cards->setObjectName(u"jrCards"_s);
         _lines = _cards;
     }

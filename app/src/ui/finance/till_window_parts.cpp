@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -42,17 +43,31 @@ constexpr int kCardGap = 8;
 constexpr int kCardInset = 16;
 constexpr int kGap = 12;
 
+// The metrics of the list's few fonts, made once: a list measures thousands of lines.
+const QFontMetrics& metricsOf(const QFont& font) {
+    static std::deque<std::pair<const QFont*, QFontMetrics>> made; // references stay put
+    for (const auto& [known, metrics] : made)
+        if (known == &font)
+            return metrics;
+    made.emplace_back(&font, QFontMetrics(font));
+    return made.back().second;
+}
+
+int lineHeight(const QFont& font) {
+    return metricsOf(font).height();
+}
+
 // Most lines fit on one line: those are not laid out to be measured.
 int textHeight(const QFont& font, int width, const QString& text) {
     if (text.isEmpty())
         return 0;
     if (tabroFitsOneLine(font, width, text))
-        return QFontMetrics(font).height();
+        return lineHeight(font);
     return tabroWrappedHeight(font, width, text);
 }
 
 int advance(const QFont& font, const QString& text) {
-    return text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(text);
+    return text.isEmpty() ? 0 : metricsOf(font).horizontalAdvance(text);
 }
 } // namespace
 
@@ -68,8 +83,9 @@ QLabel* tillPlainLabel(const QString& text, double size, int weight, const QColo
 QStringList tillTexts(const QJsonValue& list) {
     QStringList out;
     for (const QJsonValue& each : list.toArray())
-        if (const std::optional<QString> one = tillText(QJsonObject{{u"v"_s, each}}, u"v"_s))
-            out << *one;
+        if (each.isString() || each.isDouble())
+            if (const std::optional<QString> one = report::valueText(each))
+                out << *one;
     return out;
 }
 
@@ -166,15 +182,31 @@ TillLineList::TillLineList(TillLineLook look, std::vector<TillLine> lines, QWidg
     rowsChanged();
 }
 
-void TillLineList::setLines(std::vector<TillLine> lines) {
-    _lines = std::move(lines);
+TillLineList::TillLineList(TillLineLook look, TillLineSource source, QWidget* parent)
+    : TabroPaintedList(parent), _look(look), _source(std::move(source)) {
     rowsChanged();
 }
 
+void TillLineList::setLines(std::vector<TillLine> lines) {
+    _lines = std::move(lines);
+    _source.reset();
+    _made.clear();
+    rowsChanged();
+}
+
+const TillLine& TillLineList::line(int index) const {
+    if (!_source)
+        return _lines[size_t(index)];
+    auto made = _made.find(index);
+    if (made == _made.end())
+        made = _made.emplace(index, _source->make(index)).first;
+    return made->second;
+}
+
 int TillLineList::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _lines.size(); ++i)
-        if (_lines[i].key == key)
-            return int(i);
+    for (int i = 0; i < rowCount(); ++i)
+        if (line(i).key == key)
+            return i;
     return -1;
 }
 
@@ -183,7 +215,10 @@ void TillLineList::press(int index) {
         pressRow(index, -1);
 }
 
-TillLineList::Parts TillLineList::_parts(const TillLine& line, int width) const {
+// notes: the note lines of a line made later (its texts then on one line each); -1 for a line
+// at hand, whose texts wrap.
+TillLineList::Parts TillLineList::_parts(const TillLine& line, int width, int notes) const {
+    const bool oneLine = notes >= 0;
     Parts parts;
     parts.inset = _look.cards ? kCardInset : 0;
     const int pad = _look.cards ? 12 : _look.padding;
@@ -193,28 +228,40 @@ TillLineList::Parts TillLineList::_parts(const TillLine& line, int width) const 
     const int lead = line.lead.isEmpty() && _look.leadWidth == 0 ? 0 : _look.leadWidth;
     parts.textLeft = parts.inset + lead;
     parts.textWidth = std::max(1, width - 2 * parts.inset - lead - (parts.right ? parts.right + kGap : 0));
-    parts.titleHeight = textHeight(title, parts.textWidth, line.title);
+    parts.titleHeight = oneLine ? lineHeight(title) : textHeight(title, parts.textWidth, line.title);
     int left = parts.titleHeight;
-    for (const QString& note : line.notes) {
-        const int h = textHeight(noteFont(), parts.textWidth, note);
+    const int noteLine = lineHeight(noteFont());
+    for (int i = 0; i < (oneLine ? notes : int(line.notes.size())); ++i) {
+        const int h = oneLine ? noteLine : textHeight(noteFont(), parts.textWidth, line.notes[i]);
         parts.noteHeights.push_back(h);
         left += 2 + h;
     }
-    parts.valueHeight = line.value.isEmpty() ? 0 : QFontMetrics(titleFont(line.strongValue)).height();
-    parts.valueNoteHeight = line.valueNote.isEmpty() ? 0 : QFontMetrics(noteFont()).height();
+    parts.valueHeight = line.value.isEmpty() ? 0 : lineHeight(titleFont(line.strongValue));
+    parts.valueNoteHeight = line.valueNote.isEmpty() ? 0 : lineHeight(noteFont());
     const int right = parts.valueHeight + (parts.valueNoteHeight ? 2 + parts.valueNoteHeight : 0);
     parts.height = parts.top + std::max(left, right) + pad + (_look.cards ? kCardGap / 2 : 0);
     return parts;
 }
 
 int TillLineList::measureRow(int row, int width) const {
-    return _parts(_lines[size_t(row)], width).height;
+    if (_source)
+        return _parts(TillLine{.value = u"0"_s}, width, _source->notesOf(row)).height;
+    return _parts(_lines[size_t(row)], width, -1).height;
+}
+
+QString TillLineList::measureKey(int row) const {
+    // Lines made later are as tall as their count of notes says.
+    return _source ? QString::number(_source->notesOf(row)) : QString();
 }
 
 void TillLineList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    const TillLine& line = _lines[size_t(row)];
-    const Parts parts = _parts(line, box.width());
+    const TillLine& line = this->line(row);
+    const bool oneLine = bool(_source);
+    const Parts parts = _parts(line, box.width(), oneLine ? int(line.notes.size()) : -1);
+    const auto shown = [oneLine](const QFont& font, const QString& text, int width) {
+        return oneLine ? metricsOf(font).elidedText(text, Qt::ElideRight, width) : text;
+    };
     p.setRenderHint(QPainter::Antialiasing);
     QRectF face = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
     if (_look.cards) {
@@ -233,8 +280,9 @@ void TillLineList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     }
     p.setFont(line.heading ? headingFont() : titleFont(line.strongTitle));
     p.setPen(t.neutrals.text);
+    const QFont& titleShown = line.heading ? headingFont() : titleFont(line.strongTitle);
     p.drawText(QRect(x + parts.textLeft, y, parts.textWidth, parts.titleHeight), Qt::TextWordWrap | Qt::AlignLeft,
-               line.title);
+               shown(titleShown, line.title, parts.textWidth));
     y += parts.titleHeight;
     p.setFont(noteFont());
     p.setPen(t.neutrals.muted);
@@ -242,7 +290,7 @@ void TillLineList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
         const int height = parts.noteHeights[size_t(i)];
         y += 2;
         p.drawText(QRect(x + parts.textLeft, y, parts.textWidth, height), Qt::TextWordWrap | Qt::AlignLeft,
-                   line.notes[i]);
+                   shown(noteFont(), line.notes[i], parts.textWidth));
         y += height;
     }
     const int rightEdge = box.right() + 1 - parts.inset;
@@ -269,13 +317,13 @@ void TillLineList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
 }
 
 QString TillLineList::spokenRow(int row) const {
-    const TillLine& line = _lines[size_t(row)];
+    const TillLine& line = this->line(row);
     QStringList parts{line.lead, line.title};
     parts << line.notes << line.value << line.valueNote;
     return tabroSpokenRow(parts);
 }
 
 void TillLineList::pressRow(int row, int) {
-    const auto tap = _lines[size_t(row)].onTap;
+    const auto tap = line(row).onTap;
     tap();
 }

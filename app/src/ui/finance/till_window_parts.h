@@ -19,6 +19,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class PageLoading;
@@ -97,27 +99,40 @@ struct TillLineLook {
     bool cards = false;
 };
 
+// Lines made when first painted, read or pressed, each text on one line (a longer one elided):
+// a list of tens of thousands makes only those in view. notesOf tells beforehand how many note
+// lines a line has.
+struct TillLineSource {
+    int count = 0;
+    std::function<TillLine(int index)> make;
+    std::function<int(int index)> notesOf;
+};
+
 class TillLineList : public TabroPaintedList {
     Q_OBJECT
 public:
     explicit TillLineList(TillLineLook look, std::vector<TillLine> lines = {}, QWidget* parent = nullptr);
+    TillLineList(TillLineLook look, TillLineSource source, QWidget* parent = nullptr);
     void setLines(std::vector<TillLine> lines);
-    const std::vector<TillLine>& lines() const { return _lines; }
+    const TillLine& line(int index) const;
     int indexOf(const QString& key) const;
     // The press of a line as a click gives it.
     void press(int index);
 
 protected:
-    int rowCount() const override { return int(_lines.size()); }
+    int rowCount() const override { return _source ? _source->count : int(_lines.size()); }
     int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
-    bool pressable(int row, int cell) const override { return cell < 0 && bool(_lines[size_t(row)].onTap); }
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(line(row).onTap); }
     void pressRow(int row, int cell) override;
 
 private:
     struct Parts;
-    Parts _parts(const TillLine& line, int width) const;
+    Parts _parts(const TillLine& line, int width, int notes) const;
     TillLineLook _look;
     std::vector<TillLine> _lines;
+    std::optional<TillLineSource> _source;
+    mutable std::unordered_map<int, TillLine> _made;
 };
