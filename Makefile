@@ -82,6 +82,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_transactions
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pnl_drill
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_windows
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

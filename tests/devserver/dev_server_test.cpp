@@ -792,6 +792,21 @@ private Q_SLOTS:
         QCOMPARE(stand("GET", QStringLiteral("/things")).items().size(), 2);
     }
 
+    // A read of a collection's verb with a sample of its own answers the sample; an unknown
+    // record without one stays 404, and a record's own file still only adds to the record.
+    void readsAVerbOfACollectionFromItsSample() {
+        writeFile(data(QStringLiteral("things/summary.json")), R"({"total": "12.00"})");
+        writeFile(data(QStringLiteral("things/t1.json")), R"({"note": "из файла"})");
+        Stand stand(_data);
+        const Answer summary = stand("GET", QStringLiteral("/things/summary?ids=t1,t2"));
+        QCOMPARE(summary.status, 200);
+        QCOMPARE(summary.object()["total"].toString(), QStringLiteral("12.00"));
+        QCOMPARE(stand("GET", QStringLiteral("/things/t9")).status, 404);
+        const Answer record = stand("GET", QStringLiteral("/things/t1"));
+        QCOMPARE(record.object()["id"].toString(), QStringLiteral("t1"));
+        QCOMPARE(record.object()["note"].toString(), QStringLiteral("из файла"));
+    }
+
     void createdRecordsShowInTheList_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("items of an object") << things;

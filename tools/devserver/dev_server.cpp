@@ -589,9 +589,11 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
         const QString collection = key.left(slash);
         if (const std::optional<QJsonArray> records = recordsOf(file(collection))) {
             const qsizetype at = indexOf(*records, key.mid(slash + 1));
-            if (at < 0)
+            if (at >= 0)
+                return FakeResponse::json(view(collection, (*records)[at].toObject()));
+            // A verb of the collection with a sample of its own ("till-sessions/journal").
+            if (value.isNull())
                 return notFound(request.path);
-            return FakeResponse::json(view(collection, (*records)[at].toObject()));
         }
     }
     if (value.isNull()) {

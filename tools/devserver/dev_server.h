@@ -67,7 +67,8 @@
 //     POST|PUT|PATCH /a/{id}/act   an action on the record without a script: the record with
 //                        "version" raised (a document "a/{id}/act.json" is written instead)
 //     POST /a/{verb}     a verb of the collection: as the other writes below
-//   An unknown id is 404; a stale "If-Match" is 409 "CONFLICT" with "expectedVersion" and
+//   An unknown id is 404, unless "a/{id}.json" exists: a read of a verb of the collection
+//   ("a/summary") answers that document; a stale "If-Match" is 409 "CONFLICT" with "expectedVersion" and
 //   "currentVersion" in the details.
 // - Any other data file holding an object is a document: GET reads it, PUT/PATCH merge into it
 //   and raise its "version" when that is a number (a stale "If-Match" is refused as above),

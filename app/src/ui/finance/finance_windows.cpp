@@ -11,6 +11,9 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/till_consumption_page.h"
+#include "ui/finance/till_journal_page.h"
+#include "ui/finance/till_receipts_page.h"
 #include "ui/finance/till_sessions_screen.h"
 #include "ui/orders/order_card_dialog.h"
 #include "ui/orders/order_history_dialog.h"
@@ -38,8 +41,8 @@ QWidget* standIn(const QString& title, const QString& name, QWidget* window) {
     return page;
 }
 
-// The pages of the till and register windows. They stand in, named, until the till shift and
-// account screens come; each is wired in here by one line.
+// The pages of the till and register windows; the register's stands in, named, until the
+// account screens come.
 
 QWidget* tillSessionPage(BusinessController& c, const QString& id, const QString& branchName, bool ownTitleBar,
                          const std::function<void()>& onChanged, QWidget* window) {
@@ -54,17 +57,16 @@ QWidget* tillSessionPage(BusinessController& c, const QString& id, const QString
         window);
 }
 
-QWidget* tillReceiptsPage(BusinessController&, const QString& id, QWidget* window) {
-    return standIn(appStrings().finance().rcButton(), u"tillReceiptsPage-"_s + id, window);
+QWidget* tillReceiptsPage(BusinessController& c, const QString& id, QWidget* window) {
+    return new TillReceiptsPage(c, id, window);
 }
 
-QWidget* tillConsumptionPage(BusinessController&, const QStringList& ids, const QString& shifts, QWidget* window) {
-    Q_UNUSED(shifts);
-    return standIn(appStrings().finance().tsConsumption(), u"tillConsumptionPage-"_s + ids.join(u','), window);
+QWidget* tillConsumptionPage(BusinessController& c, const QStringList& ids, const QString& shifts, QWidget* window) {
+    return new TillConsumptionPage(c, ids, shifts, window);
 }
 
-QWidget* tillJournalPage(BusinessController&, const QStringList& ids, QWidget* window) {
-    return standIn(appStrings().finance().jrTitle(), u"tillJournalPage-"_s + ids.join(u','), window);
+QWidget* tillJournalPage(BusinessController& c, const QStringList& ids, QWidget* window) {
+    return new TillJournalPage(c, ids, window);
 }
 
 QWidget* accountRegisterPage(BusinessController&, const QJsonObject& account, const std::optional<QDateTime>& from,

@@ -1,0 +1,395 @@
+#include "ui/finance/till_journal_page.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/xlsx.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/finance_windows.h"
+#include "ui/finance/till_common.h"
+#include "ui/reports/report_export.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kOpen = u"open"_s;
+const QString kExcel = u"excel"_s;
+constexpr int kTableWidth = 1500;
+
+std::optional<QString> text(const QJsonObject& line, const QString& key) {
+    return tillText(line, key);
+}
+
+QString kindLabel(const QJsonObject& line, const FinanceTexts& t) {
+    return t.jrKinds().value(line.value(u"kind").toString()).value_or(QString());
+}
+
+QString orderText(const QJsonObject& line, const FinanceTexts& t) {
+    if (const std::optional<QString> number = text(line, u"orderNo"_s))
+        return t.numberOf(*number);
+    return text(line, u"name"_s).value_or(QString());
+}
+
+QString shiftText(const QJsonObject& line, const FinanceTexts& t) {
+    return t.trShiftNo(text(line, u"sessionNumber"_s).value_or(QString()));
+}
+
+QString shiftAndBranch(const QJsonObject& line, const FinanceTexts& t) {
+    return shiftText(line, t) + u", "_s + text(line, u"restaurantName"_s).value_or(QString());
+}
+
+QString dayText(const QJsonObject& line, const TabroStrings& kit) {
+    const QDate day = QDate::fromString(line.value(u"businessDate").toString().left(10), Qt::ISODate);
+    return day.isValid() ? dayMonth(day, kit) : QString();
+}
+
+QString timeText(const QJsonObject& line) {
+    return hm(line.value(u"at").toVariant());
+}
+
+QString cashierText(const QJsonObject& line) {
+    const std::optional<QString> name = text(line, u"cashierName"_s);
+    return name ? personShort(name) : QString();
+}
+
+QString authorizedText(const QJsonObject& line, bool shortNames) {
+    QStringList names = tillTexts(line.value(u"authorizedBy"));
+    if (shortNames)
+        for (QString& name : names)
+            name = personShort(name);
+    return names.join(u", "_s);
+}
+
+// The count of dangerous operations; none for 0 or none.
+std::optional<QString> problemsText(const QJsonObject& line) {
+    const std::optional<QString> problems = text(line, u"problems"_s);
+    if (!problems || jsonInteger(line.value(u"problems")) == 0 || *problems == u"0")
+        return std::nullopt;
+    return problems;
+}
+
+// The table's box: it scrolls sideways when the page is narrower than the table, and is as
+// tall as the table; the wheel's up and down stay with the page.
+class Sideways : public QScrollArea {
+public:
+    explicit Sideways(QWidget* table) {
+        setObjectName(u"jrTableScroll"_s);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        table->setMinimumWidth(kTableWidth);
+        setWidget(table);
+        table->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::Resize)
+            fit();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (std::abs(event->angleDelta().y()) >= std::abs(event->angleDelta().x())) {
+            event->ignore();
+            return;
+        }
+        QScrollArea::wheelEvent(event);
+    }
+
+private:
+    void fit() {
+        const int bar = widget()->minimumWidth() > viewport()->width() ? horizontalScrollBar()->sizeHint().height() : 0;
+        const int height = widget()->height() + bar;
+        if (this->height() != height)
+            setFixedHeight(height);
+    }
+};
+} // namespace
+
+TillJournalPage::TillJournalPage(BusinessController& controller, QStringList ids, QWidget* parent)
+    : TillWindowPage(controller, parent), _ids(std::move(ids)) {
+    setObjectName(u"tillReceiptJournal"_s);
+    rebuild();
+    _load();
+}
+
+TillJournalPage::~TillJournalPage() = default;
+
+QList<QJsonObject> TillJournalPage::rows() const {
+    QList<QJsonObject> out;
+    if (_journal)
+        for (const QJsonValue& line : _journal->value(u"rows").toArray())
+            out << line.toObject();
+    return out;
+}
+
+QString TillJournalPage::discountText(const QJsonObject& line, const FinanceTexts& t) {
+    const std::optional<QString> amount = text(line, u"discountAmount"_s);
+    if (!amount)
+        return {};
+    QString percent = text(line, u"discountPercent"_s).value_or(QString());
+    percent.remove(u".00"_s);
+    const QString shown = money(amount, &t);
+    return percent.isEmpty() ? shown : shown + u" ("_s + percent + u" %)"_s;
+}
+
+void TillJournalPage::setByPaymentType(bool on) {
+    if (on == _byPaymentType)
+        return;
+    _byPaymentType = on;
+    _load();
+}
+
+void TillJournalPage::_load() {
+    load([ids = _ids, byType = _byPaymentType](BusinessController& c) { return FinanceApi(c).tillJournal(ids, byType); },
+         [this](const QJsonObject& journal) { _journal = journal; });
+}
+
+void TillJournalPage::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_journal && (event->size().width() >= tableFrom) != _wide)
+        _showLines();
+}
+
+void TillJournalPage::rebuild() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    if (!_journal) {
+        showBar(t.jrTitle(), {});
+        showLoading();
+        return;
+    }
+    showBar(t.jrTitle(), {tillBarAction(TabroIcon::named(u"download"), t.tsExcel(), u"jrExcel"_s, [this] { _excel(); })});
+    if (!_column) {
+        auto* content = new QWidget;
+        content->setObjectName(u"tillJournalPage"_s);
+        _column = new QVBoxLayout(content);
+        _column->setContentsMargins(16, 16, 16, 16);
+        _column->setSpacing(12);
+        _column->addStretch(1);
+        showContent(content);
+    }
+    const TabroTheme& theme = this->theme();
+    auto* head = new QWidget;
+    auto* headColumn = new QVBoxLayout(head);
+    headColumn->setContentsMargins(0, 0, 0, 0);
+    headColumn->setSpacing(12);
+    headColumn->addWidget(tillPlainLabel(t.jrOf(int(_ids.size())), 14, 400, theme.neutrals.muted, u"jrOf"_s));
+    auto* mode = new TabroSegmented(TabroSegmented::Params{
+        .segments = {TabroSegment{.value = false, .label = t.jrByOrder(), .key = u"jrMode-false"_s},
+                     TabroSegment{.value = true, .label = t.jrByType(), .key = u"jrMode-true"_s}},
+        .selected = _byPaymentType,
+        .onChanged = [this](const QVariant& value) { setByPaymentType(value.toBool()); }});
+    mode->setObjectName(u"jrMode"_s);
+    headColumn->addWidget(mode, 0, Qt::AlignLeft);
+    headColumn->addWidget(_totals(t));
+    if (_head)
+        tabroDropLater(_head);
+    _head = head;
+    _column->insertWidget(0, _head);
+    _showLines();
+}
+
+QWidget* TillJournalPage::_totals(const FinanceTexts& t) {
+    const TabroTheme& theme = this->theme();
+    const QJsonObject& journal = *_journal;
+    auto* inner = new QWidget;
+    auto* wrap = new WrapLayout(inner, 12);
+    const auto tile = [&](const QString& name, const QString& key, const QString& member, bool first,
+                          const std::optional<QString>& under) {
+        auto* box = new QWidget;
+        box->setObjectName(key);
+        box->setFixedWidth(190);
+        auto* lines = new QVBoxLayout(box);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        lines->addWidget(tillPlainLabel(name, 13, 400, theme.neutrals.muted));
+        lines->addWidget(tillPlainLabel(money(text(journal, member), &t), first ? 22 : 17, 700, theme.neutrals.text,
+                               key + u"Value"_s));
+        if (under)
+            lines->addWidget(tillPlainLabel(*under, 12, 400, theme.neutrals.muted, key + u"Orders"_s));
+        wrap->addWidget(box);
+    };
+    // Without a whole count of orders the tile leaves the count out.
+    const std::optional<qint64> sold = jsonInteger(journal.value(u"salesCount"));
+    const std::optional<QString> orders =
+        sold ? std::optional(t.jrOrders(clampedInt(*sold))) : std::nullopt;
+    tile(t.jrTotal(), u"jrTotal"_s, u"total"_s, true, std::nullopt);
+    tile(t.rcSales(), u"jrSales"_s, u"salesSum"_s, false, orders);
+    tile(t.rcRefunds(), u"jrRefunds"_s, u"refundsSum"_s, false, std::nullopt);
+    tile(t.tsColCashIn(), u"jrCashIn"_s, u"cashIn"_s, false, std::nullopt);
+    tile(t.tsColCashOut(), u"jrCashOut"_s, u"cashOut"_s, false, std::nullopt);
+    auto* card = new TabroCard(TabroCardParams{.child = inner});
+    card->setObjectName(u"jrTotals"_s);
+    return card;
+}
+
+void TillJournalPage::_showLines() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroStrings& kit = TabroStrings::of(this);
+    const TabroTheme& theme = this->theme();
+    _wide = width() >= tableFrom;
+    if (_lines)
+        tabroDropLater(_lines);
+    _lines = nullptr;
+    _table = nullptr;
+    _cards = nullptr;
+    const QList<QJsonObject> lines = rows();
+    if (lines.isEmpty()) {
+        _lines = tillPlainLabel(t.jrEmpty(), 14, 400, theme.neutrals.muted, u"jrEmpty"_s);
+    } else if (_wide) {
+        const std::vector<TabroTableColumn> columns{
+            {.caption = t.jrColDay(), .share = 0.9},
+            {.caption = t.jrColShift(), .share = 1.3},
+            {.caption = t.jrColTime(), .share = 0.7},
+            {.caption = t.jrColOperation(), .share = 1.0},
+            {.caption = t.jrColOrder(), .share = 1.2},
+            {.caption = t.jrColCashier(), .share = 1.1},
+            {.caption = t.jrColFull(), .share = 1.1, .numeric = true},
+            {.caption = t.jrColDiscount(), .share = 1.3, .numeric = true},
+            {.caption = t.jrColTotal(), .share = 1.1, .numeric = true},
+            {.caption = t.jrColPaymentTypes(), .share = 1.4},
+            {.caption = t.jrColAuthorized(), .share = 1.2},
+            {.caption = t.jrColRisk(), .share = 1.0},
+        };
+        // A line is made when it first comes into view: a journal may hold tens of thousands.
+        const FinanceTexts* texts = &t;
+        const TabroStrings* kitTexts = &kit;
+        auto makeRow = [this, lines, texts, kitTexts](int index) {
+            const QJsonObject& line = lines[index];
+            const std::optional<QString> full = text(line, u"fullAmount"_s);
+            TabroTableRow row{.cells = {dayText(line, *kitTexts), shiftAndBranch(line, *texts), timeText(line),
+                                        kindLabel(line, *texts), orderText(line, *texts), cashierText(line),
+                                        full ? tenge(*full) : QString(), discountText(line, *texts),
+                                        money(text(line, u"total"_s), texts),
+                                        tillTexts(line.value(u"paymentTypes")).join(u", "_s),
+                                        authorizedText(line, true), problemsText(line).value_or(QString())},
+                              .key = u"jrRow-"_s + text(line, u"id"_s).value_or(QString())};
+            row.styles.resize(9);
+            row.styles[4].weight = 600;
+            row.styles[8].weight = 600;
+            if (text(line, u"orderId"_s))
+                row.onTap = [this, line] { _open(line); };
+            return row;
+        };
+        _table = new TabroTable(TabroTable::Params{.columns = columns,
+                                                   .rows = {},
+                                                   .spacing = 10,
+                                                   .fitRows = true,
+                                                   .rowCount = int(lines.size()),
+                                                   .makeRow = std::move(makeRow)});
+        _table->setObjectName(u"jrTable"_s);
+        auto* card = new TabroCard(TabroCardParams{.child = new Sideways(_table), .padding = QMargins(0, 8, 0, 8)});
+        card->setObjectName(u"jrTableCard"_s);
+        _lines = card;
+    } else {
+        // A card is made when it first comes into view; its height is known from the line.
+        const FinanceTexts* texts = &t;
+        const TabroStrings* kitTexts = &kit;
+        auto makeCard = [this, lines, texts, kitTexts](int index) {
+            const QJsonObject& line = lines[index];
+            QString second = dayText(line, *kitTexts) + u", "_s + timeText(line) + u" · "_s + shiftText(line, *texts);
+            if (text(line, u"cashierName"_s))
+                second += u" · "_s + cashierText(line);
+            QStringList notes{second};
+            const QStringList payments = tillTexts(line.value(u"paymentTypes"));
+            const QString discount = discountText(line, *texts);
+            QStringList third;
+            if (!payments.isEmpty())
+                third << payments.join(u", "_s);
+            if (!discount.isEmpty())
+                third << texts->jrColDiscount() + u' ' + discount;
+            if (!third.isEmpty())
+                notes << third.join(u" · "_s);
+            TillLine card{.key = u"jrRow-"_s + text(line, u"id"_s).value_or(QString()),
+                          .title = kindLabel(line, *texts) + u" · "_s + orderText(line, *texts),
+                          .strongTitle = true,
+                          .notes = notes,
+                          .value = money(text(line, u"total"_s), texts)};
+            if (text(line, u"orderId"_s))
+                card.onTap = [this, line] { _open(line); };
+            return card;
+        };
+        // A third line for payment types or a discount.
+        auto counts = std::make_shared<std::vector<char>>();
+        counts->reserve(size_t(lines.size()));
+        for (const QJsonObject& line : lines)
+            counts->push_back(!tillTexts(line.value(u"paymentTypes")).isEmpty() || text(line, u"discountAmount"_s) ? 2 : 1);
+        auto notesOf = [counts](int index) { return int((*counts)[size_t(index)]); };
+        _cards = new TillLineList(TillLineLook{.cards = true},
+                                  TillLineSource{.count = int(lines.size()), .make = makeCard, .notesOf = notesOf});
+        _cards->setObjectName(u"jrCards"_s);
+        _lines = _cards;
+    }
+    _column->insertWidget(1, _lines);
+}
+
+void TillJournalPage::_open(const QJsonObject& line) {
+    const std::optional<QString> orderId = text(line, u"orderId"_s);
+    if (!orderId)
+        return;
+    const std::optional<QJsonValue> number =
+        line.contains(u"orderNo") ? std::optional(line.value(u"orderNo")) : std::nullopt;
+    const WindowSpec made = orderWindow(controller(), *orderId, number);
+    calls().run(kOpen, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = openWindow(this, made);
+        co_await ticket.step(windowCall);
+    });
+}
+
+void TillJournalPage::_excel() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroStrings& kit = TabroStrings::of(this);
+    const QStringList header{t.jrColDay(),    t.jrColShift(),        t.jrColTime(),      t.jrColOperation(),
+                             t.jrColOrder(),  t.jrColCashier(),      t.jrColFull(),      t.jrColDiscount(),
+                             t.jrColTotal(),  t.jrColPaymentTypes(), t.jrColAuthorized(), t.jrColRisk()};
+    QList<QVariantList> cells;
+    for (const QJsonObject& line : rows()) {
+        const std::optional<QString> problems = problemsText(line);
+        cells << QVariantList{dayText(line, kit),
+                              shiftAndBranch(line, t),
+                              timeText(line),
+                              kindLabel(line, t),
+                              orderText(line, t),
+                              cashierText(line),
+                              excelNumber(line.value(u"fullAmount")),
+                              excelNumber(line.value(u"discountAmount")),
+                              excelNumber(line.value(u"total")),
+                              tillTexts(line.value(u"paymentTypes")).join(u", "_s),
+                              authorizedText(line, false),
+                              problems ? excelNumber(problems) : QVariant()};
+    }
+    const QString title = t.jrTitle();
+    calls().run(kExcel, [this, title, header, cells](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = exportExcel(this, controller(), title, header, cells);
+        co_await ticket.through(saveCall);
+    });
+}

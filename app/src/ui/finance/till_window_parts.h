@@ -1,0 +1,138 @@
+#pragma once
+// What the till report windows (the journal, the receipts and the consumption of shifts) are
+// made of: the page frame, a bar whose actions come with the data, the loading view that shows
+// a failed load with its retry, and the scrolling content; and their painted lines: a title
+// (after an optional fixed first column) over muted note lines, and on the right a value over a
+// muted note. Receipts, refunds, consumed items, write-off lines and the journal's narrow cards
+// are all such lines, so one list paints them: only those in view, measured once per width.
+
+#include "theme/tabro_icon.h"
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QColor>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class PageLoading;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TabroButton;
+class TitledBar;
+struct PivotNumber;
+
+// A label of server or user text: plain text in the kit font.
+QLabel* tillPlainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {});
+// The texts of a JSON list (numbers in plain digits); what is no text or number is left out.
+QStringList tillTexts(const QJsonValue& list);
+// The printed pages hold their cells as texts: the label of a cell is its text.
+QString tillCellLabel(const PivotNumber& cell);
+// An icon button of the bar, its tooltip the spoken name too.
+TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const QString& key,
+                           std::function<void()> action);
+
+class TillWindowPage : public AppScreen {
+    Q_OBJECT
+public:
+    explicit TillWindowPage(BusinessController& controller, QWidget* parent = nullptr);
+    ~TillWindowPage() override;
+    PageLoading* loadingView() const { return _loading; }
+    QScrollArea* scrollArea() const { return _scroll; }
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    using Ask = std::function<QCoro::Task<QJsonObject>(BusinessController& controller)>;
+    // The page's load: a newer one overtakes it; a failure shows in the loading view with its
+    // retry while nothing is loaded, else as a message. The answer goes to take, then the page
+    // is built anew.
+    void load(Ask ask, std::function<void(const QJsonObject& answer)> take);
+    // Builds the page from what it holds: after a load and a change of language or theme.
+    virtual void rebuild() {}
+    void retranslate() override { rebuild(); }
+    void restyle() override { rebuild(); }
+
+    // The bar anew: the title, and the actions once there is data.
+    void showBar(const QString& title, std::vector<QWidget*> actions);
+    // Nothing loaded yet: the loading view.
+    void showLoading();
+    // The loaded content in place of what stood there (the scroll position kept).
+    void showContent(QWidget* content);
+
+private:
+    QVBoxLayout* _root;
+    TitledBar* _bar = nullptr;
+    PageLoading* _loading;
+    QScrollArea* _scroll = nullptr;
+};
+
+struct TillLine {
+    QString key;
+    QString lead{}; // the fixed first column (a time); empty: the title starts there
+    QString title{};
+    bool strongTitle = false;
+    // A heading inside a card ("Возвраты"): bold, smaller, no value.
+    bool heading = false;
+    QStringList notes{}; // muted, each on its own line, under the title
+    QString value{};
+    bool strongValue = true;
+    QString valueNote{}; // muted, under the value
+    std::function<void()> onTap{};
+};
+
+struct TillLineLook {
+    int leadWidth = 0; // the fixed first column; the notes start after it too
+    int padding = 6;   // above and below a line
+    bool dividers = false;
+    // Each line its own card, 8 apart.
+    bool cards = false;
+};
+
+// Lines made when first painted, read or pressed, each text on one line (a longer one elided):
+// a list of tens of thousands makes only those in view. notesOf tells beforehand how many note
+// lines a line has.
+struct TillLineSource {
+    int count = 0;
+    std::function<TillLine(int index)> make;
+    std::function<int(int index)> notesOf;
+};
+
+class TillLineList : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit TillLineList(TillLineLook look, std::vector<TillLine> lines = {}, QWidget* parent = nullptr);
+    TillLineList(TillLineLook look, TillLineSource source, QWidget* parent = nullptr);
+    void setLines(std::vector<TillLine> lines);
+    const TillLine& line(int index) const;
+    int indexOf(const QString& key) const;
+    // The press of a line as a click gives it.
+    void press(int index);
+
+protected:
+    int rowCount() const override { return _source ? _source->count : int(_lines.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(line(row).onTap); }
+    void pressRow(int row, int cell) override;
+
+private:
+    struct Parts;
+    Parts _parts(const TillLine& line, int width, int notes) const;
+    TillLineLook _look;
+    std::vector<TillLine> _lines;
+    std::optional<TillLineSource> _source;
+    mutable std::unordered_map<int, TillLine> _made;
+};
