@@ -48,15 +48,31 @@ void colour(QLabel* label, const QColor& color) {
     tabroStyleLabel(label, label->property("textSize").toDouble(), label->property("textWeight").toInt(), color);
 }
 
-// Grows from one line to four with what is typed, then scrolls.
-void fitLines(QPlainTextEdit* field) {
-    const int lines = field->document()->lineCount();
-    const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2 +
-                        field->contentsMargins().top() + field->contentsMargins().bottom();
-    field->setVerticalScrollBarPolicy(lines > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    field->setFixedHeight(field->fontMetrics().lineSpacing() * std::clamp(lines, 1, 4) + margins + 12);
-}
 } // namespace
+
+void tillCommentField(QPlainTextEdit* field, int mostChars, int fewestLines, int mostLines) {
+    // Grows from the fewest lines to the most with what is typed, then scrolls.
+    const auto fit = [field, fewestLines, mostLines] {
+        const int lines = field->document()->lineCount();
+        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2 +
+                            field->contentsMargins().top() + field->contentsMargins().bottom();
+        field->setVerticalScrollBarPolicy(lines > mostLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        field->setFixedHeight(field->fontMetrics().lineSpacing() * std::clamp(lines, fewestLines, mostLines) + margins +
+                              12);
+    };
+    fit();
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, mostChars, fit] {
+        if (field->toPlainText().size() > mostChars) {
+            QTextCursor cursor = field->textCursor();
+            const int at = std::min<int>(cursor.position(), mostChars);
+            field->setPlainText(field->toPlainText().left(mostChars));
+            cursor = field->textCursor();
+            cursor.setPosition(at);
+            field->setTextCursor(cursor);
+        }
+        fit();
+    });
+}
 
 QString signedTenge(const Money& amount) {
     if (amount.isNegative())
@@ -76,18 +92,7 @@ CashCount::CashCount(const QJsonObject& shift) : _amount(new QLineEdit), _commen
     _amount->setText(counted ? amountInputText(*counted) : QString());
     _comment->setObjectName(u"cashComment"_s);
     _comment->setTabChangesFocus(true);
-    fitLines(_comment);
-    QObject::connect(_comment, &QPlainTextEdit::textChanged, _comment, [field = _comment.data()] {
-        if (field->toPlainText().size() > kCommentMost) {
-            QTextCursor cursor = field->textCursor();
-            const int at = std::min<int>(cursor.position(), kCommentMost);
-            field->setPlainText(field->toPlainText().left(kCommentMost));
-            cursor = field->textCursor();
-            cursor.setPosition(at);
-            field->setTextCursor(cursor);
-        }
-        fitLines(field);
-    });
+    tillCommentField(_comment, kCommentMost, 1, 4);
 }
 
 CashCount::~CashCount() {
