@@ -201,8 +201,9 @@ private Q_SLOTS:
         const QJsonObject shift = record("CLOSED", one, {typeCheck("t1", "10000.00")},
                                          {{"cashRequired", true}, {"closedByOther", true}, {"closingDifference", "-150.00"}});
         Card c(kFull, shift);
-        auto* deduct = c.s.ui.need<QCheckBox>("cashDeduct");
-        deduct->setChecked(true);
+        // The box's wrapped text ticks it too.
+        QTest::mouseClick(c.s.ui.need<QLabel>("cashDeductText"), Qt::LeftButton);
+        QVERIFY(c.s.ui.need<QCheckBox>("cashDeduct")->isChecked());
         c.s.ui.type("cashCounted", "900");
         c.s.ui.press("trAccept");
         QCOMPARE(c.s.ui.text("trAcceptError"), QStringLiteral("Напишите комментарий к пересчёту"));

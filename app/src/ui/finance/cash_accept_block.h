@@ -121,7 +121,9 @@ private:
     QLabel* _commentError;
     QLabel* _difference;
     QLabel* _otherNote;
+    QWidget* _deductRow;
     QCheckBox* _deductBox;
+    QLabel* _deductText;
     QLabel* _error;
     TabroButton* _acceptButton;
 };
