@@ -218,6 +218,8 @@
     X(trHandoverToCounted)                                                                                   \
     X(trHideChecked)                                                                                         \
     X(trHideReceipts)                                                                                        \
+    X(guest)                                                                                                 \
+    X(removeLine)                                                                                            \
     X(trHistory)                                                                                             \
     X(trHistoryNote)                                                                                         \
     X(trLoading)                                                                                             \

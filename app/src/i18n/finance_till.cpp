@@ -418,6 +418,12 @@ QString FinanceTexts::trHideChecked() const {
 QString FinanceTexts::trHideReceipts() const {
     return QStringLiteral("Скрыть чеки");
 }
+QString FinanceTexts::guest() const {
+    return QStringLiteral("Гость");
+}
+QString FinanceTexts::removeLine() const {
+    return QStringLiteral("Убрать строку");
+}
 QString FinanceTexts::trHistory() const {
     return QStringLiteral("История");
 }

@@ -425,6 +425,12 @@ QString FinanceTextsKk::trHideChecked() const {
 QString FinanceTextsKk::trHideReceipts() const {
     return QStringLiteral("Чектерді жасыру");
 }
+QString FinanceTextsKk::guest() const {
+    return QStringLiteral("Қонақ");
+}
+QString FinanceTextsKk::removeLine() const {
+    return QStringLiteral("Жолды алып тастау");
+}
 QString FinanceTextsKk::trHistory() const {
     return QStringLiteral("Тарих");
 }

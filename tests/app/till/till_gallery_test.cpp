@@ -5,8 +5,12 @@
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/cash_accept_block.h"
+#include "ui/finance/till_report_card.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/till_sessions_screen.h"
+
+#include <QFile>
+#include <QJsonDocument>
 
 using namespace till;
 
@@ -43,6 +47,25 @@ struct Stand {
         return widget;
     }
 };
+// The stand-in's money accounts, as the till shifts page hands them to the card.
+QList<QJsonObject> standAccounts() {
+    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/financial-accounts.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : QJsonDocument::fromJson(file.readAll()).object().value("items").toArray())
+        out.append(item.toObject());
+    return out;
+}
+
+TillReportCard* standCard(Stand& s, const QString& id, QSize size) {
+    return s.show(new TillReportCard(s.c(), TillReportCardParams{.sessionId = id,
+                                                                  .accounts = standAccounts(),
+                                                                  .branchName = [](const QString&) {
+                                                                      return QStringLiteral("Абая 52");
+                                                                  }}),
+                  size);
+}
 } // namespace
 
 class TillGalleryTest : public QObject {
@@ -111,6 +134,57 @@ private Q_SLOTS:
         ui.press("tillType-pt-cash");
         QTRY_VERIFY(ui.find("tillOperation-op-2"));
         QVERIFY(!ui.find("tillOperation-op-1"));
+    }
+
+    // The acceptance card's three steps, wide and narrow: the payment types of the shift that needs
+    // review (one type chosen for the bulk bar), then the cash-outs and cash-ins with their marks.
+    void card_data() { Gallery::rows(); }
+    void card() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const int width : {960, 420}) {
+            const QString size = width > 600 ? u"wide"_qs : u"narrow"_qs;
+            {
+                Stand s;
+                auto* card = standCard(s, u"ts-1003"_qs, {width, 1900});
+                QTRY_VERIFY(card->report().has_value());
+                card->setSelected(u"pt-card"_qs, true);
+                card->toggleReceipts(u"pt-cash"_qs);
+                QVERIFY(allAnswered(*s.c().api().client()));
+                QVERIFY(gallery.shoot(s.window.get(), u"till_card_payments_"_qs + size));
+            }
+            for (const int step : {1, 2}) {
+                Stand s;
+                auto* card = standCard(s, u"ts-1004"_qs, {width, 900});
+                QTRY_VERIFY(card->report().has_value());
+                card->setStep(step);
+                QTRY_VERIFY(card->opsStep() && card->opsStep()->operations().has_value());
+                QVERIFY(allAnswered(*s.c().api().client()));
+                QVERIFY(gallery.shoot(s.window.get(), (step == 1 ? u"till_card_outs_"_qs : u"till_card_ins_"_qs) + size));
+            }
+        }
+    }
+
+    // The stand-in's sample shift goes through to its acceptance: the last type confirmed, a
+    // cash-out marked, the shift accepted.
+    void standInAcceptsShift() {
+        Stand s;
+        auto* card = standCard(s, u"ts-1004"_qs, {960, 1400});
+        QTRY_VERIFY(card->report().has_value());
+        ScreenHarness ui(s.window.get());
+        QVERIFY(!card->flags().mayAccept);
+        ui.press("trConfirm-pt-card");
+        QTRY_VERIFY(ui.shows("trVerified-pt-card"));
+        card->setStep(1);
+        QTRY_VERIFY(card->opsStep() && card->opsStep()->operations().has_value());
+        QCOMPARE(card->opsStep()->operations()->size(), 2);
+        ui.press("trOpCheck-co-1004-2");
+        QTRY_VERIFY(TillCashOpsStep::checked(card->opsStep()->operations()->at(1)));
+        card->setStep(0);
+        QVERIFY(card->flags().mayAccept);
+        ui.press("trAccept");
+        QTRY_COMPARE(card->report()->value("status").toString(), u"ACCEPTED"_qs);
+        QCOMPARE(card->report()->value("checks").toArray().size(), 3);
     }
 
     void cashBlock_data() { Gallery::rows(); }

@@ -44,19 +44,55 @@ QLabel* styled(QWidget* parent, double size, int weight, const QString& key = {}
     return label;
 }
 
+// A wrapped text that a press toggles its box with.
+class PressLabel : public QLabel {
+public:
+    explicit PressLabel(std::function<void()> onPress) : _onPress(std::move(onPress)) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLabel::mousePressEvent(event);
+        if (_onPress)
+            _onPress();
+    }
+
+private:
+    std::function<void()> _onPress;
+};
+
 void colour(QLabel* label, const QColor& color) {
     tabroStyleLabel(label, label->property("textSize").toDouble(), label->property("textWeight").toInt(), color);
 }
 
-// Grows from one line to four with what is typed, then scrolls.
-void fitLines(QPlainTextEdit* field) {
-    const int lines = field->document()->lineCount();
-    const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2 +
-                        field->contentsMargins().top() + field->contentsMargins().bottom();
-    field->setVerticalScrollBarPolicy(lines > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    field->setFixedHeight(field->fontMetrics().lineSpacing() * std::clamp(lines, 1, 4) + margins + 12);
-}
 } // namespace
+
+void tillCommentField(QPlainTextEdit* field, int mostChars, int fewestLines, int mostLines) {
+    // Grows from the fewest lines to the most with what is typed, then scrolls.
+    const auto fit = [field, fewestLines, mostLines] {
+        const int lines = field->document()->lineCount();
+        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2 +
+                            field->contentsMargins().top() + field->contentsMargins().bottom();
+        field->setVerticalScrollBarPolicy(lines > mostLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        field->setFixedHeight(field->fontMetrics().lineSpacing() * std::clamp(lines, fewestLines, mostLines) + margins +
+                              12);
+    };
+    fit();
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, mostChars, fit] {
+        if (field->toPlainText().size() > mostChars) {
+            QTextCursor cursor = field->textCursor();
+            const int at = std::min<int>(cursor.position(), mostChars);
+            field->setPlainText(field->toPlainText().left(mostChars));
+            cursor = field->textCursor();
+            cursor.setPosition(at);
+            field->setTextCursor(cursor);
+        }
+        fit();
+    });
+}
 
 QString signedTenge(const Money& amount) {
     if (amount.isNegative())
@@ -76,18 +112,7 @@ CashCount::CashCount(const QJsonObject& shift) : _amount(new QLineEdit), _commen
     _amount->setText(counted ? amountInputText(*counted) : QString());
     _comment->setObjectName(u"cashComment"_s);
     _comment->setTabChangesFocus(true);
-    fitLines(_comment);
-    QObject::connect(_comment, &QPlainTextEdit::textChanged, _comment, [field = _comment.data()] {
-        if (field->toPlainText().size() > kCommentMost) {
-            QTextCursor cursor = field->textCursor();
-            const int at = std::min<int>(cursor.position(), kCommentMost);
-            field->setPlainText(field->toPlainText().left(kCommentMost));
-            cursor = field->textCursor();
-            cursor.setPosition(at);
-            field->setTextCursor(cursor);
-        }
-        fitLines(field);
-    });
+    tillCommentField(_comment, kCommentMost, 1, 4);
 }
 
 CashCount::~CashCount() {
@@ -191,12 +216,27 @@ CashAcceptBlock::CashAcceptBlock(BusinessController& controller, CashAcceptParam
 
     _difference = styled(_form, 14, 600, u"cashDifference"_s);
     _otherNote = styled(_form, 13, 400, u"cashOtherNote"_s);
-    _deductBox = new QCheckBox(_form);
+    // The box's text wraps in a label of its own: a checkbox's text does not, and a narrow card
+    // would be pushed wider than its page by it.
+    _deductRow = new QWidget(_form);
+    auto* deductLine = new QHBoxLayout(_deductRow);
+    deductLine->setContentsMargins(0, 0, 0, 0);
+    deductLine->setSpacing(8);
+    _deductBox = new QCheckBox(_deductRow);
     _deductBox->setObjectName(u"cashDeduct"_s);
+    _deductText = new PressLabel([box = _deductBox] {
+        if (box->isEnabled())
+            box->toggle();
+    });
+    _deductText->setObjectName(u"cashDeductText"_s);
+    _deductText->setProperty("textSize", 14.0);
+    _deductText->setProperty("textWeight", 400);
+    deductLine->addWidget(_deductBox, 0, Qt::AlignTop);
+    deductLine->addWidget(_deductText, 1);
     _error = styled(_form, 13, 400, u"cashError"_s);
     form->addWidget(_difference);
     form->addWidget(_otherNote);
-    form->addWidget(_deductBox);
+    form->addWidget(_deductRow);
     form->addWidget(_error);
     _acceptButton = new TabroButton(
         TabroButtonParams{.glyph = TabroIcon::named(u"check"),
@@ -248,7 +288,8 @@ void CashAcceptBlock::retranslate() {
     _commentLabel->setText(_params.count ? t.trCashShiftComment() : t.trCashComment());
     _commentHint->setText(t.trCashCommentHint());
     _otherNote->setText(t.closedByOtherNote());
-    _deductBox->setText(t.deductFromCashier());
+    _deductText->setText(t.deductFromCashier());
+    _deductBox->setAccessibleName(t.deductFromCashier());
     _acceptButton->setLabel(t.trCashAccept());
     apply();
 }
@@ -274,7 +315,7 @@ void CashAcceptBlock::apply() {
     for (QLabel* muted : {_closingReason, _acceptedLine, _acceptedComment, _noCash, _waitingLine, _withShift,
                           _otherNote, _recountHint, _commentHint})
         colour(muted, theme.neutrals.muted);
-    for (QLabel* plain : {_acceptedBy, _recountLabel, _commentLabel})
+    for (QLabel* plain : {_acceptedBy, _recountLabel, _commentLabel, static_cast<QLabel*>(_deductText)})
         colour(plain, theme.neutrals.text);
     for (QLabel* problem : {_recountError, _commentError, _error})
         colour(problem, theme.problem.foreground);
@@ -339,7 +380,7 @@ void CashAcceptBlock::apply() {
     }
     const bool other = CashCount::otherShortage(shift);
     _otherNote->setVisible(other);
-    _deductBox->setVisible(other);
+    _deductRow->setVisible(other);
     _deductBox->setEnabled(!busy);
     _error->setVisible(_count->error.has_value());
     _error->setText(_count->error.value_or(QString()));

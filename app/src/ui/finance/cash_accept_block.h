@@ -25,6 +25,9 @@ class QCheckBox;
 class QLabel;
 class TabroButton;
 
+// A comment field kept to mostChars characters, growing from fewestLines to mostLines lines high.
+void tillCommentField(QPlainTextEdit* field, int mostChars, int fewestLines, int mostLines);
+
 // "−200 ₸", "+150,50 ₸", "0 ₸": an amount with its sign, none for zero.
 QString signedTenge(const Money& amount);
 
@@ -118,7 +121,9 @@ private:
     QLabel* _commentError;
     QLabel* _difference;
     QLabel* _otherNote;
+    QWidget* _deductRow;
     QCheckBox* _deductBox;
+    QLabel* _deductText;
     QLabel* _error;
     TabroButton* _acceptButton;
 };

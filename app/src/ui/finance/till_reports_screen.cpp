@@ -21,6 +21,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/till_common.h"
+#include "ui/finance/till_report_card.h"
 #include "ui/finance/till_sessions_screen.h"
 #include "ui/stock/stock_reports.h"
 #include "widgets/components.h"
@@ -842,8 +843,12 @@ void TillReportsScreen::_placeDetail() {
     QString caption = _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts();
     if (const PageScope* scope = PageScope::maybeOf(this); scope && !scope->data().title.isEmpty())
         caption = scope->data().title + u" · "_s + caption;
-    if (key == _detailKey && (_detail || key.isEmpty()))
+    if (key == _detailKey && (_detail || key.isEmpty())) {
+        // The accounts may come after the card was made.
+        if (auto* card = qobject_cast<TillReportCard*>(_detail.data()))
+            card->setAccounts(_accounts);
         return;
+    }
     if (_detail) {
         _masterDetail->setDetail(nullptr);
         tabroDropLater(_detail);
@@ -864,11 +869,13 @@ void TillReportsScreen::_placeDetail() {
                                                                       .embedded = true,
                                                                       .onChanged = [this] { return load(); }});
     } else {
-        // Until the acceptance card is built: the shift it will show.
-        const QString number = entry ? keyText(entry->value(u"number")) : id;
-        _detail = new CardPlaceholder(TabroIcon::named(u"fact_check"), t.trShiftNo(number),
-                                      branch.isEmpty() ? std::nullopt : std::optional(branch));
-        _detail->setObjectName(key);
+        _detail = new TillReportCard(controller(),
+                                     TillReportCardParams{.sessionId = id,
+                                                          .accounts = _accounts,
+                                                          .branchName = [this](const QString& branchId) {
+                                                              return branchName(branchId);
+                                                          },
+                                                          .onChanged = [this] { return load(); }});
     }
     _masterDetail->setDetail(_detail, caption);
 }
