@@ -10,6 +10,7 @@
 #include "widgets/table.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -257,6 +258,26 @@ private Q_SLOTS:
         for (QObject* row : x.find(u"rateHistory"_s)->findChildren<QObject*>(QRegularExpression(u"^rateHistory-"_s)))
             rows << row->objectName();
         QCOMPARE(rows, (QStringList{u"rateHistory-h2"_s, u"rateHistory-h3"_s, u"rateHistory-h1"_s}));
+    }
+
+    void theHistorySheetFollowsTheLanguage() {
+        PayTab x;
+        payRoutes(x.server(), {});
+        x.open(700);
+        x.press(u"history-pos-cook"_s);
+        QTRY_VERIFY(x.find(u"noRatesYet"_s));
+        const auto titled = [&x](const QString& title) {
+            for (QLabel* label : x.find(u"rateHistory"_s)->findChildren<QLabel*>())
+                if (label->text() == title)
+                    return true;
+            return false;
+        };
+        QVERIFY(titled(u"История ставок: Повар"_s));
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_VERIFY(x.find(u"rateHistory"_s) && titled(u"Мөлшерлемелер тарихы: Повар"_s));
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
     }
 
     void theWideTableOffersTheActionsOfARow() {

@@ -12,6 +12,6 @@ Relocalized::Relocalized(std::function<QWidget*()> build, QWidget* parent)
 void Relocalized::retranslate() {
     QWidget* old = _child;
     _child = _build();
-    _layout->replaceWidget(old, _child);
+    delete _layout->replaceWidget(old, _child);
     delete old;
 }

@@ -246,6 +246,8 @@ void PayRulesTab::_redraw() {
         for (QWidget* part : _ratesView(wide))
             column->addWidget(part);
     _column->insertWidget(1, _viewBox);
+    // Shown at once, not on the layout's later turn, so the view stands as soon as it is drawn.
+    _viewBox->show();
 }
 
 // ---- Helpers of the views ----------------------------------------------------------------------

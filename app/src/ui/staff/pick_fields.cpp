@@ -20,7 +20,7 @@ constexpr int kIcon = 20;
 // The input-style box: the value and the icon, painted, one pressable area.
 class PickBox : public TabroPressable {
 public:
-    PickBox(QString icon, std::function<QString()> text, QWidget* parent)
+    PickBox(TabroIcon icon, std::function<QString()> text, QWidget* parent)
         : TabroPressable(parent, 12), _icon(std::move(icon)), _text(std::move(text)) {
         setObjectName(u"pickBox"_s);
         setFixedHeight(kBoxHeight);
@@ -35,14 +35,14 @@ protected:
         p.setBrush(t.neutrals.surface);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
         const QRectF icon(width() - 12 - kIcon, (height() - kIcon) / 2.0, kIcon, kIcon);
-        TabroIcon::named(_icon).paint(p, icon, t.neutrals.icon);
+        _icon.paint(p, icon, t.neutrals.icon);
         p.setPen(t.neutrals.text);
         p.setFont(tabroKitFont(15, 400));
         p.drawText(QRectF(14, 0, icon.left() - 8 - 14, height()), Qt::AlignVCenter | Qt::AlignLeft, _text());
     }
 
 private:
-    QString _icon;
+    TabroIcon _icon;
     std::function<QString()> _text;
 };
 
@@ -67,7 +67,7 @@ QString dayText(const QString& day) {
 
 // ---- The box -----------------------------------------------------------------------------------
 
-PickBoxField::PickBoxField(PickBoxParams params, QString icon, QWidget* parent)
+PickBoxField::PickBoxField(PickBoxParams params, TabroIcon icon, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)), _caption(tabroMakeLabel(this, _params.label)),
       _box(new PickBox(std::move(icon), [this] { return shownText(); }, this)) {
     if (!_params.key.isEmpty())
@@ -106,7 +106,7 @@ void PickBoxField::picked(const QString& value) {
 // ---- Day ---------------------------------------------------------------------------------------
 
 DatePickField::DatePickField(PickBoxParams params, QWidget* parent)
-    : PickBoxField(std::move(params), u"calendar_today"_s, parent) {}
+    : PickBoxField(std::move(params), TabroIcon::named(u"calendar_today"), parent) {}
 
 QString DatePickField::display(const QString& value) const {
     return dayText(value);
@@ -137,7 +137,7 @@ void DatePickField::open() {
 // ---- Time of day -------------------------------------------------------------------------------
 
 TimePickField::TimePickField(PickBoxParams params, QWidget* parent)
-    : PickBoxField(std::move(params), u"schedule"_s, parent) {}
+    : PickBoxField(std::move(params), TabroIcon::named(u"schedule"), parent) {}
 
 QTime TimePickField::initialTime(const QString& value) {
     const QStringList pieces = value.split(u':');

@@ -44,7 +44,7 @@ public:
     TabroPressable* box() const { return _box; }
 
 protected:
-    PickBoxField(PickBoxParams params, QString icon, QWidget* parent);
+    PickBoxField(PickBoxParams params, TabroIcon icon, QWidget* parent);
     void restyle() override;
     virtual QString display(const QString& value) const = 0;
     virtual void open() = 0;
