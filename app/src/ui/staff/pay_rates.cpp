@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -255,16 +256,26 @@ QWidget* PayRulesTab::_ratesTable() {
 void PayRulesTab::_positionActions(const QJsonObject& position, const QPoint& at) {
     const StaffTexts& t = Strings::of(this).staff();
     const QString id = idOf(position);
+    // The menu stands on the window's overlay and may outlive the tab.
+    const QPointer<PayRulesTab> tab(this);
     std::vector<TabroMenuItem> items{{.id = u"history"_s,
                                       .label = t.history(),
                                       .glyph = TabroIcon::named(u"history"),
-                                      .action = [this, position] { _openHistory(position); },
+                                      .action =
+                                          [tab, position] {
+                                              if (tab)
+                                                  tab->_openHistory(position);
+                                          },
                                       .key = u"history-"_s + id}};
     if (_manage())
         items.push_back({.id = u"newRate"_s,
                          .label = t.newRate(),
                          .glyph = TabroIcon::named(u"add"),
-                         .action = [this, position] { spawn(_newRate(position), u"new rate"_s); },
+                         .action =
+                             [tab, position] {
+                                 if (tab)
+                                     spawn(tab->_newRate(position), u"new rate"_s);
+                             },
                          .key = u"newRate-"_s + id});
     showTabroMenu(this, items, at);
 }
