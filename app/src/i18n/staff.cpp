@@ -645,6 +645,27 @@ QString StaffTexts::laborTo() const {
 QString StaffTexts::lateFine() const {
     return QStringLiteral("Штраф за опоздание");
 }
+QString StaffTexts::comment() const {
+    return QStringLiteral("Комментарий");
+}
+QString StaffTexts::day() const {
+    return QStringLiteral("День");
+}
+QString StaffTexts::history() const {
+    return QStringLiteral("История");
+}
+QString StaffTexts::none() const {
+    return QStringLiteral("нет");
+}
+QString StaffTexts::pay() const {
+    return QStringLiteral("Оплата");
+}
+QString StaffTexts::reason() const {
+    return QStringLiteral("Причина");
+}
+QString StaffTexts::viewBonuses() const {
+    return QStringLiteral("Премии");
+}
 QString StaffTexts::loadingRules() const {
     return QStringLiteral("Загружаем правила оплаты");
 }

@@ -316,6 +316,13 @@
     X(withoutShiftSuffix)                                                                                    \
     X(zoneRatesNote)                                                                                         \
     X(zoneRatesTitle)                                                                                        \
+    X(comment)                                                                                               \
+    X(day)                                                                                                   \
+    X(history)                                                                                               \
+    X(none)                                                                                                  \
+    X(pay)                                                                                                   \
+    X(reason)                                                                                                \
+    X(viewBonuses)                                                                                           \
     X(addItem)                                                                                               \
     X(answers)                                                                                               \
     X(archiveNote)                                                                                           \

@@ -1325,6 +1325,27 @@ QString StaffTextsKk::laborTo() const {
 QString StaffTextsKk::lateFine() const {
     return QStringLiteral("Кешіккені үшін айыппұл");
 }
+QString StaffTextsKk::comment() const {
+    return QStringLiteral("Түсініктеме");
+}
+QString StaffTextsKk::day() const {
+    return QStringLiteral("Күн");
+}
+QString StaffTextsKk::history() const {
+    return QStringLiteral("Тарих");
+}
+QString StaffTextsKk::none() const {
+    return QStringLiteral("жоқ");
+}
+QString StaffTextsKk::pay() const {
+    return QStringLiteral("Төлем");
+}
+QString StaffTextsKk::reason() const {
+    return QStringLiteral("Себеп");
+}
+QString StaffTextsKk::viewBonuses() const {
+    return QStringLiteral("Сыйақылар");
+}
 QString StaffTextsKk::loadingRules() const {
     return QStringLiteral("Төлем ережелерін жүктеп жатырмыз");
 }

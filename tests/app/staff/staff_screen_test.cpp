@@ -8,6 +8,7 @@
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/staff_screen.h"
 #include "ui/staff/team_mood_tab.h"
 #include "widgets/workspace.h"
@@ -130,9 +131,11 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        QStringList expected{kEmployees, kTimesheet, kPayRules, kSettlements, kChecklists, kMood};
+        // The pay rules tab is a page of its own.
+        QStringList expected{kEmployees, kTimesheet, kSettlements, kChecklists, kMood};
         expected.sort();
         QCOMPARE(shown, expected);
+        QVERIFY(s.window.findChild<PayRulesTab*>());
     }
 
     void aRightsRefreshChangesTheTabsNotTheChosenOne() {

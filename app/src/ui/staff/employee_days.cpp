@@ -1,0 +1,358 @@
+#include "ui/staff/employee_days.h"
+
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/pick_fields.h"
+#include "ui/stock/form_choices.h"
+#include "widgets/controls.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString today() {
+    return ymd(payRulesNow()().date());
+}
+
+bool reasonGiven(const QString& reason) {
+    return reason.trimmed().size() >= 3;
+}
+
+QWidget* reasonField(const StaffTexts& t, const QString& key, const FormEdit& edit, std::shared_ptr<QString> reason,
+                     const std::optional<QString>& help = std::nullopt) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(payCaption(t.reason()));
+    column->addWidget(payField(key, *reason, edit, [reason](const QString& v) { *reason = v; }));
+    if (help)
+        column->addWidget(payNote(*help, {}, 12));
+    return box;
+}
+
+struct PersonalForm {
+    QString kind;
+    QString amount;
+    std::optional<QString> branch;
+    QString from;
+    QString comment;
+};
+
+struct DayPlanForm {
+    QString date;
+    QString start = u"10:00"_s;
+    QString end = u"22:00"_s;
+    bool dayOff = false;
+    QString reason;
+};
+
+struct DayMarkForm {
+    QString type;
+    QString date;
+    QString reason;
+};
+
+// The day types and the settings, one after the other.
+struct DayMarkData {
+    QList<QJsonObject> types;
+    QJsonObject settings;
+};
+
+QCoro::Task<DayMarkData> dayMarkData(BusinessController& c) {
+    DayMarkData out;
+    auto typesCall = PayRulesApi(c).dayTypes();
+    out.types = co_await std::move(typesCall);
+    auto settingsCall = PayRulesApi(c).payrollSettings();
+    out.settings = co_await std::move(settingsCall);
+    co_return out;
+}
+
+} // namespace
+
+QString dayTypeName(const QJsonObject& dayType, const Strings& strings) {
+    const QString kk = dayType.value(u"nameKk").toString();
+    if (strings.langCode() == u"kk" && !kk.isEmpty())
+        return kk;
+    return dayType.value(u"name").toString();
+}
+
+// ---- Personal rate -----------------------------------------------------------------------------
+
+QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+    const QPointer<QWidget> page(context);
+    BusinessController* c = &controller;
+    const QString employeeId = employee.value(u"id").toString();
+    auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).compensationRules(employeeId); });
+    const std::optional<QList<QJsonObject>> rules = co_await std::move(rulesCall);
+    if (!rules || !page)
+        co_return false;
+    const QString now = today();
+    std::optional<QJsonObject> current;
+    for (const QJsonObject& rule : *rules)
+        if (PayRulesTab::_inForce(rule, now)) {
+            current = rule;
+            break;
+        }
+    QList<QPair<QString, QString>> branches;
+    for (const QJsonValue& value : employee.value(u"restaurants").toArray())
+        branches.append({value.toObject().value(u"restaurantId").toString(), value.toObject().value(u"name").toString()});
+
+    auto form = std::make_shared<PersonalForm>();
+    const QString kind = current ? current->value(u"baseKind").toString() : QString();
+    form->kind = kind.isEmpty() || kind == u"NONE" ? u"PER_SHIFT"_s : kind;
+    form->amount = current ? PayRulesTab::_plain(current->value(u"baseRate")) : QString();
+    if (current && current->value(u"restaurantId").isString() && !current->value(u"restaurantId").toString().isEmpty())
+        form->branch = current->value(u"restaurantId").toString();
+    else if (!branches.isEmpty())
+        form->branch = branches.first().first;
+    form->from = PayRulesTab::_tomorrow();
+
+    const Strings& strings = Strings::of(context);
+    const StaffTexts* texts = &strings.staff();
+    const StaffTexts& t = *texts;
+    const QString note =
+        current ? t.personalNow(t.rateWith(moneyWhole(storedAmount(current->value(u"baseRate")), &strings.finance()),
+                                           current->value(u"baseKind").toString()),
+                                dayText(current->value(u"effectiveFrom").toString()))
+                : t.personalByPosition();
+    auto errors = std::make_shared<FormErrors>();
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{
+            .actionLabel = t.saveFromDate(),
+            .actionKey = u"savePersonalRate"_s,
+            .title = t.personalRateTitle(employee.value(u"fullName").toString()),
+            .body = [texts, form, note, branches](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                out << payNote(note, u"personalNote"_s, 14);
+                auto* caption = payCaption(QString());
+                auto* help = payNote(t.salaryHelp(), u"salaryHelp"_s, 12);
+                auto* branchBox = new QWidget;
+                auto refresh = [form, caption, help, branchBox, texts] {
+                    const bool salary = form->kind == u"FIXED";
+                    caption->setText(texts->rateLabel(form->kind));
+                    help->setVisible(salary);
+                    branchBox->setVisible(salary);
+                };
+                auto* kind = kindChoice(u"personalKind"_s,
+                                        {{u"PER_SHIFT"_s, t.perShift()}, {u"PER_HOUR"_s, t.perHour()}, {u"FIXED"_s, t.salary()}},
+                                        form->kind, edit, [form, refresh](const QString& v) {
+                                            form->kind = v;
+                                            refresh();
+                                        });
+                out << kind << caption
+                    << payField(u"personalRate"_s, form->amount, edit, [form](const QString& v) { form->amount = v; }, true)
+                    << help;
+                auto* branch = new QVBoxLayout(branchBox);
+                branch->setContentsMargins(0, 0, 0, 0);
+                branch->setSpacing(4);
+                if (branches.isEmpty()) {
+                    branch->addWidget(payNote(t.noBranchForSalary(), u"noBranchForSalary"_s, 14));
+                } else {
+                    std::vector<std::pair<QVariant, QString>> options;
+                    for (const auto& [id, name] : branches)
+                        options.push_back({id, name});
+                    branch->addWidget(payCaption(t.expenseBranch()));
+                    branch->addWidget(followingSelect({.value = form->branch ? QVariant(*form->branch) : QVariant(),
+                                                       .options = options,
+                                                       .onChanged =
+                                                           [form, edit](const QVariant& v) {
+                                                               if (!v.toString().isEmpty())
+                                                                   edit([&] { form->branch = v.toString(); });
+                                                           },
+                                                       .label = t.expenseBranch()},
+                                                      u"personalBranch"_s));
+                }
+                out << branchBox;
+                out << new DatePickField({.label = t.validFrom(),
+                                          .value = form->from,
+                                          .onChanged = [form, edit](const QString& day) { edit([&] { form->from = day; }); },
+                                          .key = u"personalFrom"_s});
+                out << payCaption(t.comment())
+                    << payField(u"personalComment"_s, form->comment, edit, [form](const QString& v) { form->comment = v; });
+                refresh();
+                return out;
+            },
+            .valid = [form] { return rateAmount(form->amount) && (form->kind != u"FIXED" || form->branch); },
+            .errors = errors,
+            .submit = [c, employeeId, form]() -> QCoro::Task<void> {
+                QJsonObject body{{u"employeeId"_s, employeeId},
+                                 {u"baseKind"_s, form->kind},
+                                 {u"baseRate"_s, rateAmount(form->amount).value_or(QString())}};
+                if (form->kind == u"FIXED")
+                    body.insert(u"restaurantId"_s, form->branch.value_or(QString()));
+                body.insert(u"effectiveFrom"_s, form->from);
+                if (!blank(form->comment))
+                    body.insert(u"comment"_s, form->comment.trimmed());
+                auto createCall = PayRulesApi(*c).createCompensationRule(body);
+                co_await std::move(createCall);
+            }});
+    const bool saved = co_await std::move(dialogCall);
+    if (saved && page)
+        showInfo(page, Strings::of(page).staff().personalSaved(dayText(form->from)));
+    co_return saved;
+}
+
+// ---- Day plan ----------------------------------------------------------------------------------
+
+QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+    const QPointer<QWidget> page(context);
+    BusinessController* c = &controller;
+    const QString employeeId = employee.value(u"id").toString();
+    auto form = std::make_shared<DayPlanForm>();
+    form->date = PayRulesTab::_tomorrow();
+    auto reason = std::make_shared<QString>();
+    const StaffTexts* texts = &Strings::of(context).staff();
+    const StaffTexts& t = *texts;
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{
+            .actionLabel = TabroStrings::of(context).save(),
+            .actionKey = u"saveDayPlan"_s,
+            .title = t.dayPlanTitle(employee.value(u"fullName").toString()),
+            .body = [texts, form, reason](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                auto* times = new FieldPair(
+                    {new TimePickField({.label = t.start(),
+                                        .value = form->start,
+                                        .onChanged = [form, edit](const QString& v) { edit([&] { form->start = v; }); },
+                                        .key = u"dayPlanStart"_s}),
+                     new TimePickField({.label = t.end(),
+                                        .value = form->end,
+                                        .onChanged = [form, edit](const QString& v) { edit([&] { form->end = v; }); },
+                                        .key = u"dayPlanEnd"_s})});
+                times->setObjectName(u"dayPlanTimes"_s);
+                times->setVisible(!form->dayOff);
+                auto* off = new TabroSwitchRow({.title = t.dayOff(),
+                                                .value = form->dayOff,
+                                                .onChanged = [form, edit, times](bool on) {
+                                                    edit([&] {
+                                                        form->dayOff = on;
+                                                        times->setVisible(!on);
+                                                    });
+                                                }});
+                off->setObjectName(u"dayPlanOff"_s);
+                return {payNote(t.dayPlanNote(), u"dayPlanNote"_s, 14),
+                        new DatePickField({.label = t.day(),
+                                           .value = form->date,
+                                           .onChanged = [form, edit](const QString& v) { edit([&] { form->date = v; }); },
+                                           .key = u"dayPlanDate"_s}),
+                        off,
+                        times,
+                        reasonField(t, u"dayPlanReason"_s, edit, reason)};
+            },
+            .valid = [form, reason] { return reasonGiven(*reason) && (form->dayOff || form->start != form->end); },
+            .submit = [c, employeeId, form, reason]() -> QCoro::Task<void> {
+                QJsonObject body{{u"employeeId"_s, employeeId}, {u"date"_s, form->date}};
+                if (!form->dayOff) {
+                    body.insert(u"startTime"_s, form->start);
+                    body.insert(u"endTime"_s, form->end);
+                }
+                body.insert(u"dayOff"_s, form->dayOff);
+                body.insert(u"reason"_s, reason->trimmed());
+                auto planCall = PayRulesApi(*c).setDayPlan(body);
+                co_await std::move(planCall);
+            }});
+    const bool saved = co_await std::move(dialogCall);
+    if (saved && page)
+        showInfo(page, Strings::of(page).staff().dayPlanSaved());
+    co_return saved;
+}
+
+// ---- Day mark ----------------------------------------------------------------------------------
+
+QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
+    const QPointer<QWidget> page(context);
+    BusinessController* c = &controller;
+    auto dataCall = guard(context, [c] { return dayMarkData(*c); });
+    const std::optional<DayMarkData> data = co_await std::move(dataCall);
+    if (!data || !page)
+        co_return false;
+    const QJsonValue holiday = data->settings.value(u"holidayDayTypeId");
+    QList<QJsonObject> offered;
+    for (const QJsonObject& type : data->types)
+        if (type.value(u"active") == QJsonValue(true) && type.value(u"id") != holiday)
+            offered << type;
+    const Strings& strings = Strings::of(context);
+    const StaffTexts* texts = &strings.staff();
+    if (offered.isEmpty()) {
+        showInfo(context, texts->noDayTypes());
+        co_return false;
+    }
+    const QString employeeId = employee.value(u"id").toString();
+    const QString branchId = c->currentBranch() ? c->currentBranch()->id : QString();
+    auto form = std::make_shared<DayMarkForm>();
+    form->type = offered.first().value(u"id").toString();
+    form->date = today();
+    auto reason = std::make_shared<QString>();
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QJsonObject& type : offered)
+        options.push_back({type.value(u"id").toString(),
+                           dayTypeName(type, strings) + u" × "_s + decimalText(storedAmount(type.value(u"multiplier")).value_or(QString())) +
+                               (type.value(u"paidWithoutShift").toBool() ? texts->withoutShiftSuffix() : QString())});
+    const bool namesHoliday = holiday.isString() && !holiday.toString().isEmpty();
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{
+            .actionLabel = texts->mark(),
+            .actionKey = u"saveDayMark"_s,
+            .title = texts->markDayTitle(employee.value(u"fullName").toString()),
+            .body = [texts, form, reason, options, namesHoliday](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                if (namesHoliday)
+                    out << payNote(t.holidayInCalendar(), u"holidayInCalendar"_s, 12);
+                out << payCaption(t.dayType())
+                    << followingSelect({.value = QVariant(form->type),
+                                        .options = options,
+                                        .onChanged =
+                                            [form, edit](const QVariant& v) {
+                                                // An empty choice keeps the type there was.
+                                                if (!v.toString().isEmpty())
+                                                    edit([&] { form->type = v.toString(); });
+                                            },
+                                        .label = t.dayType()},
+                                       u"dayMarkType"_s);
+                out << new DatePickField({.label = t.day(),
+                                          .value = form->date,
+                                          .onChanged = [form, edit](const QString& v) { edit([&] { form->date = v; }); },
+                                          .key = u"dayMarkDate"_s});
+                out << reasonField(t, u"dayMarkReason"_s, edit, reason, t.savedInHistory());
+                return out;
+            },
+            .valid = [reason] { return reasonGiven(*reason); },
+            .submit = [c, employeeId, branchId, form, reason]() -> QCoro::Task<void> {
+                auto markCall = PayRulesApi(*c).markDay(QJsonObject{{u"employeeId"_s, employeeId},
+                                                                    {u"restaurantId"_s, branchId},
+                                                                    {u"date"_s, form->date},
+                                                                    {u"dayTypeId"_s, form->type},
+                                                                    {u"reason"_s, reason->trimmed()}});
+                co_await std::move(markCall);
+            }});
+    const bool saved = co_await std::move(dialogCall);
+    if (saved && page)
+        showInfo(page, Strings::of(page).staff().dayMarked());
+    co_return saved;
+}

@@ -1,0 +1,68 @@
+#include "ui/staff/pay_form_fields.h"
+
+#include "theme/tabro_theme.h"
+#include "ui/common/form_helpers.h"
+#include "ui/finance/form_errors.h"
+#include "widgets/kit_control.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+std::optional<QString> rateAmount(const QString& typed) {
+    const std::optional<QString> amount = amountOrNull(typed);
+    if (!amount || amount->startsWith(u'-'))
+        return std::nullopt;
+    return amount;
+}
+
+bool blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+QLabel* payCaption(const QString& text, const QString& key) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, 13, 400, TabroTheme::of().neutrals.muted);
+    return label;
+}
+
+QLabel* payNote(const QString& text, const QString& key, double pixelSize) {
+    QLabel* label = payCaption(text, key);
+    tabroStyleLabel(label, pixelSize, 400, TabroTheme::of().neutrals.muted);
+    return label;
+}
+
+QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,
+                    std::function<void(const QString&)> set, bool numeric) {
+    auto* field = new QLineEdit(value);
+    field->setObjectName(key);
+    if (numeric)
+        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    QObject::connect(field, &QLineEdit::textEdited, field,
+                     [edit, set = std::move(set)](const QString& typed) { edit([&] { set(typed); }); });
+    return field;
+}
+
+std::optional<QString> storedAmount(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
+
+FitSegmentedButton* kindChoice(const QString& key, const QList<QPair<QString, QString>>& kinds, const QString& selected,
+                               const FormEdit& edit, std::function<void(const QString&)> set) {
+    std::vector<FitSegment> segments;
+    for (const auto& [kind, label] : kinds)
+        segments.push_back({.value = kind, .label = label, .key = key + u'-' + kind});
+    auto* choice = new FitSegmentedButton({.segments = segments,
+                                           .selected = selected,
+                                           .onChanged = [edit, set = std::move(set)](const QVariant& v) {
+                                               edit([&] { set(v.toString()); });
+                                           }});
+    choice->setObjectName(key);
+    return choice;
+}

@@ -1,0 +1,546 @@
+// The rates view of the pay rules tab: each position's rate in force and the next one planned,
+// their history, a new rate from a chosen day, the courier setting and the personal rates.
+#include "ui/staff/pay_rules_tab.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/relocalized.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/staff/pay_form_fields.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString idOf(const QJsonObject& record) {
+    return record.value(u"id").toString();
+}
+
+// A key that is there with a text of its own (a missing or null branch is no branch).
+bool has(const QJsonObject& record, QStringView key) {
+    const QJsonValue value = record.value(key);
+    return value.isString() ? !value.toString().isEmpty() : !(value.isNull() || value.isUndefined());
+}
+
+QString dayOf(const QJsonObject& rule, QStringView key) {
+    return rule.value(key).toString();
+}
+
+// What the new-rate dialog holds while it is open.
+struct RateForm {
+    QString kind;
+    QString base;
+    QString delivery;
+    QString overtime;
+    QHash<QString, QString> zones;
+    QString from;
+    QString comment;
+};
+
+QJsonObject rateBody(const QString& positionId, const RateForm& form, const QList<PayRulesTab::ZoneGroup>& groups) {
+    QJsonObject body{{u"positionId"_s, positionId}, {u"baseKind"_s, form.kind}};
+    if (form.kind != u"NONE")
+        body.insert(u"baseRate"_s, rateAmount(form.base).value_or(QString()));
+    if (!blank(form.delivery)) {
+        body.insert(u"deliveryRate"_s, rateAmount(form.delivery).value_or(QString()));
+        QJsonArray zoneRates;
+        for (const PayRulesTab::ZoneGroup& group : groups)
+            for (const QJsonObject& zone : group.second) {
+                const QString typed = form.zones.value(idOf(zone));
+                if (!blank(typed))
+                    zoneRates.append(QJsonObject{{u"zoneId"_s, idOf(zone)},
+                                                 {u"rate"_s, rateAmount(typed).value_or(QString())}});
+            }
+        if (!zoneRates.isEmpty())
+            body.insert(u"zoneRates"_s, zoneRates);
+    }
+    if (form.kind == u"PER_SHIFT" && !blank(form.overtime))
+        body.insert(u"overtimeRate"_s, rateAmount(form.overtime).value_or(QString()));
+    body.insert(u"effectiveFrom"_s, form.from);
+    if (!blank(form.comment))
+        body.insert(u"comment"_s, form.comment.trimmed());
+    return body;
+}
+
+bool rateValid(const RateForm& form) {
+    const bool none = form.kind == u"NONE";
+    if (!none && !rateAmount(form.base))
+        return false;
+    if (none ? !rateAmount(form.delivery) : !(blank(form.delivery) || rateAmount(form.delivery)))
+        return false;
+    if (form.kind == u"PER_SHIFT" && !(blank(form.overtime) || rateAmount(form.overtime)))
+        return false;
+    return std::all_of(form.zones.cbegin(), form.zones.cend(),
+                       [](const QString& typed) { return blank(typed) || rateAmount(typed); });
+}
+
+QLabel* plainLabel(const QString& text, double px, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    tabroStyleLabel(label, px, weight, color);
+    return label;
+}
+
+} // namespace
+
+// ---- Rules of a position -----------------------------------------------------------------------
+
+bool PayRulesTab::_inForce(const QJsonObject& rule, const QString& today) {
+    return dayOf(rule, u"effectiveFrom") <= today && !(has(rule, u"effectiveTo") && dayOf(rule, u"effectiveTo") < today);
+}
+
+std::optional<QJsonObject> PayRulesTab::_current(const QJsonObject& position) const {
+    const QString today = _today();
+    const QJsonValue id = position.value(u"id");
+    for (const QJsonObject& rule : _rates)
+        if (rule.value(u"positionId") == id && !has(rule, u"restaurantId") && _inForce(rule, today))
+            return rule;
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> PayRulesTab::_upcoming(const QJsonObject& position) const {
+    const QString today = _today();
+    const QJsonValue id = position.value(u"id");
+    for (const QJsonObject& rule : _rates)
+        if (rule.value(u"positionId") == id && dayOf(rule, u"effectiveFrom") > today)
+            return rule;
+    return std::nullopt;
+}
+
+QList<QJsonObject> PayRulesTab::_history(const QJsonObject& position) const {
+    QList<QJsonObject> out;
+    const QJsonValue id = position.value(u"id");
+    for (const QJsonObject& rule : _rates)
+        if (rule.value(u"positionId") == id)
+            out << rule;
+    // Rules of one day keep the server's order.
+    std::stable_sort(out.begin(), out.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return dayOf(a, u"effectiveFrom") > dayOf(b, u"effectiveFrom");
+    });
+    return out;
+}
+
+QString PayRulesTab::_rateText(const QJsonObject& rule, const StaffTexts& t) {
+    QStringList parts;
+    if (const std::optional<QString> base = storedAmount(rule.value(u"baseRate")))
+        parts << t.rateWith(moneyWhole(base), rule.value(u"baseKind").toString());
+    if (const std::optional<QString> delivery = storedAmount(rule.value(u"deliveryRate")))
+        parts << t.perDelivery(moneyWhole(delivery));
+    const QJsonArray zones = rule.value(u"zoneRates").toArray();
+    if (!zones.isEmpty()) {
+        QStringList each;
+        for (const QJsonValue& value : zones) {
+            const QJsonObject zone = value.toObject();
+            const std::optional<QString> rate = storedAmount(zone.value(u"rate"));
+            each << zone.value(u"zoneName").toString() + u' ' + (rate ? tengeWhole(*rate) : t.none());
+        }
+        parts << t.byZones(each.join(u", "_s));
+    }
+    if (const std::optional<QString> overtime = storedAmount(rule.value(u"overtimeRate")))
+        parts << t.perOvertimeHour(moneyWhole(overtime));
+    return parts.join(u" + "_s);
+}
+
+QList<PayRulesTab::ZoneGroup> PayRulesTab::_zoneGroups() const {
+    QList<QString> order;
+    QHash<QString, QJsonObject> zones;
+    QHash<QString, QStringList> branches;
+    for (const QJsonObject& branch : _zones)
+        for (const QJsonValue& value : branch.value(u"zones").toArray()) {
+            const QJsonObject zone = value.toObject();
+            const QString id = idOf(zone);
+            if (!zones.contains(id))
+                order << id;
+            zones.insert(id, zone);
+            branches[id] << branch.value(u"restaurantName").toString();
+        }
+    QList<ZoneGroup> groups;
+    for (const QString& id : order) {
+        const QString title = branches.value(id).join(u", "_s);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const ZoneGroup& g) { return g.first == title; });
+        if (group == groups.end())
+            groups.append({title, {zones.value(id)}});
+        else
+            group->second.append(zones.value(id));
+    }
+    return groups;
+}
+
+// ---- The view ----------------------------------------------------------------------------------
+
+QList<QWidget*> PayRulesTab::_ratesView(bool wide) {
+    const StaffTexts& t = Strings::of(this).staff();
+    QList<QWidget*> out;
+    out << new TabroNotice({.tone = TabroStatus::info,
+                            .title = t.ratesRuleTitle(),
+                            .text = t.ratesRuleText(),
+                            .key = u"ratesRule"_s});
+    if (wide) {
+        out << _ratesTable();
+    } else {
+        for (const QJsonObject& position : *_positions)
+            out << _rateCard(position);
+    }
+    out << _courierPanel();
+    out << _personalRules();
+    return out;
+}
+
+QWidget* PayRulesTab::_ratesTable() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const bool next = std::any_of(_positions->cbegin(), _positions->cend(),
+                                  [this](const QJsonObject& p) { return _upcoming(p).has_value(); });
+    std::vector<TabroTableColumn> columns{{.caption = t.position(), .share = 1},
+                                          {.caption = t.pay(), .share = 3},
+                                          {.caption = t.validFrom(), .share = 0.8}};
+    if (next)
+        columns.push_back({.caption = t.colNextRate(), .share = 3});
+    columns.push_back({.caption = QString(), .share = 1.4});
+    QStringList actions{t.history()};
+    if (_manage())
+        actions << t.newRate();
+    std::vector<TabroTableRow> rows;
+    for (const QJsonObject& position : *_positions) {
+        const std::optional<QJsonObject> current = _current(position);
+        const std::optional<QJsonObject> upcoming = _upcoming(position);
+        QStringList cells{position.value(u"name").toString(), current ? _rateText(*current, t) : t.noRateLower(),
+                          current ? _date(current->value(u"effectiveFrom")) : QString()};
+        if (next)
+            cells << (upcoming ? t.nextRateCell(_date(upcoming->value(u"effectiveFrom")), _rateText(*upcoming, t))
+                               : t.none());
+        cells << actions.join(u" · "_s);
+        std::vector<TabroTableCellStyle> styles{{.weight = 600}, {}, {.shrink = true}};
+        if (next)
+            styles.push_back({});
+        styles.push_back({.weight = 600, .color = theme().action()});
+        rows.push_back({.cells = cells,
+                        .onTap = [this, position] { _positionActions(position, QCursor::pos()); },
+                        .onMenu = [this, position](QPoint at) { _positionActions(position, at); },
+                        .key = u"rate-"_s + idOf(position),
+                        .styles = styles});
+    }
+    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+    table->setObjectName(u"ratesTable"_s);
+    return table;
+}
+
+void PayRulesTab::_positionActions(const QJsonObject& position, const QPoint& at) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const QString id = idOf(position);
+    // The menu stands on the window's overlay and may outlive the tab.
+    const QPointer<PayRulesTab> tab(this);
+    std::vector<TabroMenuItem> items{{.id = u"history"_s,
+                                      .label = t.history(),
+                                      .glyph = TabroIcon::named(u"history"),
+                                      .action =
+                                          [tab, position] {
+                                              if (tab)
+                                                  tab->_openHistory(position);
+                                          },
+                                      .key = u"history-"_s + id}};
+    if (_manage())
+        items.push_back({.id = u"newRate"_s,
+                         .label = t.newRate(),
+                         .glyph = TabroIcon::named(u"add"),
+                         .action =
+                             [tab, position] {
+                                 if (tab)
+                                     spawn(tab->_newRate(position), u"new rate"_s);
+                             },
+                         .key = u"newRate-"_s + id});
+    showTabroMenu(this, items, at);
+}
+
+QWidget* PayRulesTab::_rateCard(const QJsonObject& position) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const TabroTheme& th = theme();
+    const QString id = idOf(position);
+    const std::optional<QJsonObject> current = _current(position);
+    const std::optional<QJsonObject> upcoming = _upcoming(position);
+    auto* inner = new QWidget;
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(4);
+    text->addWidget(plainLabel(position.value(u"name").toString(), 15, 600, th.neutrals.text));
+    text->addWidget(plainLabel(current ? t.rateSince(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
+                                       : t.noRate(),
+                               14, 400, th.neutrals.text));
+    if (upcoming)
+        text->addWidget(plainLabel(
+            t.nextRateLine(_rateText(*upcoming, t), _date(upcoming->value(u"effectiveFrom"))), 13, 400,
+            th.neutrals.muted));
+    row->addLayout(text, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    auto* history = new QPushButton(t.history());
+    history->setObjectName(u"history-"_s + id);
+    history->setProperty("kind", u"text"_s);
+    history->setCursor(Qt::PointingHandCursor);
+    connect(history, &QPushButton::clicked, this, [this, position] { _openHistory(position); });
+    buttons->addWidget(history, 0, Qt::AlignRight);
+    if (_manage())
+        buttons->addWidget(new TabroButton({.label = t.newRate(),
+                                            .action = [this, position] { spawn(_newRate(position), u"new rate"_s); },
+                                            .glyph = TabroIcon::named(u"add"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"newRate-"_s + id}),
+                           0, Qt::AlignRight);
+    row->addLayout(buttons);
+    auto* card = new TabroCard({.child = inner});
+    card->setObjectName(u"rate-"_s + id);
+    return card;
+}
+
+QWidget* PayRulesTab::_courierPanel() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const bool on = _settings && _settings->value(u"payNotDelivered").toBool();
+    std::function<void(bool)> onChanged;
+    if (_manage())
+        onChanged = [this](bool value) {
+            const QString saved = Strings::of(this).staff().courierPaySaved();
+            BusinessController* c = &controller();
+            spawn(
+                [](PayRulesTab* tab, BusinessController* c, bool value, QString saved) -> QCoro::Task<void> {
+                    auto doneCall = tab->_done(
+                        u"payNotDelivered"_s,
+                        [c, value] {
+                            return PayRulesApi(*c).updatePayrollSettings(QJsonObject{{u"payNotDelivered"_s, value}});
+                        },
+                        saved);
+                    co_await std::move(doneCall);
+                }(this, c, value, saved),
+                u"courier pay"_s);
+        };
+    auto* row = new TabroSwitchRow(
+        {.title = t.payNotDelivered(), .note = t.payNotDeliveredNote(), .value = on, .onChanged = onChanged});
+    row->setObjectName(u"payNotDelivered"_s);
+    row->setEnabled(bool(onChanged));
+    auto* panel = new TabroPanel({.title = t.courierPayTitle(), .child = row});
+    panel->setObjectName(u"courierPay"_s);
+    panel->setMaximumWidth(720);
+    return panel;
+}
+
+QList<QWidget*> PayRulesTab::_personalRules() {
+    const StaffTexts& t = Strings::of(this).staff();
+    QList<QJsonObject> personal;
+    for (const QJsonObject& rule : _rates)
+        if (has(rule, u"employeeId"))
+            personal << rule;
+    if (personal.isEmpty())
+        return {};
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (qsizetype i = 0; i < personal.size(); ++i) {
+        const QJsonObject& rule = personal[i];
+        QString subtitle = _rateText(rule, t) + u" · "_s + _span(rule, t);
+        if (has(rule, u"restaurantName"))
+            subtitle += u" · "_s + rule.value(u"restaurantName").toString();
+        auto* row = new TabroListRow({.title = rule.value(u"employeeName").toString(),
+                                      .subtitle = subtitle,
+                                      .last = i == personal.size() - 1});
+        row->setObjectName(u"personal-"_s + idOf(rule));
+        column->addWidget(row);
+    }
+    auto* heading = plainLabel(t.personalRules(), 17, 700, theme().neutrals.text, u"personalRules"_s);
+    auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"personalRulesCard"_s);
+    return {heading, card};
+}
+
+// ---- History -----------------------------------------------------------------------------------
+
+void PayRulesTab::_openHistory(const QJsonObject& position) {
+    // Taken as the sheet opens; the sheet does not follow later loads.
+    const QList<QJsonObject> rules = _history(position);
+    const QString name = position.value(u"name").toString();
+    showTabroSheet(
+        this,
+        [rules, name](TabroRoute* route) -> QWidget* {
+            return new Relocalized([rules, name, route]() -> QWidget* {
+                const StaffTexts& t = appStrings().staff();
+                const TabroTheme& th = TabroTheme::of();
+                std::vector<QWidget*> children;
+                if (rules.isEmpty())
+                    children.push_back(plainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
+                for (qsizetype i = 0; i < rules.size(); ++i) {
+                    const QJsonObject& rule = rules[i];
+                    QString subtitle = _span(rule, t);
+                    if (has(rule, u"restaurantName"))
+                        subtitle += u" · "_s + rule.value(u"restaurantName").toString();
+                    if (has(rule, u"comment"))
+                        subtitle += u" · "_s + rule.value(u"comment").toString();
+                    auto* row = new TabroListRow(
+                        {.title = _rateText(rule, t), .subtitle = subtitle, .last = i == rules.size() - 1});
+                    row->setObjectName(u"rateHistory-"_s + idOf(rule));
+                    children.push_back(row);
+                }
+                auto* sheet = new TabroSheet({.title = t.rateHistoryTitle(name),
+                                              .children = children,
+                                              .closeKey = u"rateHistoryClose"_s,
+                                              .onClose = [route] { route->dismiss(); }});
+                sheet->setObjectName(u"rateHistory"_s);
+                return sheet;
+            });
+        },
+        560, false);
+}
+
+// ---- A new rate --------------------------------------------------------------------------------
+
+QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
+    return calls().runAwaited(u"newRate"_s, [this, position](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& t = Strings::of(this).staff();
+        const StaffTexts* texts = &t;
+        const std::optional<QJsonObject> current = _current(position);
+        const QList<ZoneGroup> groups = _zoneGroups();
+        auto form = std::make_shared<RateForm>();
+        const QString kind = current ? current->value(u"baseKind").toString() : QString();
+        form->kind = kind.isEmpty() || kind == u"FIXED" ? u"PER_SHIFT"_s : kind;
+        if (current) {
+            form->base = _plain(current->value(u"baseRate"));
+            form->delivery = _plain(current->value(u"deliveryRate"));
+            form->overtime = _plain(current->value(u"overtimeRate"));
+        }
+        for (const ZoneGroup& group : groups)
+            for (const QJsonObject& zone : group.second) {
+                QString typed;
+                if (current)
+                    for (const QJsonValue& value : current->value(u"zoneRates").toArray())
+                        if (value.toObject().value(u"zoneId") == zone.value(u"id"))
+                            typed = _plain(value.toObject().value(u"rate"));
+                form->zones.insert(idOf(zone), typed);
+            }
+        form->from = _tomorrow();
+        const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
+                                     : t.rateStarts();
+        const QString positionId = idOf(position);
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.saveFromDate(),
+                .actionKey = u"saveRate"_s,
+                .title = t.newRateTitle(position.value(u"name").toString()),
+                .body = [texts, form, groups, note, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    const StaffTexts& t = *texts;
+                    QList<QWidget*> out;
+                    out << payNote(note, u"rateNote"_s, 14);
+                    auto* baseCaption = payCaption(QString());
+                    auto* base = payField(u"rateAmount"_s, form->base, edit, [form](const QString& v) { form->base = v; }, true);
+                    auto* overtimeBox = new QWidget;
+                    auto* zoneBox = new QWidget;
+                    // What shows follows the kind and whether a delivery amount is there.
+                    auto refresh = [form, baseCaption, base, overtimeBox, zoneBox, texts, hasZones = !groups.isEmpty()] {
+                        const bool none = form->kind == u"NONE";
+                        baseCaption->setText(texts->rateLabel(form->kind));
+                        baseCaption->setVisible(!none);
+                        base->setVisible(!none);
+                        overtimeBox->setVisible(form->kind == u"PER_SHIFT");
+                        zoneBox->setVisible(hasZones && !blank(form->delivery));
+                    };
+                    auto* kind = kindChoice(u"rateKind"_s,
+                                            {{u"PER_SHIFT"_s, t.perShift()},
+                                             {u"PER_HOUR"_s, t.perHour()},
+                                             {u"NONE"_s, t.deliveriesOnly()}},
+                                            form->kind, edit, [form, refresh](const QString& v) {
+                                                form->kind = v;
+                                                refresh();
+                                            });
+                    out << kind << baseCaption << base;
+
+                    auto* overtime = new QVBoxLayout(overtimeBox);
+                    overtime->setContentsMargins(0, 0, 0, 0);
+                    overtime->setSpacing(4);
+                    overtime->addWidget(payCaption(t.overtimeLabel()));
+                    overtime->addWidget(payField(u"rateOvertime"_s, form->overtime, edit,
+                                                 [form](const QString& v) { form->overtime = v; }, true));
+                    overtime->addWidget(payNote(t.overtimeHelp(), {}, 12));
+                    out << overtimeBox;
+
+                    auto* deliveryField = payField(u"rateDelivery"_s, form->delivery, edit, [form, refresh](const QString& v) {
+                        form->delivery = v;
+                        refresh();
+                    }, true);
+                    out << payCaption(t.deliveryLabel()) << deliveryField << payNote(t.emptyNotPaid(), {}, 12);
+
+                    auto* zones = new QVBoxLayout(zoneBox);
+                    zones->setContentsMargins(0, 0, 0, 0);
+                    zones->setSpacing(8);
+                    zones->addWidget(plainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
+                    zones->addWidget(payNote(t.zoneRatesNote()));
+                    for (const ZoneGroup& group : groups) {
+                        if (groups.size() >= 2)
+                            zones->addWidget(payNote(group.first, u"zoneGroup"_s, 12));
+                        for (const QJsonObject& zone : group.second) {
+                            const QString id = idOf(zone);
+                            zones->addWidget(payCaption(t.zoneRateLabel(zone.value(u"name").toString())));
+                            zones->addWidget(payField(u"zoneRate-"_s + id, form->zones.value(id), edit,
+                                                      [form, id](const QString& v) { form->zones.insert(id, v); }, true));
+                        }
+                    }
+                    out << zoneBox;
+
+                    out << new DatePickField({.label = t.validFrom(),
+                                              .value = form->from,
+                                              .onChanged = [form, edit](const QString& day) {
+                                                  edit([&] { form->from = day; });
+                                              },
+                                              .key = u"rateFrom"_s});
+                    out << payCaption(t.comment())
+                        << payField(u"rateComment"_s, form->comment, edit,
+                                    [form](const QString& v) { form->comment = v; });
+                    out << new FormFieldError(errors, u"baseRate"_s);
+                    refresh();
+                    return out;
+                },
+                .valid = [form] { return rateValid(*form); },
+                .errors = errors,
+                .refresh = [this] { return _load(); },
+                .submit = [c, positionId, form, groups]() -> QCoro::Task<void> {
+                    auto createCall = PayRulesApi(*c).createCompensationRule(rateBody(positionId, *form, groups));
+                    co_await std::move(createCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).staff().rateSaved(dayText(form->from)));
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}

@@ -1,0 +1,294 @@
+#include "ui/staff/pay_rules_tab.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "state/staff_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/segment_strip.h"
+#include "ui/staff/pay_form_fields.h"
+#include "widgets/screen_parts.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+
+struct Loaded {
+    QList<QJsonObject> positions;
+    QList<QJsonObject> rates;
+    QList<QJsonObject> adjustmentTypes;
+    QList<QJsonObject> dayTypes;
+    QList<QJsonObject> shiftPlans;
+    QList<QJsonObject> bonusRules;
+    QJsonObject settings;
+    QList<QJsonObject> zones;
+};
+
+// Call after call: a failure stops the rest, and nothing of what came before is kept.
+QCoro::Task<Loaded> loadAll(BusinessController& c, bool manage) {
+    Loaded out;
+    auto positionsCall = StaffApi(c).staffPositions();
+    out.positions = co_await std::move(positionsCall);
+    auto ratesCall = PayRulesApi(c).compensationRules();
+    out.rates = co_await std::move(ratesCall);
+    auto typesCall = PayRulesApi(c).adjustmentTypes();
+    out.adjustmentTypes = co_await std::move(typesCall);
+    auto daysCall = PayRulesApi(c).dayTypes();
+    out.dayTypes = co_await std::move(daysCall);
+    auto plansCall = PayRulesApi(c).shiftPlans();
+    out.shiftPlans = co_await std::move(plansCall);
+    auto bonusesCall = PayRulesApi(c).bonusRules();
+    out.bonusRules = co_await std::move(bonusesCall);
+    auto settingsCall = PayRulesApi(c).payrollSettings();
+    out.settings = co_await std::move(settingsCall);
+    if (manage) {
+        auto zonesCall = PayRulesApi(c).compensationZones();
+        out.zones = co_await std::move(zonesCall);
+    }
+    co_return out;
+}
+
+QString segmentKey(PayRulesTab::_View view) {
+    switch (view) {
+    case PayRulesTab::_View::rates:
+        return u"payRules-rates"_s;
+    case PayRulesTab::_View::catalogue:
+        return u"payRules-catalogue"_s;
+    case PayRulesTab::_View::shifts:
+        return u"payRules-shifts"_s;
+    case PayRulesTab::_View::days:
+        return u"payRules-days"_s;
+    case PayRulesTab::_View::bonuses:
+        break;
+    }
+    return u"payRules-bonuses"_s;
+}
+
+std::vector<TabroSegment> segmentsOf(const StaffTexts& t) {
+    std::vector<TabroSegment> out;
+    const std::pair<PayRulesTab::_View, QString> views[] = {{PayRulesTab::_View::rates, t.viewRates()},
+                                                            {PayRulesTab::_View::catalogue, t.viewCatalogue()},
+                                                            {PayRulesTab::_View::shifts, t.viewShifts()},
+                                                            {PayRulesTab::_View::days, t.viewDays()},
+                                                            {PayRulesTab::_View::bonuses, t.viewBonuses()}};
+    for (const auto& [view, label] : views)
+        out.push_back({.value = int(view), .label = label, .key = segmentKey(view)});
+    return out;
+}
+} // namespace
+
+PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"payRulesTab"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* waiting = tabroMakeLabel(nullptr, QString());
+    waiting->setObjectName(u"loadingRules"_s);
+    waiting->setAlignment(Qt::AlignCenter);
+    _loading = new PageLoading(this, waiting, this);
+    root->addWidget(_loading);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"payRules"_s);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(16);
+    _switch = new TabroSegmented({.segments = segmentsOf(Strings::of(this).staff()),
+                                  .selected = int(_view),
+                                  .onChanged = [this](const QVariant& v) { setView(_View(v.toInt())); }});
+    _switch->setObjectName(u"payRulesView"_s);
+    _column->addWidget(new SegmentStrip(_switch));
+    _column->addStretch(1);
+    _scroll->setWidget(body);
+    root->addWidget(_scroll);
+
+    // In place of the pull gesture: F5 loads everything again.
+    auto* refresh = new QAction(this);
+    refresh->setObjectName(u"payRulesRefresh"_s);
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"pay rules"_s); });
+    addAction(refresh);
+
+    retranslate();
+}
+
+bool PayRulesTab::_manage() const {
+    return PayRulesApi(controller()).canManagePayRules();
+}
+
+bool PayRulesTab::_wide() const {
+    if (const PageScope* scope = PageScope::maybeOf(this))
+        return scope->data().wide;
+    return window()->width() >= 900;
+}
+
+QString PayRulesTab::_today() const {
+    return ymd(payRulesNow()().date());
+}
+
+void PayRulesTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_scope)
+        if (PageScope* scope = PageScope::maybeOf(this)) {
+            _scope = scope;
+            connect(scope, &PageScope::changed, this, [this] { _redraw(); });
+        }
+    if (!_started) {
+        _started = true;
+        spawn(_load(), u"pay rules"_s);
+    }
+}
+
+void PayRulesTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_drawnWide && *_drawnWide != _wide())
+        _redraw();
+}
+
+void PayRulesTab::retranslate() {
+    const StaffTexts& t = Strings::of(this).staff();
+    if (auto* waiting = _loading->findChild<QLabel*>(u"loadingRules"_s)) {
+        waiting->setText(t.loadingRules());
+        tabroStyleLabel(waiting, 15, 400, theme().neutrals.muted);
+    }
+    TabroSegmented::Params params = _switch->params();
+    params.segments = segmentsOf(t);
+    _switch->setParams(std::move(params));
+    // The strip scrolls the switch at its one-line width.
+    _switch->resize(_switch->sizeHint());
+    _redraw();
+}
+
+void PayRulesTab::setView(_View view) {
+    _view = view;
+    TabroSegmented::Params params = _switch->params();
+    params.selected = int(view);
+    _switch->setParams(std::move(params));
+    _redraw();
+}
+
+QCoro::Task<void> PayRulesTab::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool manage = _manage();
+        auto loadCall = guard(this, [c, manage] { return loadAll(*c, manage); });
+        const std::optional<Loaded> loaded = co_await ticket.step(loadCall);
+        if (!loaded)
+            co_return;
+        _positions = loaded->positions;
+        _rates = loaded->rates;
+        _adjustmentTypes = loaded->adjustmentTypes;
+        _dayTypes = loaded->dayTypes;
+        _shiftPlans = loaded->shiftPlans;
+        _bonusRules = loaded->bonusRules;
+        _settings = loaded->settings;
+        _zones = loaded->zones;
+        _redraw();
+        Q_EMIT loadedData();
+    });
+}
+
+QCoro::Task<bool> PayRulesTab::_done(QString key, std::function<QCoro::Task<QJsonObject>()> action,
+                                     QString message) {
+    auto flowCall = calls().runFor(key, [this, action, message](TabroCallTicket& ticket) -> QCoro::Task<bool> {
+        auto actionCall = guard(this, action);
+        const std::optional<QJsonObject> given = co_await ticket.step(actionCall);
+        if (!given)
+            co_return false;
+        showInfo(this, message);
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+        co_return true;
+    });
+    return [](QCoro::Task<std::optional<bool>> flow) -> QCoro::Task<bool> {
+        const std::optional<bool> done = co_await std::move(flow);
+        co_return done.value_or(false);
+    }(std::move(flowCall));
+}
+
+void PayRulesTab::_redraw() {
+    const bool shown = _positions.has_value();
+    _loading->setVisible(!shown);
+    _scroll->setVisible(shown);
+    // The old view may hold the sender of what is being handled.
+    if (_viewBox)
+        dropLater(_viewBox);
+    const QMargins padding = pagePadding(this);
+    _column->setContentsMargins(padding);
+    if (!shown)
+        return;
+    _viewBox = new QWidget;
+    _viewBox->setObjectName(u"payRulesBody"_s);
+    auto* column = new QVBoxLayout(_viewBox);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    const bool wide = _wide();
+    _drawnWide = wide;
+    // The other views come with their own parts of the rules.
+    if (_view == _View::rates)
+        for (QWidget* part : _ratesView(wide))
+            column->addWidget(part);
+    _column->insertWidget(1, _viewBox);
+    // Shown at once, not on the layout's later turn, so the view stands as soon as it is drawn.
+    _viewBox->show();
+}
+
+// ---- Helpers of the views ----------------------------------------------------------------------
+
+QString PayRulesTab::_tomorrow() {
+    return ymd(payRulesNow()().date().addDays(1));
+}
+
+QString PayRulesTab::_plain(const QJsonValue& amount) {
+    QString text = storedAmount(amount).value_or(QString());
+    if (text.endsWith(u".00"))
+        text.chop(3);
+    return text;
+}
+
+QString PayRulesTab::_date(const QJsonValue& day) {
+    return day.isString() ? dayText(day.toString()) : QString();
+}
+
+QString PayRulesTab::_span(const QJsonObject& record, const StaffTexts& texts) {
+    const QString from = _date(record.value(u"effectiveFrom"));
+    const QJsonValue to = record.value(u"effectiveTo");
+    if (!to.isString())
+        return texts.since(from);
+    return texts.dateRange(from, _date(to));
+}
+
+QString PayRulesTab::_positionsText(const QJsonObject& record) const {
+    const StaffTexts& t = Strings::of(this).staff();
+    const QJsonArray ids = record.value(u"positionIds").toArray();
+    if (ids.isEmpty())
+        return t.allPositionsLower();
+    QStringList names;
+    for (const QJsonValue& id : ids) {
+        QString name;
+        for (const QJsonObject& position : _positions.value_or(QList<QJsonObject>()))
+            if (position.value(u"id") == id) {
+                name = position.value(u"name").toString();
+                break;
+            }
+        names << (name.isEmpty() ? t.positionLower() : name);
+    }
+    return names.join(u", "_s);
+}

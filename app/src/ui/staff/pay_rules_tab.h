@@ -1,0 +1,108 @@
+#pragma once
+// The pay rules tab of the staff section: the network's rates, fines and bonuses, shift plans,
+// day types and bonus rules, from which the server computes pay, in views chosen by a switch.
+// Everything is read in one load, call after call, and replaced together; every change made from
+// a view is sent, told and followed by a whole new load. Only the newest load gives its data.
+
+#include "ui/app_screen.h"
+#include "ui/staff/pick_fields.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PageLoading;
+class PageScope;
+class QScrollArea;
+class QVBoxLayout;
+class StaffTexts;
+class TabroSegmented;
+
+class PayRulesTab : public AppScreen {
+    Q_OBJECT
+public:
+    enum class _View { rates, catalogue, shifts, days, bonuses };
+    // A branch's name and the zones of its group.
+    using ZoneGroup = QPair<QString, QList<QJsonObject>>;
+
+    explicit PayRulesTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    // Runs the change under guard; after success tells the message and loads anew. True on success.
+    QCoro::Task<bool> _done(QString key, std::function<QCoro::Task<QJsonObject>()> action, QString message);
+
+    // Tomorrow's calendar day of payRulesNow, as yyyy-MM-dd.
+    static QString _tomorrow();
+    // A stored amount for a field: "" for none, a trailing ".00" cut.
+    static QString _plain(const QJsonValue& amount);
+    // A server day as dd.MM.yyyy; "" for none.
+    static QString _date(const QJsonValue& day);
+    // "с 01.03.2026", or "с 01.03.2026 по 31.03.2026" with an end.
+    static QString _span(const QJsonObject& record, const StaffTexts& texts);
+    QString _positionsText(const QJsonObject& record) const;
+
+    // In force on the day: started by then and not ended before it.
+    static bool _inForce(const QJsonObject& rule, const QString& today);
+    // The rates view's rules of a position, among the loaded rules.
+    std::optional<QJsonObject> _current(const QJsonObject& position) const;
+    std::optional<QJsonObject> _upcoming(const QJsonObject& position) const;
+    QList<QJsonObject> _history(const QJsonObject& position) const;
+    static QString _rateText(const QJsonObject& rule, const StaffTexts& texts);
+    QList<ZoneGroup> _zoneGroups() const;
+    QCoro::Task<void> _newRate(QJsonObject position);
+    void _openHistory(const QJsonObject& position);
+
+    _View view() const { return _view; }
+    void setView(_View view);
+    bool loaded() const { return _positions.has_value(); }
+    const QList<QJsonObject>& rates() const { return _rates; }
+    const std::optional<QJsonObject>& settings() const { return _settings; }
+    PageLoading* loading() const { return _loading; }
+
+Q_SIGNALS:
+    // The data of a load was shown.
+    void loadedData();
+
+protected:
+    void retranslate() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _manage() const;
+    bool _wide() const;
+    void _redraw();
+    QList<QWidget*> _ratesView(bool wide);
+    QWidget* _ratesTable();
+    QWidget* _rateCard(const QJsonObject& position);
+    QWidget* _courierPanel();
+    QList<QWidget*> _personalRules();
+    void _positionActions(const QJsonObject& position, const QPoint& at);
+    QString _today() const;
+
+    _View _view = _View::rates;
+    std::optional<QList<QJsonObject>> _positions;
+    QList<QJsonObject> _rates;
+    QList<QJsonObject> _adjustmentTypes;
+    QList<QJsonObject> _dayTypes;
+    QList<QJsonObject> _shiftPlans;
+    QList<QJsonObject> _bonusRules;
+    QList<QJsonObject> _zones;
+    std::optional<QJsonObject> _settings;
+
+    bool _started = false;
+    std::optional<bool> _drawnWide;
+    QPointer<PageScope> _scope;
+    PageLoading* _loading;
+    QScrollArea* _scroll;
+    QVBoxLayout* _column;
+    TabroSegmented* _switch;
+    QWidget* _viewBox = nullptr;
+};

@@ -1,0 +1,90 @@
+// Screenshots of the pay rules tab over the stand-in server's samples, wide and narrow, light and
+// dark, with a position's rate history and the new rate of the couriers
+// (build/<preset>/screenshots/pay_rules_*.png).
+#include "kit_test_theme.h"
+#include "pay_rules_fixture.h"
+#include "test_main.h"
+#include "widgets/table.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+// The samples' "@today+N" as days from the fixed today, as the stand-in server reads them.
+QJsonValue dated(const QJsonValue& value) {
+    if (value.isString() && value.toString().startsWith(u"@today")) {
+        const QString offset = value.toString().mid(6);
+        return kToday.addDays(offset.isEmpty() ? 0 : offset.toInt()).toString(Qt::ISODate);
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray())
+            out.append(dated(v));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = value.toObject();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            out.insert(it.key(), dated(it.value()));
+        return out;
+    }
+    return value;
+}
+
+QJsonObject sample(const QString& name) {
+    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
+    return dated(QJsonDocument::fromJson(file.readAll()).object()).toObject();
+}
+
+void samples(FakeServer& s) {
+    const QString b = kStaffBase;
+    s.on("GET", b + "/positions", FakeResponse::json(sample(u"positions.json"_s)));
+    s.on("GET", b + "/compensation-rules", FakeResponse::json(sample(u"compensation-rules.json"_s)));
+    s.on("GET", b + "/compensation-rules/zones", FakeResponse::json(sample(u"compensation-rules/zones.json"_s)));
+    s.on("GET", b + "/payroll/adjustment-types", FakeResponse::json(sample(u"payroll/adjustment-types.json"_s)));
+    s.on("GET", b + "/payroll/day-types", FakeResponse::json(sample(u"payroll/day-types.json"_s)));
+    s.on("GET", b + "/payroll/settings", FakeResponse::json(sample(u"payroll/settings.json"_s)));
+    s.on("GET", b + "/shift-plans", FakeResponse::json(sample(u"shift-plans.json"_s)));
+    s.on("GET", b + "/bonus-rules", FakeResponse::json(sample(u"bonus-rules.json"_s)));
+}
+
+} // namespace
+
+class PayRulesGalleryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rates_data() { Gallery::rows(); }
+    void rates() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const int width : {1280, 640}) {
+            PayTab x;
+            fixTodayAt(kToday);
+            samples(x.server());
+            x.open(width);
+            const bool wide = width > 1000;
+            QVERIFY(gallery.shoot(x.window.get(), wide ? u"pay_rules_wide"_s : u"pay_rules_narrow"_s));
+            if (wide) {
+                x.need<TabroTable>(u"ratesTable"_s)->row(1).onTap();
+                QTRY_VERIFY(visibleNamed(u"history-pos-cashier"_s));
+                pressControl(visibleNamed(u"history-pos-cashier"_s));
+                QTRY_VERIFY(x.find(u"rateHistory"_s));
+                QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_history"_s));
+            } else {
+                x.press(u"newRate-pos-courier"_s);
+                QTRY_VERIFY(x.find(u"saveRate"_s));
+                QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_new_rate"_s));
+            }
+        }
+    }
+};
+
+TABRO_TEST(PayRulesGalleryTest)
+#include "pay_rules_gallery_test.moc"
