@@ -81,6 +81,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_map_view
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_transactions
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -10,6 +10,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/staff_screen.h"
 #include "ui/staff/team_mood_tab.h"
+#include "ui/staff/timesheet_tab.h"
 #include "widgets/workspace.h"
 
 #include <QPointer>
@@ -23,7 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kEmployees = u"Сотрудники"_s;
-const QString kTimesheet = u"Табель"_s;
 const QString kPayRules = u"Правила оплаты"_s;
 const QString kSettlements = u"Расчёты"_s;
 const QString kChecklists = u"Чек-листы"_s;
@@ -130,9 +130,11 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        QStringList expected{kEmployees, kTimesheet, kPayRules, kSettlements, kChecklists, kMood};
+        QStringList expected{kEmployees, kPayRules, kSettlements, kChecklists, kMood};
         expected.sort();
         QCOMPARE(shown, expected);
+        // The timesheet is a page of its own.
+        QVERIFY(s.window.findChild<TimesheetTab*>());
     }
 
     void aRightsRefreshChangesTheTabsNotTheChosenOne() {
@@ -199,9 +201,13 @@ private Q_SLOTS:
             // Narrow, a section that starts on its first tab lists its tabs first.
             Section s({"employee.manage", "timesheet.view", "checklist.manage", "payroll.manage"}, true,
                       wide ? std::optional<QString>(u"timesheet"_s) : std::nullopt);
+            s.f->server.on("GET", kStaffBase + u"/timesheet"_s,
+                           FakeResponse::json(QJsonObject{{"from", "2025-03-03"}, {"to", "2025-03-09"}}));
             s.open(wide ? 1180 : 420, wide);
             QTRY_VERIFY(s.window.findChild<SectionTabs*>());
             QTRY_VERIFY(s.screen->tabs()->strip() == wide);
+            if (wide)
+                QTRY_VERIFY(s.window.findChild<TimesheetTab*>()->week());
             QVERIFY(gallery.shoot(&s.window, wide ? u"staff_section_wide"_s : u"staff_section_narrow"_s));
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/team_mood_tab.h"
+#include "ui/staff/timesheet_tab.h"
 
 #include <QVBoxLayout>
 
@@ -71,7 +72,12 @@ QWidget* StaffScreen::_page(const QString& key) {
     // Each tab keeps its page (and what it holds) while the strip is built again.
     if (QWidget* kept = _pages.value(key))
         return kept;
-    auto* page = new TabPage(new StandInPage(_title(key)));
+    QWidget* content = nullptr;
+    if (key == u"timesheet")
+        content = new TimesheetTab(controller());
+    else
+        content = new StandInPage(_title(key));
+    auto* page = new TabPage(content);
     page->setObjectName(u"staffTab-"_s + key);
     _pages.insert(key, page);
     return page;
