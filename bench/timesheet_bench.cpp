@@ -19,7 +19,6 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTableView>
-#include <QTest>
 
 namespace {
 constexpr int kEmployees = 300;

@@ -1,6 +1,7 @@
 // The shift correction form in both variants, for a branch at UTC+5 while the machine's zone is
 // UTC-8: what is typed, what is refused with which message, what reaches the server (instants
 // in UTC), one save at a time, a failure that keeps the input, the layouts and Escape.
+#include "async/spawn.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "machine_zone.h"
@@ -9,6 +10,7 @@
 #include "ui/common/branch_clock.h"
 #include "ui/staff/shift_correction_form.h"
 #include "widgets/controls.h"
+#include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
 #include <QJsonDocument>
@@ -256,6 +258,40 @@ private Q_SLOTS:
         QTRY_COMPARE(gate.waiting(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(w->saved, 0);
+    }
+
+    void theSheetGivesTrueAfterASave() {
+        auto f = staffFixture({"shift.correct"});
+        f->server.on("POST", kCorrections, FakeResponse::json(QJsonObject{{"id", "s1"}}));
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        const QJsonObject shift = shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s);
+        BusinessController* c = f->controller.get();
+        const auto open = [&](std::optional<std::optional<bool>>& got) {
+            spawn([&got, &window, c, shift]() -> QCoro::Task<void> {
+                auto sheetCall = correctShiftSheet(&window, *c, shift, BranchClock(u"UTC+05:00"_s));
+                got = co_await std::move(sheetCall);
+            });
+        };
+        std::optional<std::optional<bool>> saved;
+        open(saved);
+        QTRY_VERIFY(window.findChild<_ShiftCorrectionForm*>());
+        auto* form = window.findChild<_ShiftCorrectionForm*>();
+        form->findChild<QLineEdit*>(u"shiftReason"_s)->insert(u"Забыл"_s);
+        QTest::mouseClick(form->findChild<TabroButton*>(u"saveCorrection"_s)->face(), Qt::LeftButton);
+        QTRY_VERIFY(saved);
+        QCOMPARE(*saved, std::optional(true));
+        QTRY_VERIFY(!window.findChild<_ShiftCorrectionForm*>());
+
+        // Closed otherwise, it gives none and sends nothing.
+        std::optional<std::optional<bool>> dismissed;
+        open(dismissed);
+        QTRY_VERIFY(window.findChild<_ShiftCorrectionForm*>());
+        TabroRoute::of(window.findChild<_ShiftCorrectionForm*>())->dismiss();
+        QTRY_VERIFY(dismissed);
+        QCOMPARE(*dismissed, std::optional<bool>());
+        QCOMPARE(f->server.count("POST", kCorrections), 1);
     }
 
     void escapeCancelsInPlace() {

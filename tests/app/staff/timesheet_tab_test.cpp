@@ -16,7 +16,9 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_list.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -256,6 +258,33 @@ private Q_SLOTS:
         QTRY_VERIFY(t.tab->week());
         QCOMPARE(t.tab->week()->value(u"from"_s).toString(), u"2025-02-24"_s);
         QVERIFY(!t.tab->findChild<QWidget*>(u"correctInPlace-s1"_s));
+    }
+
+    void aReaderHearsTheCellsAsButtons() {
+        Tab t;
+        t.open();
+        t.loaded();
+        const auto node = [&](const QString& shiftId) -> QAccessibleInterface* {
+            TimesheetGrid* grid = t.part(u"timesheetCell-"_s + shiftId).first;
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+            for (int i = 0; i < table->childCount(); ++i)
+                if (QAccessibleInterface* c = table->child(i);
+                    c->rect().center() == grid->mapToGlobal(t.part(u"timesheetCell-"_s + shiftId).second.center()))
+                    return c;
+            return nullptr;
+        };
+        QAccessibleInterface* closed = node(u"s1"_s);
+        QVERIFY(closed);
+        QCOMPARE(closed->role(), QAccessible::Button);
+        QCOMPARE(closed->text(QAccessible::Name), tabroSpokenRow({u"09:00"_s, u"18:00"_s, ru().payTime().paidShort(540)}));
+        QVERIFY(!closed->state().selected);
+        QCOMPARE(node(u"s5"_s)->role(), QAccessible::StaticText);
+        QVERIFY(node(u"s5"_s)->actionInterface()->actionNames().isEmpty());
+        // Its press opens the form, and the cell is heard as selected.
+        closed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(t.tab->selected(), std::optional(u"s1"_s));
+        QTRY_VERIFY(t.part(u"timesheetCell-s1"_s).first);
+        QVERIFY(node(u"s1"_s)->state().selected);
     }
 
     void aSavedCorrectionClosesTheFormAndReloads() {

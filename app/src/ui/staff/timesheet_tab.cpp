@@ -22,6 +22,8 @@
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -143,15 +145,161 @@ QJsonValue shiftEnd(const QJsonObject& shift) {
     return effective.isString() ? effective : shift.value(u"checkOutAt"_s);
 }
 
+// ---- What a reader hears of the grid ---------------------------------------------------------
+
+// A shift cell: a button when it can be tapped (selected when its form is open), else a text.
+class TimesheetCellNode : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TimesheetCellNode(TimesheetGrid* grid, QString shiftId) : _grid(grid), _shiftId(std::move(shiftId)) {}
+    bool isValid() const override { return _grid && cell(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return _grid ? _grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(_grid.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        const TimesheetGrid::Cell* c = cell();
+        return t == QAccessible::Name && c ? tabroSpokenRow(c->lines) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!_grid)
+            return {};
+        const QRect local = _grid->partRect(u"timesheetCell-"_s + _shiftId);
+        return QRect(_grid->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override {
+        const TimesheetGrid::Cell* c = cell();
+        return c && c->tappable ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const TimesheetGrid::Cell* c = cell();
+        s.invalid = !c;
+        s.selectable = c && c->tappable;
+        s.selected = c && c->selected;
+        s.focusable = c && c->tappable;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override {
+        const TimesheetGrid::Cell* c = cell();
+        return c && c->tappable ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && _grid)
+            _grid->pressCell(_shiftId);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const TimesheetGrid::Cell* cell() const {
+        if (!_grid)
+            return nullptr;
+        for (const TimesheetGrid::Cell* c : _grid->allCells())
+            if (c->shiftId == _shiftId)
+                return c;
+        return nullptr;
+    }
+    QPointer<TimesheetGrid> _grid;
+    QString _shiftId;
+};
+
+// The grid: its cells are its children, in line and day order.
+class TimesheetGridNode : public QAccessibleWidget {
+public:
+    explicit TimesheetGridNode(TimesheetGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    int childCount() const override { return int(grid()->allCells().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<const TimesheetGrid::Cell*> cells = grid()->allCells();
+        if (index < 0 || index >= int(cells.size()))
+            return nullptr;
+        const QString id = cells[size_t(index)]->shiftId;
+        if (const auto known = grid()->_nodes.constFind(id); known != grid()->_nodes.constEnd())
+            if (QAccessibleInterface* node = QAccessible::accessibleInterface(*known))
+                return node;
+        auto* node = new TimesheetCellNode(grid(), id);
+        grid()->_nodes.insert(id, QAccessible::registerAccessibleInterface(node));
+        return node;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<const TimesheetGrid::Cell*> cells = grid()->allCells();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const auto known = grid()->_nodes.constFind(cells[i]->shiftId);
+            if (known != grid()->_nodes.constEnd() && QAccessible::accessibleInterface(*known) == child)
+                return int(i);
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = grid()->mapFromGlobal(QPoint(x, y));
+        const std::vector<const TimesheetGrid::Cell*> cells = grid()->allCells();
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (grid()->partRect(u"timesheetCell-"_s + cells[i]->shiftId).contains(at))
+                return child(int(i));
+        return nullptr;
+    }
+
+private:
+    TimesheetGrid* grid() const { return static_cast<TimesheetGrid*>(widget()); }
+};
+
+namespace {
+QAccessibleInterface* gridNodes(const QString&, QObject* object) {
+    if (auto* grid = qobject_cast<TimesheetGrid*>(object))
+        return new TimesheetGridNode(grid);
+    return nullptr;
+}
+} // namespace
+
 // ---- The grid ---------------------------------------------------------------------------------
 
 TimesheetGrid::TimesheetGrid(std::function<void(int)> open, std::function<void(const QString&)> tap, QWidget* parent)
-    : TabroPaintedList(parent), _open(std::move(open)), _tap(std::move(tap)) {}
+    : TabroPaintedList(parent), _open(std::move(open)), _tap(std::move(tap)) {
+    static const bool nodesInstalled = [] {
+        QAccessible::installFactory(gridNodes);
+        return true;
+    }();
+    (void)nodesInstalled;
+}
+
+TimesheetGrid::~TimesheetGrid() {
+    _forgetNodes();
+}
+
+void TimesheetGrid::_forgetNodes() {
+    for (const unsigned id : std::as_const(_nodes))
+        QAccessible::deleteAccessibleInterface(id);
+    _nodes.clear();
+}
 
 void TimesheetGrid::setLines(std::optional<Head> head, std::vector<Line> lines) {
+    _forgetNodes();
     _head = std::move(head);
     _lines = std::move(lines);
     rowsChanged();
+}
+
+std::vector<const TimesheetGrid::Cell*> TimesheetGrid::allCells() const {
+    std::vector<const Cell*> out;
+    for (const Line& line : _lines)
+        for (const std::vector<Cell>& day : line.days)
+            for (const Cell& cell : day)
+                out.push_back(&cell);
+    return out;
+}
+
+void TimesheetGrid::pressCell(const QString& shiftId) {
+    for (const Cell* cell : allCells())
+        if (cell->shiftId == shiftId && cell->tappable && _tap) {
+            const auto tap = _tap; // the tap may replace this grid
+            tap(shiftId);
+            return;
+        }
 }
 
 std::array<std::pair<int, int>, 9> TimesheetGrid::columns(int width) {
@@ -386,6 +534,7 @@ void TimesheetTab::showEvent(QShowEvent* event) {
     _clock.emplace(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt);
     _reference = branchToday(*_clock);
     _wide = showsGrid();
+    _canCorrect = StaffApi::canCorrectShifts(c);
     _rebuild();
     _load();
 }
@@ -405,6 +554,17 @@ void TimesheetTab::resizeEvent(QResizeEvent* event) {
 
 void TimesheetTab::retranslate() {
     if (_started)
+        _rebuild();
+}
+
+void TimesheetTab::apply() {
+    const bool canCorrect = StaffApi::canCorrectShifts(controller());
+    if (canCorrect == _canCorrect)
+        return;
+    _canCorrect = canCorrect;
+    if (!canCorrect)
+        _selected.reset();
+    if (_started && _week)
         _rebuild();
 }
 
@@ -520,7 +680,7 @@ TimesheetGrid::Cell TimesheetTab::_cell(const QJsonObject& shift) const {
             cell.waiting = true;
         }
     }
-    cell.tappable = StaffApi::canCorrectShifts(controller()) && status != u"OPEN";
+    cell.tappable = _canCorrect && status != u"OPEN";
     cell.selected = _selected == cell.shiftId;
     return cell;
 }
@@ -532,9 +692,9 @@ QWidget* TimesheetTab::_header() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    const auto arrow = [this](const QString& icon, const QString& tip, const QString& key, int days) {
+    const auto arrow = [this](const TabroIcon& icon, const QString& tip, const QString& key, int days) {
         auto* b = new TabroButton({.action = [this, days] { _shift(days); },
-                                   .glyph = TabroIcon::named(icon),
+                                   .glyph = icon,
                                    .kind = TabroButtonKind::secondary,
                                    .compact = true,
                                    .key = key});
@@ -543,14 +703,14 @@ QWidget* TimesheetTab::_header() {
         b->face()->setAccessibleName(tip);
         return b;
     };
-    h->addWidget(arrow(u"chevron_left"_s, texts.prevWeek(), u"prevWeek"_s, -7));
+    h->addWidget(arrow(TabroIcon::named(u"chevron_left"), texts.prevWeek(), u"prevWeek"_s, -7));
     const QJsonObject week = _week.value_or(QJsonObject());
     QLabel* title = tabroMakeLabel(row, texts.weekTitle(_day(week.value(u"from"_s)), _day(week.value(u"to"_s)),
                                                         hoursText(strings, week.value(u"totalHours"_s))));
     title->setObjectName(u"weekTitle"_s);
     tabroStyleLabel(title, 15, 600, theme().neutrals.text);
     h->addWidget(title, 1);
-    h->addWidget(arrow(u"chevron_right"_s, texts.nextWeek(), u"nextWeek"_s, 7));
+    h->addWidget(arrow(TabroIcon::named(u"chevron_right"), texts.nextWeek(), u"nextWeek"_s, 7));
     return row;
 }
 
@@ -681,7 +841,7 @@ QWidget* TimesheetTab::_legend() {
         v->addWidget(l);
     };
     note(strings.payTime().waitingLegend(), u"waitingLegend"_s);
-    if (StaffApi::canCorrectShifts(controller()))
+    if (_canCorrect)
         note(texts.tapShiftToFix(), u"tapShiftToFix"_s);
     return legend;
 }

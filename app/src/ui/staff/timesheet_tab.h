@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -70,6 +71,10 @@ public:
     QRect partRect(const QString& key) const;
     // The columns' left edges and widths at a width: employee, seven days, total.
     static std::array<std::pair<int, int>, 9> columns(int width);
+    // The shift cells in line and day order, and a press of one (as a tap would do it).
+    std::vector<const Cell*> allCells() const;
+    void pressCell(const QString& shiftId);
+    ~TimesheetGrid() override;
 
 protected:
     int rowCount() const override;
@@ -88,10 +93,15 @@ private:
     std::vector<std::pair<const Cell*, QRect>> _cells(int line, int width) const;
     void _paintCell(QPainter& p, const Cell& cell, const QRect& box) const;
 
+    void _forgetNodes();
+
     std::function<void(int)> _open;
     std::function<void(const QString&)> _tap;
     std::optional<Head> _head;
     std::vector<Line> _lines;
+    friend class TimesheetGridNode;
+    // The accessible nodes of the cells, by shift id, made when a reader asks for them.
+    mutable QHash<QString, unsigned> _nodes;
 };
 
 class TimesheetTab : public AppScreen {
@@ -123,6 +133,8 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    // A change of rights redraws the week: whether its cells can be tapped follows them.
+    void apply() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -143,6 +155,7 @@ private:
     std::optional<QString> _selected;
     bool _started = false;
     bool _wide = false;
+    bool _canCorrect = false;
     QVBoxLayout* _root;
     QWidget* _body = nullptr;
     QScrollArea* _scroll = nullptr;
