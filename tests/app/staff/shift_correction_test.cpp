@@ -184,6 +184,19 @@ private Q_SLOTS:
         QTRY_COMPARE(w.saved, 1);
     }
 
+    void anEndOnTheNextDayKeepsItsWallClockTime() {
+        // Berlin's clocks go forward in the night to 30 March 2025: 06:00 the next morning is
+        // seven hours after 22:00, not eight. (Zone data of 2025; a fixed zone cannot show it.)
+        const BranchClock berlin(u"Europe/Berlin"_s);
+        const QJsonObject shift = shiftOf(u"2025-03-29T21:00:00Z"_s, u"2025-03-29"_s);
+        const std::optional<QDateTime> start = shiftTimeAt(berlin, shift, u"22:00"_s);
+        QVERIFY(start);
+        QCOMPARE(start->toUTC(), QDateTime(QDate(2025, 3, 29), QTime(21, 0), QTimeZone::utc()));
+        const std::optional<QDateTime> end = shiftTimeAt(berlin, shift, u"06:00"_s, start);
+        QVERIFY(end);
+        QCOMPARE(end->toUTC(), QDateTime(QDate(2025, 3, 30), QTime(4, 0), QTimeZone::utc()));
+    }
+
     void theFormShowsTheShiftInBranchTime() {
         // Marked 09:00-18:00, corrected to 09:30-18:15 at the branch.
         QJsonObject shift = shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s, QString(), u"2025-03-05T13:00:00Z"_s);

@@ -104,7 +104,10 @@ _ShiftCorrectionForm::_ShiftCorrectionForm(BusinessController& controller, QJson
 
     _choice = new TabroSegmented({.segments = {}, .selected = false, .onChanged = {}}, this);
     _choice->setObjectName(u"correctionChoice"_s);
-    column->addWidget(_choice, 0, Qt::AlignLeft);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(_choice);
+    choiceRow->addStretch(1);
+    column->addLayout(choiceRow);
 
     auto* body = new QWidget(this);
     const auto box = [body](QLabel*& caption, QLineEdit* edit) {
@@ -286,6 +289,15 @@ void _ShiftCorrectionForm::_arrange() {
         _grid->addWidget(_button, row, 0);
         break;
     }
+    }
+    // The form and what holds it are measured again for the new arrangement: the heights they
+    // kept were for the one before.
+    for (QWidget* w = this; w; w = w->parentWidget()) {
+        if (w->layout())
+            w->layout()->invalidate();
+        w->updateGeometry();
+        if (w->isWindow() || qobject_cast<QScrollArea*>(w))
+            break;
     }
 }
 
