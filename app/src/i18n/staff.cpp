@@ -91,6 +91,21 @@ QString StaffTexts::endHm() const {
 QString StaffTexts::endRequired() const {
     return QStringLiteral("Обязательно: смена не закрыта");
 }
+QString StaffTexts::cellRunning() const {
+    return QStringLiteral("идёт");
+}
+QString StaffTexts::fixShift() const {
+    return QStringLiteral("Исправить");
+}
+QString StaffTexts::hoursColumn() const {
+    return QStringLiteral("Часы");
+}
+QString StaffTexts::reasonRequired() const {
+    return QStringLiteral("Причина, обязательно");
+}
+QString StaffTexts::saveCorrection() const {
+    return QStringLiteral("Сохранить исправление");
+}
 QString StaffTexts::fixNote() const {
     return QStringLiteral("Исправление только с причиной. Свою смену исправить нельзя. Пока смена с "
                           "проблемой, зарплату за период не утвердить");

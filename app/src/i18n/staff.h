@@ -23,6 +23,7 @@
     X(branchRequired)                                                                                        \
     X(cardSaved)                                                                                             \
     X(cellNotClosed)                                                                                         \
+    X(cellRunning)                                                                                           \
     X(cellVoided)                                                                                            \
     X(checkinPointName)                                                                                      \
     X(checkinPoints)                                                                                         \
@@ -41,11 +42,13 @@
     X(endHm)                                                                                                 \
     X(endRequired)                                                                                           \
     X(fixNote)                                                                                               \
+    X(fixShift)                                                                                              \
     X(fullName)                                                                                              \
     X(fullNameHelp)                                                                                          \
     X(giveRole)                                                                                              \
     X(giveRoleTitle)                                                                                         \
     X(hoursForWeek)                                                                                          \
+    X(hoursColumn)                                                                                           \
     X(howShiftMarked)                                                                                        \
     X(invite)                                                                                                \
     X(invited)                                                                                               \
@@ -99,6 +102,7 @@
     X(qrStatic)                                                                                              \
     X(qrStaticNote)                                                                                          \
     X(reasonExample)                                                                                         \
+    X(reasonRequired)                                                                                        \
     X(reinstate)                                                                                             \
     X(reinstateNote)                                                                                         \
     X(reinstateReason)                                                                                       \
@@ -113,6 +117,7 @@
     X(revokeRoleText)                                                                                        \
     X(rightOff)                                                                                              \
     X(rightsHint)                                                                                            \
+    X(saveCorrection)                                                                                        \
     X(role)                                                                                                  \
     X(roleByOwner)                                                                                           \
     X(roleGiven)                                                                                             \

@@ -53,6 +53,21 @@ QString StaffTextsKk::endHm() const {
 QString StaffTextsKk::endRequired() const {
     return QStringLiteral("Міндетті: ауысым жабылмаған");
 }
+QString StaffTextsKk::cellRunning() const {
+    return QStringLiteral("жүріп жатыр");
+}
+QString StaffTextsKk::fixShift() const {
+    return QStringLiteral("Түзету");
+}
+QString StaffTextsKk::hoursColumn() const {
+    return QStringLiteral("Сағат");
+}
+QString StaffTextsKk::reasonRequired() const {
+    return QStringLiteral("Себеп, міндетті");
+}
+QString StaffTextsKk::saveCorrection() const {
+    return QStringLiteral("Түзетуді сақтау");
+}
 QString StaffTextsKk::fixNote() const {
     return QStringLiteral("Түзету тек себебімен. Өз ауысымыңызды түзетуге болмайды. Мәселесі бар ауысым "
                           "тұрғанда кезеңнің жалақысын бекітуге болмайды");

@@ -1,32 +1,14 @@
 // The branch clock: which zone a clock gets before and after sign-in, and its dates and texts
 // whatever the machine's own zone. Instants are from 2023, before Almaty moved from UTC+6 to
 // UTC+5, so old and new zone data agree on them.
+#include "machine_zone.h"
 #include "menu_fixture.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 
 #include <QTest>
 
-#include <ctime>
-
 namespace {
-
-// The machine's zone for as long as it lives.
-struct MachineZone {
-    explicit MachineZone(const char* zone) : _old(qgetenv("TZ")), _had(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~MachineZone() {
-        if (_had)
-            qputenv("TZ", _old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    QByteArray _old;
-    bool _had;
-};
 
 struct NetworkZoneOf {
     explicit NetworkZoneOf(const BusinessController& c) {

@@ -11,6 +11,7 @@
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/staff_screen.h"
 #include "ui/staff/team_mood_tab.h"
+#include "ui/staff/timesheet_tab.h"
 #include "widgets/workspace.h"
 
 #include <QPointer>
@@ -24,7 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kEmployees = u"Сотрудники"_s;
-const QString kTimesheet = u"Табель"_s;
 const QString kPayRules = u"Правила оплаты"_s;
 const QString kSettlements = u"Расчёты"_s;
 const QString kChecklists = u"Чек-листы"_s;
@@ -131,11 +131,12 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // The pay rules tab is a page of its own.
-        QStringList expected{kEmployees, kTimesheet, kSettlements, kChecklists, kMood};
+        // The pay rules tab and the timesheet are pages of their own.
+        QStringList expected{kEmployees, kSettlements, kChecklists, kMood};
         expected.sort();
         QCOMPARE(shown, expected);
         QVERIFY(s.window.findChild<PayRulesTab*>());
+        QVERIFY(s.window.findChild<TimesheetTab*>());
     }
 
     void aRightsRefreshChangesTheTabsNotTheChosenOne() {
@@ -202,9 +203,13 @@ private Q_SLOTS:
             // Narrow, a section that starts on its first tab lists its tabs first.
             Section s({"employee.manage", "timesheet.view", "checklist.manage", "payroll.manage"}, true,
                       wide ? std::optional<QString>(u"timesheet"_s) : std::nullopt);
+            s.f->server.on("GET", kStaffBase + u"/timesheet"_s,
+                           FakeResponse::json(QJsonObject{{"from", "2025-03-03"}, {"to", "2025-03-09"}}));
             s.open(wide ? 1180 : 420, wide);
             QTRY_VERIFY(s.window.findChild<SectionTabs*>());
             QTRY_VERIFY(s.screen->tabs()->strip() == wide);
+            if (wide)
+                QTRY_VERIFY(s.window.findChild<TimesheetTab*>()->week());
             QVERIFY(gallery.shoot(&s.window, wide ? u"staff_section_wide"_s : u"staff_section_narrow"_s));
         }
     }

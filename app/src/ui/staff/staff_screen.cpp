@@ -11,6 +11,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/team_mood_tab.h"
+#include "ui/staff/timesheet_tab.h"
 
 #include <QVBoxLayout>
 
@@ -75,6 +76,8 @@ QWidget* StaffScreen::_page(const QString& key) {
     QWidget* content = nullptr;
     if (key == u"payRules")
         content = new PayRulesTab(controller());
+    else if (key == u"timesheet")
+        content = new TimesheetTab(controller());
     else
         content = new StandInPage(_title(key));
     auto* page = new TabPage(content);

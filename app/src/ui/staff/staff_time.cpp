@@ -12,14 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Minutes of a shift: a fraction cut towards zero, anything but a number 0.
-int minutesOf(const QJsonValue& value) {
+int wholeMinutes(const QJsonValue& value) {
     return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
 }
-
-} // namespace
 
 std::function<QDateTime()>& staffNow() {
     static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
@@ -74,7 +69,7 @@ QString problemText(const QJsonObject& shift, const BranchClock& clock, const St
     if (problem == u"NOT_CLOSED")
         return t.notClosedSince(_hhmm(clock, shift.value(u"checkInAt"_s)));
     if (problem == u"TOO_LONG")
-        return t.tooLong(_duration(minutesOf(shift.value(u"minutes"_s)), strings));
+        return t.tooLong(_duration(wholeMinutes(shift.value(u"minutes"_s)), strings));
     return t.shiftWithProblem();
 }
 

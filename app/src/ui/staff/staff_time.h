@@ -20,6 +20,9 @@ class Strings;
 // The staff files' clock: the current time, by default the system's; tests replace it.
 std::function<QDateTime()>& staffNow();
 
+// Minutes from the server as a whole number: a fraction cut towards zero, anything but a
+// number 0.
+int wholeMinutes(const QJsonValue& value);
 // Today in the branch: the branch's date of staffNow.
 QDate branchToday(const BranchClock& clock);
 // "09:05" of an ISO-8601 text (one without a zone is the machine's local time) in the branch's

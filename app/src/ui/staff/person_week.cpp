@@ -1,0 +1,172 @@
+#include "ui/staff/person_week.h"
+
+#include "async/awaiters.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/staff_api.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/staff/shift_correction_form.h"
+#include "ui/staff/shift_pay_view.h"
+#include "ui/staff/staff_time.h"
+#include "ui/staff/timesheet_tab.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/overlay.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kChanged = u"changed"_s;
+
+TabroStatus toneOf(const QString& status) {
+    if (status == u"OPEN")
+        return TabroStatus::success;
+    if (status == u"CORRECTED")
+        return TabroStatus::info;
+    if (status == u"PROBLEM")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
+} // namespace
+
+_PersonWeek::_PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts,
+                         BranchClock clock, std::function<QCoro::Task<void>()> changed, QWidget* parent)
+    : AppScreen(controller, parent), _row(std::move(row)), _shifts(std::move(shifts)), _clock(std::move(clock)),
+      _changed(std::move(changed)) {
+    setObjectName(u"personWeek"_s);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"personWeekList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    _column = new QVBoxLayout(inner);
+    _column->setContentsMargins(20, 0, 20, 20);
+    _column->setSpacing(8);
+    scroll->setWidget(inner);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    _rebuild();
+}
+
+void _PersonWeek::retranslate() {
+    _rebuild();
+}
+
+void _PersonWeek::_correct(std::optional<QString> shiftId) {
+    _correcting = std::move(shiftId);
+    _rebuild();
+}
+
+void _PersonWeek::_corrected() {
+    calls().run(kChanged, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reloadCall = _changed ? _changed() : doneTask();
+        co_await ticket.step(reloadCall);
+        // Here only while the sheet lives: one already closed is not closed again.
+        if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
+            route->pop(true);
+    });
+}
+
+QWidget* _PersonWeek::_card(const QJsonObject& shift) {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& texts = strings.staff();
+    const TabroTheme& t = theme();
+    const QString id = shift.value(u"id"_s).toString();
+    auto* body = new QWidget;
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    if (_correcting == id) {
+        _form = new _ShiftCorrectionForm(controller(), shift, _clock, [this] { _corrected(); },
+                                         [this] { _correct(std::nullopt); });
+        v->addWidget(_form);
+    } else {
+        QString head = _ddmm(shift.value(u"businessDate"_s)) + u" · "_s + _hhmm(_clock, shiftStart(shift));
+        if (const QString end = _hhmm(_clock, shiftEnd(shift)); !end.isEmpty())
+            head += u" · "_s + end;
+        QLabel* first = tabroMakeLabel(body, head);
+        first->setObjectName(u"shiftHead"_s);
+        tabroStyleLabel(first, 14, 600, t.neutrals.text);
+        v->addWidget(first);
+        const QString status = shift.value(u"status"_s).toString();
+        const QString second = status == u"PROBLEM"
+                                   ? problemText(shift, _clock, strings)
+                                   : hoursText(strings, shift.value(u"hours"_s)) + u" · "_s +
+                                         shift.value(u"restaurantName"_s).toString();
+        QLabel* secondLabel = tabroMakeLabel(body, second);
+        secondLabel->setObjectName(u"shiftSecond"_s);
+        tabroStyleLabel(secondLabel, 13, 400, t.neutrals.muted);
+        v->addWidget(secondLabel);
+        const QJsonValue pay = shift.value(u"pay"_s);
+        if (pay.isObject()) {
+            auto* view = new ShiftPayView(pay.toObject(), body);
+            view->setObjectName(u"shiftPay-"_s + id);
+            v->addWidget(view);
+        }
+        auto* controls = new QWidget(body);
+        auto* wrap = new WrapLayout(controls, 8, true);
+        auto* chip = new TabroChip(texts.shiftStatus(status), toneOf(status), controls);
+        chip->setObjectName(u"shiftStatus"_s);
+        wrap->addWidget(chip);
+        if (StaffApi::canCorrectShifts(controller()) && status != u"OPEN") {
+            auto* fix = new QPushButton(texts.fixShift(), controls);
+            fix->setObjectName(u"fixShift-"_s + id);
+            fix->setProperty("kind", u"text"_s);
+            fix->setCursor(Qt::PointingHandCursor);
+            connect(fix, &QPushButton::clicked, this, [this, id] { _correct(id); });
+            wrap->addWidget(fix);
+        }
+        if (pay.isObject())
+            for (QWidget* action : shiftPayActions(this, controller(), id, pay.toObject(), [this] { _corrected(); }))
+                wrap->addWidget(action);
+        v->addWidget(controls);
+    }
+    auto* card = new TabroPanel({.child = body, .padding = QMargins(14, 12, 14, 12)});
+    card->setObjectName(u"shift-"_s + id);
+    return card;
+}
+
+void _PersonWeek::_rebuild() {
+    for (QWidget* part : std::as_const(_parts)) {
+        _column->removeWidget(part);
+        tabroDropLater(part);
+    }
+    _parts.clear();
+    _form = nullptr;
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& texts = strings.staff();
+    const TabroTheme& t = theme();
+    const auto add = [this](QWidget* w) {
+        _column->addWidget(w);
+        _parts.append(w);
+    };
+    QLabel* title = tabroMakeLabel(nullptr, _row.value(u"fullName"_s).toString());
+    title->setObjectName(u"personName"_s);
+    tabroStyleLabel(title, 21, 700, t.neutrals.text);
+    add(title);
+    QLabel* subtitle = tabroMakeLabel(
+        nullptr, texts.positionCounted(_row.value(u"positionName"_s).toString(), hoursText(strings, _row.value(u"hours"_s))));
+    subtitle->setObjectName(u"personSubtitle"_s);
+    tabroStyleLabel(subtitle, 14, 400, t.neutrals.muted);
+    add(subtitle);
+    if (_shifts.isEmpty()) {
+        QLabel* none = tabroMakeLabel(nullptr, texts.noShiftsWeek());
+        none->setObjectName(u"noShiftsWeek"_s);
+        tabroStyleLabel(none, 14, 400, t.neutrals.muted);
+        add(none);
+    }
+    for (const QJsonObject& shift : std::as_const(_shifts))
+        add(_card(shift));
+    auto* end = new QWidget;
+    end->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    add(end);
+}

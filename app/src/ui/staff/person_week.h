@@ -1,0 +1,52 @@
+#pragma once
+// One employee's shifts of the shown week, in a sheet the timesheet opens: each shift with its
+// date, times, hours or problem, its pay and what can be done with it (the correction in place,
+// the pay approvals). After any change the timesheet reloads, then the sheet closes, so it never
+// shows stale data.
+
+#include "ui/app_screen.h"
+#include "ui/common/branch_clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+class _ShiftCorrectionForm;
+
+class _PersonWeek : public AppScreen {
+    Q_OBJECT
+public:
+    // changed: the timesheet's reload, awaited before the sheet closes.
+    _PersonWeek(BusinessController& controller, QJsonObject row, QList<QJsonObject> shifts, BranchClock clock,
+                std::function<QCoro::Task<void>()> changed, QWidget* parent = nullptr);
+
+    const std::optional<QString>& correcting() const { return _correcting; }
+    _ShiftCorrectionForm* form() const { return _form; }
+    // Makes the shift the one being corrected; none closes the form.
+    void _correct(std::optional<QString> shiftId);
+    // After a saved correction or a pay action: the timesheet reloads, then the sheet closes
+    // when it is still shown.
+    void _corrected();
+
+protected:
+    void retranslate() override;
+
+private:
+    void _rebuild();
+    QWidget* _card(const QJsonObject& shift);
+
+    QJsonObject _row;
+    QList<QJsonObject> _shifts;
+    BranchClock _clock;
+    std::function<QCoro::Task<void>()> _changed;
+    std::optional<QString> _correcting;
+    QVBoxLayout* _column;
+    QList<QWidget*> _parts;
+    QPointer<_ShiftCorrectionForm> _form;
+};

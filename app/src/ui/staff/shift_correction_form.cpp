@@ -1,0 +1,412 @@
+#include "ui/staff/shift_correction_form.h"
+
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/staff_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/staff/staff_time.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSave = u"save"_s;
+constexpr int kReasonMost = 500;
+
+QString startOf(const QJsonObject& shift) {
+    return shift.value(u"effectiveCheckInAt"_s).isString() ? u"effectiveCheckInAt"_s : u"checkInAt"_s;
+}
+
+QString endOf(const QJsonObject& shift) {
+    return shift.value(u"effectiveCheckOutAt"_s).isString() ? u"effectiveCheckOutAt"_s : u"checkOutAt"_s;
+}
+
+bool notClosed(const QJsonObject& shift) {
+    return shift.value(u"problem"_s) == u"NOT_CLOSED"_s;
+}
+
+QLineEdit* field(QWidget* parent, const QString& key, const QString& text) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(key);
+    return edit;
+}
+
+} // namespace
+
+std::optional<QDateTime> shiftTimeAt(const BranchClock& clock, const QJsonObject& shift, const QString& text,
+                                     const std::optional<QDateTime>& after) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uR"((\d{1,2})[:.](\d{2}))"_s));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool hoursOk = false;
+    bool minutesOk = false;
+    const int hours = match.captured(1).toInt(&hoursOk);
+    const int minutes = match.captured(2).toInt(&minutesOk);
+    if (!hoursOk || !minutesOk || hours > 23 || minutes > 59)
+        return std::nullopt;
+    // The marked check-in decides the day, never a corrected start.
+    const QDateTime marked = QDateTime::fromString(shift.value(u"checkInAt"_s).toString(), Qt::ISODateWithMs);
+    if (!marked.isValid())
+        return std::nullopt;
+    const QDate day = clock.of(marked).date();
+    QDateTime at = clock.at(day.year(), day.month(), day.day(), hours, minutes);
+    if (after && at <= *after) {
+        // The same wall-clock time of the next calendar day, whatever the zone's clock did.
+        const QDate next = day.addDays(1);
+        at = clock.at(next.year(), next.month(), next.day(), hours, minutes);
+    }
+    return at;
+}
+
+_ShiftCorrectionForm::_ShiftCorrectionForm(BusinessController& controller, QJsonObject shift, BranchClock clock,
+                                           std::function<void()> onSaved, std::function<void()> onCancel,
+                                           QWidget* parent)
+    : AppScreen(controller, parent), _shift(std::move(shift)), _clock(std::move(clock)),
+      _onSaved(std::move(onSaved)), _onCancel(std::move(onCancel)) {
+    setObjectName(u"shiftCorrection-"_s + shiftId());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    _title = tabroMakeLabel(this, QString());
+    _title->setObjectName(u"correctionTitle"_s);
+    _subtitle = tabroMakeLabel(this, QString());
+    _subtitle->setObjectName(u"correctionSubtitle"_s);
+    titles->addWidget(_title);
+    titles->addWidget(_subtitle);
+    head->addLayout(titles, 1);
+    if (_inPlace()) {
+        auto* close = new TabroCloseButton([this] { _onCancel(); }, this);
+        close->setObjectName(u"closeCorrection"_s);
+        head->addWidget(close, 0, Qt::AlignTop);
+    }
+    column->addLayout(head);
+
+    _choice = new TabroSegmented({.segments = {}, .selected = false, .onChanged = {}}, this);
+    _choice->setObjectName(u"correctionChoice"_s);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(_choice);
+    choiceRow->addStretch(1);
+    column->addLayout(choiceRow);
+
+    auto* body = new QWidget(this);
+    const auto box = [body](QLabel*& caption, QLineEdit* edit) {
+        auto* holder = new QWidget(body);
+        auto* v = new QVBoxLayout(holder);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(4);
+        caption = tabroMakeLabel(holder, QString());
+        v->addWidget(caption);
+        edit->setParent(holder);
+        v->addWidget(edit);
+        return holder;
+    };
+    _start = field(body, u"shiftStart"_s, _hhmm(_clock, _shift.value(startOf(_shift))));
+    _end = field(body, u"shiftEnd"_s, _hhmm(_clock, _shift.value(endOf(_shift))));
+    _reason = field(body, u"shiftReason"_s, QString());
+    _reason->setMaxLength(kReasonMost);
+    _startBox = box(_startLabel, _start);
+    _endBox = box(_endLabel, _end);
+    if (!_inPlace() && notClosed(_shift)) {
+        _endNote = tabroMakeLabel(_endBox, QString());
+        _endNote->setObjectName(u"endRequired"_s);
+        _endBox->layout()->addWidget(_endNote);
+    }
+    _reasonBox = box(_reasonLabel, _reason);
+    if (!_inPlace()) {
+        _counter = tabroMakeLabel(_reasonBox, QString(), false);
+        _counter->setObjectName(u"reasonCounter"_s);
+        _counter->setAlignment(Qt::AlignRight);
+        _reasonBox->layout()->addWidget(_counter);
+    }
+    _button = new TabroButton({.label = QString(), .key = u"saveCorrection"_s}, body);
+
+    _grid = new QGridLayout(body);
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setHorizontalSpacing(12);
+    _grid->setVerticalSpacing(12);
+    column->addWidget(body);
+
+    connect(_start, &QLineEdit::textChanged, this, [this] { apply(); });
+    connect(_end, &QLineEdit::textChanged, this, [this] { apply(); });
+    connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
+    connect(_start, &QLineEdit::returnPressed, this, [this] { _end->setFocus(); });
+    connect(_end, &QLineEdit::returnPressed, this, [this] { _reason->setFocus(); });
+    // Enter in the reason presses the button: it saves, or shows what is missing; busy, the
+    // button has no action and nothing happens.
+    connect(_reason, &QLineEdit::returnPressed, this, [this] {
+        if (_button->face()->isEnabled())
+            _button->face()->click();
+    });
+    // Typing replaces the end shown.
+    _end->selectAll();
+
+    retranslate();
+    _arrange();
+    apply();
+}
+
+QString _ShiftCorrectionForm::shiftId() const {
+    return _shift.value(u"id"_s).toString();
+}
+
+std::optional<QDateTime> _ShiftCorrectionForm::_at(const QString& text, const std::optional<QDateTime>& after) const {
+    return shiftTimeAt(_clock, _shift, text, after);
+}
+
+std::optional<QString> _ShiftCorrectionForm::_missing(const StaffTexts& texts) const {
+    if (!_annul) {
+        const std::optional<QDateTime> start = _at(_start->text());
+        if (!start)
+            return texts.missingTime();
+        const QString end = _end->text().trimmed();
+        if (end.isEmpty() && notClosed(_shift))
+            return texts.missingEnd();
+        if (!end.isEmpty() && !_at(end, start))
+            return texts.missingTime();
+    }
+    if (_reason->text().trimmed().size() < 3)
+        return texts.missingReason();
+    return std::nullopt;
+}
+
+bool _ShiftCorrectionForm::busy() const {
+    return calls().busy(kSave);
+}
+
+void _ShiftCorrectionForm::_save() {
+    if (busy() || _missing(Strings::of(this).staff()))
+        return;
+    ShiftCorrection correction{.reason = _reason->text().trimmed(), .voided = _annul};
+    if (!_annul) {
+        correction.checkInAt = _at(_start->text());
+        if (!_end->text().trimmed().isEmpty())
+            correction.checkOutAt = _at(_end->text(), correction.checkInAt);
+    }
+    const QString id = shiftId();
+    calls().run(kSave, [this, id, correction](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, id, correction] { return StaffApi(*c).correctShift(id, correction); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (saved && _onSaved) {
+            // The callback may close the form: a copy runs.
+            const std::function<void()> onSaved = _onSaved;
+            onSaved();
+        }
+    });
+}
+
+void _ShiftCorrectionForm::_setAnnul(bool annul) {
+    if (annul == _annul)
+        return;
+    _annul = annul;
+    _arranged = false;
+    _arrange();
+    apply();
+    if (_annul)
+        _reason->setFocus();
+}
+
+void _ShiftCorrectionForm::_arrange() {
+    _scale = TabroTextScale::factor();
+    const int w = width();
+    Arrangement wanted = Arrangement::column;
+    if (_inPlace() && w >= 880 * _scale)
+        wanted = Arrangement::row;
+    else if (w >= 360 * _scale)
+        wanted = Arrangement::halves;
+    if (_arranged && wanted == _arrangement)
+        return;
+    _arranged = true;
+    _arrangement = wanted;
+    for (QWidget* w : {_startBox, _endBox, _reasonBox, static_cast<QWidget*>(_button)})
+        _grid->removeWidget(w);
+    for (int i = 0; i < 4; ++i) {
+        _grid->setColumnStretch(i, 0);
+        _grid->setColumnMinimumWidth(i, 0);
+    }
+    const int narrow = int(180 * _scale);
+    _startBox->setVisible(!_annul);
+    _endBox->setVisible(!_annul);
+    for (QWidget* w : {_startBox, _endBox}) {
+        w->setMinimumWidth(0);
+        w->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    switch (_arrangement) {
+    case Arrangement::row: {
+        int at = 0;
+        if (!_annul) {
+            _startBox->setFixedWidth(narrow);
+            _endBox->setFixedWidth(narrow);
+            _grid->addWidget(_startBox, 0, at++, Qt::AlignTop);
+            _grid->addWidget(_endBox, 0, at++, Qt::AlignTop);
+        }
+        _grid->addWidget(_reasonBox, 0, at, Qt::AlignTop);
+        _grid->setColumnStretch(at++, 1);
+        _grid->addWidget(_button, 0, at, Qt::AlignBottom);
+        break;
+    }
+    case Arrangement::halves: {
+        int row = 0;
+        if (!_annul) {
+            _grid->addWidget(_startBox, row, 0, Qt::AlignTop);
+            _grid->addWidget(_endBox, row++, 1, Qt::AlignTop);
+        }
+        _grid->setColumnStretch(0, 1);
+        _grid->setColumnStretch(1, 1);
+        _grid->addWidget(_reasonBox, row++, 0, 1, 2);
+        _grid->addWidget(_button, row, 0, 1, 2);
+        break;
+    }
+    case Arrangement::column: {
+        int row = 0;
+        if (!_annul) {
+            _grid->addWidget(_startBox, row++, 0);
+            _grid->addWidget(_endBox, row++, 0);
+        }
+        _grid->setColumnStretch(0, 1);
+        _grid->addWidget(_reasonBox, row++, 0);
+        _grid->addWidget(_button, row, 0);
+        break;
+    }
+    }
+    // The form and what holds it are measured again for the new arrangement: the heights they
+    // kept were for the one before.
+    for (QWidget* w = this; w; w = w->parentWidget()) {
+        if (w->layout())
+            w->layout()->invalidate();
+        w->updateGeometry();
+        if (w->isWindow() || qobject_cast<QScrollArea*>(w))
+            break;
+    }
+}
+
+void _ShiftCorrectionForm::retranslate() {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& texts = strings.staff();
+    const TabroTheme& t = theme();
+    const QDate day = QDate::fromString(_shift.value(u"businessDate"_s).toString(), Qt::ISODate);
+    if (_inPlace() && day.isValid()) {
+        _title->setText(strings.common().weekdayLong(day.dayOfWeek()) + u", "_s +
+                        strings.common().dayMonth(day.day(), day.month()));
+        tabroStyleLabel(_title, 16, 700, t.neutrals.text);
+    } else {
+        _title->setText(texts.correctShift());
+        tabroStyleLabel(_title, 21, 700, t.neutrals.text);
+    }
+    const QString problem = problemText(_shift, _clock, strings);
+    QString subtitle = problem;
+    if (!_inPlace()) {
+        QStringList parts{_shift.value(u"employeeName"_s).toString(), problem};
+        parts.removeAll(QString());
+        subtitle = parts.join(u" · "_s);
+    }
+    _subtitle->setText(subtitle);
+    _subtitle->setVisible(!subtitle.isEmpty());
+    tabroStyleLabel(_subtitle, 13, 400, _inPlace() ? t.problem.foreground : t.neutrals.muted);
+    _choice->setParams({.segments = {{.value = false, .label = texts.newTime(), .key = u"correctTimes"_s},
+                                     {.value = true, .label = texts.annul(), .key = u"annulShift"_s}},
+                        .selected = _annul,
+                        .onChanged = [this](const QVariant& v) { _setAnnul(v.toBool()); }});
+    _startLabel->setText(texts.startHm());
+    _endLabel->setText(texts.endHm());
+    _reasonLabel->setText(texts.reasonRequired());
+    for (QLabel* caption : {_startLabel, _endLabel, _reasonLabel})
+        tabroStyleLabel(caption, 12, 400, t.neutrals.muted);
+    if (_endNote) {
+        _endNote->setText(texts.endRequired());
+        tabroStyleLabel(_endNote, 12, 400, t.neutrals.muted);
+        _endNote->setMaximumHeight(_endNote->fontMetrics().lineSpacing() * 2 + 2);
+    }
+    if (_counter)
+        tabroStyleLabel(_counter, 12, 400, t.neutrals.muted);
+    _reason->setPlaceholderText(texts.reasonExample());
+    apply();
+}
+
+void _ShiftCorrectionForm::apply() {
+    if (!_button)
+        return;
+    const StaffTexts& texts = Strings::of(this).staff();
+    const std::optional<QString> missing = _missing(texts);
+    _button->setParams({.label = texts.saveCorrection(),
+                        .action = busy() ? std::function<void()>() : std::function<void()>([this] { _save(); }),
+                        .kind = TabroButtonKind::main,
+                        .fullWidth = _arrangement != Arrangement::row,
+                        .missing = missing,
+                        .key = u"saveCorrection"_s});
+    if (_counter)
+        _counter->setText(QString::number(_reason->text().size()) + u'/' + QString::number(kReasonMost));
+}
+
+void _ShiftCorrectionForm::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const Arrangement was = _arrangement;
+    _arrange();
+    if (was != _arrangement)
+        apply();
+}
+
+void _ShiftCorrectionForm::keyPressEvent(QKeyEvent* event) {
+    if (_inPlace() && event->key() == Qt::Key_Escape) {
+        event->accept();
+        _onCancel();
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+void _ShiftCorrectionForm::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_focused)
+        return;
+    _focused = true;
+    // The end is what is most often fixed.
+    if (_annul)
+        _reason->setFocus();
+    else
+        _end->setFocus();
+}
+
+QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessController& controller,
+                                                   QJsonObject shift, BranchClock clock) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroSheet(context, [c, shift, clock](TabroRoute* sheet) -> QWidget* {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(u"correctShiftSheet"_s);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* inner = new QWidget;
+        auto* v = new QVBoxLayout(inner);
+        v->setContentsMargins(20, 0, 20, 20);
+        v->addWidget(new _ShiftCorrectionForm(*c, shift, clock, [sheet] { sheet->pop(true); }));
+        v->addStretch(1);
+        scroll->setWidget(inner);
+        return scroll;
+    });
+    auto closedCall = TabroRoute::result(route);
+    const std::optional<QVariant> closed = co_await std::move(closedCall);
+    if (closed && closed->toBool())
+        co_return true;
+    co_return std::nullopt;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// How the server paid one shift: its pay object turned into short lines (plan, fact, paid, then
+// what differed from the plan and what waits for approval), and the view that shows them, the
+// first three in one row and the lines that wait for approval in the error colour. The person
+// week sheet shows it under every shift; the payroll sources window reuses it.
+
+#include "widgets/kit_control.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class BusinessController;
+class PayTimeTexts;
+class QVBoxLayout;
+
+// The lines in their order; always at least plan, fact and paid. Minutes are whole (a fraction
+// cut towards zero), an absent value 0.
+QStringList shiftPayLines(const PayTimeTexts& texts, const QJsonObject& pay);
+
+class ShiftPayView : public TabroControl {
+    Q_OBJECT
+public:
+    explicit ShiftPayView(QJsonObject pay, QWidget* parent = nullptr);
+    // Whether a further line (not of the first row) stands out as waiting for approval.
+    static bool waitingLine(const PayTimeTexts& texts, const QJsonObject& pay, const QString& line);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _build();
+    QJsonObject _pay;
+    QVBoxLayout* _column;
+};
+
+// The approve and cancel buttons of a shift's pay for users who may approve shift pay; done runs
+// after a successful approval or cancellation. Until the approvals are built it offers none.
+QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller, const QString& shiftId,
+                                const QJsonObject& pay, std::function<void()> done);
