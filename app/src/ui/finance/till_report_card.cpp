@@ -878,9 +878,9 @@ void TillReportCard::fullReport() {
     if (!_report)
         return;
     const QString branch = _params.branchName ? _params.branchName(_report->value(u"restaurantId").toString()) : QString();
-    WindowSpec spec = tillSessionWindow(controller(), _params.sessionId, branch);
-    calls().run(kReport, [this, spec](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto windowCall = openWindow(this, spec);
+    WindowSpec made = tillSessionWindow(controller(), _params.sessionId, branch);
+    calls().run(kReport, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = openWindow(this, made);
         co_await ticket.step(windowCall);
         auto reloadCall = load();
         co_await ticket.step(reloadCall);

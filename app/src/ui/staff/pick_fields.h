@@ -77,8 +77,8 @@ class TimePickField : public PickBoxField {
     Q_OBJECT
 public:
     explicit TimePickField(PickBoxParams params, QWidget* parent = nullptr);
-    // The first piece before a colon as the hour (10 when it is no number), the last as the minute
-    // (0 when it is none).
+    // The text before the first colon as the hour (10 when it is no number), the text after the
+    // last colon as the minute (0 when it is none).
     static QTime initialTime(const QString& value);
 
 protected:
