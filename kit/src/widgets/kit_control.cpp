@@ -92,6 +92,14 @@ QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap) {
     return label;
 }
 
+QLabel* tabroPlainLabel(const QString& text, double pixelSize, int weight, const QColor& color, const QString& key) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    tabroStyleLabel(label, pixelSize, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
 QLabel* TabroLabelStyles::make(QWidget* parent, double pixelSize, int weight, Tone tone,
                                const QString& name) {
     QLabel* label = tabroMakeLabel(parent, {});

@@ -47,6 +47,9 @@ QColor tabroAlpha(QColor color, double alpha);
 // Styles a label with the kit font at a size and weight, in a colour; plain text only.
 void tabroStyleLabel(QLabel* label, double pixelSize, int weight, const QColor& color);
 QLabel* tabroMakeLabel(QWidget* parent, const QString& text, bool wrap = true);
+// A wrapping plain-text label in the kit font, styled as above, named by key when one is given.
+QLabel* tabroPlainLabel(const QString& text, double pixelSize, int weight, const QColor& color,
+                        const QString& key = {});
 
 // The text styles of a control's labels, kept so that a theme change re-colours them in place.
 class TabroLabelStyles {

@@ -78,15 +78,6 @@ bool costsTooMuch(const QJsonValue& margin) {
     }
 }
 
-QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
 QFrame* divider(const TabroTheme& theme) {
     auto* line = new QFrame;
     line->setFixedHeight(1);
@@ -637,7 +628,7 @@ QWidget* PnlScreen::_dishTable(bool wide) {
     }
     const QJsonArray dishes = _breakdown->value(u"rows"_s).toArray();
     if (dishes.isEmpty())
-        return plainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"noSales"_s);
+        return tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"noSales"_s);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -681,7 +672,7 @@ QWidget* PnlScreen::_dishTable(bool wide) {
         list->setObjectName(u"dishTable"_s);
         column->addWidget(new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)}));
     }
-    column->addWidget(plainLabel(t.dishCostNote(), 13, 400, theme().neutrals.muted, u"dishCostNote"_s));
+    column->addWidget(tabroPlainLabel(t.dishCostNote(), 13, 400, theme().neutrals.muted, u"dishCostNote"_s));
     return box;
 }
 
@@ -704,7 +695,7 @@ QWidget* PnlScreen::_missing(bool wide) {
         QString text = plainText(item.value(u"message"_s).toString());
         if (wide && i + 1 < items.size())
             text += u" ·"_s;
-        QLabel* label = plainLabel(text, 14, 400, tone.foreground, u"missing-"_s + item.value(u"code"_s).toString());
+        QLabel* label = tabroPlainLabel(text, 14, 400, tone.foreground, u"missing-"_s + item.value(u"code"_s).toString());
         if (wide) {
             label->setWordWrap(false);
             wrap->addWidget(label);
@@ -728,7 +719,7 @@ QWidget* PnlScreen::_companyNote() {
         return nullptr;
     }
     const FinanceTexts& t = Strings::of(this).finance();
-    return plainLabel(t.companyExpenses(tengeWhole(*amount)), 13, 400, theme().neutrals.muted, u"pnlCompanyNote"_s);
+    return tabroPlainLabel(t.companyExpenses(tengeWhole(*amount)), 13, 400, theme().neutrals.muted, u"pnlCompanyNote"_s);
 }
 
 QWidget* PnlScreen::_drillPanel(bool bare) {
@@ -742,13 +733,13 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     auto* headRow = new QHBoxLayout;
     auto* head = new QVBoxLayout;
     head->setSpacing(4);
-    head->addWidget(plainLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400,
+    head->addWidget(tabroPlainLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400,
                                th.neutrals.muted, u"drillPeriod"_s));
-    head->addWidget(plainLabel(line.value(u"name"_s).toString(), 20, 700, th.neutrals.text, u"drillName"_s));
+    head->addWidget(tabroPlainLabel(line.value(u"name"_s).toString(), 20, 700, th.neutrals.text, u"drillName"_s));
     QJsonValue total = _drill && _drill->answer ? _drill->answer->value(u"total"_s) : QJsonValue();
     if (!decimalOf(total))
         total = line.value(u"amount"_s);
-    head->addWidget(plainLabel(wholeOf(total, t), 16, 600, th.neutrals.text, u"drillTotal"_s));
+    head->addWidget(tabroPlainLabel(wholeOf(total, t), 16, 600, th.neutrals.text, u"drillTotal"_s));
     headRow->addLayout(head, 1);
     if (!bare) {
         auto* close = new TabroRoundButton(TabroRoundButton::Glyph::close, t.close(), [this] { _closeDrill(); });
@@ -757,7 +748,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     }
     column->addLayout(headRow);
     if (const QString formula = line.value(u"formula"_s).toString(); !formula.isEmpty())
-        column->addWidget(plainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
+        column->addWidget(tabroPlainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
     column->addWidget(divider(th));
     if (!_drill || !_drill->done) {
         auto* spinner = new TabroSpinner(28);
@@ -766,7 +757,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     } else {
         const QJsonArray items = _drill->answer ? _drill->answer->value(u"items"_s).toArray() : QJsonArray();
         if (items.isEmpty()) {
-            column->addWidget(plainLabel(t.noPrimaryOperations(), 14, 400, th.neutrals.muted, u"drillEmpty"_s));
+            column->addWidget(tabroPlainLabel(t.noPrimaryOperations(), 14, 400, th.neutrals.muted, u"drillEmpty"_s));
         } else {
             const QJsonValue count = _drill->answer->value(u"count"_s);
             column->addWidget(new DrillOperations({.items = items,

@@ -145,20 +145,20 @@ void TillConsumptionPage::rebuild() {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(tillPlainLabel(_shifts, 22, 700, theme.neutrals.text, u"cnShifts"_s));
+    lines->addWidget(tabroPlainLabel(_shifts, 22, 700, theme.neutrals.text, u"cnShifts"_s));
     lines->addSpacing(6);
-    lines->addWidget(tillPlainLabel(facts().front().first, 15, 400, theme.neutrals.text, u"cnHead"_s));
+    lines->addWidget(tabroPlainLabel(facts().front().first, 15, 400, theme.neutrals.text, u"cnHead"_s));
     lines->addSpacing(6);
-    lines->addWidget(tillPlainLabel(t.cnNote(), 13, 400, theme.neutrals.muted, u"cnNote"_s));
+    lines->addWidget(tabroPlainLabel(t.cnNote(), 13, 400, theme.neutrals.muted, u"cnNote"_s));
     if (!costs) {
         lines->addSpacing(6);
-        lines->addWidget(tillPlainLabel(t.cnNoCost(), 13, 400, theme.neutrals.muted, u"cnNoCost"_s));
+        lines->addWidget(tabroPlainLabel(t.cnNoCost(), 13, 400, theme.neutrals.muted, u"cnNoCost"_s));
     }
     lines->addSpacing(12);
     const QList<QJsonObject> rows = _rows();
     QWidget* inCard = nullptr;
     if (rows.isEmpty()) {
-        QLabel* empty = tillPlainLabel(t.cnEmpty(), 15, 400, theme.neutrals.muted, u"cnEmpty"_s);
+        QLabel* empty = tabroPlainLabel(t.cnEmpty(), 15, 400, theme.neutrals.muted, u"cnEmpty"_s);
         empty->setContentsMargins(0, 10, 0, 10);
         inCard = empty;
     } else {
@@ -190,8 +190,8 @@ void TillConsumptionPage::rebuild() {
         auto* line = new QHBoxLayout(total);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(12);
-        line->addWidget(tillPlainLabel(t.cnTotal(), 16, 700, theme.neutrals.text), 1);
-        QLabel* sum = tillPlainLabel(money(text(data, u"total"_s), &t), 20, 700, theme.neutrals.text, u"cnTotalValue"_s);
+        line->addWidget(tabroPlainLabel(t.cnTotal(), 16, 700, theme.neutrals.text), 1);
+        QLabel* sum = tabroPlainLabel(money(text(data, u"total"_s), &t), 20, 700, theme.neutrals.text, u"cnTotalValue"_s);
         sum->setWordWrap(false);
         line->addWidget(sum, 0, Qt::AlignRight | Qt::AlignVCenter);
         auto* totalCard = new TabroCard(TabroCardParams{.child = total});
@@ -281,10 +281,10 @@ void ConsumptionLinesSheet::_show() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 8, 20, 20);
     column->setSpacing(0);
-    column->addWidget(tillPlainLabel(tillText(_item, u"name"_s).value_or(QString()), 20, 700, theme.neutrals.text,
+    column->addWidget(tabroPlainLabel(tillText(_item, u"name"_s).value_or(QString()), 20, 700, theme.neutrals.text,
                                      u"cnLinesItem"_s));
     column->addSpacing(2);
-    column->addWidget(tillPlainLabel(t.cnLines(), 13, 400, theme.neutrals.muted));
+    column->addWidget(tabroPlainLabel(t.cnLines(), 13, 400, theme.neutrals.muted));
     column->addSpacing(8);
     // Out of the content that goes: the view lives as long as the sheet.
     _loading->setParent(nullptr);
@@ -314,7 +314,7 @@ void ConsumptionLinesSheet::_show() {
         }
         if (_data->value(u"more") == QJsonValue(true)) {
             column->addSpacing(8);
-            column->addWidget(tillPlainLabel(t.cnMore(), 13, 400, theme.neutrals.muted, u"cnMore"_s));
+            column->addWidget(tabroPlainLabel(t.cnMore(), 13, 400, theme.neutrals.muted, u"cnMore"_s));
         }
     }
     column->addStretch(1);

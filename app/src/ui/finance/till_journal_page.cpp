@@ -202,7 +202,7 @@ void TillJournalPage::rebuild() {
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(0, 0, 0, 0);
     headColumn->setSpacing(12);
-    headColumn->addWidget(tillPlainLabel(t.jrOf(int(_ids.size())), 14, 400, theme.neutrals.muted, u"jrOf"_s));
+    headColumn->addWidget(tabroPlainLabel(t.jrOf(int(_ids.size())), 14, 400, theme.neutrals.muted, u"jrOf"_s));
     auto* mode = new TabroSegmented(TabroSegmented::Params{
         .segments = {TabroSegment{.value = false, .label = t.jrByOrder(), .key = u"jrMode-false"_s},
                      TabroSegment{.value = true, .label = t.jrByType(), .key = u"jrMode-true"_s}},
@@ -231,11 +231,11 @@ QWidget* TillJournalPage::_totals(const FinanceTexts& t) {
         auto* lines = new QVBoxLayout(box);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        lines->addWidget(tillPlainLabel(name, 13, 400, theme.neutrals.muted));
-        lines->addWidget(tillPlainLabel(money(text(journal, member), &t), first ? 22 : 17, 700, theme.neutrals.text,
+        lines->addWidget(tabroPlainLabel(name, 13, 400, theme.neutrals.muted));
+        lines->addWidget(tabroPlainLabel(money(text(journal, member), &t), first ? 22 : 17, 700, theme.neutrals.text,
                                key + u"Value"_s));
         if (under)
-            lines->addWidget(tillPlainLabel(*under, 12, 400, theme.neutrals.muted, key + u"Orders"_s));
+            lines->addWidget(tabroPlainLabel(*under, 12, 400, theme.neutrals.muted, key + u"Orders"_s));
         wrap->addWidget(box);
     };
     // Without a whole count of orders the tile leaves the count out.
@@ -264,7 +264,7 @@ void TillJournalPage::_showLines() {
     _cards = nullptr;
     const QList<QJsonObject> lines = rows();
     if (lines.isEmpty()) {
-        _lines = tillPlainLabel(t.jrEmpty(), 14, 400, theme.neutrals.muted, u"jrEmpty"_s);
+        _lines = tabroPlainLabel(t.jrEmpty(), 14, 400, theme.neutrals.muted, u"jrEmpty"_s);
     } else if (_wide) {
         const std::vector<TabroTableColumn> columns{
             {.caption = t.jrColDay(), .share = 0.9},

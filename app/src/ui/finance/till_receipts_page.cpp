@@ -72,8 +72,8 @@ QWidget* totalLine(const QString& label, const QString& value, const TabroTheme&
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 4, 0, 4);
     line->setSpacing(12);
-    line->addWidget(tillPlainLabel(label, 15, 400, theme.neutrals.text), 1);
-    QLabel* amount = tillPlainLabel(value, 15, 600, theme.neutrals.text, key + u"Value"_s);
+    line->addWidget(tabroPlainLabel(label, 15, 400, theme.neutrals.text), 1);
+    QLabel* amount = tabroPlainLabel(value, 15, 600, theme.neutrals.text, key + u"Value"_s);
     amount->setWordWrap(false);
     line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignTop);
     return row;
@@ -229,17 +229,17 @@ void TillReceiptsPage::rebuild() {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(tillPlainLabel(t.rcHead(text(data, u"number"_s).value_or(QString()), _day()), 22, 700,
+    lines->addWidget(tabroPlainLabel(t.rcHead(text(data, u"number"_s).value_or(QString()), _day()), 22, 700,
                                     theme.neutrals.text, u"rcHead"_s));
     lines->addSpacing(8);
     for (const auto& [label, value] : facts()) {
-        lines->addWidget(tillPlainLabel(label + u": "_s + value, 14, 400, theme.neutrals.text, u"rcFact"_s));
+        lines->addWidget(tabroPlainLabel(label + u": "_s + value, 14, 400, theme.neutrals.text, u"rcFact"_s));
         lines->addSpacing(2);
     }
     lines->addSpacing(10);
     const QList<QJsonObject> sections = objects(data.value(u"sections"));
     if (sections.isEmpty()) {
-        lines->addWidget(tillPlainLabel(t.rcNoSales(), 15, 400, theme.neutrals.muted, u"rcEmpty"_s));
+        lines->addWidget(tabroPlainLabel(t.rcNoSales(), 15, 400, theme.neutrals.muted, u"rcEmpty"_s));
         lines->addSpacing(12);
     }
     for (const QJsonObject& section : sections) {
@@ -251,10 +251,10 @@ void TillReceiptsPage::rebuild() {
     grandLine->setContentsMargins(0, 0, 0, 0);
     grandLine->setSpacing(12);
     const std::optional<QString> count = countText(data.value(u"salesCount"), t);
-    grandLine->addWidget(tillPlainLabel(count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal(), 16, 700,
+    grandLine->addWidget(tabroPlainLabel(count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal(), 16, 700,
                                         theme.neutrals.text, u"rcGrandTotalLabel"_s),
                          1);
-    QLabel* total = tillPlainLabel(money(text(data, u"total"_s), &t), 20, 700, theme.neutrals.text,
+    QLabel* total = tabroPlainLabel(money(text(data, u"total"_s), &t), 20, 700, theme.neutrals.text,
                                    u"rcGrandTotalValue"_s);
     total->setWordWrap(false);
     grandLine->addWidget(total, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -280,7 +280,7 @@ QWidget* TillReceiptsPage::_section(const QJsonObject& section, const FinanceTex
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(tillPlainLabel(section.value(u"name").toString(), 16, 700, theme.neutrals.text));
+    column->addWidget(tabroPlainLabel(section.value(u"name").toString(), 16, 700, theme.neutrals.text));
     column->addSpacing(4);
 
     std::vector<TillLine> shown;

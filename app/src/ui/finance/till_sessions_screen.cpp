@@ -61,15 +61,6 @@ QList<QJsonObject> objects(const QJsonValue& value) {
     return out;
 }
 
-QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
 // One line of a block: the label takes the free width, the value follows; a tappable line has a
 // chevron and opens what stands behind it.
 QWidget* reportRow(const QString& label, const QString& value, const TabroTheme& theme, bool strong = false,
@@ -82,8 +73,8 @@ QWidget* reportRow(const QString& label, const QString& value, const TabroTheme&
     const double size = strong ? 16 : 15;
     const int weight = strong ? 700 : 400;
     const QColor shown = color.value_or(theme.neutrals.text);
-    QLabel* name = plainLabel(label, size, weight, shown);
-    QLabel* amount = plainLabel(value, size, weight, shown);
+    QLabel* name = tabroPlainLabel(label, size, weight, shown);
+    QLabel* amount = tabroPlainLabel(value, size, weight, shown);
     amount->setWordWrap(false);
     amount->setObjectName(key.isEmpty() ? QString() : key + u"Value"_s);
     line->addWidget(name, 1);
@@ -118,9 +109,9 @@ QWidget* block(const QString& key, const QString& title, const std::optional<QSt
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(plainLabel(title, 16, 700, theme.neutrals.text));
+    column->addWidget(tabroPlainLabel(title, 16, 700, theme.neutrals.text));
     if (note)
-        column->addWidget(plainLabel(*note, 13, 400, theme.neutrals.muted));
+        column->addWidget(tabroPlainLabel(*note, 13, 400, theme.neutrals.muted));
     if (!rows.isEmpty())
         column->addSpacing(4);
     for (QWidget* row : rows)
@@ -171,8 +162,8 @@ QWidget* operationFacts(const QJsonObject& operation, const FinanceTexts& t, con
         auto* layout = new QVBoxLayout(pair);
         layout->setContentsMargins(0, 8, 0, 8);
         layout->setSpacing(2);
-        layout->addWidget(plainLabel(pairs[i].first, 12, 400, theme.neutrals.muted));
-        layout->addWidget(plainLabel(pairs[i].second, 14, 500, theme.neutrals.text));
+        layout->addWidget(tabroPlainLabel(pairs[i].first, 12, 400, theme.neutrals.muted));
+        layout->addWidget(tabroPlainLabel(pairs[i].second, 14, 500, theme.neutrals.text));
         rows.append(pair);
         if (i + 1 < pairs.size())
             rows.append(divider(theme));
@@ -361,7 +352,7 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
     column->setSpacing(6);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
-    line->addWidget(plainLabel(shift.value(u"cashierName").toString(), 20, 700, theme.neutrals.text,
+    line->addWidget(tabroPlainLabel(shift.value(u"cashierName").toString(), 20, 700, theme.neutrals.text,
                                u"tillSessionCashier"_s));
     const QString status = shift.value(u"status").toString();
     auto* badge = new StatusBadge(tillBadgeTone(status), tillBadgeText(t, status));
@@ -386,7 +377,7 @@ QWidget* TillSessionPage::_header(const FinanceTexts& t) {
     parts << t.openedAt(dayTime(shift.value(u"openedAt").toVariant(), zone));
     if (textOf(shift, u"closedAt"))
         parts << t.closedAt(dayTime(shift.value(u"closedAt").toVariant(), zone));
-    column->addWidget(plainLabel(parts.join(u" · "_s), 14, 400, theme.neutrals.muted, u"tillSessionLine"_s));
+    column->addWidget(tabroPlainLabel(parts.join(u" · "_s), 14, 400, theme.neutrals.muted, u"tillSessionLine"_s));
     return box;
 }
 
@@ -403,7 +394,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
         opening << reportRow(t.discrepancy(), tillSignedMoney(text(u"openingDifference")), theme, true, problem,
                              u"tillOpeningDiff"_s);
     if (const std::optional<QString> reason = text(u"openingReason"))
-        opening << plainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
+        opening << tabroPlainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
     out << block(u"tillOpening"_s, t.openingCount(), std::nullopt, opening, theme);
 
     const bool closed = text(u"closedAt").has_value();
@@ -415,8 +406,8 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
             reportRow(t.discrepancy(), tillSignedMoney(text(u"closingDifference")), theme, true,
                       off ? std::optional(problem) : std::nullopt, u"tillClosingDiff"_s)};
         if (const std::optional<QString> reason = text(u"closingReason"))
-            closing << plainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
-        closing << plainLabel(t.allowedVariance(tillMoney(text(u"threshold"), &t)), 12, 400, theme.neutrals.muted);
+            closing << tabroPlainLabel(t.reasonOf(*reason), 14, 400, theme.neutrals.text);
+        closing << tabroPlainLabel(t.allowedVariance(tillMoney(text(u"threshold"), &t)), 12, 400, theme.neutrals.muted);
         out << block(u"tillClosing"_s, t.closingCount(), std::nullopt, closing, theme);
     }
 
@@ -450,7 +441,7 @@ QList<QWidget*> TillSessionPage::_counts(const FinanceTexts& t) {
                 amount.remove(minus, 1);
             what = t.deductedFromCashier(tenge(amount));
         }
-        line->addWidget(plainLabel(what, 14, 400, theme.neutrals.text, u"tillDeduction"_s), 1);
+        line->addWidget(tabroPlainLabel(what, 14, 400, theme.neutrals.text, u"tillDeduction"_s), 1);
         line->addWidget(cancelled ? new StatusBadge(TabroStatus::neutral, t.cancelledLower())
                                   : new StatusBadge(TabroStatus::attention, t.beingWithheld()),
                         0, Qt::AlignVCenter);
@@ -511,7 +502,7 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
             sub << t.refunds(tillMoney(textOf(line, u"refunds"), &t));
         if (tillNonZero(textOf(line, u"atDoor")))
             sub << t.atDoor(tillMoney(textOf(line, u"atDoor"), &t));
-        QLabel* note = plainLabel(sub.join(u" · "_s), 12, 400, muted, u"tillTypeNote-"_s + id);
+        QLabel* note = tabroPlainLabel(sub.join(u" · "_s), 12, 400, muted, u"tillTypeNote-"_s + id);
         note->setContentsMargins(8, 0, 0, 4);
         byType << note;
     }
@@ -576,7 +567,7 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
                                                             : t.tillCorrectionNoCash();
             rows << reportRow(t.tillCorrectionRow(number, textOf(correction, u"orderNo").value_or(QString())), value,
                               theme, false, std::nullopt, u"tillCorrection-"_s + number);
-            rows << plainLabel(t.tillCorrectionWays(ways(correction.value(u"before")), ways(correction.value(u"after"))) +
+            rows << tabroPlainLabel(t.tillCorrectionWays(ways(correction.value(u"before")), ways(correction.value(u"after"))) +
                                    u" · "_s + textOf(correction, u"reason").value_or(QString()),
                                12, 400, muted);
         }
@@ -608,7 +599,7 @@ QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
     QList<QWidget*> rows;
     if (status == u"NEEDS_REVIEW" && !textOf(shift, u"cashAcceptedAt") &&
         FinanceApi(controller()).has(u"till.accept"_s))
-        rows << plainLabel(t.reviewNote(), 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
+        rows << tabroPlainLabel(t.reviewNote(), 14, 400, theme.neutrals.text, u"tillReviewNote"_s);
     if (!_cash) {
         _cash = new CashAcceptBlock(
             controller(),
@@ -632,15 +623,15 @@ QList<QWidget*> TillSessionPage::_acceptBlock(const FinanceTexts& t) {
     }
     rows << _cash;
     if (status != u"ACCEPTED")
-        rows << plainLabel(t.trFinalByAccountant(), 12, 400, theme.neutrals.muted, u"tillFinalNote"_s);
+        rows << tabroPlainLabel(t.trFinalByAccountant(), 12, 400, theme.neutrals.muted, u"tillFinalNote"_s);
     QList<QWidget*> out{block(u"tillAcceptBlock"_s, t.trCashTitle(), std::nullopt, rows, theme)};
     if (status == u"ACCEPTED") {
-        QList<QWidget*> accepted{plainLabel(textOf(shift, u"acceptedByName").value_or(QString()) + u" · "_s +
+        QList<QWidget*> accepted{tabroPlainLabel(textOf(shift, u"acceptedByName").value_or(QString()) + u" · "_s +
                                                 dayTime(shift.value(u"acceptedAt").toVariant(),
                                                         tillZone(controller(), shift)),
                                             15, 400, theme.neutrals.text, u"tillAcceptedBy"_s)};
         if (const std::optional<QString> comment = textOf(shift, u"acceptComment"))
-            accepted << plainLabel(*comment, 14, 400, theme.neutrals.muted);
+            accepted << tabroPlainLabel(*comment, 14, 400, theme.neutrals.muted);
         out << block(u"tillAccepted"_s, t.accepted(), std::nullopt, accepted, theme);
     }
     return out;
@@ -694,7 +685,7 @@ void TillSessionPage::_cancelDeduction() {
             .body = [errors, outcome, reason](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                 const FinanceTexts& texts = Strings::of(context).finance();
                 const TabroTheme& theme = TabroTheme::of(context);
-                QLabel* note = plainLabel(*outcome == u"FOUND" ? texts.foundNote() : texts.writeOffNote(), 13, 400,
+                QLabel* note = tabroPlainLabel(*outcome == u"FOUND" ? texts.foundNote() : texts.writeOffNote(), 13, 400,
                                           theme.neutrals.muted, u"deductionOutcomeNote"_s);
                 auto* choice = new TabroSegmented(TabroSegmented::Params{
                     .segments = {TabroSegment{.value = u"FOUND"_s,
@@ -839,9 +830,9 @@ void TillOperationsSheet::_show() {
     auto* lines = new QVBoxLayout(_body);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(10);
-    lines->addWidget(plainLabel(_title, 18, 700, theme.neutrals.text, u"tillOperationsTitle"_s));
+    lines->addWidget(tabroPlainLabel(_title, 18, 700, theme.neutrals.text, u"tillOperationsTitle"_s));
     if (_operations)
-        lines->addWidget(plainLabel(_operations->isEmpty() ? t.noOperations() : t.operationsCount(int(_operations->size())),
+        lines->addWidget(tabroPlainLabel(_operations->isEmpty() ? t.noOperations() : t.operationsCount(int(_operations->size())),
                                      13, 400, theme.neutrals.muted, u"tillOperationsCount"_s));
     const std::optional<QString>& zone = _zone;
     if (_error) {

@@ -71,15 +71,6 @@ int advance(const QFont& font, const QString& text) {
 }
 } // namespace
 
-QLabel* tillPlainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
 QStringList tillTexts(const QJsonValue& list) {
     QStringList out;
     for (const QJsonValue& each : list.toArray())

@@ -31,8 +31,6 @@ class TabroButton;
 class TitledBar;
 struct PivotNumber;
 
-// A label of server or user text: plain text in the kit font.
-QLabel* tillPlainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {});
 // The texts of a JSON list (numbers in plain digits); what is no text or number is left out.
 QStringList tillTexts(const QJsonValue& list);
 // The printed pages hold their cells as texts: the label of a cell is its text.

@@ -61,15 +61,6 @@ QWidget* slot(int width) {
     return empty;
 }
 
-QLabel* styled(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
 QLabel* inCell(QLabel* label) {
     label->setWordWrap(false);
     label->setFixedWidth(kQtyWidth);
@@ -315,7 +306,7 @@ QWidget* Drawer::body() {
         column->addWidget(lineRow(line, cost, qtyEditable));
     }
     if (lines.isEmpty() && !_p.lines.pending())
-        column->addWidget(styled(canEdit ? _m.emptyDraftHint() : _m.noComposition(), 14, QFont::Normal,
+        column->addWidget(tabroPlainLabel(canEdit ? _m.emptyDraftHint() : _m.noComposition(), 14, QFont::Normal,
                                  _t.neutrals.muted, u"noLines"_s));
     if (canEdit)
         column->addWidget(_p.lines.pending() ? pendingRow() : _calls.picker());
@@ -361,7 +352,7 @@ QWidget* Drawer::emptyBody(QWidget* body) {
     emptyColumn->setSpacing(12);
     if (QWidget* flags = flagsNotice())
         emptyColumn->addWidget(flags);
-    emptyColumn->addWidget(styled(_p.subjectId.startsWith(u"item:") ? _m.noRecipeSemi() : _m.noRecipeDish(), 14,
+    emptyColumn->addWidget(tabroPlainLabel(_p.subjectId.startsWith(u"item:") ? _m.noRecipeSemi() : _m.noRecipeDish(), 14,
                                   QFont::Normal, _t.neutrals.text));
     if (_p.canEdit) {
         emptyColumn->addWidget(keyed({.label = _m.createRecipe(),
@@ -423,7 +414,7 @@ QWidget* Drawer::flagsNotice() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
-    column->addWidget(styled(_m.chefChecksOnCard(int(kept.size())), 15, QFont::DemiBold, tone.foreground));
+    column->addWidget(tabroPlainLabel(_m.chefChecksOnCard(int(kept.size())), 15, QFont::DemiBold, tone.foreground));
     for (const QJsonObject& flag : kept) {
         const QString id = recipeText(flag.value(u"id"));
         const QJsonValue message = flag.value(u"message");
@@ -438,7 +429,7 @@ QWidget* Drawer::flagsNotice() {
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(12);
-        layout->addWidget(styled(text, 14, QFont::Normal, _t.neutrals.text), 1);
+        layout->addWidget(tabroPlainLabel(text, 14, QFont::Normal, _t.neutrals.text), 1);
         if (_p.canEdit) {
             layout->addWidget(keyed({.label = _m.checked(),
                                      .action = [resolve = _calls.resolveFlag, flag] { resolve(flag); },
@@ -460,10 +451,10 @@ QWidget* Drawer::headRow() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     const QColor muted = _t.neutrals.muted;
-    QLabel* product = styled(_m.product(), 13, QFont::Normal, muted);
-    auto* row = hbox({product, inCell(styled(_m.gross(), 13, QFont::Normal, muted)),
-                      inCell(styled(_m.net(), 13, QFont::Normal, muted)),
-                      inCell(styled(_m.colSum(), 13, QFont::Normal, muted)), slot(kRemoveSlot)});
+    QLabel* product = tabroPlainLabel(_m.product(), 13, QFont::Normal, muted);
+    auto* row = hbox({product, inCell(tabroPlainLabel(_m.gross(), 13, QFont::Normal, muted)),
+                      inCell(tabroPlainLabel(_m.net(), 13, QFont::Normal, muted)),
+                      inCell(tabroPlainLabel(_m.colSum(), 13, QFont::Normal, muted)), slot(kRemoveSlot)});
     static_cast<QHBoxLayout*>(row->layout())->setStretch(0, 1);
     column->addWidget(row);
     column->addWidget(divider(_t));
@@ -484,13 +475,13 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(2);
     nameColumn->addWidget(
-        styled(plainText(recipeText(line.value(u"itemName"))), 15, QFont::Medium, _t.neutrals.text));
+        tabroPlainLabel(plainText(recipeText(line.value(u"itemName"))), 15, QFont::Medium, _t.neutrals.text));
     if (_state.minBaseQty && (baseUnit == u"g" || baseUnit == u"ml") && RecipeLines::less(gross, *_state.minBaseQty))
-        nameColumn->addWidget(styled(u"⚠ "_s + _m.checkSmallQty(decimalText(*_state.minBaseQty), unitText), 13,
+        nameColumn->addWidget(tabroPlainLabel(u"⚠ "_s + _m.checkSmallQty(decimalText(*_state.minBaseQty), unitText), 13,
                                      QFont::Normal, _t.attention.foreground, u"smallQty-"_s + itemId));
     if (_state.source && _state.isDraft())
         if (const std::optional<QString> was = recipeWasOf(_s, line, _state.sourceLines())) {
-            QLabel* mark = styled(*was, 13, QFont::Normal, _t.neutrals.muted, u"wasQty-"_s + itemId);
+            QLabel* mark = tabroPlainLabel(*was, 13, QFont::Normal, _t.neutrals.muted, u"wasQty-"_s + itemId);
             QFont struck = mark->font();
             struck.setStrikeOut(true);
             mark->setFont(struck);
@@ -503,9 +494,9 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
         if (const std::optional<QString> unitCost = recipeOptText(cost->value(u"unitCost")))
             info << decimalText(moneyOfTiyn(tiynOf(*unitCost))) + u" ₸/"_s + unit(recipeText(cost->value(u"baseUnit")));
     if (!info.isEmpty())
-        nameColumn->addWidget(styled(info.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
+        nameColumn->addWidget(tabroPlainLabel(info.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
 
-    QLabel* amount = inCell(styled(RecipeLines::amountText(cost ? recipeOptText(cost->value(u"amount")) : std::nullopt),
+    QLabel* amount = inCell(tabroPlainLabel(RecipeLines::amountText(cost ? recipeOptText(cost->value(u"amount")) : std::nullopt),
                                    14, QFont::DemiBold, _t.neutrals.text, u"lineAmount-"_s + itemId));
     QWidget* remove = nullptr;
     if (!removable) {
@@ -526,7 +517,7 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
     const quint64 generation = _p.lines.generation();
     const auto cell = [&](const QString& kind, const QString& stored, const QString& label) -> QWidget* {
         if (!editable)
-            return inCell(styled(decimalText(stored) + u' ' + unitText, 14, QFont::Normal, _t.neutrals.text));
+            return inCell(tabroPlainLabel(decimalText(stored) + u' ' + unitText, 14, QFont::Normal, _t.neutrals.text));
         const bool grossKind = kind == u"gross";
         auto* field = new NumField(NumField::Params{
             .text = grossKind ? typed.gross : typed.net,
@@ -571,7 +562,7 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
             const QString text = pieces ? QString(_m.piecesQty() + u' ' + decimalText(gross) + u' ' + unitText)
                                         : _m.gross() + u' ' + decimalText(gross) + u' ' + unitText + u" · "_s +
                                               _m.net() + u' ' + decimalText(net) + u' ' + unitText;
-            column->addWidget(styled(text, 14, QFont::Normal, _t.neutrals.text, u"lineQty-"_s + itemId));
+            column->addWidget(tabroPlainLabel(text, 14, QFont::Normal, _t.neutrals.text, u"lineQty-"_s + itemId));
             remove->deleteLater();
         }
     }
@@ -587,8 +578,8 @@ QWidget* Drawer::pendingRow() {
     auto* nameColumn = new QVBoxLayout(name);
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(2);
-    nameColumn->addWidget(styled(plainText(recipeText(pending.value(u"name"))), 15, QFont::Medium, _t.neutrals.text));
-    nameColumn->addWidget(styled(_m.pendingLineHint(unitText), 13, QFont::Normal, _t.neutrals.muted));
+    nameColumn->addWidget(tabroPlainLabel(plainText(recipeText(pending.value(u"name"))), 15, QFont::Medium, _t.neutrals.text));
+    nameColumn->addWidget(tabroPlainLabel(_m.pendingLineHint(unitText), 13, QFont::Normal, _t.neutrals.muted));
     const auto field = [&](bool grossKind) {
         auto* made = new NumField(NumField::Params{
             .text = grossKind ? typed.gross : typed.net,
@@ -646,7 +637,7 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(4);
     if (!_state.cost) {
-        column->addWidget(styled(_m.noStockPrice(), 13, QFont::Normal, _t.neutrals.muted, u"recipeNoPrice"_s));
+        column->addWidget(tabroPlainLabel(_m.noStockPrice(), 13, QFont::Normal, _t.neutrals.muted, u"recipeNoPrice"_s));
         return box;
     }
     const QJsonObject& cost = *_state.cost;
@@ -667,8 +658,8 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
             .join(u" · "_s);
     auto* top = new QWidget;
     auto* wrap = new WrapLayout(top, 12, true);
-    wrap->addWidget(styled(parts, 13, QFont::Normal, _t.neutrals.muted, u"recipeCostParts"_s));
-    QLabel* total = styled(_m.totalPerPortion() + u": "_s + amount(u"unitCost"), 17, QFont::Bold, _t.neutrals.text,
+    wrap->addWidget(tabroPlainLabel(parts, 13, QFont::Normal, _t.neutrals.muted, u"recipeCostParts"_s));
+    QLabel* total = tabroPlainLabel(_m.totalPerPortion() + u": "_s + amount(u"unitCost"), 17, QFont::Bold, _t.neutrals.text,
                            u"recipeCostTotal"_s);
     total->setWordWrap(false);
     wrap->addWidget(total);
@@ -676,13 +667,13 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
     const QString basis =
         at ? _m.costByAverageOn(TabroStrings::of(_owner).dayMonth(at->date().day(), at->date().month()))
            : _m.costByAverage();
-    column->addWidget(styled(basis + u" · "_s + _p.levelText(version), 13, QFont::Normal, _t.neutrals.muted,
+    column->addWidget(tabroPlainLabel(basis + u" · "_s + _p.levelText(version), 13, QFont::Normal, _t.neutrals.muted,
                              u"recipeCostBasis"_s));
     if (cost.value(u"complete") == QJsonValue(false))
         column->addWidget(
-            styled(_m.incompleteCost(), 13, QFont::Normal, _t.attention.foreground, u"recipeCostIncomplete"_s));
+            tabroPlainLabel(_m.incompleteCost(), 13, QFont::Normal, _t.attention.foreground, u"recipeCostIncomplete"_s));
     if (rounded)
-        column->addWidget(styled(_m.roundedNote(), 13, QFont::Normal, _t.neutrals.muted, u"recipeCostRounded"_s));
+        column->addWidget(tabroPlainLabel(_m.roundedNote(), 13, QFont::Normal, _t.neutrals.muted, u"recipeCostRounded"_s));
     return box;
 }
 
@@ -712,13 +703,13 @@ QWidget* Drawer::versionList() {
         lines->setSpacing(2);
         auto* first = new QWidget;
         auto* firstRow = new WrapLayout(first, 8, true);
-        QLabel* title = styled(_m.versionOf(no), 14, QFont::DemiBold, _t.neutrals.text);
+        QLabel* title = tabroPlainLabel(_m.versionOf(no), 14, QFont::DemiBold, _t.neutrals.text);
         title->setWordWrap(false);
         firstRow->addWidget(title);
         firstRow->addWidget(new TabroChip(_m.recipeStatus(status), toneOf(status)));
         if (const std::optional<QString> from = recipeOptText(v.value(u"effectiveFrom"))) {
             const std::optional<QString> to = recipeOptText(v.value(u"effectiveTo"));
-            QLabel* when = styled(to ? _m.versionFromTo(dmy(*from), dmy(*to)) : _m.since(dmy(*from)), 13,
+            QLabel* when = tabroPlainLabel(to ? _m.versionFromTo(dmy(*from), dmy(*to)) : _m.since(dmy(*from)), 13,
                                   QFont::Normal, _t.neutrals.text);
             when->setWordWrap(false);
             firstRow->addWidget(when);
@@ -731,7 +722,7 @@ QWidget* Drawer::versionList() {
             parts << _m.approvedBy(plainText(*approver), dmy(v.value(u"approvedAt").toVariant()));
         if (const std::optional<QString> reason = recipeOptText(v.value(u"changeReason")))
             parts << plainText(*reason);
-        lines->addWidget(styled(parts.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
+        lines->addWidget(tabroPlainLabel(parts.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
         const bool chosen = _state.versionId && recipeText(v.value(u"id")) == *_state.versionId;
         auto* row = new HistoryRow(content, chosen, [openVersion = _calls.openVersion, v] { openVersion(v); });
         row->setObjectName(u"versionRow-"_s + no);
@@ -778,30 +769,30 @@ QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk as
             const MenuTexts& m = Strings::of(r).menu();
             auto* content = new QWidget;
             QVBoxLayout* column = dialogColumn(content, u"approveDialog"_s);
-            column->addWidget(styled(m.approveNote(), 14, QFont::Normal, t.neutrals.text, u"reasonNote"_s));
-            QLabel* dayLine = styled(QString(), 14, QFont::DemiBold, t.neutrals.text, u"approveDay"_s);
+            column->addWidget(tabroPlainLabel(m.approveNote(), 14, QFont::Normal, t.neutrals.text, u"reasonNote"_s));
+            QLabel* dayLine = tabroPlainLabel(QString(), 14, QFont::DemiBold, t.neutrals.text, u"approveDay"_s);
             QPushButton* pick = plainButton(m.pickDay(), t.action(), u"pickApproveDay"_s);
             auto* dayRow = hbox({dayLine, pick}, 8);
             static_cast<QHBoxLayout*>(dayRow->layout())->setStretch(0, 1);
             column->addWidget(dayRow);
             QLabel* tooEarly =
-                styled(QString(), 13, QFont::Normal, t.problem.foreground, u"approveDayTooEarly"_s);
+                tabroPlainLabel(QString(), 13, QFont::Normal, t.problem.foreground, u"approveDayTooEarly"_s);
             QLabel* pastDay =
-                styled(m.pastDayNote(), 13, QFont::Normal, t.neutrals.muted, u"approvePastDay"_s);
+                tabroPlainLabel(m.pastDayNote(), 13, QFont::Normal, t.neutrals.muted, u"approvePastDay"_s);
             column->addWidget(tooEarly);
             column->addWidget(pastDay);
             auto* fieldBox = new QWidget;
             auto* fieldColumn = new QVBoxLayout(fieldBox);
             fieldColumn->setContentsMargins(0, 0, 0, 0);
             fieldColumn->setSpacing(4);
-            fieldColumn->addWidget(styled(label, 13, QFont::Medium, t.neutrals.muted, u"reasonLabel"_s));
+            fieldColumn->addWidget(tabroPlainLabel(label, 13, QFont::Medium, t.neutrals.muted, u"reasonLabel"_s));
             auto* field = new QLineEdit;
             field->setObjectName(u"reason"_s);
             field->setMaxLength(500);
             field->setAccessibleName(label);
             field->setText(ask.reason);
             fieldColumn->addWidget(field);
-            fieldColumn->addWidget(styled(m.approveReasonHelp(), 12, QFont::Normal, t.neutrals.muted));
+            fieldColumn->addWidget(tabroPlainLabel(m.approveReasonHelp(), 12, QFont::Normal, t.neutrals.muted));
             column->addWidget(fieldBox);
             if (ask.canSell) {
                 auto* sell = new TabroSwitchRow(
@@ -892,12 +883,12 @@ QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview
             const auto money = [&preview](const char16_t* key) {
                 return RecipeLines::amountText(recipeOptText(preview.value(QStringView(key))));
             };
-            column->addWidget(styled(m.recalcCost(money(u"costBefore"), money(u"costAfter")), 14,
+            column->addWidget(tabroPlainLabel(m.recalcCost(money(u"costBefore"), money(u"costAfter")), 14,
                                      QFont::DemiBold, t.neutrals.text, u"recalcCost"_s));
             if (without > 0)
-                column->addWidget(styled(m.recalcWithoutRecipe(clampedInt(without)), 14, QFont::Normal,
+                column->addWidget(tabroPlainLabel(m.recalcWithoutRecipe(clampedInt(without)), 14, QFont::Normal,
                                          t.neutrals.text, u"recalcWithoutRecipe"_s));
-            column->addWidget(styled(m.recalcNote(), 13, QFont::Normal, t.neutrals.muted));
+            column->addWidget(tabroPlainLabel(m.recalcNote(), 13, QFont::Normal, t.neutrals.muted));
             // Three buttons do not fit beside each other in the dialog's width: they wrap.
             auto* footer = new QWidget;
             auto* row = new WrapLayout(footer, 8, false);

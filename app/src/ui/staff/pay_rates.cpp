@@ -101,15 +101,6 @@ bool rateValid(const RateForm& form) {
                        [](const QString& typed) { return blank(typed) || rateAmount(typed); });
 }
 
-QLabel* plainLabel(const QString& text, double px, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    tabroStyleLabel(label, px, weight, color);
-    return label;
-}
-
 } // namespace
 
 // ---- Rules of a position -----------------------------------------------------------------------
@@ -292,12 +283,12 @@ QWidget* PayRulesTab::_rateCard(const QJsonObject& position) {
     row->setSpacing(12);
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
-    text->addWidget(plainLabel(position.value(u"name").toString(), 15, 600, th.neutrals.text));
-    text->addWidget(plainLabel(current ? t.rateSince(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
+    text->addWidget(tabroPlainLabel(position.value(u"name").toString(), 15, 600, th.neutrals.text));
+    text->addWidget(tabroPlainLabel(current ? t.rateSince(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
                                        : t.noRate(),
                                14, 400, th.neutrals.text));
     if (upcoming)
-        text->addWidget(plainLabel(
+        text->addWidget(tabroPlainLabel(
             t.nextRateLine(_rateText(*upcoming, t), _date(upcoming->value(u"effectiveFrom"))), 13, 400,
             th.neutrals.muted));
     row->addLayout(text, 1);
@@ -376,7 +367,7 @@ QList<QWidget*> PayRulesTab::_personalRules() {
         row->setObjectName(u"personal-"_s + idOf(rule));
         column->addWidget(row);
     }
-    auto* heading = plainLabel(t.personalRules(), 17, 700, theme().neutrals.text, u"personalRules"_s);
+    auto* heading = tabroPlainLabel(t.personalRules(), 17, 700, theme().neutrals.text, u"personalRules"_s);
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"personalRulesCard"_s);
     return {heading, card};
@@ -396,7 +387,7 @@ void PayRulesTab::_openHistory(const QJsonObject& position) {
                 const TabroTheme& th = TabroTheme::of();
                 std::vector<QWidget*> children;
                 if (rules.isEmpty())
-                    children.push_back(plainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
+                    children.push_back(tabroPlainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
                 for (qsizetype i = 0; i < rules.size(); ++i) {
                     const QJsonObject& rule = rules[i];
                     QString subtitle = _span(rule, t);
@@ -502,7 +493,7 @@ QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
                     auto* zones = new QVBoxLayout(zoneBox);
                     zones->setContentsMargins(0, 0, 0, 0);
                     zones->setSpacing(8);
-                    zones->addWidget(plainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
+                    zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
                     zones->addWidget(payNote(t.zoneRatesNote()));
                     for (const ZoneGroup& group : groups) {
                         if (groups.size() >= 2)
