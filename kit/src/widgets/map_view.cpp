@@ -66,22 +66,35 @@ void TabroMapView::setTiles(TabroTileSource source) {
     _requestTiles();
 }
 
+TabroMapView::Shape TabroMapView::_shapeOf(const TabroMapPolygon& polygon,
+                                           const std::function<QPointF(TabroMapPoint)>& unit) {
+    Shape shape;
+    shape.unit.reserve(polygon.points.size());
+    for (const TabroMapPoint& point : polygon.points)
+        shape.unit.append(unit(point));
+    shape.unitBounds = shape.unit.boundingRect();
+    shape.fill = QBrush(polygon.fill);
+    shape.border = QPen(polygon.border, polygon.borderWidth);
+    shape.border.setJoinStyle(Qt::RoundJoin);
+    if (polygon.borderWidth <= 0 || !polygon.border.isValid())
+        shape.border = Qt::NoPen;
+    return shape;
+}
+
 void TabroMapView::setPolygons(const QList<TabroMapPolygon>& polygons) {
     _shapes.clear();
     _shapes.reserve(polygons.size());
-    for (const TabroMapPolygon& polygon : polygons) {
-        Shape shape;
-        shape.unit.reserve(polygon.points.size());
-        for (const TabroMapPoint& point : polygon.points)
-            shape.unit.append(_unit(point));
-        shape.unitBounds = shape.unit.boundingRect();
-        shape.fill = QBrush(polygon.fill);
-        shape.border = QPen(polygon.border, polygon.borderWidth);
-        shape.border.setJoinStyle(Qt::RoundJoin);
-        if (polygon.borderWidth <= 0 || !polygon.border.isValid())
-            shape.border = Qt::NoPen;
-        _shapes.append(std::move(shape));
-    }
+    const auto unit = [this](TabroMapPoint point) { return _unit(point); };
+    for (const TabroMapPolygon& polygon : polygons)
+        _shapes.append(_shapeOf(polygon, unit));
+    _baseValid = false;
+    update();
+}
+
+void TabroMapView::setPolygon(int index, const TabroMapPolygon& polygon) {
+    if (index < 0 || index >= _shapes.size())
+        return;
+    _shapes[index] = _shapeOf(polygon, [this](TabroMapPoint point) { return _unit(point); });
     _baseValid = false;
     update();
 }
@@ -90,8 +103,14 @@ void TabroMapView::setMarkers(QList<TabroMapMarker> markers) {
     _markers = std::move(markers);
     _markerUnits.clear();
     _markerUnits.reserve(_markers.size());
-    for (const TabroMapMarker& marker : std::as_const(_markers))
+    _markerCursors = false;
+    for (const TabroMapMarker& marker : std::as_const(_markers)) {
         _markerUnits.append(_unit(marker.point));
+        _markerCursors = _markerCursors || marker.cursor.has_value();
+    }
+    // Shapes over markers follow the pointer even with no button down.
+    if (_markerCursors)
+        setMouseTracking(true);
     // Markers are over the base picture: it stays.
     update();
 }
@@ -103,6 +122,23 @@ void TabroMapView::moveMarker(int index, TabroMapPoint point) {
     _markers[index].point = point;
     _markerUnits[index] = _unit(point);
     update(_markerBox(index).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+std::optional<int> TabroMapView::markerIndex(const QString& key) const {
+    for (int i = 0; i < _markers.size(); ++i)
+        if (_markers[i].key == key)
+            return i;
+    return std::nullopt;
+}
+
+void TabroMapView::_followCursor(QPointF position) {
+    if (!_markerCursors)
+        return;
+    const std::optional<int> marker = _markerAt(position);
+    if (marker && _markers[*marker].cursor)
+        setCursor(*_markers[*marker].cursor);
+    else
+        unsetCursor();
 }
 
 void TabroMapView::setGesturesEnabled(bool on) {
@@ -350,7 +386,7 @@ void TabroMapView::resizeEvent(QResizeEvent* event) {
 std::optional<int> TabroMapView::_markerAt(QPointF position) const {
     // The last painted lies on top.
     for (int i = int(_markers.size()) - 1; i >= 0; --i)
-        if (_markerBox(i).contains(position))
+        if (!_markers[i].passive && _markerBox(i).contains(position))
             return i;
     return std::nullopt;
 }
@@ -383,8 +419,10 @@ void TabroMapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabroMapView::mouseMoveEvent(QMouseEvent* event) {
-    if (!_press)
+    if (!_press) {
+        _followCursor(event->position());
         return;
+    }
     const QPointF at = event->position();
     if (!_press->dragging && length(at - _press->start) > kTapSlop) {
         _press->dragging = true;
