@@ -6,6 +6,8 @@
 #include "test_main.h"
 #include "zone_editor_fixture.h"
 
+#include <QJsonDocument>
+
 using namespace Qt::StringLiterals;
 using namespace zone_test;
 
@@ -61,5 +63,44 @@ private Q_SLOTS:
     }
 };
 
+// The stand-in keeps what the editor saves: the next read of the map shows it.
+class ZoneStandInTest : public QObject {
+    Q_OBJECT
+
+    static FakeRequest put(const QString& path, const QJsonObject& body) {
+        return {.method = "PUT", .path = path, .headers = {{"content-type", "application/json"}},
+                .body = QJsonDocument(body).toJson()};
+    }
+    static QJsonObject read(const DevServer& dev, const QString& branch) {
+        const FakeRequest get{.method = "GET", .path = u"/api/v1/restaurants/%1/delivery-map"_s.arg(branch)};
+        return QJsonDocument::fromJson(dev.answer(get).body).object();
+    }
+
+private Q_SLOTS:
+    void savedAreasAndPointsAreKept() {
+        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const QJsonArray areas{QJsonObject{{"zoneId", "r-abay-z1"}, {"polygon", ring({{43.2, 76.9}, {43.3, 76.9}, {43.3, 77.0}})}}};
+        const FakeResponse saved = dev.answer(put(u"/api/v1/restaurants/r-abay/delivery-map"_s,
+                                                  {{"areas", areas}, {"reason", "сдвиг"},
+                                                   {"location", QJsonObject{{"latitude", 43.25}, {"longitude", 76.95}}}}));
+        QCOMPARE(saved.status, 200);
+        for (const QJsonObject& map : {QJsonDocument::fromJson(saved.body).object(), read(dev, u"r-abay"_s)}) {
+            QCOMPARE(map["areas"].toArray(), areas);
+            QCOMPARE(map["center"].toObject(), (QJsonObject{{"lat", 43.25}, {"lng", 76.95}}));
+            QVERIFY(!DeliveryMap::fromJson(map).urlTemplate.contains(u"@origin"_s));
+        }
+        // The point alone; a map without "location" keeps its point.
+        QCOMPARE(dev.answer(put(u"/api/v1/restaurants/r-abay/location"_s, {{"latitude", 43.3}, {"longitude", 77.1}})).status, 200);
+        QCOMPARE(read(dev, u"r-abay"_s)["center"].toObject(), (QJsonObject{{"lat", 43.3}, {"lng", 77.1}}));
+        dev.answer(put(u"/api/v1/restaurants/r-abay/delivery-map"_s, {{"areas", QJsonArray()}, {"reason", "пусто"}}));
+        QCOMPARE(read(dev, u"r-abay"_s)["center"].toObject(), (QJsonObject{{"lat", 43.3}, {"lng", 77.1}}));
+        QVERIFY(read(dev, u"r-abay"_s)["areas"].toArray().isEmpty());
+        // A branch the sample does not name gets an empty map to place.
+        const DeliveryMap fresh = DeliveryMap::fromJson(read(dev, u"r-new"_s));
+        QVERIFY(!fresh.center && !fresh.view && fresh.areas.isEmpty());
+    }
+};
+
+TABRO_TEST(ZoneStandInTest)
 TABRO_TEST(ZoneEditorGalleryTest)
 #include "zone_editor_gallery_test.moc"

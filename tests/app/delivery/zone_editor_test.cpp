@@ -5,6 +5,7 @@
 #include "ui/common/page.h"
 #include "ui/delivery/zone_editor_parts.h"
 #include "ui/delivery/zone_geometry.h"
+#include "ui/shell/workplace.h"
 #include "ui/delivery/zone_colors.h"
 #include "zone_editor_fixture.h"
 
@@ -740,6 +741,28 @@ private Q_SLOTS:
     }
 };
 
+class ZoneShellTest : public QObject {
+    Q_OBJECT
+    TempSettings _settings;
+
+private Q_SLOTS:
+    void theBranchSectionsZonesPageIsTheEditor() {
+        EditorPage p;
+        for (const BusinessSection& section : businessSections(*p.f->controller)) {
+            if (section.id != u"branch"_s)
+                continue;
+            const std::unique_ptr<QWidget> page(section.page());
+            const ZoneEditorScreen* editor = page->findChild<ZoneEditorScreen*>();
+            QVERIFY(editor);
+            QCOMPARE(editor->branchId(), std::optional(u"r2"_s));
+            QTRY_VERIFY(editor->_map.has_value());
+            return;
+        }
+        QFAIL("no branch section");
+    }
+};
+
+TABRO_TEST(ZoneShellTest)
 TABRO_TEST(ZoneCompareTest)
 TABRO_TEST(ZoneSaveTest)
 TABRO_TEST(ZoneLeaveTest)
