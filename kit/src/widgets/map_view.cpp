@@ -346,6 +346,16 @@ QRectF TabroMapView::_markerBox(int index) const {
     return {at - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
+QPointF TabroMapView::_markerOffset(double scale) const {
+    return QPointF(width() / 2.0, height() / 2.0) - _unit(_center) * scale;
+}
+
+QRectF TabroMapView::_markerBox(int index, QPointF offset, double scale) const {
+    const QPointF at = _markerUnits[index] * scale + offset;
+    const QSizeF size = _markers[index].size;
+    return {at - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
 void TabroMapView::paintEvent(QPaintEvent* event) {
     // How far the camera went since the base was painted, in whole view pixels.
     QPointF shift;
@@ -365,10 +375,12 @@ void TabroMapView::paintEvent(QPaintEvent* event) {
     const QPointF from = QPointF(area.topLeft()) + QPointF(kMargin, kMargin) + shift;
     painter.drawPixmap(area, _base, QRectF(from * ratio, QSizeF(area.size()) * ratio).toRect());
     painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF offset = _markerOffset(scale);
     for (int i = 0; i < _markers.size(); ++i) {
         if (!_markers[i].paint)
             continue;
-        const QRectF box = _markerBox(i);
+        const QRectF box = _markerBox(i, offset, scale);
         if (!box.intersects(area))
             continue;
         painter.save();
@@ -385,8 +397,10 @@ void TabroMapView::resizeEvent(QResizeEvent* event) {
 
 std::optional<int> TabroMapView::_markerAt(QPointF position) const {
     // The last painted lies on top.
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF offset = _markerOffset(scale);
     for (int i = int(_markers.size()) - 1; i >= 0; --i)
-        if (!_markers[i].passive && _markerBox(i).contains(position))
+        if (!_markers[i].passive && _markerBox(i, offset, scale).contains(position))
             return i;
     return std::nullopt;
 }

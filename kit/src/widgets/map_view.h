@@ -148,6 +148,9 @@ private:
     void _paintTiles(QPainter& painter, bool& fading);
     void _paintMarker(QPainter& painter, const TabroMapMarker& marker, QPointF unit) const;
     QRectF _markerBox(int index) const;
+    // The same with the camera's offset and scale worked out once for many markers.
+    QRectF _markerBox(int index, QPointF offset, double scale) const;
+    QPointF _markerOffset(double scale) const;
     static Shape _shapeOf(const TabroMapPolygon& polygon, const std::function<QPointF(TabroMapPoint)>& unit);
     void _followCursor(QPointF position);
     std::optional<int> _markerAt(QPointF position) const;

@@ -277,8 +277,26 @@ void ZoneEditorScreen::_dragged() {
             _mapView->moveMarker(start + before, onMap(midpoint(points, before)));
         }
     }
-    if (_dirty() != _shownDirty)
+    if (_dirtyWhileDragged() != _shownDirty)
         _refreshChrome();
+}
+
+bool ZoneEditorScreen::_dirtyWhileDragged() {
+    if (!_hold)
+        return _dirty();
+    const _Hold hold = *_hold;
+    const qsizetype n = _areas.size();
+    if (!_restDirty || _restDirty->first != hold) {
+        bool rest = n != _saved.areas.size() || (!hold.branch && !_samePoint(_branchPoint, _saved.point));
+        for (qsizetype i = 0; !rest && i < n; ++i)
+            rest = !(hold.branch ? false : i == hold.area) && !_sameAreas({_areas[i]}, {_saved.areas[i]});
+        _restDirty = std::pair(hold, rest);
+    }
+    if (_restDirty->second)
+        return true;
+    if (hold.branch)
+        return !_samePoint(_branchPoint, _saved.point);
+    return !_sameAreas({_areas[hold.area]}, {_saved.areas[hold.area]});
 }
 
 std::optional<GeoPoint> ZoneEditorScreen::_pointAt(QPointF position) const {

@@ -698,6 +698,7 @@ void ZoneEditorScreen::_refreshChrome() {
 }
 
 void ZoneEditorScreen::_rebuild() {
+    _restDirty.reset();
     if (!_map)
         return;
     if (!_builtWide || *_builtWide != _wide())

@@ -87,6 +87,7 @@ private:
     void _refreshMap();
     void _placeOverMap();
     void _endDrag();
+    bool _dirtyWhileDragged();
     void _complain(const QString& text);
     void _updateShortcuts();
     QString _zonesSignature() const;
@@ -132,6 +133,9 @@ private:
     QList<int> _handlesAt;
     int _branchMarkerAt = -1;
     bool _shownDirty = false;
+    // During a drag: whether all but what it moves differs from the saved content, for the drag
+    // it was worked out for (the rest does not change while the drag lives).
+    std::optional<std::pair<_Hold, bool>> _restDirty;
     QPointer<QObject> _scope;
     QPointer<QWidget> _watchedWindow;
 };
