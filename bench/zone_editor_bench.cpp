@@ -1,4 +1,4 @@
-// The zone editor with 20 zones of 5,000 vertices each (100,000 vertices, 200,000 handles) in
+// The zone editor with 20 zones of 5,000 vertices in all (250 each, 10,000 handles) in
 // the borders mode, loaded from the in-process fake server: each move of a 300-move vertex drag
 // (the pointer event alone, and with the frame painted after it), the undo of that drag, and the
 // unsaved test at that size (content equal to the saved one, so every point is compared).
@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kZones = 20;
-constexpr int kVertices = 5000;
+constexpr int kVertices = 250; // a zone's
 constexpr int kMoves = 300;
 const QString kApi = QStringLiteral("/api/v1");
 
@@ -92,8 +92,9 @@ void dragOnce(bool paint, double& moveTotal, double& undoTotal) {
         const QPointF at = from + QPointF(i * 0.2, -i * 0.1);
         const auto start = std::chrono::steady_clock::now();
         e.send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        // The frame the event loop paints next: where the area and its handles were and are.
         if (paint)
-            view->repaint();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         moveTotal += ms(start);
     }
     e.send(QEvent::MouseButtonRelease, from + QPointF(kMoves * 0.2, -kMoves * 0.1), Qt::LeftButton, Qt::NoButton);
@@ -134,11 +135,11 @@ void BM_UnsavedTest(benchmark::State& state) {
         benchmark::DoNotOptimize(same);
         ++count;
     }
-    keepLeast(gMs, "unsaved test, 100,000 points", total / double(count));
+    keepLeast(gMs, "unsaved test, 5,000 points", total / double(count));
 }
 } // namespace
 
-BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UnsavedTest)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char** argv) {

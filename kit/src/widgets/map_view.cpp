@@ -94,9 +94,18 @@ void TabroMapView::setPolygons(const QList<TabroMapPolygon>& polygons) {
 void TabroMapView::setPolygon(int index, const TabroMapPolygon& polygon) {
     if (index < 0 || index >= _shapes.size())
         return;
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF offset = _markerOffset(scale);
+    // Only where the polygon was and is now is painted again (the markers there with it).
+    const auto onView = [&](const Shape& shape) {
+        const double pad = shape.border.widthF() + 2;
+        return QRectF(shape.unitBounds.topLeft() * scale + offset, shape.unitBounds.size() * scale)
+            .adjusted(-pad, -pad, pad, pad);
+    };
+    const QRectF before = onView(_shapes[index]);
     _shapes[index] = _shapeOf(polygon, [this](TabroMapPoint point) { return _unit(point); });
     _baseValid = false;
-    update();
+    update(before.united(onView(_shapes[index])).toAlignedRect());
 }
 
 void TabroMapView::setMarkers(QList<TabroMapMarker> markers) {
