@@ -14,6 +14,10 @@
 #include "widgets/map_view.h"
 
 #include <QPainter>
+#include <QPixmap>
+
+#include <map>
+#include <tuple>
 
 namespace {
 const QString kDeleteVertex = QStringLiteral("deleteVertex");
@@ -39,12 +43,26 @@ GeoPoint midpoint(const QList<GeoPoint>& points, int side) {
     return {.lat = (a.lat + b.lat) / 2, .lng = (a.lng + b.lng) / 2};
 }
 
-// A circle of the diameter centred in the box, with its border.
+// A circle of the diameter centred in the box, with its border: drawn once into a picture per
+// look, so that thousands of handles paint as copies of it.
 void paintDisc(QPainter& painter, const QRectF& box, double diameter, const QColor& fill, const QPen& border) {
-    painter.setPen(border);
-    painter.setBrush(fill);
-    const double r = diameter / 2;
-    painter.drawEllipse(box.center(), r, r);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    using Look = std::tuple<int, QRgb, QRgb, int, int>;
+    const Look key{int(diameter * 4), fill.rgba(), border.color().rgba(), int(border.widthF() * 4), int(ratio * 100)};
+    static std::map<Look, QPixmap> pictures;
+    QPixmap& picture = pictures[key];
+    const double side = diameter + border.widthF() + 2;
+    if (picture.isNull()) {
+        picture = QPixmap((QSizeF(side, side) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter disc(&picture);
+        disc.setRenderHint(QPainter::Antialiasing);
+        disc.setPen(border);
+        disc.setBrush(fill);
+        disc.drawEllipse(QPointF(side / 2, side / 2), diameter / 2, diameter / 2);
+    }
+    painter.drawPixmap(QPointF(box.center().x() - side / 2, box.center().y() - side / 2), picture);
 }
 
 QList<TabroMapPoint> mapPoints(const QList<GeoPoint>& points) {
